@@ -1,0 +1,57 @@
+#include "Schema.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+// Resources of a static library must be registered by hand, at global scope.
+static void initSchemaResources()
+{
+    Q_INIT_RESOURCE(varneo_schema_scripts);
+}
+
+namespace schema {
+
+QStringList scripts(Content content)
+{
+    initSchemaResources();
+    QStringList found;
+    QDirIterator it(QStringLiteral(":/schema"), {QStringLiteral("*.sql")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (content == Content::Structure && path.contains(QStringLiteral("/demo/")))
+            continue;
+        found << path;
+    }
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+        const QString fa = QFileInfo(a).fileName(), fb = QFileInfo(b).fileName();
+        return fa == fb ? a < b : fa < fb;
+    });
+    return found;
+}
+
+void createDatabase(platform::Database &db, const QString &path, Content content)
+{
+    platform::createDatabaseFile(path);
+    platform::ConnectionSettings settings;
+    settings.database = path;
+    settings.userName = QStringLiteral("SYSDBA");
+    db.configure(settings);
+    for (const QString &script : scripts(content)) {
+        QFile file(script);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("Script %1 não encontrado").arg(script));
+        try {
+            db.runScript(QString::fromUtf8(file.readAll()));
+        } catch (const DatabaseError &e) {
+            throw DatabaseError(QStringLiteral("%1: %2").arg(QFileInfo(script).fileName(), e.message()));
+        }
+    }
+}
+
+}

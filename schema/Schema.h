@@ -1,0 +1,21 @@
+#pragma once
+// Builds a database of the suite from the scripts of this folder.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class Database;
+}
+
+namespace schema {
+
+enum class Content { Structure, WithDemoData };
+
+// The scripts in the order they run (resource paths).
+QStringList scripts(Content content);
+
+// Creates the database file at path and runs the scripts on it through db,
+// which is left configured for that file. Throws DatabaseError.
+void createDatabase(platform::Database &db, const QString &path, Content content);
+
+}

@@ -1,0 +1,38 @@
+#include "AmbienteDemo.h"
+
+#include "platform/Database.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "schema/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString PreparaAmbienteDemo()
+{
+    const QString pasta = platform::mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+    const QString banco = pasta + QStringLiteral("/VARNEO.FDB");
+    QStringList feito;
+    QDir().mkpath(pasta);
+    if (!QFileInfo::exists(banco)) {
+        platform::Database db(QStringLiteral("demo"));
+        schema::createDatabase(db, banco, schema::Content::WithDemoData);
+        db.close();
+        feito << QStringLiteral("banco de demonstração %1").arg(banco);
+    }
+    const QString arquivo = platform::settingsFilePath();
+    if (!QFileInfo::exists(arquivo)) {
+        platform::IniFile ini(arquivo);
+        ini.setValue(QStringLiteral("EntidadeAtual"), QStringLiteral("Nome"),
+                     QStringLiteral("PREFEITURA MUNICIPAL DE SERRA AZUL DO NORTE"));
+        ini.setValue(QStringLiteral("EntidadeAtual"), QStringLiteral("Caminho"), banco);
+        ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("DriverName"), QStringLiteral("Interbase"));
+        ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("Database"), banco);
+        ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("User_Name"), QStringLiteral("SYSDBA"));
+        ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("Password"), QString());
+        ini.save();
+        feito << QStringLiteral("configuração %1").arg(arquivo);
+    }
+    return feito.isEmpty() ? QStringLiteral("Ambiente de demonstração já existe.")
+                           : QStringLiteral("Criado: ") + feito.join(QStringLiteral("; "));
+}

@@ -1,0 +1,190 @@
+#include "FPrincipal.h"
+
+#include "Inicializacao.h"
+#include "app/uMascaras.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+TPrincipal *Principal = nullptr;
+
+TPrincipal::TPrincipal(const QStringList &args, QWidget *parent) : QMainWindow(parent)
+{
+    Principal = this;
+    setObjectName(QStringLiteral("Principal"));
+    setWindowTitle(QStringLiteral("  "));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(m_mdi);
+    criaBarraDeStatus();
+    inicializa(args);
+}
+
+TPrincipal::~TPrincipal()
+{
+    qApp->removeEventFilter(this);
+    if (Principal == this)
+        Principal = nullptr;
+}
+
+void TPrincipal::criaBarraDeStatus()
+{
+    static const int larguras[6] = {50, 50, 150, 70, 500, 50};
+    for (int i = 0; i < 6; ++i) {
+        auto *label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(larguras[i]);
+        label->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(label, i == PainelDica ? 1 : 0);
+        m_paineis[i] = label;
+    }
+    setPainel(PainelSistema, QStringLiteral("VARNEO"));
+    setPainel(PainelVersao, VersaoPrograma);
+}
+
+void TPrincipal::setPainel(Painel painel, const QString &texto)
+{
+    m_paineis[painel]->setText(texto);
+}
+
+QString TPrincipal::painel(Painel painel) const
+{
+    return m_paineis[painel]->text();
+}
+
+void TPrincipal::inicializa(const QStringList &args)
+{
+    // Settings beside the program; a missing file leaves every key empty and
+    // is not created here.
+    std::optional<platform::IniFile> ini;
+    try {
+        ini.emplace(platform::settingsFilePath());
+    } catch (const FileError &e) {
+        platform::showErrorBox(e.message());
+    }
+    const platform::IniFile vazio{QString()};
+    const platform::IniFile &config = ini ? *ini : vazio;
+
+    SQLConnection1.configure(platform::ConnectionSettings::fromIni(config));
+
+    qApp->installEventFilter(this);   // hints of every control reach panel 4
+
+    CaminhoBanco = config.value(QStringLiteral("EntidadeAtual"), QStringLiteral("Caminho"),
+                                QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+
+    if (ini && ini->exists() && RegistraVersao(*ini, painel(PainelVersao))) {
+        try {
+            ini->save();
+        } catch (const FileError &e) {
+            platform::showErrorBox(e.message());
+        }
+    }
+
+    CodigoGoverno = QStringLiteral("1");
+
+    const QString primeiro = args.value(0);
+    if (!args.isEmpty()) {
+        if (const auto comando = ComandoDoArgumento(primeiro)) {
+            if (comando->governo)
+                CodigoGoverno = *comando->governo;
+            executaComando(comando->comando);
+            return;
+        }
+    }
+    if (primeiro == ArgumentoConfiguracao) {
+        m_configuracao = true;
+        return;
+    }
+    if (primeiro == ArgumentoSemModulo)
+        return;
+    if (!ProcessoEmExecucao(FerramentaDesenvolvimento(config)))
+        m_terminar = true;
+}
+
+bool TPrincipal::cgc(const QString &cnpj)
+{
+    return ::cgc(cnpj);
+}
+
+std::map<QString, TPrincipal::Comando> &TPrincipal::comandos()
+{
+    static std::map<QString, Comando> tabela;
+    return tabela;
+}
+
+TPrincipal::DialogoEntrada &TPrincipal::dialogoEntrada()
+{
+    static DialogoEntrada dialogo;
+    return dialogo;
+}
+
+void TPrincipal::registraComando(const QString &nome, Comando comando)
+{
+    comandos()[nome] = std::move(comando);
+}
+
+void TPrincipal::registraDialogoEntrada(DialogoEntrada dialogo)
+{
+    dialogoEntrada() = std::move(dialogo);
+}
+
+bool TPrincipal::executaComando(const QString &nome)
+{
+    const auto it = comandos().find(nome);
+    if (it == comandos().end() || !it->second)
+        return false;
+    return platform::runHandler(it->second);
+}
+
+void TPrincipal::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_mostrou)
+        return;
+    m_mostrou = true;
+    if (const DialogoEntrada &dialogo = dialogoEntrada())
+        platform::runHandler([&] { dialogo(*this); });
+    setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco);
+}
+
+void TPrincipal::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void TPrincipal::keyPressEvent(QKeyEvent *event)
+{
+    // Esc on the frame itself ends the program; keys of child windows are theirs.
+    if (event->key() == Qt::Key_Escape) {
+        QWidget *focus = QApplication::focusWidget();
+        const bool emFilha = focus && m_mdi->isAncestorOf(focus) && m_mdi->activeSubWindow();
+        if (!emFilha) {
+            close();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TPrincipal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        setPainel(PainelDica, static_cast<QStatusTipEvent *>(event)->tip());
+        return true;   // the panel replaces the status bar's own message line
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

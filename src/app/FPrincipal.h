@@ -1,0 +1,78 @@
+#pragma once
+// The accounting program's main window: the MDI frame that holds the menu, the
+// status bar and the context every other window reads (connection, entity
+// name, logged-in user, current governo).
+#include "platform/Database.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+
+class QLabel;
+class QMdiArea;
+
+class TPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the start-up: settings, connection parameters, version record,
+    // governo and the module argument (args without the program name).
+    explicit TPrincipal(const QStringList &args, QWidget *parent = nullptr);
+    ~TPrincipal() override;
+
+    // Context read by the other windows.
+    platform::Database SQLConnection1;
+    QString NomeEntidade;
+    QString UsuarioLogado;
+    QString CodigoGoverno;
+    int ExercicioEntidade = 0;
+    QString CaminhoBanco;
+
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // Status bar panels 0 to 5.
+    enum Painel { PainelSistema, PainelExercicio, PainelUsuario, PainelPeriodo, PainelDica, PainelVersao };
+    void setPainel(Painel painel, const QString &texto);
+    QString painel(Painel painel) const;
+
+    // The CNPJ check of the shell.
+    static bool cgc(const QString &cnpj);
+
+    // Menu commands by item name ("SIM1"); the menu and the module argument run
+    // them. Running a name that has no command does nothing.
+    using Comando = std::function<void()>;
+    static void registraComando(const QString &nome, Comando comando);
+    bool executaComando(const QString &nome);
+
+    // The entity and login dialog shown when the window first appears.
+    using DialogoEntrada = std::function<void(TPrincipal &)>;
+    static void registraDialogoEntrada(DialogoEntrada dialogo);
+
+    // True when the start-up decided the program must end (no module argument
+    // outside development).
+    bool terminacaoSolicitada() const { return m_terminar; }
+    // True when the first argument asks for the first-run form.
+    bool pedeConfiguracao() const { return m_configuracao; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void inicializa(const QStringList &args);
+    void criaBarraDeStatus();
+
+    QMdiArea *m_mdi = nullptr;
+    std::array<QLabel *, 6> m_paineis{};
+    bool m_terminar = false;
+    bool m_configuracao = false;
+    bool m_mostrou = false;
+    static std::map<QString, Comando> &comandos();
+    static DialogoEntrada &dialogoEntrada();
+};
+
+// The single main window of the program.
+extern TPrincipal *Principal;

@@ -1,0 +1,11 @@
+// VarneoSim: the accounting program.
+#include "app/FPrincipal.h"
+#include "app/Programa.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return ExecutaPrograma(app);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Text in the workstations' ANSI code page (windows-1252), the form of every
+// file the system reads or writes for the courts.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+QByteArray toAnsi(const QString &text);
+QString fromAnsi(const QByteArray &bytes);
+
+// Writes the lines as one windows-1252 file, every line (the last included)
+// ended by CR LF, no byte-order mark; an existing file is replaced. The folder
+// must exist. Throws FileError when the file cannot be written.
+void writeAnsiLines(const QString &path, const QStringList &lines);
+
+// Reads a windows-1252 text file into lines (CR LF or LF). Throws FileError.
+QStringList readAnsiLines(const QString &path);
+
+}

@@ -1,0 +1,146 @@
+#include "Currency.h"
+
+#include "Errors.h"
+
+#include <limits>
+
+Currency Currency::fromString(const QString &input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        throw ConversionError(QStringLiteral("'%1' não é um valor válido").arg(input));
+    int pos = 0;
+    bool negative = false;
+    if (text[0] == u'-' || text[0] == u'+') {
+        negative = text[0] == u'-';
+        pos = 1;
+    }
+    __int128 whole = 0;
+    std::int64_t fraction = 0;
+    int fractionDigits = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (; pos < text.size(); ++pos) {
+        const QChar ch = text[pos];
+        if (ch == u'.' || ch == u',') {
+            if (seenPoint)
+                throw ConversionError(QStringLiteral("'%1' não é um valor válido").arg(input));
+            seenPoint = true;
+            continue;
+        }
+        if (!ch.isDigit() || ch.unicode() > '9')
+            throw ConversionError(QStringLiteral("'%1' não é um valor válido").arg(input));
+        seenDigit = true;
+        const int digit = ch.unicode() - '0';
+        if (seenPoint) {
+            if (fractionDigits == 4) {
+                if (digit != 0)
+                    throw ConversionError(QStringLiteral("'%1' tem mais de quatro decimais").arg(input));
+                continue;
+            }
+            fraction = fraction * 10 + digit;
+            ++fractionDigits;
+        } else {
+            whole = whole * 10 + digit;
+            if (whole > std::numeric_limits<std::int64_t>::max() / Scale + 1)
+                throw ConversionError(QStringLiteral("'%1' excede o limite de valor").arg(input));
+        }
+    }
+    if (!seenDigit)
+        throw ConversionError(QStringLiteral("'%1' não é um valor válido").arg(input));
+    for (int i = fractionDigits; i < 4; ++i)
+        fraction *= 10;
+    const __int128 units = whole * Scale + fraction;
+    if (units > std::numeric_limits<std::int64_t>::max())
+        throw ConversionError(QStringLiteral("'%1' excede o limite de valor").arg(input));
+    return fromUnits(negative ? -static_cast<std::int64_t>(units) : static_cast<std::int64_t>(units));
+}
+
+Currency Currency::fromVariant(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return fromInteger(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // Only reached by queries not in high-precision mode; go through the
+        // shortest decimal text so 0.1 stays 0.1.
+        return fromString(QString::number(value.toDouble(), 'f', 4));
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return value.value<Currency>();
+    QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text.contains(u'e') || text.contains(u'E'))
+        return fromString(QString::number(text.toDouble(), 'f', 4));
+    // The Firebird driver hands scaled NUMERIC values over as the shortest
+    // text of a double ("0.29000000000000004"); the stored value has four
+    // decimals, so rounding there gives it back exactly for amounts below
+    // one hundred billion.
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && text.size() - point - 1 > 4) {
+        const bool negative = text.startsWith(u'-');
+        const Currency truncated = fromString(text.left(point + 5));
+        const QChar next = text[point + 5];
+        if (next >= u'5' && next <= u'9')
+            return truncated + fromUnits(negative ? -1 : 1);
+        return truncated;
+    }
+    return fromString(text);
+}
+
+Currency Currency::roundedToCents() const
+{
+    constexpr std::int64_t step = Scale / 100;
+    const std::int64_t magnitude = m_units < 0 ? -m_units : m_units;
+    std::int64_t rounded = (magnitude + step / 2) / step * step;
+    return fromUnits(m_units < 0 ? -rounded : rounded);
+}
+
+std::int64_t Currency::cents() const
+{
+    return roundedToCents().m_units / (Scale / 100);
+}
+
+QString Currency::toDecimalString() const
+{
+    const std::int64_t magnitude = m_units < 0 ? -m_units : m_units;
+    return QStringLiteral("%1%2.%3")
+        .arg(m_units < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / Scale)
+        .arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
+}
+
+static QString formatCents(std::int64_t cents, bool group, QChar thousands, QChar point)
+{
+    const bool negative = cents < 0;
+    const std::int64_t magnitude = negative ? -cents : cents;
+    QString whole = QString::number(magnitude / 100);
+    if (group) {
+        for (int i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, thousands);
+    }
+    QString result = whole + point + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    if (negative && magnitude != 0)
+        result.prepend(u'-');
+    return result;
+}
+
+QString Currency::formatBr() const
+{
+    return formatCents(cents(), true, u'.', u',');
+}
+
+QString Currency::formatPlain() const
+{
+    return formatCents(cents(), false, u'.', u'.');
+}

@@ -1,0 +1,456 @@
+#include "Database.h"
+
+#include "Errors.h"
+#include "IniFile.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QRegularExpression>
+
+#include <ibase.h>
+
+namespace platform {
+
+ConnectionSettings ConnectionSettings::fromIni(const IniFile &ini, const QString &section)
+{
+    ConnectionSettings s;
+    s.driverName = ini.value(section, QStringLiteral("DriverName"));
+    s.database = ini.value(section, QStringLiteral("Database"));
+    s.userName = ini.value(section, QStringLiteral("User_Name"));
+    s.password = ini.value(section, QStringLiteral("Password"));
+    return s;
+}
+
+bool ConnectionSettings::isRemote() const
+{
+    // host:path or host/port:path; a path starting with "/" is local.
+    static const QRegularExpression remote(QStringLiteral("^[^/\\\\:]{2,}(/\\d+)?:"));
+    return remote.match(database).hasMatch();
+}
+
+QString databaseErrorText(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    return text;
+}
+
+QVariant bindable(const QVariant &value)
+{
+    if (value.typeId() == qMetaTypeId<Currency>())
+        return value.value<Currency>().toDecimalString();
+    return value;
+}
+
+// ---------------------------------------------------------------- Query
+
+Query::Query(Database &db, const QString &sql) : m_db(db), m_sql(sql), m_query(db.handle())
+{
+    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+}
+
+Query &Query::bind(const QString &name, const QVariant &value)
+{
+    const QString key = (name.startsWith(u':') ? name.mid(1) : name).toUpper();
+    const bool money = value.typeId() == qMetaTypeId<Currency>();
+    m_moneyNames.removeAll(key);
+    if (money)
+        m_moneyNames << key;
+    for (auto &entry : m_values) {
+        if (entry.first == key) {
+            entry.second = bindable(value);
+            return *this;
+        }
+    }
+    m_values.emplace_back(key, bindable(value));
+    return *this;
+}
+
+Query &Query::bind(const QString &name, const Currency &value)
+{
+    return bind(name, QVariant::fromValue(value));
+}
+
+Query &Query::bind(const Params &params)
+{
+    for (const auto &[name, value] : params)
+        bind(name, value);
+    return *this;
+}
+
+// Qt's Firebird driver converts a value bound to a scaled NUMERIC parameter
+// through double and truncates, which loses cents (0.29 can arrive as 0.2899).
+// Money parameters are therefore declared as text and converted by the
+// database, which parses decimal text exactly.
+void Query::prepare()
+{
+    QStringList names = m_moneyNames;
+    names.sort();
+    if (m_prepared && names == m_preparedMoneyNames)
+        return;
+    const QString text = names.isEmpty() ? m_sql : wrapMoneyParameters(m_sql, names);
+    if (!m_query.prepare(text))
+        throw DatabaseError(databaseErrorText(m_query.lastError()));
+    m_prepared = true;
+    m_preparedMoneyNames = names;
+}
+
+Query &Query::exec()
+{
+    prepare();
+    for (const auto &[name, value] : m_values)
+        m_query.bindValue(u':' + name, value);
+    if (!m_query.exec())
+        throw DatabaseError(databaseErrorText(m_query.lastError()));
+    return *this;
+}
+
+QString wrapMoneyParameters(const QString &sql, const QStringList &names)
+{
+    QString out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = sql.indexOf(c, i + 1);
+            j = j < 0 ? n - 1 : j;
+            out += sql.mid(i, j - i + 1);
+            i = j + 1;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            j = j < 0 ? n : j;
+            out += sql.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')
+            && (i == 0 || (!sql[i - 1].isLetterOrNumber() && sql[i - 1] != u':'))) {
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            if (names.contains(name.toUpper()))
+                out += QStringLiteral("CAST(CAST(:%1 AS VARCHAR(32)) AS NUMERIC(18,4))").arg(name);
+            else
+                out += sql.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+bool Query::next()
+{
+    return m_query.next();
+}
+
+int Query::fieldIndex(const QString &field) const
+{
+    const int index = m_query.record().indexOf(field);
+    if (index < 0)
+        throw DatabaseError(QStringLiteral("Campo %1 não encontrado").arg(field));
+    return index;
+}
+
+bool Query::isNull(const QString &field) const
+{
+    return m_query.isNull(fieldIndex(field));
+}
+
+QVariant Query::value(const QString &field) const
+{
+    return m_query.value(fieldIndex(field));
+}
+
+QString Query::text(const QString &field) const
+{
+    const QVariant v = value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Query::integer(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
+    return n;
+}
+
+Currency Query::money(const QString &field) const
+{
+    return Currency::fromVariant(value(field));
+}
+
+QSqlRecord Query::record() const
+{
+    return m_query.record();
+}
+
+int Query::rowsAffected() const
+{
+    return m_query.numRowsAffected();
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(const QString &connectionName) : m_name(connectionName)
+{
+    if (!QSqlDatabase::contains(m_name))
+        QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void Database::configure(const ConnectionSettings &settings)
+{
+    close();
+    m_settings = settings;
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::database(m_name, false).isOpen();
+}
+
+void Database::open()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.isOpen())
+        return;
+    if (!db.isValid() || !db.driver() || db.driver()->lastError().type() == QSqlError::ConnectionError
+        || !QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
+        throw DatabaseError(QStringLiteral("O driver Firebird do Qt (QIBASE) não está instalado."));
+    if (m_settings.database.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("Banco de dados não configurado: informe a chave Database da seção "
+                                           "varneoCon do arquivo de configuração."));
+    if (!m_settings.isRemote() && !QFileInfo::exists(m_settings.database))
+        throw DatabaseError(QStringLiteral("O banco de dados %1 não existe.").arg(m_settings.database));
+    db.setDatabaseName(m_settings.database);
+    db.setUserName(m_settings.userName.isEmpty() ? QStringLiteral("SYSDBA") : m_settings.userName);
+    db.setPassword(m_settings.password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));
+    if (!db.open())
+        throw DatabaseError(databaseErrorText(db.lastError()));
+}
+
+void Database::close()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.isOpen())
+        db.close();
+}
+
+QSqlDatabase Database::handle()
+{
+    open();
+    return QSqlDatabase::database(m_name, false);
+}
+
+int Database::exec(const QString &sql, const Params &params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    return q.rowsAffected();
+}
+
+QVariant Database::scalar(const QString &sql, const Params &params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    if (!q.next())
+        return {};
+    return q.raw().value(0);
+}
+
+bool Database::exists(const QString &sql, const Params &params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    return q.next();
+}
+
+bool Database::execSchema(const QString &sql, QString *error)
+{
+    QSqlDatabase db = handle();
+    if (!db.transaction()) {
+        if (error)
+            *error = databaseErrorText(db.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        if (error)
+            *error = databaseErrorText(q.lastError());
+        q.finish();
+        db.rollback();
+        return false;
+    }
+    q.finish();
+    if (!db.commit()) {
+        if (error)
+            *error = databaseErrorText(db.lastError());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Database::tableExists(const QString &table)
+{
+    return exists(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NAME"),
+                  {{QStringLiteral("NAME"), table.toUpper()}});
+}
+
+bool Database::columnExists(const QString &table, const QString &column)
+{
+    return exists(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T "
+                                 "AND RDB$FIELD_NAME = :C"),
+                  {{QStringLiteral("T"), table.toUpper()}, {QStringLiteral("C"), column.toUpper()}});
+}
+
+bool Database::procedureExists(const QString &name)
+{
+    return exists(QStringLiteral("SELECT 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :NAME"),
+                  {{QStringLiteral("NAME"), name.toUpper()}});
+}
+
+bool Database::generatorExists(const QString &name)
+{
+    return exists(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :NAME"),
+                  {{QStringLiteral("NAME"), name.toUpper()}});
+}
+
+void Database::runScript(const QString &script)
+{
+    QSqlDatabase db = handle();
+    for (const QString &statement : splitScript(script)) {
+        QSqlQuery q(db);
+        if (!q.exec(statement))
+            throw DatabaseError(QStringLiteral("%1\n\n%2").arg(databaseErrorText(q.lastError()),
+                                                                statement.left(400)));
+    }
+}
+
+// ---------------------------------------------------------------- scripts
+
+QStringList splitScript(const QString &script)
+{
+    QStringList statements;
+    QString terminator = QStringLiteral(";");
+    QString current;
+    const qsizetype n = script.size();
+    qsizetype i = 0;
+
+    auto finish = [&]() {
+        const QString statement = current.trimmed();
+        current.clear();
+        if (statement.isEmpty())
+            return;
+        static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const auto m = setTerm.match(statement);
+        if (m.hasMatch()) {
+            terminator = m.captured(1);
+            return;
+        }
+        static const QRegularExpression dropped(
+            QStringLiteral("^(COMMIT(\\s+WORK)?|SET\\s+(SQL\\s+DIALECT|NAMES|AUTODDL)\\b.*)$"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        if (dropped.match(statement).hasMatch())
+            return;
+        statements << statement;
+    };
+
+    while (i < n) {
+        const QChar c = script[i];
+        if (c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+            while (i < n && script[i] != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
+            const qsizetype end = script.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            current += u' ';
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (script[j] == c) {
+                    if (j + 1 < n && script[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            current += script.mid(i, j - i + 1);
+            i = j + 1;
+            continue;
+        }
+        if (QStringView(script).mid(i).startsWith(terminator)) {
+            finish();
+            i += terminator.size();
+            continue;
+        }
+        current += c;
+        ++i;
+    }
+    finish();
+    return statements;
+}
+
+void createDatabaseFile(const QString &path, const QString &user, const QString &password)
+{
+    if (QFileInfo::exists(path))
+        throw DatabaseError(QStringLiteral("O arquivo %1 já existe.").arg(path));
+    auto quoted = [](QString s) { return s.replace(u'\'', QStringLiteral("''")); };
+    QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2'").arg(quoted(path), quoted(user));
+    if (!password.isEmpty())
+        sql += QStringLiteral(" PASSWORD '%1'").arg(quoted(password));
+    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252");
+    const QByteArray text = sql.toUtf8();
+
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), 3, nullptr)) {
+        QString message;
+        const ISC_STATUS *vector = status;
+        char buffer[512];
+        while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
+            if (!message.isEmpty())
+                message += u'\n';
+            message += QString::fromLocal8Bit(buffer);
+        }
+        throw DatabaseError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, message));
+    }
+    isc_detach_database(status, &db);
+}
+
+}

@@ -1,0 +1,66 @@
+#include "Handler.h"
+
+#include "Errors.h"
+#include "Prompt.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+namespace {
+// Restores the cursor whatever the handler left set.
+class CursorGuard {
+public:
+    CursorGuard() : m_depth(overrideDepth()) {}
+    ~CursorGuard()
+    {
+        if (!qGuiApp)
+            return;
+        while (overrideDepth() > m_depth)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    static int overrideDepth()
+    {
+        // QGuiApplication keeps a stack; count it by popping a copy is not possible,
+        // so track through the public API: overrideCursor() is null when empty.
+        if (!qGuiApp)
+            return 0;
+        int depth = 0;
+        QList<QCursor> saved;
+        while (QGuiApplication::overrideCursor()) {
+            saved.prepend(*QGuiApplication::overrideCursor());
+            QGuiApplication::restoreOverrideCursor();
+            ++depth;
+        }
+        for (const QCursor &c : saved)
+            QGuiApplication::setOverrideCursor(c);
+        return depth;
+    }
+    int m_depth;
+};
+}
+
+bool runHandler(const std::function<void()> &handler)
+{
+    CursorGuard cursor;
+    try {
+        handler();
+        return true;
+    } catch (const SilentAbort &) {
+        return false;
+    } catch (const VarneoError &e) {
+        showErrorBox(e.message());
+    } catch (const std::exception &e) {
+        showErrorBox(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void silentAbort()
+{
+    throw SilentAbort();
+}
+
+}

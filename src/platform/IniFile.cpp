@@ -1,0 +1,185 @@
+#include "IniFile.h"
+
+#include "AnsiText.h"
+#include "Errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+QString sectionName(const QByteArray &raw)
+{
+    const QString line = fromAnsi(raw).trimmed();
+    if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']'))
+        return line.mid(1, line.size() - 2).trimmed();
+    return {};
+}
+
+bool isSection(const QByteArray &raw)
+{
+    const QString line = fromAnsi(raw).trimmed();
+    return line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']');
+}
+
+// Key and value of a "key=value" line; false for comments and other lines.
+bool splitEntry(const QByteArray &raw, QString *key, QString *value)
+{
+    const QString line = fromAnsi(raw);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+        return false;
+    const int eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    *key = line.left(eq).trimmed();
+    if (value)
+        *value = line.mid(eq + 1).trimmed();
+    return !key->isEmpty();
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &path) : m_path(path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
+                            .arg(path, file.errorString()));
+    m_exists = true;
+    const QByteArray content = file.readAll();
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype nl = content.indexOf('\n', start);
+        Line line;
+        if (nl < 0) {
+            line.raw = content.mid(start);
+            start = content.size();
+        } else {
+            qsizetype end = nl;
+            if (end > start && content[end - 1] == '\r') {
+                --end;
+                line.ending = "\r\n";
+            } else {
+                line.ending = "\n";
+            }
+            line.raw = content.mid(start, end - start);
+            start = nl + 1;
+        }
+        m_lines << line;
+    }
+}
+
+int IniFile::findSection(const QString &section) const
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (isSection(m_lines[i].raw) && sectionName(m_lines[i].raw).compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int IniFile::sectionEnd(int sectionLine) const
+{
+    int i = sectionLine + 1;
+    while (i < m_lines.size() && !isSection(m_lines[i].raw))
+        ++i;
+    return i;
+}
+
+int IniFile::findKey(int sectionLine, const QString &key) const
+{
+    const int end = sectionEnd(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        QString k;
+        if (splitEntry(m_lines[i].raw, &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const int s = findSection(section);
+    if (s < 0)
+        return defaultValue;
+    const int k = findKey(s, key);
+    if (k < 0)
+        return defaultValue;
+    QString name, value;
+    splitEntry(m_lines[k].raw, &name, &value);
+    return value;
+}
+
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    const int s = findSection(section);
+    return s >= 0 && findKey(s, key) >= 0;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList result;
+    const int s = findSection(section);
+    if (s < 0)
+        return result;
+    const int end = sectionEnd(s);
+    for (int i = s + 1; i < end; ++i) {
+        QString k;
+        if (splitEntry(m_lines[i].raw, &k, nullptr))
+            result << k;
+    }
+    return result;
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    // New lines take the ending the file already uses (CR LF for a new file).
+    QByteArray ending = "\r\n";
+    for (const Line &l : m_lines) {
+        if (!l.ending.isEmpty()) {
+            ending = l.ending;
+            break;
+        }
+    }
+    int s = findSection(section);
+    if (s < 0) {
+        if (!m_lines.isEmpty() && m_lines.last().ending.isEmpty())
+            m_lines.last().ending = ending;
+        m_lines << Line{toAnsi(QLatin1Char('[') + section + QLatin1Char(']')), ending};
+        m_lines << Line{toAnsi(key + QLatin1Char('=') + value), ending};
+        return;
+    }
+    const int k = findKey(s, key);
+    if (k >= 0) {
+        const QString old = fromAnsi(m_lines[k].raw);
+        m_lines[k].raw = toAnsi(old.left(old.indexOf(u'=') + 1) + value);
+        return;
+    }
+    // Append after the section's last entry, before trailing blank lines.
+    int insertAt = sectionEnd(s);
+    while (insertAt > s + 1 && fromAnsi(m_lines[insertAt - 1].raw).trimmed().isEmpty())
+        --insertAt;
+    if (insertAt > 0 && m_lines[insertAt - 1].ending.isEmpty())
+        m_lines[insertAt - 1].ending = ending;
+    m_lines.insert(insertAt, Line{toAnsi(key + QLatin1Char('=') + value), ending});
+}
+
+void IniFile::save() const
+{
+    QByteArray content;
+    for (const Line &l : m_lines)
+        content += l.raw + l.ending;
+    QSaveFile file(m_path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
+                            .arg(m_path, file.errorString()));
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}

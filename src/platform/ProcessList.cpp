@@ -1,0 +1,35 @@
+#include "ProcessList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+QStringList runningExecutables()
+{
+    QStringList result;
+    const QDir proc(QStringLiteral("/proc"));
+    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        const QString base = proc.filePath(entry);
+        const QString exe = QFileInfo(base + QStringLiteral("/exe")).symLinkTarget();
+        if (!exe.isEmpty()) {
+            result << exe;
+            continue;
+        }
+        QFile comm(base + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
+            if (!name.isEmpty())
+                result << name;
+        }
+    }
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+#include <QStringList>
+
+namespace platform {
+// Full executable paths of the running processes (from /proc); processes whose
+// executable cannot be read contribute their command name instead.
+QStringList runningExecutables();
+}

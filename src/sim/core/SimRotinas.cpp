@@ -1,0 +1,399 @@
+#include "sim/core/SimRotinas.h"
+
+#include "platform/Errors.h"
+#include "platform/FolderOpener.h"
+#include "platform/ProcessList.h"
+
+#include <array>
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool allAsciiDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!isAsciiDigit(c))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+int digitAt(const QString &digits, qsizetype index)
+{
+    return digits.at(index).unicode() - u'0';
+}
+
+// Drops blanks and control characters at both ends.
+QString trimControls(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) <= u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+// --- Text fields -----------------------------------------------------------
+
+QString AlinhaTexto(int width, const QString &fill, const QString &text, const QString &side)
+{
+    const qsizetype missing = width - text.size();
+    if (missing <= 0 || fill.isEmpty())
+        return text;
+    const QString pad = fill.repeated(missing).left(missing);
+    if (side != u"I")
+        return text + pad;
+    if (text.startsWith(u'-'))
+        return u'-' + pad + text.mid(1);
+    return pad + text;
+}
+
+QString TrocaCaractere(const QString &text, const QString &searched, const QString &replacement)
+{
+    QString result = text;
+    if (searched.size() != 1)
+        return result;
+    const QChar wanted = searched.front();
+    // Only the positions of the original text are examined, once each.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i < result.size() && result.at(i) == wanted)
+            result.replace(i, 1, replacement);
+    }
+    return result;
+}
+
+QString SoNumeros(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c))
+            result += c;
+    }
+    return result;
+}
+
+QString RemoveCaracteresInvalidos(const QString &text)
+{
+    static const QString valid = QStringLiteral(
+        "0123456789QWERTYUIOPASDFGHJKLÇZXCVBNMqwertyuiopasdfghjklçzxcvbnm"
+        "áéíóúÁÉÍÓÚÃÕãõâÂôÔêÊ,.-=; ");
+    QString result;
+    for (const QChar c : text) {
+        if (valid.contains(c))
+            result += c;
+    }
+    return result;
+}
+
+QString RetiraZeros(const QString &text)
+{
+    QString result = text;
+    result.remove(u'0');
+    return result;
+}
+
+QString CompletaComZeros(const QString &templ, const QString &value)
+{
+    if (value.isEmpty() || value.size() >= templ.size())
+        return value;
+    return templ.left(templ.size() - value.size()) + value;
+}
+
+// --- Dates and months ------------------------------------------------------
+
+QDate UltimoDiaDoMes(const QDate &date)
+{
+    if (!date.isValid())
+        return date;
+    return QDate(date.year(), date.month(), date.daysInMonth());
+}
+
+QDateTime UltimoDiaDoMes(const QDateTime &dateTime)
+{
+    QDateTime result = dateTime;
+    result.setDate(UltimoDiaDoMes(dateTime.date()));
+    return result;
+}
+
+int DataParaInteiro(const QString &date)
+{
+    if (date.isEmpty())
+        return 0;
+    const QString picked = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
+    if (!allAsciiDigits(picked))
+        throw ConversionError(QStringLiteral("\"%1\" não é uma data válida").arg(date));
+    return picked.toInt();
+}
+
+QString NomeDoMes(const QString &month)
+{
+    static const std::array<const char16_t *, 11> names = {
+        u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
+        u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro"};
+    if (month.size() == 2 && allAsciiDigits(month)) {
+        const int number = month.toInt();
+        if (number >= 1 && number <= 11)
+            return QString::fromUtf16(names[number - 1]);
+    }
+    return QStringLiteral("Dezembro");
+}
+
+// --- Identification numbers ------------------------------------------------
+
+bool ValidaCpf(const QString &text)
+{
+    if (text.size() != 11)
+        return false;
+    QString digits;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c))
+            digits += c;
+        else if (c != u' ' && c != u'-' && c != u'.')
+            return false;
+    }
+    if (digits.size() != 11)
+        return false;
+
+    const auto checkDigit = [](int sum) { return sum % 11 == 10 ? 0 : sum % 11; };
+    int sum = 0;
+    for (int k = 1; k <= 9; ++k)
+        sum += digitAt(digits, k - 1) * k;
+    const int first = checkDigit(sum);
+
+    sum = 9 * first;
+    for (int k = 1; k <= 8; ++k)
+        sum += digitAt(digits, k) * k;
+    const int second = checkDigit(sum);
+
+    static const std::array<const char16_t *, 11> rejected = {
+        u"00000000000", u"11111111111", u"22222222222", u"33333333333",
+        u"44444444444", u"55555555555", u"66666666666", u"77777777777",
+        u"88888888888", u"99999999999", u"12345678909"};
+    for (const char16_t *number : rejected) {
+        if (text == QStringView(number))
+            return false;
+    }
+    return digitAt(digits, 9) == first && digitAt(digits, 10) == second;
+}
+
+bool ValidaPisNitSim(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QStringView number = QStringView(text).left(11);
+    if (number.size() < 11 || !allAsciiDigits(number))
+        throw ConversionError(QStringLiteral("\"%1\" não é um PIS/PASEP válido").arg(text));
+
+    // Weights 2..9, 2, 3 from the 10th character leftwards.
+    static constexpr std::array<int, 10> weights = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += (number.at(i).unicode() - u'0') * weights[i];
+    int check = 11 - sum % 11;
+    if (check > 9)
+        check = 0;
+    return check == number.at(10).unicode() - u'0' && text != u"00000000000";
+}
+
+namespace {
+
+// One check digit of a state registration rule. Positions and weights refer
+// to the digits right-aligned in 14 places. Operations, with S the weighted
+// sum: 'E' r = mod - S % mod; 'D' r = S % mod; '0' r = 10 * S % mod;
+// '1' r = mod - (S + 4g + 5) % mod; '2' as 'E' with each product above 9
+// reduced by 9. Prefix: a digit, 'A' (0-5 or 8), 'B' (6, 7 or 9), '*' any.
+struct CheckDigit {
+    int position = 0; // 0: the rule has no such digit
+    std::array<int, 14> weights{};
+    char operation = ' ';
+    int modulus = 0;
+    char prefix = '*';
+};
+
+struct InscricaoRule {
+    const char *state; // A1, AP and A2 split AP by the registration's value
+    int digits;
+    CheckDigit x;
+    CheckDigit y;
+    int g;
+};
+
+// clang-format off
+const InscricaoRule inscricaoRules[] = {
+    {"AC",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '0'}, {}, 0},
+    {"AC", 13, {13, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 11, '0'}, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, 0},
+    {"AL",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, '0', 11, '2'}, {}, 0},
+    {"A1",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, '1', 11, '0'}, {}, 0},
+    {"AP",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, '1', 11, '0'}, {}, 1},
+    {"A2",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '0'}, {}, 0},
+    {"AM",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '0'}, {}, 0},
+    {"BA",  8, {14, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 10, 'A'}, {13, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 0, 2}, 'E', 10, '*'}, 0},
+    {"BA",  8, {14, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 11, 'B'}, {13, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 0, 2}, 'E', 11, '*'}, 0},
+    {"CE",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '0'}, {}, 0},
+    {"DF", 13, {13, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 11, '0'}, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '7'}, 0},
+    {"ES",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '0'}, {}, 0},
+    {"GO",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 1},
+    {"GO",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 0},
+    {"MA",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 0},
+    {"MT", 11, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"MS",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '2'}, {}, 0},
+    {"MG", 13, {13, { 0, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 2, 0, 0}, '2', 10, '*'}, {14, { 0, 3, 2,11,10, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, 0},
+    {"PA",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 0},
+    {"PB",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 0},
+    {"PR", 10, {13, { 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 11, '*'}, {14, { 8, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, 0},
+    {"PE", 14, {14, { 5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 1},
+    {"PI",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '1'}, {}, 0},
+    {"RJ",  8, {14, { 8, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"RN",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, '0', 11, '2'}, {}, 0},
+    {"RS", 10, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"RO",  9, {14, { 0, 0, 0, 0, 0, 0, 0, 0, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 1},
+    {"RO", 14, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 1},
+    {"RR",  9, {14, { 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0}, 'D',  9, '2'}, {}, 0},
+    {"SC",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"SP", 12, {11, { 0, 0, 1, 3, 4, 5, 6, 7, 8,10, 0, 0, 0, 0}, 'D', 11, '*'}, {14, { 0, 0, 3, 2,10, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'D', 11, '*'}, 0},
+    {"SP", 12, {11, { 0, 0, 1, 3, 4, 5, 6, 7, 8,10, 0, 0, 0, 0}, 'D', 11, '*'}, {}, 0},
+    {"SE",  9, {14, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"TO", 11, {14, { 0, 0, 0, 9, 8, 0, 0, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '2'}, {}, 0},
+    {"TO",  9, {14, { 0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, {}, 0},
+    {"PE",  9, {13, { 0, 0, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 0, 0}, 'E', 11, '*'}, {14, { 0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '*'}, 0},
+    {"RN", 10, {14, { 0, 0, 0, 0,10, 9, 8, 7, 6, 5, 4, 3, 2, 0}, '0', 11, '2'}, {}, 0},
+};
+// clang-format on
+
+bool prefixMatches(char prefix, int digit)
+{
+    switch (prefix) {
+    case '*':
+        return true;
+    case 'A':
+        return digit <= 5 || digit == 8;
+    case 'B':
+        return digit == 6 || digit == 7 || digit == 9;
+    default:
+        return digit == prefix - '0';
+    }
+}
+
+int expectedDigit(const CheckDigit &check, const QString &padded, int g)
+{
+    int sum = 0;
+    for (int p = 0; p < 14; ++p) {
+        int product = digitAt(padded, p) * check.weights[p];
+        if (check.operation == '2' && product > 9)
+            product -= 9;
+        sum += product;
+    }
+    const int mod = check.modulus;
+    int r = 0;
+    switch (check.operation) {
+    case 'D':
+        r = sum % mod;
+        break;
+    case '0':
+        r = 10 * sum % mod;
+        break;
+    case '1':
+        r = mod - (sum + 4 * g + 5) % mod;
+        break;
+    default: // 'E' and '2'
+        r = mod - sum % mod;
+        break;
+    }
+    if (r == 10)
+        return 0;
+    if (r == 11)
+        return g;
+    return r;
+}
+
+// prefixDigit is the registration's first (X) or second (Y) own digit.
+bool checkDigitHolds(const CheckDigit &check, int prefixDigit, const QString &padded, int g,
+                     bool skipPrefixRules)
+{
+    if (!skipPrefixRules && !prefixMatches(check.prefix, prefixDigit))
+        return false;
+    return digitAt(padded, check.position - 1) == expectedDigit(check, padded, g);
+}
+
+// AP registrations follow one of three rules by their value.
+QString apRuleState(const QString &registration)
+{
+    if (!allAsciiDigits(registration))
+        throw ConversionError(
+            QStringLiteral("\"%1\" não é uma inscrição estadual numérica").arg(registration));
+    bool fits = false;
+    const qulonglong value = registration.toULongLong(&fits);
+    if (fits && value <= 30170009)
+        return QStringLiteral("A1");
+    if (!fits || value >= 30190230)
+        return QStringLiteral("A2");
+    return QStringLiteral("AP");
+}
+
+} // namespace
+
+bool ValidaInscricaoEstadual(const QString &registration, const QString &state, bool skipPrefixRules)
+{
+    const QString reg = trimControls(registration.toUpper());
+    if (reg == u"ISENTO" || reg == u"EM ANDAMENTO")
+        return true;
+    if (state == u"EX")
+        return reg.isEmpty() || reg == u"00000000000000";
+    if (reg.isEmpty())
+        return false;
+
+    const QString ruleState = state == u"AP" ? apRuleState(reg) : state;
+    const QString digits = SoNumeros(reg.left(30));
+    const QString padded = digits.rightJustified(14, u'0');
+    for (const InscricaoRule &rule : inscricaoRules) {
+        if (ruleState != QLatin1StringView(rule.state) || digits.size() != rule.digits)
+            continue;
+        if (!checkDigitHolds(rule.x, digitAt(digits, 0), padded, rule.g, skipPrefixRules))
+            continue;
+        if (rule.y.position != 0
+            && !checkDigitHolds(rule.y, digitAt(digits, 1), padded, rule.g, skipPrefixRules))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+int ValidaUf(const QString &text)
+{
+    static const QString states = QStringLiteral(
+        "AC,AM,RO,RR,AP,PA,TO,MA,PI,CE,RN,PB,PE,SE,AL,BA,ES,RJ,MG,SP,GO,MS,MT,DF,RS,PR,SC,EX");
+    if (text.isEmpty())
+        return 0;
+    return int(states.indexOf(text)) + 1;
+}
+
+// --- Processes and folders -------------------------------------------------
+
+bool ProcessoEmExecucao(const QString &name)
+{
+    const QString wanted = name.toUpper();
+    const QStringList executables = platform::runningExecutables();
+    for (const QString &executable : executables) {
+        const QString path = executable.toUpper();
+        const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
+        if (fileName == wanted || path == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot)
+{
+    // The explorer's tree pane and root options have no file-manager counterpart.
+    Q_UNUSED(withTree);
+    Q_UNUSED(asRoot);
+    return platform::openFolder(folder);
+}

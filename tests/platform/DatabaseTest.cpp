@@ -1,0 +1,177 @@
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using platform::Database;
+using testing_support::TempDatabase;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db().runScript(QStringLiteral(
+            "CREATE TABLE PAI (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40));\n"
+            "CREATE TABLE FILHO (ID INTEGER NOT NULL PRIMARY KEY, PAI INTEGER REFERENCES PAI(ID),\n"
+            "  VALOR NUMERIC(18,4), DATA DATE);\n"
+            "CREATE GENERATOR GEN_TESTE;\n"));
+    }
+    Database &db() { return m_temp.db(); }
+    TempDatabase m_temp;
+};
+
+TEST_F(DatabaseTest, BindsNamedParametersAndReadsMoneyExactly)
+{
+    db().exec("INSERT INTO PAI VALUES (:ID, :NOME)", {{"ID", 1}, {"NOME", QStringLiteral("O'Neil; --")}});
+    const Currency valor = Currency::fromString("98765432109.8765");
+    db().query("INSERT INTO FILHO (ID, PAI, VALOR, DATA) VALUES (:ID, :PAI, :VALOR, :DATA)")
+        .bind("ID", 10)
+        .bind("PAI", 1)
+        .bind("VALOR", valor)
+        .bind("DATA", QDate(2023, 5, 31))
+        .exec();
+    platform::Query q = db().query("SELECT F.VALOR, F.DATA, P.NOME FROM FILHO F JOIN PAI P ON P.ID = F.PAI "
+                                   "WHERE P.NOME = :NOME");
+    q.bind("NOME", QStringLiteral("O'Neil; --")).exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.money("VALOR"), valor);
+    EXPECT_EQ(q.value("DATA").toDate(), QDate(2023, 5, 31));
+    EXPECT_EQ(q.text("NOME"), QStringLiteral("O'Neil; --"));
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(DatabaseTest, MoneyRoundTripsWithoutFloatingPointLoss)
+{
+    int id = 0;
+    for (const char *texto : {"0.29", "0.57", "1.15", "4.35", "1234567.89", "-0.01", "99999999999.9999",
+                              "-8.2", "0.0001"}) {
+        const Currency valor = Currency::fromString(QString::fromUtf8(texto));
+        db().query("INSERT INTO FILHO (ID, VALOR) VALUES (:ID, :VALOR)").bind("ID", ++id).bind("VALOR", valor).exec();
+        platform::Query q = db().query("SELECT VALOR FROM FILHO WHERE ID = :ID AND VALOR = :VALOR");
+        q.bind("ID", id).bind("VALOR", valor).exec();
+        ASSERT_TRUE(q.next()) << texto;
+        EXPECT_EQ(q.money("VALOR"), valor) << texto;
+    }
+    // Sums computed by the database come back exact too.
+    db().exec("INSERT INTO FILHO (ID, VALOR) VALUES (100, 0.1)");
+    db().exec("INSERT INTO FILHO (ID, VALOR) VALUES (101, 0.2)");
+    platform::Query soma = db().query("SELECT SUM(VALOR) AS TOTAL FROM FILHO WHERE ID >= 100");
+    soma.exec();
+    ASSERT_TRUE(soma.next());
+    EXPECT_EQ(soma.money("TOTAL"), Currency::fromString("0.3"));
+}
+
+TEST(MoneyParameters, WrapsOnlyTheNamedPlaceholdersOutsideLiterals)
+{
+    EXPECT_EQ(platform::wrapMoneyParameters(
+                  "INSERT INTO T VALUES (:A, ':A', :AB, :a) -- :A\n", {"A"}),
+              QStringLiteral("INSERT INTO T VALUES (CAST(CAST(:A AS VARCHAR(32)) AS NUMERIC(18,4)), ':A', :AB, "
+                             "CAST(CAST(:a AS VARCHAR(32)) AS NUMERIC(18,4))) -- :A\n"));
+}
+
+TEST_F(DatabaseTest, KeepsWindows1252TextIntact)
+{
+    const QString texto = QStringLiteral("AÇÃO São João € “x” – Œ");
+    db().exec("INSERT INTO PAI VALUES (1, :NOME)", {{"NOME", texto}});
+    EXPECT_EQ(db().scalar("SELECT NOME FROM PAI").toString(), texto);
+    EXPECT_EQ(db().scalar("SELECT OCTET_LENGTH(NOME) FROM PAI").toInt(), texto.size());
+}
+
+TEST_F(DatabaseTest, ForeignKeyFailureCarriesFirebirdText)
+{
+    try {
+        db().exec("INSERT INTO FILHO (ID, PAI) VALUES (1, 99)");
+        FAIL() << "insert should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("FOREIGN KEY"))) << e.message().toStdString();
+    }
+    db().exec("INSERT INTO PAI VALUES (1, 'a')");
+    try {
+        db().exec("INSERT INTO PAI VALUES (1, 'b')");
+        FAIL() << "insert should fail";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("PRIMARY"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, EachStatementCommitsOnItsOwn)
+{
+    db().exec("INSERT INTO PAI VALUES (1, 'a')");
+    EXPECT_THROW(db().exec("INSERT INTO PAI VALUES (1, 'b')"), DatabaseError);
+    Database other(QStringLiteral("outra"));
+    other.configure(db().settings());
+    EXPECT_EQ(other.scalar("SELECT COUNT(*) FROM PAI").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, SchemaStatementsRollBackWhenRefused)
+{
+    EXPECT_TRUE(db().execSchema("ALTER TABLE PAI ADD EXTRA VARCHAR(5)"));
+    EXPECT_TRUE(db().columnExists("pai", "extra"));
+    QString erro;
+    EXPECT_FALSE(db().execSchema("ALTER TABLE PAI ADD EXTRA VARCHAR(5)", &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    // The connection is usable afterwards.
+    db().exec("INSERT INTO PAI (ID, EXTRA) VALUES (5, 'x')");
+    EXPECT_EQ(db().scalar("SELECT EXTRA FROM PAI WHERE ID = 5").toString(), QStringLiteral("x"));
+    EXPECT_TRUE(db().tableExists("FILHO"));
+    EXPECT_FALSE(db().tableExists("NAOEXISTE"));
+    EXPECT_TRUE(db().generatorExists("GEN_TESTE"));
+}
+
+TEST_F(DatabaseTest, RunsScriptsWithProceduresAndStrings)
+{
+    db().runScript(QStringLiteral(
+        "/* a comment; with a terminator */\n"
+        "INSERT INTO PAI VALUES (1, 'um; dois -- tres');\n"
+        "SET TERM ^ ;\n"
+        "CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS\n"
+        "BEGIN\n"
+        "  Y = :X * 2; -- body statements end with ;\n"
+        "  SUSPEND;\n"
+        "END^\n"
+        "SET TERM ; ^\n"
+        "COMMIT;\n"
+        "INSERT INTO PAI VALUES (2, 'It''s');\n"));
+    EXPECT_EQ(db().scalar("SELECT NOME FROM PAI WHERE ID = 1").toString(), QStringLiteral("um; dois -- tres"));
+    EXPECT_EQ(db().scalar("SELECT NOME FROM PAI WHERE ID = 2").toString(), QStringLiteral("It's"));
+    EXPECT_EQ(db().scalar("SELECT Y FROM DOBRO(21)").toInt(), 42);
+}
+
+TEST(DatabaseOpen, MissingOrUnsetDatabaseIsAClearError)
+{
+    Database db(QStringLiteral("semconfig"));
+    try {
+        db.exec("SELECT 1 FROM RDB$DATABASE");
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Database"))) << e.message().toStdString();
+    }
+    platform::ConnectionSettings s;
+    s.database = QStringLiteral("/nao/existe/VARNEO.FDB");
+    db.configure(s);
+    try {
+        db.exec("SELECT 1 FROM RDB$DATABASE");
+        FAIL();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O banco de dados /nao/existe/VARNEO.FDB não existe."));
+    }
+    EXPECT_FALSE(QFileInfo::exists(s.database));
+}
+
+TEST(DatabaseSettings, TellsLocalPathsFromServers)
+{
+    platform::ConnectionSettings s;
+    for (const char *local : {"/dados/VARNEO.FDB", "VARNEO.FDB", "./x.fdb"}) {
+        s.database = QString::fromUtf8(local);
+        EXPECT_FALSE(s.isRemote()) << local;
+    }
+    for (const char *remoto : {"localhost:/dados/VARNEO.FDB", "servidor/3051:/dados/x.fdb", "10.0.0.5:c:\\x.fdb"}) {
+        s.database = QString::fromUtf8(remoto);
+        EXPECT_TRUE(s.isRemote()) << remoto;
+    }
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::TempRoot;
+using testing_support::readAll;
+
+namespace {
+// "Versão" in windows-1252, a comment, a key without section spacing, LF and CRLF mixed.
+const QByteArray Original("; configuração\r\n"
+                          "[EntidadeAtual]\r\n"
+                          "Nome=PREFEITURA DE S\xC3O BENTO\r\n"
+                          "Caminho = c:\\quarvo\\contabilidade\\dados\r\n"
+                          "\r\n"
+                          "[VARNEOCON]\r\n"
+                          "Database=/dados/VARNEO.FDB\r\n"
+                          "[Vers\xE3o]\r\n"
+                          "Cod=1.0.0.5\r\n"
+                          "Linha=3\n"
+                          "[Outro]\r\n"
+                          "x=\x80\x81\x8D");
+}
+
+TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase)
+{
+    TempRoot root;
+    platform::IniFile ini(root.write(QStringLiteral("varneo.ini"), Original));
+    EXPECT_TRUE(ini.exists());
+    EXPECT_EQ(ini.value("varneocon", "DATABASE"), QStringLiteral("/dados/VARNEO.FDB"));
+    EXPECT_EQ(ini.value("entidadeatual", "caminho"), QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+    EXPECT_EQ(ini.value("Entidadeatual", "Nome"), QStringLiteral("PREFEITURA DE SÃO BENTO"));
+    EXPECT_EQ(ini.value(QStringLiteral("VERSÃO"), "cod"), QStringLiteral("1.0.0.5"));
+    EXPECT_EQ(ini.value("varneoCon", "Password", "vazio"), QStringLiteral("vazio"));
+}
+
+TEST(IniFile, ChangesOnlyTheKeyItWrites)
+{
+    TempRoot root;
+    const QString path = root.write(QStringLiteral("varneo.ini"), Original);
+    platform::IniFile ini(path);
+    ini.setValue(QStringLiteral("Versão"), "Cod", "1.0.0.7");
+    ini.save();
+    QByteArray expected = Original;
+    expected.replace("Cod=1.0.0.5", "Cod=1.0.0.7");
+    EXPECT_EQ(readAll(path), expected);
+}
+
+TEST(IniFile, AddsMissingKeysAndSections)
+{
+    TempRoot root;
+    const QString path = root.write(QStringLiteral("varneo.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2");
+    platform::IniFile ini(path);
+    ini.setValue("a", "z", "3");
+    ini.setValue("C", "w", "4");
+    ini.save();
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw=4\r\n"));
+}
+
+TEST(IniFile, MissingFileIsEmptyAndSavedOnlyWhenAsked)
+{
+    TempRoot root;
+    const QString path = root.path() + QStringLiteral("/nada.ini");
+    platform::IniFile ini(path);
+    EXPECT_FALSE(ini.exists());
+    EXPECT_EQ(ini.value("varneoCon", "Database"), QString());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(IniFile, UnreadableFileIsAClearError)
+{
+    TempRoot root;
+    // A folder in place of the file cannot be read as one.
+    QDir(root.path()).mkpath(QStringLiteral("pasta.ini"));
+    EXPECT_THROW(platform::IniFile(root.path() + QStringLiteral("/pasta.ini")), FileError);
+}
+
+TEST(Paths, MapsFixedWindowsPathsUnderTheRoot)
+{
+    TempRoot root;
+    EXPECT_EQ(platform::mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\varneo.ini")),
+              root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini"));
+    EXPECT_EQ(platform::mapFixedPath(QStringLiteral("C:\\QUARVOCOPIA\\")), root.path() + QStringLiteral("/quarvocopia"));
+    EXPECT_EQ(platform::mapFixedPath(QStringLiteral("\\quarvo\\contabilidade\\varneo.ini")),
+              root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini"));
+    EXPECT_EQ(platform::mapFixedPath(QStringLiteral("/home/ana/saida")), QStringLiteral("/home/ana/saida"));
+    EXPECT_EQ(platform::settingsFilePath(), root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini"));
+}

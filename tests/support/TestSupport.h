@@ -1,0 +1,76 @@
+#pragma once
+// Shared test fixtures: a scripted prompt service and throw-away embedded
+// databases built from the schema scripts.
+#include "platform/Database.h"
+#include "platform/Prompt.h"
+#include "schema/Schema.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+namespace testing_support {
+
+// Records every text shown and answers questions from a queue. A question
+// with no answer queued fails the test (and answers No).
+class ScriptedPrompt : public platform::PromptService {
+public:
+    struct Entry {
+        enum Kind { Message, Question } kind;
+        QString caption;
+        QString text;
+        platform::PromptIcon icon;
+        bool defaultYes;
+    };
+
+    ScriptedPrompt();   // installs itself
+    ~ScriptedPrompt() override;   // restores the default service
+
+    void answer(bool yes) { m_answers.push_back(yes); }
+    const std::vector<Entry> &entries() const { return m_entries; }
+    QStringList texts() const;
+    bool allAnswered() const { return m_answers.empty(); }
+
+    void message(const QString &caption, const QString &text, platform::PromptIcon icon) override;
+    bool question(const QString &caption, const QString &text, bool defaultYes, platform::PromptIcon icon) override;
+
+private:
+    std::deque<bool> m_answers;
+    std::vector<Entry> m_entries;
+};
+
+// A new database file in a temporary folder, open through its own connection.
+class TempDatabase {
+public:
+    explicit TempDatabase(schema::Content content = schema::Content::Structure);
+    platform::Database &db() { return *m_db; }
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<platform::Database> m_db;
+};
+
+// Points VARNEO_ROOT at a fresh temporary folder for the lifetime of the object.
+class TempRoot {
+public:
+    TempRoot();
+    ~TempRoot();
+    QString path() const { return m_dir.path(); }
+    // Writes a file under the root (folders created), raw bytes.
+    QString write(const QString &relative, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+QByteArray readAll(const QString &path);
+// A fixture file of tests/fixtures.
+QString fixturePath(const QString &relative);
+
+}
