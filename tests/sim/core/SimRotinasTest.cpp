@@ -318,6 +318,8 @@ INSTANTIATE_TEST_SUITE_P(MinasGerais, ValidaInscricaoEstadualTest, testing::Valu
 // 61234557, modulus 11: 92 mod 11 = 4 -> 7; 127 mod 11 = 6 -> 5.
 // 12345610, modulus 11: 77 mod 11 = 0 -> 11 -> 0; 98 mod 11 = 10 -> 1;
 //   it fails modulus 10, and its first digit 1 belongs to the modulus-10 rows.
+// 61234518, modulus 10: 92 -> 8; 113 + 16 = 129 -> 1; it fails modulus 11,
+//   and its first digit 6 belongs to the modulus-11 rows.
 INSTANTIATE_TEST_SUITE_P(Bahia, ValidaInscricaoEstadualTest, testing::Values(
     InscricaoCase{"12345663", "BA", true, true},
     InscricaoCase{"12345663", "BA", false, true},
@@ -325,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Bahia, ValidaInscricaoEstadualTest, testing::Values(
     InscricaoCase{"61234557", "BA", false, true},
     InscricaoCase{"12345610", "BA", true, true},
     InscricaoCase{"12345610", "BA", false, false},
+    InscricaoCase{"61234518", "BA", true, true},
+    InscricaoCase{"61234518", "BA", false, false},
     InscricaoCase{"12345664", "BA", true, false},
     InscricaoCase{"12345653", "BA", true, false},
     InscricaoCase{"123456630", "BA", true, false}));
