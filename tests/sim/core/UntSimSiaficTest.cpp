@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -374,4 +375,23 @@ TEST(ModuloSim, RegistersTheWindowFactory)
 {
     RegistraModuloSim();
     EXPECT_TRUE(ExisteFabricaJanela(QStringLiteral("TFrmSimSIAFIC")));
+}
+
+TEST_F(JanelaSim, EscapeClosesOnlyWhenNoControlHasTheFocus)
+{
+    municipio(t.db());
+    auto *w = new TFrmSimSIAFIC(t.db(), QStringLiteral("1"));
+    QPointer<TFrmSimSIAFIC> ref(w);
+    w->show();
+    w->Edit2->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Edit2, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ref.isNull());
+    EXPECT_TRUE(w->isVisible());
+    w->Edit2->clearFocus();
+    w->setFocus();
+    QCoreApplication::sendEvent(w, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ref.isNull());
 }

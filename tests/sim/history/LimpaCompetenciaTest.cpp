@@ -174,3 +174,35 @@ TEST_F(Limpeza, StatusNamesTheTablesCleared)
     EXPECT_TRUE(status.contains(QStringLiteral("Apagado Histórico dos Arquivos para competência informada")));
     EXPECT_EQ(status.last(), QStringLiteral("Apagado Histórico do Arquivo SIM_OR103"));
 }
+
+TEST_F(Limpeza, StepsThatDependOnExerciseAndGovernoType)
+{
+    struct Caso {
+        int exercicio;
+        int tipoGoverno;
+        bool balancos, cadastro, orcamento;
+    };
+    for (const Caso &c : {Caso{2016, 1, true, true, true}, Caso{2015, 2, false, true, false},
+                          Caso{2023, 3, true, false, false}}) {
+        for (const char *tabela : {"SIM_BA308", "SIM_CX107", "SIM_OR103", "SIM_TF807", "SIM_NE601"}) {
+            t.db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+            linhas(QString::fromLatin1(tabela), {QStringLiteral("032023")}, {1});
+        }
+        ctx.Exercicio = c.exercicio;
+        ctx.TipoGovernoSim = c.tipoGoverno;
+        LimpaCompetencia(ctx, t.db());
+        EXPECT_EQ(restam(QStringLiteral("SIM_BA308")).isEmpty(), c.balancos) << c.exercicio << '/' << c.tipoGoverno;
+        EXPECT_EQ(restam(QStringLiteral("SIM_CX107")).isEmpty(), c.cadastro) << c.exercicio << '/' << c.tipoGoverno;
+        EXPECT_EQ(restam(QStringLiteral("SIM_OR103")).isEmpty(), c.orcamento) << c.exercicio << '/' << c.tipoGoverno;
+        EXPECT_EQ(restam(QStringLiteral("SIM_TF807")).isEmpty(), c.orcamento) << c.exercicio << '/' << c.tipoGoverno;
+        EXPECT_TRUE(restam(QStringLiteral("SIM_NE601")).isEmpty());
+    }
+}
+
+TEST_F(Limpeza, ContractedPartiesWithoutCompetenceGoToo)
+{
+    linhas(QStringLiteral("SIM_CT513"), {QStringLiteral("022023"), QStringLiteral("042023"), QString()}, {1});
+    t.db().exec(QStringLiteral("INSERT INTO SIM_CT513 (CT_COMPETENCIA, GOVERNO) VALUES (NULL, 1)"));
+    LimpaCompetencia(ctx, t.db());
+    EXPECT_EQ(restam(QStringLiteral("SIM_CT513")), QStringList{"022023/1"});
+}
