@@ -455,7 +455,14 @@ void TFrmSimSIAFIC::btnLocFolderClick()
 
 bool TFrmSimSIAFIC::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // Leaving a control, not the window losing the focus or opening a popup.
+    const auto saida = [event] {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
+        return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+    };
+    if (saida()) {
         if (watched == Edit1)
             platform::runHandler([this] { Edit1Exit(); });
         else if (watched == Edit2)
@@ -517,7 +524,15 @@ void TFrmSimSIAFIC::Button14Click()
 
 void TFrmSimSIAFIC::Button9Click()
 {
-    abreJanela(QStringLiteral("TImportaOrcamento"), [](QWidget *w) { w->setProperty("Tag", 0); });
+    abreJanela(QStringLiteral("TImportaOrcamento"), [](QWidget *w) {
+        w->setProperty("Tag", 0);
+        if (auto *escolha = w->findChild<QWidget *>(QStringLiteral("RadioGroup1"))) {
+            escolha->setProperty("ItemIndex", 0);
+            escolha->setEnabled(false);
+        }
+        if (auto *inserir = w->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+            inserir->setChecked(false);
+    });
 }
 
 void TFrmSimSIAFIC::Button21Click()
