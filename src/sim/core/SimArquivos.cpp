@@ -8,48 +8,48 @@
 
 // --- Lines ------------------------------------------------------------------
 
-LinhaSim &LinhaSim::texto(const QString &valor)
+LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
 {
     m_elementos << u'"' + valor + u'"';
     return *this;
 }
 
-LinhaSim &LinhaSim::numero(qint64 valor)
+LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
 {
     m_elementos << QString::number(valor);
     return *this;
 }
 
-LinhaSim &LinhaSim::bruto(const QString &valor)
+LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
 {
     m_elementos << valor;
     return *this;
 }
 
-LinhaSim &LinhaSim::valor(const Currency &valor)
+LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
 {
     m_elementos << ValorSim(valor);
     return *this;
 }
 
-LinhaSim &LinhaSim::data(const QString &ddmmaaaa)
+LinhaRegistroSim &LinhaRegistroSim::data(const QString &ddmmaaaa)
 {
     return numero(DataParaInteiro(ddmmaaaa));
 }
 
-LinhaSim &LinhaSim::data(const QDate &valor)
+LinhaRegistroSim &LinhaRegistroSim::data(const QDate &valor)
 {
     m_elementos << (valor.isNull() ? QString() : valor.toString(QStringLiteral("yyyyMMdd")));
     return *this;
 }
 
-LinhaSim &LinhaSim::vazio()
+LinhaRegistroSim &LinhaRegistroSim::vazio()
 {
     m_elementos << QString();
     return *this;
 }
 
-LinhaSim &LinhaSim::textoVazio()
+LinhaRegistroSim &LinhaRegistroSim::textoVazio()
 {
     return texto(QString());
 }
@@ -168,9 +168,9 @@ EscritorArquivoSim::EscritorArquivoSim(SimContexto &ctx, platform::Database &db,
     m_ctx.LinhasArquivoSim.clear();
 }
 
-LinhaSim EscritorArquivoSim::novaLinha() const
+LinhaRegistroSim EscritorArquivoSim::novaLinha() const
 {
-    LinhaSim linha(m_tipo.codigo);
+    LinhaRegistroSim linha(m_tipo.codigo);
     linha.texto(m_ctx.CodigoMunicipio);
     return linha;
 }

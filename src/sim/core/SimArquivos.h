@@ -16,28 +16,28 @@ class Database;
 // --- Lines ------------------------------------------------------------------
 
 // One record line: elements separated by "," with nothing around them.
-//   LinhaSim("103").texto(municipio).valor(total).data(dataTexto).str()
-class LinhaSim {
+//   LinhaRegistroSim("103").texto(municipio).valor(total).data(dataTexto).str()
+class LinhaRegistroSim {
 public:
-    LinhaSim() = default;
+    LinhaRegistroSim() = default;
     // A line that starts with the record kind's code, quoted.
-    explicit LinhaSim(const QString &codigoRegistro) { texto(codigoRegistro); }
+    explicit LinhaRegistroSim(const QString &codigoRegistro) { texto(codigoRegistro); }
 
     // Between double quotes, as it is (nothing inside escaped or doubled).
-    LinhaSim &texto(const QString &valor);
+    LinhaRegistroSim &texto(const QString &valor);
     // Unquoted decimal digits (exercise, month, counters, sequences).
-    LinhaSim &numero(qint64 valor);
+    LinhaRegistroSim &numero(qint64 valor);
     // Unquoted, as it is (a number the caller already shaped, such as yyyymm).
-    LinhaSim &bruto(const QString &valor);
+    LinhaRegistroSim &bruto(const QString &valor);
     // Money: two decimals, "." as point, no grouping, "-" when negative.
-    LinhaSim &valor(const Currency &valor);
+    LinhaRegistroSim &valor(const Currency &valor);
     // A dd/mm/yyyy text as the integer yyyymmdd (DataParaInteiro: empty gives 0).
-    LinhaSim &data(const QString &ddmmaaaa);
+    LinhaRegistroSim &data(const QString &ddmmaaaa);
     // A date as yyyymmdd; a null date leaves the element empty.
-    LinhaSim &data(const QDate &valor);
+    LinhaRegistroSim &data(const QDate &valor);
     // Empty elements: nothing for an unquoted one, "" for a quoted one.
-    LinhaSim &vazio();
-    LinhaSim &textoVazio();
+    LinhaRegistroSim &vazio();
+    LinhaRegistroSim &textoVazio();
 
     int elementos() const { return m_elementos.size(); }
     QString str() const { return m_elementos.join(u','); }
@@ -112,7 +112,7 @@ public:
     platform::Database &banco() { return m_db; }
 
     // "<codigo>","<municipio>"
-    LinhaSim novaLinha() const;
+    LinhaRegistroSim novaLinha() const;
     void adiciona(const QString &linha);
     int linhas() const { return m_ctx.LinhasArquivoSim.size(); }
     // <KK><YYYY><MM>.<EXT> of the context's competence.

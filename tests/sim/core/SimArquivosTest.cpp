@@ -57,9 +57,9 @@ protected:
 
 // --- Lines ------------------------------------------------------------------
 
-TEST(LinhaSim, ElementForms)
+TEST(LinhaRegistroSim, ElementForms)
 {
-    const QString linha = LinhaSim(QStringLiteral("103"))
+    const QString linha = LinhaRegistroSim(QStringLiteral("103"))
                               .texto(QStringLiteral("027"))
                               .texto(QStringLiteral("Sala \"A\", térreo"))
                               .numero(2023)
@@ -76,10 +76,10 @@ TEST(LinhaSim, ElementForms)
                                     "20230531,,20230102,,\"\""));
 }
 
-TEST(LinhaSim, DateTextThatIsNotADateIsRefused)
+TEST(LinhaRegistroSim, DateTextThatIsNotADateIsRefused)
 {
-    EXPECT_THROW(LinhaSim().data(QStringLiteral("31/xx/2023")), ConversionError);
-    EXPECT_EQ(LinhaSim().data(QString()).str(), QStringLiteral("0"));
+    EXPECT_THROW(LinhaRegistroSim().data(QStringLiteral("31/xx/2023")), ConversionError);
+    EXPECT_EQ(LinhaRegistroSim().data(QString()).str(), QStringLiteral("0"));
 }
 
 TEST(ValorSim, MoneyInTheLineAndInTheRegister)
@@ -130,8 +130,8 @@ TEST_F(SimArquivos, NoLinesWritesNoFileButRegisters)
 
 TEST_F(SimArquivos, TwoLinesAreWrittenInWindows1252WithCrLf)
 {
-    ctx.LinhasArquivoSim << LinhaSim(QStringLiteral("103")).texto(QStringLiteral("027")).texto(QStringLiteral("Secretaria de Educação")).valor(dinheiro("1234567.8"))
-                         << LinhaSim(QStringLiteral("103")).texto(QStringLiteral("027")).texto(QStringLiteral("Câmara")).valor(dinheiro("-15.5"));
+    ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("103")).texto(QStringLiteral("027")).texto(QStringLiteral("Secretaria de Educação")).valor(dinheiro("1234567.8"))
+                         << LinhaRegistroSim(QStringLiteral("103")).texto(QStringLiteral("027")).texto(QStringLiteral("Câmara")).valor(dinheiro("-15.5"));
     GravaArquivoSim(ctx, t.db(), QStringLiteral("103"), QStringLiteral("OR202305.BAS"),
                     QStringLiteral("Órgãos e notas de empenho"), QStringLiteral("A"), QStringLiteral("1"), 2, 1,
                     dinheiro("1234567.8"));
