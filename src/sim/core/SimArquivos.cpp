@@ -1,0 +1,234 @@
+#include "SimArquivos.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDir>
+
+// --- Lines ------------------------------------------------------------------
+
+LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
+{
+    m_elementos << u'"' + valor + u'"';
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
+{
+    m_elementos << QString::number(valor);
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
+{
+    m_elementos << valor;
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
+{
+    m_elementos << ValorSim(valor);
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::data(const QString &ddmmaaaa)
+{
+    return numero(DataParaInteiro(ddmmaaaa));
+}
+
+LinhaRegistroSim &LinhaRegistroSim::data(const QDate &valor)
+{
+    m_elementos << (valor.isNull() ? QString() : valor.toString(QStringLiteral("yyyyMMdd")));
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::vazio()
+{
+    m_elementos << QString();
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::textoVazio()
+{
+    return texto(QString());
+}
+
+QString ValorSim(const Currency &valor)
+{
+    // "#,##0.00" in the Brazilian form, then the points dropped and the comma made the point.
+    return TrocaCaractere(TrocaCaractere(valor.formatBr(), QStringLiteral("."), QString()), QStringLiteral(","),
+                          QStringLiteral("."));
+}
+
+QString SomatorioSim(const Currency &valor)
+{
+    return valor.isZero() ? QString() : valor.formatBr();
+}
+
+// --- File names -------------------------------------------------------------
+
+QString NomeArquivoSim(const QString &prefixo, const QString &competencia, const QString &extensao)
+{
+    return prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + extensao;
+}
+
+QString NomeArquivoOrcamentoSim(const QString &prefixo, int exercicio, const QString &extensao, const QString &mes)
+{
+    return prefixo + QString::number(exercicio) + mes + u'.' + extensao;
+}
+
+QString NomeArquivoPcg(const QString &prefixo, int exercicio)
+{
+    return prefixo + QString::number(exercicio) + QStringLiteral(".PCG");
+}
+
+// --- Register and error log ------------------------------------------------
+
+namespace {
+
+void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
+                    const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                    std::optional<int> governo, const Currency &somatorio, const Currency *totais)
+{
+    if (linhas > 0)
+        platform::writeAnsiLines(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
+
+    const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
+    const QString colunasTotais = totais ? QStringLiteral(", SOMAVARNEO, TOTSIM, TOTVARNEO") : QString();
+    const QString valoresTotais = totais ? QStringLiteral(", :SOMAVARNEO, :TOTSIM, :TOTVARNEO") : QString();
+    auto q = db.query(QStringLiteral("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, SOMATORIO, MESANO, BLOCO, "
+                                     "ORDEM, CODARQ, GOVERNO%1) VALUES (:LINHAS, :ARQUIVO, :NOME, :SOMATORIO, "
+                                     ":MESANO, :BLOCO, :ORDEM, :CODARQ, :GOVERNO%2)")
+                          .arg(colunasTotais, valoresTotais));
+    q.bind(QStringLiteral("LINHAS"), linhas == 0 ? QString() : QString::number(linhas))
+        .bind(QStringLiteral("ARQUIVO"), arquivo)
+        .bind(QStringLiteral("NOME"), nome.toUpper())
+        .bind(QStringLiteral("SOMATORIO"), SomatorioSim(somatorio))
+        .bind(QStringLiteral("MESANO"), mesAno)
+        .bind(QStringLiteral("BLOCO"), bloco)
+        .bind(QStringLiteral("ORDEM"), ordem)
+        .bind(QStringLiteral("CODARQ"), codArq)
+        .bind(QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int)));
+    if (totais) {
+        q.bind(QStringLiteral("SOMAVARNEO"), SomatorioSim(totais[0]))
+            .bind(QStringLiteral("TOTSIM"), SomatorioSim(totais[1]))
+            .bind(QStringLiteral("TOTVARNEO"), SomatorioSim(totais[2]));
+    }
+    q.exec();
+}
+
+}
+
+void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
+                     const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                     std::optional<int> governo, const Currency &somatorio)
+{
+    insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, nullptr);
+}
+
+void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, const QString &nome, const QString &bloco,
+                              const QString &ordem, int linhas, std::optional<int> governo,
+                              const Currency &somatorio, const Currency &somaVarneo, const Currency &totSim,
+                              const Currency &totVarneo)
+{
+    const Currency totais[3] = {somaVarneo, totSim, totVarneo};
+    insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
+}
+
+void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
+                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                  const QString &ocorrencia2, int linha)
+{
+    db.exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
+                           "OCORRENCIA3) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, "
+                           ":OCORRENCIA2, :OCORRENCIA3)"),
+            {{QStringLiteral("TABELA"), tabela.left(20)},
+             {QStringLiteral("RELACAO"), relacao.left(20)},
+             {QStringLiteral("CAMPO"), campo.left(50)},
+             {QStringLiteral("LINHA"), linha},
+             {QStringLiteral("ERRO"), erro.left(200)},
+             {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
+             {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
+             {QStringLiteral("OCORRENCIA3"), ocorrencia3.left(150)}});
+    if (ocorrencia3 == OcorrenciaErro)
+        ++ctx.QuantidadeErrosSim;
+    else
+        ++ctx.QuantidadeAvisosSim;
+    ctx.contadoresMudaram();
+    ctx.eventos();
+}
+
+// --- The writer frame -------------------------------------------------------
+
+EscritorArquivoSim::EscritorArquivoSim(SimContexto &ctx, platform::Database &db, TipoArquivoSim tipo)
+    : m_ctx(ctx), m_db(db), m_tipo(std::move(tipo))
+{
+    m_ctx.LinhasArquivoSim.clear();
+}
+
+LinhaRegistroSim EscritorArquivoSim::novaLinha() const
+{
+    LinhaRegistroSim linha(m_tipo.codigo);
+    linha.texto(m_ctx.CodigoMunicipio);
+    return linha;
+}
+
+void EscritorArquivoSim::adiciona(const QString &linha)
+{
+    m_ctx.LinhasArquivoSim << linha;
+}
+
+QString EscritorArquivoSim::nomeArquivo() const
+{
+    return NomeArquivoSim(m_tipo.prefixo, m_ctx.Competencia, m_tipo.extensao);
+}
+
+void EscritorArquivoSim::erro(const QString &tabela, const QString &relacao, const QString &campo,
+                              const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2,
+                              int linha)
+{
+    GravaErroSim(m_ctx, m_db, OcorrenciaErro, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+}
+
+void EscritorArquivoSim::aviso(const QString &tabela, const QString &relacao, const QString &campo,
+                               const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2,
+                               int linha)
+{
+    GravaErroSim(m_ctx, m_db, OcorrenciaAviso, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+}
+
+void EscritorArquivoSim::grava(const Currency &somatorio)
+{
+    GravaArquivoSim(m_ctx, m_db, m_tipo.codigo, nomeArquivo(), m_tipo.nome, m_tipo.bloco, m_tipo.ordem, linhas(),
+                    m_ctx.governoRegistro(), somatorio);
+}
+
+bool EscritorArquivoSim::gravaSeHouverLinhas(const Currency &somatorio)
+{
+    if (linhas() == 0)
+        return false;
+    grava(somatorio);
+    return true;
+}
+
+void EscritorArquivoSim::gravaComTotais(const Currency &somatorio, const Currency &somaVarneo,
+                                        const Currency &totSim, const Currency &totVarneo)
+{
+    GravaArquivoSimComTotais(m_ctx, m_db, m_tipo.codigo, nomeArquivo(), m_tipo.nome, m_tipo.bloco, m_tipo.ordem,
+                             linhas(), m_ctx.governoRegistro(), somatorio, somaVarneo, totSim, totVarneo);
+}
+
+void EscritorArquivoSim::gravaTotal(const QString &bloco, const QString &ordem, const Currency &total)
+{
+    GravaArquivoSim(m_ctx, m_db, QString(), QString(), QString(), bloco, ordem, 0, m_ctx.governoRegistro(), total);
+}
+
+void EscritorArquivoSim::gravaTotalComTotais(const QString &bloco, const QString &ordem, const Currency &total,
+                                             const Currency &somaVarneo, const Currency &totSim,
+                                             const Currency &totVarneo)
+{
+    GravaArquivoSimComTotais(m_ctx, m_db, QString(), QString(), QString(), bloco, ordem, 0,
+                             m_ctx.governoRegistro(), total, somaVarneo, totSim, totVarneo);
+}

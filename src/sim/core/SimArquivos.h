@@ -1,0 +1,141 @@
+#pragma once
+// The frame every SIM record writer stands on: the line of a record, the file
+// name of a kind, the file register SIM_ARQUIVOS and the error log SIM_ERROS.
+#include "platform/Currency.h"
+#include "sim/core/SimContexto.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+class Database;
+}
+
+// --- Lines ------------------------------------------------------------------
+
+// One record line: elements separated by "," with nothing around them.
+//   LinhaRegistroSim("103").texto(municipio).valor(total).data(dataTexto).str()
+class LinhaRegistroSim {
+public:
+    LinhaRegistroSim() = default;
+    // A line that starts with the record kind's code, quoted.
+    explicit LinhaRegistroSim(const QString &codigoRegistro) { texto(codigoRegistro); }
+
+    // Between double quotes, as it is (nothing inside escaped or doubled).
+    LinhaRegistroSim &texto(const QString &valor);
+    // Unquoted decimal digits (exercise, month, counters, sequences).
+    LinhaRegistroSim &numero(qint64 valor);
+    // Unquoted, as it is (a number the caller already shaped, such as yyyymm).
+    LinhaRegistroSim &bruto(const QString &valor);
+    // Money: two decimals, "." as point, no grouping, "-" when negative.
+    LinhaRegistroSim &valor(const Currency &valor);
+    // A dd/mm/yyyy text as the integer yyyymmdd (DataParaInteiro: empty gives 0).
+    LinhaRegistroSim &data(const QString &ddmmaaaa);
+    // A date as yyyymmdd; a null date leaves the element empty.
+    LinhaRegistroSim &data(const QDate &valor);
+    // Empty elements: nothing for an unquoted one, "" for a quoted one.
+    LinhaRegistroSim &vazio();
+    LinhaRegistroSim &textoVazio();
+
+    int elementos() const { return m_elementos.size(); }
+    QString str() const { return m_elementos.join(u','); }
+    operator QString() const { return str(); }
+
+private:
+    QStringList m_elementos;
+};
+
+// "1234567.80": the money element of a line.
+QString ValorSim(const Currency &valor);
+// "1.234.567,80", or empty for exactly 0: the amounts of SIM_ARQUIVOS.
+QString SomatorioSim(const Currency &valor);
+
+// --- File names -------------------------------------------------------------
+
+// <KK><YYYY><MM>.<EXT>, the year and month taken from the competence MMYYYY.
+QString NomeArquivoSim(const QString &prefixo, const QString &competencia, const QString &extensao);
+// The yearly budget submission's file: month 01 (00 for the 2009 submission).
+QString NomeArquivoOrcamentoSim(const QString &prefixo, int exercicio, const QString &extensao,
+                                const QString &mes = QStringLiteral("01"));
+// <KK><YYYY>.PCG of the annual government accounts.
+QString NomeArquivoPcg(const QString &prefixo, int exercicio);
+
+// --- Register and error log ------------------------------------------------
+
+// Saves the context's line list to PastaSaida/arquivo when linhas > 0 and
+// registers the file (always) in SIM_ARQUIVOS. governo is the per-governo
+// window's GOVERNO (std::nullopt in the window before 2023). Throws FileError
+// (nothing registered) or DatabaseError.
+void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
+                     const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                     std::optional<int> governo, const Currency &somatorio);
+
+// The same, with the accounting side's totals of the comparing writers.
+void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, const QString &nome, const QString &bloco,
+                              const QString &ordem, int linhas, std::optional<int> governo,
+                              const Currency &somatorio, const Currency &somaVarneo, const Currency &totSim,
+                              const Currency &totVarneo);
+
+// Logs one finding (texts cut to their columns) and advances the error
+// counter when ocorrencia3 is exactly "Erro", else the warning counter.
+void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
+                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                  const QString &ocorrencia2, int linha);
+
+inline const QString OcorrenciaErro = QStringLiteral("Erro");
+inline const QString OcorrenciaAviso = QStringLiteral("Aviso");
+
+// --- The writer frame -------------------------------------------------------
+
+// A record kind as its writer registers it.
+struct TipoArquivoSim {
+    QString codigo;     // "103"
+    QString prefixo;    // "OR"
+    QString extensao;   // "BAS"
+    QString nome;       // "ORGAOS" (upper-cased when registered)
+    QString bloco;      // "A"
+    QString ordem;      // "1"
+};
+
+// One writer's run over one kind: starts the context's new line list, builds
+// lines that begin with the kind's code and the municipality, logs findings
+// under the kind and registers the file with the window's governo.
+class EscritorArquivoSim {
+public:
+    EscritorArquivoSim(SimContexto &ctx, platform::Database &db, TipoArquivoSim tipo);
+
+    const TipoArquivoSim &tipo() const { return m_tipo; }
+    SimContexto &contexto() { return m_ctx; }
+    platform::Database &banco() { return m_db; }
+
+    // "<codigo>","<municipio>"
+    LinhaRegistroSim novaLinha() const;
+    void adiciona(const QString &linha);
+    int linhas() const { return m_ctx.LinhasArquivoSim.size(); }
+    // <KK><YYYY><MM>.<EXT> of the context's competence.
+    QString nomeArquivo() const;
+
+    void erro(const QString &tabela, const QString &relacao, const QString &campo, const QString &mensagem,
+              const QString &ocorrencia1, const QString &ocorrencia2, int linha);
+    void aviso(const QString &tabela, const QString &relacao, const QString &campo, const QString &mensagem,
+               const QString &ocorrencia1, const QString &ocorrencia2, int linha);
+
+    // Saves and registers the file with the list's line count.
+    void grava(const Currency &somatorio = {});
+    // The same only when at least one line was built; true when it did.
+    bool gravaSeHouverLinhas(const Currency &somatorio = {});
+    void gravaComTotais(const Currency &somatorio, const Currency &somaVarneo, const Currency &totSim,
+                        const Currency &totVarneo);
+    // A control-total row: empty code, file and title, no lines.
+    void gravaTotal(const QString &bloco, const QString &ordem, const Currency &total);
+    void gravaTotalComTotais(const QString &bloco, const QString &ordem, const Currency &total,
+                             const Currency &somaVarneo, const Currency &totSim, const Currency &totVarneo);
+
+private:
+    SimContexto &m_ctx;
+    platform::Database &m_db;
+    TipoArquivoSim m_tipo;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The context of a SIM window: what its controls hold (municipality code,
+// folder, competence, exercise) and the fields its creation, the runs and the
+// record writers keep. Writers, checkers and tools take it explicitly, so they
+// run without a window; the window fills it and listens to its callbacks.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The user-access layer decides who may run the window's hidden maintenance
+// shortcuts; until it is wired every such request is refused.
+struct AcessoSim {
+    // True when the logged-in user holds the named right.
+    std::function<bool(const QString &direito)> temDireito;
+    // Leaves one row in the access log: the action and its details.
+    std::function<void(const QString &acao, const QString &detalhe)> registraLog;
+};
+
+// The access layer used by the SIM windows created from now on.
+void DefineAcessoSim(AcessoSim acesso);
+const AcessoSim &AcessoSimAtual();
+
+// Rights of the hidden shortcuts of the SIM windows.
+inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
+inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
+
+struct SimContexto {
+    // --- the window's controls -------------------------------------------
+    QString CodigoMunicipio;    // Edit1: the municipality's SIM code
+    QString PastaSaida;         // Edit2: output folder, no trailing separator
+    QString NomeMunicipio;      // Edit3
+    QString Competencia;        // MaskEdit1: MMYYYY ("00" + year before a month is chosen)
+    int Exercicio = 0;          // SpinEdit1
+
+    // --- set when the window is created ----------------------------------
+    bool PorGoverno = true;     // the per-governo window (exercises from 2023)
+    int GovernoAtual = 0;
+    int TipoGovernoSim = 0;
+    int TipoEntidadeSim = 0;    // 1 prefeitura, 2 câmara, 5 consortium, others
+    QString CodigoEntidadeSim;
+    QString NomeEntidadeSim;
+    QString CidadeEntidadeSim;
+    QString CnpjEntidadeSim;
+    QString CepEntidadeSim;
+    QString FoneEntidadeSim;
+    QString GeraCreditosSim;
+    QString CriticaSaldoExtraSim;
+    QString SaldoExtraPorUgSim;
+    QString CodigoMunicipioSimBruto;
+    std::optional<int> CidadeSim;   // CIDADECOD of the city looked up
+    QString UnidadeDestinoSim;
+    QString TipoEnvioSim;
+    int ModoEnvioSim = 0;
+    QString TipoConsultaSim;
+    int ModoSuporteSim = 0;
+    QString PastaAlternativaSim;
+    QString FonteRecursoAtual;
+    QString CodigoFonteAtual;
+
+    // --- kept by the runs -------------------------------------------------
+    int GeracaoIniciada = 0;
+    int MostraErroImediato = 0;
+    int ModoBalanceteSim = 0;
+    bool GravouPastaAlternativa = false;
+    int GovernoCamaraSim = 0;
+    QString LinhaSim;
+    QString PassoSim;
+    QString MarcaCreditoEspecial;
+
+    // --- the writers' line list and the counters --------------------------
+    QStringList LinhasArquivoSim;
+    int QuantidadeErrosSim = 0;
+    int QuantidadeAvisosSim = 0;
+
+    // --- what the window observes ------------------------------------------
+    std::function<void(int erros, int avisos)> aoMudarContadores;
+    std::function<void(const QString &texto)> mostraStatus;   // Label3
+    std::function<void()> processaEventos;
+    AcessoSim acesso = AcessoSimAtual();
+
+    // The governo of the register rows: the window's in the per-governo window, none in the other.
+    std::optional<int> governoRegistro() const
+    {
+        return PorGoverno ? std::optional<int>(GovernoAtual) : std::nullopt;
+    }
+    // Year and month of the competence (characters 3-6 and 1-2 of MMYYYY).
+    QString anoCompetencia() const { return Competencia.mid(2, 4); }
+    QString mesCompetencia() const { return Competencia.left(2); }
+
+    void zeraContadores(bool avisosTambem = true);
+    void contadoresMudaram() const;
+    void status(const QString &texto) const;
+    void eventos() const;
+    bool temDireito(const QString &direito) const;
+    void registraLog(const QString &acao, const QString &detalhe) const;
+};

@@ -1,0 +1,625 @@
+#include "UntSimSiafic.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+#include "sim/history/LimpaCompetencia.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QToolButton>
+#include <climits>
+#include <map>
+
+QPointer<TFrmSimSIAFIC> FrmSimSIAFIC;
+
+namespace {
+
+const QString SecaoSim = QStringLiteral("Sim");
+const QString ChaveDestino = QStringLiteral("Destino");
+
+const QStringList Meses{QStringLiteral("Janeiro"),  QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+                        QStringLiteral("Abril"),    QStringLiteral("Maio"),      QStringLiteral("Junho"),
+                        QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
+                        QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+
+// The single references of the tool windows, by class.
+std::map<QString, QPointer<QWidget>> &janelasAbertas()
+{
+    static std::map<QString, QPointer<QWidget>> janelas;
+    return janelas;
+}
+
+QString seletorPadrao(QWidget *dono, const QString &titulo, const QString &inicial)
+{
+    QString pasta = inicial;
+    return SelecionaPasta(dono, titulo, pasta) ? pasta : QString();
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 110)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setGeometry(x, y, w, 18);
+    return l;
+}
+
+QLineEdit *campo(QWidget *pai, const QString &nome, int x, int y, int w, bool somenteLeitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setGeometry(x, y, w, 22);
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, int y, bool habilitado = true)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setGeometry(6, y, 168, 24);
+    b->setEnabled(habilitado);
+    return b;
+}
+
+QFrame *painel(QWidget *pai, const QString &nome)
+{
+    auto *f = new QFrame(pai);
+    f->setObjectName(nome);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setGeometry(511, 112, 180, 330);
+    return f;
+}
+
+}
+
+// --- RotuloSim ---------------------------------------------------------------
+
+void RotuloSim::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicado();
+}
+
+void RotuloSim::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicadoDuasVezes();
+}
+
+// --- TFrmSimSIAFIC -----------------------------------------------------------
+
+TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGoverno, QWidget *parent)
+    : QWidget(parent), m_db(db), m_seletorPasta(seletorPadrao)
+{
+    setObjectName(QStringLiteral("FrmSimSIAFIC"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Sistema de Informações Municipais-SIM"));
+    m_ctx.aoMudarContadores = [this](int erros, int avisos) {
+        Edit4->setText(QString::number(erros));
+        Edit7->setText(QString::number(avisos));
+    };
+    m_ctx.mostraStatus = [this](const QString &texto) { Label3->setText(texto); };
+    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    montaJanela();
+    platform::runHandler([&] { FormCreate(codigoGoverno); });
+}
+
+TFrmSimSIAFIC::~TFrmSimSIAFIC() = default;
+
+void TFrmSimSIAFIC::montaJanela()
+{
+    Label14 = new QLabel(QStringLiteral("Sistema de Informações Municipais - SIM  2023"), this);
+    Label14->setGeometry(80, 8, 520, 28);
+    QFont titulo = Label14->font();
+    titulo.setPointSize(titulo.pointSize() + 4);
+    titulo.setBold(true);
+    Label14->setFont(titulo);
+    Label15 = new QLabel(QStringLiteral("Versão SIAFIC 2023.09.22.1"), this);
+    Label15->setGeometry(80, 40, 300, 18);
+    Label15->setEnabled(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Tipo de Envio "), this);
+    GroupBox1->setGeometry(8, 66, 684, 42);
+    RadioButton2 = new QRadioButton(QStringLiteral("Sim do Orçamento"), GroupBox1);
+    RadioButton2->setGeometry(8, 16, 140, 20);
+    RadioButton1 = new QRadioButton(QStringLiteral("Sim Mensal"), GroupBox1);
+    RadioButton1->setGeometry(156, 16, 110, 20);
+    RadioButton1->setChecked(true);
+    RadioButton3 = new QRadioButton(QStringLiteral("Gerar Auditoria do Sim para o TCM"), GroupBox1);
+    RadioButton3->setGeometry(272, 16, 250, 20);
+    CBPrimeiraGeracao = new QCheckBox(QStringLiteral("Primeira Geração"), GroupBox1);
+    CBPrimeiraGeracao->setGeometry(540, 16, 140, 20);
+
+    rotulo(this, QStringLiteral("Competência:"), 8, 116);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setGeometry(120, 114, 150, 22);
+    ComboBox1->addItems(Meses);
+    ComboBox1->setPlaceholderText(QStringLiteral("Escolha a Competência"));
+    ComboBox1->setCurrentIndex(-1);
+    rotulo(this, QStringLiteral("Exercício:"), 280, 116, 70);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setGeometry(350, 114, 80, 22);
+    SpinEdit1->setRange(INT_MIN, INT_MAX);
+    CheckBox20 = new QCheckBox(QStringLiteral(" Apenas para testes"), this);
+    CheckBox20->setGeometry(8, 140, 200, 20);
+    MaskEdit1 = campo(this, QStringLiteral("MaskEdit1"), 440, 114, 60);
+    MaskEdit1->setMaxLength(6);
+    MaskEdit1->setText(QStringLiteral("012009"));
+    MaskEdit1->hide();
+
+    rotulo(this, QStringLiteral("Município:"), 8, 166);
+    Edit1 = campo(this, QStringLiteral("Edit1"), 120, 164, 50);
+    Edit1->setMaxLength(3);
+    Edit3 = campo(this, QStringLiteral("Edit3"), 176, 164, 320, true);
+    rotulo(this, QStringLiteral("Pasta de Saída:"), 8, 192);
+    Edit2 = campo(this, QStringLiteral("Edit2"), 120, 190, 350);
+    btnLocFolder = new QToolButton(this);
+    btnLocFolder->setObjectName(QStringLiteral("btnLocFolder"));
+    btnLocFolder->setText(QStringLiteral("..."));
+    btnLocFolder->setGeometry(474, 190, 24, 22);
+    Label10 = new RotuloSim(QStringLiteral("Processando Dado:"), this);
+    Label10->setGeometry(8, 218, 110, 18);
+    Edit6 = campo(this, QStringLiteral("Edit6"), 120, 216, 376, true);
+
+    Label8 = new RotuloSim(QStringLiteral("Itens Verificados:"), this);
+    Label8->setGeometry(8, 250, 110, 18);
+    Edit5 = campo(this, QStringLiteral("Edit5"), 120, 248, 60);
+    Label9 = new RotuloSim(QStringLiteral("Quantidade de Erros:"), this);
+    Label9->setGeometry(188, 250, 130, 18);
+    Edit4 = campo(this, QStringLiteral("Edit4"), 320, 248, 50);
+    Label11 = rotulo(this, QStringLiteral("Quantidade de Avisos:"), 188, 276, 130);
+    Edit7 = campo(this, QStringLiteral("Edit7"), 320, 274, 50);
+
+    Label7 = rotulo(this, QStringLiteral("Tabela Atual:"), 8, 310);
+    Label3 = rotulo(this, QString(), 120, 310, 300);
+    Label4 = rotulo(this, QString(), 430, 310, 60);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(120, 332, 376, 18);
+    Label13 = rotulo(this, QStringLiteral("Geral:"), 8, 362);
+    ProgressBar2 = new QProgressBar(this);
+    ProgressBar2->setGeometry(120, 362, 376, 18);
+
+    Mensal = painel(this, QStringLiteral("Mensal"));
+    Button7 = botao(Mensal, QStringLiteral("Button7"), QStringLiteral("Importar Folha"), 6, false);
+    Button14 = botao(Mensal, QStringLiteral("Button14"), QStringLiteral("Importar Patrimônio"), 34, false);
+    // The monthly run and the tools below are enabled where they are built.
+    Gera2010 = botao(Mensal, QStringLiteral("Gera2010"), QStringLiteral("Gerar SIM"), 62, false);
+    Button24 = botao(Mensal, QStringLiteral("Button24"), QStringLiteral("SIM - bloco LCO"), 90, false);
+    Button3 = botao(Mensal, QStringLiteral("Button3"), QStringLiteral("Simula SIM"), 118);
+    Button21 = botao(Mensal, QStringLiteral("Button21"), QStringLiteral("Consultar Histórico"), 146, false);
+    Button9 = botao(Mensal, QStringLiteral("Button9"), QStringLiteral("Importar Histórico"), 174, false);
+    Button29 = botao(Mensal, QStringLiteral("Button29"), QStringLiteral("Exportar Histórico"), 202, false);
+    Button10 = botao(Mensal, QStringLiteral("Button10"), QStringLiteral("Apagar Competência"), 230, false);
+    BtnRelConferencia = botao(Mensal, QStringLiteral("BtnRelConferencia"), QStringLiteral("Rel. Conferência"), 258, false);
+    BtnSair = botao(Mensal, QStringLiteral("BtnSair"), QStringLiteral("Sair"), 286, false);
+
+    Orcamento = painel(this, QStringLiteral("Orcamento"));
+    Button22 = botao(Orcamento, QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento"), 6, false);
+    Button26 = botao(Orcamento, QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento"), 34, false);
+    BtnImprimirOficio = botao(Orcamento, QStringLiteral("BtnImprimirOficio"), QStringLiteral("Imprimir Ofício"), 62, false);
+    BtnImprimirEtiquetas = botao(Orcamento, QStringLiteral("BtnImprimirEtiquetas"), QStringLiteral("Imprimir Etiquetas"), 90, false);
+    BtnExportarHistoricoOrc = botao(Orcamento, QStringLiteral("BtnExportarHistoricoOrc"), QStringLiteral("Exportar Histórico"), 118, false);
+    Orcamento->hide();
+
+    Auditoria = painel(this, QStringLiteral("Auditoria"));
+    Button35 = botao(Auditoria, QStringLiteral("Button35"), QStringLiteral("Balancete"), 6, false);
+    Auditoria->hide();
+    ContasGoverno = painel(this, QStringLiteral("ContasGoverno"));
+    ContasGoverno->hide();
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setGeometry(125, 120, 360, 200);
+    new QLabel(QStringLiteral("Prévia Checagem"), Panel1);
+    Button18 = new QPushButton(QStringLiteral("Gerar"), Panel1);
+    Button18->setGeometry(10, 160, 100, 26);
+    Button18->setEnabled(false);
+    Button23 = new QPushButton(QStringLiteral("Sair"), Panel1);
+    Button23->setGeometry(250, 160, 100, 26);
+    Panel1->hide();
+
+    PopupMenu1 = new QMenu(this);
+    QAction *ok1 = PopupMenu1->addAction(QStringLiteral("ok"));
+    ok1->setObjectName(QStringLiteral("ok1"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label15, btnLocFolder, Mensal, Button7}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+    }
+
+    auto handler = [](auto fn) { return [fn] { platform::runHandler(fn); }; };
+    connect(ok1, &QAction::triggered, this, handler([this] { ok1Click(); }));
+    connect(RadioButton1, &QRadioButton::clicked, this, handler([this] { RadioButton1Click(); }));
+    connect(RadioButton2, &QRadioButton::clicked, this, handler([this] { RadioButton2Click(); }));
+    connect(RadioButton3, &QRadioButton::clicked, this, handler([this] { RadioButton3Click(); }));
+    connect(ComboBox1, &QComboBox::activated, this, handler([this] { ComboBox1Change(); }));
+    connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
+    connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
+    connect(Button14, &QPushButton::clicked, this, handler([this] { Button14Click(); }));
+    connect(Button9, &QPushButton::clicked, this, handler([this] { Button9Click(); }));
+    connect(Button21, &QPushButton::clicked, this, handler([this] { Button21Click(); }));
+    connect(Button3, &QPushButton::clicked, this, handler([this] { Button3Click(); }));
+    connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
+    connect(Label8, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label8DblClick(); }));
+    connect(Label9, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label9DblClick(); }));
+    connect(Label10, &RotuloSim::clicado, this, handler([this] { Label10Click(); }));
+
+    // The context follows the controls (before the change handlers run).
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.CodigoMunicipio = t; });
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.PastaSaida = t; });
+    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.NomeMunicipio = t; });
+    connect(MaskEdit1, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.Competencia = t; });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { m_ctx.Exercicio = v; });
+    m_ctx.Competencia = MaskEdit1->text();
+    connect(MaskEdit1, &QLineEdit::textChanged, this, handler([this] { MaskEdit1Change(); }));
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, handler([this] { SpinEdit1Change(); }));
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, ComboBox1})
+        w->installEventFilter(this);
+}
+
+void TFrmSimSIAFIC::FormCreate(const QString &codigoGoverno)
+{
+    setFixedSize(700, 480);
+    if (const QScreen *tela = screen())
+        move(tela->geometry().center() - rect().center());
+    m_ctx.ModoSuporteSim = 0;
+
+    const int governo = codigoGoverno.trimmed().toInt();
+    m_ctx.GovernoAtual = governo;
+
+    const platform::IniFile ini(platform::settingsFilePath());
+    m_ctx.UnidadeDestinoSim = UnidadeDestinoSimDe(ini.value(SecaoSim, ChaveDestino));
+
+    MaskEdit1->clear();
+
+    const CargaContextoSim carga = CarregaContextoSiafic(m_ctx, m_db, governo);
+    if (carga == CargaContextoSim::FoneInvalido) {
+        MostraAviso(QStringLiteral("Fone da entidade invállido"));
+        return;
+    }
+    {
+        const QSignalBlocker bloqueio(SpinEdit1);
+        SpinEdit1->setValue(m_ctx.Exercicio);
+    }
+    SpinEdit1Change();
+    Edit1->setText(m_ctx.CodigoMunicipio);
+    Edit3->setText(m_ctx.NomeMunicipio);
+    Edit1->setReadOnly(Edit1->text().size() >= 3);
+}
+
+void TFrmSimSIAFIC::FormShow()
+{
+    for (QFrame *p : {ContasGoverno, Orcamento, Auditoria})
+        p->move(Mensal->pos());
+    m_ctx.TipoEnvioSim = QStringLiteral("M");
+    Edit6->setText(m_db.settings().database);
+    atualizaBotoesDeJanela();
+}
+
+void TFrmSimSIAFIC::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_mostrou)
+        return;
+    m_mostrou = true;
+    platform::runHandler([this] { FormShow(); });
+}
+
+TipoEnvioJanelaSim TFrmSimSIAFIC::tipoEnvio() const
+{
+    if (RadioButton2->isChecked())
+        return TipoEnvioJanelaSim::Orcamento;
+    if (RadioButton3->isChecked())
+        return TipoEnvioJanelaSim::Auditoria;
+    return TipoEnvioJanelaSim::Mensal;
+}
+
+void TFrmSimSIAFIC::mostraPainel(QFrame *painel)
+{
+    for (QFrame *p : {Mensal, Orcamento, Auditoria, ContasGoverno})
+        p->setVisible(p == painel);
+}
+
+// --- Send type -----------------------------------------------------------------
+
+void TFrmSimSIAFIC::RadioButton1Click()
+{
+    RadioButton1->setChecked(true);
+    mostraPainel(Mensal);
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM ") + QString::number(SpinEdit1->value()));
+}
+
+void TFrmSimSIAFIC::RadioButton2Click()
+{
+    RadioButton2->setChecked(true);
+    mostraPainel(Orcamento);
+    ComboBox1->setCurrentIndex(0);
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM Orçamento - ") +
+                     QString::number(SpinEdit1->value()));
+    Edit2->setText(PastaBotaoOrcamentoSim(m_ctx));
+}
+
+void TFrmSimSIAFIC::RadioButton3Click()
+{
+    RadioButton3->setChecked(true);
+    mostraPainel(Auditoria);
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM"));
+}
+
+// --- Competence ------------------------------------------------------------------
+
+void TFrmSimSIAFIC::atualizaCompetencia()
+{
+    MaskEdit1->setText(CompetenciaSim(ComboBox1->currentIndex() + 1, SpinEdit1->value()));
+}
+
+void TFrmSimSIAFIC::ComboBox1Change()
+{
+    atualizaCompetencia();
+    m_mesEscolhido = true;
+    atualizaBotoesDeJanela();
+}
+
+void TFrmSimSIAFIC::ComboBox1Exit()
+{
+    atualizaCompetencia();
+    if (ComboBox1->currentIndex() < 0)
+        CBPrimeiraGeracao->setChecked(true);
+}
+
+void TFrmSimSIAFIC::SpinEdit1Change()
+{
+    atualizaCompetencia();
+}
+
+void TFrmSimSIAFIC::MaskEdit1Change()
+{
+    if (m_mudandoCompetencia)
+        return;
+    m_mudandoCompetencia = true;
+    const auto fim = qScopeGuard([this] { m_mudandoCompetencia = false; });
+    switch (tipoEnvio()) {
+    case TipoEnvioJanelaSim::Orcamento: {
+        Edit2->setText(PastaOrcamentoSim(m_ctx));
+        mostraPainel(Orcamento);
+        const QString orcamento = QStringLiteral("00") + m_ctx.anoCompetencia();
+        MaskEdit1->setText(orcamento);
+        if (CompetenciaRegistradaSim(m_db, orcamento)) {
+            for (QPushButton *b : {BtnImprimirOficio, BtnImprimirEtiquetas, BtnExportarHistoricoOrc, BtnRelConferencia})
+                b->setEnabled(true);
+        }
+        break;
+    }
+    case TipoEnvioJanelaSim::Mensal:
+        Edit2->setText(PastaMensalSim(m_ctx));
+        mostraPainel(Mensal);
+        Button3->setEnabled(true);
+        break;
+    case TipoEnvioJanelaSim::Auditoria:
+        mostraPainel(Auditoria);
+        break;
+    }
+}
+
+// --- Municipality code and folder -------------------------------------------------
+
+void TFrmSimSIAFIC::Edit1Exit()
+{
+    Panel1->move(125, 120);
+    GravaCodigoMunicipioSim(m_db, m_ctx, Edit1->text());
+    Edit2->setText(PastaTipoEntidadeSim(m_ctx));
+}
+
+void TFrmSimSIAFIC::Edit2Exit()
+{
+    // Read again at the write: the other programs of the suite share the file.
+    platform::IniFile ini(platform::settingsFilePath());
+    ini.setValue(SecaoSim, ChaveDestino, Edit2->text());
+    ini.save();
+}
+
+void TFrmSimSIAFIC::btnLocFolderClick()
+{
+    const QString escolhida = m_seletorPasta(this, m_tituloSeletor, Edit2->text());
+    m_tituloSeletor = QStringLiteral("Selecione um diretório");
+    // Cancelling keeps the folder that was there.
+    if (!escolhida.isEmpty())
+        Edit2->setText(escolhida);
+}
+
+bool TFrmSimSIAFIC::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving a control, not the window losing the focus or opening a popup.
+    const auto saida = [event] {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
+        return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+    };
+    if (saida()) {
+        if (watched == Edit1)
+            platform::runHandler([this] { Edit1Exit(); });
+        else if (watched == Edit2)
+            platform::runHandler([this] { Edit2Exit(); });
+        else if (watched == ComboBox1)
+            platform::runHandler([this] { ComboBox1Exit(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Other windows ---------------------------------------------------------------
+
+void TFrmSimSIAFIC::atualizaBotoesDeJanela()
+{
+    const bool mes = m_mesEscolhido;
+    Button7->setEnabled(mes && ExisteFabricaJanela(QStringLiteral("TImpCpf")));
+    Button14->setEnabled(mes && ExisteFabricaJanela(QStringLiteral("TImpPat")));
+    Button21->setEnabled(ExisteFabricaJanela(QStringLiteral("TConsultaSIM")));
+    Button9->setEnabled(ExisteFabricaJanela(QStringLiteral("TImportaOrcamento")));
+}
+
+QWidget *TFrmSimSIAFIC::abreJanela(const QString &classe, const std::function<void(QWidget *)> &prepara)
+{
+    QPointer<QWidget> &janela = janelasAbertas()[classe];
+    if (!janela) {
+        const FabricaJanela fabrica = FabricaDeJanela(classe);
+        if (!fabrica || !Principal)
+            return nullptr;
+        setUpdatesEnabled(false);
+        const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
+        janela = fabrica(*Principal);
+        if (!janela)
+            return nullptr;
+        if (const QScreen *tela = janela->screen(); tela && tela->size() == QSize(800, 600))
+            janela->move(50, 10);
+    }
+    if (prepara)
+        prepara(janela);
+    janela->show();
+    janela->raise();
+    return janela;
+}
+
+void TFrmSimSIAFIC::Button7Click()
+{
+    if (!CodigoMunicipioSimValido(Edit1->text())) {
+        MostraAviso(QStringLiteral("Código do Município Inválido"));
+        Edit1->setFocus();
+        BtnSair->setEnabled(true);
+        platform::silentAbort();
+    }
+    abreJanela(QStringLiteral("TImpCpf"));
+}
+
+void TFrmSimSIAFIC::Button14Click()
+{
+    abreJanela(QStringLiteral("TImpPat"));
+}
+
+void TFrmSimSIAFIC::Button9Click()
+{
+    abreJanela(QStringLiteral("TImportaOrcamento"), [](QWidget *w) {
+        w->setProperty("Tag", 0);
+        if (auto *escolha = w->findChild<QWidget *>(QStringLiteral("RadioGroup1"))) {
+            escolha->setProperty("ItemIndex", 0);
+            escolha->setEnabled(false);
+        }
+        if (auto *inserir = w->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+            inserir->setChecked(false);
+    });
+}
+
+void TFrmSimSIAFIC::Button21Click()
+{
+    if (m_ctx.Competencia.isEmpty() || m_ctx.mesCompetencia() == QLatin1String("00")) {
+        MostraAviso(QStringLiteral("Escolha o Mês de Geração"));
+        ComboBox1->setFocus();
+        platform::silentAbort();
+    }
+    m_ctx.TipoConsultaSim = QStringLiteral("SIM");
+    abreJanela(QStringLiteral("TConsultaSIM"));
+}
+
+void TFrmSimSIAFIC::Button3Click()
+{
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TFrmSimSIAFIC::Button23Click()
+{
+    Panel1->hide();
+}
+
+void TFrmSimSIAFIC::Button13Click()
+{
+    QWidget *erros = abreJanela(QStringLiteral("TErroSim"), [](QWidget *w) { w->setProperty("Tag", 1); });
+    if (!erros)
+        return;
+    // Its report button shows the report of SIM_ERROS at once.
+    if (auto *ok = erros->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")))
+        ok->click();
+}
+
+// --- Hidden shortcuts ------------------------------------------------------------
+
+void TFrmSimSIAFIC::Label8DblClick()
+{
+    // The checker that follows is clicked once the validation is part of the window.
+    ApagaErrosSim(m_ctx, m_db);
+}
+
+void TFrmSimSIAFIC::Label9DblClick()
+{
+    if (ApagaAvisosSim(m_ctx, m_db))
+        Button13Click();
+}
+
+void TFrmSimSIAFIC::Label10Click()
+{
+    const bool valida = ValidaInscricaoEstadual(Edit2->text(), Edit5->text(), true);
+    platform::prompt().message(QString(), valida ? QStringLiteral("CGF Ok") : QStringLiteral("CGF Inválido"),
+                               platform::PromptIcon::Information);
+}
+
+void TFrmSimSIAFIC::ok1Click()
+{
+    if (!AtivaModoSuporteSim(m_ctx))
+        return;
+    Edit5->setText(QStringLiteral("1"));
+    QPalette paleta = Label13->palette();
+    paleta.setColor(QPalette::WindowText, Qt::blue);
+    Label13->setPalette(paleta);
+}
+
+void TFrmSimSIAFIC::LimpaCompetencia()
+{
+    ::LimpaCompetencia(m_ctx, m_db);
+}
+
+// --- Keys ---------------------------------------------------------------------------
+
+void TFrmSimSIAFIC::keyPressEvent(QKeyEvent *event)
+{
+    // Keys are not previewed: they act only when no control has the focus.
+    const QWidget *foco = focusWidget();
+    if (foco && foco != this) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

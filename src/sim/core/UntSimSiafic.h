@@ -1,0 +1,178 @@
+#pragma once
+// TFrmSimSIAFIC: the SIM window of the exercises from 2023, for one governo.
+// It gathers the context of every SIM run (SimContexto), offers the send
+// types, the competence and the folder, and opens the SIM tools. What it
+// computes lives in SimSiafic.h; the window fills the context and calls it.
+#include "sim/core/SimContexto.h"
+#include "sim/core/SimSiafic.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class QMenu;
+
+namespace platform {
+class Database;
+}
+
+// A label that reports clicks and double clicks (the window's hidden shortcuts).
+class RotuloSim : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicado();
+    void clicadoDuasVezes();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+class TFrmSimSIAFIC : public QWidget {
+    Q_OBJECT
+public:
+    // codigoGoverno: the main window's CodigoGoverno. Runs the creation.
+    TFrmSimSIAFIC(platform::Database &db, const QString &codigoGoverno, QWidget *parent = nullptr);
+    ~TFrmSimSIAFIC() override;
+
+    // The context of the SIM runs, kept in step with the controls.
+    SimContexto &contexto() { return m_ctx; }
+    platform::Database &banco() { return m_db; }
+
+    // The folder picker of btnLocFolder: returns the chosen folder, or the
+    // empty text when the user cancelled. Replaceable (tests).
+    using SeletorPasta = std::function<QString(QWidget *dono, const QString &titulo, const QString &inicial)>;
+    void defineSeletorPasta(SeletorPasta seletor) { m_seletorPasta = std::move(seletor); }
+
+    // Header
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    // Send type
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;   // "Sim Mensal"
+    QRadioButton *RadioButton2 = nullptr;   // "Sim do Orçamento"
+    QRadioButton *RadioButton3 = nullptr;   // "Gerar Auditoria do Sim para o TCM"
+    QCheckBox *CBPrimeiraGeracao = nullptr;
+    // Competence and context
+    QComboBox *ComboBox1 = nullptr;
+    QSpinBox *SpinEdit1 = nullptr;
+    QCheckBox *CheckBox20 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;          // hidden: the competence MMYYYY
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QToolButton *btnLocFolder = nullptr;
+    QLineEdit *Edit6 = nullptr;
+    QLineEdit *Edit5 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    QLineEdit *Edit7 = nullptr;
+    RotuloSim *Label8 = nullptr;             // "Itens Verificados:"
+    RotuloSim *Label9 = nullptr;             // "Quantidade de Erros:"
+    RotuloSim *Label10 = nullptr;            // "Processando Dado:"
+    QLabel *Label11 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label13 = nullptr;               // "Geral:"
+    QProgressBar *ProgressBar1 = nullptr;
+    QProgressBar *ProgressBar2 = nullptr;
+    // Panels of the send types and the preview check
+    QFrame *Mensal = nullptr;
+    QFrame *Orcamento = nullptr;
+    QFrame *Auditoria = nullptr;
+    QFrame *ContasGoverno = nullptr;
+    QFrame *Panel1 = nullptr;
+    // Mensal
+    QPushButton *Button7 = nullptr;          // "Importar Folha"
+    QPushButton *Button14 = nullptr;         // "Importar Patrimônio"
+    QPushButton *Gera2010 = nullptr;         // "Gerar SIM"
+    QPushButton *Button24 = nullptr;         // "SIM - bloco LCO"
+    QPushButton *Button3 = nullptr;          // "Simula SIM"
+    QPushButton *Button21 = nullptr;         // "Consultar Histórico"
+    QPushButton *Button9 = nullptr;          // "Importar Histórico"
+    QPushButton *Button29 = nullptr;         // "Exportar Histórico"
+    QPushButton *Button10 = nullptr;         // "Apagar Competência"
+    QPushButton *BtnRelConferencia = nullptr;
+    QPushButton *BtnSair = nullptr;
+    // Orcamento
+    QPushButton *Button22 = nullptr;         // "Gerar Orçamento"
+    QPushButton *Button26 = nullptr;         // "Excluir Orçamento"
+    QPushButton *BtnImprimirOficio = nullptr;
+    QPushButton *BtnImprimirEtiquetas = nullptr;
+    QPushButton *BtnExportarHistoricoOrc = nullptr;
+    // Auditoria
+    QPushButton *Button35 = nullptr;         // "Balancete"
+    // Panel1
+    QPushButton *Button18 = nullptr;         // "Gerar"
+    QPushButton *Button23 = nullptr;         // "Sair"
+    QMenu *PopupMenu1 = nullptr;
+
+    // Handlers
+    void FormCreate(const QString &codigoGoverno);
+    void FormShow();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void ComboBox1Change();
+    void ComboBox1Exit();
+    void SpinEdit1Change();
+    void MaskEdit1Change();
+    void Edit1Exit();
+    void Edit2Exit();
+    void btnLocFolderClick();
+    void Button7Click();
+    void Button14Click();
+    void Button9Click();
+    void Button21Click();
+    void Button3Click();
+    void Button23Click();
+    void Button13Click();
+    void Label8DblClick();
+    void Label9DblClick();
+    void Label10Click();
+    void ok1Click();
+
+    // Clears the competence of the window (its files, register and history rows).
+    void LimpaCompetencia();
+
+    // The selected send type.
+    TipoEnvioJanelaSim tipoEnvio() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void montaJanela();
+    void mostraPainel(QFrame *painel);
+    void atualizaCompetencia();
+    void atualizaBotoesDeJanela();
+    // Opens a tool window by class through its registered factory, once, into
+    // its single reference; nothing when no library registered it.
+    QWidget *abreJanela(const QString &classe, const std::function<void(QWidget *)> &prepara = {});
+
+    platform::Database &m_db;
+    SimContexto m_ctx;
+    SeletorPasta m_seletorPasta;
+    QString m_tituloSeletor;
+    bool m_mostrou = false;
+    bool m_mudandoCompetencia = false;
+    bool m_mesEscolhido = false;
+};
+
+// The window's single reference (empty while it is closed).
+extern QPointer<TFrmSimSIAFIC> FrmSimSIAFIC;

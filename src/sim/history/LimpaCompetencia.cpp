@@ -1,0 +1,216 @@
+#include "LimpaCompetencia.h"
+
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "sim/core/SimContexto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Which rows of a table a step deletes.
+enum class Alcance {
+    Esta,      // the competence
+    Seguintes, // the competence and every later one
+};
+
+enum class Governo {
+    DoGoverno,     // the window's governo or none
+    SoDoGoverno,   // the window's governo only
+    Qualquer,      // whatever the governo
+};
+
+enum class Condicao { Sempre, ExercicioApos2015, GovernoTipo1, GovernoTipo1ou2 };
+
+enum class Extra {
+    Nenhum,
+    EnvioMensal,          // TPENVIO "M"
+    ExcetoImportados,     // TPENVIO other than "I" or empty
+    TambemSemCompetencia, // and rows with an empty competence
+};
+
+struct Passo {
+    const char *tabela;
+    Alcance alcance;
+    Governo governo = Governo::DoGoverno;
+    Condicao condicao = Condicao::Sempre;
+    Extra extra = Extra::Nenhum;
+    bool status = true;   // shows the table's name once deleted
+};
+
+constexpr Alcance E = Alcance::Esta;
+constexpr Alcance S = Alcance::Seguintes;
+
+const Passo Passos[] = {
+    {"SIM_EF607", E, {}, {}, {}, false},
+    {"SIM_AX404", E, {}, {}, {}, false},
+    {"SIM_DL507", S},
+    {"SIM_PS537", E, {}, {}, {}, false},
+    {"SIM_PR972", E, {}, {}, {}, false},
+    {"SIM_CI965", E, {}, {}, {}, false},
+    {"SIM_MI966", E, {}, {}, {}, false},
+    {"SIM_IN967", E, {}, {}, {}, false},
+    {"SIM_CN968", E, {}, {}, {}, false},
+    {"SIM_ME969", E, {}, {}, {}, false},
+    {"SIM_LR970", E, {}, {}, {}, false},
+    {"SIM_AR971", E, {}, {}, {}, false},
+    {"SIM_MO902", E, {}, {}, {}, false},
+    {"SIM_SO903", E, {}, {}, {}, false},
+    {"SIM_RP984", E, Governo::SoDoGoverno, {}, Extra::EnvioMensal, false},
+    {"SIM_MF705", E, {}, {}, {}, false},
+    {"SIM_BN983", E, {}, {}, Extra::EnvioMensal, false},
+    {"SIM_DS952", S, {}, {}, {}, false},
+    {"SIM_RC999", S, {}, {}, {}, false},
+    {"SIM_CS101", S, Governo::Qualquer, {}, {}, false},
+    {"SIM_EC102", S, Governo::Qualquer, {}, {}, false},
+    {"SIM_AT402", S},
+    {"SIM_DP609", S},
+    {"SIM_EG611", S},
+    {"SIM_EL610", S},
+    {"SIM_AE606", S},
+    {"SIM_BD302", S},
+    {"SIM_BA308", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BE307", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BB306", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BC305", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_DX304", S},
+    {"SIM_TX403", S},
+    {"SIM_RX303", S},
+    {"SIM_BR301", S},
+    {"SIM_DA805", S},
+    {"SIM_DT704", S},
+    {"SIM_RT703", S},
+    {"SIM_FA702", S, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_CA701", S, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_XE615", S},
+    {"SIM_XD614", S},
+    {"SIM_OR608", S},
+    {"SIM_CP605", S},
+    {"SIM_PF613", S},
+    {"SIM_NP604", S},
+    {"SIM_IF603", S},
+    {"SIM_NF602", S},
+    {"SIM_LQ612", S},
+    {"SIM_NE601", S},
+    {"SIM_CT513", S, {}, {}, Extra::TambemSemCompetencia},
+    {"SIM_CO511", E},
+    {"SIM_TL506", S},
+    {"SIM_LT505", S},
+    {"SIM_PE502", S},
+    {"SIM_LI501", E},
+    {"SIM_MC504", S},
+    {"SIM_CL503", E},
+    {"SIM_TR401", E},
+    {"SIM_ARQUIVOS", E},
+    {"SIM_CX107", E, {}, Condicao::GovernoTipo1ou2},
+    {"SIM_OD109", E, {}, Condicao::GovernoTipo1ou2},
+    {"SIM_GE101", E, {}, Condicao::GovernoTipo1ou2},
+    {"SIM_UG108", E, {}, Condicao::GovernoTipo1ou2},
+    {"SIM_OS901", E},
+    {"SIM_CB106", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_EP2004", E, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_PA203", E, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_PG205", E, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_DE202", E, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_RE201", E, Governo::Qualquer, Condicao::GovernoTipo1, Extra::ExcetoImportados},
+    {"SIM_TF807", E, {}, Condicao::GovernoTipo1},
+    {"SIM_UO104", E, Governo::Qualquer, Condicao::GovernoTipo1},
+    {"SIM_OR103", E, Governo::Qualquer, Condicao::GovernoTipo1},
+};
+
+const char *const ExtensoesBloco[] = {".BAS", ".ORC", ".BAL", ".DCR", ".LCO", ".OSC",
+                                      ".DCD", ".CRD", ".OUT", ".OSE", ".CTR"};
+
+bool aplica(Condicao condicao, const SimContexto &ctx)
+{
+    switch (condicao) {
+    case Condicao::Sempre: return true;
+    case Condicao::ExercicioApos2015: return ctx.Exercicio > 2015;
+    case Condicao::GovernoTipo1: return ctx.TipoGovernoSim == 1;
+    case Condicao::GovernoTipo1ou2: return ctx.TipoGovernoSim == 1 || ctx.TipoGovernoSim == 2;
+    }
+    return false;
+}
+
+QString comando(const Passo &passo)
+{
+    const QString tabela = QString::fromLatin1(passo.tabela);
+    const bool registro = tabela == QLatin1String("SIM_ARQUIVOS");
+    const QString coluna = registro ? QStringLiteral("MESANO") : tabela.mid(4, 2) + QStringLiteral("_COMPETENCIA");
+    QString competencia = coluna + (passo.alcance == Alcance::Esta ? QStringLiteral(" = :COMP")
+                                                                   : QStringLiteral(" >= :COMP"));
+    if (passo.extra == Extra::TambemSemCompetencia)
+        competencia = QStringLiteral("(%1 OR %2 IS NULL OR %2 = '')").arg(competencia, coluna);
+    QStringList condicoes{competencia};
+    if (passo.governo == Governo::DoGoverno)
+        condicoes << QStringLiteral("(GOVERNO = :PGOV OR GOVERNO IS NULL)");
+    else if (passo.governo == Governo::SoDoGoverno)
+        condicoes << QStringLiteral("GOVERNO = :PGOV");
+    if (passo.extra == Extra::EnvioMensal)
+        condicoes << QStringLiteral("TPENVIO = 'M'");
+    else if (passo.extra == Extra::ExcetoImportados)
+        condicoes << QStringLiteral("(TPENVIO <> 'I' OR TPENVIO IS NULL)");
+    if (registro)
+        condicoes << QStringLiteral("(ORDEM <> '3' OR ORDEM IS NULL)");
+    return QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela, condicoes.join(QStringLiteral(" AND ")));
+}
+
+void apagaArquivos(const SimContexto &ctx)
+{
+    QDir pasta(ctx.PastaSaida);
+    if (ctx.PastaSaida.isEmpty() || !pasta.exists())
+        return;
+    const auto filtro = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString &zip : pasta.entryList({QStringLiteral("*.zip")}, filtro))
+        QFile::remove(pasta.filePath(zip));
+    const QString mesAno = ctx.anoCompetencia() + ctx.mesCompetencia();
+    for (const char *extensao : ExtensoesBloco) {
+        const QString ext = QString::fromLatin1(extensao);
+        for (const QString &nome : pasta.entryList({QStringLiteral("??") + mesAno + ext}, filtro)) {
+            if (!QFile::remove(pasta.filePath(nome)))
+                MostraAviso(QStringLiteral("Não consegui excluir ") + ctx.Competencia + ext + nome);
+        }
+    }
+}
+
+}
+
+bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx)
+{
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND ORDEM = 'S' "
+                                    "AND CODARQ = '000' AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
+                     {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
+}
+
+void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
+{
+    if (CompetenciaBloqueadaSim(db, ctx)) {
+        MostraAviso(QStringLiteral("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se "
+                                   "bloqueado para a compet~encia selecionada."));
+        platform::silentAbort();
+    }
+    apagaArquivos(ctx);
+    for (const Passo &passo : Passos) {
+        if (!aplica(passo.condicao, ctx))
+            continue;
+        platform::Params params{{QStringLiteral("COMP"), ctx.Competencia}};
+        if (passo.governo != Governo::Qualquer)
+            params.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
+        db.exec(comando(passo), params);
+        const QString tabela = QString::fromLatin1(passo.tabela);
+        if (tabela == QLatin1String("SIM_OS901")) {
+            ctx.status(QStringLiteral("Apagado Histórico dos Arquivos para competência informada"));
+            ctx.eventos();
+        } else if (tabela == QLatin1String("SIM_EC102")) {
+            // The consortium tables close the group that began with the senders.
+            ctx.status(QStringLiteral("Apagado Histórico do Arquivo SIM_RC999"));
+            ctx.eventos();
+        } else if (passo.status) {
+            ctx.status(QStringLiteral("Apagado Histórico do Arquivo ") + tabela);
+            ctx.eventos();
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Clearing of one competence before it is generated, simulated or imported
+// again: its files in the output folder, its register rows and its SIM
+// history rows (for most kinds those of the later competences too).
+namespace platform {
+class Database;
+}
+struct SimContexto;
+
+// The per-governo form: works on the context's competence, output folder,
+// exercise, governo and governo type. A locked competence (the "000" row with
+// ORDEM "S") is refused with its message and a silent abort; nothing is
+// removed then. Files that cannot be deleted are reported one by one and the
+// clearing goes on; a database error ends it (what was done stays done).
+void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
+
+// The lock test alone: true when the competence is locked for the governo.
+bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx);

@@ -1,0 +1,397 @@
+#include "sim/core/UntSimSiafic.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "sim/core/ModuloSim.h"
+#include "sim/core/SimArquivos.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+using testing_support::readAll;
+
+namespace {
+
+const QByteArray Configuracao("[varneoCon]\r\nDatabase=/dados/VARNEO.FDB\r\n[Sim]\r\nDestino=D:\\x\r\n");
+
+// A municipality with two cities of the same name in Ceará (only the first is
+// looked up) and one in another state.
+void municipio(platform::Database &db, const char *fone = "(88) 3511-2233")
+{
+    db.runScript(QStringLiteral(
+        "INSERT INTO UNIDADEFEDERATIVA VALUES (5, 'Bahia', 'BA');"
+        "INSERT INTO UNIDADEFEDERATIVA VALUES (6, 'Ceará', 'CE');"
+        "INSERT INTO CIDADE VALUES (10, 6, 'Vila Sol', '027');"
+        "INSERT INTO CIDADE VALUES (11, 6, 'Vila Sol ', '555');"
+        "INSERT INTO CIDADE VALUES (12, 5, 'Vila Sol', '999');"
+        "INSERT INTO GOVERNOS (GOVCOD, GOVNOME, GOVTIPO) VALUES (1, 'Prefeitura', 1);"
+        "INSERT INTO GOVERNOS (GOVCOD, GOVNOME, GOVTIPO) VALUES (2, 'Câmara', 2);"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDSIMINDIVIDUAL) "
+        "VALUES ('02', '01', '0201', 2);"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDSIMINDIVIDUAL) "
+        "VALUES ('01', '02', '0102', 2);"
+        "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTGOVERNO, ENTGERAAC) "
+        "VALUES (2, 'CAMARA MUNICIPAL', 'Vila Sol', '22222222000122', 2, 2023, 2, 2);"));
+    db.exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTFONE, "
+                           "ENTGOVERNO, ENTCEP) VALUES (1, 'PREFEITURA MUNICIPAL', ' Vila Sol ', '11111111000111', 1, "
+                           "2023, :FONE, 1, '62900000')"),
+            {{QStringLiteral("FONE"), QString::fromLatin1(fone)}});
+    db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTFONE = '3511-0000' WHERE ENTCOD = 2"));
+}
+
+QString pasta(const TempRoot &root, const QString &resto)
+{
+    return root.path() + QStringLiteral("/quarvo/sim/") + resto;
+}
+
+void escolheMes(TFrmSimSIAFIC &w, int indice)
+{
+    w.ComboBox1->setCurrentIndex(indice);
+    w.ComboBox1Change();
+}
+
+class JanelaSim : public testing::Test {
+protected:
+    JanelaSim() { root.write(QStringLiteral("quarvo/contabilidade/varneo.ini"), Configuracao); }
+    void TearDown() override { DefineAcessoSim({}); }
+
+    TempRoot root;
+    TempDatabase t;
+    ScriptedPrompt prompt;
+};
+
+}
+
+TEST_F(JanelaSim, CreationReadsTheGovernoContext)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    const SimContexto &c = w.contexto();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(w.size(), QSize(700, 480));
+    EXPECT_EQ(c.GovernoAtual, 1);
+    EXPECT_EQ(c.TipoGovernoSim, 1);
+    EXPECT_EQ(c.TipoEntidadeSim, 1);
+    EXPECT_EQ(c.CodigoEntidadeSim, QStringLiteral("PAAAA"));
+    EXPECT_EQ(c.FoneEntidadeSim, QStringLiteral("08835112233"));
+    EXPECT_EQ(c.CepEntidadeSim, QStringLiteral("62900000"));
+    EXPECT_EQ(c.GeraCreditosSim, QStringLiteral("S"));
+    EXPECT_EQ(c.UnidadeDestinoSim, QStringLiteral("D:"));
+    EXPECT_EQ(c.CodigoMunicipioSimBruto, QStringLiteral("027"));
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("027"));
+    EXPECT_TRUE(w.Edit1->isReadOnly());
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("Vila Sol"));
+    EXPECT_EQ(w.SpinEdit1->value(), 2023);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("002023"));
+    EXPECT_EQ(c.Competencia, QStringLiteral("002023"));
+    EXPECT_EQ(c.ModoEnvioSim, 0);
+    EXPECT_EQ(c.ModoSuporteSim, 0);
+    EXPECT_FALSE(w.Button7->isEnabled());
+    EXPECT_FALSE(w.Button14->isEnabled());
+}
+
+TEST_F(JanelaSim, ChosenMonthGivesCompetenceAndFolder)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    struct Caso {
+        int indice;
+        const char *competencia;
+    };
+    for (const Caso &c : {Caso{4, "052023"}, Caso{9, "102023"}, Caso{2, "032023"}, Caso{0, "012023"}}) {
+        escolheMes(w, c.indice);
+        EXPECT_EQ(w.MaskEdit1->text(), QString::fromLatin1(c.competencia));
+        EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/PAAAA/") + QString::fromLatin1(c.competencia)));
+        EXPECT_EQ(w.contexto().PastaSaida, w.Edit2->text());
+        EXPECT_EQ(w.contexto().Competencia, QString::fromLatin1(c.competencia));
+    }
+    w.SpinEdit1->setValue(2024);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("012024"));
+    EXPECT_EQ(w.contexto().Exercicio, 2024);
+}
+
+TEST_F(JanelaSim, LeavingTheMonthBoxWithoutAMonthTicksFirstGeneration)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.ComboBox1Exit();
+    EXPECT_TRUE(w.CBPrimeiraGeracao->isChecked());
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("002023"));
+    escolheMes(w, 4);
+    w.CBPrimeiraGeracao->setChecked(false);
+    w.ComboBox1Exit();
+    EXPECT_FALSE(w.CBPrimeiraGeracao->isChecked());
+}
+
+TEST_F(JanelaSim, BudgetSendUsesMonthZeroAndItsFolder)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 4);
+    w.RadioButton2Click();
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/pre/002023")));
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("052023"));   // not recomputed by the button
+    EXPECT_TRUE(w.Label14->text().endsWith(QStringLiteral("SIM Orçamento - 2023")));
+    EXPECT_FALSE(w.BtnImprimirOficio->isEnabled());
+
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ) VALUES ('002023', '201')"));
+    escolheMes(w, 6);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("002023"));
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/PAAAA/002023")));
+    EXPECT_TRUE(w.BtnImprimirOficio->isEnabled());
+    EXPECT_TRUE(w.Orcamento->isVisibleTo(&w));
+    EXPECT_FALSE(w.Mensal->isVisibleTo(&w));
+}
+
+TEST_F(JanelaSim, MunicipalityCodeStoredInTheCityLookedUpOnly)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 4);
+    w.Edit1->setText(QStringLiteral("028"));
+    w.Edit1Exit();
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("028/pre/052023")));
+    auto q = t.db().query(QStringLiteral("SELECT CIDADECOD, CODSIM FROM CIDADE ORDER BY CIDADECOD"));
+    q.exec();
+    QStringList codigos;
+    while (q.next())
+        codigos << q.text("CODSIM");
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("028"), QStringLiteral("555"), QStringLiteral("999")}));
+    // The last of the two actions wins.
+    escolheMes(w, 5);
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("028/PAAAA/062023")));
+}
+
+TEST_F(JanelaSim, CamaraUsesItsOwnUnitAndFolder)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("2"));
+    EXPECT_EQ(w.contexto().CodigoEntidadeSim, QStringLiteral("C0102"));
+    EXPECT_EQ(w.contexto().GeraCreditosSim, QStringLiteral("N"));
+    escolheMes(w, 0);
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/C0102/012023")));
+    w.Edit1Exit();
+    EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/cam/012023")));
+}
+
+TEST_F(JanelaSim, PhoneWithoutDigitsStopsTheCreation)
+{
+    municipio(t.db(), "( ) -");
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Fone da entidade invállido")});
+    EXPECT_EQ(w.Edit1->text(), QString());
+    EXPECT_EQ(w.contexto().Exercicio, 0);
+    EXPECT_EQ(w.MaskEdit1->text(), QString());
+    EXPECT_EQ(w.contexto().TipoEntidadeSim, 1);
+}
+
+TEST_F(JanelaSim, MissingEntityRowIsReportedTheSameWay)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("7"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Fone da entidade invállido")});
+}
+
+TEST(UnidadeDestinoSimDe, DriveOfTheSetting)
+{
+    EXPECT_EQ(UnidadeDestinoSimDe(QStringLiteral("D:\\x")), QStringLiteral("D:"));
+    EXPECT_EQ(UnidadeDestinoSimDe(QStringLiteral("\\\\servidor\\sim")), QStringLiteral("C:"));
+    EXPECT_EQ(UnidadeDestinoSimDe(QString()), QString());
+}
+
+TEST_F(JanelaSim, LeavingTheFolderStoresItAndKeepsTheRestOfTheSettings)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.Edit2->setText(QStringLiteral("/tmp/saida"));
+    w.Edit2Exit();
+    EXPECT_EQ(readAll(root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini")),
+              QByteArray("[varneoCon]\r\nDatabase=/dados/VARNEO.FDB\r\n[Sim]\r\nDestino=/tmp/saida\r\n"));
+}
+
+TEST_F(JanelaSim, FolderPickerCancelKeepsTheFolder)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    QStringList titulos;
+    QString resposta;
+    w.defineSeletorPasta([&](QWidget *, const QString &titulo, const QString &) {
+        titulos << titulo;
+        return resposta;
+    });
+    w.Edit2->setText(QStringLiteral("/dados/sim"));
+    w.btnLocFolderClick();
+    EXPECT_EQ(w.Edit2->text(), QStringLiteral("/dados/sim"));
+    resposta = QStringLiteral("/dados/outra");
+    w.btnLocFolderClick();
+    EXPECT_EQ(w.Edit2->text(), QStringLiteral("/dados/outra"));
+    EXPECT_EQ(w.contexto().PastaSaida, QStringLiteral("/dados/outra"));
+    EXPECT_EQ(titulos, (QStringList{QString(), QStringLiteral("Selecione um diretório")}));
+}
+
+TEST_F(JanelaSim, PayrollImportNeedsAThreeDigitCode)
+{
+    municipio(t.db());
+    TPrincipal principal({QStringLiteral("siai")});
+    int abertas = 0;
+    RegistraFabricaJanela(QStringLiteral("TImpCpf"), [&](TPrincipal &) -> QWidget * {
+        ++abertas;
+        return new QWidget;
+    });
+    {
+        TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+        EXPECT_FALSE(w.Button7->isEnabled());
+        escolheMes(w, 4);
+        EXPECT_TRUE(w.Button7->isEnabled());
+        w.Edit1->setText(QStringLiteral("27"));
+        EXPECT_FALSE(platform::runHandler([&] { w.Button7Click(); }));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Código do Município Inválido")});
+        EXPECT_EQ(abertas, 0);
+        w.Edit1->setText(QStringLiteral("027"));
+        EXPECT_TRUE(platform::runHandler([&] { w.Button7Click(); }));
+        EXPECT_TRUE(platform::runHandler([&] { w.Button7Click(); }));
+        EXPECT_EQ(abertas, 1);   // one reference: created once
+    }
+    RegistraFabricaJanela(QStringLiteral("TImpCpf"), nullptr);
+}
+
+TEST_F(JanelaSim, HistoryQueryNeedsAMonth)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    EXPECT_FALSE(platform::runHandler([&] { w.Button21Click(); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
+    escolheMes(w, 1);
+    EXPECT_TRUE(platform::runHandler([&] { w.Button21Click(); }));
+    EXPECT_EQ(w.contexto().TipoConsultaSim, QStringLiteral("SIM"));
+}
+
+TEST_F(JanelaSim, ErrorCountersFollowTheLog)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    GravaErroSim(w.contexto(), t.db(), QStringLiteral("Erro"), QStringLiteral("103-Órgãos"), {}, {}, {}, {}, {}, 1);
+    GravaErroSim(w.contexto(), t.db(), QStringLiteral("Aviso"), QStringLiteral("103-Órgãos"), {}, {}, {}, {}, {}, 2);
+    GravaErroSim(w.contexto(), t.db(), QStringLiteral("Aviso"), QStringLiteral("103-Órgãos"), {}, {}, {}, {}, {}, 3);
+    EXPECT_EQ(w.Edit4->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Edit7->text(), QStringLiteral("2"));
+}
+
+namespace {
+void ocorrencias(platform::Database &db)
+{
+    db.runScript(QStringLiteral("INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3) VALUES (1, 'Erro');"
+                                "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3) VALUES (2, 'Aviso');"
+                                "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3) VALUES (3, 'erro');"
+                                "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3) VALUES (4, NULL);"
+                                "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3) VALUES (5, '');"));
+}
+
+QList<int> linhasDeErro(platform::Database &db)
+{
+    QList<int> linhas;
+    auto q = db.query(QStringLiteral("SELECT LINHA FROM SIM_ERROS ORDER BY LINHA"));
+    q.exec();
+    while (q.next())
+        linhas << static_cast<int>(q.integer("LINHA"));
+    return linhas;
+}
+}
+
+TEST_F(JanelaSim, HiddenShortcutsAreRefusedWithoutTheirRight)
+{
+    municipio(t.db());
+    ocorrencias(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.Label8DblClick();
+    w.Label9DblClick();
+    w.ok1Click();
+    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w.contexto().ModoSuporteSim, 0);
+    EXPECT_EQ(w.Edit5->text(), QString());
+}
+
+TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
+{
+    municipio(t.db());
+    ocorrencias(t.db());
+    QStringList pedidos, log;
+    DefineAcessoSim({[&](const QString &direito) {
+                         pedidos << direito;
+                         return true;
+                     },
+                     [&](const QString &acao, const QString &) { log << acao; }});
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.Label9DblClick();
+    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 4, 5}));
+    w.ok1Click();
+    EXPECT_EQ(w.contexto().ModoSuporteSim, 1);
+    EXPECT_EQ(w.Edit5->text(), QStringLiteral("1"));
+    w.Label8DblClick();
+    EXPECT_TRUE(linhasDeErro(t.db()).isEmpty());
+    EXPECT_EQ(pedidos, (QStringList{DireitoSimApagaErros, DireitoSimModoSuporte, DireitoSimApagaErros}));
+    EXPECT_EQ(log.size(), 3);
+}
+
+TEST_F(JanelaSim, StateRegistrationCheckOnTheLabel)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.Edit2->setText(QStringLiteral("ISENTO"));
+    w.Edit5->setText(QStringLiteral("CE"));
+    w.Label10Click();
+    w.Edit2->setText(QStringLiteral("123"));
+    w.Label10Click();
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("CGF Ok"), QStringLiteral("CGF Inválido")}));
+}
+
+TEST_F(JanelaSim, ShowingSetsTheSendTypeAndTheDatabasePath)
+{
+    municipio(t.db());
+    auto *w = new TFrmSimSIAFIC(t.db(), QStringLiteral("1"));
+    QPointer<TFrmSimSIAFIC> ref(w);
+    w->show();
+    EXPECT_EQ(w->contexto().TipoEnvioSim, QStringLiteral("M"));
+    EXPECT_EQ(w->Edit6->text(), t.db().settings().database);
+    EXPECT_EQ(w->Orcamento->pos(), w->Mensal->pos());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ref.isNull());
+}
+
+TEST(ModuloSim, RegistersTheWindowFactory)
+{
+    RegistraModuloSim();
+    EXPECT_TRUE(ExisteFabricaJanela(QStringLiteral("TFrmSimSIAFIC")));
+}
+
+TEST_F(JanelaSim, EscapeClosesOnlyWhenNoControlHasTheFocus)
+{
+    municipio(t.db());
+    auto *w = new TFrmSimSIAFIC(t.db(), QStringLiteral("1"));
+    QPointer<TFrmSimSIAFIC> ref(w);
+    w->show();
+    w->Edit2->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Edit2, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ref.isNull());
+    EXPECT_TRUE(w->isVisible());
+    w->Edit2->clearFocus();
+    w->setFocus();
+    QCoreApplication::sendEvent(w, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ref.isNull());
+}
