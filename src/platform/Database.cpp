@@ -102,16 +102,32 @@ void Query::prepare()
 Query &Query::exec()
 {
     prepare();
-    for (const auto &[name, value] : m_values)
-        m_query.bindValue(u':' + name, value);
+    // Parameter names are matched without regard to case; a name the statement
+    // does not have is a mistake of the caller, not a NULL.
+    const QStringList placeholders = parameterNames(m_sql);
+    for (const auto &[name, value] : m_values) {
+        QString actual;
+        for (const QString &p : placeholders) {
+            if (p.compare(name, Qt::CaseInsensitive) == 0) {
+                actual = p;
+                break;
+            }
+        }
+        if (actual.isEmpty())
+            throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(name));
+        m_query.bindValue(u':' + actual, value);
+    }
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     return *this;
 }
 
-QString wrapMoneyParameters(const QString &sql, const QStringList &names)
+namespace {
+// Walks the statement text, handing each ":NAME" placeholder outside literals
+// and comments to onName and every other piece of text to onText.
+template <typename OnText, typename OnName>
+void scanPlaceholders(const QString &sql, OnText onText, OnName onName)
 {
-    QString out;
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
@@ -119,14 +135,14 @@ QString wrapMoneyParameters(const QString &sql, const QStringList &names)
         if (c == u'\'' || c == u'"') {
             qsizetype j = sql.indexOf(c, i + 1);
             j = j < 0 ? n - 1 : j;
-            out += sql.mid(i, j - i + 1);
+            onText(sql.mid(i, j - i + 1));
             i = j + 1;
             continue;
         }
         if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             qsizetype j = sql.indexOf(u'\n', i);
             j = j < 0 ? n : j;
-            out += sql.mid(i, j - i);
+            onText(sql.mid(i, j - i));
             i = j;
             continue;
         }
@@ -135,17 +151,35 @@ QString wrapMoneyParameters(const QString &sql, const QStringList &names)
             qsizetype j = i + 1;
             while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
                 ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            if (names.contains(name.toUpper()))
-                out += QStringLiteral("CAST(CAST(:%1 AS VARCHAR(32)) AS NUMERIC(18,4))").arg(name);
-            else
-                out += sql.mid(i, j - i);
+            onName(sql.mid(i + 1, j - i - 1));
             i = j;
             continue;
         }
-        out += c;
+        onText(QString(c));
         ++i;
     }
+}
+} // namespace
+
+QStringList parameterNames(const QString &sql)
+{
+    QStringList names;
+    scanPlaceholders(sql, [](const QString &) {}, [&](const QString &name) {
+        if (!names.contains(name))
+            names << name;
+    });
+    return names;
+}
+
+QString wrapMoneyParameters(const QString &sql, const QStringList &names)
+{
+    QString out;
+    scanPlaceholders(sql, [&](const QString &text) { out += text; }, [&](const QString &name) {
+        if (names.contains(name.toUpper()))
+            out += QStringLiteral("CAST(CAST(:%1 AS VARCHAR(32)) AS NUMERIC(18,4))").arg(name);
+        else
+            out += u':' + name;
+    });
     return out;
 }
 

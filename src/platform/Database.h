@@ -76,6 +76,8 @@ private:
 // The statement text with each listed parameter wrapped so that the database
 // converts its decimal text itself ("CAST(CAST(:V AS VARCHAR(32)) AS NUMERIC(18,4))").
 QString wrapMoneyParameters(const QString &sql, const QStringList &names);
+// The ":NAME" placeholders of a statement, outside literals and comments, in order.
+QStringList parameterNames(const QString &sql);
 
 class Database {
 public:

@@ -72,6 +72,17 @@ TEST(MoneyParameters, WrapsOnlyTheNamedPlaceholdersOutsideLiterals)
                              "CAST(CAST(:a AS VARCHAR(32)) AS NUMERIC(18,4))) -- :A\n"));
 }
 
+TEST_F(DatabaseTest, ParameterNamesIgnoreCaseAndUnknownNamesAreRefused)
+{
+    db().exec("INSERT INTO PAI VALUES (:pID, :pNome)", {{"PID", 7}, {"pnome", QStringLiteral("sete")}});
+    EXPECT_EQ(db().scalar("SELECT NOME FROM PAI WHERE ID = :Id", {{"id", 7}}).toString(), QStringLiteral("sete"));
+    EXPECT_THROW(db().exec("INSERT INTO PAI VALUES (:ID, :NOME)", {{"ID", 8}, {"NOMX", QStringLiteral("x")}}),
+                 DatabaseError);
+    EXPECT_FALSE(db().exists("SELECT 1 FROM PAI WHERE ID = 8"));
+    EXPECT_EQ(platform::parameterNames("SELECT ':X' FROM T WHERE A = :a AND B = :B -- :C\n AND A = :a"),
+              QStringList({"a", "B"}));
+}
+
 TEST_F(DatabaseTest, KeepsWindows1252TextIntact)
 {
     const QString texto = QStringLiteral("AÇÃO São João € “x” – Œ");
