@@ -82,7 +82,7 @@ QString formatValue(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (value.canView<Currency>() && value.metaType() == QMetaType::fromType<Currency>())
+    if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().formatBr();
     switch (value.metaType().id()) {
     case QMetaType::Double:
@@ -314,13 +314,13 @@ private:
         return out;
     }
 
-    void put(Filled &filled, double top)
+    void put(Filled &filled, double top, int band = 0)
     {
-        ++m_bandSeq;
+        const int id = band ? band : ++m_bandSeq;
         Page &page = m_out.pages.back();
         for (PlacedItem &item : filled.items) {
             item.rect.translate(m_report.margins.left(), top);
-            item.band = m_bandSeq;
+            item.band = id;
             page.items.push_back(std::move(item));
         }
     }
@@ -358,8 +358,9 @@ private:
                 height = std::max(height, slices.back().height);
             }
             ensureRoom(height);
+            const int id = ++m_bandSeq;
             for (Filled &slice : slices)
-                put(slice, m_y);
+                put(slice, m_y, id);
             m_y += height;
         }
         if (band.newPageAfter)
@@ -377,6 +378,7 @@ private:
             Filled title = fill(m_report.title, 0);
             put(title, m_y);
             m_y += title.height;
+            m_pendingBreak = m_report.title.newPageAfter;
         }
         if (m_report.pageHeader.visible) {
             Filled header = fill(m_report.pageHeader, 0);
@@ -400,20 +402,22 @@ private:
         int lastPrinted = -1;
         for (int row = 0; row < level.rows.size(); ++row) {
             m_context.levels.push_back({&level.rows, row});
+            QString key;
+            if (level.groupKey) {
+                key = level.groupKey(m_context);
+                if (inGroup && key != lastKey) {
+                    m_context.levels.back().row = lastPrinted;
+                    place(level.groupFooter);
+                    m_context.levels.back().row = row;
+                    inGroup = false;
+                }
+            }
             const bool print = !level.beforeRow || level.beforeRow(m_context);
             if (print) {
-                if (level.groupKey) {
-                    const QString key = level.groupKey(m_context);
-                    if (!inGroup || key != lastKey) {
-                        if (inGroup) {
-                            m_context.levels.back().row = lastPrinted;
-                            place(level.groupFooter);
-                            m_context.levels.back().row = row;
-                        }
-                        place(level.groupHeader);
-                        lastKey = key;
-                        inGroup = true;
-                    }
+                if (level.groupKey && !inGroup) {
+                    place(level.groupHeader);
+                    lastKey = key;
+                    inGroup = true;
                 }
                 place(level.band);
                 if (level.detail && level.detailRows) {
