@@ -84,8 +84,8 @@ Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno)
         throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(codigoGoverno));
 
     Report r = modeloErroSim();
-    auto cabecalho = db.query(QStringLiteral("SELECT ENTIMAGEM,ENTEXERCICIO,ENTNOME FROM ENTIDADE WHERE ENTGOVERNO=:pGOV"));
-    cabecalho.bind(QStringLiteral("pGOV"), governo).exec();
+    auto cabecalho = db.query(QStringLiteral("SELECT ENTIMAGEM,ENTEXERCICIO,ENTNOME FROM ENTIDADE WHERE ENTGOVERNO=:PGOV"));
+    cabecalho.bind(QStringLiteral("PGOV"), governo).exec();
     QString imagem, exercicio, nome;
     if (cabecalho.next()) {
         imagem = cabecalho.text(QStringLiteral("ENTIMAGEM"));
