@@ -1,6 +1,9 @@
 #include "platform/MatrixPrint.h"
 #include "TestSupport.h"
 
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,4 +72,38 @@ TEST(MatrixPrint, CloseShowsEveryPageAndSavesThemAsAnsiText)
     const QString caminho = dir.filePath(QStringLiteral("l.txt"));
     platform::saveMatrixText(listagem, caminho);
     EXPECT_EQ(testing_support::readAll(caminho), QByteArray("  Pr\xE9\r\n\f\r\n\r\nfim\r\n"));
+}
+
+TEST(MatrixPrint, PrintedPagesHoldWholeLinesInAMonospacedFont)
+{
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
+    MatrixReport listagem;
+    listagem.open();
+    QString regua;
+    for (int i = 1; i <= 132; ++i)
+        regua += QChar(QLatin1Char('0' + i % 10));
+    listagem.text(1, 1, regua);
+    listagem.text(66, 1, QStringLiteral("ultima"));
+    listagem.newPage();
+    listagem.text(1, 1, QStringLiteral("segunda"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("l.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        platform::paintMatrixPages(listagem, writer);
+    }
+    QProcess processo;
+    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), pdf});
+    ASSERT_TRUE(processo.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(regua)) << texto.left(300).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ultima")));
+    EXPECT_GT(texto.indexOf(QStringLiteral("segunda")), texto.indexOf(QStringLiteral("ultima")));
+    const QByteArray bytes = testing_support::readAll(pdf);
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
+        << "pages of the PDF";
 }
