@@ -1,7 +1,9 @@
 #include "platform/MatrixPrint.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QPdfWriter>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,4 +108,20 @@ TEST(MatrixPrint, PrintedPagesHoldWholeLinesInAMonospacedFont)
     const QByteArray bytes = testing_support::readAll(pdf);
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
         << "pages of the PDF";
+}
+
+TEST(MatrixPrint, TheDefaultPreviewIsCaptionedAndCloses)
+{
+    MatrixReport listagem;
+    listagem.open();
+    listagem.text(1, 1, QStringLiteral("linha"));
+    QString legenda;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            legenda = modal->windowTitle();
+            modal->close();
+        }
+    });
+    listagem.close();
+    EXPECT_EQ(legenda, QStringLiteral("Pré-Visualização"));
 }

@@ -1,7 +1,10 @@
 #include "platform/Report.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QProcess>
+#include <QTimer>
+#include <QToolBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -200,4 +203,20 @@ TEST(Report, PreviewGoesThroughTheInstalledService)
     showPreview(r.prepare());
     setPreview({});
     EXPECT_EQ(vistos, 1);
+}
+
+TEST(Report, TheDefaultPreviewRendersThePagesAndCloses)
+{
+    Report r = relatorioDeLinhas(14);
+    const PreparedReport p = r.prepare();
+    bool fechou = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            EXPECT_NE(modal->findChild<QToolBar *>(), nullptr);
+            modal->close();
+            fechou = true;
+        }
+    });
+    showPreview(p);
+    EXPECT_TRUE(fechou);
 }
