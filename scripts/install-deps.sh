@@ -10,6 +10,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev googletest
   xvfb xauth
+  ghostscript
 )
 
 missing=()

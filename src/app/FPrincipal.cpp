@@ -1,6 +1,7 @@
 #include "FPrincipal.h"
 
 #include "Inicializacao.h"
+#include "MenuPrincipal.h"
 #include "app/uMascaras.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -29,6 +30,7 @@ TPrincipal::TPrincipal(const QStringList &args, QWidget *parent) : QMainWindow(p
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(m_mdi);
     criaBarraDeStatus();
+    CriaMenuPrincipal(*this);
     inicializa(args);
 }
 
@@ -138,6 +140,12 @@ void TPrincipal::registraComando(const QString &nome, Comando comando)
 void TPrincipal::registraDialogoEntrada(DialogoEntrada dialogo)
 {
     dialogoEntrada() = std::move(dialogo);
+}
+
+bool TPrincipal::temComando(const QString &nome)
+{
+    const auto it = comandos().find(nome);
+    return it != comandos().end() && it->second;
 }
 
 bool TPrincipal::executaComando(const QString &nome)

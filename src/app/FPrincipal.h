@@ -44,6 +44,7 @@ public:
     using Comando = std::function<void()>;
     static void registraComando(const QString &nome, Comando comando);
     bool executaComando(const QString &nome);
+    static bool temComando(const QString &nome);
 
     // The entity and login dialog shown when the window first appears.
     using DialogoEntrada = std::function<void(TPrincipal &)>;

@@ -1,0 +1,340 @@
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
+#include "platform/Errors.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+
+namespace {
+
+const QPoint Projetada(200, 150);
+
+// Registers a fake factory for every window class of the menu and counts the
+// windows each one makes; unregisters them at the end.
+class FabricasFalsas {
+public:
+    FabricasFalsas()
+    {
+        for (const ItemMenu &item : TabelaMenu())
+            if (!item.classe.isEmpty())
+                registra(item.classe);
+        registra(ClasseSimAntigo);
+        registra(ClasseSimPorGoverno);
+    }
+    ~FabricasFalsas()
+    {
+        for (const auto &[classe, n] : criadas)
+            RegistraFabricaJanela(classe, nullptr);
+    }
+    void registra(const QString &classe)
+    {
+        criadas[classe] = 0;
+        RegistraFabricaJanela(classe, [this, classe](TPrincipal &) -> QWidget * {
+            ++criadas[classe];
+            if (classe == QStringLiteral("TfrmConfiguraBanco")) {
+                auto *dialogo = new QDialog;
+                QTimer::singleShot(0, dialogo, [this, dialogo] {
+                    modoConfiguracao = dialogo->property("ModoConfiguracao").toInt();
+                    dialogo->accept();
+                });
+                QObject::connect(dialogo, &QObject::destroyed, [this] { ++configuracaoLiberada; });
+                return dialogo;
+            }
+            auto *janela = new QWidget;
+            janela->move(Projetada);
+            if (classe == QStringLiteral("TImportaOrcamento")) {
+                auto *grupo = new QGroupBox(QStringLiteral(" Importar "), janela);
+                grupo->setObjectName(QStringLiteral("RadioGroup1"));
+                auto *layout = new QVBoxLayout(grupo);
+                layout->addWidget(new QRadioButton(QStringLiteral("Orçamento"), grupo));
+                layout->addWidget(new QRadioButton(QStringLiteral("Importar"), grupo));
+            }
+            return janela;
+        });
+    }
+    std::map<QString, int> criadas;
+    int modoConfiguracao = 0;
+    int configuracaoLiberada = 0;
+};
+
+void liberaFechadas()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget *moldura(QWidget *janela)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
+        return sub;
+    return janela;
+}
+
+// Shown (the main window itself is never shown in these tests).
+bool mostrada(QWidget *janela)
+{
+    return !janela->isHidden() && !moldura(janela)->isHidden();
+}
+
+struct Ambiente {
+    TempRoot root;
+    testing_support::ScriptedPrompt prompt;
+};
+
+}
+
+TEST(MenuPrincipal, ActionsCarryTheItemNamesAndItemsWithoutFactoryAreDisabled)
+{
+    Ambiente amb;
+    RegistraFabricaJanela(QStringLiteral("TFuncoes"), [](TPrincipal &) { return new QWidget; });
+    TPrincipal principal({QStringLiteral("-dev")});
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    ASSERT_NE(menu, nullptr);
+    for (const ItemMenu &item : TabelaMenu()) {
+        QAction *acao = principal.findChild<QAction *>(item.nome);
+        ASSERT_NE(acao, nullptr) << item.nome.toStdString();
+        EXPECT_EQ(acao->text(), item.legenda);
+    }
+    EXPECT_TRUE(menu->acao(QStringLiteral("Funes1"))->isEnabled());
+    EXPECT_FALSE(menu->acao(QStringLiteral("SubFunes1"))->isEnabled());
+    EXPECT_FALSE(menu->acao(QStringLiteral("SIM1"))->isEnabled());
+    // Items that do nothing stay enabled; the hidden programmes item stays hidden.
+    EXPECT_TRUE(menu->acao(QStringLiteral("AnexoIV1"))->isEnabled());
+    EXPECT_TRUE(menu->acao(QStringLiteral("Relatrios1"))->isEnabled());
+    EXPECT_FALSE(menu->acao(QStringLiteral("Programas1"))->isVisible());
+    menu->acao(QStringLiteral("AnexoIV1"))->trigger();
+    menu->acao(QStringLiteral("SubFunes1"))->trigger();   // no factory: nothing happens
+    EXPECT_EQ(menu->janela(QStringLiteral("TSubFuncoes")), nullptr);
+    menu->acao(QStringLiteral("Funes1"))->trigger();
+    EXPECT_NE(menu->janela(QStringLiteral("TFuncoes")), nullptr);
+    RegistraFabricaJanela(QStringLiteral("TFuncoes"), nullptr);
+    EXPECT_TRUE(amb.prompt.entries().empty());
+}
+
+TEST(MenuPrincipal, EachCommandOpensOneWindowOfItsClass)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    for (const ItemMenu &item : TabelaMenu()) {
+        if ((item.tipo != TipoItem::Filha && item.tipo != TipoItem::Propria)
+            || (item.opcoes & (EscolheSim | NovaACadaUso)))
+            continue;
+        SCOPED_TRACE(item.nome.toStdString());
+        EXPECT_TRUE(principal.executaComando(item.nome));
+        QWidget *janela = menu->janela(item.classe);
+        ASSERT_NE(janela, nullptr);
+        EXPECT_TRUE(mostrada(janela));
+        EXPECT_EQ(janela->property("ModoAbertura").toInt(), (item.opcoes & ModoAbertura) ? 1 : 0);
+        EXPECT_EQ(qobject_cast<QMdiSubWindow *>(janela->parentWidget()) != nullptr, item.tipo == TipoItem::Filha);
+        menu->acao(item.nome)->trigger();
+        EXPECT_EQ(menu->janela(item.classe), janela);
+        EXPECT_EQ(fabricas.criadas[item.classe], 1);
+        EXPECT_TRUE(principal.updatesEnabled());
+    }
+    // Two items share one window: the procurement import and the SIM-file import.
+    EXPECT_EQ(menu->janela(QStringLiteral("TImpLicitacao"))->property("ModoAbertura").toInt(), 0);
+}
+
+TEST(MenuPrincipal, ClosingFreesOrKeepsTheWindowAsItsItemSays)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    const struct {
+        const char *item;
+        const char *classe;
+        bool permanece;
+    } casos[] = {
+        {"SIAI1", "TFSIAI", false},           // own, freed
+        {"Funes1", "TFuncoes", false},        // child, freed
+        {"Exportar1", "TExporta", true},      // child, minimised
+        {"Importa1", "TConsultaSIM", true},   // own, hidden
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        const QString classe = QString::fromLatin1(c.classe);
+        principal.executaComando(QString::fromLatin1(c.item));
+        QPointer<QWidget> janela = menu->janela(classe);
+        ASSERT_TRUE(janela);
+        moldura(janela)->close();
+        liberaFechadas();
+        if (c.permanece) {
+            ASSERT_TRUE(janela);
+            EXPECT_EQ(menu->janela(classe), janela.data());
+            if (moldura(janela) != janela)
+                EXPECT_TRUE(moldura(janela)->isMinimized());
+            else
+                EXPECT_FALSE(mostrada(janela));
+        } else {
+            EXPECT_TRUE(janela.isNull());
+            EXPECT_EQ(menu->janela(classe), nullptr);
+        }
+        principal.executaComando(QString::fromLatin1(c.item));
+        EXPECT_EQ(fabricas.criadas[classe], c.permanece ? 1 : 2);
+        EXPECT_TRUE(mostrada(menu->janela(classe)));
+        EXPECT_FALSE(moldura(menu->janela(classe))->isMinimized());
+    }
+}
+
+TEST(MenuPrincipal, BackupOpensANewWizardEachTimeAndUpdateNothingWhileOpen)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.CaminhoBanco = QStringLiteral("c:\\quarvo\\contabilidade\\dados\\VARNEO.FDB");
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+
+    principal.executaComando(QStringLiteral("mnuBackupRestore"));
+    QPointer<QWidget> primeiro = menu->janela(QStringLiteral("TfrmWizard"));
+    principal.executaComando(QStringLiteral("mnuBackupRestore"));
+    QWidget *segundo = menu->janela(QStringLiteral("TfrmWizard"));
+    ASSERT_TRUE(primeiro);
+    EXPECT_NE(segundo, primeiro.data());
+    EXPECT_TRUE(mostrada(primeiro));
+    EXPECT_EQ(principal.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(segundo->property("PastaBackup").toString(), QStringLiteral("C:\\QUARVOCOPIA\\"));
+    EXPECT_EQ(segundo->property("CaminhoBanco").toString(), principal.CaminhoBanco);
+    EXPECT_EQ(segundo->property("PastaInicialBanco").toString(), QStringLiteral("c:\\quarvo\\contabilidade\\dados\\"));
+
+    principal.executaComando(QStringLiteral("mnuAtualizaSistema"));
+    QWidget *atualizacao = menu->janela(QStringLiteral("TfrmUpdater"));
+    ASSERT_NE(atualizacao, nullptr);
+    moldura(atualizacao)->hide();   // not even brought forward again
+    principal.executaComando(QStringLiteral("mnuAtualizaSistema"));
+    EXPECT_FALSE(mostrada(atualizacao));
+    EXPECT_EQ(fabricas.criadas[QStringLiteral("TfrmUpdater")], 1);
+    moldura(atualizacao)->close();
+    liberaFechadas();
+    principal.executaComando(QStringLiteral("mnuAtualizaSistema"));
+    EXPECT_EQ(fabricas.criadas[QStringLiteral("TfrmUpdater")], 2);
+
+    // The database configuration is modal, opened from the menu, and freed.
+    principal.executaComando(QStringLiteral("ConfiguraesdoBancodedados1"));
+    EXPECT_EQ(fabricas.modoConfiguracao, 1);
+    EXPECT_EQ(fabricas.configuracaoLiberada, 1);
+}
+
+TEST(MenuPrincipal, PlacementOnAn800x600Screen)
+{
+    EXPECT_FALSE([] { QWidget w; w.move(Projetada); return PosicionaJanela(w, QSize(1024, 768)) || w.pos() != Projetada; }());
+
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    menu->setTamanhoTela([] { return QSize(800, 600); });
+    const QStringList nuncaMovidos{QStringLiteral("DIRF1"), QStringLiteral("MANAD1"), QStringLiteral("Impresso1"),
+                                   QStringLiteral("SimLicitao1")};
+    for (const QString &nome : {QStringLiteral("Funes1"), QStringLiteral("Unida1"), QStringLiteral("eCONTAS1"),
+                                QStringLiteral("Exportar1"), QStringLiteral("DIRF1"), QStringLiteral("MANAD1"),
+                                QStringLiteral("Impresso1"), QStringLiteral("SimLicitao1")}) {
+        SCOPED_TRACE(nome.toStdString());
+        const ItemMenu *item = ItemDoMenu(nome);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(bool(item->opcoes & Posiciona), !nuncaMovidos.contains(nome));
+        principal.executaComando(nome);
+        QWidget *janela = menu->janela(item->classe);
+        ASSERT_NE(janela, nullptr);
+        if (nuncaMovidos.contains(nome)) {
+            EXPECT_NE(moldura(janela)->pos(), QPoint(50, 10));
+        } else {
+            EXPECT_EQ(moldura(janela)->pos(), QPoint(50, 10));
+        }
+    }
+    // On another screen size the designed position stays.
+    menu->setTamanhoTela([] { return QSize(1280, 1024); });
+    principal.executaComando(QStringLiteral("SIAI1"));
+    EXPECT_EQ(menu->janela(QStringLiteral("TFSIAI"))->pos(), Projetada);
+}
+
+TEST(MenuPrincipal, SimChoosesItsWindowByTheEntitysExercise)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TempDatabase t;
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(t.db().settings());
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    EXPECT_TRUE(menu->acao(QStringLiteral("SIM1"))->isEnabled());
+
+    // No entity row: exercise 0, the older window.
+    principal.executaComando(QStringLiteral("SIM1"));
+    EXPECT_EQ(principal.ExercicioEntidade, 0);
+    ASSERT_NE(menu->janela(ClasseSimAntigo), nullptr);
+    menu->janela(ClasseSimAntigo)->close();
+    liberaFechadas();
+
+    t.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) VALUES (1, 'X', 2022)"));
+    principal.executaComando(QStringLiteral("SIM1"));
+    EXPECT_EQ(principal.ExercicioEntidade, 2022);
+    EXPECT_NE(menu->janela(ClasseSimAntigo), nullptr);
+    EXPECT_EQ(menu->janela(ClasseSimPorGoverno), nullptr);
+    menu->janela(ClasseSimAntigo)->close();
+    liberaFechadas();
+
+    t.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = 2023"));
+    principal.executaComando(QStringLiteral("SIM1"));
+    principal.executaComando(QStringLiteral("SIM1"));
+    EXPECT_EQ(principal.ExercicioEntidade, 2023);
+    EXPECT_EQ(menu->janela(ClasseSimAntigo), nullptr);
+    ASSERT_NE(menu->janela(ClasseSimPorGoverno), nullptr);
+    EXPECT_EQ(fabricas.criadas[ClasseSimPorGoverno], 1);
+    EXPECT_EQ(fabricas.criadas[ClasseSimAntigo], 2);
+    EXPECT_NE(menu->janela(ClasseSimPorGoverno)->pos(), QPoint(50, 10));
+}
+
+TEST(MenuPrincipal, SimFileImportPresetAndTheStartArgument)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("importa1")});   // runs the command during start-up
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    QWidget *janela = menu->janela(QStringLiteral("TImportaOrcamento"));
+    ASSERT_NE(janela, nullptr);
+    auto *grupo = janela->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"));
+    const auto opcoes = grupo->findChildren<QRadioButton *>();
+    EXPECT_TRUE(opcoes[1]->isChecked());
+    EXPECT_FALSE(grupo->isEnabled());
+    EXPECT_EQ(janela->property("Tag").toInt(), 1);
+    // "Importa Orçamento" shows the same window; the earlier preset stays.
+    principal.executaComando(QStringLiteral("ImportaOramento1"));
+    EXPECT_EQ(menu->janela(QStringLiteral("TImportaOrcamento")), janela);
+    EXPECT_FALSE(grupo->isEnabled());
+    janela->close();
+    liberaFechadas();
+    principal.executaComando(QStringLiteral("ImportaOramento1"));
+    QWidget *nova = menu->janela(QStringLiteral("TImportaOrcamento"));
+    ASSERT_NE(nova, nullptr);
+    EXPECT_TRUE(nova->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))->isEnabled());
+    EXPECT_FALSE(nova->property("Tag").isValid());
+}
+
+TEST(MenuPrincipal, AFailingWindowShowsTheErrorBoxAndRedrawingResumes)
+{
+    Ambiente amb;
+    RegistraFabricaJanela(QStringLiteral("TBanco"), [](TPrincipal &) -> QWidget * {
+        throw DatabaseError(QStringLiteral("Table unknown BANCO"));
+    });
+    TPrincipal principal({QStringLiteral("-dev")});
+    EXPECT_FALSE(principal.executaComando(QStringLiteral("Banco1")));
+    EXPECT_TRUE(principal.updatesEnabled());
+    ASSERT_EQ(amb.prompt.entries().size(), 1u);
+    EXPECT_TRUE(amb.prompt.entries()[0].text.contains(QStringLiteral("Table unknown BANCO")));
+    EXPECT_EQ(MenuPrincipal::de(principal)->janela(QStringLiteral("TBanco")), nullptr);
+    RegistraFabricaJanela(QStringLiteral("TBanco"), nullptr);
+}
