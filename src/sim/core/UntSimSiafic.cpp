@@ -1,5 +1,6 @@
 #include "UntSimSiafic.h"
 
+#include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
@@ -559,12 +560,8 @@ void TFrmSimSIAFIC::Button23Click()
 
 void TFrmSimSIAFIC::Button13Click()
 {
-    QWidget *erros = abreJanela(QStringLiteral("TErroSim"), [](QWidget *w) { w->setProperty("Tag", 1); });
-    if (!erros)
-        return;
-    // Its report button shows the report of SIM_ERROS at once.
-    if (auto *ok = erros->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")))
-        ok->click();
+    // First option, tag 1 and its report button: the report of SIM_ERROS at once.
+    TErroSim::imprimeDireto(1);
 }
 
 // --- Hidden shortcuts ------------------------------------------------------------
