@@ -185,7 +185,14 @@ QString wrapMoneyParameters(const QString &sql, const QStringList &names)
 
 bool Query::next()
 {
-    return m_query.next();
+    if (m_query.next())
+        return true;
+    // A failed fetch (a lock conflict, a conversion error) must not read as
+    // the end of the rows.
+    const QSqlError error = m_query.lastError();
+    if (error.type() != QSqlError::NoError)
+        throw DatabaseError(databaseErrorText(error));
+    return false;
 }
 
 int Query::fieldIndex(const QString &field) const
@@ -385,6 +392,43 @@ void Database::runScript(const QString &script)
             throw DatabaseError(QStringLiteral("%1\n\n%2").arg(databaseErrorText(q.lastError()),
                                                                 statement.left(400)));
     }
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database &db) : m_connection(db.handle())
+{
+    if (!m_connection.transaction())
+        throw DatabaseError(databaseErrorText(m_connection.lastError()));
+    m_active = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        m_connection.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_active)
+        throw DatabaseError(QStringLiteral("Nenhuma transação ativa."));
+    if (!m_connection.commit()) {
+        const QString text = databaseErrorText(m_connection.lastError());
+        m_connection.rollback();
+        m_active = false;
+        throw DatabaseError(text);
+    }
+    m_active = false;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (!m_connection.rollback())
+        throw DatabaseError(databaseErrorText(m_connection.lastError()));
 }
 
 // ---------------------------------------------------------------- scripts

@@ -49,6 +49,7 @@ public:
 
     // Runs the statement; throws DatabaseError with the database's own text.
     Query &exec();
+    // The next row; false after the last one. A failed fetch throws DatabaseError.
     bool next();
     bool isNull(const QString &field) const;
     QVariant value(const QString &field) const;
@@ -119,6 +120,25 @@ public:
 private:
     QString m_name;
     ConnectionSettings m_settings;
+};
+
+// An explicit transaction on the connection: every statement of the connection
+// runs inside it until commit(); destroyed without commit() it rolls back.
+// Begin, commit and rollback throw DatabaseError. One at a time per connection.
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+    bool isActive() const { return m_active; }
+
+private:
+    QSqlDatabase m_connection;
+    bool m_active = false;
 };
 
 // Creates an empty database file (WIN1252) with the embedded engine. Throws

@@ -1,0 +1,250 @@
+#include "SimMarcas.h"
+
+#include "SimRotinas.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kBloqueada = QStringLiteral(
+    "Sim Já Gerado para esta Competência e o Sistema encontra-se bloqueado para nova geração");
+const QString kEmProcessamento = QStringLiteral(
+    "SIM em processamento em outro terminal ou teve uma tentativa interrompida. Continua a Geração?");
+
+// Holds the governo's GOVERNOS row for the rest of the transaction. A second
+// workstation waits here until the first one's transaction ends, and then gets
+// an update conflict, after which it starts again and sees the first one's mark.
+void travaGoverno(platform::Database &db, int governo)
+{
+    platform::Query q = db.query(QStringLiteral("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = :G WITH LOCK"));
+    q.bind(QStringLiteral("G"), governo).exec();
+    q.next();
+}
+
+template <typename F>
+auto sobTravaDoGoverno(platform::Database &db, int governo, F &&acao)
+{
+    constexpr int tentativas = 5;
+    for (int tentativa = 1;; ++tentativa) {
+        platform::Transaction transacao(db);
+        try {
+            travaGoverno(db, governo);
+        } catch (const DatabaseError &) {
+            transacao.rollback();
+            if (tentativa >= tentativas)
+                throw;
+            continue;
+        }
+        auto resultado = acao();
+        transacao.commit();
+        return resultado;
+    }
+}
+
+void insereMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
+{
+    db.exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, MESANO, CODARQ, ORDEM, GOVERNO) "
+                           "VALUES ('0', '', '', :MESANO, '000', :ORDEM, :GOVERNO)"),
+            {{QStringLiteral("MESANO"), competencia},
+             {QStringLiteral("ORDEM"), ordem},
+             {QStringLiteral("GOVERNO"), governo}});
+}
+
+void apagaMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
+{
+    db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = '000' "
+                           "AND GOVERNO = :GOVERNO AND ORDEM = :ORDEM"),
+            {{QStringLiteral("MESANO"), competencia},
+             {QStringLiteral("GOVERNO"), governo},
+             {QStringLiteral("ORDEM"), ordem}});
+}
+
+// The question of a competence in progress; Yes clears it for this run.
+void assumeCompetencia(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
+{
+    if (!SimPergunta(kEmProcessamento, true))
+        platform::silentAbort();
+    janela.desabilitaApoio();
+    janela.limpa();
+    SimApagaBalanceteDaCompetencia(db, p);
+    janela.etapa(QStringLiteral("Apagado Histórico do Arquivo SIM_BD302"));
+}
+
+[[noreturn]] void paraBloqueada(const SimLigacoesJanela &janela)
+{
+    SimInforma(kBloqueada);
+    janela.sair();
+    platform::silentAbort();
+}
+
+}
+
+SimEstadoMarca SimLeMarca(platform::Database &db, const QString &competencia, int governo)
+{
+    platform::Query q = db.query(QStringLiteral("SELECT ORDEM FROM SIM_ARQUIVOS WHERE MESANO = :MESANO "
+                                                "AND CODARQ = '000' AND GOVERNO = :GOVERNO"));
+    q.bind(QStringLiteral("MESANO"), competencia).bind(QStringLiteral("GOVERNO"), governo).exec();
+    SimEstadoMarca estado = SimEstadoMarca::Livre;
+    while (q.next()) {
+        // A lock wins over an in-progress row left beside it.
+        if (q.text(QStringLiteral("ORDEM")) == QLatin1String("S"))
+            return SimEstadoMarca::Bloqueada;
+        estado = SimEstadoMarca::EmProcessamento;
+    }
+    return estado;
+}
+
+void SimApagaBalanceteDaCompetencia(platform::Database &db, const SimParametrosGeracao &p)
+{
+    db.exec(QStringLiteral("DELETE FROM SIM_BC305 WHERE GOVERNO = :GOVERNO AND %1 >= :CHAVE")
+                .arg(SimChaveAnoMesSql(QStringLiteral("BC_COMPETENCIA"))),
+            {{QStringLiteral("GOVERNO"), p.governo}, {QStringLiteral("CHAVE"), p.chaveAnoMes()}});
+}
+
+bool SimTestaBloqueio(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
+{
+    switch (SimLeMarca(db, p.competencia, p.governo)) {
+    case SimEstadoMarca::Livre:
+        break;
+    case SimEstadoMarca::Bloqueada:
+        paraBloqueada(janela);
+    case SimEstadoMarca::EmProcessamento:
+        assumeCompetencia(db, p, janela);
+        break;
+    }
+    return true;
+}
+
+void SimTestaHistoricoDoMes(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
+{
+    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_BA308 WHERE GOVERNO = :GOVERNO "
+                                  "AND BA_COMPETENCIA = :COMPETENCIA"),
+                   {{QStringLiteral("GOVERNO"), p.governo}, {QStringLiteral("COMPETENCIA"), p.competencia}}))
+        return;
+    janela.etapa(QStringLiteral("Apagado Histórico do Mês"));
+    janela.limpa();
+}
+
+void SimTestaBalancoEncerrado(platform::Database &db, const SimParametrosGeracao &p, bool &fechamento)
+{
+    if (p.mes() != QLatin1String("12") || p.tipoGoverno != 1)
+        return;
+    platform::Query q = db.query(
+        QStringLiteral("SELECT FIRST 1 FERSITUACAO FROM FERIADO WHERE FERTIPO = 6 ORDER BY FERCODIGO"));
+    q.exec();
+    const bool encerrado = q.next() && q.text(QStringLiteral("FERSITUACAO")).trimmed() != QLatin1String("1");
+    if (encerrado)
+        return;
+    SimInforma(QStringLiteral("Balanço não encerrado! O SIM Será Gerado Apenas Para Conferência!"));
+    fechamento = false;
+}
+
+void SimTestaMesEncerrado(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela,
+                          bool &fechamento)
+{
+    const QDate ultimoDia = UltimoDiaDoMes(QDate(p.anoNumero(), p.mesNumero(), 1));
+    platform::Query governos = db.query(QStringLiteral(
+        "SELECT DISTINCT UNDGOVERNO FROM UNIDADEORCAMENTARIA WHERE UNDSIMINDIVIDUAL = :GOVERNO ORDER BY UNDGOVERNO"));
+    governos.bind(QStringLiteral("GOVERNO"), p.governo).exec();
+    QString lista;
+    while (governos.next()) {
+        const QVariant governo = governos.value(QStringLiteral("UNDGOVERNO"));
+        const bool encerrado =
+            !governo.isNull()
+            && db.exists(QStringLiteral("SELECT FIRST 1 1 FROM FERIADO WHERE FERDATAFINAL = :DATA AND FERTIPO = 99 "
+                                        "AND FERSITUACAO = '2' AND FERORIGEM = '2' AND FERGOVERNO = :GOVERNO"),
+                         {{QStringLiteral("DATA"), ultimoDia}, {QStringLiteral("GOVERNO"), governo}});
+        if (!encerrado)
+            lista += governos.text(QStringLiteral("UNDGOVERNO")) + u'-';
+    }
+    if (lista.isEmpty())
+        return;
+    if (!SimPergunta(QStringLiteral("Governo(s):") + lista
+                         + QStringLiteral("Competência Não Encerrada. Gera SIM Apenas para Conferência?"),
+                     true))
+        platform::silentAbort();
+    janela.desabilitaApoio();
+    janela.limpa();
+    SimApagaBalanceteDaCompetencia(db, p);
+    janela.etapa(QStringLiteral("Apagado Histórico do Arquivo SIM_BC305"));
+    fechamento = false;
+}
+
+void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametrosGeracao &p,
+                                     const SimLigacoesJanela &janela)
+{
+    const QString chave = SimChaveAnoMesSql(QStringLiteral("MESANO"));
+    platform::Query q = db.query(QStringLiteral("SELECT FIRST 1 MESANO FROM SIM_ARQUIVOS WHERE GOVERNO = :GOVERNO "
+                                                "AND CHAR_LENGTH(MESANO) = 6 AND %1 > :CHAVE ORDER BY %1")
+                                     .arg(chave));
+    q.bind(QStringLiteral("GOVERNO"), p.governo).bind(QStringLiteral("CHAVE"), p.chaveAnoMes()).exec();
+    if (!q.next())
+        return;
+    SimInforma(q.text(QStringLiteral("MESANO")) + QStringLiteral(" - Gerado SIM de Competencias Posteriores! "));
+    janela.sair();
+    platform::silentAbort();
+}
+
+SimEstadoMarca SimGravaMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo,
+                                            bool assume)
+{
+    return sobTravaDoGoverno(db, governo, [&] {
+        const SimEstadoMarca estado = SimLeMarca(db, competencia, governo);
+        if (estado == SimEstadoMarca::Bloqueada || (estado == SimEstadoMarca::EmProcessamento && !assume))
+            return estado;
+        apagaMarca(db, competencia, governo, QStringLiteral("N"));
+        insereMarca(db, competencia, governo, QStringLiteral("N"));
+        return SimEstadoMarca::Livre;
+    });
+}
+
+void SimMarcaEmProcessamento(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
+{
+    switch (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo)) {
+    case SimEstadoMarca::Livre:
+        return;
+    case SimEstadoMarca::Bloqueada:
+        paraBloqueada(janela);
+    case SimEstadoMarca::EmProcessamento:
+        assumeCompetencia(db, p, janela);
+        if (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo, true) == SimEstadoMarca::Bloqueada)
+            paraBloqueada(janela);
+        return;
+    }
+}
+
+void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo)
+{
+    apagaMarca(db, competencia, governo, QStringLiteral("N"));
+}
+
+bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo)
+{
+    return sobTravaDoGoverno(db, governo, [&] {
+        if (SimLeMarca(db, competencia, governo) == SimEstadoMarca::Bloqueada)
+            return false;
+        apagaMarca(db, competencia, governo, QStringLiteral("N"));
+        insereMarca(db, competencia, governo, QStringLiteral("S"));
+        return true;
+    });
+}
+
+QString SimPerguntaBloqueio(const QString &competencia)
+{
+    const QString mesAno = NomeDoMes(competencia.left(2)) + QStringLiteral(" de ") + competencia.mid(2, 4);
+    return QStringLiteral("Com esta operação o usuário Bloqueará o sistema para novos lançamentos até o mês ") + mesAno
+           + QStringLiteral(" e o Desbloqueio só será possível através de uma senha de liberação fornecida pela "
+                            "Quarvo. Confirma Bloqueio de Lançamentos de Dados até o mês ")
+           + mesAno + QStringLiteral(" ?");
+}
+
+bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p)
+{
+    if (!SimPergunta(SimPerguntaBloqueio(p.competencia), false))
+        return false;
+    SimGravaBloqueio(db, p.competencia, p.governo);
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The competence's generation mark of the per-governo SIM run: one
+// SIM_ARQUIVOS row per competence and governo with CODARQ "000", ORDEM "N"
+// while a run writes the competence and "S" once it is locked; and the run's
+// tests on that mark, on the suite's closing rows of FERIADO and on later
+// competences.
+#include "SimPreparacao.h"
+
+namespace platform {
+class Database;
+}
+
+enum class SimEstadoMarca { Livre, EmProcessamento, Bloqueada };
+
+// State of the competence's mark row of the governo.
+SimEstadoMarca SimLeMarca(platform::Database &db, const QString &competencia, int governo);
+
+// Lock test. A locked competence stops the run; one in progress asks whether
+// to take it over (Yes clears the competence and the governo's SIM_BC305 rows
+// from it on; No stops). Returns the closing flag (true).
+bool SimTestaBloqueio(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela);
+
+// Month's history test: SIM_BA308 rows of the competence clear it.
+void SimTestaHistoricoDoMes(platform::Database &db, const SimParametrosGeracao &p,
+                            const SimLigacoesJanela &janela);
+
+// Balance-closed test of a December run of the prefeitura's governo; clears
+// fechamento (conference-only run) when the year's balance is not closed.
+void SimTestaBalancoEncerrado(platform::Database &db, const SimParametrosGeracao &p, bool &fechamento);
+
+// Month-closed test over the governos of the units the governo carries; Yes to
+// generating for conference clears the competence and fechamento, No stops.
+void SimTestaMesEncerrado(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela,
+                          bool &fechamento);
+
+// Later-competence test: register rows of the governo of a later competence
+// (year, then month) stop the run.
+void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametrosGeracao &p,
+                                     const SimLigacoesJanela &janela);
+
+// Writes the in-progress mark in one transaction, holding the governo's lock
+// so that two workstations cannot both mark the competence. Without assume it
+// marks only a free competence; with assume it replaces another run's
+// in-progress mark. A locked competence is never marked. Returns the state
+// found (Livre when it was marked).
+SimEstadoMarca SimGravaMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo,
+                                            bool assume = false);
+
+// Mark in progress of the run: a competence that another workstation marked or
+// locked since the lock test gets the lock test's message or question.
+void SimMarcaEmProcessamento(platform::Database &db, const SimParametrosGeracao &p,
+                             const SimLigacoesJanela &janela);
+
+// Removes the governo's in-progress mark of the competence (a lock stays).
+void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo);
+
+// Replaces the in-progress mark by the lock in one transaction under the
+// governo's lock. False when the competence was already locked.
+bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo);
+
+// The lock question; Yes locks the competence. False for No.
+bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p);
+
+// The lock question's text for the competence.
+QString SimPerguntaBloqueio(const QString &competencia);
+
+// Deletes the governo's SIM_BC305 rows of the competence and later ones.
+void SimApagaBalanceteDaCompetencia(platform::Database &db, const SimParametrosGeracao &p);
