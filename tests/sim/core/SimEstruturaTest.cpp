@@ -44,6 +44,11 @@ protected:
     void formaAntiga()
     {
         db().runScript(QStringLiteral(
+            "DROP TABLE SIM_LQ612;\n"
+            "DROP TABLE SIM_NE601;\n"
+            "DROP TABLE SIM_TR401;\n"
+            "DROP TABLE SIM_TF807;\n"
+            "DROP TABLE SIM_PR972;\n"
             "DROP TABLE SIM_ARQUIVOS;\n"
             "CREATE TABLE SIM_ARQUIVOS (LINHAS VARCHAR(10), ARQUIVO VARCHAR(30), NOME VARCHAR(100),\n"
             "  SOMATORIO VARCHAR(20), MESANO VARCHAR(6), BLOCO VARCHAR(1), ORDEM VARCHAR(30), CODARQ VARCHAR(3),\n"
