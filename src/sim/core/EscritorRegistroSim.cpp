@@ -34,6 +34,8 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
 
 void ExecucaoRegistroSim::executa()
 {
+    if (m_descricao.reiniciaPassos)
+        contexto().PassoSim = 0;
     contexto().etapa(m_descricao.titulo, m_descricao.passo);
     if (m_descricao.origem)
         preparaRegistros();
@@ -130,7 +132,12 @@ void ExecucaoRegistroSim::gravaArquivo()
         }
         return;
     }
-    m_arquivo.grava(m_somatorio);
+    if (m_descricao.comparacao) {
+        const ComparacaoSim c = m_descricao.comparacao(*this);
+        m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);
+    } else {
+        m_arquivo.grava(m_somatorio);
+    }
     for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
         m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
 }

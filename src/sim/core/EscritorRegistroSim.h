@@ -47,6 +47,13 @@ struct TotalSim {
     Currency valor;
 };
 
+// The accounting side of a comparing writer's file row (GravaArquivoSimComTotais).
+struct ComparacaoSim {
+    Currency somaVarneo;
+    Currency totSim;
+    Currency totVarneo;
+};
+
 // Where a kind's file goes.
 enum class DestinoArquivoSim {
     // Output folder and register; for an entity type above 2 the alternate
@@ -63,6 +70,7 @@ struct DescricaoRegistroSim {
     QString titulo;             // Label3
     QString passo;              // Label4, such as "40/57"
     int divisorPasso = 57;      // ProgressBar2 at PassoSim x 100 / divisorPasso
+    bool reiniciaPassos = false;   // the first writer of a run sets PassoSim back to 0
 
     // The kind's history table and its competence column (MMYYYY).
     QString tabela;
@@ -94,6 +102,8 @@ struct DescricaoRegistroSim {
     };
     std::vector<Total> totais;
     DestinoArquivoSim destino = DestinoArquivoSim::PorTipoEntidade;
+    // A comparing writer: its file row also carries the accounting side's totals.
+    std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
     // Register the file (with an empty LINHAS) also when no line was built.
     bool registraSemLinhas = false;
     // Runs after the file and its totals (the kind's own last rules).
@@ -113,6 +123,8 @@ public:
     // The lines built so far and the rows staged by this run.
     int linhas() const { return m_arquivo.linhas(); }
     int registrosGravados() const { return m_gravados; }
+    // The file's SOMATORIO so far.
+    const Currency &somatorio() const { return m_somatorio; }
 
     void achado(const AchadoSim &achado);
     // Shows the message and ends the writer and the run that called it; what

@@ -267,3 +267,26 @@ TEST_F(Frame, AStopShowsItsMessageAndKeepsTheRowsStagedBeforeIt)
     EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202305.CRD"))));
     EXPECT_EQ(ctx.PassoSim, 0);
 }
+
+TEST_F(Frame, AComparingKindRegistersTheAccountingSideAndTheFirstWriterResetsTheSteps)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    d.totais.clear();
+    d.reiniciaPassos = true;
+    ctx.PassoSim = 30;
+    d.comparacao = [](ExecucaoRegistroSim &e) {
+        return ComparacaoSim{Currency::fromString(QStringLiteral("12.4")), e.somatorio(), Currency()};
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("SOMATORIO"), QStringLiteral("12,50"));
+    EXPECT_EQ(q.text("SOMAVARNEO"), QStringLiteral("12,40"));
+    EXPECT_EQ(q.text("TOTSIM"), QStringLiteral("12,50"));
+    EXPECT_EQ(q.text("TOTVARNEO"), QString());
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
