@@ -59,6 +59,7 @@ protected:
         ctx.mostraStatus = [this](const QString &s) { rotulos << s; };
         ctx.mostraPasso = [this](const QString &s) { rotulos << s; };
         ctx.mostraProgressoGeral = [this](int p) { barraGeral = p; };
+        ctx.mostraProgressoItens = [this](int p) { barraItens << p; };
     }
 
     void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
@@ -97,6 +98,7 @@ protected:
     SimContexto ctx;
     QStringList rotulos;
     int barraGeral = -1;
+    QList<int> barraItens;
 };
 
 const QByteArray rtEsperado =
@@ -155,6 +157,7 @@ TEST_F(Remanejamentos, MonthsReallocationLinesGiveTheRtAndDtFiles)
                                     QStringLiteral("41/57")}));
     EXPECT_EQ(ctx.PassoSim, 2);
     EXPECT_EQ(barraGeral, 2 * 100 / 57);
+    EXPECT_EQ(barraItens, (QList<int>{33, 66, 100, 33, 66, 100}));
     EXPECT_EQ(ctx.QuantidadeErrosSim + ctx.QuantidadeAvisosSim, 0);
 }
 

@@ -71,7 +71,8 @@ protected:
         ctx.mostraPasso = [this](const QString &s) { rotulos << s; };
         ctx.mostraProgressoGeral = [this](int p) { barraGeral = p; };
 
-        d.arquivo = {QStringLiteral("998"), QStringLiteral("TS"), QStringLiteral("CRD"), QStringLiteral("Teste de quadro"),
+        d.arquivo = {QStringLiteral("998"), QStringLiteral("TS"), QStringLiteral("CRD"),
+                     QStringLiteral("Teste de quadro"),
                      QStringLiteral("B"), QStringLiteral("23")};
         d.titulo = QStringLiteral("Quadro de Teste");
         d.passo = QStringLiteral("4/57");
@@ -97,7 +98,8 @@ protected:
             switch (r) {
             case RecusaSim::ChavePrimaria:
                 return AchadoSim{OcorrenciaAviso, QStringLiteral("998-Teste"), QStringLiteral("Teste"),
-                                 QStringLiteral("Código"), QStringLiteral("Registro duplicado"), codigo, {}, sequencia};
+                                 QStringLiteral("Código"), QStringLiteral("Registro duplicado"), codigo, {},
+                                 sequencia};
             case RecusaSim::ChaveEstrangeira:
                 return AchadoSim{OcorrenciaErro, QStringLiteral("998-Teste"), QStringLiteral("Teste"),
                                  QStringLiteral("Pai"), QStringLiteral("Registro Não pode ser Gravado no Banco"),
@@ -116,7 +118,8 @@ protected:
                          const Currency v = r.money("TS_VALOR");
                          return v > Currency() ? v : Currency();
                      }},
-                    {QStringLiteral("B"), QStringLiteral("232Nada"), [](const platform::Query &) { return Currency(); }}};
+                    {QStringLiteral("B"), QStringLiteral("232Nada"),
+                     [](const platform::Query &) { return Currency(); }}};
     }
 
     void origem(int id, const char *codigo, int pai, const char *valor, int mes = 5)
