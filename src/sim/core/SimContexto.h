@@ -64,8 +64,8 @@ struct SimContexto {
     int ModoBalanceteSim = 0;
     bool GravouPastaAlternativa = false;
     int GovernoCamaraSim = 0;
-    QString LinhaSim;
-    QString PassoSim;
+    int LinhaSim = 0;           // the LINHA of the run's findings
+    int PassoSim = 0;           // finished writer steps behind ProgressBar2
     QString MarcaCreditoEspecial;
 
     // --- the writers' line list and the counters --------------------------
@@ -76,6 +76,9 @@ struct SimContexto {
     // --- what the window observes ------------------------------------------
     std::function<void(int erros, int avisos)> aoMudarContadores;
     std::function<void(const QString &texto)> mostraStatus;   // Label3
+    std::function<void(const QString &passo)> mostraPasso;    // Label4
+    std::function<void(int porcento)> mostraProgressoItens;   // ProgressBar1
+    std::function<void(int porcento)> mostraProgressoGeral;   // ProgressBar2
     std::function<void()> processaEventos;
     AcessoSim acesso = AcessoSimAtual();
 
@@ -91,6 +94,26 @@ struct SimContexto {
     void zeraContadores(bool avisosTambem = true);
     void contadoresMudaram() const;
     void status(const QString &texto) const;
+    // Label3 and Label4 of a writer's step.
+    void etapa(const QString &titulo, const QString &passo) const
+    {
+        status(titulo);
+        if (mostraPasso)
+            mostraPasso(passo);
+    }
+    // ProgressBar1 over a writer's rows.
+    void progressoItens(int feitos, int total) const
+    {
+        if (mostraProgressoItens)
+            mostraProgressoItens(total > 0 ? feitos * 100 / total : 0);
+    }
+    // One more finished step: ProgressBar2 at PassoSim x 100 / divisor.
+    void avancaPasso(int divisor = 57)
+    {
+        ++PassoSim;
+        if (mostraProgressoGeral)
+            mostraProgressoGeral(divisor > 0 ? PassoSim * 100 / divisor : 0);
+    }
     void eventos() const;
     bool temDireito(const QString &direito) const;
     void registraLog(const QString &acao, const QString &detalhe) const;

@@ -124,6 +124,9 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGovern
         Edit7->setText(QString::number(avisos));
     };
     m_ctx.mostraStatus = [this](const QString &texto) { Label3->setText(texto); };
+    m_ctx.mostraPasso = [this](const QString &texto) { Label4->setText(texto); };
+    m_ctx.mostraProgressoItens = [this](int porcento) { ProgressBar1->setValue(porcento); };
+    m_ctx.mostraProgressoGeral = [this](int porcento) { ProgressBar2->setValue(porcento); };
     m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
     montaJanela();
     platform::runHandler([&] { FormCreate(codigoGoverno); });

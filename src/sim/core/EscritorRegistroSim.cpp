@@ -1,0 +1,148 @@
+#include "EscritorRegistroSim.h"
+
+#include "app/uMascarasBanco.h"
+#include "platform/AnsiText.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "sim/core/SimSiafic.h"
+
+#include <QDir>
+
+RecusaSim ClassificaRecusaSim(const QString &textoBanco)
+{
+    if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
+        return RecusaSim::ChaveEstrangeira;
+    if (textoBanco.contains(QStringLiteral("PRIMARY")))
+        return RecusaSim::ChavePrimaria;
+    return RecusaSim::Outra;
+}
+
+QString PastaAlternativaSimDe(SimContexto &ctx)
+{
+    if (ctx.PastaAlternativaSim.isEmpty())
+        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addpre"), ctx.Competencia});
+    if (!QDir().mkpath(ctx.PastaAlternativaSim))
+        throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
+    return ctx.PastaAlternativaSim;
+}
+
+ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx,
+                                         platform::Database &db)
+    : m_descricao(descricao), m_arquivo(ctx, db, descricao.arquivo), m_totais(descricao.totais.size())
+{
+}
+
+void ExecucaoRegistroSim::executa()
+{
+    if (m_descricao.reiniciaPassos)
+        contexto().PassoSim = 0;
+    contexto().etapa(m_descricao.titulo, m_descricao.passo);
+    if (m_descricao.origem)
+        preparaRegistros();
+    escreveLinhas();
+    gravaArquivo();
+    if (m_descricao.aoFinal)
+        m_descricao.aoFinal(*this);
+    contexto().avancaPasso(m_descricao.divisorPasso);
+}
+
+void ExecucaoRegistroSim::achado(const AchadoSim &a)
+{
+    GravaErroSim(contexto(), banco(), a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
+                 a.ocorrencia2, a.linha.value_or(contexto().LinhaSim));
+}
+
+void ExecucaoRegistroSim::para(const QString &mensagem)
+{
+    MostraAviso(mensagem);
+    platform::silentAbort();
+}
+
+void ExecucaoRegistroSim::preparaRegistros()
+{
+    const ConsultaSim consulta = m_descricao.origem(contexto());
+    const int total = banco()
+                          .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consulta.sql + QStringLiteral(") ORIGEM"),
+                                  consulta.parametros)
+                          .toInt();
+    auto origem = banco().query(consulta.sql);
+    origem.bind(consulta.parametros).exec();
+
+    int sequencia = 0;
+    while (origem.next()) {
+        ++sequencia;
+        contexto().progressoItens(sequencia, total);
+        const std::optional<ColunasSim> colunas = m_descricao.registro(*this, origem, sequencia);
+        if (colunas && !colunas->empty()) {
+            QStringList nomes, parametros;
+            for (const auto &coluna : *colunas) {
+                nomes << coluna.first;
+                parametros << u':' + coluna.first;
+            }
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
+                                         parametros.join(QStringLiteral(", ")));
+            try {
+                banco().query(sql).bind(*colunas).exec();
+                ++m_gravados;
+            } catch (const DatabaseError &e) {
+                if (!m_descricao.recusa)
+                    throw;
+                if (auto a = m_descricao.recusa(ClassificaRecusaSim(e.message()), *colunas, sequencia))
+                    achado(*a);
+            }
+        }
+        contexto().eventos();
+    }
+}
+
+void ExecucaoRegistroSim::escreveLinhas()
+{
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :COMPETENCIA")
+                      .arg(m_descricao.tabela, m_descricao.colunaCompetencia);
+    platform::Params parametros{{QStringLiteral("COMPETENCIA"), contexto().Competencia}};
+    if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
+        sql += QStringLiteral(" AND GOVERNO = :GOVERNO");
+        parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
+    }
+    auto registros = banco().query(sql);
+    registros.bind(parametros).exec();
+    while (registros.next()) {
+        LinhaSim linha = m_arquivo.novaLinha();
+        m_descricao.linha(*this, registros, linha);
+        m_arquivo.adiciona(linha);
+        if (m_descricao.valor)
+            m_somatorio += m_descricao.valor(registros);
+        for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
+            m_totais[i] += m_descricao.totais[i].valor(registros);
+        contexto().eventos();
+    }
+}
+
+void ExecucaoRegistroSim::gravaArquivo()
+{
+    if (linhas() == 0 && !m_descricao.registraSemLinhas)
+        return;
+    SimContexto &ctx = contexto();
+    if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade && ctx.TipoEntidadeSim > 2) {
+        if (linhas() > 0) {
+            platform::writeAnsiLines(QDir(PastaAlternativaSimDe(ctx)).filePath(m_arquivo.nomeArquivo()),
+                                     ctx.LinhasArquivoSim);
+            ctx.GravouPastaAlternativa = true;
+        }
+        return;
+    }
+    if (m_descricao.comparacao) {
+        const ComparacaoSim c = m_descricao.comparacao(*this);
+        m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);
+    } else {
+        m_arquivo.grava(m_somatorio);
+    }
+    for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
+        m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
+}
+
+void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db)
+{
+    ExecucaoRegistroSim(descricao, ctx, db).executa();
+}

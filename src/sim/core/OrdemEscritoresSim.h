@@ -1,0 +1,78 @@
+#pragma once
+// The record writers of the SIM runs, called by the names of their hidden
+// buttons ("OR103", "tr2018", "B999"), and the order in which the per-governo
+// monthly run calls them. The order is data: a list of steps run against a
+// registry of writers.
+#include "sim/core/SimContexto.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace platform {
+class Database;
+}
+
+// A record writer: works on the window's context only.
+using EscritorSim = std::function<void(SimContexto &ctx, platform::Database &db)>;
+
+// Writers by button name. A handler name ("B703Click") finds the button's writer.
+class RegistroEscritoresSim {
+public:
+    void registra(const QString &botao, EscritorSim escritor);
+    // nullptr when no writer answers to the name.
+    const EscritorSim *procura(const QString &nome) const;
+    QStringList nomes() const;
+
+    static QString nomeDoBotao(const QString &nome);
+
+private:
+    std::map<QString, EscritorSim> m_escritores;
+};
+
+// One step of a run's order.
+struct PassoOrdemSim {
+    enum class Tipo {
+        Escritor,      // the writer of the button
+        SemTratador,   // a button whose click has no handler: nothing happens
+        Etapa,         // the run's own step label (titulo/passo), advancing PassoSim when avanca
+    };
+    Tipo tipo = Tipo::Escritor;
+    QString botao;
+    QString titulo;
+    QString passo;
+    bool avanca = false;
+};
+
+// What the order depends on.
+struct CondicoesOrdemSim {
+    int tipoEntidade = 0;       // TipoEntidadeSim: 5 is a public consortium
+    int tipoGoverno = 0;        // TipoGovernoSim: 1 prefeitura, 2 câmara, 4 own pension regime
+    bool patrimonio = false;    // the database has the table PAT_BENSMOVEIS
+    QString marcaPrevidencia;   // the run's pension-block mark, "S" or "N"
+};
+
+// The conditions of the context's run (the patrimony table looked up in db).
+CondicoesOrdemSim CondicoesOrdemSimDe(const SimContexto &ctx, platform::Database &db,
+                                      const QString &marcaPrevidencia);
+
+// The writers of the per-governo monthly run, before the control totals and
+// the checker. A consortium's short set ends the run's writers.
+std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &condicoes);
+// The balance writers run again after a checker that logged no error.
+std::vector<PassoOrdemSim> OrdemBalancetesSiafic(const CondicoesOrdemSim &condicoes);
+
+// The buttons of a list of steps that call a writer, in order.
+QStringList BotoesDaOrdem(const std::vector<PassoOrdemSim> &ordem);
+
+// Runs the steps in order. A writer that the registry lacks is logged as an
+// "Erro" finding ("Gerador <name> indisponível"), so the run's gates end it;
+// a writer's stop (SilentAbort) or error ends the sequence where it happens,
+// leaving what was written until then.
+void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
+                     const RegistroEscritoresSim &escritores);
+
+// The finding of a writer that the order names and nobody has built.
+QString MensagemGeradorIndisponivel(const QString &botao);

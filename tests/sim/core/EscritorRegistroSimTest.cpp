@@ -1,0 +1,295 @@
+#include "sim/core/EscritorRegistroSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::readAll;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+
+namespace {
+
+struct Achado {
+    QString ocorrencia3, tabela, campo, erro, ocorrencia1;
+    int linha;
+};
+
+std::vector<Achado> achados(platform::Database &db)
+{
+    std::vector<Achado> r;
+    auto q = db.query(QStringLiteral("SELECT * FROM SIM_ERROS"));
+    q.exec();
+    while (q.next())
+        r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("CAMPO"), q.text("ERRO"), q.text("OCORRENCIA1"),
+                     int(q.integer("LINHA"))});
+    return r;
+}
+
+struct Registro {
+    QString linhas, arquivo, nome, somatorio, bloco, ordem, codarq;
+};
+
+std::vector<Registro> registros(platform::Database &db)
+{
+    std::vector<Registro> r;
+    auto q = db.query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS ORDER BY ORDEM"));
+    q.exec();
+    while (q.next())
+        r.push_back({q.text("LINHAS"), q.text("ARQUIVO"), q.text("NOME"), q.text("SOMATORIO"), q.text("BLOCO"),
+                     q.text("ORDEM"), q.text("CODARQ")});
+    return r;
+}
+
+// A small kind of its own: source rows in T_ORIGEM, staged in SIM_TS998 with a
+// primary key on the code and a foreign key to T_PAI.
+class Frame : public testing::Test {
+protected:
+    Frame()
+    {
+        for (const char *sql :
+             {"CREATE TABLE T_PAI (PAI_ID INTEGER NOT NULL PRIMARY KEY)",
+              "CREATE TABLE T_ORIGEM (OR_ID INTEGER, OR_CODIGO VARCHAR(10), OR_PAI INTEGER, OR_VALOR NUMERIC(18,2), "
+              "OR_MES INTEGER)",
+              "CREATE TABLE SIM_TS998 (TS_CODIGO VARCHAR(3) NOT NULL PRIMARY KEY, TS_PAI INTEGER REFERENCES T_PAI, "
+              "TS_VALOR NUMERIC(18,2), TS_COMPETENCIA VARCHAR(6), GOVERNO INTEGER)"})
+            EXPECT_TRUE(t.db().execSchema(QString::fromLatin1(sql))) << sql;
+        t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (1)"));
+
+        ctx.CodigoMunicipio = QStringLiteral("027");
+        ctx.Competencia = QStringLiteral("052023");
+        ctx.GovernoAtual = 3;
+        ctx.TipoEntidadeSim = 1;
+        ctx.LinhaSim = 44;
+        ctx.PastaSaida = t.folder() + QStringLiteral("/saida");
+        QDir().mkpath(ctx.PastaSaida);
+        ctx.mostraStatus = [this](const QString &s) { rotulos << s; };
+        ctx.mostraPasso = [this](const QString &s) { rotulos << s; };
+        ctx.mostraProgressoGeral = [this](int p) { barraGeral = p; };
+
+        d.arquivo = {QStringLiteral("998"), QStringLiteral("TS"), QStringLiteral("CRD"),
+                     QStringLiteral("Teste de quadro"),
+                     QStringLiteral("B"), QStringLiteral("23")};
+        d.titulo = QStringLiteral("Quadro de Teste");
+        d.passo = QStringLiteral("4/57");
+        d.divisorPasso = 59;
+        d.tabela = QStringLiteral("SIM_TS998");
+        d.colunaCompetencia = QStringLiteral("TS_COMPETENCIA");
+        d.leituraPorGoverno = true;
+        d.origem = [](const SimContexto &c) {
+            return ConsultaSim{QStringLiteral("SELECT * FROM T_ORIGEM WHERE OR_MES = :MES ORDER BY OR_ID"),
+                               {{QStringLiteral("MES"), c.mesCompetencia().toInt()}}};
+        };
+        d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
+            if (o.text("OR_CODIGO") == QStringLiteral("-"))
+                return std::nullopt;
+            return ColunasSim{{QStringLiteral("TS_CODIGO"), o.text("OR_CODIGO")},
+                              {QStringLiteral("TS_PAI"), o.value("OR_PAI")},
+                              {QStringLiteral("TS_VALOR"), QVariant::fromValue(o.money("OR_VALOR"))},
+                              {QStringLiteral("TS_COMPETENCIA"), e.contexto().Competencia},
+                              {QStringLiteral("GOVERNO"), e.contexto().GovernoAtual}};
+        };
+        d.recusa = [](RecusaSim r, const ColunasSim &c, int sequencia) -> std::optional<AchadoSim> {
+            const QString codigo = c[0].second.toString();
+            switch (r) {
+            case RecusaSim::ChavePrimaria:
+                return AchadoSim{OcorrenciaAviso, QStringLiteral("998-Teste"), QStringLiteral("Teste"),
+                                 QStringLiteral("Código"), QStringLiteral("Registro duplicado"), codigo, {},
+                                 sequencia};
+            case RecusaSim::ChaveEstrangeira:
+                return AchadoSim{OcorrenciaErro, QStringLiteral("998-Teste"), QStringLiteral("Teste"),
+                                 QStringLiteral("Pai"), QStringLiteral("Registro Não pode ser Gravado no Banco"),
+                                 codigo, {}, {}};
+            case RecusaSim::Outra:
+                return std::nullopt;
+            }
+            return std::nullopt;
+        };
+        d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaSim &l) {
+            l.texto(r.text("TS_CODIGO")).valor(r.money("TS_VALOR"));
+        };
+        d.valor = [](const platform::Query &r) { return r.money("TS_VALOR"); };
+        d.totais = {{QStringLiteral("B"), QStringLiteral("231Positivos"),
+                     [](const platform::Query &r) {
+                         const Currency v = r.money("TS_VALOR");
+                         return v > Currency() ? v : Currency();
+                     }},
+                    {QStringLiteral("B"), QStringLiteral("232Nada"),
+                     [](const platform::Query &) { return Currency(); }}};
+    }
+
+    void origem(int id, const char *codigo, int pai, const char *valor, int mes = 5)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (:ID, :C, :P, :V, :M)"),
+                    {{QStringLiteral("ID"), id},
+                     {QStringLiteral("C"), QString::fromLatin1(codigo)},
+                     {QStringLiteral("P"), pai},
+                     {QStringLiteral("V"), QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))},
+                     {QStringLiteral("M"), mes}});
+    }
+
+    QString saida(const QString &nome) const { return ctx.PastaSaida + u'/' + nome; }
+
+    TempDatabase t;
+    SimContexto ctx;
+    DescricaoRegistroSim d;
+    QStringList rotulos;
+    int barraGeral = -1;
+};
+
+}
+
+TEST(ClassificaRecusaSim, ForeignKeyFirstThenPrimaryThenAnyOther)
+{
+    struct Caso {
+        const char *texto;
+        RecusaSim esperado;
+    };
+    for (const Caso &c :
+         {Caso{"violation of FOREIGN KEY constraint \"FK_1\" on table \"SIM_TS998\"", RecusaSim::ChaveEstrangeira},
+          Caso{"violation of FOREIGN KEY constraint \"FK_1\" referencing the PRIMARY key", RecusaSim::ChaveEstrangeira},
+          Caso{"violation of PRIMARY or UNIQUE KEY constraint \"INTEG_2\"", RecusaSim::ChavePrimaria},
+          Caso{"arithmetic exception, numeric overflow, or string truncation", RecusaSim::Outra},
+          Caso{"violation of foreign key constraint", RecusaSim::Outra}, Caso{"", RecusaSim::Outra}}) {
+        EXPECT_EQ(ClassificaRecusaSim(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
+    }
+}
+
+TEST_F(Frame, StagesClassifiesRefusalsReadsBackAndRegistersWithTotals)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "A", 1, "3");        // duplicate code: primary key
+    origem(3, "B", 9, "4");        // no parent: foreign key
+    origem(4, "CCCC", 1, "5");     // too long: any other refusal, mapped to nothing
+    origem(5, "-", 1, "6");        // the kind stages nothing for it
+    origem(6, "E", 1, "-2.5");
+    origem(7, "F", 1, "100", 6);   // another month
+    // A row of another governo of the competence is not read back.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TS998 VALUES ('Z', 1, 1, '052023', 4)"));
+
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))),
+              QByteArray("\"998\",\"027\",\"A\",10.00\r\n\"998\",\"027\",\"E\",-2.50\r\n"));
+    const auto a = achados(t.db());
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].ocorrencia3, QStringLiteral("Aviso"));
+    EXPECT_EQ(a[0].erro, QStringLiteral("Registro duplicado"));
+    EXPECT_EQ(a[0].linha, 2);
+    EXPECT_EQ(a[1].ocorrencia3, QStringLiteral("Erro"));
+    EXPECT_EQ(a[1].ocorrencia1, QStringLiteral("B"));
+    EXPECT_EQ(a[1].linha, 44);
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 1);
+    EXPECT_EQ(ctx.QuantidadeAvisosSim, 1);
+
+    const auto r = registros(t.db());
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].codarq, QStringLiteral("998"));
+    EXPECT_EQ(r[0].arquivo, QStringLiteral("TS202305.CRD"));
+    EXPECT_EQ(r[0].nome, QStringLiteral("TESTE DE QUADRO"));
+    EXPECT_EQ(r[0].linhas, QStringLiteral("2"));
+    EXPECT_EQ(r[0].somatorio, QStringLiteral("7,50"));
+    EXPECT_EQ(r[1].ordem, QStringLiteral("231Positivos"));
+    EXPECT_EQ(r[1].somatorio, QStringLiteral("10,00"));
+    EXPECT_EQ(r[1].codarq, QString());
+    EXPECT_EQ(r[1].linhas, QString());
+    EXPECT_EQ(r[2].ordem, QStringLiteral("232Nada"));
+    EXPECT_EQ(r[2].somatorio, QString());
+
+    EXPECT_EQ(rotulos, (QStringList{QStringLiteral("Quadro de Teste"), QStringLiteral("4/57")}));
+    EXPECT_EQ(ctx.PassoSim, 1);
+    EXPECT_EQ(barraGeral, 100 / 59);
+}
+
+TEST_F(Frame, WithoutARefusalRuleTheDatabasesErrorEndsTheWriter)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "A", 1, "3");
+    d.recusa = nullptr;
+    EXPECT_THROW(ExecutaRegistroSim(d, ctx, t.db()), DatabaseError);
+    EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202305.CRD"))));
+    EXPECT_TRUE(registros(t.db()).empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+}
+
+TEST_F(Frame, NoLineMeansNoFileAndNoRowUnlessTheKindAlwaysRegisters)
+{
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_TRUE(QDir(ctx.PastaSaida).isEmpty());
+    EXPECT_TRUE(registros(t.db()).empty());
+
+    d.registraSemLinhas = true;
+    d.totais.clear();
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_TRUE(QDir(ctx.PastaSaida).isEmpty());
+    const auto r = registros(t.db());
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].linhas, QString());
+    EXPECT_EQ(r[0].arquivo, QStringLiteral("TS202305.CRD"));
+}
+
+TEST_F(Frame, EntityTypeAboveTwoSavesAsideUnlessTheKindAlwaysUsesTheOutputFolder)
+{
+    origem(1, "A", 1, "10");
+    ctx.TipoEntidadeSim = 3;
+    ctx.PastaAlternativaSim = t.folder() + QStringLiteral("/aparte");
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(readAll(ctx.PastaAlternativaSim + QStringLiteral("/TS202305.CRD")),
+              QByteArray("\"998\",\"027\",\"A\",10.00\r\n"));
+    EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202305.CRD"))));
+    EXPECT_TRUE(registros(t.db()).empty());
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
+
+    ctx.GravouPastaAlternativa = false;
+    d.origem = nullptr;   // the rows staged above are written again
+    d.destino = DestinoArquivoSim::Saida;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))), QByteArray("\"998\",\"027\",\"A\",10.00\r\n"));
+    EXPECT_EQ(registros(t.db()).size(), 3u);
+    EXPECT_FALSE(ctx.GravouPastaAlternativa);
+}
+
+TEST_F(Frame, AStopShowsItsMessageAndKeepsTheRowsStagedBeforeIt)
+{
+    ScriptedPrompt prompt;
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "3");
+    const auto registro = d.registro;
+    d.registro = [registro](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) {
+        if (sequencia == 2)
+            e.para(QStringLiteral("Informe a cidade do Mmembro da Comissão - 2-B"));
+        return registro(e, o, sequencia);
+    };
+    EXPECT_THROW(ExecutaRegistroSim(d, ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Informe a cidade do Mmembro da Comissão - 2-B")});
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TS998")).toInt(), 1);
+    EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202305.CRD"))));
+    EXPECT_EQ(ctx.PassoSim, 0);
+}
+
+TEST_F(Frame, AComparingKindRegistersTheAccountingSideAndTheFirstWriterResetsTheSteps)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    d.totais.clear();
+    d.reiniciaPassos = true;
+    ctx.PassoSim = 30;
+    d.comparacao = [](ExecucaoRegistroSim &e) {
+        return ComparacaoSim{Currency::fromString(QStringLiteral("12.4")), e.somatorio(), Currency()};
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("SOMATORIO"), QStringLiteral("12,50"));
+    EXPECT_EQ(q.text("SOMAVARNEO"), QStringLiteral("12,40"));
+    EXPECT_EQ(q.text("TOTSIM"), QStringLiteral("12,50"));
+    EXPECT_EQ(q.text("TOTVARNEO"), QString());
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
