@@ -20,7 +20,7 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())
-        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addpre"), ctx.Competencia});
+        return {};
     if (!QDir().mkpath(ctx.PastaAlternativaSim))
         throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
     return ctx.PastaAlternativaSim;
@@ -108,7 +108,7 @@ void ExecucaoRegistroSim::escreveLinhas()
     auto registros = banco().query(sql);
     registros.bind(parametros).exec();
     while (registros.next()) {
-        LinhaSim linha = m_arquivo.novaLinha();
+        LinhaRegistroSim linha = m_arquivo.novaLinha();
         m_descricao.linha(*this, registros, linha);
         m_arquivo.adiciona(linha);
         if (m_descricao.valor)
@@ -126,8 +126,16 @@ void ExecucaoRegistroSim::gravaArquivo()
     SimContexto &ctx = contexto();
     if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade && ctx.TipoEntidadeSim > 2) {
         if (linhas() > 0) {
-            platform::writeAnsiLines(QDir(PastaAlternativaSimDe(ctx)).filePath(m_arquivo.nomeArquivo()),
-                                     ctx.LinhasArquivoSim);
+            // An empty alternate folder would put the file at the root of the drive.
+            const QString pasta = PastaAlternativaSimDe(ctx);
+            if (pasta.isEmpty()) {
+                m_arquivo.erro(m_arquivo.tipo().codigo + u'-' + m_arquivo.tipo().nome, QStringLiteral("Pasta"),
+                               QStringLiteral("Pasta Alternativa"),
+                               QStringLiteral("Pasta alternativa não definida: arquivo não gravado"),
+                               m_arquivo.nomeArquivo(), QString(), 0);
+                return;
+            }
+            platform::writeAnsiLines(QDir(pasta).filePath(m_arquivo.nomeArquivo()), ctx.LinhasArquivoSim);
             ctx.GravouPastaAlternativa = true;
         }
         return;

@@ -28,7 +28,7 @@ struct AchadoSim {
     QString erro;
     QString ocorrencia1;
     QString ocorrencia2;
-    std::optional<int> linha;   // the context's LinhaSim when absent
+    std::optional<int> linha;   // the context's LinhaRegistroSim when absent
 };
 
 // A statement and its parameters.
@@ -91,7 +91,7 @@ struct DescricaoRegistroSim {
     // database's error.
     std::function<std::optional<AchadoSim>(RecusaSim, const ColunasSim &, int sequencia)> recusa;
     // The line of one staged row, after the kind's code and the municipality.
-    std::function<void(ExecucaoRegistroSim &, const platform::Query &registro, LinhaSim &linha)> linha;
+    std::function<void(ExecucaoRegistroSim &, const platform::Query &registro, LinhaRegistroSim &linha)> linha;
     // The file's SOMATORIO: the sum of this over the rows written.
     std::function<Currency(const platform::Query &registro)> valor;
     // Control totals summed over the rows written, one register row each.

@@ -80,15 +80,15 @@ protected:
              "(2, '2023-06-01', '16/2023', 7)");
         exec("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO, CRANUMERODECRETO, CRALEI) VALUES "
              "(3, '2023-05-31', '17/2023', 99)");
-        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCODIGO, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
+        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
              "VALUES (1, 1, 'W', 100, 0.05)");
-        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCODIGO, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
+        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
              "VALUES (2, 1, 'S', 100, 900)");
-        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCODIGO, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
+        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
              "VALUES (3, 1, 'W', 555, 1500)");
-        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCODIGO, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
+        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
              "VALUES (4, 2, 'W', 100, 10)");
-        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCODIGO, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
+        exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
              "VALUES (5, 3, 'W', 100, -3)");
     }
 
@@ -216,16 +216,19 @@ TEST_F(Remanejamentos, OtherEntitiesSaveAsideUnregistered)
     EXPECT_TRUE(ctx.GravouPastaAlternativa);
 }
 
-TEST_F(Remanejamentos, WithoutTheAlternateFolderTheFilesGoToTheMunicipalitysAddOnFolder)
+TEST_F(Remanejamentos, WithoutTheAlternateFolderNothingIsWrittenAndAnErrorIsLogged)
 {
     TempRoot raiz;
     fixture();
     ctx.TipoEntidadeSim = 6;
+    ctx.PastaAlternativaSim.clear();
     B703Click(ctx, t.db());
-    const QString pasta = raiz.path() + QStringLiteral("/quarvo/sim/027/addpre/052023");
-    EXPECT_EQ(ctx.PastaAlternativaSim, pasta);
-    EXPECT_EQ(readAll(pasta + QStringLiteral("/RT202305.CRD")), rtEsperado);
+    EXPECT_FALSE(ctx.GravouPastaAlternativa);
     EXPECT_TRUE(registros(t.db()).empty());
+    EXPECT_TRUE(QDir(raiz.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(t.db().scalar("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO LIKE 'Pasta alternativa%'")
+                  .toInt(),
+              1);
 }
 
 TEST_F(Remanejamentos, MonthWithoutReallocationsWritesNothing)
@@ -279,12 +282,12 @@ TEST_F(Remanejamentos, AWriterThatStopsEndsTheSequenceAndKeepsEarlierWork)
     parada.tabela = QStringLiteral("SIM_MF705");
     parada.colunaCompetencia = QStringLiteral("MF_COMPETENCIA");
     parada.origem = [](const SimContexto &) {
-        return ConsultaSim{QStringLiteral("SELECT CADCODIGO FROM CREDITOADICIONALDETALHE"), {}};
+        return ConsultaSim{QStringLiteral("SELECT CADCOD FROM CREDITOADICIONALDETALHE"), {}};
     };
     parada.registro = [](ExecucaoRegistroSim &e, const platform::Query &, int) -> std::optional<ColunasSim> {
         e.para(QStringLiteral("Informe a fonte de recurso"));
     };
-    parada.linha = [](ExecucaoRegistroSim &, const platform::Query &, LinhaSim &) {};
+    parada.linha = [](ExecucaoRegistroSim &, const platform::Query &, LinhaRegistroSim &) {};
 
     RegistroEscritoresSim registro;
     QStringList chamados;

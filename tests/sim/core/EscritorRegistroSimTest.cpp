@@ -109,7 +109,7 @@ protected:
             }
             return std::nullopt;
         };
-        d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaSim &l) {
+        d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
             l.texto(r.text("TS_CODIGO")).valor(r.money("TS_VALOR"));
         };
         d.valor = [](const platform::Query &r) { return r.money("TS_VALOR"); };

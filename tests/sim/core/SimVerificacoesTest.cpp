@@ -44,9 +44,9 @@ TEST_F(SimVerificacoesTeste, AdditionalCreditsCompareOpeningWithAnnulledCover)
 {
     p.tipoGoverno = 3;
     p.linhaSim = 7;
-    sql("INSERT INTO CREDITOADICIONAL VALUES (1, 1, '2023-03-10')");
-    sql("INSERT INTO CREDITOADICIONAL VALUES (2, 1, '2023-04-10')");   // another month
-    sql("INSERT INTO CREDITOADICIONAL VALUES (3, 2, '2023-03-10')");   // another governo
+    sql("INSERT INTO CREDITOADICIONAL (CRACOD, CRAGOVERNO, CRADATADECRETO) VALUES (1, 1, '2023-03-10')");
+    sql("INSERT INTO CREDITOADICIONAL (CRACOD, CRAGOVERNO, CRADATADECRETO) VALUES (2, 1, '2023-04-10')");   // another month
+    sql("INSERT INTO CREDITOADICIONAL (CRACOD, CRAGOVERNO, CRADATADECRETO) VALUES (3, 2, '2023-03-10')");   // another governo
     SimVerificaCreditosAdicionais(db(), p, janela);   // no detail rows at all
     EXPECT_TRUE(achados.empty());
 
