@@ -1,5 +1,6 @@
 // VarneoSim: the accounting program.
 #include "app/FPrincipal.h"
+#include "app/FSelEntidade.h"
 #include "app/Programa.h"
 
 #include <QApplication>
@@ -7,5 +8,6 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    RegistraLoginEConfiguracao();
     return ExecutaPrograma(app);
 }
