@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/UserAccess.h"
 #include "schema/Schema.h"
 
 #include <QDir>
@@ -32,6 +33,15 @@ QString PreparaAmbienteDemo()
         ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("Password"), QString());
         ini.save();
         feito << QStringLiteral("configuração %1").arg(arquivo);
+    }
+    // The demo's initial password of the administrator ADM: the user-access
+    // layer takes it while the users table is empty (the first login creates ADM).
+    platform::IniFile ini(arquivo);
+    if (!ini.contains(platform::UserAccess::SettingsSection, platform::UserAccess::InitialPasswordKey)) {
+        ini.setValue(platform::UserAccess::SettingsSection, platform::UserAccess::InitialPasswordKey,
+                     SenhaInicialDemo);
+        ini.save();
+        feito << QStringLiteral("senha inicial do ADM da demonstração em %1").arg(arquivo);
     }
     return feito.isEmpty() ? QStringLiteral("Ambiente de demonstração já existe.")
                            : QStringLiteral("Criado: ") + feito.join(QStringLiteral("; "));

@@ -3,6 +3,7 @@
 // status bar and the context every other window reads (connection, entity
 // name, logged-in user, current governo).
 #include "platform/Database.h"
+#include "platform/UserAccess.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     QString CodigoGoverno;
     int ExercicioEntidade = 0;
     QString CaminhoBanco;
+    // The user-access layer over SQLConnection1: login, rights of the menu and
+    // of the buttons that windows bind to it, log.
+    platform::UserAccess UserControl1{SQLConnection1, this};
 
     QMdiArea *mdiArea() const { return m_mdi; }
 

@@ -1,5 +1,6 @@
 // VarneoSim: the accounting program.
 #include "app/FPrincipal.h"
+#include "app/FSelEntidade.h"
 #include "app/Programa.h"
 #include "sim/core/ModuloSim.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    RegistraLoginEConfiguracao();
     RegistraModuloSim();
     return ExecutaPrograma(app);
 }

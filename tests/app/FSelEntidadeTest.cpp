@@ -1,0 +1,301 @@
+#include "app/AmbienteDemo.h"
+#include "app/FPrincipal.h"
+#include "app/FSelEntidade.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
+#include "app/uConfiguraBanco.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/UserAccess.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+
+namespace {
+
+struct CustoMinimo {
+    CustoMinimo() { platform::useraccess::setMinimalHashCost(true); }
+    ~CustoMinimo() { platform::useraccess::setMinimalHashCost(false); }
+};
+
+const QString Prefixo = QStringLiteral("Varneo - Sistema de Contabilidade Pública - ");
+
+class TSelEntidadeTest : public ::testing::Test {
+protected:
+    TSelEntidadeTest()
+    {
+        m_temp.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) "
+                                        "VALUES (1, 'PREFEITURA DE TESTE', 2026)"));
+        QByteArray ini = "[EntidadeAtual]\r\nNome=NOME DA CONFIGURACAO\r\nCaminho=" + m_temp.path().toUtf8()
+                         + "\r\n[varneoCon]\r\nDriverName=Interbase\r\nDatabase=" + m_temp.path().toUtf8()
+                         + "\r\nUser_Name=SYSDBA\r\nPassword=\r\n[UserControl]\r\nSenhaInicialADM=Adm#2026\r\n"
+                           "[Desenvolvimento]\r\nExecutavel=nenhum-processo-assim\r\n";
+        m_root.write(QStringLiteral("quarvo/contabilidade/varneo.ini"), ini);
+        m_principal = std::make_unique<TPrincipal>(QStringList{QStringLiteral("-dev")});
+        DefineEncerramento([this] { ++m_encerramentos; });
+    }
+    ~TSelEntidadeTest() override
+    {
+        DefineEncerramento(nullptr);
+    }
+
+    int linhasDoLog() { return m_temp.db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG")).toInt(); }
+
+    CustoMinimo m_custo;
+    TempRoot m_root;
+    TempDatabase m_temp;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<TPrincipal> m_principal;
+    int m_encerramentos = 0;
+};
+
+} // namespace
+
+TEST_F(TSelEntidadeTest, OpensWithAdmAnEmptyPasswordAndTheCurrentPeriod)
+{
+    TSelEntidade dialogo(*m_principal);
+    EXPECT_EQ(dialogo.edtUsuario->text(), QStringLiteral("ADM"));
+    EXPECT_TRUE(dialogo.edtSenha->text().isEmpty());
+    EXPECT_EQ(dialogo.edtSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialogo.edtPeriodo->text(), QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(dialogo.SituacaoLogin, 0);
+    EXPECT_EQ(dialogo.lblEntidade->text(), QStringLiteral("NOME DA CONFIGURACAO"));
+    EXPECT_FALSE(dialogo.lblEntidade->isVisibleTo(&dialogo));
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Selecionar Entidade, Data e Usuário"));
+    EXPECT_EQ(dialogo.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialogo.btnConexoes->toolTip(), QStringLiteral("Configurar Conexões"));
+    EXPECT_EQ(m_principal->windowTitle(), Prefixo + QStringLiteral("NOME DA CONFIGURACAO"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("NOME DA CONFIGURACAO"));
+}
+
+TEST_F(TSelEntidadeTest, OkWithAnEmptyPasswordKeepsItOpenAndLoadsNothing)
+{
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.btnOK->click();
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.SituacaoLogin, 2);
+    EXPECT_TRUE(m_principal->NomeEntidade.isEmpty());
+    EXPECT_TRUE(m_principal->UsuarioLogado.isEmpty());
+    for (auto painel : {TPrincipal::PainelExercicio, TPrincipal::PainelUsuario, TPrincipal::PainelPeriodo})
+        EXPECT_TRUE(m_principal->painel(painel).isEmpty());
+    EXPECT_FALSE(m_principal->UserControl1.isLoggedIn());
+    EXPECT_EQ(linhasDoLog(), 0);
+    EXPECT_TRUE(m_prompt.texts().isEmpty());
+    // The close rule: only an accepted login closes it.
+    EXPECT_FALSE(dialogo.close());
+    dialogo.reject();
+    EXPECT_TRUE(dialogo.isVisible());
+}
+
+TEST_F(TSelEntidadeTest, AWrongPasswordLeavesTheContextAndTheStatusBarAsTheyWere)
+{
+    m_principal->NomeEntidade = QStringLiteral("ANTES");
+    m_principal->UsuarioLogado = QStringLiteral("QUEM");
+    m_principal->setPainel(TPrincipal::PainelUsuario, QStringLiteral("p2"));
+    TSelEntidade dialogo(*m_principal);
+    const QString titulo = m_principal->windowTitle();   // as the dialog's creation set it
+    dialogo.show();
+    dialogo.edtSenha->setText(QStringLiteral("errada"));
+    dialogo.btnOK->click();
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.SituacaoLogin, 2);
+    EXPECT_EQ(m_principal->NomeEntidade, QStringLiteral("ANTES"));
+    EXPECT_EQ(m_principal->UsuarioLogado, QStringLiteral("QUEM"));
+    EXPECT_EQ(m_principal->painel(TPrincipal::PainelUsuario), QStringLiteral("p2"));
+    EXPECT_TRUE(m_principal->painel(TPrincipal::PainelExercicio).isEmpty());
+    EXPECT_TRUE(m_principal->painel(TPrincipal::PainelPeriodo).isEmpty());
+    EXPECT_EQ(m_principal->windowTitle(), titulo);
+    EXPECT_FALSE(m_principal->UserControl1.isLoggedIn());
+    EXPECT_EQ(m_temp.db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG WHERE MSG LIKE 'Falha de login: ADM%'")).toInt(), 1);
+    EXPECT_TRUE(m_prompt.texts().isEmpty());   // no message of its own
+}
+
+TEST_F(TSelEntidadeTest, TheRightPasswordLoadsTheEntityAndCloses)
+{
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtSenha->setText(QStringLiteral("Adm#2026"));
+    dialogo.edtPeriodo->setText(QStringLiteral("02/2026"));
+    dialogo.btnOK->click();
+    EXPECT_EQ(dialogo.SituacaoLogin, 1);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(m_principal->NomeEntidade, QStringLiteral("PREFEITURA DE TESTE"));
+    EXPECT_EQ(m_principal->UsuarioLogado, QStringLiteral("ADM"));
+    EXPECT_EQ(m_principal->painel(TPrincipal::PainelExercicio), QStringLiteral("2026"));
+    EXPECT_EQ(m_principal->painel(TPrincipal::PainelUsuario), QStringLiteral("ADM"));
+    EXPECT_EQ(m_principal->painel(TPrincipal::PainelPeriodo), QStringLiteral("02/2026"));
+    // The caption comes from the settings' Nome, not from ENTNOME.
+    EXPECT_EQ(m_principal->windowTitle(), Prefixo + QStringLiteral("NOME DA CONFIGURACAO"));
+    EXPECT_TRUE(m_principal->UserControl1.isLoggedIn());
+    EXPECT_EQ(m_temp.db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG WHERE MSG = 'Login do usuário ADM'")).toInt(), 1);
+    EXPECT_TRUE(m_prompt.texts().isEmpty());
+}
+
+TEST_F(TSelEntidadeTest, TheFirstEntityRowNamesTheEntity)
+{
+    m_temp.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) VALUES (2, 'OUTRA', 2025)"));
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtSenha->setText(QStringLiteral("Adm#2026"));
+    dialogo.btnOK->click();
+    const QString primeiro =
+        m_temp.db().scalar(QStringLiteral("SELECT ENTNOME FROM ENTIDADE")).toString();
+    EXPECT_EQ(m_principal->NomeEntidade, primeiro);
+}
+
+TEST_F(TSelEntidadeTest, MonthThirteenIsAnInvalidPeriodAndFebruaryPasses)
+{
+    EXPECT_FALSE(PeriodoValido(QStringLiteral("13/2026")));
+    EXPECT_FALSE(PeriodoValido(QStringLiteral("00/2026")));
+    EXPECT_TRUE(PeriodoValido(QStringLiteral("02/2026")));
+    EXPECT_TRUE(PeriodoValido(QStringLiteral("12/1999")));
+
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtPeriodo->setText(QStringLiteral("13/2026"));
+    EXPECT_EQ(dialogo.edtPeriodo->text(), QStringLiteral("13/2026"));
+    EXPECT_FALSE(dialogo.ValidaPeriodo());
+    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral("data inválida")});
+    dialogo.edtPeriodo->setText(QStringLiteral("02/2026"));
+    EXPECT_TRUE(dialogo.ValidaPeriodo());
+    EXPECT_EQ(m_prompt.texts().size(), 1);
+
+    // Leaving the box by the keyboard runs the same check.
+    QApplication::setActiveWindow(&dialogo);
+    dialogo.edtPeriodo->setText(QStringLiteral("13/2026"));
+    dialogo.edtPeriodo->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialogo.edtPeriodo->hasFocus());
+    {
+        dialogo.edtSenha->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_prompt.texts().size(), 2);
+        EXPECT_TRUE(dialogo.edtPeriodo->hasFocus());
+    }
+    // An invalid period does not reach the login.
+    dialogo.edtSenha->setText(QStringLiteral("Adm#2026"));
+    dialogo.edtPeriodo->setText(QStringLiteral("13/2026"));
+    dialogo.btnOK->click();
+    EXPECT_NE(dialogo.SituacaoLogin, 1);
+    EXPECT_EQ(m_prompt.texts().last(), QStringLiteral("data inválida"));
+}
+
+TEST_F(TSelEntidadeTest, SairEndsTheProgramWhateverTheState)
+{
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.btnSair->click();
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_TRUE(dialogo.saiu());
+    EXPECT_EQ(m_encerramentos, 1);
+}
+
+TEST_F(TSelEntidadeTest, AModuleWindowOfTheStartArgumentClosesWithoutTheRightOfItsItem)
+{
+    // ANA has no right at all; the "dirf" argument opened a window before the login.
+    {
+        platform::useraccess::Store &store = m_principal->UserControl1.store();
+        platform::useraccess::UserRow adm;
+        adm.login = QStringLiteral("ADM");
+        store.insertUser(adm, QStringLiteral("Adm#2026"));
+        platform::useraccess::UserRow ana;
+        ana.login = QStringLiteral("ANA");
+        store.insertUser(ana, QStringLiteral("ana1"));
+    }
+    QWidget modulo;
+    modulo.setWindowTitle(QStringLiteral("D.I.R.F."));
+    modulo.show();
+    AnotaJanelasDoArgumento(*m_principal, {QStringLiteral("dirf")});
+    EXPECT_TRUE(m_principal->UserControl1.hasNotedWindows());
+
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtUsuario->setText(QStringLiteral("ANA"));
+    dialogo.edtSenha->setText(QStringLiteral("ana1"));
+    dialogo.btnOK->click();
+    EXPECT_EQ(dialogo.SituacaoLogin, 1);
+    EXPECT_FALSE(modulo.isVisible());
+    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral(
+                                    "O usuário ANA não tem permissão de acesso a \"D.I.R.F.\". A janela será fechada.")});
+}
+
+TEST_F(TSelEntidadeTest, AModuleWindowStaysForAUserWithTheRight)
+{
+    QWidget modulo;
+    modulo.show();
+    AnotaJanelasDoArgumento(*m_principal, {QStringLiteral("sim1")});
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtSenha->setText(QStringLiteral("Adm#2026"));
+    dialogo.btnOK->click();
+    EXPECT_TRUE(modulo.isVisible());
+    EXPECT_TRUE(m_prompt.texts().isEmpty());
+}
+
+TEST_F(TSelEntidadeTest, TheLoginAppliesTheRightsToTheMainMenu)
+{
+    QMenu *menu = m_principal->menuBar()->addMenu(QStringLiteral("Utilitários"));
+    QAction *sim = menu->addAction(QStringLiteral("S.I.M."));
+    sim->setObjectName(QStringLiteral("SIM1"));
+    {
+        platform::useraccess::Store &store = m_principal->UserControl1.store();
+        platform::useraccess::UserRow adm;
+        adm.login = QStringLiteral("ADM");
+        store.insertUser(adm, QStringLiteral("Adm#2026"));
+        platform::useraccess::UserRow ana;
+        ana.login = QStringLiteral("ANA");
+        store.insertUser(ana, QStringLiteral("ana1"));
+    }
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    dialogo.edtUsuario->setText(QStringLiteral("ANA"));
+    dialogo.edtSenha->setText(QStringLiteral("ana1"));
+    dialogo.btnOK->click();
+    EXPECT_FALSE(sim->isEnabled());
+    EXPECT_TRUE(sim->isVisible());
+}
+
+TEST_F(TSelEntidadeTest, RegistrationProvidesTheUsersWindows)
+{
+    RegistraLoginEConfiguracao();
+    for (const char *classe : {"TUCContas", "TUCGrupos", "TUCAlterarSenha", "TUCLogs"})
+        EXPECT_TRUE(ExisteFabricaJanela(QString::fromUtf8(classe))) << classe;
+    TPrincipal::registraDialogoEntrada(nullptr);
+    RegistraFormularioConfiguracao(nullptr);
+    QWidget *contas = FabricaDeJanela(QStringLiteral("TUCContas"))(*m_principal);
+    ASSERT_NE(contas, nullptr);
+    EXPECT_TRUE(contas->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(contas->windowTitle(), QStringLiteral("Cadastro de Usuários"));
+    delete contas;
+}
+
+TEST(AmbienteDemo, TheDemoDatabaseTakesAdmWithTheDemoSetting)
+{
+    CustoMinimo custo;
+    TempRoot root;
+    ScriptedPrompt prompt;
+    PreparaAmbienteDemo();
+    const platform::IniFile ini(platform::settingsFilePath());
+    EXPECT_EQ(ini.value(QStringLiteral("UserControl"), QStringLiteral("SenhaInicialADM")), SenhaInicialDemo);
+    TPrincipal principal({QStringLiteral("-dev")});
+    TSelEntidade dialogo(principal);
+    dialogo.show();
+    dialogo.edtSenha->setText(QStringLiteral("varneo"));
+    dialogo.btnOK->click();
+    EXPECT_EQ(dialogo.SituacaoLogin, 1);
+    EXPECT_EQ(principal.NomeEntidade, QStringLiteral("PREFEITURA MUNICIPAL DE SERRA AZUL DO NORTE"));
+    principal.SQLConnection1.close();
+}
