@@ -190,6 +190,7 @@ TEST_F(ConfiguraBancoTest, ColumnClicksSortAsTextAndFlipTheDirection)
 TEST_F(ConfiguraBancoTest, TestingADatabaseWithoutTheBudgetUnitRelationSaysItIsNotCompatible)
 {
     TempDatabase banco;
+    banco.db().exec(QStringLiteral("DROP TABLE UNODADEORCAMENTARIA"));
     banco.db().close();
     TfrmConfiguraBanco janela;
     janela.edtServidor->clear();
@@ -217,9 +218,9 @@ TEST_F(ConfiguraBancoTest, TestingADatabaseWithoutTheBudgetUnitRelationSaysItIsN
 TEST_F(ConfiguraBancoTest, ARowClickEnablesSelectionOnlyForACompatibleDatabase)
 {
     TempDatabase banco;
-    banco.db().exec(QStringLiteral("CREATE TABLE UNODADEORCAMENTARIA (UNDCODORGAO VARCHAR(2))"));
     banco.db().close();
     TempDatabase incompativel;
+    incompativel.db().exec(QStringLiteral("DROP TABLE UNODADEORCAMENTARIA"));
     incompativel.db().close();
     TfrmConfiguraBanco janela;
     auto *item = new QTreeWidgetItem(janela.lvBancos, {incompativel.path()});

@@ -2,10 +2,28 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "platform/UserAccess.h"
 #include "sim/core/UntSimSiafic.h"
+
+namespace {
+const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
+}
 
 void RegistraModuloSim()
 {
+    // The hidden shortcuts of the SIM window are rights of their own, granted
+    // in "Grupos" like any button, and each use leaves a log row.
+    platform::UserAccess::declareButtons(FormularioSim, QStringLiteral("SIM"),
+                                         {{DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
+                                          {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}});
+    DefineAcessoSim({[](const QString &direito) {
+                         return Principal && Principal->UserControl1.hasButtonRight(FormularioSim, direito);
+                     },
+                     [](const QString &acao, const QString &detalhe) {
+                         if (Principal)
+                             Principal->UserControl1.log(acao + QStringLiteral(": ") + detalhe);
+                     }});
+
     RegistraFabricaJanela(QStringLiteral("TFrmSimSIAFIC"), [](TPrincipal &principal) -> QWidget * {
         if (!FrmSimSIAFIC)
             FrmSimSIAFIC = new TFrmSimSIAFIC(principal.SQLConnection1, principal.CodigoGoverno);
