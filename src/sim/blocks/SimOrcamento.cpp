@@ -383,7 +383,7 @@ DescricaoRegistroSim descricaoEP204()
         const bool doCredito = campo("ORIGEM_EP") == QLatin1String("C");
         const QString codFonte = campo("DPFCODFONTE");
         const FonteSim fonte = FonteSimDe(ctx, e.banco(), codFonte);
-        // The credit's rows are looked up by the source registry's own group and specification.
+        // A credit's row is looked up by FONVINCULACAO and FONESPECIFICACAO of the source registry.
         const QString grupoBusca = doCredito ? campo("FONVINCULACAO") : fonte.grupo;
         const QString especBusca = doCredito ? campo("FONESPECIFICACAO") : fonte.especificacao;
         if (e.banco().exists(QStringLiteral("SELECT 1 FROM SIM_EP2004 WHERE EP_CODIGO_ORGAO IS NOT DISTINCT FROM :ORGAO AND "

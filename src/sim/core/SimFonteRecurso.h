@@ -13,7 +13,7 @@ class Database;
 // the source has no row.
 void CodigoFonteSim(SimContexto &ctx, platform::Database &db);
 
-// Group (first character) and specification (characters 2 to 10) of a SIM source code.
+// Group (first character) and especificação (characters 2 to 10) of a SIM source code.
 struct FonteSim {
     QString grupo;
     QString especificacao;

@@ -219,7 +219,7 @@ TEST_F(Orcamento, Re2015WritesOnlyTheStagedRowsWithTheWholeCode)
     EXPECT_TRUE(e[0].endsWith(QStringLiteral("|11125001|11125001|Erro")));
 }
 
-TEST_F(Orcamento, Ep2015CreditRowsNewSourcesAndTheSpecificationLength)
+TEST_F(Orcamento, Ep2015CreditRowsNewSourcesAndTheEspecificacaoLength)
 {
     dotacoes();
     exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL, FONVINCULACAO, FONESPECIFICACAO) "
@@ -268,7 +268,7 @@ TEST_F(Orcamento, Ep2015CreditRowsNewSourcesAndTheSpecificationLength)
     ASSERT_EQ(e.size(), 2);
     EXPECT_EQ(e.filter(QStringLiteral("|Nova fonte em DOTAÇÃO sem movimentação do recurso|20|100-20|Erro")).size(), 1)
         << e.join(u'\n').toStdString();
-    // The credit row's 8-character specification: logged on its file line, line still written.
+    // The credit row's 8-character especificação: logged on its file line, line still written.
     const int linhaDoCredito = lido.left(lido.indexOf("50000000\"")).count('\n') + 1;
     EXPECT_TRUE(e.contains(QStringLiteral("204-Orçamento Despes|Fonte de Recurso|%1|Tamanho do Campo diferente do "
                                           "especificado pelo manual do SIM|50000000|50000000 - 33903900|Erro")
