@@ -1,11 +1,15 @@
 #include "EscritoresSim.h"
 
+#include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
     static const RegistroEscritoresSim registro = [] {
         RegistroEscritoresSim r;
+        RegistraEscritoresOrcamento(r);
+        RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         return r;
     }();

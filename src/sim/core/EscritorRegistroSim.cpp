@@ -86,11 +86,21 @@ void ExecucaoRegistroSim::preparaRegistros()
                 banco().query(sql).bind(*colunas).exec();
                 ++m_gravados;
             } catch (const DatabaseError &e) {
+                if (m_descricao.recusaDetalhada) {
+                    if (auto a = m_descricao.recusaDetalhada(*this, origem, *colunas, e.message(), sequencia))
+                        achado(*a);
+                    contexto().eventos();
+                    continue;
+                }
                 if (!m_descricao.recusa)
                     throw;
                 if (auto a = m_descricao.recusa(ClassificaRecusaSim(e.message()), *colunas, sequencia))
                     achado(*a);
+                contexto().eventos();
+                continue;
             }
+            if (m_descricao.gravado)
+                m_descricao.gravado(*this, origem, *colunas);
         }
         contexto().eventos();
     }
@@ -98,6 +108,8 @@ void ExecucaoRegistroSim::preparaRegistros()
 
 void ExecucaoRegistroSim::escreveLinhas()
 {
+    if (!m_descricao.linha)
+        return;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :COMPETENCIA")
                       .arg(m_descricao.tabela, m_descricao.colunaCompetencia);
     platform::Params parametros{{QStringLiteral("COMPETENCIA"), contexto().Competencia}};
@@ -124,8 +136,9 @@ void ExecucaoRegistroSim::gravaArquivo()
     if (linhas() == 0 && !m_descricao.registraSemLinhas)
         return;
     SimContexto &ctx = contexto();
-    if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade && ctx.TipoEntidadeSim > 2) {
-        if (linhas() > 0) {
+    if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade
+        && ctx.TipoEntidadeSim > m_descricao.tipoEntidadeMaximo) {
+        if (linhas() > 0 && m_descricao.aparteAcimaDoLimite) {
             // An empty alternate folder would put the file at the root of the drive.
             const QString pasta = PastaAlternativaSimDe(ctx);
             if (pasta.isEmpty()) {
@@ -147,7 +160,8 @@ void ExecucaoRegistroSim::gravaArquivo()
         m_arquivo.grava(m_somatorio);
     }
     for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
-        m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
+        if (!m_descricao.totais[i].soPositivo || m_totais[i] > Currency())
+            m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
 }
 
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db)

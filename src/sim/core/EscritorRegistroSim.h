@@ -90,7 +90,16 @@ struct DescricaoRegistroSim {
     // silence. Without a rule a refused insert ends the writer with the
     // database's error.
     std::function<std::optional<AchadoSim>(RecusaSim, const ColunasSim &, int sequencia)> recusa;
+    // The same with the source row and the database's own text; used instead
+    // of recusa when set.
+    std::function<std::optional<AchadoSim>(ExecucaoRegistroSim &, const platform::Query &origem,
+                                           const ColunasSim &, const QString &textoBanco, int sequencia)>
+        recusaDetalhada;
+    // Runs after a staged row was stored (a kind that builds its lines while
+    // staging adds them here).
+    std::function<void(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &)> gravado;
     // The line of one staged row, after the kind's code and the municipality.
+    // Without it the table is not read back: the lines are those built while staging.
     std::function<void(ExecucaoRegistroSim &, const platform::Query &registro, LinhaRegistroSim &linha)> linha;
     // The file's SOMATORIO: the sum of this over the rows written.
     std::function<Currency(const platform::Query &registro)> valor;
@@ -99,9 +108,14 @@ struct DescricaoRegistroSim {
         QString bloco;
         QString ordem;
         std::function<Currency(const platform::Query &registro)> valor;
+        bool soPositivo = false;   // the row only for a sum above 0
     };
     std::vector<Total> totais;
     DestinoArquivoSim destino = DestinoArquivoSim::PorTipoEntidade;
+    // PorTipoEntidade: the highest entity type whose file is registered, and
+    // whether a higher one saves it aside (true) or saves nothing.
+    int tipoEntidadeMaximo = 2;
+    bool aparteAcimaDoLimite = true;
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
     // Register the file (with an empty LINHAS) also when no line was built.

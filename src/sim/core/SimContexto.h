@@ -107,11 +107,12 @@ struct SimContexto {
         if (mostraProgressoItens)
             mostraProgressoItens(total > 0 ? feitos * 100 / total : 0);
     }
-    // One more finished step: ProgressBar2 at PassoSim x 100 / divisor.
+    // One more finished step: ProgressBar2 at PassoSim x 100 / divisor (left
+    // as it is for a divisor of 0).
     void avancaPasso(int divisor = 57)
     {
         ++PassoSim;
-        if (mostraProgressoGeral)
+        if (mostraProgressoGeral && divisor > 0)
             mostraProgressoGeral(divisor > 0 ? PassoSim * 100 / divisor : 0);
     }
     void eventos() const;

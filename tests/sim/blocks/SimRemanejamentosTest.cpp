@@ -327,11 +327,14 @@ TEST_F(Remanejamentos, TheSystemsRegistryRunsTheReallocationWritersAndFlagsTheMi
     EXPECT_EQ(readAll(saida(QStringLiteral("RT202305.CRD"))), rtEsperado);
     EXPECT_EQ(readAll(saida(QStringLiteral("DT202305.CRD"))), dtEsperado);
 
-    // Every other writer of the order is missing: one "Erro" finding each,
-    // none for the buttons without a handler.
-    QStringList faltam = BotoesDaOrdem(ordem);
-    faltam.removeAll(QStringLiteral("B703"));
-    faltam.removeAll(QStringLiteral("B704"));
+    // Every writer of the order that the registry lacks: one "Erro" finding
+    // each, none for the buttons without a handler.
+    QStringList faltam;
+    for (const QString &b : BotoesDaOrdem(ordem))
+        if (!EscritoresSim().procura(b))
+            faltam << b;
+    EXPECT_FALSE(faltam.contains(QStringLiteral("B703")));
+    EXPECT_FALSE(faltam.contains(QStringLiteral("B704")));
     QStringList achados;
     auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS"));
     q.exec();

@@ -1,0 +1,29 @@
+#pragma once
+// Budget records of the per-governo window (.ORC): what the budget gained in
+// the competence's month. Kind 202 DE (allocations by economic category of the
+// month's special and extraordinary credits), 205 PG (programmes), 203 PA
+// (projects and activities opened in the month), 201 RE (revenue items by
+// source with a zero forecast) and 204 EP (expense elements per project and
+// source). None filters by governo; only the register row carries it.
+#include "sim/core/EscritorRegistroSim.h"
+
+class RegistroEscritoresSim;
+
+const DescricaoRegistroSim &RegistroDespesaCategoriaDE202();
+const DescricaoRegistroSim &RegistroProgramasPG205();
+const DescricaoRegistroSim &RegistroProjetosAtividadesPA203();
+const DescricaoRegistroSim &RegistroReceitaRE201();
+const DescricaoRegistroSim &RegistroElementosEP204();
+
+void DE202Click(SimContexto &ctx, platform::Database &db);
+// Stops silently (the run that called it too) at a new programme while
+// GeracaoIniciada is 0.
+void PG205Click(SimContexto &ctx, platform::Database &db);
+void PA203Click(SimContexto &ctx, platform::Database &db);
+void RE2015Click(SimContexto &ctx, platform::Database &db);
+void EP2015Click(SimContexto &ctx, platform::Database &db);
+
+// The budget type of a project's function: "S" for 08, 09 and 10, else "F".
+QString TipoOrcamentoSim(const QString &funcao);
+
+void RegistraEscritoresOrcamento(RegistroEscritoresSim &registro);
