@@ -5,6 +5,7 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimMarcas.h"
+#include "sim/blocks/EscritoresSim.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -349,4 +350,62 @@ TEST_F(SimGeracaoRunTeste, MonthZeroStopsAfterTheRepairs)
     EXPECT_EQ(gera(), SimFimGeracao::Parada);
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
     EXPECT_EQ(foco, 1);
+}
+
+TEST(SimGeracaoDemo, RealWritersOnTheDemoDatabaseNameTheMissingOnesAndNeitherLockNorArchive)
+{
+    testing_support::TempRoot raiz;
+    testing_support::TempDatabase temp(schema::Content::WithDemoData);
+    QTemporaryDir saida;
+    auto &db = temp.db();
+    db.exec("INSERT INTO SIM_EP2004 (EP_COMPETENCIA, EP_GRUPO_FONTE) VALUES ('002023', '1')");
+    db.exec("INSERT INTO SIM_RE201 (RE_COMPETENCIA, RE_GRUPO_FONTE) VALUES ('002023', '1')");
+    db.exec("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO) VALUES (1, 1)");
+    db.exec("INSERT INTO SIM_FP958 (FP_COMPETENCIA, GOVERNO) VALUES ('032023', 1)");
+    db.exec("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('022023', '000', 'S', 1)");
+
+    SimContexto ctx;
+    ctx.CodigoMunicipio = QStringLiteral("057");
+    ctx.PastaSaida = saida.path();
+    ctx.Competencia = QStringLiteral("032023");
+    ctx.Exercicio = 2023;
+    ctx.GovernoAtual = 1;
+    ctx.TipoGovernoSim = 1;
+    ctx.TipoEntidadeSim = 1;
+    ctx.CodigoEntidadeSim = QStringLiteral("PAAAA");
+
+    // The built writers, with a checker that records what the writers left in the folder.
+    RegistroEscritoresSim registro = EscritoresSim();
+    QStringList escritos;
+    registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &) {
+        escritos = QDir(c.PastaSaida).entryList(QDir::Files, QDir::Name);
+    });
+    SimOpcoesGeracao opcoes;
+    opcoes.escritores = &registro;
+    SimJanelaGeracao janela;
+    int relatorios = 0;
+    janela.relatorioErros = [&](int) { ++relatorios; };
+    testing_support::ScriptedPrompt prompt;
+
+    EXPECT_EQ(GeraSimSiafic(ctx, db, opcoes, janela), SimFimGeracao::ComErros);
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Removido o Histórico do SIM para Março de 2023")});
+    EXPECT_EQ(SimLeMarca(db, QStringLiteral("032023"), 1), SimEstadoMarca::Livre);
+    EXPECT_TRUE(QDir(saida.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
+    for (const QString &f : escritos)
+        EXPECT_TRUE(f.endsWith(QStringLiteral(".CRD"))) << f.toStdString();
+
+    // Every writer of the order that nobody has built is named in the findings.
+    const CondicoesOrdemSim c = CondicoesOrdemSimDe(ctx, db, QStringLiteral("N"));
+    int faltantes = 0;
+    for (const QString &botao : BotoesDaOrdem(OrdemEscritoresSiafic(c))) {
+        if (EscritoresSim().procura(botao))
+            continue;
+        ++faltantes;
+        EXPECT_TRUE(db.exists("SELECT 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = :E",
+                              {{"E", MensagemGeradorIndisponivel(botao).left(200)}}))
+            << botao.toStdString();
+    }
+    EXPECT_GT(faltantes, 0);
+    EXPECT_TRUE(EscritoresSim().procura(QStringLiteral("B703")));
 }
