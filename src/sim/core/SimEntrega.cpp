@@ -81,8 +81,6 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
         for (const QFileInfo &f : arquivos) {
             if (f.isHidden() || !f.isFile() || f.suffix().compare(ext, Qt::CaseInsensitive) != 0)
                 continue;
-            if (f.completeSuffix().compare(ext, Qt::CaseInsensitive) != 0)
-                continue;   // "x.bas.tmp" and the like are not block files
             r.entradas << f.fileName();
             caminhos << f.absoluteFilePath();
         }

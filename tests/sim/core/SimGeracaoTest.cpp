@@ -409,3 +409,24 @@ TEST(SimGeracaoDemo, RealWritersOnTheDemoDatabaseNameTheMissingOnesAndNeitherLoc
     EXPECT_GT(faltantes, 0);
     EXPECT_TRUE(EscritoresSim().procura(QStringLiteral("B703")));
 }
+
+TEST_F(SimGeracaoRunTeste, AConsortiumRunsItsShortSetLeavesGerarDisabledAndArchivesUnderItsCnpj)
+{
+    ctx.TipoEntidadeSim = 5;
+    ctx.CnpjEntidadeSim = QStringLiteral("07.954.571/0001-04");
+    registro = RegistroEscritoresSim();
+    esperados.clear();
+    montaEscritores();
+    for (int i = 0; i < 3; ++i)
+        prompt.answer(true);
+    EXPECT_EQ(gera(), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(gerar, std::vector<bool>{false});
+    EXPECT_FALSE(chamados.contains("Checa2010"));
+    const CondicoesOrdemSim c = CondicoesOrdemSimDe(ctx, db(), QStringLiteral("N"));
+    QStringList curtos = BotoesDaOrdem(OrdemEscritoresSiafic(c));
+    chamados.removeAll("Button35");
+    chamados.removeAll("GravaArquivoBD302");
+    EXPECT_EQ(chamados, curtos);
+    EXPECT_EQ(entradasZip(QDir(ctx.PastaSaida).filePath(QStringLiteral("07954571000104202303CP.zip"))),
+              QStringList(esperados.begin(), esperados.end()));
+}
