@@ -258,6 +258,7 @@ void TFrmSimSIAFIC::montaJanela()
 
     auto handler = [](auto fn) { return [fn] { platform::runHandler(fn); }; };
     connect(ok1, &QAction::triggered, this, handler([this] { ok1Click(); }));
+    connect(Gera2010, &QPushButton::clicked, this, handler([this] { Gera2010Click(); }));
     connect(RadioButton1, &QRadioButton::clicked, this, handler([this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, handler([this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, handler([this] { RadioButton3Click(); }));
@@ -322,6 +323,7 @@ void TFrmSimSIAFIC::FormShow()
     for (QFrame *p : {ContasGoverno, Orcamento, Auditoria})
         p->move(Mensal->pos());
     m_ctx.TipoEnvioSim = QStringLiteral("M");
+    Gera2010->setEnabled(true);
     Edit6->setText(m_db.settings().database);
     atualizaBotoesDeJanela();
 }
@@ -596,6 +598,50 @@ void TFrmSimSIAFIC::ok1Click()
     QPalette paleta = Label13->palette();
     paleta.setColor(QPalette::WindowText, Qt::blue);
     Label13->setPalette(paleta);
+}
+
+void TFrmSimSIAFIC::Gera2010Click()
+{
+    if (m_geracao.emGeracao)
+        return;
+    SimJanelaGeracao &j = m_geracao;
+    j.habilitaGerar = [this](bool sim) { Gera2010->setEnabled(sim); };
+    j.habilitaSair = [this] { BtnSair->setEnabled(true); };
+    j.desabilitaBotoesApoio = [this] {
+        for (QPushButton *b : {Button3, BtnRelConferencia, Button10})
+            b->setEnabled(false);
+    };
+    j.habilitaAposBloqueio = [this] {
+        Button3->setEnabled(true);
+        Button24->setEnabled(true);
+    };
+    j.desabilitaAposRemocao = [this] {
+        Button3->setEnabled(false);
+        Button10->setEnabled(false);
+    };
+    j.titulo = [this](const QString &t) { setWindowTitle(t); };
+    j.focoMes = [this] { ComboBox1->setFocus(); };
+    j.focoMunicipio = [this] { Edit1->setFocus(); };
+    j.limpaIndicadores = [this] {
+        Edit4->clear();
+        Edit5->clear();
+        Edit7->clear();
+    };
+    j.restauraCorGeral = [this] { Label13->setPalette(QPalette()); };
+    j.relatorioErros = [this](int tag) {
+        setUpdatesEnabled(false);
+        struct Reabilita {
+            QWidget *w;
+            ~Reabilita() { w->setUpdatesEnabled(true); }
+        } reabilita{this};
+        TErroSim::imprimeDireto(tag);
+    };
+    SimOpcoesGeracao opcoes;
+    opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
+    opcoes.apenasTestes = CheckBox20->isChecked();
+    opcoes.envioOrcamento = RadioButton2->isChecked();
+    opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
+    GeraSimSiafic(m_ctx, m_db, opcoes, j);
 }
 
 void TFrmSimSIAFIC::LimpaCompetencia()

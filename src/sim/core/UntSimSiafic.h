@@ -5,6 +5,7 @@
 // computes lives in SimSiafic.h; the window fills the context and calls it.
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimSiafic.h"
+#include "sim/core/SimGeracao.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -144,6 +145,8 @@ public:
     void Label9DblClick();
     void Label10Click();
     void ok1Click();
+    // "Gerar SIM": the monthly run of the competence; ignored while a run is under way.
+    void Gera2010Click();
 
     // Clears the competence of the window (its files, register and history rows).
     void LimpaCompetencia();
@@ -172,6 +175,7 @@ private:
     bool m_mostrou = false;
     bool m_mudandoCompetencia = false;
     bool m_mesEscolhido = false;
+    SimJanelaGeracao m_geracao;
 };
 
 // The window's single reference (empty while it is closed).

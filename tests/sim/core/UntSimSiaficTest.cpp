@@ -395,3 +395,16 @@ TEST_F(JanelaSim, EscapeClosesOnlyWhenNoControlHasTheFocus)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ref.isNull());
 }
+
+TEST_F(JanelaSim, GerarSimIsEnabledOnShowAndRunsTheMonthlyRun)
+{
+    municipio(t.db());
+    auto *w = new TFrmSimSIAFIC(t.db(), QStringLiteral("1"));
+    w->show();
+    EXPECT_TRUE(w->Gera2010->isEnabled());
+    w->Gera2010->click();   // no month chosen yet
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
+    EXPECT_TRUE(w->Gera2010->isEnabled());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

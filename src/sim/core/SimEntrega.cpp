@@ -1,0 +1,133 @@
+#include "SimEntrega.h"
+
+#include "platform/Errors.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimContexto.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+EntregaSim EntregaSimDe(const SimContexto &ctx, bool orcamento)
+{
+    EntregaSim e;
+    e.pasta = ctx.PastaSaida;
+    e.codigoMunicipio = ctx.CodigoMunicipio;
+    e.competencia = ctx.Competencia;
+    e.tipoEntidade = ctx.TipoEntidadeSim;
+    e.cnpjEntidade = ctx.CnpjEntidadeSim;
+    e.codigoEntidade = ctx.CodigoEntidadeSim;
+    e.orcamento = orcamento;
+    return e;
+}
+
+QString NomeArquivoEntregaSim(const EntregaSim &e)
+{
+    const QString ano = e.competencia.mid(2, 4);
+    const QString mes = e.competencia.left(2);
+    QString base;
+    if (e.orcamento)
+        base = e.codigoMunicipio + ano + QStringLiteral("01") + e.codigoEntidade;
+    else if (e.tipoEntidade == 5)
+        base = SoNumeros(e.cnpjEntidade) + ano + mes + QStringLiteral("CP");
+    else
+        base = e.codigoMunicipio + ano + mes + e.codigoEntidade;
+    return base + QStringLiteral(".zip");
+}
+
+const QStringList &ExtensoesEntregaSim()
+{
+    static const QStringList extensoes = {"bas", "orc", "bal", "cpf", "pat", "dcr", "lco",
+                                          "dcd", "crd", "out", "ose", "ctr", "rpp", "osc"};
+    return extensoes;
+}
+
+namespace {
+
+[[noreturn]] void falha(const QString &texto)
+{
+    throw FileError(texto);
+}
+
+QString erroZip(zip_t *arquivo)
+{
+    return QString::fromLocal8Bit(zip_strerror(arquivo));
+}
+
+}
+
+ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
+{
+    const QDir pasta(e.pasta);
+    if (e.pasta.isEmpty() || !pasta.exists())
+        falha(QStringLiteral("Pasta de saída não encontrada: ") + e.pasta);
+
+    const QString nome = NomeArquivoEntregaSim(e);
+    ResultadoEntregaSim r;
+    r.arquivo = pasta.filePath(nome);
+
+    // Only the archive of this name is replaced; other archives stay.
+    const QFileInfoList arquivos =
+        pasta.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &f : arquivos) {
+        if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0 && !QFile::remove(f.absoluteFilePath()))
+            falha(QStringLiteral("Não foi possível substituir o arquivo ") + f.absoluteFilePath());
+    }
+
+    QStringList caminhos;
+    for (const QString &ext : ExtensoesEntregaSim()) {
+        for (const QFileInfo &f : arquivos) {
+            if (f.isHidden() || !f.isFile() || f.suffix().compare(ext, Qt::CaseInsensitive) != 0)
+                continue;
+            r.entradas << f.fileName();
+            caminhos << f.absoluteFilePath();
+        }
+    }
+    if (r.entradas.isEmpty())
+        falha(QStringLiteral("Nenhum arquivo do SIM encontrado na pasta ") + e.pasta
+              + QStringLiteral(". O arquivo ") + nome + QStringLiteral(" não foi gerado."));
+
+    int codigo = 0;
+    const QByteArray caminhoZip = QFile::encodeName(r.arquivo);
+    zip_t *zip = zip_open(caminhoZip.constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    if (!zip) {
+        zip_error_t erro;
+        zip_error_init_with_code(&erro, codigo);
+        const QString texto = QString::fromLocal8Bit(zip_error_strerror(&erro));
+        zip_error_fini(&erro);
+        falha(QStringLiteral("Não foi possível criar o arquivo ") + r.arquivo + QStringLiteral(": ") + texto);
+    }
+    for (int i = 0; i < caminhos.size(); ++i) {
+        const QByteArray origem = QFile::encodeName(caminhos[i]);
+        zip_source_t *fonte = zip_source_file(zip, origem.constData(), 0, -1);
+        const QByteArray entrada = r.entradas[i].toUtf8();
+        zip_int64_t indice = fonte ? zip_file_add(zip, entrada.constData(), fonte, ZIP_FL_ENC_GUESS) : -1;
+        if (indice < 0 || zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6) < 0) {
+            const QString texto = erroZip(zip);
+            if (fonte && indice < 0)
+                zip_source_free(fonte);
+            zip_discard(zip);
+            falha(QStringLiteral("Não foi possível compactar ") + caminhos[i] + QStringLiteral(": ") + texto);
+        }
+    }
+    if (zip_close(zip) < 0) {
+        const QString texto = erroZip(zip);
+        zip_discard(zip);
+        QFile::remove(r.arquivo);
+        falha(QStringLiteral("Não foi possível gravar o arquivo ") + r.arquivo + QStringLiteral(": ") + texto);
+    }
+    return r;
+}
+
+ResultadoEntregaSim CompactaEntregaSim(const EntregaSim &entrega)
+{
+    ResultadoEntregaSim r = GravaEntregaSim(entrega);
+    platform::prompt().message(QString(),
+                               QStringLiteral("Backup foi realizado com sucesso!\n%1 arquivo(s) compactado(s) em %2")
+                                   .arg(r.entradas.size())
+                                   .arg(QDir::toNativeSeparators(r.arquivo)),
+                               platform::PromptIcon::Information);
+    return r;
+}
