@@ -139,11 +139,16 @@ public:
     void Button21Click();
     void Button3Click();
     void Button23Click();
+    void Button22Click();   // "Gerar Orçamento"
+    void Button26Click();   // "Excluir Orçamento"
     void Button13Click();
     void Label8DblClick();
     void Label9DblClick();
     void Label10Click();
     void ok1Click();
+
+    // The delivery archive of the budget files, run after a locked budget submission.
+    std::function<void(const SimContexto &)> EmpacotaOrcamentoSim;
 
     // Clears the competence of the window (its files, register and history rows).
     void LimpaCompetencia();

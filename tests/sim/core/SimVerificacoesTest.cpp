@@ -407,7 +407,7 @@ TEST_F(SimVerificacoesTeste, BudgetUnitsOpenedInTheMonthWithoutAManagingUnit)
 
 TEST_F(SimVerificacoesTeste, BankAccounts)
 {
-    sql("INSERT INTO FONTERECURSO VALUES ('1001', 'Recursos Ordinários')");
+    sql("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1001', 'Recursos Ordinários')");
     auto contaBancaria = [&](int cod, const char *fonte, QVariant abertura, int governo = 1) {
         sql("INSERT INTO CONTA (CONCOD, CONNOMECLATURA, CONFONTERECURSO, CONDATAABERTURA, CONGOVERNO) "
             "VALUES (:C, :N, :F, :D, :G)",
