@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 
@@ -270,6 +271,8 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button21, &QPushButton::clicked, this, handler([this] { Button21Click(); }));
     connect(Button3, &QPushButton::clicked, this, handler([this] { Button3Click(); }));
     connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
+    connect(Button22, &QPushButton::clicked, this, handler([this] { Button22Click(); }));
+    connect(Button26, &QPushButton::clicked, this, handler([this] { Button26Click(); }));
     connect(Label8, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label8DblClick(); }));
     connect(Label9, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label9DblClick(); }));
     connect(Label10, &RotuloSim::clicado, this, handler([this] { Label10Click(); }));
@@ -561,6 +564,30 @@ void TFrmSimSIAFIC::Button3Click()
 void TFrmSimSIAFIC::Button23Click()
 {
     Panel1->hide();
+}
+
+void TFrmSimSIAFIC::Button22Click()
+{
+    LigacoesOrcamentoSim l;
+    l.empacota = [this](const SimContexto &ctx) {
+        if (EmpacotaOrcamentoSim)
+            EmpacotaOrcamentoSim(ctx);
+    };
+    l.abreRelatorioErros = [] { TErroSim::imprimeDireto(1); };
+    l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, true, true); };
+    l.focaMunicipio = [this] { Edit1->setFocus(); };
+    l.habilitaBotoes = [this](bool simula, bool conferencia, bool apaga) {
+        Button3->setEnabled(simula);
+        BtnRelConferencia->setEnabled(conferencia);
+        Button10->setEnabled(apaga);
+    };
+    l.mostraDotacao = [this](const QString &reduzido) { Edit6->setText(reduzido); };
+    GeraOrcamentoSim(m_ctx, m_db, l);
+}
+
+void TFrmSimSIAFIC::Button26Click()
+{
+    ExcluiOrcamentoSim(m_ctx, m_db);
 }
 
 void TFrmSimSIAFIC::Button13Click()

@@ -140,6 +140,8 @@ public:
     void Button21Click();
     void Button3Click();
     void Button23Click();
+    void Button22Click();   // "Gerar Orçamento"
+    void Button26Click();   // "Excluir Orçamento"
     void Button13Click();
     void Label8DblClick();
     void Label9DblClick();
@@ -147,6 +149,9 @@ public:
     void ok1Click();
     // "Gerar SIM": the monthly run of the competence; ignored while a run is under way.
     void Gera2010Click();
+
+    // The delivery archive of the budget files, run after a locked budget submission.
+    std::function<void(const SimContexto &)> EmpacotaOrcamentoSim;
 
     // Clears the competence of the window (its files, register and history rows).
     void LimpaCompetencia();

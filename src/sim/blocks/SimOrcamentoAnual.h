@@ -1,0 +1,113 @@
+#pragma once
+// The yearly SIM budget submission ("Gerar Orçamento") and its deletion
+// ("Excluir Orçamento"): the budget of the exercise checked, staged in the
+// history tables of kinds 200 to 205 (organs and units with them) and written
+// as the files <KK><YYYY>01.ORC / .BAS; the year's budget-sent row once the
+// user locks it.
+#include "platform/Currency.h"
+#include "sim/core/SimContexto.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Database;
+}
+
+// What the submission asks of its window.
+struct LigacoesOrcamentoSim {
+    // The delivery archive of the budget files (the hidden "bkp" button).
+    std::function<void(const SimContexto &)> empacota;
+    // The error report (TErroSim, item 0, Tag 1).
+    std::function<void()> abreRelatorioErros;
+    // Shows the output folder once the budget is locked.
+    std::function<void(const QString &pasta)> abrePasta;
+    // Focus on the municipality code (Edit1).
+    std::function<void()> focaMunicipio;
+    // Button44 ("Sair" of the budget panel).
+    std::function<void(bool habilitado)> habilitaSair;
+    // Button3 ("Simula SIM"), Button4 ("Rel. Conferência"), Button10 ("Apagar Competência").
+    std::function<void(bool simula, bool conferencia, bool apaga)> habilitaBotoes;
+    // The appropriation handled by the element step (Edit6).
+    std::function<void(const QString &reduzido)> mostraDotacao;
+};
+
+inline const QString MensagemOrcamentoBloqueado =
+    QStringLiteral("Sim MENSAL já gerado e o sistema encontra-se bloqueado para nova geração do ORÇAMENTO!");
+
+// Amounts of the DE, PA and EP lines: the exact number of cents with a point
+// before the last two digits (1234.5 gives 1234.50, 0.05 gives 0.05).
+QString ValorCentavosOrcamentoSim(const Currency &valor);
+
+// The first locked monthly competence of the year (MM/YYYY): a FERIADO closing
+// row (FERTIPO 99, FERSITUACAO "2") dated in the year or a locked "000" mark
+// of SIM_ARQUIVOS of the year; with qualquerAno a mark of any year counts.
+std::optional<QString> CompetenciaBloqueadaOrcamentoSim(platform::Database &db, const QString &ano,
+                                                        bool qualquerAno = false);
+
+// One run of the submission over the window's context (municipality code,
+// output folder, competence "00"+year or MMYYYY, exercise, entity type).
+class GeracaoOrcamentoSim {
+public:
+    GeracaoOrcamentoSim(SimContexto &ctx, platform::Database &db, LigacoesOrcamentoSim ligacoes = {});
+
+    // The whole run (Button22Click). A refusal shows its message and ends
+    // with a silent abort; what was written until then stays.
+    void executa();
+
+    // The consistency checks of a prefeitura's budget; sets and returns the
+    // expense total.
+    Currency verifica();
+
+    // The eight record steps, in their run order.
+    void passoLei();               // DO, kind 200
+    void passoOrgaos();            // OR, kind 103
+    void passoUnidades();          // UO, kind 104
+    void passoReceita();           // RE, kind 201
+    void passoDespesaCategoria();  // DE, kind 202
+    void passoProgramas();         // PG, kind 205
+    void passoProjetos();          // PA, kind 203
+    void passoElementos();         // EP, kind 204
+
+    // Empties the register, the budget kinds' history and the error log.
+    void apagaOrcamento();
+
+    int achados() const { return m_achados; }
+    const Currency &despesaTotal() const { return m_despesa; }
+    void defineDespesaTotal(const Currency &total) { m_despesa = total; }
+
+    QString ano() const { return m_ctx.anoCompetencia(); }
+    QString exercicio() const { return ano() + QStringLiteral("00"); }
+    QString competencia() const { return QStringLiteral("00") + ano(); }
+
+private:
+    [[noreturn]] void para(const QString &mensagem);
+    void etapa(const QString &titulo, const QString &passo);
+    void fimDeEtapa();
+    void achado(const QString &tabela, const QString &relacao, const QString &campo, int linha,
+                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2);
+    void erro(const QString &tabela, const QString &relacao, const QString &campo, int linha, const QString &erro,
+              const QString &ocorrencia1, const QString &ocorrencia2);
+    void salva(const QString &arquivo, const QString &pasta);
+    void registra(const QString &arquivo, const QString &nome, int linhas, const Currency &somatorio = {});
+    bool unidadeNoHistorico(const QString &orgao, const QString &unidade);
+    // Group and specification of a resource source, split by exercise.
+    std::pair<QString, QString> fonte(const QString &codigo, const QString &vinculacao,
+                                      const QString &especificacao) const;
+    void alteracoesDeEstrutura();
+
+    SimContexto &m_ctx;
+    platform::Database &m_db;
+    LigacoesOrcamentoSim m_ligacoes;
+    int m_achados = 0;
+    int m_etapas = 0;
+    Currency m_despesa;
+};
+
+// Button22Click of the SIM windows.
+void GeraOrcamentoSim(SimContexto &ctx, platform::Database &db, const LigacoesOrcamentoSim &ligacoes);
+
+// Button26Click: refuses while a competence is locked, asks, then empties the
+// whole SIM history, the register and the error log.
+void ExcluiOrcamentoSim(SimContexto &ctx, platform::Database &db);

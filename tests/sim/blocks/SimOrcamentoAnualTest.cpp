@@ -1,0 +1,429 @@
+#include "sim/blocks/SimOrcamentoAnual.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::readAll;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+
+namespace {
+
+QByteArray linhas(std::initializer_list<const char *> l)
+{
+    QByteArray b;
+    for (const char *s : l)
+        b += QByteArray(s) + "\r\n";
+    return b;
+}
+
+struct Registro {
+    QString linhas, nome, somatorio, mesano, bloco, codarq;
+    QVariant governo;
+};
+
+class OrcamentoAnual : public testing::Test {
+protected:
+    OrcamentoAnual()
+    {
+        ctx.CodigoMunicipio = QStringLiteral("027");
+        ctx.Competencia = QStringLiteral("002024");
+        ctx.Exercicio = 2024;
+        ctx.TipoEntidadeSim = 1;
+        ctx.PastaSaida = t.folder() + QStringLiteral("/orc/2024");
+        ligacoes.empacota = [this](const SimContexto &c) { empacotou << c.CodigoEntidadeSim; };
+        ligacoes.abreRelatorioErros = [this] { ++relatorios; };
+        ligacoes.abrePasta = [this](const QString &p) { pastas << p; };
+        ligacoes.habilitaSair = [this](bool h) { sair.push_back(h); };
+    }
+
+    void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
+    int conta(const char *tabela)
+    {
+        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).toInt();
+    }
+    QString arquivo(const char *nome) const { return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome)); }
+    bool existe(const char *nome) const { return QFile::exists(arquivo(nome)); }
+
+    std::map<QString, Registro> registros()
+    {
+        std::map<QString, Registro> r;
+        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
+        q.exec();
+        while (q.next())
+            r[q.text("ARQUIVO")] = {q.text("LINHAS"), q.text("NOME"), q.text("SOMATORIO"), q.text("MESANO"),
+                                    q.text("BLOCO"), q.text("CODARQ"), q.value("GOVERNO")};
+        return r;
+    }
+
+    // A prefeitura's balanced budget of 2024: the prefeitura's organ and the
+    // chamber with one unit each, one revenue nature split over two sources
+    // (one of them in two rows), two appropriations split over the eight
+    // required sources, two programmes and two projects/activities.
+    void orcamento()
+    {
+        exec("INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEIPERCENTUAL, LEIDATAENVIOCAM) VALUES "
+             "(1, '1500/2023', '2023-12-20', 30, '2023-09-30')");
+        exec("INSERT INTO ORGAO VALUES ('01', 'Gabinete do Prefeito', '03', '11222333000181', 'Rua Central 100', "
+             "'60000000', '(85)3333-44449', '8533335555', 'gab@x.ce.gov.br')");
+        exec("INSERT INTO ORGAO VALUES ('02', 'Camara Municipal', '02', '11444777000161', 'Rua da Camara 200', "
+             "'60000001', '8533336666', NULL, 'cam@x.ce.gov.br')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
+             "UNDTIPOADM) VALUES ('01', '01', '0101', 'Secretaria de Administracao', '03', 1)");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
+             "UNDTIPOADM) VALUES ('02', '01', '0201', 'Camara Municipal', '02', 1)");
+        for (const char *f : {"1500000000", "1500100100", "1500100200", "1600000000", "1750000000", "1751000000",
+                              "1540107000", "1540000000"})
+            t.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES (:F, 'Fonte')"),
+                        {{QStringLiteral("F"), QString::fromLatin1(f)}});
+        exec("INSERT INTO NATUREZARECEITA VALUES ('111250010100123', 'IPTU')");
+        exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+             "ORCORGAOUNIDADE, ORCNOME) VALUES (1, '111250010100123', 1334.50, '01', '01', '0101', 'IPTU')");
+        exec("INSERT INTO PREVISAOFONTERECEITA VALUES (1, 1, '1500000000', 1000.00)");
+        exec("INSERT INTO PREVISAOFONTERECEITA VALUES (2, 1, '1500000000', 234.50)");
+        exec("INSERT INTO PREVISAOFONTERECEITA VALUES (3, 1, '1500100100', 100.00)");
+        exec("INSERT INTO NATUREZADESPESA VALUES ('31900000', 'Aplicacoes Diretas Pessoal')");
+        exec("INSERT INTO NATUREZADESPESA VALUES ('33900000', 'Outras Despesas Correntes')");
+        exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+             "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, DOTVALOR, DOTNUMIDENT) "
+             "VALUES (1, '01', '01', '04', '122', '0001', '2', '001', '0000', '31900000', 1234.50, 'PA1')");
+        exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+             "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, DOTVALOR, DOTNUMIDENT) "
+             "VALUES (2, '02', '01', '10', '301', '0002', '2', '002', '0000', '33900000', 100.00, 'PA2')");
+        int cod = 0;
+        for (auto [fonte, valor] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"1500100100", "1000.00"}, {"1500100200", "100.00"}, {"1600000000", "50.00"},
+                 {"1750000000", "30.00"}, {"1751000000", "20.00"}, {"1540107000", "30.00"}, {"1540000000", "4.50"}})
+            t.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE VALUES (:C, 1, :F, '31900000', :V)"),
+                        {{QStringLiteral("C"), ++cod},
+                         {QStringLiteral("F"), QString::fromLatin1(fonte)},
+                         {QStringLiteral("V"), QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))}});
+        exec("INSERT INTO DOTACOESPORFONTE VALUES (8, 2, '1500100100', '33900000', 100.00)");
+        exec("INSERT INTO PROGRAMAS VALUES ('0001', 'Gestao Administrativa')");
+        exec("INSERT INTO PROGRAMAS VALUES ('0002', 'Acao Legislativa')");
+        exec("INSERT INTO PROJETOSATIVIDADES VALUES ('PA1', '01', '01', '04', '122', '0001', '2', '001', '0000', "
+             "'Manutencao da Administracao', 'Manter os servicos administrativos gerais')");
+        exec("INSERT INTO PROJETOSATIVIDADES VALUES ('PA2', '02', '01', '10', '301', '0002', '2', '002', '0000', "
+             "'Manutencao da Camara', 'curto')");
+    }
+
+    // Runs the submission; true when it ended with a silent abort.
+    bool gera()
+    {
+        try {
+            GeraOrcamentoSim(ctx, t.db(), ligacoes);
+        } catch (const SilentAbort &) {
+            return true;
+        }
+        return false;
+    }
+
+    TempDatabase t;
+    SimContexto ctx;
+    LigacoesOrcamentoSim ligacoes;
+    QStringList empacotou, pastas;
+    std::vector<bool> sair;
+    int relatorios = 0;
+};
+
+TEST_F(OrcamentoAnual, BalancedBudgetWritesEightFilesAndLocksTheBudget)
+{
+    orcamento();
+    ScriptedPrompt prompt;
+    prompt.answer(true);   // Confirma Valores?
+    prompt.answer(true);   // Bloqueia Banco de dados
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(prompt.allAnswered());
+
+    EXPECT_EQ(readAll(arquivo("DO202401.ORC")),
+              linhas({"\"200\",\"027\",202400,\"1500/2023\",1334.50,30.00,400.35,20230930,0,20231220"}));
+    EXPECT_EQ(readAll(arquivo("OR202401.BAS")),
+              linhas({"\"103\",\"027\",202400,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
+                      "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\"",
+                      "\"103\",\"027\",202400,\"02\",\"02\",\"Camara Municipal\",\"11444777000161\",\"Rua da Camara "
+                      "200\",\"60000001\",\"08533336666\",\"0\",\"cam@x.ce.gov.br\"",
+                      "\"103\",\"027\",202400,\"AA\",\"00\",\"Prefeitura Municipal\",\"11222333000181\",\"Rua Central "
+                      "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\""}));
+    EXPECT_EQ(readAll(arquivo("UO202401.BAS")),
+              linhas({"\"104\",\"027\",202400,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"D\"",
+                      "\"104\",\"027\",202400,\"02\",\"01\",\"02\",\"Camara Municipal\",\"D\"",
+                      "\"104\",\"027\",202400,\"AA\",\"AA\",\"00\",\"Prefeitura Municipal\",\"D\""}));
+    EXPECT_EQ(readAll(arquivo("RE202401.ORC")),
+              linhas({"\"201\",\"027\",202400,\"01\",\"01\",\"111250010100123\",\"1\",\"500000000\",\"Receita "
+                      "IPTU\",1234.50",
+                      "\"201\",\"027\",202400,\"01\",\"01\",\"111250010100123\",\"1\",\"500100100\",\"Receita "
+                      "IPTU\",100.00"}));
+    EXPECT_EQ(readAll(arquivo("DE202401.ORC")),
+              linhas({"\"202\",\"027\",202400,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",1234.50",
+                      "\"202\",\"027\",202400,\"02\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00"}));
+    EXPECT_EQ(readAll(arquivo("PG202401.ORC")), linhas({"\"205\",\"027\",202400,\"0001\",\"Gestao Administrativa\"",
+                                                       "\"205\",\"027\",202400,\"0002\",\"Acao Legislativa\""}));
+    EXPECT_EQ(readAll(arquivo("PA202401.ORC")),
+              linhas({"\"203\",\"027\",202400,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+                      "\"Manutencao da Administracao\",\"Manter os servicos administrativos gerais\",1234.50",
+                      "\"203\",\"027\",202400,\"02\",\"01\",\"10\",\"301\",\"0002\",\"2\",\"002\",\"0000\",\"S\","
+                      "\"Manutencao da Camara\",\"Manutencao da Camara\",100.00"}));
+    const char *ep = "\"204\",\"027\",202400,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\",";
+    EXPECT_EQ(readAll(arquivo("EP202401.ORC")),
+              linhas({(std::string(ep) + "\"1\",\"500100100\",1000.00").c_str(),
+                      (std::string(ep) + "\"1\",\"500100200\",100.00").c_str(),
+                      (std::string(ep) + "\"1\",\"600000000\",50.00").c_str(),
+                      (std::string(ep) + "\"1\",\"750000000\",30.00").c_str(),
+                      (std::string(ep) + "\"1\",\"751000000\",20.00").c_str(),
+                      (std::string(ep) + "\"1\",\"540107000\",30.00").c_str(),
+                      (std::string(ep) + "\"1\",\"540000000\",4.50").c_str(),
+                      "\"204\",\"027\",202400,\"02\",\"01\",\"10\",\"301\",\"0002\",\"2\",\"002\",\"0000\","
+                      "\"33900000\",\"1\",\"500100100\",100.00"}));
+
+    auto r = registros();
+    EXPECT_EQ(r.size(), 7u);   // no row for the revenue file
+    EXPECT_EQ(r.count(QStringLiteral("RE202401.ORC")), 0u);
+    const std::vector<std::tuple<const char *, const char *, const char *, const char *>> esperados{
+        {"DO202401.ORC", "1", "DADOS DO ORÇAMENTO", ""},
+        {"OR202401.BAS", "2", "ORGAOS", ""},
+        {"UO202401.BAS", "2", "UNIDADES ORCAMENTARIAS", ""},
+        {"DE202401.ORC", "2", "ORCAMENTO DE DESPESA POR CATEGORIA ECONOMICA", "1.334,50"},
+        {"PG202401.ORC", "2", "PROGRAMAS DE GOVERNO", ""},
+        {"PA202401.ORC", "2", "ORCAMENTO DE DESPESA POR PROJETOS E ATIVIDADES", ""},
+        {"EP202401.ORC", "8", "ELEMENTOS DE DESPESA POR PROJETOS E ATIVIDADES", ""},
+    };
+    for (const auto &[arq, n, nome, soma] : esperados) {
+        SCOPED_TRACE(arq);
+        const Registro &g = r[QString::fromLatin1(arq)];
+        EXPECT_EQ(g.linhas, QString::fromLatin1(n));
+        EXPECT_EQ(g.nome, QString::fromUtf8(nome));
+        EXPECT_EQ(g.somatorio, QString::fromUtf8(soma));
+        EXPECT_EQ(g.mesano, QStringLiteral("002024"));
+        EXPECT_TRUE(g.bloco.isEmpty());
+        EXPECT_TRUE(g.codarq.isEmpty());
+        EXPECT_TRUE(g.governo.isNull());
+    }
+
+    auto f = t.db().query(QStringLiteral("SELECT * FROM FERIADO WHERE FERTIPO = 97"));
+    f.exec();
+    ASSERT_TRUE(f.next());
+    EXPECT_EQ(f.integer("FERCODIGO"), 97);
+    EXPECT_EQ(f.value("FERDATA").toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(f.value("FERDATAFINAL").toDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(f.text("FERDESCRICAO"), QStringLiteral("Sim para esta data já Gerado"));
+    EXPECT_EQ(f.text("FERSITUACAO"), QStringLiteral("2"));
+    EXPECT_EQ(f.text("FERORIGEM"), QStringLiteral("1"));
+    EXPECT_TRUE(f.isNull("FERUNIDADEORC"));
+    EXPECT_FALSE(f.next());
+
+    EXPECT_EQ(empacotou, QStringList{QStringLiteral("OAAAA")});
+    EXPECT_EQ(pastas, QStringList{ctx.PastaSaida});
+    EXPECT_EQ(relatorios, 0);
+    EXPECT_EQ(sair, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(prompt.texts().contains(QStringLiteral(" Arquivos salvos na Pasta ") + ctx.PastaSaida));
+    // The unit type "00" of the prefeitura's own unit only; real units keep theirs.
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT OR_FONE FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = '01'")).toString(),
+              QStringLiteral("(85)3333-44"));
+}
+
+TEST_F(OrcamentoAnual, DecliningTheLockEmptiesTheHistoryButKeepsTheFiles)
+{
+    orcamento();
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    prompt.answer(false);
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(existe("EP202401.ORC"));
+    for (const char *tabela : {"SIM_ARQUIVOS", "SIM_OR103", "SIM_UO104", "SIM_RE201", "SIM_DE202", "SIM_DO200",
+                               "SIM_EP2004", "SIM_ERROS"})
+        EXPECT_EQ(conta(tabela), 0) << tabela;
+    EXPECT_EQ(conta("FERIADO"), 0);
+    EXPECT_TRUE(empacotou.isEmpty());
+    EXPECT_EQ(prompt.texts().last(),
+              QStringLiteral(" Arquivos gerados para mera análise não podem ser enviados para o TCM"));
+}
+
+TEST_F(OrcamentoAnual, ChecksStopTheRunWithTheirMessage)
+{
+    struct Caso {
+        const char *nome;
+        const char *sql;
+        const char *mensagem;
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"despesa difere da receita", "UPDATE DOTACOES SET DOTVALOR = 1235.50 WHERE DOTREDUZIDO = 1",
+         "Diferença! 1,00  Despesa Fixada (1.335,50) difere da Receita Prevista (1.334,50)", false},
+        {"sem educação", "UPDATE DOTACOESPORFONTE SET DPFCODFONTE = '1500000000' WHERE DPFCODFONTE = '1500100100'",
+         "Fonte de Recurso  1500100100-Receitas de Impostos e de Transferência de Impostos - Educação 25% Ausente no "
+         "Orçamento",
+         true},
+        {"sem lei", "DELETE FROM LEIMUNICIPAL", "Falta Informar Dados da Lei Orçamentária Anual-LOA. ", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM SIM_ERROS");
+        for (const char *tabela : {"LEIMUNICIPAL", "ORGAO", "UNIDADEORCAMENTARIA", "FONTERECURSO", "NATUREZARECEITA",
+                                   "ORCAMENTORECEITA", "PREVISAOFONTERECEITA", "NATUREZADESPESA", "DOTACOES",
+                                   "DOTACOESPORFONTE", "PROGRAMAS", "PROJETOSATIVIDADES"})
+            t.db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        orcamento();
+        exec(c.sql);
+        ScriptedPrompt prompt;
+        if (c.pergunta)
+            prompt.answer(true);
+        EXPECT_TRUE(gera());
+        EXPECT_TRUE(prompt.allAnswered());
+        EXPECT_TRUE(prompt.texts().contains(QString::fromUtf8(c.mensagem))) << prompt.texts().join(u'|').toStdString();
+        EXPECT_FALSE(existe("OR202401.BAS"));
+        EXPECT_EQ(conta("SIM_ARQUIVOS"), 0);
+        EXPECT_EQ(sair.back(), true);
+    }
+}
+
+TEST_F(OrcamentoAnual, RevenueUnitMissingSavesOnlyTheFirstFilesAndShowsTheErrorReport)
+{
+    orcamento();
+    exec("UPDATE ORCAMENTORECEITA SET ORCORGAO = '09', ORCORGAOUNIDADE = '0901'");
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(prompt.allAnswered());
+    for (const char *f : {"DO202401.ORC", "OR202401.BAS", "UO202401.BAS", "RE202401.ORC"})
+        EXPECT_TRUE(existe(f)) << f;
+    for (const char *f : {"DE202401.ORC", "PG202401.ORC", "PA202401.ORC", "EP202401.ORC"})
+        EXPECT_FALSE(existe(f)) << f;
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(registros().size(), 3u);
+    EXPECT_EQ(conta("FERIADO"), 0);
+    auto e = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS WHERE TABELA = '201'"));
+    e.exec();
+    ASSERT_TRUE(e.next());
+    EXPECT_EQ(e.text("RELACAO"), QStringLiteral("104"));
+    EXPECT_EQ(e.text("CAMPO"), QStringLiteral("5"));
+    EXPECT_EQ(e.text("ERRO"), QStringLiteral("Unidade - Não localizada na tabela de Unidades"));
+    EXPECT_EQ(e.text("OCORRENCIA1"), QStringLiteral("0901"));
+    EXPECT_EQ(e.text("OCORRENCIA2"), QStringLiteral("111250010100123"));
+    EXPECT_TRUE(e.text("OCORRENCIA3").isEmpty());
+}
+
+TEST_F(OrcamentoAnual, LockedMonthRefusesSubmissionAndDeletion)
+{
+    struct Caso {
+        const char *nome;
+        const char *sql;
+        const char *competencia;
+        int exercicio;
+        const char *bloqueada;
+    };
+    const Caso casos[] = {
+        {"fechamento no FERIADO",
+         "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) VALUES (5, '2021-04-30', 99, '2', "
+         "'2')",
+         "002021", 2021, "04/2021"},
+        {"marca S de março de 2023",
+         "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', 'S', 2)", "002023", 2023,
+         "03/2023"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM FERIADO");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_OR103");
+        exec(c.sql);
+        exec("INSERT INTO SIM_OR103 (OR_COMPETENCIA) VALUES ('012023')");
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        const QString esperada =
+            MensagemOrcamentoBloqueado + QStringLiteral("\nCompetência bloqueada: ") + QString::fromLatin1(c.bloqueada);
+        {
+            ScriptedPrompt prompt;
+            EXPECT_TRUE(gera());
+            EXPECT_EQ(prompt.texts(), QStringList{esperada});
+        }
+        {
+            ScriptedPrompt prompt;
+            EXPECT_THROW(ExcluiOrcamentoSim(ctx, t.db()), SilentAbort);
+            EXPECT_EQ(prompt.texts(), QStringList{esperada});
+        }
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+        EXPECT_FALSE(QDir(ctx.PastaSaida).exists());
+    }
+}
+
+TEST_F(OrcamentoAnual, DeletionEmptiesTheHistoryAndKeepsTheBudgetSentRow)
+{
+    exec("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('052024', '000', 'N', 1)");
+    exec("INSERT INTO SIM_OR103 (OR_COMPETENCIA) VALUES ('002024')");
+    exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA) VALUES ('052024')");
+    exec("INSERT INTO SIM_DO200 (DO_EXERCICIO, DO_NUMERO_LEI, DO_COMPETENCIA) VALUES ('202400', '1', '002024')");
+    exec("INSERT INTO SIM_ERROS (TABELA) VALUES ('x')");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA) VALUES ('052024')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO) VALUES (97, '2024-01-01', 97, '2')");
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        ExcluiOrcamentoSim(ctx, t.db());
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+        ASSERT_EQ(prompt.entries().size(), 1u);
+        EXPECT_EQ(prompt.entries()[0].text, QStringLiteral("Remover Histórico do Orçamento SIM?"));
+        EXPECT_EQ(prompt.entries()[0].caption, QStringLiteral("Confirmação"));
+        EXPECT_FALSE(prompt.entries()[0].defaultYes);
+    }
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    ExcluiOrcamentoSim(ctx, t.db());
+    for (const char *tabela : {"SIM_ARQUIVOS", "SIM_OR103", "SIM_NE601", "SIM_DO200", "SIM_ERROS"})
+        EXPECT_EQ(conta(tabela), 0) << tabela;
+    EXPECT_EQ(conta("SIM_BA308"), 1);
+    EXPECT_EQ(conta("FERIADO"), 1);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Todo Histórico foi excluído"));
+}
+
+TEST_F(OrcamentoAnual, UnitsKeepTheirTypeInTheFileAndLogWhatIsIncomplete)
+{
+    ctx.TipoEntidadeSim = 2;
+    QDir().mkpath(ctx.PastaSaida);
+    exec("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ) VALUES ('01', 'Orgao', '02', '1')");
+    exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
+         "UNDTIPOADM) VALUES ('01', '01', '0101', 'Unidade Zero', '00', 2)");
+    exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM) "
+         "VALUES ('01', '02', '0102', 'Sem Dotacao', '03')");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTVALOR) VALUES (1, '01', '01', 10)");
+    GeracaoOrcamentoSim g(ctx, t.db());
+    g.passoOrgaos();
+    g.passoUnidades();
+    EXPECT_EQ(readAll(arquivo("OR202401.BAS")),
+              linhas({"\"103\",\"027\",202400,\"01\",\"02\",\"Orgao\",\"1\",\"\",\"\",\"0\",\"0\",\"\""}));
+    EXPECT_EQ(readAll(arquivo("UO202401.BAS")),
+              linhas({"\"104\",\"027\",202400,\"01\",\"01\",\"00\",\"Unidade Zero\",\"I\""}));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT UO_TIPO_UNIDADE FROM SIM_UO104")).toString(), QStringLiteral("03"));
+    EXPECT_EQ(conta("SIM_UO104"), 1);
+    EXPECT_EQ(registros()[QStringLiteral("UO202401.BAS")].linhas, QStringLiteral("2"));
+    QStringList erros;
+    auto q = t.db().query(QStringLiteral("SELECT TABELA, ERRO, OCORRENCIA3 FROM SIM_ERROS"));
+    q.exec();
+    while (q.next())
+        erros << q.text("TABELA") + u'|' + q.text("ERRO") + u'|' + q.text("OCORRENCIA3");
+    EXPECT_EQ(erros, (QStringList{
+                         QStringLiteral("103|Endereço - Campo com tamanho menor do que o tamanho mínimo|"),
+                         QStringLiteral("103|CEP - Campo com tamanho menor do que o tamanho mínimo|"),
+                         QStringLiteral("103|CNPJ - Campo Inválido|"),
+                         QStringLiteral("104|Tipo de unidade Administrativa reservada apenas para prefeitura. |"),
+                         QStringLiteral("104-U.O.|Unidade Orçamentária sem valor de fixação para despesa |Erro"),
+                     }));
+}
+
+TEST(ValorCentavosOrcamentoSim, CentsWithAPointBeforeTheLastTwo)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"1234.5", "1234.50"}, {"0", "0.00"}, {"0.05", "0.05"}, {"0.5", "0.50"}, {"1", "1.00"},
+        {"-12.3", "-12.30"},   {"99999999.99", "99999999.99"},
+    };
+    for (const auto &[valor, esperado] : casos)
+        EXPECT_EQ(ValorCentavosOrcamentoSim(Currency::fromString(QString::fromLatin1(valor))),
+                  QString::fromLatin1(esperado))
+            << valor;
+}
+
+}
