@@ -477,3 +477,35 @@ TEST(CadastroBase, TheRowSetServesTheFieldChecks)
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Preencha")});
 }
 
+
+TEST(CadastroHistoricoTipoUnidade, ProcedureKeyCodeTableAndTypedKey)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO HISTORICOPADRAO VALUES (-5, 'VELHO', 'TEXTO', 4)"));
+    auto h = a.abre(&CriaHistoricoPadrao);
+    EXPECT_EQ(DescricaoHistoricoPadrao().grade[2].exibe(QVariant(4)), QString());
+    EXPECT_EQ(DescricaoHistoricoPadrao().grade[2].exibe(QVariant(2)), QStringLiteral("Empenho"));
+    handler([&] { h->btnincluirClick(); });
+    h->defineTexto(QStringLiteral("HISNOME"), QStringLiteral("NOVO"));
+    h->defineTexto(QStringLiteral("HISINTEGRA"), QStringLiteral("TEXTO NOVO"));
+    qobject_cast<QComboBox *>(h->editDe(QStringLiteral("HISVINCULA")))->setCurrentIndex(2);
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { h->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT HISVINCULA FROM HISTORICOPADRAO WHERE HISNOME = 'NOVO'")).toInt(), 3);
+    EXPECT_GT(a.db().scalar(QStringLiteral("SELECT HISCOD FROM HISTORICOPADRAO WHERE HISNOME = 'NOVO'")).toInt(), 0);
+
+    auto t = a.abre(&CriaTpUnidadesAdministrativa);
+    handler([&] { t->btnincluirClick(); });
+    t->defineTexto(QStringLiteral("TUDCODIGO"), QStringLiteral("01"));
+    t->defineTexto(QStringLiteral("TUDNOME"), QStringLiteral("PREFEITURA"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    handler([&] { t->btnincluirClick(); });
+    t->defineTexto(QStringLiteral("TUDCODIGO"), QStringLiteral("01"));
+    t->defineTexto(QStringLiteral("TUDNOME"), QStringLiteral("OUTRA"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    EXPECT_EQ(t->dados().state(), RowSet::State::Insert);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
