@@ -2,6 +2,7 @@
 #include "app/FPrincipal.h"
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
+#include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegistraLoginEConfiguracao();
     RegistraModuloSim();
+    RegistraModuloCadastros();
     return ExecutaPrograma(app);
 }

@@ -1,0 +1,381 @@
+#include "CadastroBase.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
+
+namespace registries {
+
+using platform::prompt;
+using platform::PromptIcon;
+
+namespace {
+
+const QString Acentuadas = QString::fromUtf8("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
+const QString Simples = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
+const QString Confirmacao = QString::fromUtf8("Confirmação");
+
+AdaptadorDireitos &adaptador()
+{
+    static AdaptadorDireitos a;
+    return a;
+}
+
+// Upper case letter by letter, as the code page does (no letter grows).
+QString maiusculas(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r) {
+        const QString u = QString(c).toUpper();
+        if (u.size() == 1)
+            c = u.at(0);
+    }
+    return r;
+}
+
+bool vazio(const QVariant &v)
+{
+    return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty();
+}
+
+}
+
+const QString MensagemSemPermissao = QString::fromUtf8("Você não tem permissão para executar esta operação.");
+
+QString RemoveAcentos(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r) {
+        const int i = Acentuadas.indexOf(c);
+        if (i >= 0)
+            c = Simples.at(i);
+    }
+    return r;
+}
+
+const QStringList &ItensMetodo()
+{
+    static const QStringList itens{QStringLiteral("Contenha"),   QStringLiteral("Igual a"),
+                                   QStringLiteral("Menor Que"),  QStringLiteral("Menor Igual"),
+                                   QStringLiteral("Maior Que"),  QStringLiteral("Maior Igual"),
+                                   QStringLiteral("Inicia Com"), QStringLiteral("Termina Com"),
+                                   QStringLiteral("Difernete de")};
+    return itens;
+}
+
+QString OperadorDoMetodo(int item)
+{
+    switch (item) {
+    case 1: return QStringLiteral("=");
+    case 2: return QStringLiteral("<");
+    case 3: return QStringLiteral("<=");
+    case 4: return QStringLiteral(">");
+    case 5: return QStringLiteral(">=");
+    case 6:
+    case 7: return QStringLiteral("LIKE");
+    case 8: return QStringLiteral("<>");
+    default: return QStringLiteral("LIKE");
+    }
+}
+
+QString ValorDoMetodo(int item, const QString &valor)
+{
+    switch (item) {
+    case 6: return valor + QLatin1Char('%');
+    case 7: return QLatin1Char('%') + valor;
+    case 1: case 2: case 3: case 4: case 5: case 8: return valor;
+    default: return QLatin1Char('%') + valor + QLatin1Char('%');
+    }
+}
+
+void DefineAdaptadorDireitos(AdaptadorDireitos a)
+{
+    adaptador() = std::move(a);
+}
+
+const AdaptadorDireitos &Direitos()
+{
+    return adaptador();
+}
+
+bool TemDireitoBotao(const QString &janela, const QString &botao)
+{
+    return !adaptador().temDireito || adaptador().temDireito(janela, botao);
+}
+
+void ExigeDireitoBotao(const QString &janela, const QString &botao)
+{
+    if (adaptador().exigeDireito) {
+        adaptador().exigeDireito(janela, botao);
+        return;
+    }
+    if (!TemDireitoBotao(janela, botao)) {
+        prompt().message(QString(), MensagemSemPermissao, PromptIcon::Warning);
+        platform::silentAbort();
+    }
+}
+
+void Recusa(ContextoCadastro &ctx, const QString &campo, const QString &mensagem)
+{
+    prompt().message(QString(), mensagem, PromptIcon::None);
+    if (ctx.foca && !campo.isEmpty())
+        ctx.foca(campo);
+    platform::silentAbort();
+}
+
+Checagem ExigePreenchido(const QString &campo, const QString &mensagem, const QString &foco)
+{
+    return [=](ContextoCadastro &ctx) {
+        if (vazio(ctx.dados.fieldValue(campo)))
+            Recusa(ctx, foco.isEmpty() ? campo : foco, mensagem);
+    };
+}
+
+Checagem CodigoUnico(const QString &campo, const QString &sql, const QString &mensagem, bool soInsercao,
+                     bool positivoApenas)
+{
+    return [=](ContextoCadastro &ctx) {
+        const bool inserindo = ctx.dados.state() == platform::RowSet::State::Insert;
+        if (soInsercao && !inserindo)
+            return;
+        const QVariant valor = ctx.dados.fieldValue(campo);
+        if (vazio(valor))
+            return;
+        const QVariant achado = ctx.db.scalar(sql, {{QStringLiteral("PARAM1"), valor}});
+        if (!achado.isValid() || achado.isNull())
+            return;
+        if (positivoApenas && achado.toLongLong() <= 0)
+            return;
+        if (!inserindo && achado.toString().trimmed() == ctx.CodigoAnterior.toString().trimmed())
+            return;
+        Recusa(ctx, campo, mensagem);
+    };
+}
+
+QString MontaSqlListagem(const QString &sqlBase, const QString &ordem)
+{
+    return sqlBase + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+QString MontaSqlPesquisa(const QString &sqlBase, const QString &coluna, const QString &operador, const QString &ordem,
+                         bool dobrar)
+{
+    const QString lado = dobrar ? QStringLiteral("UDF_COLLATEBR(UDF_ANSIUPPER(%1))").arg(coluna) : coluna;
+    const bool temWhere = sqlBase.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive);
+    return sqlBase + (temWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + lado + QLatin1Char(' ') +
+           operador + QStringLiteral(" :VALOR ORDER BY ") + ordem;
+}
+
+CadastroLogica::CadastroLogica(platform::Database &db, const DescricaoCadastro &descricao)
+    : m_db(db), m_descricao(descricao), m_dados(db, descricao.tabela)
+{
+    for (const auto &[campo, rotulo] : descricao.obrigatorios)
+        m_dados.setRequired(campo, rotulo);
+    m_dados.beforeEdit = [this] { CodigoAnterior = m_dados.fieldValue(m_descricao.chave); };
+    m_dados.beforePost = [this] { antesDeGravar(); };
+    m_dados.afterPost = [this] { depoisDeGravar(); };
+    m_dados.beforeDelete = [this] { antesDeExcluir(); };
+    m_dados.focusField = [this](const QString &c) {
+        if (foca)
+            foca(c);
+    };
+}
+
+ContextoCadastro CadastroLogica::contexto()
+{
+    return ContextoCadastro{m_db, m_dados, m_descricao, CodigoAnterior, foca, nomeEntidade};
+}
+
+QString CadastroLogica::operadorDo(int item) const
+{
+    if (m_descricao.buscaSemDobrar)
+        return QStringLiteral("LIKE");
+    return m_descricao.operadorDoMetodo ? m_descricao.operadorDoMetodo(item) : OperadorDoMetodo(item);
+}
+
+void CadastroLogica::listagemInicial()
+{
+    itemMetodo = 0;
+    OperadorPesquisa = QStringLiteral("LIKE");
+    CampoPesquisa = !m_descricao.campoInicial.isEmpty() ? m_descricao.campoInicial
+                                                        : m_descricao.camposBusca.at(0).coluna;
+    OrdemPesquisa = CampoPesquisa;
+    colunaMarcada.clear();
+    marcaDescendente = false;
+    m_dados.close();
+    m_dados.setCommandText(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+    m_dados.open();
+}
+
+void CadastroLogica::escolheCampo(int item)
+{
+    if (m_descricao.campoDoItem)
+        CampoPesquisa = m_descricao.campoDoItem(item);
+    else if (item >= 0 && item < int(m_descricao.camposBusca.size()))
+        CampoPesquisa = m_descricao.camposBusca[size_t(item)].coluna;
+    if (m_descricao.ordemSegueCampo)
+        OrdemPesquisa = CampoPesquisa;
+}
+
+void CadastroLogica::escolheMetodo(int item)
+{
+    itemMetodo = item < 0 ? 0 : item;
+    OperadorPesquisa = operadorDo(itemMetodo);
+}
+
+bool CadastroLogica::pesquisa(const QString &texto)
+{
+    m_dados.close();
+    if (texto.isEmpty()) {
+        m_dados.setCommandText(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+    } else {
+        const QString dobrado = RemoveAcentos(texto);
+        ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
+        if (OperadorPesquisa.isEmpty())
+            throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
+        m_dados.setCommandText(MontaSqlPesquisa(m_descricao.sqlBase, CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
+                                                !m_descricao.buscaSemDobrar),
+                               {{QStringLiteral("VALOR"), ValorPesquisa}});
+    }
+    m_dados.open();
+    return !m_dados.isEmpty();
+}
+
+void CadastroLogica::ordenaPorTitulo(const QString &coluna)
+{
+    if (m_dados.editing())
+        return;
+    if (m_descricao.ordenaLocal) {
+        m_dados.sortLocal(coluna, true);
+        return;
+    }
+    if (colunaMarcada.compare(coluna, Qt::CaseInsensitive) == 0) {
+        marcaDescendente = !marcaDescendente;
+    } else {
+        colunaMarcada = coluna;
+        marcaDescendente = false;
+    }
+    CampoPesquisa = coluna;
+    OrdemPesquisa = coluna + (marcaDescendente ? QStringLiteral(" DESC") : QString());
+    QString sql = m_dados.commandText();
+    const int corte = sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive);
+    if (corte >= 0)
+        sql = sql.left(corte).trimmed();
+    QVariantMap params;
+    if (sql.contains(QStringLiteral(":VALOR")))
+        params.insert(QStringLiteral("VALOR"), ValorPesquisa);
+    m_dados.close();
+    m_dados.setCommandText(sql + QStringLiteral(" ORDER BY ") + OrdemPesquisa, params);
+    m_dados.open();
+}
+
+void CadastroLogica::incluir()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnincluir"));
+    if (m_descricao.regraChave == RegraChave::UltimoDaListagemMaisUm) {
+        m_dados.sortLocal(m_descricao.chave, true);
+        const qint64 ultimo =
+            m_dados.isEmpty() ? 0 : m_dados.valueAt(m_dados.recordCount() - 1, m_descricao.chave).toLongLong();
+        m_dados.append();
+        m_dados.setFieldValue(m_descricao.chave, ultimo + 1);
+        return;
+    }
+    m_dados.append();
+}
+
+void CadastroLogica::alterar()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnalterar"));
+    m_dados.edit();
+}
+
+void CadastroLogica::excluir()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnexcluir"));
+    if (m_descricao.excluirNunca) {
+        prompt().message(QString(), QString::fromUtf8("Existe dependêcia para este registro. Exclusão Negada!"),
+                         PromptIcon::None);
+        return;
+    }
+    if (m_dados.isEmpty())
+        return;
+    if (!prompt().question(Confirmacao, m_descricao.perguntaExcluir, false))
+        return;
+    m_dados.remove();
+}
+
+void CadastroLogica::salvar()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
+    m_dados.post();
+}
+
+bool CadastroLogica::cancelar(bool pergunta)
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btncancelar"));
+    if (pergunta && !prompt().question(Confirmacao, QStringLiteral("Deseja cancelar operação?"), false)) {
+        if (foca) {
+            const QString primeiro = m_dados.state() == platform::RowSet::State::Insert ? m_descricao.focoInsercao
+                                                                                         : m_descricao.focoEdicao;
+            foca(primeiro);
+        }
+        return false;
+    }
+    m_dados.cancel();
+    return true;
+}
+
+QVariant CadastroLogica::chaveAtual() const
+{
+    return m_dados.isEmpty() ? QVariant() : m_dados.fieldValue(m_descricao.chave);
+}
+
+void CadastroLogica::antesDeGravar()
+{
+    if (m_descricao.perguntaSalvar &&
+        !prompt().question(Confirmacao, QStringLiteral("Salvar Registro Corrente?"), true)) {
+        m_dados.cancel();
+        platform::silentAbort();
+    }
+    ContextoCadastro ctx = contexto();
+    for (const Checagem &c : m_descricao.checagens)
+        c(ctx);
+    const bool inserindo = m_dados.state() == platform::RowSet::State::Insert;
+    if (inserindo && vazio(m_dados.fieldValue(m_descricao.chave))) {
+        if (m_descricao.regraChave == RegraChave::Procedimento) {
+            const QVariant id = m_db.scalar(QStringLiteral("SELECT ID FROM %1").arg(m_descricao.procedimentoChave));
+            m_dados.setFieldValue(m_descricao.chave, id);
+        } else if (m_descricao.regraChave == RegraChave::MaiorMaisUm) {
+            const QVariant maior = m_db.scalar(QStringLiteral("SELECT FIRST(1) %1 FROM %2 ORDER BY %1 DESC")
+                                                   .arg(m_descricao.chave, m_descricao.tabela));
+            m_dados.setFieldValue(m_descricao.chave, maior.toLongLong() + 1);
+        }
+    }
+    for (const Checagem &c : m_descricao.derivados)
+        c(ctx);
+}
+
+void CadastroLogica::depoisDeGravar()
+{
+    if (!m_descricao.geradorAjuste.isEmpty()) {
+        const QVariant maior = m_db.scalar(
+            QStringLiteral("SELECT FIRST(1) %1 FROM %2 ORDER BY %1 DESC").arg(m_descricao.chave, m_descricao.tabela));
+        m_db.exec(QStringLiteral("SET GENERATOR %1 TO %2").arg(m_descricao.geradorAjuste).arg(maior.toLongLong()));
+    }
+    if (aposGravar)
+        aposGravar();
+}
+
+void CadastroLogica::antesDeExcluir()
+{
+    const QVariant chave = m_dados.fieldValue(m_descricao.chave);
+    for (const Dependencia &d : m_descricao.dependencias) {
+        if (m_db.exists(d.sql, {{QStringLiteral("PARAM1"), chave}})) {
+            prompt().message(QString(), d.mensagem, PromptIcon::None);
+            platform::silentAbort();
+        }
+    }
+}
+
+}

@@ -1,0 +1,200 @@
+#pragma once
+// The registry pattern without its window: a registry is a description
+// (table, key rule, columns, search fields, edit fields, checks, dependency
+// checks, listing); CadastroLogica runs searches, sorting, the button actions
+// and the save and delete checks over a RowSet. The window (TCadastroBase)
+// only fills edits and calls it.
+#include "platform/RowSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+namespace platform {
+class Database;
+}
+
+namespace registries {
+
+// Folds the 28 accented letters of registry searches to plain ones.
+QString RemoveAcentos(const QString &texto);
+
+// The nine search methods of the method combo.
+const QStringList &ItensMetodo();
+// The comparison of a method item (0 or no item: LIKE).
+QString OperadorDoMetodo(int item);
+// The search value with the method's wildcards.
+QString ValorDoMetodo(int item, const QString &valor);
+
+// Rights of the registry buttons. Unset hooks grant everything.
+struct AdaptadorDireitos {
+    std::function<void(const QString &janela, const QString &grupo, const QStringList &botoes)> declara;
+    std::function<void(QWidget *janela, const QString &nomeJanela)> vincula;
+    std::function<bool(const QString &janela, const QString &botao)> temDireito;
+    // Shows the refusal and ends the handler silently when not granted.
+    std::function<void(const QString &janela, const QString &botao)> exigeDireito;
+};
+void DefineAdaptadorDireitos(AdaptadorDireitos adaptador);
+const AdaptadorDireitos &Direitos();
+bool TemDireitoBotao(const QString &janela, const QString &botao);
+void ExigeDireitoBotao(const QString &janela, const QString &botao);
+extern const QString MensagemSemPermissao;
+
+struct CampoBusca {
+    QString titulo;
+    QString coluna;
+};
+
+struct ColunaGrade {
+    QString coluna;
+    QString titulo;
+    std::function<QString(const QVariant &)> exibe;   // empty: the value's text
+};
+
+struct CampoEdicao {
+    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre };
+    QString coluna;
+    QString rotulo;
+    Tipo tipo = Texto;
+    bool maiusculas = false;
+    bool oculto = false;
+    bool chaveDigitada = false;   // enabled only while inserting
+    bool somenteLeitura = false;
+    QStringList itens;            // Lista: item i stores valores[i]
+    QVariantList valores;
+    std::function<QVariant(const QString &)> valorDoTexto;   // ListaLivre/Lista typed text
+    // Fills a list from the database when the window is built; its items'
+    // data are then the stored values.
+    std::function<void(QComboBox *, platform::Database &)> preenche;
+};
+
+struct Dependencia {
+    QString sql;        // with :PARAM1, the record's key
+    QString mensagem;
+};
+
+enum class RegraChave { Nenhuma, Procedimento, MaiorMaisUm, UltimoDaListagemMaisUm, Digitada };
+
+struct ContextoCadastro;
+using Checagem = std::function<void(ContextoCadastro &)>;
+
+struct DescricaoCadastro {
+    QString classe;          // window class, "TBanco"
+    QString titulo;          // caption
+    QString tabela;
+    QString sqlBase;         // "SELECT * FROM BANCO"
+    QString chave;
+    bool chaveTexto = false;
+    QString grupoDireitos;   // empty: no buttons under rights
+    QStringList botoesDireitos{QStringLiteral("btnincluir"), QStringLiteral("btnalterar"), QStringLiteral("btnexcluir"),
+                               QStringLiteral("btnsalvar"), QStringLiteral("btncancelar"), QStringLiteral("btnimprimir")};
+    QStringList botoesOcultos;   // start hidden (rights may show them)
+    std::vector<CampoBusca> camposBusca;   // item 0 the name column, 1 the code column
+    QString textoInicialCampo;
+    std::vector<ColunaGrade> grade;
+    std::vector<CampoEdicao> edicao;
+    std::vector<std::pair<QString, QString>> obrigatorios;   // data set's own required fields, labels
+    QString focoInsercao, focoEdicao;
+
+    bool modoEscolha = true;
+    bool perguntaSalvar = false;
+    QString perguntaExcluir;
+    bool excluirNunca = false;
+    std::vector<Dependencia> dependencias;
+    std::vector<Checagem> checagens;   // run in order before the post
+    std::vector<Checagem> derivados;   // after the key rule: columns set from others
+    RegraChave regraChave = RegraChave::Nenhuma;
+    QString procedimentoChave;         // SP_GEN_..._ID
+    QString geradorAjuste;             // generator set to the highest key after a post
+    bool consultaAposSalvar = true;
+    bool ordenaLocal = false;          // title clicks sort the loaded rows
+    bool buscaSemDobrar = false;       // the column compared as stored, the value not upper-cased
+    std::function<QString(int)> operadorDoMetodo;   // empty: OperadorDoMetodo
+    std::function<void(ContextoCadastro &)> imprime;
+    // The field combo's column per item (empty: camposBusca[item]); with
+    // ordemSegueCampo the listing order follows the chosen column.
+    std::function<QString(int)> campoDoItem;
+    bool ordemSegueCampo = false;
+    bool escSempreFecha = false;   // Esc closes on either page, a pending edit dropped
+    // The first search column when the window opens (empty: camposBusca[0]).
+    QString campoInicial;
+};
+
+// What a check sees.
+struct ContextoCadastro {
+    platform::Database &db;
+    platform::RowSet &dados;
+    const DescricaoCadastro &descricao;
+    QVariant CodigoAnterior;
+    std::function<void(const QString &)> foca;
+    QString nomeEntidade;
+};
+
+// Refusal of a check: message, focus, silent abort.
+[[noreturn]] void Recusa(ContextoCadastro &ctx, const QString &campo, const QString &mensagem);
+// Check builders used by the registries.
+Checagem ExigePreenchido(const QString &campo, const QString &mensagem, const QString &foco = {});
+// Refuses a key that another record holds: in insert any hit, in edit a hit
+// other than CodigoAnterior. sql has :PARAM1. soInsercao: only while inserting.
+Checagem CodigoUnico(const QString &campo, const QString &sql, const QString &mensagem, bool soInsercao = false,
+                     bool positivoApenas = false);
+
+QString MontaSqlListagem(const QString &sqlBase, const QString &ordem);
+// The search statement; the column and operator must come from the registry's lists.
+QString MontaSqlPesquisa(const QString &sqlBase, const QString &coluna, const QString &operador, const QString &ordem,
+                         bool dobrar);
+
+class CadastroLogica {
+public:
+    CadastroLogica(platform::Database &db, const DescricaoCadastro &descricao);
+
+    const DescricaoCadastro &descricao() const { return m_descricao; }
+    platform::RowSet &dados() { return m_dados; }
+    platform::Database &db() { return m_db; }
+
+    QString CampoPesquisa, OperadorPesquisa, OrdemPesquisa, ValorPesquisa;
+    QVariant CodigoAnterior;
+    int itemMetodo = 0;
+    QString nomeEntidade;
+    // Marked sort column and direction.
+    QString colunaMarcada;
+    bool marcaDescendente = false;
+
+    void listagemInicial();
+    void escolheCampo(int item);
+    void escolheMetodo(int item);
+    // True when the result holds rows.
+    bool pesquisa(const QString &texto);
+    // A click on a column title; returns the column's title for the field combo.
+    void ordenaPorTitulo(const QString &coluna);
+
+    void incluir();
+    void alterar();
+    void excluir();
+    void salvar();
+    // False when the user answered No (the record stays in edit).
+    bool cancelar(bool pergunta = true);
+    QVariant chaveAtual() const;
+
+    std::function<void(const QString &)> foca;
+    // Called after a save, to pick in a picker.
+    std::function<void()> aposGravar;
+
+    ContextoCadastro contexto();
+
+private:
+    QString operadorDo(int item) const;
+    void antesDeGravar();
+    void depoisDeGravar();
+    void antesDeExcluir();
+
+    platform::Database &m_db;
+    const DescricaoCadastro &m_descricao;
+    platform::RowSet m_dados;
+};
+
+}

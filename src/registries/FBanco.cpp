@@ -1,0 +1,185 @@
+// Banks and agencies.
+#include "ListagemCadastro.h"
+#include "ModuloCadastros.h"
+#include "TCadastroBase.h"
+
+#include "app/FPrincipal.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace registries {
+
+const DescricaoCadastro &DescricaoBanco()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro d;
+        d.classe = QStringLiteral("TBanco");
+        d.titulo = QStringLiteral("Bancos");
+        d.tabela = QStringLiteral("BANCO");
+        d.sqlBase = QStringLiteral("SELECT * FROM BANCO");
+        d.chave = QStringLiteral("BANCOD");
+        d.grupoDireitos = QStringLiteral("Bancos");
+        d.camposBusca = {{QStringLiteral("Banco"), QStringLiteral("BANNOME")},
+                         {QString::fromUtf8("Código"), QStringLiteral("BANCOD")}};
+        d.grade = {{QStringLiteral("BANCOD"), QString::fromUtf8("Código"), {}},
+                   {QStringLiteral("BANNOME"), QStringLiteral("Banco"), {}}};
+        d.edicao = {{QStringLiteral("BANCOD"), QString::fromUtf8("Código:"), CampoEdicao::Inteiro},
+                    {QStringLiteral("BANNOME"), QStringLiteral("Banco:"), CampoEdicao::Texto}};
+        d.obrigatorios = {{QStringLiteral("BANCOD"), {}}};
+        d.focoInsercao = d.focoEdicao = QStringLiteral("BANCOD");
+        d.perguntaExcluir = QStringLiteral("Excluir Banco?");
+        d.checagens = {ExigePreenchido(QStringLiteral("BANNOME"), QStringLiteral("Preencha o campo Banco")),
+                       CodigoUnico(QStringLiteral("BANCOD"), QStringLiteral("SELECT BANCOD FROM BANCO WHERE BANCOD = :PARAM1"),
+                                   QString::fromUtf8("Código já existente"), false, true)};
+        d.regraChave = RegraChave::Procedimento;
+        d.procedimentoChave = QStringLiteral("SP_GEN_BANCO_ID");
+        d.geradorAjuste = QStringLiteral("GEN_BANCO_ID");
+        d.dependencias = {{QStringLiteral("SELECT FIRST(1) AGEBANCO FROM AGENCIA WHERE AGEBANCO = :PARAM1"),
+                           QString::fromUtf8("Existem Agências que dependem deste Banco. Exclusão negada.")}};
+        d.imprime = [](ContextoCadastro &ctx) {
+            ImprimeListagem(ctx.dados, QString::fromUtf8("Relatório de Bancos"),
+                            {{QStringLiteral("BANCOD"), QStringLiteral("Codigo"), 25, false},
+                             {QStringLiteral("BANNOME"), QStringLiteral("Descricao"), 120, true}},
+                            ctx.nomeEntidade);
+        };
+        return d;
+    }();
+    return d;
+}
+
+const DescricaoCadastro &DescricaoAgencia()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro d;
+        d.classe = QStringLiteral("TAgencia");
+        d.titulo = QString::fromUtf8("Agencias Bancárias");
+        d.tabela = QStringLiteral("AGENCIA");
+        d.sqlBase = QStringLiteral("SELECT * FROM AGENCIA");
+        d.chave = QStringLiteral("AGECOD");
+        d.grupoDireitos = QString::fromUtf8("Agências Bancárias");
+        d.camposBusca = {{QString::fromUtf8("Agência"), QStringLiteral("AGENOME")},
+                         {QString::fromUtf8("Código"), QStringLiteral("AGECOD")}};
+        d.grade = {{QStringLiteral("AGECOD"), QString::fromUtf8("Código"), {}},
+                   {QStringLiteral("AGENOME"), QString::fromUtf8("Agência"), {}},
+                   {QStringLiteral("AGENUMERO"), QString::fromUtf8("Número"), {}},
+                   {QStringLiteral("AGEDV"), QStringLiteral("DV"), {}}};
+        CampoEdicao codigo{QStringLiteral("AGECOD"), QString::fromUtf8("Código:"), CampoEdicao::Inteiro};
+        codigo.oculto = true;
+        CampoEdicao telefone{QStringLiteral("AGETELEFONE"), QStringLiteral("Telefone:"), CampoEdicao::Texto};
+        telefone.maiusculas = true;
+        d.edicao = {{QStringLiteral("AGEBANCO"), QStringLiteral("Banco:"), CampoEdicao::Inteiro},
+                    {QStringLiteral("AGENOME"), QString::fromUtf8("Agência:"), CampoEdicao::Texto},
+                    {QStringLiteral("AGENUMERO"), QString::fromUtf8("Número:"), CampoEdicao::Inteiro},
+                    {QStringLiteral("AGEDV"), QStringLiteral("DV:"), CampoEdicao::Texto},
+                    {QStringLiteral("AGECONTATO"), QStringLiteral("Contato:"), CampoEdicao::Texto},
+                    {QStringLiteral("AGEENDERECO"), QString::fromUtf8("Endereço:"), CampoEdicao::Texto},
+                    telefone,
+                    codigo};
+        d.obrigatorios = {{QStringLiteral("AGECOD"), {}}, {QStringLiteral("AGENOME"), {}},
+                          {QStringLiteral("AGENUMERO"), {}}, {QStringLiteral("AGEDV"), {}},
+                          {QStringLiteral("AGEBANCO"), {}}};
+        d.focoInsercao = d.focoEdicao = QStringLiteral("AGEBANCO");
+        d.perguntaExcluir = QString::fromUtf8("Excluir Agência?");
+        d.checagens = {ExigePreenchido(QStringLiteral("AGENOME"), QString::fromUtf8("Preencha o campo Agência")),
+                       ExigePreenchido(QStringLiteral("AGENUMERO"), QString::fromUtf8("Preencha o campo Número")),
+                       ExigePreenchido(QStringLiteral("AGEDV"), QStringLiteral("Preencha o campo DV")),
+                       [](ContextoCadastro &ctx) {
+                           const QVariant nome = ctx.db.scalar(QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = :PARAM1"),
+                                                               {{QStringLiteral("PARAM1"), ctx.dados.fieldValue(QStringLiteral("AGEBANCO")).toLongLong()}});
+                           if (nome.toString().isEmpty())
+                               Recusa(ctx, QStringLiteral("AGEBANCO"), QStringLiteral("Preencha o campo Banco"));
+                       }};
+        d.regraChave = RegraChave::Procedimento;
+        d.procedimentoChave = QStringLiteral("SP_GEN_AGENCIA_ID");
+        d.geradorAjuste = QStringLiteral("GEN_AGENCIA_ID");
+        d.dependencias = {{QStringLiteral("SELECT FIRST(1) CONAGENCIA FROM CONTA WHERE CONAGENCIA = :PARAM1"),
+                           QString::fromUtf8("Existem Contas que dependem desta Agência. Exclusão negada.")}};
+        return d;
+    }();
+    return d;
+}
+
+namespace {
+
+TCadastroBase *cria(TPrincipal &principal, const DescricaoCadastro &d)
+{
+    return new TCadastroBase(principal.SQLConnection1, d, principal.NomeEntidade);
+}
+
+// The agency window's bank box: the name follows the typed code, the look-up
+// button and Enter in the empty box open the bank picker.
+class BancoDaAgencia : public QObject {
+public:
+    BancoDaAgencia(TCadastroBase &janela, TPrincipal &principal)
+        : QObject(&janela), m_janela(janela), m_principal(principal)
+    {
+        m_codigo = qobject_cast<QLineEdit *>(janela.editDe(QStringLiteral("AGEBANCO")));
+        m_nome = new QLineEdit(m_codigo->parentWidget());
+        m_nome->setObjectName(QStringLiteral("edtNomeBanco"));
+        m_nome->setReadOnly(true);
+        m_botao = new QPushButton(QStringLiteral("..."), m_codigo->parentWidget());
+        m_botao->setObjectName(QStringLiteral("btnBanco"));
+        if (auto *form = m_codigo->parentWidget()->layout()) {
+            form->addWidget(m_botao);
+            form->addWidget(m_nome);
+        }
+        connect(m_codigo, &QLineEdit::textChanged, this, [this] { platform::runHandler([this] { mostraNome(); }); });
+        connect(m_botao, &QPushButton::clicked, this, [this] { platform::runHandler([this] { escolheBanco(); }); });
+        m_codigo->installEventFilter(this);
+    }
+
+    void mostraNome()
+    {
+        bool ok = false;
+        const qint64 codigo = m_codigo->text().toLongLong(&ok);
+        const QVariant nome = m_janela.logica().db().scalar(
+            QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = :PARAM1"), {{QStringLiteral("PARAM1"), ok ? codigo : 0}});
+        m_nome->setText(nome.toString());
+    }
+
+    void escolheBanco()
+    {
+        const Escolha e = AbreSeletor(QStringLiteral("TBanco"), m_principal);
+        if (e.Tag != 0)
+            m_codigo->setText(QString::number(e.Tag));
+    }
+
+    bool eventFilter(QObject *o, QEvent *ev) override
+    {
+        if (o == m_codigo && ev->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(ev)->key();
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_codigo->text().isEmpty()) {
+                m_botao->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TCadastroBase &m_janela;
+    TPrincipal &m_principal;
+    QLineEdit *m_codigo = nullptr;
+    QLineEdit *m_nome = nullptr;
+    QPushButton *m_botao = nullptr;
+};
+
+}
+
+TCadastroBase *CriaBanco(TPrincipal &principal)
+{
+    return cria(principal, DescricaoBanco());
+}
+
+TCadastroBase *CriaAgencia(TPrincipal &principal)
+{
+    TCadastroBase *janela = cria(principal, DescricaoAgencia());
+    new BancoDaAgencia(*janela, principal);
+    return janela;
+}
+
+}

@@ -1,0 +1,634 @@
+#include "TCadastroBase.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace registries {
+
+using platform::RowSet;
+
+class ModeloGrade : public QAbstractTableModel {
+public:
+    ModeloGrade(RowSet &dados, const std::vector<ColunaGrade> &colunas, QObject *parent)
+        : QAbstractTableModel(parent), m_dados(dados), m_colunas(colunas) {}
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_dados.recordCount(); }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_colunas.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const ColunaGrade &c = m_colunas[size_t(i.column())];
+        const QVariant v = m_dados.valueAt(i.row(), c.coluna);
+        return c.exibe ? c.exibe(v) : v.toString();
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < int(m_colunas.size()))
+            return m_colunas[size_t(s)].titulo;
+        return QAbstractTableModel::headerData(s, o, role);
+    }
+    void recarrega()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    RowSet &m_dados;
+    const std::vector<ColunaGrade> &m_colunas;
+};
+
+namespace {
+
+ExecutorModal &executor()
+{
+    static ExecutorModal e;
+    return e;
+}
+
+const QString Confirmacao = QString::fromUtf8("Confirmação");
+
+}
+
+void DefineExecutorModal(ExecutorModal e)
+{
+    executor() = std::move(e);
+}
+
+TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &descricao, const QString &nomeEntidade,
+                             QWidget *parent)
+    : QWidget(parent), m_db(db), m_descricao(descricao),
+      m_logica(std::make_unique<CadastroLogica>(db, descricao))
+{
+    setObjectName(descricao.classe);
+    setWindowTitle(descricao.titulo);
+    m_logica->nomeEntidade = nomeEntidade;
+    montaTela();
+    m_logica->foca = [this](const QString &c) { foca(c); };
+    m_logica->aposGravar = [this] {
+        if (m_descricao.consultaAposSalvar)
+            PageControl1->setCurrentWidget(PaginaConsulta);
+        if (btnincluir->isVisible() || !isVisible())
+            btnincluir->setFocus();
+        if (ModoAbertura == 2 && m_descricao.modoEscolha)
+            escolhe();
+    };
+    RowSet &d = dados();
+    d.stateChanged = [this] { atualizaBotoes(); };
+    d.afterScroll = [this] {
+        carregaEdicoes();
+        if (aoRolar)
+            aoRolar(*this);
+    };
+    d.afterCancel = [this] { PageControl1->setCurrentWidget(PaginaConsulta); };
+    d.afterDelete = [this] { atualizaBotoes(); };
+    aplicaDireitos();
+}
+
+TCadastroBase::~TCadastroBase() = default;
+
+void TCadastroBase::montaTela()
+{
+    auto *raiz = new QHBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+
+    PaginaConsulta = new QWidget;
+    PaginaConsulta->setObjectName(QStringLiteral("PaginaConsulta"));
+    auto *lc = new QVBoxLayout(PaginaConsulta);
+    JvDBGrid1 = new QTableView;
+    JvDBGrid1->setObjectName(QStringLiteral("JvDBGrid1"));
+    m_modelo = new ModeloGrade(dados(), m_descricao.grade, this);
+    JvDBGrid1->setModel(m_modelo);
+    JvDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    JvDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    JvDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    JvDBGrid1->setTabKeyNavigation(false);
+    JvDBGrid1->horizontalHeader()->setSectionsClickable(true);
+    lc->addWidget(JvDBGrid1, 1);
+    auto *linha = new QHBoxLayout;
+    auto rotulado = [&](const QString &rotulo, QWidget *w) {
+        auto *v = new QVBoxLayout;
+        v->addWidget(new QLabel(rotulo));
+        v->addWidget(w);
+        linha->addLayout(v);
+    };
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const CampoBusca &c : m_descricao.camposBusca)
+        ComboBox1->addItem(c.titulo);
+    ComboBox2 = new QComboBox;
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(ItensMetodo());
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    rotulado(QStringLiteral("Campo:"), ComboBox1);
+    rotulado(QString::fromUtf8("Método:"), ComboBox2);
+    rotulado(QStringLiteral("Texto a consultar:"), Edit1);
+    lc->addLayout(linha);
+    PageControl1->addTab(PaginaConsulta, QStringLiteral("C o n s u l t a r"));
+
+    PaginaCadastro = new QWidget;
+    PaginaCadastro->setObjectName(QStringLiteral("PaginaCadastro"));
+    auto *lk = new QVBoxLayout(PaginaCadastro);
+    GroupBox1 = new QGroupBox;
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *form = new QFormLayout(GroupBox1);
+    for (const CampoEdicao &c : m_descricao.edicao) {
+        QWidget *w = nullptr;
+        switch (c.tipo) {
+        case CampoEdicao::Memo: w = new QPlainTextEdit; break;
+        case CampoEdicao::Lista:
+        case CampoEdicao::ListaLivre: {
+            auto *cb = new QComboBox;
+            cb->setEditable(c.tipo == CampoEdicao::ListaLivre || bool(c.valorDoTexto));
+            cb->addItems(c.itens);
+            if (c.preenche)
+                c.preenche(cb, m_db);
+            w = cb;
+            break;
+        }
+        default: {
+            auto *e = new QLineEdit;
+            if (c.tipo == CampoEdicao::Inteiro)
+                e->setValidator(new QIntValidator(e));
+            if (c.maiusculas)
+                connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                    const int pos = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(pos);
+                });
+            e->setReadOnly(c.somenteLeitura);
+            w = e;
+        }
+        }
+        w->setObjectName(QStringLiteral("edt") + c.coluna);
+        auto *rotulo = new QLabel(c.rotulo);
+        form->addRow(rotulo, w);
+        if (c.oculto) {
+            w->setVisible(false);
+            rotulo->setVisible(false);
+            w->setEnabled(false);
+        }
+        m_edicoes[c.coluna.toUpper()] = w;
+    }
+    lk->addWidget(GroupBox1);
+    lk->addStretch();
+    PageControl1->addTab(PaginaCadastro, QStringLiteral("C a d a s t r a r"));
+
+    auto *painel = new QVBoxLayout;
+    auto botao = [&](QPushButton *&b, const QString &nome, const QString &texto, const QString &dica,
+                     void (TCadastroBase::*acao)()) {
+        b = new QPushButton(texto);
+        b->setObjectName(nome);
+        b->setToolTip(dica);
+        painel->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, acao] { platform::runHandler([this, acao] { (this->*acao)(); }); });
+        if (m_descricao.botoesOcultos.contains(nome))
+            b->setVisible(false);
+    };
+    botao(btnincluir, QStringLiteral("btnincluir"), QStringLiteral("&Incluir"),
+          QStringLiteral("Incluir nova entidade - Alt + I"), &TCadastroBase::btnincluirClick);
+    botao(btnalterar, QStringLiteral("btnalterar"), QStringLiteral("&Alterar"),
+          QStringLiteral("Alterar entidade - Alt + A"), &TCadastroBase::btnalterarClick);
+    botao(btnexcluir, QStringLiteral("btnexcluir"), QStringLiteral("&Excluir"),
+          QStringLiteral("Excluir entidade - Alt + E"), &TCadastroBase::btnexcluirClick);
+    botao(btnsalvar, QStringLiteral("btnsalvar"), QStringLiteral("&Salvar"),
+          QString::fromUtf8("Salvar Alterações na Entidade - Alt + S"), &TCadastroBase::btnsalvarClick);
+    botao(btncancelar, QStringLiteral("btncancelar"), QStringLiteral("&Cancelar"),
+          QString::fromUtf8("Cancelar Alteração - Alt + C"), &TCadastroBase::btncancelarClick);
+    botao(btnimprimir, QStringLiteral("btnimprimir"), QStringLiteral("Im&primir"),
+          QStringLiteral("Imprimir - Alt + P"), &TCadastroBase::btnimprimirClick);
+    navegador = new QWidget;
+    navegador->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *ln = new QHBoxLayout(navegador);
+    ln->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, int> movimentos[] = {
+        {"Primeiro Registro", 0}, {"Registro Anterior", 1}, {"Próximo Registro", 2}, {"Último Registro", 3}};
+    for (const auto &[dica, mov] : movimentos) {
+        auto *b = new QToolButton;
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setText(QStringList{QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")}[mov]);
+        ln->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, mov = mov] {
+            RowSet &d = dados();
+            const int alvo = mov == 0 ? 0 : mov == 1 ? d.currentRow() - 1 : mov == 2 ? d.currentRow() + 1 : d.recordCount() - 1;
+            d.setCurrentRow(alvo);
+            JvDBGrid1->selectRow(d.currentRow());
+        });
+    }
+    painel->addWidget(navegador);
+    painel->addStretch();
+    raiz->addLayout(painel);
+
+    connect(JvDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int s) { platform::runHandler([this, s] { ordenaPorTitulo(s); }); });
+    connect(JvDBGrid1, &QTableView::doubleClicked, this, [this] { platform::runHandler([this] { gradeEnter(); }); });
+    connect(JvDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) {
+                if (i.isValid())
+                    dados().setCurrentRow(i.row());
+            });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { m_logica->escolheCampo(i); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) { m_logica->escolheMetodo(i); });
+    connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int) {});
+    PageControl1->tabBar()->installEventFilter(this);
+
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void TCadastroBase::aplicaDireitos()
+{
+    if (m_descricao.grupoDireitos.isEmpty())
+        return;
+    for (const QString &nome : m_descricao.botoesDireitos) {
+        if (auto *b = findChild<QPushButton *>(nome)) {
+            const bool pode = TemDireitoBotao(m_descricao.classe, nome);
+            b->setVisible(pode);
+            b->setEnabled(pode);
+        }
+    }
+    if (Direitos().vincula)
+        Direitos().vincula(this, m_descricao.classe);
+}
+
+QWidget *TCadastroBase::editDe(const QString &coluna) const
+{
+    const auto it = m_edicoes.find(coluna.toUpper());
+    return it == m_edicoes.end() ? nullptr : it->second;
+}
+
+QString TCadastroBase::textoDe(const QString &coluna) const
+{
+    QWidget *w = editDe(coluna);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return {};
+}
+
+void TCadastroBase::defineTexto(const QString &coluna, const QString &texto)
+{
+    QWidget *w = editDe(coluna);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(texto);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(texto);
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        const int i = c->findText(texto);
+        if (c->isEditable())
+            c->setCurrentText(texto);
+        c->setCurrentIndex(i);
+        if (c->isEditable() && i < 0)
+            c->setEditText(texto);
+    }
+}
+
+void TCadastroBase::carregaEdicoes()
+{
+    const RowSet &d = dados();
+    for (const CampoEdicao &c : m_descricao.edicao) {
+        if (!d.hasField(c.coluna))
+            continue;
+        const QVariant v = d.isEmpty() && !d.editing() ? QVariant() : d.fieldValue(c.coluna);
+        if (c.tipo == CampoEdicao::Lista) {
+            auto *cb = qobject_cast<QComboBox *>(editDe(c.coluna));
+            int i = -1;
+            for (int k = 0; k < cb->count(); ++k) {
+                const QVariant dado = k < c.valores.size() ? c.valores[k] : cb->itemData(k);
+                if (!v.isNull() && dado.toString().trimmed() == v.toString().trimmed())
+                    i = k;
+            }
+            cb->setCurrentIndex(i);
+            if (cb->isEditable() && i < 0)
+                cb->setEditText(QString());
+        } else {
+            defineTexto(c.coluna, v.isNull() ? QString() : v.toString().trimmed());
+        }
+    }
+}
+
+QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
+{
+    const QString texto = textoDe(c.coluna);
+    if (c.tipo == CampoEdicao::Lista) {
+        auto *cb = qobject_cast<QComboBox *>(editDe(c.coluna));
+        if (c.valorDoTexto)
+            return c.valorDoTexto(cb->currentText());
+        const int i = cb->currentIndex();
+        if (i < 0 || (cb->isEditable() && cb->currentText() != cb->itemText(i)))
+            return {};
+        return i < c.valores.size() ? c.valores[i] : cb->itemData(i);
+    }
+    if (texto.isEmpty())
+        return {};
+    if (c.tipo == CampoEdicao::Inteiro) {
+        bool ok = false;
+        const qint64 n = texto.toLongLong(&ok);
+        if (!ok)
+            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+        return n;
+    }
+    return texto;
+}
+
+void TCadastroBase::gravaEdicoes()
+{
+    RowSet &d = dados();
+    if (!d.editing())
+        return;
+    for (const CampoEdicao &c : m_descricao.edicao)
+        if (d.hasField(c.coluna) && !c.somenteLeitura)
+            d.setFieldValue(c.coluna, valorDaEdicao(c));
+}
+
+void TCadastroBase::foca(const QString &coluna)
+{
+    if (QWidget *w = editDe(coluna)) {
+        m_mudancaPropria = true;
+        PageControl1->setCurrentWidget(PaginaCadastro);
+        m_mudancaPropria = false;
+        w->setFocus();
+    }
+}
+
+void TCadastroBase::atualizaBotoes()
+{
+    if (!dados().isOpen())
+        return;
+    const bool editando = dados().editing();
+    const bool temLinhas = !dados().isEmpty();
+    btnincluir->setEnabled(!editando);
+    btnalterar->setEnabled(!editando && temLinhas);
+    btnexcluir->setEnabled(!editando && temLinhas);
+    btnimprimir->setEnabled(!editando && temLinhas);
+    navegador->setEnabled(!editando && temLinhas);
+    btnsalvar->setEnabled(editando);
+    btncancelar->setEnabled(editando);
+    GroupBox1->setEnabled(editando);
+    for (const CampoEdicao &c : m_descricao.edicao)
+        if (c.chaveDigitada)
+            if (QWidget *w = editDe(c.coluna))
+                w->setEnabled(dados().state() == RowSet::State::Insert);
+    m_modelo->recarrega();
+    if (dados().currentRow() >= 0)
+        JvDBGrid1->selectRow(dados().currentRow());
+    carregaEdicoes();
+    if (editando) {
+        m_mudancaPropria = true;
+        PageControl1->setCurrentWidget(PaginaCadastro);
+        m_mudancaPropria = false;
+        const QString primeiro = dados().state() == RowSet::State::Insert ? m_descricao.focoInsercao : m_descricao.focoEdicao;
+        if (QWidget *w = editDe(primeiro))
+            w->setFocus();
+    }
+    if (aoMudarEstado)
+        aoMudarEstado(*this);
+}
+
+void TCadastroBase::btnincluirClick()
+{
+    m_logica->incluir();
+    carregaEdicoes();
+}
+
+void TCadastroBase::btnalterarClick()
+{
+    m_logica->alterar();
+}
+
+void TCadastroBase::btnexcluirClick()
+{
+    m_logica->excluir();
+}
+
+void TCadastroBase::btnsalvarClick()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
+    gravaEdicoes();
+    m_logica->salvar();
+}
+
+void TCadastroBase::btncancelarClick()
+{
+    m_logica->cancelar(true);
+}
+
+void TCadastroBase::btnimprimirClick()
+{
+    ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnimprimir"));
+    if (m_descricao.imprime) {
+        ContextoCadastro ctx = m_logica->contexto();
+        m_descricao.imprime(ctx);
+    }
+}
+
+void TCadastroBase::pesquisa()
+{
+    const bool achou = m_logica->pesquisa(Edit1->text());
+    if (achou)
+        JvDBGrid1->setFocus();
+    else
+        Edit1->setFocus();
+}
+
+void TCadastroBase::ordenaPorTitulo(int coluna)
+{
+    if (coluna < 0 || coluna >= int(m_descricao.grade.size()))
+        return;
+    const ColunaGrade &c = m_descricao.grade[size_t(coluna)];
+    m_logica->ordenaPorTitulo(c.coluna);
+    if (!m_descricao.ordenaLocal) {
+        ComboBox1->blockSignals(true);
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setEditText(c.titulo);
+        ComboBox1->blockSignals(false);
+        JvDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
+        JvDBGrid1->horizontalHeader()->setSortIndicator(coluna, m_logica->marcaDescendente ? Qt::DescendingOrder
+                                                                                           : Qt::AscendingOrder);
+    }
+    m_modelo->recarrega();
+}
+
+void TCadastroBase::escolhe()
+{
+    const QVariant chave = m_logica->chaveAtual();
+    if (m_descricao.chaveTexto) {
+        CodigoEscolhido = chave.toString().trimmed();
+        Tag = chave.toString().trimmed().toInt();
+    } else {
+        Tag = chave.toInt();
+    }
+    close();
+}
+
+void TCadastroBase::gradeEnter()
+{
+    if (dados().isEmpty())
+        return;
+    if (ModoAbertura == 1 || !m_descricao.modoEscolha) {
+        PageControl1->setCurrentWidget(PaginaCadastro);
+        return;
+    }
+    escolhe();
+}
+
+void TCadastroBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    platform::runHandler([this] {
+        m_logica->listagemInicial();
+        ComboBox1->blockSignals(true);
+        ComboBox2->blockSignals(true);
+        ComboBox2->setCurrentIndex(0);
+        if (!m_descricao.textoInicialCampo.isEmpty()) {
+            ComboBox1->setEditable(true);
+            ComboBox1->setCurrentIndex(-1);
+            ComboBox1->setEditText(m_descricao.textoInicialCampo);
+        }
+        ComboBox1->blockSignals(false);
+        ComboBox2->blockSignals(false);
+        PageControl1->setCurrentWidget(PaginaConsulta);
+        Edit1->setFocus();
+        atualizaBotoes();
+    });
+}
+
+void TCadastroBase::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+}
+
+bool TCadastroBase::teclaEsc()
+{
+    const bool consulta = PageControl1->currentWidget() == PaginaConsulta;
+    if (m_descricao.escSempreFecha) {
+        if (dados().editing())
+            dados().cancel();
+        close();
+    } else if (consulta) {
+        close();
+    } else if (!dados().editing()) {
+        PageControl1->setCurrentWidget(PaginaConsulta);
+        Edit1->setFocus();
+    } else {
+        platform::runHandler([this] { btncancelarClick(); });
+    }
+    return true;
+}
+
+bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PageControl1->tabBar() && event->type() == QEvent::MouseButtonPress) {
+        if (dados().editing() && PageControl1->currentWidget() == PaginaCadastro && !m_mudancaPropria) {
+            platform::prompt().message(QString(),
+                                       QString::fromUtf8("Para acessar a guia Consultar o usuário deverá concluir a "
+                                                         "operação atual!"),
+                                       platform::PromptIcon::None);
+            return true;
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *tecla = static_cast<QKeyEvent *>(event);
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (tecla->key() == Qt::Key_Escape)
+        return teclaEsc();
+    if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !qobject_cast<QPlainTextEdit *>(w) &&
+        !qobject_cast<QPushButton *>(w)) {
+        if (w == Edit1) {
+            focusNextChild();
+            platform::runHandler([this] { pesquisa(); });
+            return true;
+        }
+        if (w == JvDBGrid1 || (w && w->parentWidget() == JvDBGrid1)) {
+            focusNextChild();
+            platform::runHandler([this] { gradeEnter(); });
+            return true;
+        }
+        focusNextChild();
+        return false;
+    }
+    if (tecla->key() == Qt::Key_I && (tecla->modifiers() & ~Qt::AltModifier) == Qt::NoModifier &&
+        (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w) || w == JvDBGrid1)) {
+        if (btnincluir->isVisible() && btnincluir->isEnabled()) {
+            PageControl1->setCurrentWidget(PaginaCadastro);
+            platform::runHandler([this] { btnincluirClick(); });
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Escolha AbreSeletor(const QString &classe, TPrincipal &principal)
+{
+    const FabricaJanela fabrica = FabricaDeJanela(classe);
+    if (!fabrica)
+        return {};
+    QPointer<QWidget> janela = fabrica(principal);
+    auto *cadastro = qobject_cast<TCadastroBase *>(janela.data());
+    if (!cadastro) {
+        delete janela;
+        return {};
+    }
+    cadastro->ModoAbertura = 2;
+    cadastro->setParent(nullptr);
+    cadastro->setWindowFlags(Qt::Window);
+    cadastro->setAttribute(Qt::WA_DeleteOnClose, false);
+    cadastro->hide();
+    if (executor()) {
+        cadastro->show();
+        executor()(*cadastro);
+    } else {
+        cadastro->setWindowModality(Qt::ApplicationModal);
+        QEventLoop laco;
+        QObject::connect(cadastro, &QObject::destroyed, &laco, &QEventLoop::quit);
+        cadastro->show();
+        while (cadastro->isVisible())
+            laco.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Escolha e;
+    if (janela) {
+        e.Tag = cadastro->Tag;
+        e.CodigoEscolhido = cadastro->CodigoEscolhido;
+        delete janela;
+    }
+    return e;
+}
+
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The registry window: search page, data page and the six buttons, built from
+// a registry description. Registries add their few particulars through the
+// hooks and by reaching the named child widgets.
+#include "CadastroBase.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TPrincipal;
+
+namespace registries {
+
+class ModeloGrade;
+
+class TCadastroBase : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int ModoAbertura MEMBER ModoAbertura)
+    Q_PROPERTY(int Tag MEMBER Tag)
+    Q_PROPERTY(QString CodigoEscolhido MEMBER CodigoEscolhido)
+public:
+    TCadastroBase(platform::Database &db, const DescricaoCadastro &descricao, const QString &nomeEntidade = {},
+                  QWidget *parent = nullptr);
+    ~TCadastroBase() override;
+
+    int ModoAbertura = 0;
+    int Tag = 0;
+    QString CodigoEscolhido;
+
+    CadastroLogica &logica() { return *m_logica; }
+    platform::RowSet &dados() { return m_logica->dados(); }
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *PaginaConsulta = nullptr;
+    QWidget *PaginaCadastro = nullptr;
+    QTableView *JvDBGrid1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QComboBox *ComboBox2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *btnincluir = nullptr, *btnalterar = nullptr, *btnexcluir = nullptr, *btnsalvar = nullptr,
+                *btncancelar = nullptr, *btnimprimir = nullptr;
+    QWidget *navegador = nullptr;
+
+    // The edit of a column ("BANNOME").
+    QWidget *editDe(const QString &coluna) const;
+    // Text of an edit as typed; value written into the record on save.
+    QString textoDe(const QString &coluna) const;
+    void defineTexto(const QString &coluna, const QString &texto);
+
+    // Handlers (each runs inside the handler wrapper).
+    void btnincluirClick();
+    void btnalterarClick();
+    void btnexcluirClick();
+    void btnsalvarClick();
+    void btncancelarClick();
+    void btnimprimirClick();
+    void pesquisa();   // Enter in the search text
+    void ordenaPorTitulo(int coluna);
+    void gradeEnter();   // double click or Enter in the grid
+    void atualizaBotoes();
+
+    // Hooks of a registry.
+    std::function<void(TCadastroBase &)> aoMudarEstado;
+    std::function<void(TCadastroBase &)> aoRolar;
+
+    // Refreshes edits from the current record.
+    void carregaEdicoes();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void montaTela();
+    void gravaEdicoes();
+    void foca(const QString &coluna);
+    void escolhe();
+    void aplicaDireitos();
+    QVariant valorDaEdicao(const CampoEdicao &campo) const;
+    bool teclaEsc();
+
+    platform::Database &m_db;
+    const DescricaoCadastro &m_descricao;
+    std::unique_ptr<CadastroLogica> m_logica;
+    ModeloGrade *m_modelo = nullptr;
+    std::map<QString, QWidget *> m_edicoes;
+    bool m_mudancaPropria = false;
+};
+
+// How a picker runs modally; tests install one that acts on the window.
+using ExecutorModal = std::function<void(TCadastroBase &)>;
+void DefineExecutorModal(ExecutorModal executor);   // empty restores the event loop
+
+// Opens a registry as a picker (ModoAbertura 2, own modal window) and returns
+// its Tag (0: nothing chosen) and, for text keys, CodigoEscolhido.
+struct Escolha {
+    int Tag = 0;
+    QString CodigoEscolhido;
+};
+Escolha AbreSeletor(const QString &classe, TPrincipal &principal);
+
+}

@@ -1,0 +1,511 @@
+#include "registries/CadastroBase.h"
+#include "registries/ListagemCadastro.h"
+#include "registries/ModuloCadastros.h"
+#include "registries/TCadastroBase.h"
+
+#include "app/FPrincipal.h"
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace registries;
+using platform::RowSet;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+
+namespace {
+
+QString U(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A main window on a fresh database, with the registry factories.
+struct Ambiente {
+    TempRoot root;
+    ScriptedPrompt prompt;
+    TempDatabase t{schema::Content::WithDemoData};
+    std::unique_ptr<TPrincipal> principal;
+    Ambiente()
+    {
+        RegistraModuloCadastros();
+        principal = std::make_unique<TPrincipal>(QStringList{QStringLiteral("-dev")});
+        principal->SQLConnection1.configure(t.db().settings());
+        principal->NomeEntidade = U("Prefeitura de São Teste");
+    }
+    ~Ambiente()
+    {
+        DefineExecutorModal({});
+        DefineAdaptadorDireitos({});
+        principal->SQLConnection1.close();
+    }
+    platform::Database &db() { return t.db(); }
+    std::unique_ptr<TCadastroBase> abre(TCadastroBase *(*cria)(TPrincipal &))
+    {
+        std::unique_ptr<TCadastroBase> j(cria(*principal));
+        j->ModoAbertura = 1;
+        j->show();
+        return j;
+    }
+    QStringList codigos(RowSet &r, const QString &coluna)
+    {
+        QStringList c;
+        for (int i = 0; i < r.recordCount(); ++i)
+            c << r.valueAt(i, coluna).toString().trimmed();
+        return c;
+    }
+};
+
+void handler(const std::function<void()> &f)
+{
+    platform::runHandler(f);
+}
+
+void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString &texto = {})
+{
+    QKeyEvent e(QEvent::KeyPress, key, mod, texto);
+    QApplication::sendEvent(w, &e);
+}
+
+}
+
+TEST(RemoveAcentos, FoldsExactlyItsTwentyEightLetters)
+{
+    EXPECT_EQ(RemoveAcentos(U("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ")), QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU"));
+    EXPECT_EQ(RemoveAcentos(U("èìòùñäëïöÈ São")), U("èìòùñäëïöÈ Sao"));
+    EXPECT_EQ(RemoveAcentos(QString()), QString());
+}
+
+TEST(MetodosDePesquisa, OperatorAndWildcardsPerItem)
+{
+    const struct {
+        int item;
+        const char *operador;
+        const char *valor;
+    } casos[] = {{-1, "LIKE", "%AB%"}, {0, "LIKE", "%AB%"}, {1, "=", "AB"},      {2, "<", "AB"},
+                 {3, "<=", "AB"},      {4, ">", "AB"},      {5, ">=", "AB"},     {6, "LIKE", "AB%"},
+                 {7, "LIKE", "%AB"},   {8, "<>", "AB"}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(OperadorDoMetodo(c.item), QString::fromUtf8(c.operador)) << c.item;
+        EXPECT_EQ(ValorDoMetodo(c.item, QStringLiteral("AB")), QString::fromUtf8(c.valor)) << c.item;
+    }
+    EXPECT_EQ(ItensMetodo().size(), 9);
+    EXPECT_EQ(ItensMetodo().at(8), QStringLiteral("Difernete de"));
+}
+
+TEST(CadastroBanco, SearchFoldsBothSidesAndBindsTheValue)
+{
+    Ambiente a;
+    for (const char *nome : {"BANCO CAO", "Banco Ção", "banco cão", "CAIXA"})
+        a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
+    CadastroLogica l(a.db(), DescricaoBanco());
+    l.listagemInicial();
+    EXPECT_EQ(l.dados().commandText(), QStringLiteral("SELECT * FROM BANCO ORDER BY BANNOME"));
+    EXPECT_EQ(l.dados().recordCount(), 4);
+
+    l.escolheMetodo(0);
+    ASSERT_TRUE(l.pesquisa(U("ção")));
+    EXPECT_EQ(l.ValorPesquisa, QStringLiteral("%CAO%"));
+    EXPECT_EQ(l.dados().recordCount(), 3);
+
+    l.escolheMetodo(6);
+    l.pesquisa(QStringLiteral("ab"));
+    EXPECT_EQ(l.OperadorPesquisa, QStringLiteral("LIKE"));
+    EXPECT_EQ(l.ValorPesquisa, QStringLiteral("AB%"));
+    EXPECT_TRUE(l.dados().commandText().contains(QStringLiteral("LIKE :VALOR")));
+    EXPECT_EQ(l.dados().recordCount(), 0);
+
+    // A quote is data; a percent sign still acts as a wildcard.
+    l.escolheMetodo(0);
+    EXPECT_NO_THROW(EXPECT_FALSE(l.pesquisa(QStringLiteral("O'BRIEN"))));
+    EXPECT_FALSE(l.pesquisa(QStringLiteral("' OR 1=1 --")));
+    l.escolheMetodo(6);
+    EXPECT_TRUE(l.pesquisa(QStringLiteral("B%O")));
+    EXPECT_EQ(l.dados().recordCount(), 3);
+
+    // Code column, "Igual a".
+    l.escolheCampo(1);
+    l.escolheMetodo(1);
+    EXPECT_TRUE(l.pesquisa(QStringLiteral("4")));
+    EXPECT_EQ(l.dados().recordCount(), 1);
+    EXPECT_EQ(l.dados().fieldValue(QStringLiteral("BANNOME")).toString(), QStringLiteral("CAIXA"));
+}
+
+TEST(CadastroBanco, TitleClicksSortAscendingThenDescendingKeepingTheFilter)
+{
+    Ambiente a;
+    for (const char *nome : {"BANCO A", "BANCO B", "BANCO C", "CAIXA"})
+        a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
+    CadastroLogica l(a.db(), DescricaoBanco());
+    l.listagemInicial();
+    l.pesquisa(QStringLiteral("BANCO"));
+    l.ordenaPorTitulo(QStringLiteral("BANCOD"));
+    EXPECT_EQ(a.codigos(l.dados(), QStringLiteral("BANCOD")), (QStringList{"1", "2", "3"}));
+    l.ordenaPorTitulo(QStringLiteral("BANCOD"));
+    EXPECT_EQ(l.OrdemPesquisa, QStringLiteral("BANCOD DESC"));
+    EXPECT_EQ(a.codigos(l.dados(), QStringLiteral("BANCOD")), (QStringList{"3", "2", "1"}));
+    l.ordenaPorTitulo(QStringLiteral("BANNOME"));
+    EXPECT_EQ(l.OrdemPesquisa, QStringLiteral("BANNOME"));
+    EXPECT_EQ(a.codigos(l.dados(), QStringLiteral("BANNOME")), (QStringList{"BANCO A", "BANCO B", "BANCO C"}));
+    // Later searches keep the order.
+    l.escolheCampo(0);
+    l.pesquisa(QStringLiteral("A"));
+    EXPECT_TRUE(l.dados().commandText().endsWith(QStringLiteral("ORDER BY BANNOME")));
+}
+
+TEST(CadastroBanco, KeysDuplicatesAndDependencies)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'CENTRO', 10, '1', 1)"));
+    a.db().exec(QStringLiteral("SET GENERATOR GEN_BANCO_ID TO 1"));
+    auto j = a.abre(&CriaBanco);
+
+    // Empty code: the next key of the procedure.
+    handler([&] { j->btnincluirClick(); });
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
+    EXPECT_FALSE(j->btnincluir->isEnabled());
+    EXPECT_TRUE(j->btnsalvar->isEnabled());
+    j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("NOVO"));
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT BANCOD FROM BANCO WHERE BANNOME = 'NOVO'")).toInt(), 2);
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+
+    // A typed code above every stored one; the generator follows it.
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("BANCOD"), QStringLiteral("50"));
+    j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("ALTO"));
+    handler([&] { j->btnsalvarClick(); });
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT ID FROM SP_GEN_BANCO_ID")).toInt(), 51);
+
+    // A typed existing code.
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("BANCOD"), QStringLiteral("1"));
+    j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("OUTRO"));
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    EXPECT_EQ(j->dados().state(), RowSet::State::Insert);
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : j->focusWidget()->objectName(),
+              QStringLiteral("edtBANCOD"));
+    a.prompt.answer(true);
+    handler([&] { j->btncancelarClick(); });
+    EXPECT_EQ(j->dados().state(), RowSet::State::Browse);
+
+    // Editing keeps its own code; changing it to another bank's is refused.
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("BANCOD"), 2));
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("NOVO NOME"));
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("BANCOD"), QStringLiteral("1"));
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    j->dados().cancel();
+
+    // A bank named by an agency stays.
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("BANCOD"), 1));
+    a.prompt.answer(true);
+    handler([&] { j->btnexcluirClick(); });
+    EXPECT_EQ(a.prompt.entries().back().text, U("Existem Agências que dependem deste Banco. Exclusão negada."));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM BANCO WHERE BANCOD = 1")));
+    EXPECT_NE(j->dados().locate(QStringLiteral("BANCOD"), 1), -1);
+    EXPECT_TRUE(a.prompt.allAnswered());
+
+    // The deletion question defaults to No.
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("BANCOD"), 50));
+    a.prompt.answer(true);
+    handler([&] { j->btnexcluirClick(); });
+    const auto &pergunta = a.prompt.entries()[a.prompt.entries().size() - 1];
+    EXPECT_EQ(pergunta.text, QStringLiteral("Excluir Banco?"));
+    EXPECT_FALSE(pergunta.defaultYes);
+    EXPECT_FALSE(a.db().exists(QStringLiteral("SELECT 1 FROM BANCO WHERE BANCOD = 50")));
+}
+
+TEST(CadastroBanco, ARowChangedOnAnotherConnectionIsRefusedAndShownAsStored)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    auto j = a.abre(&CriaBanco);
+    platform::Database outra(QStringLiteral("cadastro_outra"));
+    outra.configure(a.db().settings());
+    outra.exec(QStringLiteral("UPDATE BANCO SET BANNOME = 'OUTRA ESTACAO' WHERE BANCOD = 1"));
+    outra.close();
+
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("ESTA ESTACAO"));
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), RowSet::ChangedByAnotherUser);
+    EXPECT_EQ(j->dados().state(), RowSet::State::Browse);
+    EXPECT_EQ(j->dados().fieldValue(QStringLiteral("BANNOME")).toString(), QStringLiteral("OUTRA ESTACAO"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("BANNOME")), QStringLiteral("OUTRA ESTACAO"));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = 1")).toString(),
+              QStringLiteral("OUTRA ESTACAO"));
+}
+
+TEST(CadastroAgencia, BankLookUpHandsBackTheChosenBank)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (7, 'BANCO SETE')"));
+    auto j = a.abre(&CriaAgencia);
+    handler([&] { j->btnincluirClick(); });
+    auto *codigo = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("AGEBANCO")));
+    auto *nome = j->findChild<QLineEdit *>(QStringLiteral("edtNomeBanco"));
+    auto *botao = j->findChild<QPushButton *>(QStringLiteral("btnBanco"));
+    ASSERT_TRUE(codigo && nome && botao);
+
+    // Closing the picker without a choice changes nothing.
+    int modoVisto = 0;
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        modoVisto = seletor.ModoAbertura;
+        tecla(seletor.Edit1, Qt::Key_Escape);
+    });
+    botao->click();
+    EXPECT_EQ(modoVisto, 2);
+    EXPECT_EQ(codigo->text(), QString());
+
+    // Enter in the empty code box opens the picker; a pick sets the code.
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        seletor.dados().setCurrentRow(seletor.dados().locate(QStringLiteral("BANCOD"), 7));
+        tecla(seletor.JvDBGrid1, Qt::Key_Return);
+    });
+    codigo->setFocus();
+    tecla(codigo, Qt::Key_Return);
+    EXPECT_EQ(codigo->text(), QStringLiteral("7"));
+    EXPECT_EQ(nome->text(), QStringLiteral("BANCO SETE"));
+
+    // A code no bank has empties the name, and the save is refused.
+    codigo->setText(QStringLiteral("99"));
+    EXPECT_EQ(nome->text(), QString());
+    j->defineTexto(QStringLiteral("AGENOME"), QStringLiteral("CENTRO"));
+    j->defineTexto(QStringLiteral("AGENUMERO"), QStringLiteral("123"));
+    j->defineTexto(QStringLiteral("AGEDV"), QStringLiteral("X"));
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), QStringLiteral("Preencha o campo Banco"));
+    codigo->setText(QStringLiteral("1"));
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT AGEBANCO FROM AGENCIA WHERE AGENOME = 'CENTRO'")).toInt(), 1);
+}
+
+TEST(CadastroBanco, ListingPrintsTheCurrentRowsUnderTheHeader)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, :N)"), {{QStringLiteral("N"), U("Banco Três")}});
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (2, 'AAA')"));
+    CadastroLogica l(a.db(), DescricaoBanco());
+    l.listagemInicial();
+    const auto preparado = ListagemCadastro(l.dados(), U("Relatório de Bancos"),
+                                            {{QStringLiteral("BANCOD"), QStringLiteral("Codigo"), 25, false},
+                                             {QStringLiteral("BANNOME"), QStringLiteral("Descricao"), 120, true}},
+                                            U("Prefeitura de São Teste"), QDate(2024, 3, 5))
+                               .prepare();
+    EXPECT_EQ(preparado.lines(),
+              (QStringList{U("Relatório de Bancos"), QStringLiteral("Prefeitura de Sao Teste"),
+                           QStringLiteral("Data: 05/03/2024 Pag.: 1 / 1"), QStringLiteral("Codigo Descricao"),
+                           QStringLiteral("2 AAA"), QStringLiteral("1 Banco Tres"), RodapeCadastros, ContatoCadastros}));
+}
+
+TEST(CadastroDireitos, AButtonNotGrantedIsHiddenAndItsActionRefused)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    QStringList vinculadas;
+    AdaptadorDireitos d;
+    d.temDireito = [](const QString &janela, const QString &botao) {
+        return !(janela == QStringLiteral("TBanco") && botao == QStringLiteral("btnincluir"));
+    };
+    d.vincula = [&](QWidget *, const QString &nome) { vinculadas << nome; };
+    DefineAdaptadorDireitos(d);
+    auto j = a.abre(&CriaBanco);
+    EXPECT_EQ(vinculadas, QStringList{QStringLiteral("TBanco")});
+    EXPECT_FALSE(j->btnincluir->isVisible());
+    EXPECT_TRUE(j->btnalterar->isVisible());
+
+    // The I key on the grid does nothing; the action itself is refused.
+    j->JvDBGrid1->setFocus();
+    tecla(j->JvDBGrid1, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+    EXPECT_EQ(j->dados().state(), RowSet::State::Browse);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnincluirClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), MensagemSemPermissao);
+    EXPECT_EQ(j->dados().state(), RowSet::State::Browse);
+
+    // A granted button works through the I key when visible.
+    DefineAdaptadorDireitos({});
+    auto k = a.abre(&CriaBanco);
+    k->JvDBGrid1->setFocus();
+    tecla(k->JvDBGrid1, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+    EXPECT_EQ(k->dados().state(), RowSet::State::Insert);
+}
+
+TEST(CadastroEstados, NewKeysDuplicatesAndAbbreviations)
+{
+    Ambiente a;
+    auto j = a.abre(&CriaUnidadeFederativa);
+    const int ultimo = a.db().scalar(QStringLiteral("SELECT MAX(UNIFEDERATIVACOD) FROM UNIDADEFEDERATIVA")).toInt();
+    handler([&] { j->btnincluirClick(); });
+    EXPECT_EQ(j->textoDe(QStringLiteral("UNIFEDERATIVACOD")), QString::number(ultimo + 1));
+    j->defineTexto(QStringLiteral("UNIFEDERATIVADESC"), QStringLiteral("Novo"));
+    j->defineTexto(QStringLiteral("UNIFEDERATIVASIGLA"), QStringLiteral("CE"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Unidade Federativa já existente"));
+    EXPECT_EQ(j->dados().state(), RowSet::State::Insert);
+
+    j->defineTexto(QStringLiteral("UNIFEDERATIVACOD"), QStringLiteral("1"));
+    j->defineTexto(QStringLiteral("UNIFEDERATIVASIGLA"), QStringLiteral("NV"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+
+    j->defineTexto(QStringLiteral("UNIFEDERATIVACOD"), QString::number(ultimo + 1));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM UNIDADEFEDERATIVA WHERE UNIFEDERATIVASIGLA = 'NV'")));
+
+    // Delete never deletes.
+    handler([&] { j->btnexcluirClick(); });
+    EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Exclusão Negada!"));
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroEstados, SearchIsSensitiveToStoredAccents)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEFEDERATIVA VALUES (90, 'Sao Sem', 'S1')"));
+    CadastroLogica l(a.db(), DescricaoUnidadeFederativa());
+    l.listagemInicial();
+    l.pesquisa(U("São"));
+    EXPECT_EQ(l.ValorPesquisa, QStringLiteral("%Sao%"));
+    for (int i = 0; i < l.dados().recordCount(); ++i)
+        EXPECT_TRUE(l.dados().valueAt(i, QStringLiteral("UNIFEDERATIVADESC")).toString().contains(QStringLiteral("Sao")));
+    EXPECT_GE(l.dados().recordCount(), 1);
+}
+
+TEST(CadastroEntidade, CnpjCitiesAndANewEntity)
+{
+    Ambiente a;
+    {
+        // Incluir and Excluir start hidden; the rights decide for all six.
+        AdaptadorDireitos d;
+        d.temDireito = [](const QString &, const QString &b) {
+            return b != QStringLiteral("btnincluir") && b != QStringLiteral("btnexcluir");
+        };
+        DefineAdaptadorDireitos(d);
+        auto negada = a.abre(&CriaEntidade);
+        EXPECT_FALSE(negada->btnincluir->isVisible());
+        EXPECT_FALSE(negada->btnexcluir->isVisible());
+        EXPECT_TRUE(negada->btnalterar->isVisible());
+        DefineAdaptadorDireitos({});
+    }
+    auto j = a.abre(&CriaEntidade);
+    EXPECT_TRUE(j->btnincluir->isVisible());
+    handler([&] { j->btnalterarClick(); });
+    ASSERT_EQ(j->dados().state(), RowSet::State::Edit);
+
+    for (const char *cnpj : {"11222333000180", "1122233300018", ""}) {
+        j->defineTexto(QStringLiteral("ENTCNPJ"), QString::fromUtf8(cnpj));
+        EXPECT_FALSE(ValidaCnpjEntidade(*j)) << cnpj;
+        EXPECT_EQ(a.prompt.texts().last(), U("CNPJ Inválido"));
+    }
+    j->defineTexto(QStringLiteral("ENTCNPJ"), QStringLiteral("11222333000181"));
+    EXPECT_TRUE(ValidaCnpjEntidade(*j));
+
+    // Another UF lists only that state's cities.
+    a.db().exec(QStringLiteral("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (9001, 1, 'RIO ACRE')"));
+    j->defineTexto(QStringLiteral("ENTUF"), QStringLiteral("AC"));
+    CarregaCidadesEntidade(*j);
+    auto *cidades = qobject_cast<QComboBox *>(j->editDe(QStringLiteral("ENTCIDADE")));
+    QStringList lista;
+    for (int i = 0; i < cidades->count(); ++i)
+        lista << cidades->itemText(i);
+    const QStringList esperadas = [&] {
+        QStringList e;
+        platform::Query q = a.db().query(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE UNIFEDERATIVACOD = 1"));
+        q.exec();
+        while (q.next())
+            e << q.text(QStringLiteral("CIDADEDESC"));
+        return e;
+    }();
+    EXPECT_TRUE(lista.contains(QStringLiteral("RIO ACRE")));
+    EXPECT_EQ(lista.size(), esperadas.size());
+    j->dados().cancel();
+
+    // A new entity.
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("ENTNOME"), QStringLiteral("NOVA ENTIDADE"));
+    j->defineTexto(QStringLiteral("ENTTIPO"), QStringLiteral("PREFEITURA"));
+    j->defineTexto(QStringLiteral("ENTUF"), QStringLiteral("AC"));
+    qobject_cast<QComboBox *>(j->editDe(QStringLiteral("ENTCIDADE")))->setEditText(QStringLiteral("RIO ACRE"));
+    j->defineTexto(QStringLiteral("ENTEXERCICIO"), QStringLiteral("2024"));
+    j->defineTexto(QStringLiteral("ENTCNPJ"), QStringLiteral("11.222.333/0001-81"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    platform::Query q = a.db().query(QStringLiteral("SELECT ENTCOD, ENTTIPO, ENTCNPJ, ENTUF, ENTCIDADE FROM ENTIDADE "
+                                                    "WHERE ENTNOME = 'NOVA ENTIDADE'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_GT(q.integer(QStringLiteral("ENTCOD")), 0);
+    EXPECT_EQ(q.integer(QStringLiteral("ENTTIPO")), 3);   // typed text other than the items
+    EXPECT_EQ(q.text(QStringLiteral("ENTCNPJ")), QStringLiteral("11222333000181"));
+    EXPECT_EQ(q.text(QStringLiteral("ENTCIDADE")), QStringLiteral("RIO ACRE"));
+}
+
+TEST(CadastroBase, TheRowSetServesTheFieldChecks)
+{
+    TempDatabase t;
+    t.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    RowSet r(t.db(), QStringLiteral("BANCO"));
+    r.setCommandText(QStringLiteral("SELECT * FROM BANCO"));
+    r.open();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(VerificaCamposObrigatorios(r, QStringLiteral("BANNOME"), FalhaSeIgual, QString(), QString(), false));
+    r.append();
+    EXPECT_FALSE(VerificaCamposObrigatorios(r, QStringLiteral("BANNOME"), FalhaSeIgual, QString(),
+                                            QStringLiteral("Preencha"), false));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Preencha")});
+}
+
+
+TEST(CadastroHistoricoTipoUnidade, ProcedureKeyCodeTableAndTypedKey)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO HISTORICOPADRAO VALUES (-5, 'VELHO', 'TEXTO', 4)"));
+    auto h = a.abre(&CriaHistoricoPadrao);
+    EXPECT_EQ(DescricaoHistoricoPadrao().grade[2].exibe(QVariant(4)), QString());
+    EXPECT_EQ(DescricaoHistoricoPadrao().grade[2].exibe(QVariant(2)), QStringLiteral("Empenho"));
+    handler([&] { h->btnincluirClick(); });
+    h->defineTexto(QStringLiteral("HISNOME"), QStringLiteral("NOVO"));
+    h->defineTexto(QStringLiteral("HISINTEGRA"), QStringLiteral("TEXTO NOVO"));
+    qobject_cast<QComboBox *>(h->editDe(QStringLiteral("HISVINCULA")))->setCurrentIndex(2);
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { h->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT HISVINCULA FROM HISTORICOPADRAO WHERE HISNOME = 'NOVO'")).toInt(), 3);
+    EXPECT_GT(a.db().scalar(QStringLiteral("SELECT HISCOD FROM HISTORICOPADRAO WHERE HISNOME = 'NOVO'")).toInt(), 0);
+
+    auto t = a.abre(&CriaTpUnidadesAdministrativa);
+    handler([&] { t->btnincluirClick(); });
+    t->defineTexto(QStringLiteral("TUDCODIGO"), QStringLiteral("01"));
+    t->defineTexto(QStringLiteral("TUDNOME"), QStringLiteral("PREFEITURA"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    handler([&] { t->btnincluirClick(); });
+    t->defineTexto(QStringLiteral("TUDCODIGO"), QStringLiteral("01"));
+    t->defineTexto(QStringLiteral("TUDNOME"), QStringLiteral("OUTRA"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    EXPECT_EQ(t->dados().state(), RowSet::State::Insert);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
