@@ -2,7 +2,9 @@
 
 #include "TCadastroBase.h"
 
+#include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "platform/UserAccess.h"
 
 namespace registries {
 
@@ -15,9 +17,44 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
 
 }
 
+namespace {
+
+// The registry windows' rights go through the main window's user-access layer.
+registries::AdaptadorDireitos AdaptadorDoControleDeAcesso()
+{
+    registries::AdaptadorDireitos d;
+    d.declara = [](const QString &janela, const QString &grupo, const QStringList &botoes) {
+        QList<platform::ButtonRight> lista;
+        for (const QString &nome : botoes)
+            lista.append({nome, nome});
+        platform::UserAccess::declareButtons(janela, grupo, lista);
+    };
+    d.vincula = [](QWidget *janela, const QString &nomeJanela) {
+        if (!Principal)
+            return;
+        Principal->UserControl1.bindWindow(janela, nomeJanela);
+        QObject::connect(&Principal->UserControl1, &platform::UserAccess::windowRightsApplied, janela,
+                         [janela](QWidget *aplicada) {
+                             if (aplicada == janela)
+                                 static_cast<registries::TCadastroBase *>(janela)->atualizaBotoes();
+                         });
+    };
+    d.temDireito = [](const QString &janela, const QString &botao) {
+        return !Principal || Principal->UserControl1.hasButtonRight(janela, botao);
+    };
+    d.exigeDireito = [](const QString &janela, const QString &botao) {
+        if (Principal)
+            Principal->UserControl1.requireButtonRight(janela, botao);
+    };
+    return d;
+}
+
+} // namespace
+
 void RegistraModuloCadastros()
 {
     using namespace registries;
+    DefineAdaptadorDireitos(AdaptadorDoControleDeAcesso());
     const std::pair<QString, TCadastroBase *(*)(TPrincipal &)> fabricas[] = {
         {QStringLiteral("TEntidade"), &CriaEntidade},
         {QStringLiteral("THistoricoPadrao"), &CriaHistoricoPadrao},

@@ -41,6 +41,8 @@ struct Ambiente {
     Ambiente()
     {
         RegistraModuloCadastros();
+        // Rights are tested with hooks of their own; here every button is granted.
+        DefineAdaptadorDireitos({});
         principal = std::make_unique<TPrincipal>(QStringList{QStringLiteral("-dev")});
         principal->SQLConnection1.configure(t.db().settings());
         principal->NomeEntidade = U("Prefeitura de São Teste");

@@ -1,6 +1,7 @@
 #include "UntSimSiafic.h"
 
 #include "app/FErroSim.h"
+#include "sim/core/SimEntrega.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
@@ -117,6 +118,8 @@ void RotuloSim::mouseDoubleClickEvent(QMouseEvent *event)
 TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGoverno, QWidget *parent)
     : QWidget(parent), m_db(db), m_seletorPasta(seletorPadrao)
 {
+    // The budget submission packs its files as the monthly delivery does.
+    EmpacotaOrcamentoSim = [](const SimContexto &ctx) { CompactaEntregaSim(EntregaSimDe(ctx, true)); };
     setObjectName(QStringLiteral("FrmSimSIAFIC"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sistema de Informações Municipais-SIM"));
