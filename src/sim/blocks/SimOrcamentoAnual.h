@@ -92,7 +92,7 @@ private:
     void salva(const QString &arquivo, const QString &pasta);
     void registra(const QString &arquivo, const QString &nome, int linhas, const Currency &somatorio = {});
     bool unidadeNoHistorico(const QString &orgao, const QString &unidade);
-    // Group and specification of a resource source, split by exercise.
+    // Group and specific part of a resource source, split by exercise.
     std::pair<QString, QString> fonte(const QString &codigo, const QString &vinculacao,
                                       const QString &especificacao) const;
     void alteracoesDeEstrutura();
