@@ -519,13 +519,7 @@ void GeracaoOrcamentoSim::passoOrgaos()
             insere(QStringLiteral("AA"), QStringLiteral("00"), QStringLiteral("Prefeitura Municipal"), ha ? &p : nullptr);
             ++tipoPrefeitura;
         }
-        const QString t = QStringLiteral("103");
-        if (tipoPrefeitura != 1)
-            achado(t, t, QStringLiteral("5"), contagem,
-                   QStringLiteral("Número de unidades tipo PREFEITURA difere do permitido"), QString(), QString());
-        if (tipoCamara != 1)
-            achado(t, t, QStringLiteral("10"), contagem,
-                   QStringLiteral("Número de unidades tipo CÂMARA difere do permitido"), QString(), QString());
+        verificaUnidadesPorTipo(QStringLiteral("103"), tipoPrefeitura, tipoCamara, contagem);
     }
 
     const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("OR"), ano().toInt(), QStringLiteral("BAS"));
@@ -533,6 +527,18 @@ void GeracaoOrcamentoSim::passoOrgaos()
     registra(arquivo, QStringLiteral("ORGAOS"), contagem);
     m_achados = 0;
     fimDeEtapa();
+}
+
+// Exactly one unit of the prefeitura's type and one of the câmara's are allowed.
+void GeracaoOrcamentoSim::verificaUnidadesPorTipo(const QString &tabela, int tipoPrefeitura, int tipoCamara,
+                                                  int linha)
+{
+    if (tipoPrefeitura != 1)
+        achado(tabela, tabela, QStringLiteral("5"), linha,
+               QStringLiteral("Número de unidades tipo PREFEITURA difere do permitido"), QString(), QString());
+    if (tipoCamara != 1)
+        achado(tabela, tabela, QStringLiteral("10"), linha,
+               QStringLiteral("Número de unidades tipo CÂMARA difere do permitido"), QString(), QString());
 }
 
 void GeracaoOrcamentoSim::passoUnidades()
@@ -631,13 +637,7 @@ void GeracaoOrcamentoSim::passoUnidades()
                                           .str();
             ++tipoPrefeitura;
         }
-        const QString t = QStringLiteral("104");
-        if (tipoPrefeitura != 1)
-            achado(t, t, QStringLiteral("5"), contagem,
-                   QStringLiteral("Número de unidades tipo PREFEITURA difere do permitido"), QString(), QString());
-        if (tipoCamara != 1)
-            achado(t, t, QStringLiteral("10"), contagem,
-                   QStringLiteral("Número de unidades tipo CÂMARA difere do permitido"), QString(), QString());
+        verificaUnidadesPorTipo(QStringLiteral("104"), tipoPrefeitura, tipoCamara, contagem);
     }
 
     const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("UO"), ano().toInt(), QStringLiteral("BAS"));

@@ -85,6 +85,7 @@ private:
     [[noreturn]] void para(const QString &mensagem);
     void etapa(const QString &titulo, const QString &passo);
     void fimDeEtapa();
+    void verificaUnidadesPorTipo(const QString &tabela, int tipoPrefeitura, int tipoCamara, int linha);
     void achado(const QString &tabela, const QString &relacao, const QString &campo, int linha,
                 const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2);
     void erro(const QString &tabela, const QString &relacao, const QString &campo, int linha, const QString &erro,
