@@ -1,6 +1,7 @@
 #include "app/uMascaras.h"
 
 #include "platform/Errors.h"
+#include "sim/core/SimRotinas.h"
 
 #include <array>
 
@@ -9,18 +10,6 @@ namespace {
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// Drops blanks and control characters at both ends.
-QString trimControls(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) <= u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 // The digit at index, or ConversionError naming what was being read.
@@ -65,7 +54,7 @@ QString ZerosAEsquerda(const QVariant &value, int width)
 
 bool ValidaPisNit(const QString &text)
 {
-    if (text.isEmpty() || text.contains(u' ') || trimControls(text).size() != 11)
+    if (text.isEmpty() || text.contains(u' ') || AparaBrancos(text).size() != 11)
         return false;
 
     // Weights 2..9, 2, 3 from the 10th character leftwards.

@@ -19,17 +19,6 @@
 enum class RecusaSim { ChaveEstrangeira, ChavePrimaria, Outra };
 RecusaSim ClassificaRecusaSim(const QString &textoBanco);
 
-// A finding of a writer (the columns of GravaErroSim).
-struct AchadoSim {
-    QString ocorrencia3;   // OcorrenciaErro or OcorrenciaAviso
-    QString tabela;
-    QString relacao;
-    QString campo;
-    QString erro;
-    QString ocorrencia1;
-    QString ocorrencia2;
-    std::optional<int> linha;   // the context's LinhaRegistroSim when absent
-};
 
 // A statement and its parameters.
 struct ConsultaSim {

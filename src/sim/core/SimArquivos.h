@@ -85,6 +85,18 @@ void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorr
                   const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
                   const QString &ocorrencia2, int linha);
 
+// One finding for SIM_ERROS, in the columns of GravaErroSim (writers, checks and runs).
+struct AchadoSim {
+    QString ocorrencia3;   // OcorrenciaErro or OcorrenciaAviso
+    QString tabela;
+    QString relacao;
+    QString campo;
+    QString erro;
+    QString ocorrencia1;
+    QString ocorrencia2;
+    std::optional<int> linha;   // the context's LinhaSim when absent
+};
+
 inline const QString OcorrenciaErro = QStringLiteral("Erro");
 inline const QString OcorrenciaAviso = QStringLiteral("Aviso");
 

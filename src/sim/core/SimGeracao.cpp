@@ -35,9 +35,9 @@ public:
         : ctx(ctx), db(db), op(opcoes), janela(janela),
           escritores(opcoes.escritores ? *opcoes.escritores : EscritoresSim())
     {
-        ligacoes.gravaErro = [this](const SimAchado &a) {
+        ligacoes.gravaErro = [this](const AchadoSim &a) {
             GravaErroSim(this->ctx, this->db, a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
-                         a.ocorrencia2, a.linha);
+                         a.ocorrencia2, a.linha.value_or(this->ctx.LinhaSim));
             this->ctx.eventos();
         };
         ligacoes.limpaCompetencia = [this] { LimpaCompetencia(this->ctx, this->db); };

@@ -2,6 +2,8 @@
 // What the per-governo SIM run hands to its checks, marks and repairs: the
 // run's parameters and the window's services as callbacks, so the routines
 // work without a window.
+#include "sim/core/SimArquivos.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,17 +11,6 @@ namespace platform {
 class Database;
 }
 
-// One finding for SIM_ERROS, in the columns of GravaErroSim.
-struct SimAchado {
-    QString ocorrencia3;   // "Erro" or "Aviso"
-    QString tabela;
-    QString relacao;
-    QString campo;
-    QString erro;
-    QString ocorrencia1;
-    QString ocorrencia2;
-    int linha = 0;
-};
 
 struct SimParametrosGeracao {
     QString competencia;         // MMYYYY
@@ -45,13 +36,13 @@ struct SimParametrosGeracao {
 
 // The window's side of the run. Unset callbacks do nothing.
 struct SimLigacoesJanela {
-    std::function<void(const SimAchado &)> gravaErro;   // GravaErroSim
+    std::function<void(const AchadoSim &)> gravaErro;   // GravaErroSim
     std::function<void()> limpaCompetencia;              // LimpaCompetencia
     std::function<void(const QString &)> mostraEtapa;    // Label3, then pending messages
     std::function<void()> habilitaSair;                  // Button43
     std::function<void()> desabilitaBotoesApoio;         // Button3, Button4, Button10
 
-    void erro(const SimAchado &a) const { if (gravaErro) gravaErro(a); }
+    void erro(const AchadoSim &a) const { if (gravaErro) gravaErro(a); }
     void limpa() const { if (limpaCompetencia) limpaCompetencia(); }
     void etapa(const QString &t) const { if (mostraEtapa) mostraEtapa(t); }
     void sair() const { if (habilitaSair) habilitaSair(); }

@@ -27,8 +27,10 @@ int digitAt(const QString &digits, qsizetype index)
     return digits.at(index).unicode() - u'0';
 }
 
+} // namespace
+
 // Drops blanks and control characters at both ends.
-QString trimControls(const QString &text)
+QString AparaBrancos(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -39,7 +41,6 @@ QString trimControls(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-} // namespace
 
 // --- Text fields -----------------------------------------------------------
 
@@ -342,7 +343,7 @@ QString apRuleState(const QString &registration)
 
 bool ValidaInscricaoEstadual(const QString &registration, const QString &state, bool skipPrefixRules)
 {
-    const QString reg = trimControls(registration.toUpper());
+    const QString reg = AparaBrancos(registration.toUpper());
     if (reg == u"ISENTO" || reg == u"EM ANDAMENTO")
         return true;
     if (state == u"EX")

@@ -73,3 +73,6 @@ bool ProcessoEmExecucao(const QString &name);
 
 // Shows folder in the desktop's file manager; true when it was accepted.
 bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot);
+
+// The text without blanks and control characters at both ends.
+QString AparaBrancos(const QString &texto);

@@ -10,7 +10,7 @@
 
 namespace {
 
-SimAchado achado(const QString &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
+AchadoSim achado(const QString &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
                  const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha)
 {
     return {ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha};

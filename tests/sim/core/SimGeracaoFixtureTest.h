@@ -19,7 +19,7 @@ protected:
         p.tipoGoverno = 1;
         p.governoPrefeitura = 1;
         p.codigoMunicipio = QStringLiteral("901");
-        janela.gravaErro = [this](const SimAchado &a) { achados.push_back(a); };
+        janela.gravaErro = [this](const AchadoSim &a) { achados.push_back(a); };
         janela.limpaCompetencia = [this] { ++limpezas; };
         janela.mostraEtapa = [this](const QString &t) { etapas << t; };
         janela.habilitaSair = [this] { ++saidas; };
@@ -39,7 +39,7 @@ protected:
     testing_support::ScriptedPrompt prompt;
     SimParametrosGeracao p;
     SimLigacoesJanela janela;
-    std::vector<SimAchado> achados;
+    std::vector<AchadoSim> achados;
     QStringList etapas;
     int limpezas = 0;
     int saidas = 0;

@@ -23,16 +23,16 @@ protected:
         sql("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (:C, :O, :U)",
             {{"C", codigo}, {"O", orgao}, {"U", unidade}});
     }
-    static QString descreve(const SimAchado &a)
+    static QString descreve(const AchadoSim &a)
     {
         return QStringList{a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
-                           QString::number(a.linha)}
+                           QString::number(a.linha.value_or(0))}
             .join(u'|');
     }
     QStringList descricoes() const
     {
         QStringList r;
-        for (const SimAchado &a : achados)
+        for (const AchadoSim &a : achados)
             r << descreve(a);
         return r;
     }
