@@ -2,6 +2,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -597,17 +599,30 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
 
 Escolha AbreSeletor(const QString &classe, TPrincipal &principal)
 {
-    const FabricaJanela fabrica = FabricaDeJanela(classe);
-    if (!fabrica)
-        return {};
-    QPointer<QWidget> janela = fabrica(principal);
+    // The picker lives in the registry's single reference: a window already
+    // open from the menu is taken over (and is gone after the pick).
+    QPointer<QWidget> janela;
+    QPointer<QMdiSubWindow> moldura;
+    if (MenuPrincipal *menu = MenuPrincipal::de(principal))
+        janela = qobject_cast<TCadastroBase *>(menu->janela(classe));
+    if (janela) {
+        moldura = qobject_cast<QMdiSubWindow *>(janela->parentWidget());
+    } else {
+        const FabricaJanela fabrica = FabricaDeJanela(classe);
+        if (!fabrica)
+            return {};
+        janela = fabrica(principal);
+    }
     auto *cadastro = qobject_cast<TCadastroBase *>(janela.data());
     if (!cadastro) {
         delete janela;
         return {};
     }
     cadastro->ModoAbertura = 2;
+    cadastro->hide();
     cadastro->setParent(nullptr);
+    if (moldura)
+        moldura->deleteLater();
     cadastro->setWindowFlags(Qt::Window);
     cadastro->setAttribute(Qt::WA_DeleteOnClose, false);
     cadastro->hide();

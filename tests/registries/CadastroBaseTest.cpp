@@ -4,6 +4,7 @@
 #include "registries/TCadastroBase.h"
 
 #include "app/FPrincipal.h"
+#include "app/MenuPrincipal.h"
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -15,6 +16,8 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -510,4 +513,33 @@ TEST(CadastroHistoricoTipoUnidade, ProcedureKeyCodeTableAndTypedKey)
     EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
     EXPECT_EQ(t->dados().state(), RowSet::State::Insert);
     EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroAgencia, ThePickerTakesOverTheBankWindowOpenFromTheMenu)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (7, 'BANCO SETE')"));
+    MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
+    ASSERT_TRUE(menu);
+    menu->executa(QStringLiteral("Banco1"));
+    QPointer<QWidget> doMenu = menu->janela(QStringLiteral("TBanco"));
+    ASSERT_TRUE(doMenu);
+    ASSERT_EQ(a.principal->mdiArea()->subWindowList().size(), 1);
+
+    auto j = a.abre(&CriaAgencia);
+    handler([&] { j->btnincluirClick(); });
+    auto *esperado = qobject_cast<TCadastroBase *>(doMenu.data());
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        EXPECT_EQ(&seletor, esperado);
+        EXPECT_EQ(seletor.ModoAbertura, 2);
+        EXPECT_EQ(seletor.parentWidget(), nullptr);
+        seletor.dados().setCurrentRow(seletor.dados().locate(QStringLiteral("BANCOD"), 7));
+        tecla(seletor.JvDBGrid1, Qt::Key_Return);
+    });
+    j->findChild<QPushButton *>(QStringLiteral("btnBanco"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(doMenu.isNull());   // the menu's window was the picker, and is gone
+    EXPECT_EQ(menu->janela(QStringLiteral("TBanco")), nullptr);
+    EXPECT_TRUE(a.principal->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("AGEBANCO")))->text(), QStringLiteral("7"));
 }
