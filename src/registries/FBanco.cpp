@@ -1,5 +1,6 @@
 // Banks and agencies.
 #include "ListagemCadastro.h"
+#include "RelatorioAgencias.h"
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
@@ -98,6 +99,8 @@ const DescricaoCadastro &DescricaoAgencia()
         d.geradorAjuste = QStringLiteral("GEN_AGENCIA_ID");
         d.dependencias = {{QStringLiteral("SELECT FIRST(1) CONAGENCIA FROM CONTA WHERE CONAGENCIA = :PARAM1"),
                            QString::fromUtf8("Existem Contas que dependem desta Agência. Exclusão negada.")}};
+        // Not the window's list: every bank and agency of the reports' database.
+        d.imprime = [](ContextoCadastro &ctx) { ImprimeAgencias(ctx.db.settings(), ctx.nomeEntidade); };
         return d;
     }();
     return d;

@@ -4,6 +4,7 @@
 #include "platform/Report.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,14 @@ struct ColunaListagem {
 
 extern const QString RodapeCadastros;
 extern const QString ContatoCadastros;
+
+// Printable width of the registries' reports (mm).
+inline constexpr double LarguraCadastros = 190;
+platform::report::Font FonteCadastros(bool negrito);
+// The registries' page header (title, entity name with its accents folded,
+// "Data:", "Pag.:", column titles with their widths) and footer.
+void CabecalhoCadastros(platform::report::Report &r, const QString &titulo, const QString &nomeEntidade,
+                        const QDate &data, const std::vector<std::pair<QString, double>> &titulosColunas);
 
 platform::report::Report ListagemCadastro(const platform::RowSet &dados, const QString &titulo,
                                           const std::vector<ColunaListagem> &colunas, const QString &nomeEntidade,

@@ -1,6 +1,7 @@
 #include "registries/CadastroBase.h"
 #include "registries/ListagemCadastro.h"
 #include "registries/ModuloCadastros.h"
+#include "registries/RelatorioAgencias.h"
 #include "registries/TCadastroBase.h"
 
 #include "app/FPrincipal.h"
@@ -542,4 +543,75 @@ TEST(CadastroAgencia, ThePickerTakesOverTheBankWindowOpenFromTheMenu)
     EXPECT_EQ(menu->janela(QStringLiteral("TBanco")), nullptr);
     EXPECT_TRUE(a.principal->mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("AGEBANCO")))->text(), QStringLiteral("7"));
+}
+
+TEST(CadastroAgencia, TheAgencyListReadsEveryBankOfTheReportsDatabase)
+{
+    Ambiente a;
+    // The window's own database has one bank; the reports' database, named in
+    // Tolmek.ini, has others.
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (5, 'SO NA JANELA')"));
+    TempDatabase relatorios;
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (104, :N)"), {{QStringLiteral("N"), U("CAIXA ECONÔMICA")}});
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (33, 'SEM AGENCIAS')"));
+    relatorios.db().exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGECONTATO, AGEBANCO, "
+                                        "AGEENDERECO, AGETELEFONE) VALUES (1, :N, 123, '4', :C, 104, :E, '8533221100')"),
+                         {{QStringLiteral("N"), U("AGÊNCIA SÃO JOSÉ")},
+                          {QStringLiteral("C"), U("JOÃO")},
+                          {QStringLiteral("E"), U("RUA DA CONCEIÇÃO, 10")}});
+    relatorios.db().exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) "
+                                        "VALUES (2, 'CENTRO', 77, 'X', 1)"));
+    a.root.write(QStringLiteral("quarvo/contabilidade/tolmek.ini"),
+                 "[TolmekCon]\r\nDatabase=" + relatorios.path().toLocal8Bit() + "\r\n");
+
+    const platform::ConnectionSettings s = ConexaoRelatorioAgencias(a.principal->SQLConnection1.settings());
+    EXPECT_EQ(s.database, relatorios.path());
+    {
+        platform::Database db(QStringLiteral("leituraRelatorio"));
+        db.configure(s);
+        EXPECT_EQ(RelatorioAgencias(db, U("Prefeitura de São Teste"), QDate(2024, 3, 5)).prepare().lines(),
+                  (QStringList{QStringLiteral("Relatorio de Agencias Bancarias"), QStringLiteral("Prefeitura de Sao Teste"),
+                               QStringLiteral("Data: 05/03/2024 Pag.: 1 / 1"), QStringLiteral("Banco\\Agencia"),
+                               QStringLiteral("1 BANCO UM"), QStringLiteral("77-X CENTRO"),
+                               QStringLiteral("Contato: End.: Fone:"), QStringLiteral("33 SEM AGENCIAS"),
+                               QStringLiteral("104 CAIXA ECONOMICA"), QStringLiteral("123-4 AGENCIA SAO JOSE"),
+                               QStringLiteral("Contato: JOAO End.: RUA DA CONCEICAO, 10 Fone: 8533221100"),
+                               RodapeCadastros, ContatoCadastros}));
+    }
+
+    // The print button shows that report, whatever the window's list holds.
+    QStringList mostradas;
+    platform::report::setPreview([&](const platform::report::PreparedReport &r) { mostradas = r.lines(); });
+    auto j = a.abre(&CriaAgencia);
+    handler([&] { j->btnimprimirClick(); });
+    EXPECT_TRUE(mostradas.contains(QStringLiteral("104 CAIXA ECONOMICA")));
+    EXPECT_FALSE(mostradas.contains(QStringLiteral("5 SO NA JANELA")));
+
+    // A database that cannot be opened is reported; no report is shown.
+    mostradas.clear();
+    a.root.write(QStringLiteral("quarvo/contabilidade/tolmek.ini"), "[TolmekCon]\r\nDatabase=/nao/existe.fdb\r\n");
+    handler([&] { j->btnimprimirClick(); });
+    EXPECT_TRUE(mostradas.isEmpty());
+    EXPECT_TRUE(a.prompt.texts().last().contains(QStringLiteral("/nao/existe.fdb")));
+    platform::report::setPreview({});
+}
+
+TEST(CadastroAgencia, TheReportsConnectionFallsBackToTheDefaultDatabaseAndTheMainLogin)
+{
+    TempRoot root;
+    platform::ConnectionSettings principal;
+    principal.userName = QStringLiteral("OPERADOR");
+    principal.password = QStringLiteral("segredo");
+    platform::ConnectionSettings s = ConexaoRelatorioAgencias(principal);
+    EXPECT_EQ(s.database, root.path() + QStringLiteral("/quarvo/contabilidade/dados/varneo.fdb"));
+    EXPECT_EQ(s.userName, QStringLiteral("OPERADOR"));
+    EXPECT_EQ(s.password, QStringLiteral("segredo"));
+
+    root.write(QStringLiteral("quarvo/contabilidade/tolmek.ini"),
+               "[TolmekCon]\r\nDatabase=servidor:/dados/VARNEO.FDB\r\nUser_Name=RELATORIOS\r\nPassword=outra\r\n");
+    s = ConexaoRelatorioAgencias(principal);
+    EXPECT_EQ(s.database, QStringLiteral("servidor:/dados/VARNEO.FDB"));
+    EXPECT_EQ(s.userName, QStringLiteral("RELATORIOS"));
+    EXPECT_EQ(s.password, QStringLiteral("outra"));
 }

@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <ostream>
+
+// Failure output shows texts, not their bytes.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
