@@ -5,6 +5,8 @@
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
+
 namespace registries {
 
 using platform::prompt;
@@ -42,6 +44,49 @@ bool vazio(const QVariant &v)
 }
 
 const QString MensagemSemPermissao = QString::fromUtf8("Você não tem permissão para executar esta operação.");
+
+namespace {
+
+// Per shown position of a Qt input mask: true where the user types.
+std::vector<bool> posicoesDeEntrada(const QString &mascara, QChar *branco)
+{
+    const int ponto = mascara.lastIndexOf(u';');
+    const QString corpo = ponto >= 0 ? mascara.left(ponto) : mascara;
+    if (branco)
+        *branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QChar(u' ');
+    static const QString entradas = QStringLiteral("AaNnXx90Dd#HhBb");
+    static const QString modificadores = QStringLiteral("<>!");
+    std::vector<bool> r;
+    for (int i = 0; i < corpo.size(); ++i) {
+        const QChar c = corpo.at(i);
+        if (c == u'\\') {
+            ++i;
+            r.push_back(false);
+        } else if (!modificadores.contains(c)) {
+            r.push_back(entradas.contains(c));
+        }
+    }
+    return r;
+}
+
+}
+
+int PosicoesDaMascara(const QString &mascara)
+{
+    const std::vector<bool> p = posicoesDeEntrada(mascara, nullptr);
+    return int(std::count(p.begin(), p.end(), true));
+}
+
+QString TextoSemLiterais(const QString &mascara, const QString &exibido)
+{
+    QChar branco;
+    const std::vector<bool> p = posicoesDeEntrada(mascara, &branco);
+    QString r;
+    for (int i = 0; i < exibido.size() && i < int(p.size()); ++i)
+        if (p[size_t(i)] && exibido.at(i) != branco)
+            r += exibido.at(i);
+    return r.trimmed();
+}
 
 QString RemoveAcentos(const QString &texto)
 {

@@ -23,6 +23,11 @@ namespace registries {
 // Folds the 28 accented letters of registry searches to plain ones.
 QString RemoveAcentos(const QString &texto);
 
+// Input positions of a Qt input mask, and the typed characters of a masked
+// edit's shown text (literals and blanks left out).
+int PosicoesDaMascara(const QString &mascara);
+QString TextoSemLiterais(const QString &mascara, const QString &exibido);
+
 // The nine search methods of the method combo.
 const QStringList &ItensMetodo();
 // The comparison of a method item (0 or no item: LIKE).
@@ -61,6 +66,10 @@ struct CampoEdicao {
     QString rotulo;
     Tipo tipo = Texto;
     bool maiusculas = false;
+    bool minusculas = false;
+    // Input mask of the edit (Qt form, "(00) 9999-9999;_"); the value stored is
+    // what was typed without the mask's literals, none when nothing was typed.
+    QString mascara;
     bool oculto = false;
     bool chaveDigitada = false;   // enabled only while inserting
     bool somenteLeitura = false;

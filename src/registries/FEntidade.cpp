@@ -4,14 +4,28 @@
 
 #include "app/FPrincipal.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace registries {
+
+const QString MascaraFoneEntidade = QStringLiteral("(00) 9999-9999;_");
 
 namespace {
 
@@ -68,6 +82,12 @@ const DescricaoCadastro &DescricaoEntidade()
         CampoEdicao uf{QStringLiteral("ENTUF"), QStringLiteral("UF:"), CampoEdicao::Lista};
         uf.preenche = [](QComboBox *lista, platform::Database &db) { PreencheListaEstados(lista, db, true); };
         CampoEdicao cidade{QStringLiteral("ENTCIDADE"), QStringLiteral("Cidade:"), CampoEdicao::ListaLivre};
+        CampoEdicao fone{QStringLiteral("ENTFONE"), QStringLiteral("Fone:"), CampoEdicao::Texto};
+        fone.mascara = MascaraFoneEntidade;
+        CampoEdicao fax{QStringLiteral("ENTFAX"), QStringLiteral("Fax:"), CampoEdicao::Texto};
+        fax.mascara = MascaraFoneEntidade;
+        CampoEdicao email{QStringLiteral("ENTEMAIL"), QStringLiteral("Email:"), CampoEdicao::Texto};
+        email.minusculas = true;
         CampoEdicao codigo{QStringLiteral("ENTCOD"), QString::fromUtf8("Código:"), CampoEdicao::Inteiro};
         codigo.oculto = true;
         CampoEdicao imagem{QStringLiteral("ENTIMAGEM"), QStringLiteral("Logo:"), CampoEdicao::Texto};
@@ -81,9 +101,9 @@ const DescricaoCadastro &DescricaoEntidade()
                     {QStringLiteral("ENTEXERCICIO"), QString::fromUtf8("Exercício:"), CampoEdicao::Inteiro},
                     {QStringLiteral("ENTRESPONSAVEL"), QString::fromUtf8("Responsável:"), CampoEdicao::Texto},
                     {QStringLiteral("ENTTITULO"), QString::fromUtf8("Título:"), CampoEdicao::Texto},
-                    {QStringLiteral("ENTFONE"), QStringLiteral("Fone:"), CampoEdicao::Texto},
-                    {QStringLiteral("ENTFAX"), QStringLiteral("Fax:"), CampoEdicao::Texto},
-                    {QStringLiteral("ENTEMAIL"), QStringLiteral("Email:"), CampoEdicao::Texto},
+                    fone,
+                    fax,
+                    email,
                     {QStringLiteral("ENTSITE"), QStringLiteral("Site:"), CampoEdicao::Texto},
                     codigo,
                     imagem};
@@ -164,12 +184,131 @@ private:
     bool m_verificando = false;
 };
 
+EscolhaImagem &escolhaInstalada()
+{
+    static EscolhaImagem e;
+    return e;
+}
+
+QString escolheImagem(QWidget *dono)
+{
+    if (escolhaInstalada())
+        return escolhaInstalada()(dono);
+    return QFileDialog::getOpenFileName(dono, QStringLiteral("Abrir Imagem"), QString(),
+                                        QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png *.gif *.ico);;Todos (*)"));
+}
+
+// The data page's two inner pages, tabs at the bottom: "G e r a l" with the
+// edits and "L o g o m a r c a" with the logo picture of ENTIMAGEM.
+class LogoEntidade : public QObject {
+public:
+    explicit LogoEntidade(TCadastroBase &janela) : QObject(&janela), m_janela(janela)
+    {
+        auto *pagina = qobject_cast<QVBoxLayout *>(janela.PaginaCadastro->layout());
+        pagina->removeWidget(janela.GroupBox1);
+        m_paginas = new QTabWidget;
+        m_paginas->setObjectName(QStringLiteral("PageControl2"));
+        m_paginas->setTabPosition(QTabWidget::South);
+        m_geral = new QWidget;
+        m_geral->setObjectName(QStringLiteral("TabGeral"));
+        (new QVBoxLayout(m_geral))->addWidget(janela.GroupBox1);
+        m_paginas->addTab(m_geral, QStringLiteral("G e r a l"));
+
+        auto *logo = new QWidget;
+        logo->setObjectName(QStringLiteral("TabLogomarca"));
+        m_grupo = new QGroupBox;
+        m_grupo->setObjectName(QStringLiteral("GroupBox2"));
+        auto *lg = new QVBoxLayout(m_grupo);
+        m_imagem = new QLabel;
+        m_imagem->setObjectName(QStringLiteral("Image1"));
+        m_imagem->setScaledContents(true);
+        m_imagem->setMinimumSize(200, 150);
+        m_imagem->setFrameShape(QFrame::Box);
+        lg->addWidget(m_imagem, 1);
+        auto *botoes = new QHBoxLayout;
+        auto *inserir = new QPushButton(QStringLiteral("Inserir Imagem"));
+        inserir->setObjectName(QStringLiteral("btnInserirImagem"));
+        auto *apagar = new QPushButton(QStringLiteral("Apagar Imagem"));
+        apagar->setObjectName(QStringLiteral("btnApagarImagem"));
+        botoes->addWidget(inserir);
+        botoes->addWidget(apagar);
+        lg->addLayout(botoes);
+        (new QVBoxLayout(logo))->addWidget(m_grupo);
+        m_paginas->addTab(logo, QStringLiteral("L o g o m a r c a"));
+        pagina->insertWidget(0, m_paginas, 1);
+
+        connect(inserir, &QPushButton::clicked, this, [this] { platform::runHandler([this] { insere(); }); });
+        connect(apagar, &QPushButton::clicked, this, [this] { platform::runHandler([this] { apaga(); }); });
+        // The window's keys (Esc, Enter) also on the new pages.
+        for (QWidget *w : std::initializer_list<QWidget *>{m_paginas, m_geral, logo, m_grupo, m_imagem, inserir, apagar})
+            w->installEventFilter(&janela);
+        m_grupo->setEnabled(false);
+
+        janela.aoMudarEstado = [this](TCadastroBase &j) {
+            const bool editando = j.dados().editing();
+            m_grupo->setEnabled(editando);
+            if (editando && !m_editando) {
+                m_paginas->setCurrentWidget(m_geral);
+                if (QWidget *nome = j.editDe(QStringLiteral("ENTNOME")))
+                    nome->setFocus();
+            }
+            else if (!editando && m_editando)
+                carrega();   // a cancelled change of the picture
+            m_editando = editando;
+        };
+        janela.aoRolar = [this](TCadastroBase &) { carrega(); };
+    }
+
+    // The picture of the record's ENTIMAGEM; cleared when it names no file.
+    void carrega()
+    {
+        const QString caminho = m_janela.textoDe(QStringLiteral("ENTIMAGEM"));
+        const QString local = caminho.isEmpty() ? QString() : platform::mapFixedPath(caminho);
+        QPixmap figura;
+        if (!local.isEmpty() && QFileInfo::exists(local))
+            figura.load(local);
+        m_imagem->setPixmap(figura);
+    }
+
+    void insere()
+    {
+        const QString arquivo = escolheImagem(&m_janela);
+        if (arquivo.isEmpty())
+            return;
+        QPixmap figura;
+        if (!figura.load(arquivo))
+            throw VarneoError(QString::fromUtf8("O arquivo %1 não é uma imagem válida.").arg(arquivo));
+        m_imagem->setPixmap(figura);
+        m_janela.defineTexto(QStringLiteral("ENTIMAGEM"), QFileInfo(arquivo).absoluteFilePath());
+    }
+
+    void apaga()
+    {
+        m_imagem->setPixmap(QPixmap());
+        m_janela.defineTexto(QStringLiteral("ENTIMAGEM"), QString());
+    }
+
+private:
+    TCadastroBase &m_janela;
+    QTabWidget *m_paginas = nullptr;
+    QWidget *m_geral = nullptr;
+    QGroupBox *m_grupo = nullptr;
+    QLabel *m_imagem = nullptr;
+    bool m_editando = false;
+};
+
+}
+
+void DefineEscolhaImagemEntidade(EscolhaImagem escolha)
+{
+    escolhaInstalada() = std::move(escolha);
 }
 
 TCadastroBase *CriaEntidade(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoEntidade(), principal.NomeEntidade);
     new SaidasEntidade(*janela);
+    new LogoEntidade(*janela);
     return janela;
 }
 

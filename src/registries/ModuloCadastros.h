@@ -31,6 +31,14 @@ bool ValidaCnpjEntidade(TCadastroBase &janela);
 // Refills the entity window's city list for the chosen UF.
 void CarregaCidadesEntidade(TCadastroBase &janela);
 
+// The entity's telephone and fax edit mask (stored as digits).
+extern const QString MascaraFoneEntidade;
+// The picture-open dialog of the entity's "Inserir Imagem" ("Abrir Imagem");
+// returns the chosen file or "" on cancel. Tests install their own; empty
+// restores the dialog.
+using EscolhaImagem = std::function<QString(QWidget *dono)>;
+void DefineEscolhaImagemEntidade(EscolhaImagem escolha);
+
 // Fills a state list: abbreviations shown, codes (or abbreviations) as data.
 void PreencheListaEstados(QComboBox *lista, platform::Database &db, bool valoresSiglas);
 

@@ -183,12 +183,14 @@ void TCadastroBase::montaTela()
             auto *e = new QLineEdit;
             if (c.tipo == CampoEdicao::Inteiro)
                 e->setValidator(new QIntValidator(e));
-            if (c.maiusculas)
-                connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (c.maiusculas || c.minusculas)
+                connect(e, &QLineEdit::textEdited, e, [e, maiusculas = c.maiusculas](const QString &t) {
                     const int pos = e->cursorPosition();
-                    e->setText(t.toUpper());
+                    e->setText(maiusculas ? t.toUpper() : t.toLower());
                     e->setCursorPosition(pos);
                 });
+            if (!c.mascara.isEmpty())
+                e->setInputMask(c.mascara);
             e->setReadOnly(c.somenteLeitura);
             w = e;
         }
@@ -338,14 +340,23 @@ void TCadastroBase::carregaEdicoes()
             if (cb->isEditable() && i < 0)
                 cb->setEditText(QString());
         } else {
-            defineTexto(c.coluna, v.isNull() ? QString() : v.toString().trimmed());
+            const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+            if (!c.mascara.isEmpty()) {
+                // A stored value longer than the mask holds is shown (and kept) whole.
+                auto *e = qobject_cast<QLineEdit *>(editDe(c.coluna));
+                e->setInputMask(texto.size() > PosicoesDaMascara(c.mascara) ? QString() : c.mascara);
+            }
+            defineTexto(c.coluna, texto);
         }
     }
 }
 
 QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
 {
-    const QString texto = textoDe(c.coluna);
+    auto *mascarada = qobject_cast<QLineEdit *>(editDe(c.coluna));
+    const QString texto = mascarada && !mascarada->inputMask().isEmpty()
+                              ? TextoSemLiterais(mascarada->inputMask(), mascarada->displayText())
+                              : textoDe(c.coluna);
     if (c.tipo == CampoEdicao::Lista) {
         auto *cb = qobject_cast<QComboBox *>(editDe(c.coluna));
         if (c.valorDoTexto)

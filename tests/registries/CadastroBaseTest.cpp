@@ -15,11 +15,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -83,6 +87,13 @@ void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, cons
 {
     QKeyEvent e(QEvent::KeyPress, key, mod, texto);
     QApplication::sendEvent(w, &e);
+}
+
+// Types a text key by key, as the user does.
+void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto)
+        tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 }
@@ -614,4 +625,129 @@ TEST(CadastroAgencia, TheReportsConnectionFallsBackToTheDefaultDatabaseAndTheMai
     EXPECT_EQ(s.database, QStringLiteral("servidor:/dados/VARNEO.FDB"));
     EXPECT_EQ(s.userName, QStringLiteral("RELATORIOS"));
     EXPECT_EQ(s.password, QStringLiteral("outra"));
+}
+
+TEST(CadastroBase, MaskedTextKeepsOnlyTheTypedCharacters)
+{
+    const QString fone = MascaraFoneEntidade;
+    EXPECT_EQ(PosicoesDaMascara(fone), 10);
+    const struct {
+        const char *exibido;
+        const char *esperado;
+    } casos[] = {{"(85) 3322-1100", "8533221100"},
+                 {"(__) ____-____", ""},
+                 {"(8_) 33__-____", "833"},
+                 {"", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(TextoSemLiterais(fone, QString::fromUtf8(c.exibido)), QString::fromUtf8(c.esperado)) << c.exibido;
+    // Escaped literals and case modifiers.
+    EXPECT_EQ(PosicoesDaMascara(QStringLiteral(">AA\\-999;#")), 5);
+    EXPECT_EQ(TextoSemLiterais(QStringLiteral(">AA\\-999;#"), QStringLiteral("CE-1#3")), QStringLiteral("CE13"));
+}
+
+TEST(CadastroEntidade, PhonesAreShownMaskedAndStoredAsDigits)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTFAX = '85999887766' WHERE ENTCOD = 1"));
+    auto j = a.abre(&CriaEntidade);
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("ENTCOD"), 1));
+    auto *fone = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("ENTFONE")));
+    auto *fax = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("ENTFAX")));
+    EXPECT_EQ(fone->displayText(), QStringLiteral("(88) 3555-0100"));
+    // Longer than the mask holds: shown and kept whole.
+    EXPECT_EQ(fax->text(), QStringLiteral("85999887766"));
+
+    handler([&] { j->btnalterarClick(); });
+    fone->clear();
+    fone->setFocus();
+    digita(fone, QStringLiteral("8533221100"));
+    EXPECT_EQ(fone->displayText(), QStringLiteral("(85) 3322-1100"));
+    auto *email = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("ENTEMAIL")));
+    email->clear();
+    digita(email, QStringLiteral("Contato@Serra.EXAMPLE"));
+    EXPECT_EQ(email->text(), QStringLiteral("contato@serra.example"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    const auto gravado = [&](const char *coluna) {
+        return a.db().scalar(QStringLiteral("SELECT %1 FROM ENTIDADE WHERE ENTCOD = 1").arg(QLatin1String(coluna)));
+    };
+    EXPECT_EQ(gravado("ENTFONE").toString(), QStringLiteral("8533221100"));
+    EXPECT_EQ(gravado("ENTFAX").toString(), QStringLiteral("85999887766"));
+
+    // An emptied phone is stored as no value, not as the mask's punctuation.
+    handler([&] { j->btnalterarClick(); });
+    fone->clear();
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(gravado("ENTFONE").isNull());
+}
+
+TEST(CadastroEntidade, LogoPageInsertsShowsAndClearsThePicture)
+{
+    Ambiente a;
+    QImage figura(8, 6, QImage::Format_RGB32);
+    figura.fill(Qt::blue);
+    const QString arquivo = a.root.path() + QStringLiteral("/brasao.png");
+    ASSERT_TRUE(figura.save(arquivo));
+    const QString invalido = a.root.write(QStringLiteral("nao-imagem.png"), "texto");
+    QString escolhido;
+    DefineEscolhaImagemEntidade([&](QWidget *) { return escolhido; });
+
+    auto j = a.abre(&CriaEntidade);
+    auto *paginas = j->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    auto *grupo = j->findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
+    auto *imagem = j->findChild<QLabel *>(QStringLiteral("Image1"));
+    auto *inserir = j->findChild<QPushButton *>(QStringLiteral("btnInserirImagem"));
+    auto *apagar = j->findChild<QPushButton *>(QStringLiteral("btnApagarImagem"));
+    ASSERT_TRUE(paginas && grupo && imagem && inserir && apagar);
+    EXPECT_EQ(paginas->tabPosition(), QTabWidget::South);
+    EXPECT_EQ(paginas->tabText(0), QStringLiteral("G e r a l"));
+    EXPECT_EQ(paginas->tabText(1), QStringLiteral("L o g o m a r c a"));
+    EXPECT_FALSE(grupo->isEnabled());
+
+    const int prefeitura = j->dados().locate(QStringLiteral("ENTCOD"), 1);
+    const int camara = j->dados().locate(QStringLiteral("ENTCOD"), 2);
+    j->dados().setCurrentRow(prefeitura);
+    paginas->setCurrentIndex(1);
+    handler([&] { j->btnalterarClick(); });
+    EXPECT_TRUE(grupo->isEnabled());
+    EXPECT_EQ(paginas->currentIndex(), 0);   // editing starts on "G e r a l"
+
+    // A file that is not a picture is refused; nothing changes.
+    escolhido = invalido;
+    inserir->click();
+    ASSERT_FALSE(a.prompt.texts().isEmpty());
+    EXPECT_TRUE(a.prompt.texts().last().contains(U("não é uma imagem válida")));
+    EXPECT_TRUE(j->textoDe(QStringLiteral("ENTIMAGEM")).isEmpty());
+    // Cancelling the dialog changes nothing either.
+    escolhido.clear();
+    inserir->click();
+    EXPECT_TRUE(imagem->pixmap().isNull());
+
+    escolhido = arquivo;
+    inserir->click();
+    EXPECT_FALSE(imagem->pixmap().isNull());
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT ENTIMAGEM FROM ENTIDADE WHERE ENTCOD = 1")).toString(), arquivo);
+
+    // Moving to a record without a logo clears the picture; back, it is loaded.
+    j->dados().setCurrentRow(camara);
+    EXPECT_TRUE(imagem->pixmap().isNull());
+    j->dados().setCurrentRow(prefeitura);
+    EXPECT_EQ(imagem->pixmap().size(), QSize(8, 6));
+
+    // "Apagar Imagem" empties ENTIMAGEM; a cancel shows the stored picture again.
+    handler([&] { j->btnalterarClick(); });
+    apagar->click();
+    EXPECT_TRUE(imagem->pixmap().isNull());
+    a.prompt.answer(true);
+    handler([&] { j->btncancelarClick(); });
+    EXPECT_FALSE(imagem->pixmap().isNull());
+    handler([&] { j->btnalterarClick(); });
+    apagar->click();
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(a.db().scalar(QStringLiteral("SELECT ENTIMAGEM FROM ENTIDADE WHERE ENTCOD = 1")).isNull());
+    DefineEscolhaImagemEntidade({});
 }
