@@ -136,15 +136,7 @@ void GeracaoOrcamentoSim::fimDeEtapa()
 void GeracaoOrcamentoSim::achado(const QString &tabela, const QString &relacao, const QString &campo, int linha,
                                  const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2)
 {
-    m_db.exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2) "
-                             "VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, :OCORRENCIA2)"),
-              {{QStringLiteral("TABELA"), tabela.left(20)},
-               {QStringLiteral("RELACAO"), relacao.left(20)},
-               {QStringLiteral("CAMPO"), campo.left(50)},
-               {QStringLiteral("LINHA"), linha},
-               {QStringLiteral("ERRO"), erro.left(200)},
-               {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
-               {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)}});
+    InsereErroSim(m_db, QVariant(), tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
 }
 
 void GeracaoOrcamentoSim::erro(const QString &tabela, const QString &relacao, const QString &campo, int linha,

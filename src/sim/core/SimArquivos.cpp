@@ -137,9 +137,9 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
     insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
 }
 
-void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
-                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
-                  const QString &ocorrencia2, int linha)
+void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
+                   const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
+                   int linha)
 {
     db.exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
                            "OCORRENCIA3) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, "
@@ -151,7 +151,15 @@ void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorr
              {QStringLiteral("ERRO"), erro.left(200)},
              {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
              {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
-             {QStringLiteral("OCORRENCIA3"), ocorrencia3.left(150)}});
+             {QStringLiteral("OCORRENCIA3"),
+              ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ocorrencia3.toString().left(150))}});
+}
+
+void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
+                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                  const QString &ocorrencia2, int linha)
+{
+    InsereErroSim(db, ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
     if (ocorrencia3 == OcorrenciaErro)
         ++ctx.QuantidadeErrosSim;
     else

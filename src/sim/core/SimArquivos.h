@@ -79,6 +79,12 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
                               const Currency &somatorio, const Currency &somaVarneo, const Currency &totSim,
                               const Currency &totVarneo);
 
+// The SIM_ERROS row alone, with the column cuts; a null OCORRENCIA3 stays
+// null. Counts nothing (GravaErroSim counts).
+void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
+                   const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
+                   int linha);
+
 // Logs one finding (texts cut to their columns) and advances the error
 // counter when ocorrencia3 is exactly "Erro", else the warning counter.
 void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
