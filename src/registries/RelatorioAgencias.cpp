@@ -3,6 +3,7 @@
 #include "CadastroBase.h"
 #include "ListagemCadastro.h"
 
+#include "app/uConfiguraBanco.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -19,7 +20,7 @@ platform::ConnectionSettings ConexaoRelatorioAgencias(const platform::Connection
     s.driverName = QStringLiteral("Interbase");
     s.database = ini.value(SecaoConexaoRelatorios, QStringLiteral("Database"), BancoPadraoRelatorios);
     if (!s.isRemote())
-        s.database = platform::mapFixedPath(s.database);
+        s.database = CaminhoFixoDeArquivo(s.database);   // the file name keeps its case
     if (ini.contains(SecaoConexaoRelatorios, QStringLiteral("User_Name"))) {
         s.userName = ini.value(SecaoConexaoRelatorios, QStringLiteral("User_Name"));
         s.password = ini.value(SecaoConexaoRelatorios, QStringLiteral("Password"));

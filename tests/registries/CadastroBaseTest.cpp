@@ -615,7 +615,7 @@ TEST(CadastroAgencia, TheReportsConnectionFallsBackToTheDefaultDatabaseAndTheMai
     principal.userName = QStringLiteral("OPERADOR");
     principal.password = QStringLiteral("segredo");
     platform::ConnectionSettings s = ConexaoRelatorioAgencias(principal);
-    EXPECT_EQ(s.database, root.path() + QStringLiteral("/quarvo/contabilidade/dados/varneo.fdb"));
+    EXPECT_EQ(s.database, root.path() + QStringLiteral("/quarvo/contabilidade/dados/VARNEO.FDB"));
     EXPECT_EQ(s.userName, QStringLiteral("OPERADOR"));
     EXPECT_EQ(s.password, QStringLiteral("segredo"));
 
