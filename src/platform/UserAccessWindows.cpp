@@ -50,6 +50,23 @@ QLineEdit *edit(const QString &name, QWidget *parent, bool password = false, int
     return e;
 }
 
+// Lays out a form above "&OK" (default, runs confirm in the handler wrapper)
+// and "&Cancelar" (rejects the dialog).
+void formWithOkCancel(QDialog *dialog, QFormLayout *form, std::function<void()> confirm)
+{
+    auto *botoes = new QDialogButtonBox(dialog);
+    auto *ok = button(QStringLiteral("btnOK"), QStringLiteral("&OK"), dialog);
+    ok->setDefault(true);
+    botoes->addButton(ok, QDialogButtonBox::AcceptRole);
+    botoes->addButton(button(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"), dialog),
+                      QDialogButtonBox::RejectRole);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(botoes);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [confirm = std::move(confirm)] { runHandler(confirm); });
+    QObject::connect(botoes, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
 void fillProfiles(QComboBox *combo, UserAccess &access, int selected)
 {
     combo->clear();
@@ -329,17 +346,7 @@ UserEditDialog::UserEditDialog(UserAccess &access, int id, QWidget *parent)
         senha->hide();
         confirmacao->hide();
     }
-    auto *botoes = new QDialogButtonBox(this);
-    auto *ok = button(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
-    ok->setDefault(true);
-    botoes->addButton(ok, QDialogButtonBox::AcceptRole);
-    botoes->addButton(button(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"), this),
-                      QDialogButtonBox::RejectRole);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, [this] { runHandler([this] { confirma(); }); });
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    formWithOkCancel(this, form, [this] { confirma(); });
 
     int profileId = 0;
     if (id != 0) {
@@ -388,17 +395,7 @@ SetPasswordDialog::SetPasswordDialog(UserAccess &access, int id, QWidget *parent
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nova senha:"), senha);
     form->addRow(QStringLiteral("Confirmação:"), confirmacao);
-    auto *botoes = new QDialogButtonBox(this);
-    auto *ok = button(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
-    ok->setDefault(true);
-    botoes->addButton(ok, QDialogButtonBox::AcceptRole);
-    botoes->addButton(button(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"), this),
-                      QDialogButtonBox::RejectRole);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, [this] { runHandler([this] { confirma(); }); });
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    formWithOkCancel(this, form, [this] { confirma(); });
 }
 
 void SetPasswordDialog::confirma()
@@ -606,17 +603,7 @@ ChangePasswordWindow::ChangePasswordWindow(UserAccess &access, QWidget *parent) 
     form->addRow(QStringLiteral("Senha atual:"), atual);
     form->addRow(QStringLiteral("Nova senha:"), nova);
     form->addRow(QStringLiteral("Confirme a nova senha:"), confirmacao);
-    auto *botoes = new QDialogButtonBox(this);
-    auto *ok = button(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
-    ok->setDefault(true);
-    botoes->addButton(ok, QDialogButtonBox::AcceptRole);
-    botoes->addButton(button(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"), this),
-                      QDialogButtonBox::RejectRole);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, [this] { runHandler([this] { confirma(); }); });
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    formWithOkCancel(this, form, [this] { confirma(); });
 }
 
 void ChangePasswordWindow::confirma()
