@@ -17,6 +17,14 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
     return RecusaSim::Outra;
 }
 
+QString TextoColunaSim(const ColunasSim &colunas, const QString &nome)
+{
+    for (const auto &c : colunas)
+        if (c.first == nome)
+            return c.second.toString();
+    return {};
+}
+
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())

@@ -29,6 +29,8 @@ struct ConsultaSim {
 
 // The columns of one staged row, in insert order.
 using ColunasSim = platform::Params;
+// The text of a staged row's column (empty when it has none of that name).
+QString TextoColunaSim(const ColunasSim &colunas, const QString &nome);
 
 // A control-total row of the register (empty code, file and title, no lines).
 struct TotalSim {
