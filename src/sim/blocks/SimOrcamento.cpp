@@ -25,14 +25,6 @@ platform::Params mes(const SimContexto &ctx)
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
 }
 
-QString texto(const ColunasSim &colunas, const QString &nome)
-{
-    for (const auto &c : colunas)
-        if (c.first == nome)
-            return c.second.toString();
-    return {};
-}
-
 // The month's special and extraordinary credit details (DE202, EP2015).
 const QString creditosEspeciaisDoMes = QStringLiteral(
     "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
@@ -95,12 +87,12 @@ DescricaoRegistroSim descricaoDE202()
     };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
-        const QString elemento = texto(c, QStringLiteral("DE_CLASSIFICACAO"));
+        const QString elemento = TextoColunaSim(c, QStringLiteral("DE_CLASSIFICACAO"));
         if (ClassificaRecusaSim(mensagem) == RecusaSim::ChaveEstrangeira)
             return AchadoSim{Erro, QStringLiteral("202-Orçamento Depesa"), QStringLiteral("Unidades"), QString(),
                              QStringLiteral("Registro detalhe não localizado na Tabela Mestre"),
-                             texto(c, QStringLiteral("DE_CODIGO_ORGAO")) + u'-'
-                                 + texto(c, QStringLiteral("DE_CODIGO_UNIDADE")) + u'-' + elemento,
+                             TextoColunaSim(c, QStringLiteral("DE_CODIGO_ORGAO")) + u'-'
+                                 + TextoColunaSim(c, QStringLiteral("DE_CODIGO_UNIDADE")) + u'-' + elemento,
                              elemento, std::nullopt};
         return AchadoSim{Erro, QStringLiteral("202-Orçamento Depesa"), QStringLiteral("Unidades"), QString(),
                          mensagem, elemento, elemento, std::nullopt};
@@ -314,8 +306,8 @@ DescricaoRegistroSim descricaoRE201()
             .texto(o.text(QStringLiteral("ORCORGAO")))
             .texto(o.text(QStringLiteral("ORCUNIDADE")))
             .texto(codigoReceita(o))
-            .texto(texto(c, QStringLiteral("RE_GRUPO_FONTE")))
-            .texto(texto(c, QStringLiteral("RE_ESPECIFICA_FONTE")))
+            .texto(TextoColunaSim(c, QStringLiteral("RE_GRUPO_FONTE")))
+            .texto(TextoColunaSim(c, QStringLiteral("RE_ESPECIFICA_FONTE")))
             .texto(RemoveCaracteresInvalidos(o.text(QStringLiteral("ORCNOME"))).left(120))
             .valor(Currency());
         e.arquivo().adiciona(l);

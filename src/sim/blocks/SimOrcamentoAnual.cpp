@@ -2,7 +2,6 @@
 
 #include "app/uMascaras.h"
 #include "app/uMascarasBanco.h"
-#include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -62,9 +61,17 @@ Currency percentualDe(const Currency &percentual, const Currency &total)
     return Currency::fromUnits(static_cast<std::int64_t>(q));
 }
 
-int contaLinhas(platform::Database &db, const QString &sql, const platform::Params &p = {})
+// A staged row of the submission: the kind's code, the municipality and the
+// exercise, the kind's own columns, then the competence 00YYYY.
+ColunasSim colunasOrcamento(const SimContexto &ctx, const QString &prefixo, const QString &codigo,
+                            ColunasSim proprias)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(")"), p).toInt();
+    ColunasSim c{{prefixo + QStringLiteral("_TIPO_DOCUMENTO"), codigo},
+                 {prefixo + QStringLiteral("_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
+                 {prefixo + QStringLiteral("_EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")}};
+    c.insert(c.end(), proprias.begin(), proprias.end());
+    c.emplace_back(prefixo + QStringLiteral("_COMPETENCIA"), QStringLiteral("00") + ctx.anoCompetencia());
+    return c;
 }
 
 // Delphi's Pos(sub, text) > 0.
@@ -119,13 +126,6 @@ void GeracaoOrcamentoSim::para(const QString &mensagem)
     platform::silentAbort();
 }
 
-void GeracaoOrcamentoSim::etapa(const QString &titulo, const QString &passo)
-{
-    m_ctx.etapa(titulo, passo);
-    m_ctx.LinhasArquivoSim.clear();
-    m_ctx.progressoItens(0, 0);
-}
-
 void GeracaoOrcamentoSim::fimDeEtapa()
 {
     ++m_etapas;
@@ -145,11 +145,6 @@ void GeracaoOrcamentoSim::erro(const QString &tabela, const QString &relacao, co
     GravaErroSim(m_ctx, m_db, OcorrenciaErro, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
 }
 
-void GeracaoOrcamentoSim::salva(const QString &arquivo, const QString &pasta)
-{
-    platform::writeAnsiLines(QDir(pasta).filePath(arquivo), m_ctx.LinhasArquivoSim);
-}
-
 void GeracaoOrcamentoSim::registra(const QString &arquivo, const QString &nome, int linhas,
                                    const Currency &somatorio)
 {
@@ -160,6 +155,12 @@ void GeracaoOrcamentoSim::registra(const QString &arquivo, const QString &nome, 
                {QStringLiteral("NOME"), nome},
                {QStringLiteral("SOMATORIO"), SomatorioSim(somatorio)},
                {QStringLiteral("MESANO"), competencia()}});
+}
+
+bool GeracaoOrcamentoSim::orgaoNoHistorico(const QString &orgao)
+{
+    return m_db.exists(QStringLiteral("SELECT 1 FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = :O AND OR_COMPETENCIA = :C"),
+                       {{QStringLiteral("O"), orgao}, {QStringLiteral("C"), competencia()}});
 }
 
 bool GeracaoOrcamentoSim::unidadeNoHistorico(const QString &orgao, const QString &unidade)
@@ -350,175 +351,191 @@ Currency GeracaoOrcamentoSim::verifica()
     return d;
 }
 
+// --- The record steps ------------------------------------------------------------
+
+// One step of the submission on the record-writer frame: its own file name
+// <KK><YYYY>01.<EXT> in the output folder, saved even without a line and
+// registered with the kind's title and line count.
+DescricaoRegistroSim GeracaoOrcamentoSim::descricao(const TipoArquivoSim &tipo, const QString &titulo,
+                                                    const QString &passo, const QString &tabela)
+{
+    DescricaoRegistroSim d;
+    d.arquivo = tipo;
+    d.titulo = titulo;
+    d.passo = passo;
+    d.tabela = tabela;
+    d.colunaCompetencia = tipo.prefixo + QStringLiteral("_COMPETENCIA");
+    d.competencia = competencia();
+    d.destino = DestinoArquivoSim::Proprio;
+    d.registraSemLinhas = true;
+    d.nomeArquivo = NomeArquivoOrcamentoSim(tipo.prefixo, ano().toInt(), tipo.extensao);
+    d.registra = [this, nome = tipo.nome](ExecucaoRegistroSim &e, const QString &arquivo) {
+        registra(arquivo, nome, e.linhas());
+    };
+    d.aoIniciar = [this](ExecucaoRegistroSim &) { m_ctx.progressoItens(0, 0); };
+    d.fimDoPasso = [this](ExecucaoRegistroSim &) { fimDeEtapa(); };
+    return d;
+}
+
+// The expense files are held back once the run has counted a finding.
+void GeracaoOrcamentoSim::retemComAchados(DescricaoRegistroSim &d)
+{
+    d.retemArquivo = [this](ExecucaoRegistroSim &) { return m_achados > 0; };
+}
+
+void GeracaoOrcamentoSim::achadoContado(const QString &tabela, const QString &relacao, const QString &campo,
+                                        int linha, const QString &erro, const QString &ocorrencia1,
+                                        const QString &ocorrencia2)
+{
+    achado(tabela, relacao, campo, linha, erro, ocorrencia1, ocorrencia2);
+    ++m_achados;
+}
+
 // --- Step 1: budget law ---------------------------------------------------------
 
 void GeracaoOrcamentoSim::passoLei()
 {
-    etapa(QStringLiteral("Dados do Orçamento"), QStringLiteral("1/8"));
-    const QString sqlLei = QStringLiteral("SELECT * FROM LEIMUNICIPAL");
-    const int total = contaLinhas(m_db, sqlLei);
-    if (total == 0)
-        para(QStringLiteral("Falta Informar Dados da Lei Orçamentária Anual-LOA. "));
-
-    auto lei = m_db.query(sqlLei);
-    lei.exec();
-    int n = 0;
-    while (lei.next()) {
-        ++n;
-        const QString numero = lei.text(QStringLiteral("LEINUMERO"));
+    DescricaoRegistroSim d = descricao({QStringLiteral("200"), QStringLiteral("DO"), QStringLiteral("ORC"),
+                                        QStringLiteral("DADOS DO ORÇAMENTO"), QString(), QString()},
+                                       QStringLiteral("Dados do Orçamento"), QStringLiteral("1/8"),
+                                       QStringLiteral("SIM_DO200"));
+    d.registraSemLinhas = false;
+    d.aoIniciar = [this](ExecucaoRegistroSim &) {
+        m_ctx.progressoItens(0, 0);
+        if (!m_db.exists(QStringLiteral("SELECT 1 FROM LEIMUNICIPAL")))
+            para(QStringLiteral("Falta Informar Dados da Lei Orçamentária Anual-LOA. "));
+    };
+    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM LEIMUNICIPAL"), {}}; };
+    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &lei, int) -> std::optional<ColunasSim> {
         const Currency percentual = lei.money(QStringLiteral("LEIPERCENTUAL"));
-        try {
-            m_db.exec(QStringLiteral("INSERT INTO SIM_DO200 (DO_TIPO_DOCUMENTO, DO_CODIGO_MUNICIPIO, DO_EXERCICIO, "
-                                     "DO_NUMERO_LEI, DO_TOTAL_FIXADO, DO_PERCENT_SUPEMENTA, "
-                                     "DO_VALOR_TOTAL_SUPLEMENTA, DO_DATA_ENVIO, DO_DATA_APROVA, D0_DAT_PUBLICACAO, "
-                                     "DO_COMPETENCIA) VALUES ('200', :MUN, :EXE, :LEI, :TOTAL, :PERC, :SUP, "
-                                     ":ENVIO, :APROVA, :PUBLICA, :COMP)"),
-                      {{QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                       {QStringLiteral("EXE"), exercicio()},
-                       {QStringLiteral("LEI"), lei.value(QStringLiteral("LEINUMERO"))},
-                       {QStringLiteral("TOTAL"), dinheiro(m_despesa)},
-                       {QStringLiteral("PERC"), dinheiro(percentual)},
-                       {QStringLiteral("SUP"), dinheiro(percentualDe(percentual, m_despesa))},
-                       {QStringLiteral("ENVIO"), dataInteira(lei.value(QStringLiteral("LEIDATAENVIOCAM")))},
-                       {QStringLiteral("APROVA"), dataInteira(lei.value(QStringLiteral("LEIDATAAPROVACAM")))},
-                       {QStringLiteral("PUBLICA"), dataInteira(lei.value(QStringLiteral("LEIDATA")))},
-                       {QStringLiteral("COMP"), competencia()}});
-        } catch (const DatabaseError &e) {
-            if (ClassificaRecusaSim(e.message()) == RecusaSim::ChavePrimaria)
-                GravaErroSim(m_ctx, m_db, OcorrenciaAviso, QStringLiteral("Gestor"), QStringLiteral("Gestor"),
-                             QString(), QStringLiteral("Registro já Existe no Banco"), numero, numero, n);
-            else
-                erro(QStringLiteral("Gestor"), QStringLiteral("Gestor"), QString(), n, e.message(), numero, numero);
-        }
-        m_ctx.progressoItens(n, total);
-        m_ctx.eventos();
-    }
-
-    auto r = m_db.query(QStringLiteral("SELECT * FROM SIM_DO200 WHERE DO_COMPETENCIA = :C"));
-    r.bind(QStringLiteral("C"), competencia()).exec();
-    while (r.next()) {
-        m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("200"))
-                                      .texto(m_ctx.CodigoMunicipio)
-                                      .bruto(r.text(QStringLiteral("DO_EXERCICIO")))
-                                      .texto(r.text(QStringLiteral("DO_NUMERO_LEI")))
-                                      .valor(r.money(QStringLiteral("DO_TOTAL_FIXADO")))
-                                      .valor(r.money(QStringLiteral("DO_PERCENT_SUPEMENTA")))
-                                      .valor(r.money(QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA")))
-                                      .numero(r.integer(QStringLiteral("DO_DATA_ENVIO")))
-                                      .numero(r.integer(QStringLiteral("DO_DATA_APROVA")))
-                                      .numero(r.integer(QStringLiteral("D0_DAT_PUBLICACAO")))
-                                      .str();
-    }
-    const int linhas = m_ctx.LinhasArquivoSim.size();
-    if (linhas > 0) {
-        const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("DO"), ano().toInt(), QStringLiteral("ORC"));
-        QString pasta = m_ctx.PastaSaida;
+        return colunasOrcamento(m_ctx, QStringLiteral("DO"), QStringLiteral("200"),
+                                {{QStringLiteral("DO_NUMERO_LEI"), lei.value(QStringLiteral("LEINUMERO"))},
+                                 {QStringLiteral("DO_TOTAL_FIXADO"), dinheiro(m_despesa)},
+                                 {QStringLiteral("DO_PERCENT_SUPEMENTA"), dinheiro(percentual)},
+                                 {QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA"),
+                                  dinheiro(percentualDe(percentual, m_despesa))},
+                                 {QStringLiteral("DO_DATA_ENVIO"),
+                                  dataInteira(lei.value(QStringLiteral("LEIDATAENVIOCAM")))},
+                                 {QStringLiteral("DO_DATA_APROVA"),
+                                  dataInteira(lei.value(QStringLiteral("LEIDATAAPROVACAM")))},
+                                 {QStringLiteral("D0_DAT_PUBLICACAO"), dataInteira(lei.value(QStringLiteral("LEIDATA")))}});
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &lei, const ColunasSim &,
+                           const QString &textoBanco, int n) -> std::optional<AchadoSim> {
+        const QString numero = lei.text(QStringLiteral("LEINUMERO"));
+        const QString gestor = QStringLiteral("Gestor");
+        if (ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria)
+            return AchadoSim{OcorrenciaAviso, gestor, gestor, QString(), QStringLiteral("Registro já Existe no Banco"),
+                             numero, numero, n};
+        return AchadoSim{OcorrenciaErro, gestor, gestor, QString(), textoBanco, numero, numero, n};
+    };
+    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+        l.bruto(r.text(QStringLiteral("DO_EXERCICIO")))
+            .texto(r.text(QStringLiteral("DO_NUMERO_LEI")))
+            .valor(r.money(QStringLiteral("DO_TOTAL_FIXADO")))
+            .valor(r.money(QStringLiteral("DO_PERCENT_SUPEMENTA")))
+            .valor(r.money(QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA")))
+            .numero(r.integer(QStringLiteral("DO_DATA_ENVIO")))
+            .numero(r.integer(QStringLiteral("DO_DATA_APROVA")))
+            .numero(r.integer(QStringLiteral("D0_DAT_PUBLICACAO")));
+    };
+    d.pasta = [this](ExecucaoRegistroSim &) {
         if (m_ctx.TipoEntidadeSim > 2) {
             // Without an alternate folder yet the file stays in the output folder.
             const QString alternativa = PastaAlternativaSimDe(m_ctx);
             if (!alternativa.isEmpty()) {
-                pasta = alternativa;
                 m_ctx.GravouPastaAlternativa = true;
+                return alternativa;
             }
         }
-        salva(arquivo, pasta);
-        registra(arquivo, QStringLiteral("DADOS DO ORÇAMENTO"), linhas);
-    }
-    fimDeEtapa();
+        return m_ctx.PastaSaida;
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 // --- Steps 2 and 3: organs and units -----------------------------------------------
 
 void GeracaoOrcamentoSim::passoOrgaos()
 {
-    etapa(QStringLiteral("Órgãos Municipais"), QStringLiteral("2/8"));
     const bool prefeitura = m_ctx.TipoEntidadeSim == 1;
-    const QString sql = QStringLiteral("SELECT * FROM ORGAO");
-    const int total = contaLinhas(m_db, sql);
-    int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0, lidos = 0;
+    int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0;
 
-    const auto insere = [this](const QString &codigo, const QString &tipo, const QString &nome,
-                               const platform::Query *o) {
+    // The organ's line (its phone and fax in full) and its staged row.
+    const auto orgao = [this](ExecucaoRegistroSim &e, const QString &codigo, const QString &tipo,
+                              const QString &nome, const platform::Query *o) {
         const auto campo = [o](const char *c) { return o ? o->text(QString::fromLatin1(c)) : QString(); };
-        m_db.exec(QStringLiteral("INSERT INTO SIM_OR103 (OR_TIPO_DOCUMENTO, OR_CODIGO_ORGAO, OR_CODIGO_MUNICIPIO, "
-                                 "OR_EXERCICIO, OR_TIPO_UNIDADE, OR_NOME, OR_CNPJ, OR_ENDERECO, OR_CEP, OR_FONE, "
-                                 "OR_FAX, OR_EMAIL, OR_COMPETENCIA) VALUES ('103', :COD, :MUN, :EXE, :TIPO, :NOME, "
-                                 ":CNPJ, :ENDE, :CEP, :FONE, :FAX, :EMAIL, :COMP)"),
-                  {{QStringLiteral("COD"), codigo},
-                   {QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                   {QStringLiteral("EXE"), exercicio()},
-                   {QStringLiteral("TIPO"), tipo},
-                   {QStringLiteral("NOME"), nome},
-                   {QStringLiteral("CNPJ"), campo("ORGCNPJ")},
-                   {QStringLiteral("ENDE"), campo("ORGENDERECO")},
-                   {QStringLiteral("CEP"), campo("ORGCEP")},
-                   {QStringLiteral("FONE"), campo("ORGFONE").left(11)},
-                   {QStringLiteral("FAX"), campo("ORGFAX")},
-                   {QStringLiteral("EMAIL"), campo("ORGEMAIL")},
-                   {QStringLiteral("COMP"), competencia()}});
-        m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("103"))
-                                      .texto(m_ctx.CodigoMunicipio)
-                                      .bruto(exercicio())
-                                      .texto(codigo)
-                                      .texto(tipo)
-                                      .texto(RemoveCaracteresInvalidos(nome))
-                                      .texto(campo("ORGCNPJ"))
-                                      .texto(RemoveCaracteresInvalidos(campo("ORGENDERECO")))
-                                      .texto(campo("ORGCEP"))
-                                      .texto(u'0' + campo("ORGFONE"))
-                                      .texto(u'0' + campo("ORGFAX"))
-                                      .texto(campo("ORGEMAIL"))
-                                      .str();
+        e.arquivo().adiciona(e.arquivo()
+                                 .novaLinha()
+                                 .bruto(exercicio())
+                                 .texto(codigo)
+                                 .texto(tipo)
+                                 .texto(RemoveCaracteresInvalidos(nome))
+                                 .texto(campo("ORGCNPJ"))
+                                 .texto(RemoveCaracteresInvalidos(campo("ORGENDERECO")))
+                                 .texto(campo("ORGCEP"))
+                                 .texto(u'0' + campo("ORGFONE"))
+                                 .texto(u'0' + campo("ORGFAX"))
+                                 .texto(campo("ORGEMAIL")));
+        return colunasOrcamento(m_ctx, QStringLiteral("OR"), QStringLiteral("103"),
+                                {{QStringLiteral("OR_CODIGO_ORGAO"), codigo},
+                                 {QStringLiteral("OR_TIPO_UNIDADE"), tipo},
+                                 {QStringLiteral("OR_NOME"), nome},
+                                 {QStringLiteral("OR_CNPJ"), campo("ORGCNPJ")},
+                                 {QStringLiteral("OR_ENDERECO"), campo("ORGENDERECO")},
+                                 {QStringLiteral("OR_CEP"), campo("ORGCEP")},
+                                 {QStringLiteral("OR_FONE"), campo("ORGFONE").left(11)},
+                                 {QStringLiteral("OR_FAX"), campo("ORGFAX")},
+                                 {QStringLiteral("OR_EMAIL"), campo("ORGEMAIL")}});
     };
 
-    auto o = m_db.query(sql);
-    o.exec();
-    while (o.next()) {
-        ++lidos;
+    DescricaoRegistroSim d = descricao({QStringLiteral("103"), QStringLiteral("OR"), QStringLiteral("BAS"),
+                                        QStringLiteral("ORGAOS"), QString(), QString()},
+                                       QStringLiteral("Órgãos Municipais"), QStringLiteral("2/8"),
+                                       QStringLiteral("SIM_OR103"));
+    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM ORGAO"), {}}; };
+    d.registro = [&, this](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
         const QString codigo = o.text(QStringLiteral("ORGCODIGO"));
-        if (!m_db.exists(QStringLiteral("SELECT 1 FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = :O AND OR_COMPETENCIA = :C"),
-                         {{QStringLiteral("O"), codigo}, {QStringLiteral("C"), competencia()}})) {
-            const QString endereco = o.text(QStringLiteral("ORGENDERECO"));
-            const QString cep = o.text(QStringLiteral("ORGCEP"));
-            const QString cnpj = o.text(QStringLiteral("ORGCNPJ"));
-            const QString t = QStringLiteral("103");
-            if (endereco.trimmed().size() < 10)
-                achado(t, t, QStringLiteral("10"), contagem,
-                       QStringLiteral("Endereço - Campo com tamanho menor do que o tamanho mínimo"), endereco, codigo);
-            if (cep.trimmed().size() < 8)
-                achado(t, t, QStringLiteral("10"), contagem,
-                       QStringLiteral("CEP - Campo com tamanho menor do que o tamanho mínimo"), cep, codigo);
-            if (!cgc(cnpj))
-                achado(t, t, QStringLiteral("10"), contagem, QStringLiteral("CNPJ - Campo Inválido"), cnpj, codigo);
-            const QString tipo = o.text(QStringLiteral("ORGTIPOUNIDADEADM"));
-            insere(codigo, tipo, o.text(QStringLiteral("ORGNOME")), &o);
-            ++contagem;
-            if (tipo == QLatin1String("00"))
-                ++tipoPrefeitura;
-            else if (tipo == QLatin1String("02"))
-                ++tipoCamara;
-        }
-        m_ctx.progressoItens(lidos, total);
-        m_ctx.eventos();
-    }
-
-    if (prefeitura) {
-        if (!m_db.exists(QStringLiteral("SELECT 1 FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = 'AA' AND OR_COMPETENCIA = :C"),
-                         {{QStringLiteral("C"), competencia()}})) {
+        if (orgaoNoHistorico(codigo))
+            return std::nullopt;
+        const QString endereco = o.text(QStringLiteral("ORGENDERECO"));
+        const QString cep = o.text(QStringLiteral("ORGCEP"));
+        const QString cnpj = o.text(QStringLiteral("ORGCNPJ"));
+        const QString t = QStringLiteral("103");
+        if (endereco.trimmed().size() < 10)
+            achado(t, t, QStringLiteral("10"), contagem,
+                   QStringLiteral("Endereço - Campo com tamanho menor do que o tamanho mínimo"), endereco, codigo);
+        if (cep.trimmed().size() < 8)
+            achado(t, t, QStringLiteral("10"), contagem,
+                   QStringLiteral("CEP - Campo com tamanho menor do que o tamanho mínimo"), cep, codigo);
+        if (!cgc(cnpj))
+            achado(t, t, QStringLiteral("10"), contagem, QStringLiteral("CNPJ - Campo Inválido"), cnpj, codigo);
+        const QString tipo = o.text(QStringLiteral("ORGTIPOUNIDADEADM"));
+        ColunasSim colunas = orgao(e, codigo, tipo, o.text(QStringLiteral("ORGNOME")), &o);
+        ++contagem;
+        if (tipo == QLatin1String("00"))
+            ++tipoPrefeitura;
+        else if (tipo == QLatin1String("02"))
+            ++tipoCamara;
+        return colunas;
+    };
+    d.aposOrigem = [&, this](ExecucaoRegistroSim &e) {
+        if (!prefeitura)
+            return;
+        const QString aa = QStringLiteral("AA");
+        if (!orgaoNoHistorico(aa)) {
             auto p = m_db.query(QStringLiteral("SELECT * FROM ORGAO WHERE ORGTIPOUNIDADEADM = '03'"));
             p.exec();
             const bool ha = p.next();
-            insere(QStringLiteral("AA"), QStringLiteral("00"), QStringLiteral("Prefeitura Municipal"), ha ? &p : nullptr);
+            e.grava(orgao(e, aa, QStringLiteral("00"), QStringLiteral("Prefeitura Municipal"), ha ? &p : nullptr));
             ++tipoPrefeitura;
         }
         verificaUnidadesPorTipo(QStringLiteral("103"), tipoPrefeitura, tipoCamara, contagem);
-    }
-
-    const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("OR"), ano().toInt(), QStringLiteral("BAS"));
-    salva(arquivo, m_ctx.PastaSaida);
-    registra(arquivo, QStringLiteral("ORGAOS"), contagem);
-    m_achados = 0;
-    fimDeEtapa();
+    };
+    d.registra = [this, &contagem](ExecucaoRegistroSim &, const QString &arquivo) {
+        registra(arquivo, QStringLiteral("ORGAOS"), contagem);
+    };
+    d.aoFinal = [this](ExecucaoRegistroSim &) { m_achados = 0; };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 // Exactly one unit of the prefeitura's type and one of the câmara's are allowed.
@@ -535,127 +552,118 @@ void GeracaoOrcamentoSim::verificaUnidadesPorTipo(const QString &tabela, int tip
 
 void GeracaoOrcamentoSim::passoUnidades()
 {
-    etapa(QStringLiteral("Unidades Orçamentárias"), QStringLiteral("3/8"));
     const bool prefeitura = m_ctx.TipoEntidadeSim == 1;
-    const QString sql = QStringLiteral("SELECT * FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO");
-    const int total = contaLinhas(m_db, sql);
-    int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0, lidos = 0;
+    int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0;
     QString ultimoTipoAdm;
 
-    const auto insere = [this](const QString &orgao, const QString &unidade, const QString &tipo,
-                               const QString &nome, const QString &tipoAdm) {
-        m_db.exec(QStringLiteral("INSERT INTO SIM_UO104 (UO_TIPO_DOCUMENTO, UO_CODIGO_ORGAO, UO_CODIGO_MUNICIPIO, "
-                                 "UO_EXERCICIO, UO_TIPO_UNIDADE, UO_NOME, UO_CODIGO_UNIDADE, UO_TIPO_ADM, "
-                                 "UO_COMPETENCIA) VALUES ('104', :ORG, :MUN, :EXE, :TIPO, :NOME, :UNI, :ADM, :COMP)"),
-                  {{QStringLiteral("ORG"), orgao},
-                   {QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                   {QStringLiteral("EXE"), exercicio()},
-                   {QStringLiteral("TIPO"), tipo},
-                   {QStringLiteral("NOME"), nome},
-                   {QStringLiteral("UNI"), unidade},
-                   {QStringLiteral("ADM"), tipoAdm},
-                   {QStringLiteral("COMP"), competencia()}});
+    const auto colunas = [this](const QString &orgao, const QString &unidade, const QString &tipo,
+                                const QString &nome, const QString &tipoAdm) {
+        return colunasOrcamento(m_ctx, QStringLiteral("UO"), QStringLiteral("104"),
+                                {{QStringLiteral("UO_CODIGO_ORGAO"), orgao},
+                                 {QStringLiteral("UO_TIPO_UNIDADE"), tipo},
+                                 {QStringLiteral("UO_NOME"), nome},
+                                 {QStringLiteral("UO_CODIGO_UNIDADE"), unidade},
+                                 {QStringLiteral("UO_TIPO_ADM"), tipoAdm}});
+    };
+    const auto linha = [this](ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade,
+                              const QString &tipo, const QString &nome, const QString &administracao) {
+        e.arquivo().adiciona(e.arquivo()
+                                 .novaLinha()
+                                 .bruto(exercicio())
+                                 .texto(orgao)
+                                 .texto(unidade)
+                                 .texto(tipo)
+                                 .texto(nome)
+                                 .texto(administracao));
     };
 
-    auto u = m_db.query(sql);
-    u.exec();
-    while (u.next()) {
-        ++lidos;
+    DescricaoRegistroSim d = descricao({QStringLiteral("104"), QStringLiteral("UO"), QStringLiteral("BAS"),
+                                        QStringLiteral("UNIDADES ORCAMENTARIAS"), QString(), QString()},
+                                       QStringLiteral("Unidades Orçamentárias"), QStringLiteral("3/8"),
+                                       QStringLiteral("SIM_UO104"));
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT * FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO"), {}};
+    };
+    d.registro = [&, this](ExecucaoRegistroSim &e, const platform::Query &u, int) -> std::optional<ColunasSim> {
         const QString orgao = u.text(QStringLiteral("UNDCODORGAO"));
         const QString unidade = u.text(QStringLiteral("UNDCODIGO"));
         const QString tipoAdm = u.text(QStringLiteral("UNDTIPOADM"));
         ultimoTipoAdm = tipoAdm;
-        if (!unidadeNoHistorico(orgao, unidade)) {
-            const QString nome = u.text(QStringLiteral("UNDNOME"));
-            const QString unificado = u.text(QStringLiteral("UNDUNIFICADO"));
-            const QString tipo = u.text(QStringLiteral("UNDTIPOUNIDADEADM"));
-            const QString t = QStringLiteral("104");
-            if (!m_db.exists(
-                    QStringLiteral("SELECT 1 FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = :O AND OR_COMPETENCIA = :C"),
-                    {{QStringLiteral("O"), orgao}, {QStringLiteral("C"), competencia()}}))
-                achado(t, QStringLiteral("103"), QStringLiteral("4"), contagem,
-                       QStringLiteral("Órgao - Não localizado na tabela de Órgãos"), orgao, unificado);
-            if (nome.trimmed().size() < 5)
-                achado(t, t, QStringLiteral("10"), contagem,
-                       QStringLiteral("Nome da Unidade - Campo com tamanho menor do que o tamanho mínimo"), nome,
-                       unificado);
-            if (tipo == QLatin1String("00"))
-                achado(t, t, QStringLiteral("6"), contagem,
-                       QStringLiteral("Tipo de unidade Administrativa reservada apenas para prefeitura. "), nome,
-                       unificado);
-            const Currency fixado = Currency::fromVariant(m_db.scalar(
-                QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U"),
-                {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}}));
-            if (fixado <= Currency())
-                erro(QStringLiteral("104-U.O."), QStringLiteral("104-U.O."), QString(), 1,
-                     QStringLiteral("Unidade Orçamentária sem valor de fixação para despesa "), QStringLiteral("0,00"),
-                     nome + u'-' + unificado);
-            const QString tipoGravado = tipo == QLatin1String("00") ? QStringLiteral("03") : tipo;
-            ++contagem;
-            if (fixado > Currency()) {
-                insere(orgao, unidade, tipoGravado, nome, tipoAdm);
-                m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("104"))
-                                              .texto(m_ctx.CodigoMunicipio)
-                                              .bruto(exercicio())
-                                              .texto(orgao)
-                                              .texto(unidade)
-                                              .texto(tipo)
-                                              .texto(nome)
-                                              .texto(u.integer(QStringLiteral("UNDTIPOADM")) == 2 ? QStringLiteral("I")
-                                                                                                 : QStringLiteral("D"))
-                                              .str();
-                if (tipoGravado == QLatin1String("00"))
-                    ++tipoPrefeitura;
-                else if (tipoGravado == QLatin1String("02"))
-                    ++tipoCamara;
-            }
-        }
-        m_ctx.progressoItens(lidos, total);
-        m_ctx.eventos();
-    }
-
-    if (prefeitura) {
+        if (unidadeNoHistorico(orgao, unidade))
+            return std::nullopt;
+        const QString nome = u.text(QStringLiteral("UNDNOME"));
+        const QString unificado = u.text(QStringLiteral("UNDUNIFICADO"));
+        const QString tipo = u.text(QStringLiteral("UNDTIPOUNIDADEADM"));
+        const QString t = QStringLiteral("104");
+        if (!orgaoNoHistorico(orgao))
+            achado(t, QStringLiteral("103"), QStringLiteral("4"), contagem,
+                   QStringLiteral("Órgao - Não localizado na tabela de Órgãos"), orgao, unificado);
+        if (nome.trimmed().size() < 5)
+            achado(t, t, QStringLiteral("10"), contagem,
+                   QStringLiteral("Nome da Unidade - Campo com tamanho menor do que o tamanho mínimo"), nome,
+                   unificado);
+        if (tipo == QLatin1String("00"))
+            achado(t, t, QStringLiteral("6"), contagem,
+                   QStringLiteral("Tipo de unidade Administrativa reservada apenas para prefeitura. "), nome,
+                   unificado);
+        const Currency fixado = Currency::fromVariant(m_db.scalar(
+            QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U"),
+            {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}}));
+        if (fixado <= Currency())
+            erro(QStringLiteral("104-U.O."), QStringLiteral("104-U.O."), QString(), 1,
+                 QStringLiteral("Unidade Orçamentária sem valor de fixação para despesa "), QStringLiteral("0,00"),
+                 nome + u'-' + unificado);
+        const QString tipoGravado = tipo == QLatin1String("00") ? QStringLiteral("03") : tipo;
+        ++contagem;
+        if (fixado <= Currency())
+            return std::nullopt;
+        linha(e, orgao, unidade, tipo, nome,
+              u.integer(QStringLiteral("UNDTIPOADM")) == 2 ? QStringLiteral("I") : QStringLiteral("D"));
+        if (tipoGravado == QLatin1String("00"))
+            ++tipoPrefeitura;
+        else if (tipoGravado == QLatin1String("02"))
+            ++tipoCamara;
+        return colunas(orgao, unidade, tipoGravado, nome, tipoAdm);
+    };
+    d.aposOrigem = [&, this](ExecucaoRegistroSim &e) {
+        if (!prefeitura)
+            return;
         const QString aa = QStringLiteral("AA");
         if (!unidadeNoHistorico(aa, aa)) {
-            insere(aa, aa, QStringLiteral("00"), QStringLiteral("Prefeitura Municipal"), ultimoTipoAdm);
-            m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("104"))
-                                          .texto(m_ctx.CodigoMunicipio)
-                                          .bruto(exercicio())
-                                          .texto(aa)
-                                          .texto(aa)
-                                          .texto(QStringLiteral("00"))
-                                          .texto(QStringLiteral("Prefeitura Municipal"))
-                                          .texto(QStringLiteral("D"))
-                                          .str();
+            const QString nome = QStringLiteral("Prefeitura Municipal");
+            e.grava(colunas(aa, aa, QStringLiteral("00"), nome, ultimoTipoAdm));
+            linha(e, aa, aa, QStringLiteral("00"), nome, QStringLiteral("D"));
             ++tipoPrefeitura;
         }
         verificaUnidadesPorTipo(QStringLiteral("104"), tipoPrefeitura, tipoCamara, contagem);
-    }
-
-    const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("UO"), ano().toInt(), QStringLiteral("BAS"));
-    salva(arquivo, m_ctx.PastaSaida);
-    registra(arquivo, QStringLiteral("UNIDADES ORCAMENTARIAS"), contagem);
-    m_achados = 0;
-    fimDeEtapa();
+    };
+    d.registra = [this, &contagem](ExecucaoRegistroSim &, const QString &arquivo) {
+        registra(arquivo, QStringLiteral("UNIDADES ORCAMENTARIAS"), contagem);
+    };
+    d.aoFinal = [this](ExecucaoRegistroSim &) { m_achados = 0; };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 // --- Steps 4 to 8: revenue and expense ------------------------------------------------
 
 void GeracaoOrcamentoSim::passoReceita()
 {
-    etapa(QStringLiteral("Orçamento Receita"), QStringLiteral("4/8"));
-    const QString sql = QStringLiteral(
-        "SELECT O.ORCCOD, O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCORGAOUNIDADE, O.ORCNOME, "
-        "P.PREFONTERECURSO, P.PREVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO FROM ORCAMENTORECEITA O "
-        "JOIN PREVISAOFONTERECEITA P ON P.PREORCAMENTORECEITA = O.ORCCOD "
-        "JOIN FONTERECURSO F ON P.PREFONTERECURSO = F.FONCOD "
-        "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA WHERE P.PREVALOR <> 0");
-    const int total = contaLinhas(m_db, sql);
-    auto q = m_db.query(sql);
-    q.exec();
-    int lidos = 0;
-    while (q.next()) {
-        ++lidos;
+    DescricaoRegistroSim d = descricao({QStringLiteral("201"), QStringLiteral("RE"), QStringLiteral("ORC"), QString(), QString(), QString()},
+                                       QStringLiteral("Orçamento Receita"), QStringLiteral("4/8"),
+                                       QStringLiteral("SIM_RE201"));
+    // The revenue file is saved but not registered.
+    d.registra = nullptr;
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{
+            QStringLiteral(
+                "SELECT O.ORCCOD, O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCORGAOUNIDADE, O.ORCNOME, "
+                "P.PREFONTERECURSO, P.PREVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO FROM ORCAMENTORECEITA O "
+                "JOIN PREVISAOFONTERECEITA P ON P.PREORCAMENTORECEITA = O.ORCCOD "
+                "JOIN FONTERECURSO F ON P.PREFONTERECURSO = F.FONCOD "
+                "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA WHERE P.PREVALOR <> 0"),
+            {}};
+    };
+    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int) -> std::optional<ColunasSim> {
         const QString natureza = q.text(QStringLiteral("ORCNATUREZARECEITA"));
         QString orgao = q.text(QStringLiteral("ORCORGAO"));
         QString unidade = q.text(QStringLiteral("ORCUNIDADE"));
@@ -663,245 +671,172 @@ void GeracaoOrcamentoSim::passoReceita()
                                             "UO_CODIGO_UNIDADE = :U AND UO_COMPETENCIA = :C"));
         uo.bind(QStringLiteral("O"), orgao).bind(QStringLiteral("U"), unidade).bind(QStringLiteral("C"), competencia());
         uo.exec();
-        if (!uo.next()) {
-            achado(QStringLiteral("201"), QStringLiteral("104"), QStringLiteral("5"), 0,
-                   QStringLiteral("Unidade - Não localizada na tabela de Unidades"),
-                   q.text(QStringLiteral("ORCORGAOUNIDADE")), natureza);
-            ++m_achados;
-        } else if (uo.text(QStringLiteral("UO_TIPO_UNIDADE")) == QLatin1String("00")) {
+        if (!uo.next())
+            achadoContado(QStringLiteral("201"), QStringLiteral("104"), QStringLiteral("5"), 0,
+                          QStringLiteral("Unidade - Não localizada na tabela de Unidades"),
+                          q.text(QStringLiteral("ORCORGAOUNIDADE")), natureza);
+        else if (uo.text(QStringLiteral("UO_TIPO_UNIDADE")) == QLatin1String("00"))
             orgao = unidade = QStringLiteral("AA");
-        }
 
-        const QString rubrica = natureza.left(12);
-        const QString complemento = natureza.mid(12, 3);
         const auto [grupo, especifica] =
             fonte(q.text(QStringLiteral("PREFONTERECURSO")), q.text(QStringLiteral("FONVINCULACAO")),
                   q.text(QStringLiteral("FONESPECIFICACAO")));
-        const platform::Params chave{{QStringLiteral("ORG"), orgao},     {QStringLiteral("UNI"), unidade},
-                                     {QStringLiteral("RUB"), rubrica},   {QStringLiteral("GRU"), grupo},
-                                     {QStringLiteral("ESP"), especifica}, {QStringLiteral("COM"), complemento},
-                                     {QStringLiteral("COMP"), competencia()}};
-        const QString condicao = QStringLiteral(
-            " WHERE RE_CODIGO_ORGAO = :ORG AND RE_CODIGO_UNIDADE = :UNI AND RE_CODIGO_RUBRICA = :RUB AND "
-            "RE_GRUPO_FONTE = :GRU AND RE_ESPECIFICA_FONTE = :ESP AND RE_CD_RUBRICA_COM = :COM AND "
-            "RE_COMPETENCIA = :COMP");
-        const Currency valor = q.money(QStringLiteral("PREVALOR"));
-        try {
-            if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_RE201") + condicao, chave)) {
-                platform::Params p = chave;
-                p.push_back({QStringLiteral("VAL"), dinheiro(valor)});
-                m_db.exec(QStringLiteral("UPDATE SIM_RE201 SET RE_PREVISAO = RE_PREVISAO + :VAL") + condicao, p);
-            } else {
-                const QString nome = q.text(QStringLiteral("ORCNOME"));
-                QString descricao = RemoveCaracteresInvalidos(nome);
-                if (nome.trimmed().size() < 5)
-                    descricao = QStringLiteral("Receita ") + descricao;
-                platform::Params p = chave;
-                p.push_back({QStringLiteral("MUN"), m_ctx.CodigoMunicipio});
-                p.push_back({QStringLiteral("EXE"), exercicio()});
-                p.push_back({QStringLiteral("DESCR"), descricao});
-                p.push_back({QStringLiteral("VAL"), dinheiro(valor)});
-                m_db.exec(QStringLiteral("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, "
-                                         "RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
-                                         "RE_ESPECIFICA_FONTE, RE_DESCRICAO, RE_PREVISAO, RE_COMPETENCIA, "
-                                         "RE_CD_RUBRICA_COM) VALUES ('201', :MUN, :EXE, :ORG, :UNI, :RUB, :GRU, "
-                                         ":ESP, :DESCR, :VAL, :COMP, :COM)"),
-                          p);
-            }
-        } catch (const DatabaseError &e) {
-            const QString tabela = QStringLiteral("Orçamento Receita");
-            switch (ClassificaRecusaSim(e.message())) {
-            case RecusaSim::ChaveEstrangeira:
-                erro(tabela, QStringLiteral("U.O."), QString(), 0, QStringLiteral("Unidade Orçamentária Inexistente"),
-                     orgao + u'-' + unidade, rubrica);
-                break;
-            case RecusaSim::ChavePrimaria:
-                erro(tabela, tabela, QString(), 0, QStringLiteral("Registro já existe no Banco"),
-                     QStringList{orgao, unidade, natureza, q.text(QStringLiteral("FONVINCULACAO")),
-                                 q.text(QStringLiteral("FONESPECIFICACAO"))}
-                         .join(u'-'),
-                     rubrica + u'-' + q.text(QStringLiteral("FONCOD")));
-                break;
-            case RecusaSim::Outra:
-                // The row is lost to the file: the budget must not be sent so.
-                erro(tabela, tabela, QString(), 0, e.message(), orgao + u'-' + unidade,
-                     rubrica + u'-' + q.text(QStringLiteral("FONCOD")));
-                ++m_achados;
-                break;
-            }
+        const QString nome = q.text(QStringLiteral("ORCNOME"));
+        QString descricao = RemoveCaracteresInvalidos(nome);
+        if (nome.trimmed().size() < 5)
+            descricao = QStringLiteral("Receita ") + descricao;
+        return colunasOrcamento(m_ctx, QStringLiteral("RE"), QStringLiteral("201"),
+                                {{QStringLiteral("RE_CODIGO_ORGAO"), orgao},
+                                 {QStringLiteral("RE_CODIGO_UNIDADE"), unidade},
+                                 {QStringLiteral("RE_CODIGO_RUBRICA"), natureza.left(12)},
+                                 {QStringLiteral("RE_GRUPO_FONTE"), grupo},
+                                 {QStringLiteral("RE_ESPECIFICA_FONTE"), especifica},
+                                 {QStringLiteral("RE_DESCRICAO"), descricao},
+                                 {QStringLiteral("RE_PREVISAO"), dinheiro(q.money(QStringLiteral("PREVALOR")))},
+                                 {QStringLiteral("RE_CD_RUBRICA_COM"), natureza.mid(12, 3)}});
+    };
+    d.acumula = DescricaoRegistroSim::Acumulo{
+        {QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("RE_CODIGO_UNIDADE"), QStringLiteral("RE_CODIGO_RUBRICA"),
+         QStringLiteral("RE_GRUPO_FONTE"), QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral("RE_CD_RUBRICA_COM"),
+         QStringLiteral("RE_COMPETENCIA")},
+        QStringLiteral("RE_PREVISAO")};
+    d.recusaDetalhada = [this](ExecucaoRegistroSim &, const platform::Query &q, const ColunasSim &c,
+                               const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString tabela = QStringLiteral("Orçamento Receita");
+        const QString orgao = TextoColunaSim(c, QStringLiteral("RE_CODIGO_ORGAO"));
+        const QString unidade = TextoColunaSim(c, QStringLiteral("RE_CODIGO_UNIDADE"));
+        const QString rubrica = TextoColunaSim(c, QStringLiteral("RE_CODIGO_RUBRICA"));
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("U.O."), QString(),
+                             QStringLiteral("Unidade Orçamentária Inexistente"), orgao + u'-' + unidade, rubrica, 0};
+        case RecusaSim::ChavePrimaria:
+            return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), QStringLiteral("Registro já existe no Banco"),
+                             QStringList{orgao, unidade, q.text(QStringLiteral("ORCNATUREZARECEITA")),
+                                         q.text(QStringLiteral("FONVINCULACAO")),
+                                         q.text(QStringLiteral("FONESPECIFICACAO"))}
+                                 .join(u'-'),
+                             rubrica + u'-' + q.text(QStringLiteral("FONCOD")), 0};
+        case RecusaSim::Outra:
+            // The row is lost to the file: the budget must not be sent so.
+            ++m_achados;
+            return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, orgao + u'-' + unidade,
+                             rubrica + u'-' + q.text(QStringLiteral("FONCOD")), 0};
         }
-        m_ctx.progressoItens(lidos, total);
-        m_ctx.eventos();
-    }
-
-    auto r = m_db.query(QStringLiteral("SELECT * FROM SIM_RE201 WHERE RE_COMPETENCIA = :C"));
-    r.bind(QStringLiteral("C"), competencia()).exec();
-    while (r.next()) {
-        m_ctx.LinhasArquivoSim << LinhaRegistroSim(r.text(QStringLiteral("RE_TIPO_DOCUMENTO")))
-                                      .texto(r.text(QStringLiteral("RE_CODIGO_MUNICIPIO")))
-                                      .bruto(r.text(QStringLiteral("RE_EXERCICIO")))
-                                      .texto(r.text(QStringLiteral("RE_CODIGO_ORGAO")))
-                                      .texto(r.text(QStringLiteral("RE_CODIGO_UNIDADE")))
-                                      .texto(r.text(QStringLiteral("RE_CODIGO_RUBRICA")) +
-                                             r.text(QStringLiteral("RE_CD_RUBRICA_COM")))
-                                      .texto(r.text(QStringLiteral("RE_GRUPO_FONTE")))
-                                      .texto(r.text(QStringLiteral("RE_ESPECIFICA_FONTE")))
-                                      .texto(r.text(QStringLiteral("RE_DESCRICAO")))
-                                      .valor(r.money(QStringLiteral("RE_PREVISAO")))
-                                      .str();
-    }
-    salva(NomeArquivoOrcamentoSim(QStringLiteral("RE"), ano().toInt(), QStringLiteral("ORC")), m_ctx.PastaSaida);
-    fimDeEtapa();
+        return std::nullopt;
+    };
+    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+        l.bruto(r.text(QStringLiteral("RE_EXERCICIO")))
+            .texto(r.text(QStringLiteral("RE_CODIGO_ORGAO")))
+            .texto(r.text(QStringLiteral("RE_CODIGO_UNIDADE")))
+            .texto(r.text(QStringLiteral("RE_CODIGO_RUBRICA")) + r.text(QStringLiteral("RE_CD_RUBRICA_COM")))
+            .texto(r.text(QStringLiteral("RE_GRUPO_FONTE")))
+            .texto(r.text(QStringLiteral("RE_ESPECIFICA_FONTE")))
+            .texto(r.text(QStringLiteral("RE_DESCRICAO")))
+            .valor(r.money(QStringLiteral("RE_PREVISAO")));
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 void GeracaoOrcamentoSim::passoDespesaCategoria()
 {
-    etapa(QStringLiteral("Despesa por Categoria Econômica"), QStringLiteral("5/8"));
-    const QString sql = QStringLiteral("SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO, D.DOTVALOR, N.NATNOME "
-                                       "FROM DOTACOES D JOIN NATUREZADESPESA N ON D.DOTELEMENTO = N.NATCOD "
-                                       "WHERE D.DOTVALOR > 0 ORDER BY D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO");
-    const int total = contaLinhas(m_db, sql);
-    auto q = m_db.query(sql);
-    q.exec();
-    int n = 0;
-    while (q.next()) {
-        ++n;
+    const QString nome = QStringLiteral("ORCAMENTO DE DESPESA POR CATEGORIA ECONOMICA");
+    DescricaoRegistroSim d = descricao({QStringLiteral("202"), QStringLiteral("DE"), QStringLiteral("ORC"), nome, QString(), QString()},
+                                       QStringLiteral("Despesa por Categoria Econômica"), QStringLiteral("5/8"),
+                                       QStringLiteral("SIM_DE202"));
+    retemComAchados(d);
+    d.registra = [this, nome](ExecucaoRegistroSim &e, const QString &arquivo) {
+        registra(arquivo, nome, e.linhas(), m_despesa);
+    };
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO, D.DOTVALOR, N.NATNOME "
+                                          "FROM DOTACOES D JOIN NATUREZADESPESA N ON D.DOTELEMENTO = N.NATCOD "
+                                          "WHERE D.DOTVALOR > 0 ORDER BY D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO"),
+                           {}};
+    };
+    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int n) -> std::optional<ColunasSim> {
         const QString orgao = q.text(QStringLiteral("DOTCODORGAO"));
         const QString unidade = q.text(QStringLiteral("DOTCODUNIDADE"));
         const QString elemento = q.text(QStringLiteral("DOTELEMENTO"));
-        const QString nome = q.text(QStringLiteral("NATNOME"));
-        if (!unidadeNoHistorico(orgao, unidade)) {
-            achado(QStringLiteral("202"), QStringLiteral("103"), QStringLiteral("5"), n,
-                   QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
-            ++m_achados;
-        }
-        if (nome.trimmed().size() < 5) {
-            achado(QStringLiteral("202"), QStringLiteral("202"), QStringLiteral("7"), n,
-                   QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, elemento);
-            ++m_achados;
-        }
-        const platform::Params chave{{QStringLiteral("ORG"), orgao},
-                                     {QStringLiteral("UNI"), unidade},
-                                     {QStringLiteral("ELE"), elemento},
-                                     {QStringLiteral("COMP"), competencia()}};
-        const QString condicao = QStringLiteral(" WHERE DE_CODIGO_ORGAO = :ORG AND DE_CODIGO_UNIDADE = :UNI AND "
-                                                "DE_CLASSIFICACAO = :ELE AND DE_COMPETENCIA = :COMP");
-        platform::Params p = chave;
-        p.push_back({QStringLiteral("VAL"), dinheiro(q.money(QStringLiteral("DOTVALOR")))});
-        if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_DE202") + condicao, chave)) {
-            m_db.exec(QStringLiteral("UPDATE SIM_DE202 SET DE_FIXADO = DE_FIXADO + :VAL") + condicao, p);
-        } else {
-            p.push_back({QStringLiteral("MUN"), m_ctx.CodigoMunicipio});
-            p.push_back({QStringLiteral("EXE"), exercicio()});
-            p.push_back({QStringLiteral("NOME"), nome});
-            m_db.exec(QStringLiteral("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, "
-                                     "DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, "
-                                     "DE_COMPETENCIA) VALUES ('202', :MUN, :EXE, :ORG, :UNI, :ELE, :NOME, :VAL, :COMP)"),
-                      p);
-        }
-        m_ctx.progressoItens(n, total);
-        m_ctx.eventos();
-    }
-
-    auto r = m_db.query(QStringLiteral("SELECT * FROM SIM_DE202 WHERE DE_COMPETENCIA = :C"));
-    r.bind(QStringLiteral("C"), competencia()).exec();
-    while (r.next()) {
+        const QString natureza = q.text(QStringLiteral("NATNOME"));
+        if (!unidadeNoHistorico(orgao, unidade))
+            achadoContado(QStringLiteral("202"), QStringLiteral("103"), QStringLiteral("5"), n,
+                          QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
+        if (natureza.trimmed().size() < 5)
+            achadoContado(QStringLiteral("202"), QStringLiteral("202"), QStringLiteral("7"), n,
+                          QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), natureza,
+                          elemento);
+        return colunasOrcamento(m_ctx, QStringLiteral("DE"), QStringLiteral("202"),
+                                {{QStringLiteral("DE_CODIGO_ORGAO"), orgao},
+                                 {QStringLiteral("DE_CODIGO_UNIDADE"), unidade},
+                                 {QStringLiteral("DE_CLASSIFICACAO"), elemento},
+                                 {QStringLiteral("DE_ELEMENTO"), natureza},
+                                 {QStringLiteral("DE_FIXADO"), dinheiro(q.money(QStringLiteral("DOTVALOR")))}});
+    };
+    d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("DE_CODIGO_ORGAO"), QStringLiteral("DE_CODIGO_UNIDADE"),
+                                               QStringLiteral("DE_CLASSIFICACAO"), QStringLiteral("DE_COMPETENCIA")},
+                                              QStringLiteral("DE_FIXADO")};
+    d.linha = [this](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
         const Currency fixado = r.money(QStringLiteral("DE_FIXADO"));
-        m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("202"))
-                                      .texto(m_ctx.CodigoMunicipio)
-                                      .bruto(exercicio())
-                                      .texto(r.text(QStringLiteral("DE_CODIGO_ORGAO")))
-                                      .texto(r.text(QStringLiteral("DE_CODIGO_UNIDADE")))
-                                      .texto(r.text(QStringLiteral("DE_CLASSIFICACAO")))
-                                      .texto(r.text(QStringLiteral("DE_ELEMENTO")))
-                                      .bruto(fixado > Currency() ? ValorCentavosOrcamentoSim(fixado)
-                                                                 : QStringLiteral("0.00"))
-                                      .str();
-    }
-    if (m_achados == 0) {
-        const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("DE"), ano().toInt(), QStringLiteral("ORC"));
-        salva(arquivo, m_ctx.PastaSaida);
-        registra(arquivo, QStringLiteral("ORCAMENTO DE DESPESA POR CATEGORIA ECONOMICA"),
-                 m_ctx.LinhasArquivoSim.size(), m_despesa);
-    }
-    fimDeEtapa();
+        l.bruto(exercicio());
+        for (const char *coluna : {"DE_CODIGO_ORGAO", "DE_CODIGO_UNIDADE", "DE_CLASSIFICACAO", "DE_ELEMENTO"})
+            l.texto(r.text(QString::fromLatin1(coluna)));
+        l.bruto(fixado > Currency() ? ValorCentavosOrcamentoSim(fixado) : QStringLiteral("0.00"));
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 void GeracaoOrcamentoSim::passoProgramas()
 {
-    etapa(QStringLiteral("Programas de Governo "), QStringLiteral("6/8"));
-    const QString sql = QStringLiteral("SELECT * FROM PROGRAMAS");
-    const int total = contaLinhas(m_db, sql);
-    auto q = m_db.query(sql);
-    q.exec();
-    int linhas = 0, posicao = 0;
-    while (q.next()) {
-        ++posicao;
+    DescricaoRegistroSim d = descricao({QStringLiteral("205"), QStringLiteral("PG"), QStringLiteral("ORC"),
+                                        QStringLiteral("PROGRAMAS DE GOVERNO"), QString(), QString()},
+                                       QStringLiteral("Programas de Governo "), QStringLiteral("6/8"),
+                                       QStringLiteral("SIM_PG205"));
+    retemComAchados(d);
+    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROGRAMAS"), {}}; };
+    d.registro = [this](ExecucaoRegistroSim &e, const platform::Query &q, int posicao) -> std::optional<ColunasSim> {
         const QString codigo = q.text(QStringLiteral("PROCODIGO"));
         const QString nome = q.text(QStringLiteral("PRONOME"));
-        if (!m_db.exists(QStringLiteral("SELECT 1 FROM SIM_PG205 WHERE PG_CODIGO = :P AND PG_COMPETENCIA = :C"),
-                         {{QStringLiteral("P"), codigo}, {QStringLiteral("C"), competencia()}})) {
-            if (nome.trimmed().size() < 5) {
-                try {
-                    achado(QStringLiteral("205"), QStringLiteral("205"), QStringLiteral("5"), linhas,
-                           QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, codigo);
-                } catch (const DatabaseError &e) {
-                    if (ClassificaRecusaSim(e.message()) != RecusaSim::ChavePrimaria)
-                        erro(QStringLiteral("Programas"), QStringLiteral("Programas"), QString(), 100 + posicao,
-                             e.message(), codigo, codigo);
-                }
-                ++m_achados;
+        if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_PG205 WHERE PG_CODIGO = :P AND PG_COMPETENCIA = :C"),
+                        {{QStringLiteral("P"), codigo}, {QStringLiteral("C"), competencia()}}))
+            return std::nullopt;
+        if (nome.trimmed().size() < 5) {
+            try {
+                achado(QStringLiteral("205"), QStringLiteral("205"), QStringLiteral("5"), e.linhas(),
+                       QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, codigo);
+            } catch (const DatabaseError &erroBanco) {
+                if (ClassificaRecusaSim(erroBanco.message()) != RecusaSim::ChavePrimaria)
+                    erro(QStringLiteral("Programas"), QStringLiteral("Programas"), QString(), 100 + posicao,
+                         erroBanco.message(), codigo, codigo);
             }
-            m_ctx.LinhasArquivoSim << LinhaRegistroSim(QStringLiteral("205"))
-                                          .texto(m_ctx.CodigoMunicipio)
-                                          .bruto(exercicio())
-                                          .texto(codigo)
-                                          .texto(RemoveCaracteresInvalidos(nome))
-                                          .str();
-            ++linhas;
-            m_db.exec(QStringLiteral("INSERT INTO SIM_PG205 (PG_TIPO_DOCUMENTO, PG_CODIGO_MUNICIPIO, PG_EXERCICIO, "
-                                     "PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('205', :MUN, :EXE, :COD, :NOME, "
-                                     ":COMP)"),
-                      {{QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                       {QStringLiteral("EXE"), exercicio()},
-                       {QStringLiteral("COD"), codigo},
-                       {QStringLiteral("NOME"), nome},
-                       {QStringLiteral("COMP"), competencia()}});
+            ++m_achados;
         }
-        m_ctx.progressoItens(posicao, total);
-        m_ctx.eventos();
-    }
-    if (m_achados == 0) {
-        const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("PG"), ano().toInt(), QStringLiteral("ORC"));
-        salva(arquivo, m_ctx.PastaSaida);
-        registra(arquivo, QStringLiteral("PROGRAMAS DE GOVERNO"), linhas);
-    }
-    fimDeEtapa();
+        e.arquivo().adiciona(
+            e.arquivo().novaLinha().bruto(exercicio()).texto(codigo).texto(RemoveCaracteresInvalidos(nome)));
+        return colunasOrcamento(m_ctx, QStringLiteral("PG"), QStringLiteral("205"),
+                                {{QStringLiteral("PG_CODIGO"), codigo}, {QStringLiteral("PG_NOME"), nome}});
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 void GeracaoOrcamentoSim::passoProjetos()
 {
-    etapa(QStringLiteral("Despesa por Projetos e Atividade"), QStringLiteral("7/8"));
-    const QString sql = QStringLiteral("SELECT * FROM PROJETOSATIVIDADES");
-    const int total = contaLinhas(m_db, sql);
-    auto q = m_db.query(sql);
-    q.exec();
-    int n = 0;
-    while (q.next()) {
-        ++n;
+    DescricaoRegistroSim d = descricao({QStringLiteral("203"), QStringLiteral("PA"), QStringLiteral("ORC"),
+                                        QStringLiteral("ORCAMENTO DE DESPESA POR PROJETOS E ATIVIDADES"), QString(), QString()},
+                                       QStringLiteral("Despesa por Projetos e Atividade"), QStringLiteral("7/8"),
+                                       QStringLiteral("SIM_PA203"));
+    retemComAchados(d);
+    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROJETOSATIVIDADES"), {}}; };
+    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int n) -> std::optional<ColunasSim> {
         const auto c = [&q](const char *nome) { return q.text(QString::fromLatin1(nome)); };
         const QString orgao = c("PRJORGAO"), unidade = c("PRJUNIDADE"), ident = c("PRJNUMIDENT");
         const QString nome = c("PRJNOME");
-        if (!unidadeNoHistorico(orgao, unidade)) {
-            achado(QStringLiteral("203"), QStringLiteral("103"), QStringLiteral("5"), n,
-                   QStringLiteral("PA - Não localizado na tabela de Unidades"), orgao + unidade, ident);
-            ++m_achados;
-        }
-        if (nome.trimmed().size() < 10) {
-            achado(QStringLiteral("203"), QStringLiteral("203"), QStringLiteral("13"), n,
-                   QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, ident);
-            ++m_achados;
-        }
+        if (!unidadeNoHistorico(orgao, unidade))
+            achadoContado(QStringLiteral("203"), QStringLiteral("103"), QStringLiteral("5"), n,
+                          QStringLiteral("PA - Não localizado na tabela de Unidades"), orgao + unidade, ident);
+        if (nome.trimmed().size() < 10)
+            achadoContado(QStringLiteral("203"), QStringLiteral("203"), QStringLiteral("13"), n,
+                          QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, ident);
         const Currency valor = Currency::fromVariant(m_db.scalar(
             QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTCODFUNCAO = :F AND DOTCODSUBFUNCAO = :SF AND "
                            "DOTCODORGAO = :O AND DOTCODUNIDADE = :U AND DOTNUMIDENT = :NI AND DOTCODPROGRAMA = :P"),
@@ -911,77 +846,59 @@ void GeracaoOrcamentoSim::passoProjetos()
              {QStringLiteral("U"), unidade},
              {QStringLiteral("NI"), ident},
              {QStringLiteral("P"), c("PRJPROGRAMA")}}));
-        if (valor > Currency()) {
-            QString descricao = RemoveCaracteresInvalidos(c("PRJOBJETO").left(255));
-            if (descricao.size() < 20)
-                descricao = nome;
-            m_db.exec(QStringLiteral("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, "
-                                     "PA_CODIGO_ORGAO, PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, "
-                                     "PA_CODIGO_PROGRAMA, PA_CODIGO_PA, PA_NUMERO_PA, PA_NUMERO_SUBPA, "
-                                     "PA_CODIGO_TIPO_ORCAMENTO, PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, PA_COMPETENCIA) "
-                                     "VALUES ('203', :MUN, :EXE, :ORG, :UNI, :FUN, :SUB, :PRO, :TIPO, :NUM, :SUBPA, "
-                                     ":TORC, :NOME, :DESCR, :VAL, :COMP)"),
-                      {{QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                       {QStringLiteral("EXE"), exercicio()},
-                       {QStringLiteral("ORG"), orgao},
-                       {QStringLiteral("UNI"), unidade},
-                       {QStringLiteral("FUN"), c("PRJFUNCAO")},
-                       {QStringLiteral("SUB"), c("PRJSUBFUNCAO")},
-                       {QStringLiteral("PRO"), c("PRJPROGRAMA")},
-                       {QStringLiteral("TIPO"), c("PRJTIPO")},
-                       {QStringLiteral("NUM"), c("PRJCODIGO")},
-                       {QStringLiteral("SUBPA"), c("PRJSUBCODIGO")},
-                       {QStringLiteral("TORC"), ocorreEm(c("PRJFUNCAO"), QStringLiteral("08 09 10"))
-                                                    ? QStringLiteral("S")
-                                                    : QStringLiteral("F")},
-                       {QStringLiteral("NOME"), nome},
-                       {QStringLiteral("DESCR"), descricao},
-                       {QStringLiteral("VAL"), dinheiro(valor)},
-                       {QStringLiteral("COMP"), competencia()}});
-        }
-        m_ctx.progressoItens(n, total);
-        m_ctx.eventos();
-    }
-
-    auto r = m_db.query(QStringLiteral("SELECT * FROM SIM_PA203 WHERE PA_COMPETENCIA = :C"));
-    r.bind(QStringLiteral("C"), competencia()).exec();
-    while (r.next()) {
-        LinhaRegistroSim linha(QStringLiteral("203"));
-        linha.texto(m_ctx.CodigoMunicipio).bruto(exercicio());
+        if (valor <= Currency())
+            return std::nullopt;
+        QString descricao = RemoveCaracteresInvalidos(c("PRJOBJETO").left(255));
+        if (descricao.size() < 20)
+            descricao = nome;
+        return colunasOrcamento(
+            m_ctx, QStringLiteral("PA"), QStringLiteral("203"),
+            {{QStringLiteral("PA_CODIGO_ORGAO"), orgao},
+             {QStringLiteral("PA_CODIGO_UNIDADE"), unidade},
+             {QStringLiteral("PA_CODIGO_FUNCAO"), c("PRJFUNCAO")},
+             {QStringLiteral("PA_CODIGO_SUBFUNCAO"), c("PRJSUBFUNCAO")},
+             {QStringLiteral("PA_CODIGO_PROGRAMA"), c("PRJPROGRAMA")},
+             {QStringLiteral("PA_CODIGO_PA"), c("PRJTIPO")},
+             {QStringLiteral("PA_NUMERO_PA"), c("PRJCODIGO")},
+             {QStringLiteral("PA_NUMERO_SUBPA"), c("PRJSUBCODIGO")},
+             {QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"),
+              ocorreEm(c("PRJFUNCAO"), QStringLiteral("08 09 10")) ? QStringLiteral("S") : QStringLiteral("F")},
+             {QStringLiteral("PA_NOME_PA"), nome},
+             {QStringLiteral("PA_DESCRICAO_PA"), descricao},
+             {QStringLiteral("PA_VALOR"), dinheiro(valor)}});
+    };
+    d.linha = [this](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+        l.bruto(exercicio());
         for (const char *coluna : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
                                    "PA_CODIGO_PROGRAMA", "PA_CODIGO_PA", "PA_NUMERO_PA", "PA_NUMERO_SUBPA",
                                    "PA_CODIGO_TIPO_ORCAMENTO"})
-            linha.texto(r.text(QString::fromLatin1(coluna)));
-        linha.texto(RemoveCaracteresInvalidos(r.text(QStringLiteral("PA_NOME_PA"))))
+            l.texto(r.text(QString::fromLatin1(coluna)));
+        l.texto(RemoveCaracteresInvalidos(r.text(QStringLiteral("PA_NOME_PA"))))
             .texto(RemoveCaracteresInvalidos(r.text(QStringLiteral("PA_DESCRICAO_PA"))))
             .bruto(ValorCentavosOrcamentoSim(r.money(QStringLiteral("PA_VALOR"))));
-        m_ctx.LinhasArquivoSim << linha.str();
-    }
-    if (m_achados == 0) {
-        const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("PA"), ano().toInt(), QStringLiteral("ORC"));
-        salva(arquivo, m_ctx.PastaSaida);
-        registra(arquivo, QStringLiteral("ORCAMENTO DE DESPESA POR PROJETOS E ATIVIDADES"),
-                 m_ctx.LinhasArquivoSim.size());
-    }
-    fimDeEtapa();
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 void GeracaoOrcamentoSim::passoElementos()
 {
-    etapa(QStringLiteral("Elementos por Projetos e Atividade"), QStringLiteral("8/8"));
-    const QString sql = QStringLiteral(
-        "SELECT D.DOTREDUZIDO, D.DOTNUMIDENT, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, "
-        "D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTCODSUBPROJETO, D.DOTELEMENTO, P.DPFVALOR, F.FONCOD, "
-        "F.FONVINCULACAO, F.FONESPECIFICACAO FROM DOTACOES D "
-        "JOIN DOTACOESPORFONTE P ON D.DOTREDUZIDO = P.DPFREDUZIDO "
-        "JOIN FONTERECURSO F ON P.DPFCODFONTE = F.FONCOD "
-        "JOIN NATUREZADESPESA N ON N.NATCOD = P.DPFELEMENTO WHERE D.DOTVALOR > 0");
-    const int total = contaLinhas(m_db, sql);
-    auto q = m_db.query(sql);
-    q.exec();
-    int linhas = 0, posicao = 0;
-    while (q.next()) {
-        ++posicao;
+    DescricaoRegistroSim d = descricao({QStringLiteral("204"), QStringLiteral("EP"), QStringLiteral("ORC"),
+                                        QStringLiteral("ELEMENTOS DE DESPESA POR PROJETOS E ATIVIDADES"), QString(), QString()},
+                                       QStringLiteral("Elementos por Projetos e Atividade"), QStringLiteral("8/8"),
+                                       QStringLiteral("SIM_EP2004"));
+    retemComAchados(d);
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{
+            QStringLiteral(
+                "SELECT D.DOTREDUZIDO, D.DOTNUMIDENT, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
+                "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTCODSUBPROJETO, "
+                "D.DOTELEMENTO, P.DPFVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO FROM DOTACOES D "
+                "JOIN DOTACOESPORFONTE P ON D.DOTREDUZIDO = P.DPFREDUZIDO "
+                "JOIN FONTERECURSO F ON P.DPFCODFONTE = F.FONCOD "
+                "JOIN NATUREZADESPESA N ON N.NATCOD = P.DPFELEMENTO WHERE D.DOTVALOR > 0"),
+            {}};
+    };
+    d.registro = [this](ExecucaoRegistroSim &e, const platform::Query &q, int posicao) -> std::optional<ColunasSim> {
         const auto c = [&q](const char *nome) { return q.text(QString::fromLatin1(nome)); };
         const QString reduzido = c("DOTREDUZIDO");
         if (m_ligacoes.mostraDotacao)
@@ -1002,60 +919,41 @@ void GeracaoOrcamentoSim::passoElementos()
                          {QStringLiteral("GRU"), grupo},
                          {QStringLiteral("ESP"), especifica},
                          {QStringLiteral("COMP"), competencia()}})) {
-            achado(QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("0"), linhas,
-                   QStringLiteral("Elemento - Já gravado para esta unidade"), c("DOTNUMIDENT") + u'-' + elemento,
-                   reduzido);
-            ++m_achados;
-        } else {
-            if (!unidadeNoHistorico(orgao, unidade)) {
-                achado(QStringLiteral("204"), QStringLiteral("103"), QStringLiteral("5"), linhas,
-                       QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
-                ++m_achados;
-            }
-            if (valor.isZero()) {
-                erro(QStringLiteral("Despesa"), QStringLiteral("Despesa por Fonte"), QString(), 100 + posicao,
-                     QStringLiteral("Registro com valor ZERO"), QStringLiteral("0,00"), reduzido);
-                ++m_achados;
-            }
-            LinhaRegistroSim linha(QStringLiteral("204"));
-            linha.texto(m_ctx.CodigoMunicipio).bruto(exercicio());
-            for (const char *coluna : {"DOTCODORGAO", "DOTCODUNIDADE", "DOTCODFUNCAO", "DOTCODSUBFUNCAO",
-                                       "DOTCODPROGRAMA", "DOTCODTIPO", "DOTCODPROJETO", "DOTCODSUBPROJETO",
-                                       "DOTELEMENTO"})
-                linha.texto(c(coluna));
-            linha.texto(grupo).texto(especifica).bruto(ValorCentavosOrcamentoSim(valor));
-            m_ctx.LinhasArquivoSim << linha.str();
-            ++linhas;
-            m_db.exec(QStringLiteral("INSERT INTO SIM_EP2004 (EP_TIPO_DOCUMENTO, EP_CODIGO_MUNICIPIO, EP_EXERCICIO, "
-                                     "EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
-                                     "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, "
-                                     "EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES ('204', "
-                                     ":MUN, :EXE, :ORG, :UNI, :FUN, :SUB, :PRO, :TIPO, :NUM, :SUBPA, :ELE, :GRU, :ESP, "
-                                     ":VAL, :COMP)"),
-                      {{QStringLiteral("MUN"), m_ctx.CodigoMunicipio},
-                       {QStringLiteral("EXE"), exercicio()},
-                       {QStringLiteral("ORG"), orgao},
-                       {QStringLiteral("UNI"), unidade},
-                       {QStringLiteral("FUN"), c("DOTCODFUNCAO")},
-                       {QStringLiteral("SUB"), c("DOTCODSUBFUNCAO")},
-                       {QStringLiteral("PRO"), c("DOTCODPROGRAMA")},
-                       {QStringLiteral("TIPO"), c("DOTCODTIPO")},
-                       {QStringLiteral("NUM"), c("DOTCODPROJETO")},
-                       {QStringLiteral("SUBPA"), c("DOTCODSUBPROJETO")},
-                       {QStringLiteral("ELE"), elemento},
-                       {QStringLiteral("GRU"), grupo},
-                       {QStringLiteral("ESP"), especifica},
-                       {QStringLiteral("VAL"), dinheiro(valor)},
-                       {QStringLiteral("COMP"), competencia()}});
+            achadoContado(QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("0"), e.linhas(),
+                          QStringLiteral("Elemento - Já gravado para esta unidade"),
+                          c("DOTNUMIDENT") + u'-' + elemento, reduzido);
+            return std::nullopt;
         }
-        m_ctx.progressoItens(posicao, total);
-    }
-    if (m_achados == 0) {
-        const QString arquivo = NomeArquivoOrcamentoSim(QStringLiteral("EP"), ano().toInt(), QStringLiteral("ORC"));
-        salva(arquivo, m_ctx.PastaSaida);
-        registra(arquivo, QStringLiteral("ELEMENTOS DE DESPESA POR PROJETOS E ATIVIDADES"), linhas);
-    }
-    fimDeEtapa();
+        if (!unidadeNoHistorico(orgao, unidade))
+            achadoContado(QStringLiteral("204"), QStringLiteral("103"), QStringLiteral("5"), e.linhas(),
+                          QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
+        if (valor.isZero()) {
+            erro(QStringLiteral("Despesa"), QStringLiteral("Despesa por Fonte"), QString(), 100 + posicao,
+                 QStringLiteral("Registro com valor ZERO"), QStringLiteral("0,00"), reduzido);
+            ++m_achados;
+        }
+        LinhaRegistroSim linha = e.arquivo().novaLinha();
+        linha.bruto(exercicio());
+        for (const char *coluna : {"DOTCODORGAO", "DOTCODUNIDADE", "DOTCODFUNCAO", "DOTCODSUBFUNCAO", "DOTCODPROGRAMA",
+                                   "DOTCODTIPO", "DOTCODPROJETO", "DOTCODSUBPROJETO", "DOTELEMENTO"})
+            linha.texto(c(coluna));
+        linha.texto(grupo).texto(especifica).bruto(ValorCentavosOrcamentoSim(valor));
+        e.arquivo().adiciona(linha);
+        return colunasOrcamento(m_ctx, QStringLiteral("EP"), QStringLiteral("204"),
+                                {{QStringLiteral("EP_CODIGO_ORGAO"), orgao},
+                                 {QStringLiteral("EP_CODIGO_UNIDADE"), unidade},
+                                 {QStringLiteral("EP_CODIGO_FUNCAO"), c("DOTCODFUNCAO")},
+                                 {QStringLiteral("EP_CODIGO_SUBFUNCAO"), c("DOTCODSUBFUNCAO")},
+                                 {QStringLiteral("EP_CODIGO_PROGRAMA"), c("DOTCODPROGRAMA")},
+                                 {QStringLiteral("EP_CODIGO_PA"), c("DOTCODTIPO")},
+                                 {QStringLiteral("EP_NUMERO_PA"), c("DOTCODPROJETO")},
+                                 {QStringLiteral("EP_NUMERO_SUBPA"), c("DOTCODSUBPROJETO")},
+                                 {QStringLiteral("EP_ELEMENTO"), elemento},
+                                 {QStringLiteral("EP_GRUPO_FONTE"), grupo},
+                                 {QStringLiteral("EP_ESPECIFICA_FONTE"), especifica},
+                                 {QStringLiteral("EP_VALOR"), dinheiro(valor)}});
+    };
+    ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
 // --- The run -----------------------------------------------------------------------

@@ -14,6 +14,8 @@
 namespace platform {
 class Database;
 }
+struct DescricaoRegistroSim;
+struct TipoArquivoSim;
 
 // What the submission asks of its window.
 struct LigacoesOrcamentoSim {
@@ -83,15 +85,20 @@ public:
 
 private:
     [[noreturn]] void para(const QString &mensagem);
-    void etapa(const QString &titulo, const QString &passo);
+    DescricaoRegistroSim descricao(const TipoArquivoSim &tipo, const QString &titulo, const QString &passo,
+                                   const QString &tabela);
+    void retemComAchados(DescricaoRegistroSim &descricao);
     void fimDeEtapa();
     void verificaUnidadesPorTipo(const QString &tabela, int tipoPrefeitura, int tipoCamara, int linha);
     void achado(const QString &tabela, const QString &relacao, const QString &campo, int linha,
                 const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2);
+    // A finding that holds the expense files back.
+    void achadoContado(const QString &tabela, const QString &relacao, const QString &campo, int linha,
+                       const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2);
     void erro(const QString &tabela, const QString &relacao, const QString &campo, int linha, const QString &erro,
               const QString &ocorrencia1, const QString &ocorrencia2);
-    void salva(const QString &arquivo, const QString &pasta);
     void registra(const QString &arquivo, const QString &nome, int linhas, const Currency &somatorio = {});
+    bool orgaoNoHistorico(const QString &orgao);
     bool unidadeNoHistorico(const QString &orgao, const QString &unidade);
     // Group and specific part of a resource source, split by exercise.
     std::pair<QString, QString> fonte(const QString &codigo, const QString &vinculacao,

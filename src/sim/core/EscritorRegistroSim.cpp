@@ -17,6 +17,14 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
     return RecusaSim::Outra;
 }
 
+QString TextoColunaSim(const ColunasSim &colunas, const QString &nome)
+{
+    for (const auto &c : colunas)
+        if (c.first == nome)
+            return c.second.toString();
+    return {};
+}
+
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())
@@ -37,13 +45,61 @@ void ExecucaoRegistroSim::executa()
     if (m_descricao.reiniciaPassos)
         contexto().PassoSim = 0;
     contexto().etapa(m_descricao.titulo, m_descricao.passo);
+    if (m_descricao.aoIniciar)
+        m_descricao.aoIniciar(*this);
     if (m_descricao.origem)
         preparaRegistros();
+    if (m_descricao.aposOrigem)
+        m_descricao.aposOrigem(*this);
     escreveLinhas();
     gravaArquivo();
     if (m_descricao.aoFinal)
         m_descricao.aoFinal(*this);
-    contexto().avancaPasso(m_descricao.divisorPasso);
+    if (m_descricao.fimDoPasso)
+        m_descricao.fimDoPasso(*this);
+    else
+        contexto().avancaPasso(m_descricao.divisorPasso);
+}
+
+QString ExecucaoRegistroSim::competencia()
+{
+    return m_descricao.competencia.isEmpty() ? contexto().Competencia : m_descricao.competencia;
+}
+
+void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
+{
+    if (const auto &acumulo = m_descricao.acumula) {
+        platform::Params chave;
+        QStringList condicao;
+        QVariant valor;
+        for (const auto &coluna : colunas) {
+            if (acumulo->chave.contains(coluna.first)) {
+                chave.push_back(coluna);
+                condicao << coluna.first + QStringLiteral(" = :") + coluna.first;
+            } else if (coluna.first == acumulo->coluna) {
+                valor = coluna.second;
+            }
+        }
+        const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
+        if (banco().exists(QStringLiteral("SELECT 1 FROM ") + m_descricao.tabela + onde, chave)) {
+            platform::Params parametros = chave;
+            parametros.emplace_back(acumulo->coluna, valor);
+            banco().exec(QStringLiteral("UPDATE %1 SET %2 = %2 + :%2").arg(m_descricao.tabela, acumulo->coluna) + onde,
+                         parametros);
+            ++m_gravados;
+            return;
+        }
+    }
+    QStringList nomes, parametros;
+    for (const auto &coluna : colunas) {
+        nomes << coluna.first;
+        parametros << u':' + coluna.first;
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
+                                 parametros.join(QStringLiteral(", ")));
+    banco().query(sql).bind(colunas).exec();
+    ++m_gravados;
 }
 
 void ExecucaoRegistroSim::achado(const AchadoSim &a)
@@ -74,17 +130,8 @@ void ExecucaoRegistroSim::preparaRegistros()
         contexto().progressoItens(sequencia, total);
         const std::optional<ColunasSim> colunas = m_descricao.registro(*this, origem, sequencia);
         if (colunas && !colunas->empty()) {
-            QStringList nomes, parametros;
-            for (const auto &coluna : *colunas) {
-                nomes << coluna.first;
-                parametros << u':' + coluna.first;
-            }
-            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
-                                         parametros.join(QStringLiteral(", ")));
             try {
-                banco().query(sql).bind(*colunas).exec();
-                ++m_gravados;
+                grava(*colunas);
             } catch (const DatabaseError &e) {
                 if (m_descricao.recusaDetalhada) {
                     if (auto a = m_descricao.recusaDetalhada(*this, origem, *colunas, e.message(), sequencia))
@@ -112,7 +159,7 @@ void ExecucaoRegistroSim::escreveLinhas()
         return;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :COMPETENCIA")
                       .arg(m_descricao.tabela, m_descricao.colunaCompetencia);
-    platform::Params parametros{{QStringLiteral("COMPETENCIA"), contexto().Competencia}};
+    platform::Params parametros{{QStringLiteral("COMPETENCIA"), competencia()}};
     if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
         sql += QStringLiteral(" AND GOVERNO = :GOVERNO");
         parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
@@ -135,7 +182,16 @@ void ExecucaoRegistroSim::gravaArquivo()
 {
     if (linhas() == 0 && !m_descricao.registraSemLinhas)
         return;
+    if (m_descricao.retemArquivo && m_descricao.retemArquivo(*this))
+        return;
     SimContexto &ctx = contexto();
+    if (m_descricao.destino == DestinoArquivoSim::Proprio) {
+        const QString pasta = m_descricao.pasta ? m_descricao.pasta(*this) : ctx.PastaSaida;
+        platform::writeAnsiLines(QDir(pasta).filePath(m_descricao.nomeArquivo), ctx.LinhasArquivoSim);
+        if (m_descricao.registra)
+            m_descricao.registra(*this, m_descricao.nomeArquivo);
+        return;
+    }
     if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade
         && ctx.TipoEntidadeSim > m_descricao.tipoEntidadeMaximo) {
         if (linhas() > 0 && m_descricao.aparteAcimaDoLimite) {

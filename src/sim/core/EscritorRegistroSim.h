@@ -9,6 +9,7 @@
 #include "sim/core/SimContexto.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +29,8 @@ struct ConsultaSim {
 
 // The columns of one staged row, in insert order.
 using ColunasSim = platform::Params;
+// The text of a staged row's column (empty when it has none of that name).
+QString TextoColunaSim(const ColunasSim &colunas, const QString &nome);
 
 // A control-total row of the register (empty code, file and title, no lines).
 struct TotalSim {
@@ -50,6 +53,10 @@ enum class DestinoArquivoSim {
     PorTipoEntidade,
     // Always the output folder and the register.
     Saida,
+    // The kind's own file: saved as nomeArquivo in pasta (the output folder
+    // when unset) and handed to registra; neither the register row of
+    // GravaArquivoSim nor the control totals are written.
+    Proprio,
 };
 
 class ExecucaoRegistroSim;
@@ -64,9 +71,13 @@ struct DescricaoRegistroSim {
     // The kind's history table and its competence column (MMYYYY).
     QString tabela;
     QString colunaCompetencia;
+    // The competence (MMYYYY) of the rows read back; the context's when empty.
+    QString competencia;
     // Read back only the rows of the window's governo (GOVERNO column).
     bool leituraPorGoverno = false;
 
+    // Runs once the step is shown, before the source rows are selected.
+    std::function<void(ExecucaoRegistroSim &)> aoIniciar;
     // Source rows of the competence; without it nothing is staged and the
     // rows already in the table are written.
     std::function<ConsultaSim(const SimContexto &)> origem;
@@ -84,9 +95,20 @@ struct DescricaoRegistroSim {
     std::function<std::optional<AchadoSim>(ExecucaoRegistroSim &, const platform::Query &origem,
                                            const ColunasSim &, const QString &textoBanco, int sequencia)>
         recusaDetalhada;
+    // A staged row whose chave columns equal those of a row already in the
+    // table adds its coluna to that row instead of being inserted (chave and
+    // coluna are columns of the staged row).
+    struct Acumulo {
+        QStringList chave;
+        QString coluna;
+    };
+    std::optional<Acumulo> acumula;
     // Runs after a staged row was stored (a kind that builds its lines while
     // staging adds them here).
     std::function<void(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &)> gravado;
+    // Runs after the source rows, before the table is read back (a kind that
+    // stages rows of its own stores them here with ExecucaoRegistroSim::grava).
+    std::function<void(ExecucaoRegistroSim &)> aposOrigem;
     // The line of one staged row, after the kind's code and the municipality.
     // Without it the table is not read back: the lines are those built while staging.
     std::function<void(ExecucaoRegistroSim &, const platform::Query &registro, LinhaRegistroSim &linha)> linha;
@@ -107,10 +129,22 @@ struct DescricaoRegistroSim {
     bool aparteAcimaDoLimite = true;
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
-    // Register the file (with an empty LINHAS) also when no line was built.
+    // Register the file (with an empty LINHAS) also when no line was built;
+    // a Proprio file is then saved empty.
     bool registraSemLinhas = false;
+    // true holds the file back: nothing saved or registered (a kind whose
+    // findings forbid sending it).
+    std::function<bool(ExecucaoRegistroSim &)> retemArquivo;
+    // Proprio: the file's name, its folder (the output folder when unset) and
+    // its register row (none when unset), run once the file is saved.
+    QString nomeArquivo;
+    std::function<QString(ExecucaoRegistroSim &)> pasta;
+    std::function<void(ExecucaoRegistroSim &, const QString &arquivo)> registra;
     // Runs after the file and its totals (the kind's own last rules).
     std::function<void(ExecucaoRegistroSim &)> aoFinal;
+    // Ends the step instead of the context's avancaPasso (a run that counts
+    // its own steps).
+    std::function<void(ExecucaoRegistroSim &)> fimDoPasso;
 };
 
 // One run of a kind's writer; what the kind's rules see.
@@ -128,6 +162,12 @@ public:
     int registrosGravados() const { return m_gravados; }
     // The file's SOMATORIO so far.
     const Currency &somatorio() const { return m_somatorio; }
+
+    // The competence of the rows read back.
+    QString competencia();
+    // Stores one staged row in the kind's table, summing it into a matching
+    // row under acumula; the database's refusal is thrown.
+    void grava(const ColunasSim &colunas);
 
     void achado(const AchadoSim &achado);
     // Shows the message and ends the writer and the run that called it; what

@@ -293,3 +293,53 @@ TEST_F(Frame, AComparingKindRegistersTheAccountingSideAndTheFirstWriterResetsThe
     EXPECT_FALSE(q.next());
     EXPECT_EQ(ctx.PassoSim, 1);
 }
+
+TEST_F(Frame, AKindOfItsOwnSumsRowsOfOneKeyAndSavesUnderItsOwnNameAndRegister)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "A", 1, "2.5");
+    origem(3, "B", 1, "1");
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TS998 VALUES ('Z', 1, 7, '052023', 3)"));
+    const auto registro = d.registro;
+    d.registro = [registro](ExecucaoRegistroSim &e, const platform::Query &o, int n) {
+        auto c = registro(e, o, n);
+        c->at(3).second = QStringLiteral("002023");
+        return c;
+    };
+    d.competencia = QStringLiteral("002023");
+    d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("TS_CODIGO"), QStringLiteral("TS_COMPETENCIA")},
+                                              QStringLiteral("TS_VALOR")};
+    d.destino = DestinoArquivoSim::Proprio;
+    d.nomeArquivo = QStringLiteral("TS202301.XYZ");
+    QStringList passos;
+    d.registra = [&](ExecucaoRegistroSim &e, const QString &arquivo) {
+        passos << arquivo + u':' + QString::number(e.linhas());
+    };
+    d.aoIniciar = [&](ExecucaoRegistroSim &e) { passos << QStringLiteral("inicio ") + e.competencia(); };
+    d.aposOrigem = [&](ExecucaoRegistroSim &e) {
+        passos << QStringLiteral("gravados ") + QString::number(e.registrosGravados());
+    };
+    d.fimDoPasso = [&](ExecucaoRegistroSim &) { passos << QStringLiteral("fim"); };
+
+    ExecutaRegistroSim(d, ctx, t.db());
+    // One row per key, the second A summed into the first; the competence's
+    // rows only; no register row or totals of the monthly register; the
+    // context's steps untouched.
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202301.XYZ"))),
+              QByteArray("\"998\",\"027\",\"A\",12.50\r\n\"998\",\"027\",\"B\",1.00\r\n"));
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("inicio 002023"), QStringLiteral("gravados 3"),
+                                   QStringLiteral("TS202301.XYZ:2"), QStringLiteral("fim")}));
+    EXPECT_TRUE(registros(t.db()).empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+    EXPECT_EQ(barraGeral, -1);
+
+    // A kind that holds its file back saves and registers nothing.
+    QFile::remove(saida(QStringLiteral("TS202301.XYZ")));
+    passos.clear();
+    d.origem = nullptr;
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202301.XYZ"))));
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("inicio 002023"), QStringLiteral("gravados 0"),
+                                   QStringLiteral("fim")}));
+}
