@@ -1,6 +1,7 @@
 #include "sim/blocks/SimCreditos.h"
 
 #include "platform/Database.h"
+#include "EscritorSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -12,19 +13,11 @@ using testing_support::TempDatabase;
 
 namespace {
 
-class Creditos : public testing::Test {
+class Creditos : public EscritorSimTeste {
 protected:
     Creditos()
     {
-        ctx.CodigoMunicipio = QStringLiteral("027");
-        ctx.Competencia = QStringLiteral("052023");
-        ctx.Exercicio = 2023;
-        ctx.GovernoAtual = 1;
-        ctx.TipoGovernoSim = 1;
-        ctx.TipoEntidadeSim = 1;
         ctx.GeracaoIniciada = 1;
-        ctx.PastaSaida = t.folder() + QStringLiteral("/saida");
-        QDir().mkpath(ctx.PastaSaida);
         exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL) VALUES ('15', '1500000001')");
         exec("INSERT INTO FONTERECURSO (FONCOD) VALUES ('2500000001')");
         exec("INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO) VALUES (7, '123/2023')");
@@ -40,10 +33,6 @@ protected:
         exec("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO, CRANUMERODECRETO) VALUES "
              "(4, '2023-06-02', '18/2023')");
     }
-
-    void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
-    int conta(const char *sql) { return t.db().scalar(QString::fromUtf8(sql)).toInt(); }
-    QString saida(const char *nome) const { return ctx.PastaSaida + u'/' + QString::fromLatin1(nome); }
 
     // An extraordinary and a supplementary line of decree 1, a special one of
     // decree 2 (CRASIM 2, left out), a special one without source of decree 3
@@ -90,8 +79,6 @@ protected:
         return r;
     }
 
-    TempDatabase t;
-    SimContexto ctx;
 };
 
 const char *const linhaOrcamento = "\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903900\"";

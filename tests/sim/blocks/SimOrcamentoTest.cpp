@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "EscritorSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -16,25 +17,12 @@ using testing_support::TempDatabase;
 
 namespace {
 
-class Orcamento : public testing::Test {
+class Orcamento : public EscritorSimTeste {
 protected:
     Orcamento()
     {
-        ctx.CodigoMunicipio = QStringLiteral("027");
-        ctx.Competencia = QStringLiteral("052023");
-        ctx.Exercicio = 2023;
-        ctx.GovernoAtual = 1;
-        ctx.TipoGovernoSim = 1;
-        ctx.TipoEntidadeSim = 1;
         ctx.GeracaoIniciada = 1;
-        ctx.PastaSaida = t.folder() + QStringLiteral("/saida");
-        QDir().mkpath(ctx.PastaSaida);
     }
-
-    void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
-    int conta(const char *sql) { return t.db().scalar(QString::fromUtf8(sql)).toInt(); }
-    QString saida(const char *nome) const { return ctx.PastaSaida + u'/' + QString::fromLatin1(nome); }
-    bool existe(const char *nome) const { return QFile::exists(saida(nome)); }
 
     QStringList erros()
     {
@@ -70,8 +58,6 @@ protected:
         exec("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO, CRANUMERODECRETO) VALUES (2, '2023-06-10', '10')");
     }
 
-    TempDatabase t;
-    SimContexto ctx;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "EscritorSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -44,25 +45,15 @@ int linhasDe(platform::Database &db, const QString &tabela)
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
 }
 
-class Remanejamentos : public testing::Test {
+class Remanejamentos : public EscritorSimTeste {
 protected:
     Remanejamentos()
     {
-        ctx.CodigoMunicipio = QStringLiteral("027");
-        ctx.Competencia = QStringLiteral("052023");
-        ctx.Exercicio = 2023;
-        ctx.GovernoAtual = 1;
-        ctx.TipoGovernoSim = 1;
-        ctx.TipoEntidadeSim = 1;
-        ctx.PastaSaida = t.folder() + QStringLiteral("/saida");
-        QDir().mkpath(ctx.PastaSaida);
         ctx.mostraStatus = [this](const QString &s) { rotulos << s; };
         ctx.mostraPasso = [this](const QString &s) { rotulos << s; };
         ctx.mostraProgressoGeral = [this](int p) { barraGeral = p; };
         ctx.mostraProgressoItens = [this](int p) { barraItens << p; };
     }
-
-    void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
 
     // Decree 1 of 10/05/2023 under law 7 with two reallocation lines (the
     // second on an appropriation that does not exist) and one supplementation
@@ -92,10 +83,6 @@ protected:
              "VALUES (5, 3, 'W', 100, -3)");
     }
 
-    QString saida(const QString &nome) const { return ctx.PastaSaida + u'/' + nome; }
-
-    TempDatabase t;
-    SimContexto ctx;
     QStringList rotulos;
     int barraGeral = -1;
     QList<int> barraItens;
