@@ -61,7 +61,7 @@ const QStringList &MunicipiosDoCeara()
 
 QString BancoEntregue()
 {
-    return CaminhoFixoDeArquivo(u"C:\\QUARVO\\CONTABILIDADE\\DADOS\\VARNEO.FDB"_s);
+    return platform::mapFixedFilePath(u"C:\\QUARVO\\CONTABILIDADE\\DADOS\\VARNEO.FDB"_s);
 }
 
 bool TextoSeguroParaArquivo(const QString &texto)

@@ -69,14 +69,6 @@ QString SenhaAdministradorBanco(const platform::IniFile &ini)
     return ini.value(SecaoSenhaAdministrador, ChaveSenhaAdministrador);
 }
 
-QString CaminhoFixoDeArquivo(const QString &caminhoWindows)
-{
-    const qsizetype barra = caminhoWindows.lastIndexOf(u'\\');
-    if (barra < 0)
-        return platform::mapFixedPath(caminhoWindows);
-    return platform::mapFixedPath(caminhoWindows.left(barra)) + u'/' + caminhoWindows.mid(barra + 1);
-}
-
 // ------------------------------------------------------------------ routines
 
 ServidorCaminho SeparaServidorCaminho(const QString &caminho, const QString &servidorAtual)
@@ -377,9 +369,9 @@ TfrmConfiguraBanco::TfrmConfiguraBanco(QWidget *parent) : QDialog(parent)
         const platform::IniFile ini(platform::settingsFilePath());
         const QString secao = QStringLiteral("EntidadeAtual");
         edtDiretorio->setText(platform::mapFixedPath(
-            ini.value(secao, QStringLiteral("DiretorioPadrao"), CaminhoFixoDeArquivo(PastaPadrao))));
+            ini.value(secao, QStringLiteral("DiretorioPadrao"), platform::mapFixedFilePath(PastaPadrao))));
         edtServidor->setText(ini.value(secao, QStringLiteral("Servidor")));
-        edtCaminho->setText(ini.value(secao, QStringLiteral("NomeArquivo"), CaminhoFixoDeArquivo(BancoPadrao)));
+        edtCaminho->setText(ini.value(secao, QStringLiteral("NomeArquivo"), platform::mapFixedFilePath(BancoPadrao)));
     });
     runHandler([this] { btnAtualizarClick(); });
 }

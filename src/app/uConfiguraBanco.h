@@ -28,11 +28,6 @@ inline const QString SecaoSenhaAdministrador = QStringLiteral("Firebird");
 inline const QString ChaveSenhaAdministrador = QStringLiteral("SenhaSYSDBA");
 QString SenhaAdministradorBanco(const platform::IniFile &ini);
 
-// A fixed Windows path of a file ("C:\QUARVO\CONTABILIDADE\DADOS\VARNEO.FDB")
-// under the drive root: the folders mapped as every fixed path, the file name
-// kept as it is ("<root>/quarvo/contabilidade/dados/VARNEO.FDB").
-QString CaminhoFixoDeArquivo(const QString &caminhoWindows);
-
 // --- Routines of the module ----------------------------------------------------
 
 // The split of a UNC path (\\SRV\C\DADOS\X.FDB) into the server and the path as

@@ -28,6 +28,14 @@ QString mapFixedPath(const QString &windowsPath)
     return result;
 }
 
+QString mapFixedFilePath(const QString &windowsPath)
+{
+    const qsizetype slash = windowsPath.lastIndexOf(u'\\');
+    if (slash < 0)
+        return mapFixedPath(windowsPath);
+    return mapFixedPath(windowsPath.left(slash)) + u'/' + windowsPath.mid(slash + 1);
+}
+
 QString settingsFilePath()
 {
     return mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\varneo.ini"));

@@ -12,6 +12,11 @@ QString varneoRoot();
 // A path that is already local (no drive, no backslash) is returned unchanged.
 QString mapFixedPath(const QString &windowsPath);
 
+// A fixed Windows path of a file ("C:\QUARVO\CONTABILIDADE\DADOS\VARNEO.FDB"):
+// the folders mapped as by mapFixedPath, the file name kept as it is
+// ("<root>/quarvo/contabilidade/dados/VARNEO.FDB").
+QString mapFixedFilePath(const QString &windowsPath);
+
 // The one settings file shared by the three programs.
 QString settingsFilePath();
 

@@ -3,11 +3,13 @@
 #include "CadastroBase.h"
 #include "ListagemCadastro.h"
 
-#include "app/uConfiguraBanco.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+
+#include <map>
+#include <memory>
 
 namespace registries {
 
@@ -20,7 +22,7 @@ platform::ConnectionSettings ConexaoRelatorioAgencias(const platform::Connection
     s.driverName = QStringLiteral("Interbase");
     s.database = ini.value(SecaoConexaoRelatorios, QStringLiteral("Database"), BancoPadraoRelatorios);
     if (!s.isRemote())
-        s.database = CaminhoFixoDeArquivo(s.database);   // the file name keeps its case
+        s.database = platform::mapFixedFilePath(s.database);   // the file name keeps its case
     if (ini.contains(SecaoConexaoRelatorios, QStringLiteral("User_Name"))) {
         s.userName = ini.value(SecaoConexaoRelatorios, QStringLiteral("User_Name"));
         s.password = ini.value(SecaoConexaoRelatorios, QStringLiteral("Password"));
@@ -58,28 +60,27 @@ Report RelatorioAgencias(platform::Database &db, const QString &nomeEntidade, co
     r.master.band.add(Item::field({0, 1, 20, 5}, QStringLiteral("BANCOD")).withFont(negrito));
     r.master.band.add(Item::field({20, 1, 170, 5}, QStringLiteral("BANNOME")).withFont(negrito));
 
-    // Every agency, read once in bank order; each bank takes its own.
+    // Every agency, read once and grouped by bank, accents folded.
     platform::Query q = db.query(QStringLiteral(
         "SELECT AGEBANCO, AGECOD, AGENUMERO, AGEDV, AGENOME, AGECONTATO, AGEENDERECO, AGETELEFONE FROM AGENCIA "
         "ORDER BY AGEBANCO, AGECOD"));
     q.exec();
     const Rows agencias = Rows::fromQuery(q);
-    r.master.detailRows = [agencias](const Context &ctx) {
-        Rows doBanco(agencias.columns());
-        const qint64 banco = ctx.field(QStringLiteral("BANCOD")).toLongLong();
-        for (int i = 0; i < agencias.size(); ++i) {
-            if (agencias.value(i, QStringLiteral("AGEBANCO")).toLongLong() != banco)
-                continue;
-            QVariantList valores;
-            for (const QString &c : agencias.columns()) {
-                const QVariant v = agencias.value(i, c);
-                const bool dobra = c == QStringLiteral("AGENOME") || c == QStringLiteral("AGECONTATO")
-                                   || c == QStringLiteral("AGEENDERECO");
-                valores << (dobra ? dobrado(v) : v);
-            }
-            doBanco.append(valores);
+    auto porBanco = std::make_shared<std::map<qint64, Rows>>();
+    for (int i = 0; i < agencias.size(); ++i) {
+        QVariantList valores;
+        for (const QString &c : agencias.columns()) {
+            const QVariant v = agencias.value(i, c);
+            const bool dobra = c == QStringLiteral("AGENOME") || c == QStringLiteral("AGECONTATO")
+                               || c == QStringLiteral("AGEENDERECO");
+            valores << (dobra ? dobrado(v) : v);
         }
-        return doBanco;
+        const qint64 banco = agencias.value(i, QStringLiteral("AGEBANCO")).toLongLong();
+        porBanco->try_emplace(banco, agencias.columns()).first->second.append(valores);
+    }
+    r.master.detailRows = [porBanco](const Context &ctx) {
+        const auto it = porBanco->find(ctx.field(QStringLiteral("BANCOD")).toLongLong());
+        return it == porBanco->end() ? Rows() : it->second;
     };
     auto detalhe = std::make_shared<DataLevel>();
     detalhe->band.height = 10;

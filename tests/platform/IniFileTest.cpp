@@ -88,4 +88,8 @@ TEST(Paths, MapsFixedWindowsPathsUnderTheRoot)
               root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini"));
     EXPECT_EQ(platform::mapFixedPath(QStringLiteral("/home/ana/saida")), QStringLiteral("/home/ana/saida"));
     EXPECT_EQ(platform::settingsFilePath(), root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini"));
+    // A file keeps its name's case; its folders are mapped.
+    EXPECT_EQ(platform::mapFixedFilePath(QStringLiteral("C:\\QUARVO\\DADOS\\VARNEO.FDB")),
+              root.path() + QStringLiteral("/quarvo/dados/VARNEO.FDB"));
+    EXPECT_EQ(platform::mapFixedFilePath(QStringLiteral("/dados/VARNEO.FDB")), QStringLiteral("/dados/VARNEO.FDB"));
 }
