@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,22 @@ QStringList scripts(Content content)
         return fa == fb ? a < b : fa < fb;
     });
     return found;
+}
+
+QByteArray digest(const QStringList &scripts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &script : scripts) {
+        QFile file(script);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("Script %1 não encontrado").arg(script));
+        const QByteArray name = script.toUtf8();
+        const QByteArray bytes = file.readAll();
+        // Lengths first, so that no two lists of scripts hash the same bytes.
+        hash.addData(QByteArray::number(name.size()) + ':' + name + QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    }
+    return hash.result().toHex();
 }
 
 void createDatabase(platform::Database &db, const QString &path, Content content)

@@ -1,5 +1,6 @@
 #pragma once
 // Builds a database of the suite from the scripts of this folder.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ enum class Content { Structure, WithDemoData };
 
 // The scripts in the order they run (resource paths).
 QStringList scripts(Content content);
+
+// A hex key of the scripts' names and contents, in the order they run: any
+// change to a script, or a script added, removed or renamed, gives a new key.
+QByteArray digest(const QStringList &scripts);
 
 // Creates the database file at path and runs the scripts on it through db,
 // which is left configured for that file. Throws DatabaseError.

@@ -1,10 +1,17 @@
 #include "TestSupport.h"
 
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <ibase.h>
+#include <map>
+#include <mutex>
 
 namespace testing_support {
 
@@ -43,12 +50,99 @@ bool ScriptedPrompt::question(const QString &caption, const QString &text, bool 
     return yes;
 }
 
+namespace {
+
+// Turns forced writes off in the file's header: a test database needs no
+// durability, and synchronous writes are most of the cost of building one.
+void disableForcedWrites(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray user = QByteArrayLiteral("SYSDBA");
+    QByteArray dpb;
+    dpb += char(isc_dpb_version1);
+    dpb += char(isc_dpb_user_name);
+    dpb += char(user.size());
+    dpb += user;
+    dpb += char(isc_dpb_force_write);
+    dpb += char(1);
+    dpb += char(0);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, 0, file.constData(), &handle, short(dpb.size()), dpb.constData())) {
+        char text[512];
+        const ISC_STATUS *vector = status;
+        fb_interpret(text, sizeof text, &vector);
+        throw DatabaseError(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(text)));
+    }
+    isc_detach_database(status, &handle);
+}
+
+// Built once per content and set of scripts, shared by every test program of
+// the build: the file name carries the scripts' digest, so a changed script
+// gives a new template. A lock serialises the test programs that start
+// together; the file is built under a temporary name and renamed into place,
+// so a template that exists is complete.
+QString templateDatabase(schema::Content content)
+{
+    static std::mutex mutex;
+    static std::map<schema::Content, QString> known;
+    const std::lock_guard<std::mutex> guard(mutex);
+    auto found = known.find(content);
+    if (found != known.end() && QFileInfo::exists(found->second))
+        return found->second;
+
+    const QString folder = QStringLiteral(VARNEO_TEMPLATES_DIR);
+    if (!QDir().mkpath(folder))
+        throw FileError(QStringLiteral("Cannot create %1").arg(folder));
+    const QString kind = content == schema::Content::Structure ? QStringLiteral("structure") : QStringLiteral("demo");
+    const QString base = QStringLiteral("%1/%2-%3").arg(folder, kind,
+                                                         QString::fromLatin1(schema::digest(schema::scripts(content))));
+    const QString path = base + QStringLiteral(".FDB");
+    if (!QFileInfo::exists(path)) {
+        QLockFile lock(base + QStringLiteral(".lock"));
+        // A build on a busy machine may take long: only a dead holder's lock is stale.
+        lock.setStaleLockTime(0);
+        if (!lock.lock())
+            throw FileError(QStringLiteral("Cannot lock %1").arg(lock.fileName()));
+        if (!QFileInfo::exists(path)) {
+            const QString building = QStringLiteral("%1.%2.FDB").arg(base).arg(QCoreApplication::applicationPid());
+            QFile::remove(building);
+            try {
+                {
+                    platform::Database db(QStringLiteral("template-%1").arg(kind));
+                    schema::createDatabase(db, building, content);
+                }
+                disableForcedWrites(building);
+            } catch (...) {
+                QFile::remove(building);
+                throw;
+            }
+            if (!QFile::rename(building, path)) {
+                QFile::remove(building);
+                throw FileError(QStringLiteral("Cannot rename %1 to %2").arg(building, path));
+            }
+        }
+    }
+    known[content] = path;
+    return path;
+}
+
+}
+
 TempDatabase::TempDatabase(schema::Content content)
 {
     static std::atomic<int> counter{0};
     m_path = m_dir.filePath(QStringLiteral("TESTE.FDB"));
+    const QString source = templateDatabase(content);
+    if (!QFile::copy(source, m_path))
+        throw FileError(QStringLiteral("Cannot copy %1 to %2").arg(source, m_path));
+    // The copy is the test's own, writable whatever the template's mode.
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    platform::ConnectionSettings settings;
+    settings.database = m_path;
+    settings.userName = QStringLiteral("SYSDBA");
     m_db = std::make_unique<platform::Database>(QStringLiteral("test%1").arg(++counter));
-    schema::createDatabase(*m_db, m_path, content);
+    m_db->configure(settings);
 }
 
 TempRoot::TempRoot()
