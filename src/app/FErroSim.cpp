@@ -101,8 +101,10 @@ Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno)
     else
         r.variables[QStringLiteral("ENTIMAGEM")] = 2;
 
-    auto achados = db.query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY OCORRENCIA3,TABELA"));
-    achados.exec();
+    // The governo's findings and those of no governo; other governos' runs keep theirs.
+    auto achados = db.query(QStringLiteral("SELECT * FROM SIM_ERROS WHERE GOVERNO = :PGOV OR GOVERNO IS NULL "
+                                           "ORDER BY OCORRENCIA3,TABELA"));
+    achados.bind(QStringLiteral("PGOV"), governo).exec();
     r.master.rows = Rows::fromQuery(achados);
 
     r.variables[QStringLiteral("ENTNOME")] = nome;

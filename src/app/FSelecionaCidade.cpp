@@ -201,6 +201,8 @@ void TfrmSelecionaCidade::btnOKClick()
         ini.setValue(u"varneoCon"_s, u"Database"_s, novo);
         ini.save();
     } catch (const VarneoError &) {
+        // The settings still name the delivered file: give it its name back.
+        QFile::rename(novo, entregue);
         prompt().message(u"Erro"_s, falha, PromptIcon::Error);
         return;
     }

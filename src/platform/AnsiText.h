@@ -15,6 +15,12 @@ QString fromAnsi(const QByteArray &bytes);
 // must exist. Throws FileError when the file cannot be written.
 void writeAnsiLines(const QString &path, const QStringList &lines);
 
+// Replaces the file by the bytes, whole or not at all: written to a temporary
+// file beside it (created with the final permissions: owner only, or the
+// usual ones under the umask), flushed to the disk and renamed over it.
+// Throws FileError naming the file and the system's reason (a full disk...).
+void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly = false);
+
 // Reads a windows-1252 text file into lines (CR LF or LF). Throws FileError.
 QStringList readAnsiLines(const QString &path);
 

@@ -8,6 +8,9 @@
 #include <QSqlError>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <thread>
+
 #include <ibase.h>
 
 namespace platform {
@@ -280,8 +283,9 @@ void Database::open()
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (db.isOpen())
         return;
-    if (!db.isValid() || !db.driver() || db.driver()->lastError().type() == QSqlError::ConnectionError
-        || !QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
+    // The driver's last error is that of the previous attempt (a wrong path or
+    // password), not a sign of a missing driver.
+    if (!db.isValid() || !db.driver() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
         throw DatabaseError(QStringLiteral("O driver Firebird do Qt (QIBASE) não está instalado."));
     if (m_settings.database.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Banco de dados não configurado: informe a chave Database da seção "
@@ -396,17 +400,29 @@ void Database::runScript(const QString &script)
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database &db) : m_connection(db.handle())
+Transaction::Transaction(Database &db) : m_db(db), m_connection(db.handle())
 {
+    if (db.m_transaction)
+        throw DatabaseError(QStringLiteral("Já existe uma transação ativa nesta conexão."));
     if (!m_connection.transaction())
         throw DatabaseError(databaseErrorText(m_connection.lastError()));
     m_active = true;
+    m_db.m_transaction = true;
 }
 
 Transaction::~Transaction()
 {
     if (m_active)
         m_connection.rollback();
+    end();
+}
+
+void Transaction::end()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_db.m_transaction = false;
 }
 
 void Transaction::commit()
@@ -416,19 +432,38 @@ void Transaction::commit()
     if (!m_connection.commit()) {
         const QString text = databaseErrorText(m_connection.lastError());
         m_connection.rollback();
-        m_active = false;
+        end();
         throw DatabaseError(text);
     }
-    m_active = false;
+    end();
 }
 
 void Transaction::rollback()
 {
     if (!m_active)
         return;
-    m_active = false;
+    end();
     if (!m_connection.rollback())
         throw DatabaseError(databaseErrorText(m_connection.lastError()));
+}
+
+bool isConflict(const DatabaseError &error)
+{
+    const QString text = error.message().toLower();
+    return text.contains(QLatin1String("deadlock")) || text.contains(QLatin1String("update conflicts"))
+           || text.contains(QLatin1String("lock conflict"));
+}
+
+void ConflictRetry::pause(int attempt) const
+{
+    auto delay = first;
+    for (int i = 1; i < attempt && delay < longest; ++i)
+        delay *= 2;
+    delay = std::min(delay, longest);
+    if (wait)
+        wait(delay);
+    else
+        std::this_thread::sleep_for(delay);
 }
 
 // ---------------------------------------------------------------- scripts

@@ -2,16 +2,20 @@
 // The database layer: one Firebird connection over Qt SQL (QIBASE driver).
 // A plain path opens the file in-process (embedded engine); "host:path" goes
 // through a server. The connection opens at the first statement; every data
-// statement commits by itself; explicit transactions are only for schema
-// statements made at run time.
+// statement commits by itself unless it runs inside a Transaction (or
+// inTransaction()), which groups statements that must stand or fall together.
 #include "Currency.h"
+#include "Errors.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,7 +97,9 @@ public:
     const ConnectionSettings &settings() const { return m_settings; }
 
     bool isOpen() const;
-    void open();   // throws DatabaseError
+    // Throws DatabaseError with the database's own text; a failed open leaves
+    // the connection ready for the next attempt.
+    void open();
     void close();
     // The open Qt connection (opens it first).
     QSqlDatabase handle();
@@ -117,9 +123,14 @@ public:
     // committed on its own. Throws DatabaseError naming the failing statement.
     void runScript(const QString &script);
 
+    // True while a Transaction of this connection is open.
+    bool inTransaction() const { return m_transaction; }
+
 private:
+    friend class Transaction;
     QString m_name;
     ConnectionSettings m_settings;
+    bool m_transaction = false;
 };
 
 // An explicit transaction on the connection: every statement of the connection
@@ -137,9 +148,62 @@ public:
     bool isActive() const { return m_active; }
 
 private:
+    void end();
+    Database &m_db;
     QSqlDatabase m_connection;
     bool m_active = false;
 };
+
+// Runs work inside one transaction: committed when work returns, rolled back
+// when it throws. Inside a transaction already open on the connection, work
+// simply joins it (the outer one commits or rolls back everything).
+template <typename Work>
+decltype(auto) inTransaction(Database &db, Work &&work)
+{
+    if (db.inTransaction())
+        return work();
+    Transaction transaction(db);
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        transaction.commit();
+    } else {
+        decltype(auto) result = work();
+        transaction.commit();
+        return result;
+    }
+}
+
+// A refusal because another connection changed or locked the same rows
+// ("deadlock", "update conflicts", "lock conflict"): trying again may succeed.
+bool isConflict(const DatabaseError &error);
+
+// How conflicts are retried: waits doubling from first up to longest between
+// attempts. wait is the pause itself (the thread sleeps when it is unset).
+struct ConflictRetry {
+    int attempts = 40;
+    std::chrono::milliseconds first{25};
+    std::chrono::milliseconds longest{1000};
+    std::function<void(std::chrono::milliseconds)> wait;
+
+    void pause(int attempt) const;   // the pause after the given failed attempt (1-based)
+};
+
+// inTransaction(), started again from the beginning after a conflict, up to
+// retry.attempts times; other errors, and the last conflict, propagate. Not
+// for use inside an open transaction (a conflict there dooms the outer one).
+template <typename Work>
+decltype(auto) inTransactionRetried(Database &db, Work &&work, const ConflictRetry &retry = {})
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return inTransaction(db, work);
+        } catch (const DatabaseError &error) {
+            if (db.inTransaction() || !isConflict(error) || attempt >= retry.attempts)
+                throw;
+        }
+        retry.pause(attempt);
+    }
+}
 
 // Creates an empty database file (WIN1252) with the embedded engine. Throws
 // DatabaseError when the file exists or cannot be created.

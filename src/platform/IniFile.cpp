@@ -4,7 +4,6 @@
 #include "Errors.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -174,12 +173,9 @@ void IniFile::save() const
     QByteArray content;
     for (const Line &l : m_lines)
         content += l.raw + l.ending;
-    QSaveFile file(m_path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw FileError(QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
-                            .arg(m_path, file.errorString()));
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // It holds the connection password: readable by its owner alone, from
+    // the moment it exists.
+    writeWholeFile(m_path, content, true);
 }
 
 }

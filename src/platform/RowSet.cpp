@@ -222,30 +222,36 @@ void RowSet::post()
             throw VarneoError(QStringLiteral("Field '%1' must have a value").arg(label.isEmpty() ? field : label));
         }
     }
-    if (m_state == State::Insert) {
-        try {
-            writeInsert();
-        } catch (...) {
-            m_buffer.clear();
-            setState(State::Browse);
+    // A refusal of the database keeps the record as typed, in insert or edit,
+    // so that the user can correct it; only a row changed or deleted by
+    // another user is read again.
+    const bool inserting = m_state == State::Insert;
+    try {
+        inTransaction(m_db, [&] {
+            if (inserting)
+                writeInsert();
+            else
+                writeUpdate();
+            if (afterWrite)
+                afterWrite();
+        });
+    } catch (const DatabaseError &e) {
+        if (inserting || e.message() != ChangedByAnotherUser)
             throw;
+        const int row = m_editRow;
+        m_buffer.clear();
+        m_editRow = -1;
+        if (!reread(row)) {
+            m_rows.erase(m_rows.begin() + row);
+            m_current = std::min(m_current, recordCount() - 1);
         }
+        setState(State::Browse);
+        throw;
+    }
+    if (inserting) {
         m_rows.push_back(m_buffer);
         m_current = recordCount() - 1;
     } else {
-        try {
-            writeUpdate();
-        } catch (...) {
-            const int row = m_editRow;
-            m_buffer.clear();
-            m_editRow = -1;
-            if (!reread(row)) {
-                m_rows.erase(m_rows.begin() + row);
-                m_current = std::min(m_current, recordCount() - 1);
-            }
-            setState(State::Browse);
-            throw;
-        }
         m_rows[size_t(m_editRow)] = m_buffer;
     }
     m_buffer.clear();

@@ -56,9 +56,10 @@ public:
 
     void append();
     void edit();
-    // Runs beforePost, the required-field check and writes the row. A write the
-    // database refuses is undone here (the row shows its stored values again, a
-    // new row disappears) and the error is thrown on.
+    // Runs beforePost, the required-field check and writes the row (with
+    // afterWrite, in one transaction). A write the database refuses leaves the
+    // record as typed, still in insert or edit, and the error is thrown on; a
+    // row changed or deleted by another user is read again (or disappears).
     void post();
     void cancel();
     // Runs beforeDelete and deletes the current row at once.
@@ -69,6 +70,9 @@ public:
 
     // Events; a hook may abort the action by throwing (SilentAbort included).
     std::function<void()> beforeEdit, beforePost, afterPost, afterCancel, beforeDelete, afterDelete;
+    // Statements that stand or fall with the row's insert or update: run in
+    // the same transaction right after the write (a refusal undoes the write).
+    std::function<void()> afterWrite;
     std::function<void()> stateChanged, afterScroll;
     // A field that the required check refused (the window puts its focus there).
     std::function<void(const QString &)> focusField;

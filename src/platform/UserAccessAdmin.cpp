@@ -1,5 +1,6 @@
 #include "UserAccessAdmin.h"
 
+#include "Database.h"
 #include "Errors.h"
 #include "Handler.h"
 #include "Prompt.h"
@@ -217,20 +218,23 @@ int Administration::saveRights(int id, const RightSet &rights)
         refuse(QStringLiteral("Usuário ou perfil não encontrado."));
     const RightSet before = m_store.rights(id);
     int changes = 0;
-    for (const Right &right : before) {
-        if (rights.count(right) == 0) {
-            m_store.revoke(id, right);
-            m_access.logRightChange(id, right, false);
-            ++changes;
+    // The set is saved whole or not at all.
+    inTransaction(m_store.database(), [&] {
+        for (const Right &right : before) {
+            if (rights.count(right) == 0) {
+                m_store.revoke(id, right);
+                m_access.logRightChange(id, right, false);
+                ++changes;
+            }
         }
-    }
-    for (const Right &right : rights) {
-        if (before.count(right) == 0) {
-            m_store.grant(id, right);
-            m_access.logRightChange(id, right, true);
-            ++changes;
+        for (const Right &right : rights) {
+            if (before.count(right) == 0) {
+                m_store.grant(id, right);
+                m_access.logRightChange(id, right, true);
+                ++changes;
+            }
         }
-    }
+    });
     return changes;
 }
 

@@ -173,6 +173,10 @@ bool Store::hasUsers()
 
 std::optional<UserRow> Store::userByLogin(const QString &login)
 {
+    // Longer than the column, it names nobody (and the database would refuse
+    // the parameter instead of answering).
+    if (login.trimmed().size() > LoginLength)
+        return std::nullopt;
     Query q = m_db.query(QStringLiteral("SELECT %1 FROM UCTABUSERS WHERE COALESCE(UCTYPEREC, 'U') <> 'P' "
                                         "AND UPPER(TRIM(UCLOGIN)) = UPPER(:LOGIN) ORDER BY UCIDUSER")
                              .arg(UserColumns));
@@ -316,10 +320,12 @@ void Store::renameProfile(int id, const QString &name)
 void Store::deleteProfile(int id)
 {
     const Params p = {{QStringLiteral("ID"), id}, {QStringLiteral("APP"), m_app}};
-    m_db.exec(QStringLiteral("DELETE FROM UCTABRIGHTS WHERE UCIDUSER = :ID AND UCMODULE = :APP"), p);
-    m_db.exec(QStringLiteral("DELETE FROM UCTABRIGHTSEX WHERE UCIDUSER = :ID AND UCMODULE = :APP"), p);
-    m_db.exec(QStringLiteral("DELETE FROM UCTABUSERS WHERE UCIDUSER = :ID AND UCTYPEREC = 'P'"),
-              {{QStringLiteral("ID"), id}});
+    inTransaction(m_db, [&] {
+        m_db.exec(QStringLiteral("DELETE FROM UCTABRIGHTS WHERE UCIDUSER = :ID AND UCMODULE = :APP"), p);
+        m_db.exec(QStringLiteral("DELETE FROM UCTABRIGHTSEX WHERE UCIDUSER = :ID AND UCMODULE = :APP"), p);
+        m_db.exec(QStringLiteral("DELETE FROM UCTABUSERS WHERE UCIDUSER = :ID AND UCTYPEREC = 'P'"),
+                  {{QStringLiteral("ID"), id}});
+    });
 }
 
 RightSet Store::rights(int id)
@@ -351,23 +357,26 @@ RightSet Store::rights(int id)
 
 void Store::grant(int id, const Right &right)
 {
-    revoke(id, right);
     const QString key = rightKey(m_app, id, right.component, right.form);
-    if (right.isMenuItem())
-        m_db.exec(QStringLiteral("INSERT INTO UCTABRIGHTS (UCIDUSER, UCMODULE, UCCOMPNAME, UCKEY) "
-                                 "VALUES (:ID, :APP, :COMP, :CHAVE)"),
-                  {{QStringLiteral("ID"), id},
-                   {QStringLiteral("APP"), m_app},
-                   {QStringLiteral("COMP"), right.component},
-                   {QStringLiteral("CHAVE"), key}});
-    else
-        m_db.exec(QStringLiteral("INSERT INTO UCTABRIGHTSEX (UCIDUSER, UCMODULE, UCCOMPNAME, UCFORMNAME, UCKEY) "
-                                 "VALUES (:ID, :APP, :COMP, :FORM, :CHAVE)"),
-                  {{QStringLiteral("ID"), id},
-                   {QStringLiteral("APP"), m_app},
-                   {QStringLiteral("COMP"), right.component},
-                   {QStringLiteral("FORM"), right.form},
-                   {QStringLiteral("CHAVE"), key}});
+    // The old row goes with the new one's insert, or stays.
+    inTransaction(m_db, [&] {
+        revoke(id, right);
+        if (right.isMenuItem())
+            m_db.exec(QStringLiteral("INSERT INTO UCTABRIGHTS (UCIDUSER, UCMODULE, UCCOMPNAME, UCKEY) "
+                                     "VALUES (:ID, :APP, :COMP, :CHAVE)"),
+                      {{QStringLiteral("ID"), id},
+                       {QStringLiteral("APP"), m_app},
+                       {QStringLiteral("COMP"), right.component},
+                       {QStringLiteral("CHAVE"), key}});
+        else
+            m_db.exec(QStringLiteral("INSERT INTO UCTABRIGHTSEX (UCIDUSER, UCMODULE, UCCOMPNAME, UCFORMNAME, UCKEY) "
+                                     "VALUES (:ID, :APP, :COMP, :FORM, :CHAVE)"),
+                      {{QStringLiteral("ID"), id},
+                       {QStringLiteral("APP"), m_app},
+                       {QStringLiteral("COMP"), right.component},
+                       {QStringLiteral("FORM"), right.form},
+                       {QStringLiteral("CHAVE"), key}});
+    });
 }
 
 void Store::revoke(int id, const Right &right)

@@ -82,9 +82,13 @@ public:
     explicit Store(Database &db, const QString &applicationId);
 
     const QString &applicationId() const { return m_app; }
+    Database &database() { return m_db; }
+
+    static constexpr int LoginLength = 30;   // UCLOGIN
 
     bool hasUsers();
-    std::optional<UserRow> userByLogin(const QString &login);   // login compared without case
+    // Login compared without case; a login longer than the column names nobody.
+    std::optional<UserRow> userByLogin(const QString &login);
     std::optional<UserRow> row(int id);
     QList<UserRow> users();      // ordered by login
     QList<UserRow> profiles();   // ordered by name
@@ -102,12 +106,12 @@ public:
 
     int insertProfile(const QString &name);
     void renameProfile(int id, const QString &name);
-    // Deletes the profile and its rights.
+    // Deletes the profile and its rights, all or nothing.
     void deleteProfile(int id);
 
     // The rights of a user or profile whose keys are accepted.
     RightSet rights(int id);
-    void grant(int id, const Right &right);
+    void grant(int id, const Right &right);   // replaces an earlier row of the right, all or nothing
     void revoke(int id, const Right &right);
 
     // A log row: message cleaned of control characters and cut to the column.

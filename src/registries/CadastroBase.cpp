@@ -220,6 +220,7 @@ CadastroLogica::CadastroLogica(platform::Database &db, const DescricaoCadastro &
     m_dados.beforeEdit = [this] { CodigoAnterior = m_dados.fieldValue(m_descricao.chave); };
     m_dados.beforePost = [this] { antesDeGravar(); };
     m_dados.afterPost = [this] { depoisDeGravar(); };
+    m_dados.afterWrite = [this] { ajustaGerador(); };
     m_dados.beforeDelete = [this] { antesDeExcluir(); };
     m_dados.focusField = [this](const QString &c) {
         if (foca)
@@ -401,13 +402,19 @@ void CadastroLogica::antesDeGravar()
         c(ctx);
 }
 
+void CadastroLogica::ajustaGerador()
+{
+    // In the transaction of the row's write: the row and the generator go
+    // together or not at all.
+    if (m_descricao.geradorAjuste.isEmpty())
+        return;
+    const QVariant maior = m_db.scalar(
+        QStringLiteral("SELECT FIRST(1) %1 FROM %2 ORDER BY %1 DESC").arg(m_descricao.chave, m_descricao.tabela));
+    m_db.exec(QStringLiteral("SET GENERATOR %1 TO %2").arg(m_descricao.geradorAjuste).arg(maior.toLongLong()));
+}
+
 void CadastroLogica::depoisDeGravar()
 {
-    if (!m_descricao.geradorAjuste.isEmpty()) {
-        const QVariant maior = m_db.scalar(
-            QStringLiteral("SELECT FIRST(1) %1 FROM %2 ORDER BY %1 DESC").arg(m_descricao.chave, m_descricao.tabela));
-        m_db.exec(QStringLiteral("SET GENERATOR %1 TO %2").arg(m_descricao.geradorAjuste).arg(maior.toLongLong()));
-    }
     if (aposGravar)
         aposGravar();
 }

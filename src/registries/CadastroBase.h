@@ -198,6 +198,7 @@ public:
 private:
     QString operadorDo(int item) const;
     void antesDeGravar();
+    void ajustaGerador();
     void depoisDeGravar();
     void antesDeExcluir();
 

@@ -145,6 +145,25 @@ TEST_F(SelecionaCidadeTest, AFailedRenameTouchesNoSetting)
     EXPECT_EQ(m_encerramentos, 0);
 }
 
+// The settings cannot be saved (here the file-size limit stands for a full
+// disk): the database gets its delivered name back, so the settings and the
+// file still agree.
+TEST_F(SelecionaCidadeTest, AFailedSettingsSaveRenamesTheDatabaseBack)
+{
+    TfrmSelecionaCidade form;
+    form.cboCidade->setEditText(QStringLiteral("CRATO"));
+    form.edtExercicio->setText(QStringLiteral("2026"));
+    {
+        testing_support::FileSizeLimit limite(8);
+        form.btnOKClick();
+    }
+    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral("Ocorreu um erro ao tentar renomear o arquivo!")});
+    EXPECT_TRUE(QFileInfo::exists(dados() + QStringLiteral("/VARNEO.FDB")));
+    EXPECT_FALSE(QFileInfo::exists(dados() + QStringLiteral("/CRATO2026.FDB")));
+    EXPECT_EQ(configuracao("EntidadeAtual", "Nome"), QStringLiteral("ANTIGO"));
+    EXPECT_EQ(m_encerramentos, 0);
+}
+
 TEST_F(SelecionaCidadeTest, TheCloseButtonDoesNothingUntilCancel)
 {
     TfrmSelecionaCidade form;

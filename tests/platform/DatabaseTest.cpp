@@ -2,6 +2,8 @@
 #include "platform/Errors.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::Database;
@@ -170,6 +172,35 @@ TEST(DatabaseOpen, MissingOrUnsetDatabaseIsAClearError)
         EXPECT_EQ(e.message(), QStringLiteral("O banco de dados /nao/existe/VARNEO.FDB não existe."));
     }
     EXPECT_FALSE(QFileInfo::exists(s.database));
+}
+
+// A file that is not a database gives Firebird's own refusal, and the same
+// connection opens normally once it is pointed at a real database.
+TEST(DatabaseOpen, AFailedOpenReportsTheDatabaseTextAndTheNextOpenWorks)
+{
+    testing_support::TempDatabase bom;
+    QTemporaryDir pasta;
+    const QString falso = pasta.filePath(QStringLiteral("FALSO.FDB"));
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(16384, 'x'));
+    }
+    Database db(QStringLiteral("tentativas"));
+    platform::ConnectionSettings s = bom.db().settings();
+    s.database = falso;
+    db.configure(s);
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            db.open();
+            FAIL();
+        } catch (const DatabaseError &e) {
+            EXPECT_FALSE(e.message().contains(QStringLiteral("driver"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+    }
+    db.configure(bom.db().settings());
+    EXPECT_EQ(db.scalar("SELECT 42 FROM RDB$DATABASE").toInt(), 42);
 }
 
 TEST(DatabaseSettings, TellsLocalPathsFromServers)

@@ -72,3 +72,81 @@ TEST(Query, FailedFetchThrows)
     q.exec();
     EXPECT_THROW(q.next(), DatabaseError);
 }
+
+// Work joins a transaction already open: nothing of it stays when the outer
+// one is left without commit, and a failing work undoes its own statements.
+TEST(Transaction, InTransactionCommitsJoinsAndUndoes)
+{
+    TempDatabase t;
+    platform::inTransaction(t.db(), [&] { t.db().exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (1)"); });
+    EXPECT_FALSE(t.db().inTransaction());
+    EXPECT_THROW(platform::inTransaction(t.db(), [&] {
+                     t.db().exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (2)");
+                     t.db().exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (NULL)");
+                 }),
+                 DatabaseError);
+    EXPECT_EQ(linhas(t.db()), 1);
+    {
+        platform::Transaction externa(t.db());
+        const int n = platform::inTransaction(t.db(), [&] { return t.db().exec("DELETE FROM GOVERNOS"); });
+        EXPECT_EQ(n, 1);
+        EXPECT_TRUE(t.db().inTransaction());
+    }
+    EXPECT_EQ(linhas(t.db()), 1);
+    EXPECT_FALSE(t.db().inTransaction());
+}
+
+// A row changed by another connection after the transaction began cannot be
+// locked: the work starts again after a growing pause, and succeeds.
+TEST(Transaction, ConflictsAreRetriedWithGrowingPauses)
+{
+    TempDatabase t;
+    t.db().exec("INSERT INTO GOVERNOS (GOVCOD, GOVTIPO) VALUES (1, 1)");
+    platform::Database outra(QStringLiteral("outra_conexao"));
+    outra.configure(t.db().settings());
+    std::vector<int> pausas;
+    platform::ConflictRetry retry;
+    retry.wait = [&](std::chrono::milliseconds d) { pausas.push_back(int(d.count())); };
+
+    struct Caso {
+        int conflitos;
+        int tentativas;
+        bool falha;
+        std::vector<int> pausas;
+    };
+    const Caso casos[] = {
+        {0, 40, false, {}},
+        {3, 40, false, {25, 50, 100}},
+        {2, 2, true, {25}},
+    };
+    for (const Caso &caso : casos) {
+        pausas.clear();
+        retry.attempts = caso.tentativas;
+        int vez = 0;
+        auto trava = [&] {
+            ++vez;
+            t.db().scalar("SELECT COUNT(*) FROM RDB$DATABASE");
+            if (vez <= caso.conflitos)
+                outra.exec("UPDATE GOVERNOS SET GOVTIPO = GOVTIPO + 1 WHERE GOVCOD = 1");
+            return t.db().scalar("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = 1 WITH LOCK").toInt();
+        };
+        if (caso.falha) {
+            try {
+                platform::inTransactionRetried(t.db(), trava, retry);
+                ADD_FAILURE() << "no conflict";
+            } catch (const DatabaseError &e) {
+                EXPECT_TRUE(platform::isConflict(e)) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_EQ(platform::inTransactionRetried(t.db(), trava, retry), 1);
+        }
+        EXPECT_EQ(pausas, caso.pausas) << caso.conflitos;
+        EXPECT_FALSE(t.db().inTransaction());
+    }
+    // Other refusals are not tried again.
+    pausas.clear();
+    EXPECT_THROW(platform::inTransactionRetried(
+                     t.db(), [&] { return t.db().exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (NULL)"); }, retry),
+                 DatabaseError);
+    EXPECT_TRUE(pausas.empty());
+}

@@ -3,8 +3,12 @@
 #include "platform/Paths.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using testing_support::TempRoot;
 using testing_support::readAll;
@@ -92,4 +96,46 @@ TEST(Paths, MapsFixedWindowsPathsUnderTheRoot)
     EXPECT_EQ(platform::mapFixedFilePath(QStringLiteral("C:\\QUARVO\\DADOS\\VARNEO.FDB")),
               root.path() + QStringLiteral("/quarvo/dados/VARNEO.FDB"));
     EXPECT_EQ(platform::mapFixedFilePath(QStringLiteral("/dados/VARNEO.FDB")), QStringLiteral("/dados/VARNEO.FDB"));
+}
+
+// The settings file holds the connection password: owner-only whatever the
+// umask, whether it is new or replaces a more open one.
+TEST(IniFile, SavedFileIsReadableByItsOwnerOnly)
+{
+    TempRoot root;
+    const mode_t anterior = ::umask(0);
+    const QString novo = root.path() + QStringLiteral("/novo.ini");
+    const QString aberto = root.write(QStringLiteral("aberto.ini"), "[A]\r\nx=1\r\n");
+    ::chmod(QFile::encodeName(aberto).constData(), 0666);
+    for (const QString &path : {novo, aberto}) {
+        platform::IniFile ini(path);
+        ini.setValue(QStringLiteral("varneoCon"), QStringLiteral("Password"), QStringLiteral("segredo"));
+        ini.save();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << path.toStdString();
+    }
+    ::umask(anterior);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A write the system refuses (here the file-size limit, as a full disk would)
+// names the file and the system's reason, and leaves the old file whole.
+TEST(IniFile, AFailedWriteGivesTheSystemsReasonAndKeepsTheOldFile)
+{
+    TempRoot root;
+    const QString path = root.write(QStringLiteral("varneo.ini"), "[A]\r\nx=1\r\n");
+    platform::IniFile ini(path);
+    ini.setValue(QStringLiteral("A"), QStringLiteral("grande"), QString(8192, QLatin1Char('g')));
+    QString mensagem;
+    try {
+        testing_support::FileSizeLimit limite(1024);
+        ini.save();
+    } catch (const FileError &e) {
+        mensagem = e.message();
+    }
+    EXPECT_TRUE(mensagem.contains(path)) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << mensagem.toStdString();
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nx=1\r\n"));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("varneo.ini")});
 }

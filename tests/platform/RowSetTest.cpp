@@ -98,7 +98,9 @@ TEST(RowSet, ARowChangedElsewhereIsRefusedAndReadAgain)
     EXPECT_EQ(r.recordCount(), 1);
 }
 
-TEST(RowSet, ARefusedInsertDisappearsAndLaterPostsGoOn)
+// A refusal of the database (a duplicate key, a text longer than its column)
+// keeps the typed record in insert or edit; corrected, it posts.
+TEST(RowSet, ARefusedPostKeepsTheTypedRecordForCorrection)
 {
     Bancos b;
     RowSet r = abre(b.t.db());
@@ -107,12 +109,25 @@ TEST(RowSet, ARefusedInsertDisappearsAndLaterPostsGoOn)
     r.setFieldValue(QStringLiteral("BANNOME"), QStringLiteral("DUPLICADO"));
     EXPECT_THROW(r.post(), DatabaseError);
     EXPECT_EQ(r.recordCount(), 2);
-    EXPECT_EQ(r.state(), RowSet::State::Browse);
+    EXPECT_EQ(r.state(), RowSet::State::Insert);
+    EXPECT_EQ(r.fieldValue(QStringLiteral("BANNOME")).toString(), QStringLiteral("DUPLICADO"));
     EXPECT_EQ(b.nome(1), QStringLiteral("BANCO UM"));
-    r.append();
     r.setFieldValue(QStringLiteral("BANCOD"), 3);
     r.post();
     EXPECT_EQ(r.recordCount(), 3);
+    EXPECT_EQ(b.nome(3), QStringLiteral("DUPLICADO"));
+
+    r.setCurrentRow(0);
+    r.edit();
+    const QString longo(300, QLatin1Char('X'));
+    r.setFieldValue(QStringLiteral("BANNOME"), longo);
+    EXPECT_THROW(r.post(), DatabaseError);
+    EXPECT_EQ(r.state(), RowSet::State::Edit);
+    EXPECT_EQ(r.fieldValue(QStringLiteral("BANNOME")).toString(), longo);
+    r.setFieldValue(QStringLiteral("BANNOME"), QStringLiteral("CORRIGIDO"));
+    r.post();
+    EXPECT_EQ(r.state(), RowSet::State::Browse);
+    EXPECT_EQ(b.nome(1), QStringLiteral("CORRIGIDO"));
 }
 
 TEST(RowSet, RequiredFieldsRefuseThePostAndKeepTheEdit)
@@ -142,4 +157,29 @@ TEST(RowSet, SortsTheLoadedRowsWithoutQuerying)
     r.sortLocal(QStringLiteral("BANCOD"), false);
     EXPECT_EQ(r.valueAt(0, QStringLiteral("BANCOD")).toInt(), 2);
     EXPECT_EQ(r.valueAt(1, QStringLiteral("BANCOD")).toInt(), 1);
+}
+
+// What must go with the row's write (a generator set after an insert) runs in
+// its transaction: refused, the row is not written either.
+TEST(RowSet, AfterWriteRefusedUndoesTheWrite)
+{
+    Bancos b;
+    RowSet r = abre(b.t.db());
+    bool recusa = true;
+    r.afterWrite = [&] {
+        b.t.db().exec(QStringLiteral("UPDATE BANCO SET BANNOME = 'DEPOIS' WHERE BANCOD = 2"));
+        if (recusa)
+            b.t.db().exec(QStringLiteral("SET GENERATOR GERADOR_QUE_NAO_EXISTE TO 1"));
+    };
+    r.append();
+    r.setFieldValue(QStringLiteral("BANCOD"), 5);
+    r.setFieldValue(QStringLiteral("BANNOME"), QStringLiteral("NOVO"));
+    EXPECT_THROW(r.post(), DatabaseError);
+    EXPECT_EQ(r.state(), RowSet::State::Insert);
+    EXPECT_FALSE(b.t.db().exists(QStringLiteral("SELECT 1 FROM BANCO WHERE BANCOD = 5")));
+    EXPECT_EQ(b.nome(2), QStringLiteral("BANCO DOIS"));
+    recusa = false;
+    r.post();
+    EXPECT_EQ(b.nome(5), QStringLiteral("NOVO"));
+    EXPECT_EQ(b.nome(2), QStringLiteral("DEPOIS"));
 }

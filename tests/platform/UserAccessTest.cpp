@@ -484,3 +484,42 @@ TEST_F(UserAccessTest, LogWindowShowsTheLoginRows)
     EXPECT_EQ(contaLog(QStringLiteral("NINGUEM")), 0);
     EXPECT_TRUE(mensagens.contains(QStringLiteral("Login do usuário ADM")));
 }
+
+// A login longer than its column is a failed login like any unknown one: no
+// database error, and one log row.
+TEST_F(UserAccessTest, ALoginLongerThanItsColumnIsAFailedLoginLogged)
+{
+    entraComoAdm();
+    const int antes = db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG")).toInt();
+    const QString longo(platform::useraccess::Store::LoginLength + 1, QLatin1Char('A'));
+    EXPECT_FALSE(acesso.verifyLogin(longo, QStringLiteral("qualquer")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG")).toInt(), antes + 1);
+    EXPECT_EQ(contaLog(QStringLiteral("Falha de login (usuário desconhecido)")), 1);
+}
+
+// The database refuses the last statement of a profile deletion and of a
+// rights save: what the earlier statements did is undone.
+TEST_F(UserAccessTest, ProfileDeletionAndRightsSaveAreAllOrNothing)
+{
+    entraComoAdm();
+    Administration admin(acesso);
+    const int perfil = admin.createProfile(QStringLiteral("Tesouraria"));
+    const RightSet dirf{Right{QStringLiteral("DIRF1"), {}}};
+    admin.saveRights(perfil, dirf);
+    db().runScript(QStringLiteral(
+        "CREATE EXCEPTION RECUSADO 'recusado';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER RECUSA_PERFIL FOR UCTABUSERS BEFORE DELETE AS BEGIN EXCEPTION RECUSADO; END^\n"
+        "CREATE TRIGGER RECUSA_DIREITO FOR UCTABRIGHTS BEFORE INSERT AS BEGIN\n"
+        "  IF (NEW.UCCOMPNAME = 'SIM1') THEN EXCEPTION RECUSADO; END^\n"
+        "SET TERM ; ^\n"));
+
+    EXPECT_THROW(admin.deleteProfile(perfil), DatabaseError);
+    EXPECT_EQ(acesso.store().rights(perfil), dirf);
+
+    const int log = db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG")).toInt();
+    EXPECT_THROW(admin.saveRights(perfil, {Right{QStringLiteral("SIM1"), {}}}), DatabaseError);
+    EXPECT_EQ(acesso.store().rights(perfil), dirf);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG")).toInt(), log);
+    EXPECT_FALSE(db().inTransaction());
+}

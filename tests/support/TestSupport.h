@@ -76,6 +76,20 @@ private:
     bool m_hadPrevious;
 };
 
+// While it lives, files of the process cannot grow beyond the given size:
+// writes past it fail as on a full disk (EFBIG; the signal is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    long long m_previousSoft;
+    void (*m_previousHandler)(int);
+};
+
 QByteArray readAll(const QString &path);
 // A fixture file of tests/fixtures.
 QString fixturePath(const QString &relative);

@@ -139,11 +139,11 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
 
 void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
                    const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
-                   int linha)
+                   int linha, std::optional<int> governo)
 {
     db.exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
-                           "OCORRENCIA3) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, "
-                           ":OCORRENCIA2, :OCORRENCIA3)"),
+                           "OCORRENCIA3, GOVERNO) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, "
+                           ":OCORRENCIA2, :OCORRENCIA3, :GOVERNO)"),
             {{QStringLiteral("TABELA"), tabela.left(20)},
              {QStringLiteral("RELACAO"), relacao.left(20)},
              {QStringLiteral("CAMPO"), campo.left(50)},
@@ -152,14 +152,16 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
              {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
              {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
              {QStringLiteral("OCORRENCIA3"),
-              ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ocorrencia3.toString().left(150))}});
+              ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ocorrencia3.toString().left(150))},
+             {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))}});
 }
 
 void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
                   const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
                   const QString &ocorrencia2, int linha)
 {
-    InsereErroSim(db, ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+    InsereErroSim(db, ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha,
+                  ctx.governoRegistro());
     if (ocorrencia3 == OcorrenciaErro)
         ++ctx.QuantidadeErrosSim;
     else

@@ -80,13 +80,15 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
                               const Currency &totVarneo);
 
 // The SIM_ERROS row alone, with the column cuts; a null OCORRENCIA3 stays
-// null. Counts nothing (GravaErroSim counts).
+// null. Counts nothing (GravaErroSim counts). governo: the run the finding
+// belongs to (none for the findings of every run).
 void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
                    const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
-                   int linha);
+                   int linha, std::optional<int> governo = std::nullopt);
 
-// Logs one finding (texts cut to their columns) and advances the error
-// counter when ocorrencia3 is exactly "Erro", else the warning counter.
+// Logs one finding (texts cut to their columns) under the context's governo
+// (per-governo window) and advances the error counter when ocorrencia3 is
+// exactly "Erro", else the warning counter.
 void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
                   const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
                   const QString &ocorrencia2, int linha);
@@ -102,6 +104,11 @@ struct AchadoSim {
     QString ocorrencia2;
     std::optional<int> linha;   // the context's LinhaSim when absent
 };
+
+// The findings of a governo's run: its own and those of no governo. Several
+// governos run at once on one database; each empties and tests only these.
+// The condition reads the parameter :PGOV.
+inline const QString ErrosDoGovernoSql = QStringLiteral("(GOVERNO = :PGOV OR GOVERNO IS NULL)");
 
 inline const QString OcorrenciaErro = QStringLiteral("Erro");
 inline const QString OcorrenciaAviso = QStringLiteral("Aviso");

@@ -56,6 +56,22 @@ QString erroZip(zip_t *arquivo)
     return QString::fromLocal8Bit(zip_strerror(arquivo));
 }
 
+void progresso(zip_t *, double feito, void *estado)
+{
+    const auto &aviso = *static_cast<const std::function<void(int)> *>(estado);
+    aviso(int(feito * 100));
+}
+
+}
+
+void ApagaTemporariosEntregaSim(const QString &pasta, const QString &nome)
+{
+    // The archive library writes "<archive>.XXXXXX" and renames it when done.
+    const QDir dir(pasta);
+    const QString filtro = (nome.isEmpty() ? QStringLiteral("*.zip") : nome) + QStringLiteral(".??????");
+    const auto tipos = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString &temporario : dir.entryList({filtro}, tipos))
+        QFile::remove(dir.filePath(temporario));
 }
 
 ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
@@ -68,6 +84,7 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
     ResultadoEntregaSim r;
     r.arquivo = pasta.filePath(nome);
 
+    ApagaTemporariosEntregaSim(e.pasta, nome);
     // Only the archive of this name is replaced; other archives stay.
     const QFileInfoList arquivos =
         pasta.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
@@ -112,6 +129,9 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
             falha(QStringLiteral("Não foi possível compactar ") + caminhos[i] + QStringLiteral(": ") + texto);
         }
     }
+    if (e.progresso)
+        zip_register_progress_callback_with_state(zip, 0.01, progresso, nullptr,
+                                                  const_cast<std::function<void(int)> *>(&e.progresso));
     if (zip_close(zip) < 0) {
         const QString texto = erroZip(zip);
         zip_discard(zip);
@@ -121,13 +141,18 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
     return r;
 }
 
-ResultadoEntregaSim CompactaEntregaSim(const EntregaSim &entrega)
+void InformaEntregaSim(const ResultadoEntregaSim &r)
 {
-    ResultadoEntregaSim r = GravaEntregaSim(entrega);
     platform::prompt().message(QString(),
                                QStringLiteral("Backup foi realizado com sucesso!\n%1 arquivo(s) compactado(s) em %2")
                                    .arg(r.entradas.size())
                                    .arg(QDir::toNativeSeparators(r.arquivo)),
                                platform::PromptIcon::Information);
+}
+
+ResultadoEntregaSim CompactaEntregaSim(const EntregaSim &entrega)
+{
+    ResultadoEntregaSim r = GravaEntregaSim(entrega);
+    InformaEntregaSim(r);
     return r;
 }

@@ -5,6 +5,7 @@
 // the yearly budget submission.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct SimContexto;
 
@@ -17,6 +18,7 @@ struct EntregaSim {
     QString cnpjEntidade;      // CnpjEntidadeSim as stored
     QString codigoEntidade;    // CodigoEntidadeSim ("PAAAA", "OAAAA" in the budget submission...)
     bool orcamento = false;    // "Sim do Orçamento" selected
+    std::function<void(int porcento)> progresso;   // while the archive is written
 };
 
 struct ResultadoEntregaSim {
@@ -37,9 +39,18 @@ const QStringList &ExtensoesEntregaSim();
 // Replaces the archive of this name in the output folder by a new one holding
 // the folder's block files (extension matched without regard to case, bare
 // names, deflate level 6, no sub-folders, no hidden files). Nothing is written
-// outside the folder. Throws FileError when the folder holds no block file
-// (no archive is left then) or the archive cannot be written.
+// outside the folder. The archive is written to a temporary file beside it and
+// takes its name only once complete; temporary files left by a cut are removed
+// first. Throws FileError when the folder holds no block file (no archive is
+// left then) or the archive cannot be written.
 ResultadoEntregaSim GravaEntregaSim(const EntregaSim &entrega);
+
+// Removes the temporary files of unfinished archives (<name>.zip.XXXXXX) from
+// the folder: those of the named archive, or of every archive when nome is empty.
+void ApagaTemporariosEntregaSim(const QString &pasta, const QString &nome = QString());
+
+// The success box of an archive written.
+void InformaEntregaSim(const ResultadoEntregaSim &resultado);
 
 // The archive step of a run (the hidden "bk" button): GravaEntregaSim, then
 // the success box with the number of files packed.

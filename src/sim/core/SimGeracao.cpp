@@ -63,7 +63,10 @@ private:
     int governoDoTipo(int tipo);
     bool temErro();
     bool semAchados();
-    void esvaziaErros() { db.exec(QStringLiteral("DELETE FROM SIM_ERROS")); }
+    void esvaziaErros()
+    {
+        db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql, {{"PGOV", p.governo}});
+    }
     void etapa(const QString &t) { ligacoes.etapa(t); }
     void apagaCsvTemporarios();
     void criaPastaSaida();
@@ -74,7 +77,7 @@ private:
     void mostraConferencia(std::optional<int> governoContagem);
     void removeHistorico();
     void zeraProgresso();
-    void bloqueiaEEntrega(bool balanceteDeNovo, bool sair);
+    bool bloqueiaEEntrega(bool balanceteDeNovo, bool sair);
     bool somatoriosDiferentes();
 
     SimFimGeracao finalSemAchados();
@@ -117,12 +120,15 @@ int GeracaoSim::governoDoTipo(int tipo)
 
 bool GeracaoSim::temErro()
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'"));
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ")
+                         + ErrosDoGovernoSql,
+                     {{"PGOV", p.governo}});
 }
 
 bool GeracaoSim::semAchados()
 {
-    return !db.exists(QStringLiteral("SELECT 1 FROM SIM_ERROS"));
+    return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql,
+                      {{"PGOV", p.governo}});
 }
 
 void GeracaoSim::apagaCsvTemporarios()
@@ -222,25 +228,41 @@ void GeracaoSim::zeraProgresso()
 
 void GeracaoSim::removeHistorico()
 {
-    SimRemoveMarcaEmProcessamento(db, p.competencia, p.governo);
+    // The clearing removes the in-progress mark with the history in one
+    // transaction, so a cut leaves either both or neither.
     LimpaCompetencia(ctx, db);
     SimInforma(MensagemHistoricoRemovidoSim(p.competencia));
     zeraProgresso();
     chama(janela.desabilitaAposRemocao);
 }
 
-void GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
+bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
 {
-    if (balanceteDeNovo)
-        servico(ServicoBalanceteDespesaSim);
+    // The archive is complete before the lock is written: a failure or a cut
+    // while packing leaves the competence in progress for the next run.
+    ResultadoEntregaSim entrega;
+    const bool bloqueou = SimBloqueiaCompetencia(db, p, [&] {
+        if (balanceteDeNovo)
+            servico(ServicoBalanceteDespesaSim);
+        EntregaSim dados = EntregaSimDe(ctx, op.envioOrcamento);
+        dados.progresso = [this](int porcento) {
+            if (ctx.mostraProgressoItens)
+                ctx.mostraProgressoItens(porcento);
+            ctx.eventos();
+        };
+        entrega = GravaEntregaSim(dados);
+    });
+    if (!bloqueou)
+        return false;
     chama(janela.habilitaAposBloqueio);
     if (sair)
         chama(janela.habilitaSair);
-    CompactaEntregaSim(EntregaSimDe(ctx, op.envioOrcamento));
+    InformaEntregaSim(entrega);
     if (janela.abrePasta)
         janela.abrePasta(ctx.PastaSaida);
     else
         AbrePastaNoExplorer(ctx.PastaSaida, false, false);
+    return true;
 }
 
 bool GeracaoSim::somatoriosDiferentes()
@@ -269,10 +291,8 @@ SimFimGeracao GeracaoSim::finalSemAchados()
     if (SimPergunta(QStringLiteral("O SIM foi Gerado com Sucesso. Deseja Gerar Arquivos e Bloquear novos Lançamentos "
                                    "para esta Competência ?"),
                     false)) {
-        if (SimBloqueiaCompetencia(db, p)) {
-            bloqueiaEEntrega(false, false);
+        if (bloqueiaEEntrega(false, false))
             return SimFimGeracao::Bloqueada;
-        }
         removeHistorico();
         return SimFimGeracao::Removida;
     }
@@ -290,13 +310,11 @@ SimFimGeracao GeracaoSim::finalComAvisos()
     servico(ServicoBalanceteDespesaSim);
     mostraConferencia(std::nullopt);
     if (somatoriosDiferentes()) {
-        SimRemoveMarcaEmProcessamento(db, p.competencia, p.governo);
         LimpaCompetencia(ctx, db);
         chama(janela.habilitaSair);
         return SimFimGeracao::Removida;
     }
     if (!SimPergunta(QStringLiteral("Confirma Valores para esta competência?"), false)) {
-        SimRemoveMarcaEmProcessamento(db, p.competencia, p.governo);
         LimpaCompetencia(ctx, db);
         chama(janela.habilitaSair);
         return SimFimGeracao::Removida;
@@ -310,17 +328,14 @@ SimFimGeracao GeracaoSim::finalComAvisos()
                                     "Lançamentos para esta Competência ?"),
                      false))
         return SimFimGeracao::Mantida;
-    if (SimBloqueiaCompetencia(db, p)) {
-        bloqueiaEEntrega(true, true);
+    if (bloqueiaEEntrega(true, true))
         return SimFimGeracao::Bloqueada;
-    }
     removeHistorico();
     return SimFimGeracao::Removida;
 }
 
 SimFimGeracao GeracaoSim::finalComErros()
 {
-    SimRemoveMarcaEmProcessamento(db, p.competencia, p.governo);
     LimpaCompetencia(ctx, db);
     chama(janela.habilitaSair);
     relatorioErros(1);

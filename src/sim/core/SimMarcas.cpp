@@ -16,7 +16,9 @@ const QString kEmProcessamento = QStringLiteral(
 
 // Holds the governo's GOVERNOS row for the rest of the transaction. A second
 // workstation waits here until the first one's transaction ends, and then gets
-// an update conflict, after which it starts again and sees the first one's mark.
+// an update conflict, after which it starts again (after a pause that grows
+// with every conflict, so that eight workstations at once all get through) and
+// sees the first one's mark.
 void travaGoverno(platform::Database &db, int governo)
 {
     platform::Query q = db.query(QStringLiteral("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = :G WITH LOCK"));
@@ -27,21 +29,10 @@ void travaGoverno(platform::Database &db, int governo)
 template <typename F>
 auto sobTravaDoGoverno(platform::Database &db, int governo, F &&acao)
 {
-    constexpr int tentativas = 5;
-    for (int tentativa = 1;; ++tentativa) {
-        platform::Transaction transacao(db);
-        try {
-            travaGoverno(db, governo);
-        } catch (const DatabaseError &) {
-            transacao.rollback();
-            if (tentativa >= tentativas)
-                throw;
-            continue;
-        }
-        auto resultado = acao();
-        transacao.commit();
-        return resultado;
-    }
+    return platform::inTransactionRetried(db, [&] {
+        travaGoverno(db, governo);
+        return acao();
+    });
 }
 
 void insereMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
@@ -241,10 +232,13 @@ QString SimPerguntaBloqueio(const QString &competencia)
            + mesAno + QStringLiteral(" ?");
 }
 
-bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p)
+bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p,
+                            const std::function<void()> &antesDoBloqueio)
 {
     if (!SimPergunta(SimPerguntaBloqueio(p.competencia), false))
         return false;
+    if (antesDoBloqueio)
+        antesDoBloqueio();
     SimGravaBloqueio(db, p.competencia, p.governo);
     return true;
 }

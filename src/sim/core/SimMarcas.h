@@ -6,6 +6,8 @@
 // competences.
 #include "SimPreparacao.h"
 
+#include <functional>
+
 namespace platform {
 class Database;
 }
@@ -39,7 +41,8 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
                                      const SimLigacoesJanela &janela);
 
 // Writes the in-progress mark in one transaction, holding the governo's lock
-// so that two workstations cannot both mark the competence. Without assume it
+// so that two workstations cannot both mark the competence; conflicts with
+// other workstations are retried until the state is known. Without assume it
 // marks only a free competence; with assume it replaces another run's
 // in-progress mark. A locked competence is never marked. Returns the state
 // found (Livre when it was marked).
@@ -58,8 +61,12 @@ void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &compet
 // governo's lock. False when the competence was already locked.
 bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo);
 
-// The lock question; Yes locks the competence. False for No.
-bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p);
+// The lock question; Yes runs antesDoBloqueio (the delivery archive) and then
+// locks the competence, so that a locked competence always has its archive: a
+// failure or a cut before the lock leaves it in progress for the next run.
+// False for No.
+bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p,
+                            const std::function<void()> &antesDoBloqueio = {});
 
 // The lock question's text for the competence.
 QString SimPerguntaBloqueio(const QString &competencia);

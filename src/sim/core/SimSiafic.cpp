@@ -1,6 +1,7 @@
 #include "SimSiafic.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "sim/core/SimRotinas.h"
 
@@ -57,7 +58,16 @@ QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, int govern
     const QVariant unidade = db.scalar(QStringLiteral("SELECT FIRST 1 UNDUNIFICADO FROM UNIDADEORCAMENTARIA "
                                                       "WHERE UNDSIMINDIVIDUAL = :PGOV ORDER BY UNDUNIFICADO"),
                                        {{QStringLiteral("PGOV"), governo}});
-    return letra + (unidade.isValid() ? unidade.toString() : QString());
+    const QString codigo = unidade.isValid() ? unidade.toString().trimmed() : QString();
+    // The code names the output folder and the archive: digits only ("/.."
+    // would climb out of the folder).
+    if (!codigo.isEmpty() && SoNumeros(codigo) != codigo)
+        throw VarneoError(QStringLiteral("O código unificado \"%1\" da unidade orçamentária do governo %2 não é "
+                                         "formado só por dígitos: corrija-o no cadastro de unidades "
+                                         "orçamentárias antes de gerar o SIM.")
+                              .arg(codigo)
+                              .arg(governo));
+    return letra + codigo;
 }
 
 CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db, int governo)

@@ -50,7 +50,8 @@ enum class CargaContextoSim {
 CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db, int governo);
 
 // "PAAAA" for a prefeitura; "C" (câmara) or "I" (others) + the first
-// UNDUNIFICADO of the governo's own budget units.
+// UNDUNIFICADO of the governo's own budget units. Throws VarneoError naming
+// the code when it holds anything but digits (it becomes a folder name).
 QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, int governo);
 
 // Stores the typed municipality code in the city row looked up when the

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimEntrega.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,8 +154,8 @@ QString comando(const Passo &passo)
         condicoes << QStringLiteral("TPENVIO = 'M'");
     else if (passo.extra == Extra::ExcetoImportados)
         condicoes << QStringLiteral("(TPENVIO <> 'I' OR TPENVIO IS NULL)");
-    if (registro)
-        condicoes << QStringLiteral("(ORDEM <> '3' OR ORDEM IS NULL)");
+    if (registro)   // the mark row goes last (apagaMarca)
+        condicoes << QStringLiteral("(ORDEM <> '3' OR ORDEM IS NULL) AND (CODARQ <> '000' OR CODARQ IS NULL)");
     return QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela, condicoes.join(QStringLiteral(" AND ")));
 }
 
@@ -166,6 +167,7 @@ void apagaArquivos(const SimContexto &ctx)
     const auto filtro = QDir::Files | QDir::Hidden | QDir::System;
     for (const QString &zip : pasta.entryList({QStringLiteral("*.zip")}, filtro))
         QFile::remove(pasta.filePath(zip));
+    ApagaTemporariosEntregaSim(ctx.PastaSaida);
     const QString mesAno = ctx.anoCompetencia() + ctx.mesCompetencia();
     for (const char *extensao : ExtensoesBloco) {
         const QString ext = QString::fromLatin1(extensao);
@@ -176,23 +178,8 @@ void apagaArquivos(const SimContexto &ctx)
     }
 }
 
-}
-
-bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx)
+void apagaHistorico(SimContexto &ctx, platform::Database &db)
 {
-    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND ORDEM = 'S' "
-                                    "AND CODARQ = '000' AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
-                     {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
-}
-
-void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
-{
-    if (CompetenciaBloqueadaSim(db, ctx)) {
-        MostraAviso(QStringLiteral("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se "
-                                   "bloqueado para a compet~encia selecionada."));
-        platform::silentAbort();
-    }
-    apagaArquivos(ctx);
     for (const Passo &passo : Passos) {
         if (!aplica(passo.condicao, ctx))
             continue;
@@ -213,4 +200,29 @@ void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
             ctx.eventos();
         }
     }
+    db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
+                           "AND (ORDEM <> '3' OR ORDEM IS NULL) AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
+            {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
+}
+
+}
+
+bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx)
+{
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND ORDEM = 'S' "
+                                    "AND CODARQ = '000' AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
+                     {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
+}
+
+void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
+{
+    if (CompetenciaBloqueadaSim(db, ctx)) {
+        MostraAviso(QStringLiteral("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se "
+                                   "bloqueado para a compet~encia selecionada."));
+        platform::silentAbort();
+    }
+    apagaArquivos(ctx);
+    // One transaction, the competence's mark row last: a cut leaves the mark
+    // with all of the history, which the next run takes over.
+    platform::inTransaction(db, [&] { apagaHistorico(ctx, db); });
 }

@@ -11,7 +11,8 @@ struct SimContexto;
 // exercise, governo and governo type. A locked competence (the "000" row with
 // ORDEM "S") is refused with its message and a silent abort; nothing is
 // removed then. Files that cannot be deleted are reported one by one and the
-// clearing goes on; a database error ends it (what was done stays done).
+// clearing goes on. The rows go in one transaction, the mark row last: a
+// database error or a cut removes none of them.
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
 
 // The lock test alone: true when the competence is locked for the governo.

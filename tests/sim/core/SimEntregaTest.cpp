@@ -87,6 +87,8 @@ TEST(SimEntrega, PacksTheBlockFilesByExtensionAndReplacesOnlyItsOwnArchive)
     grava(pasta.filePath("sub/XX202103.BAS"));
     grava(pasta.filePath("057202102PAAAA.zip"), "outro");   // another competence's archive stays
     grava(pasta.filePath("057202103PAAAA.ZIP"), "antigo");  // this one is replaced
+    grava(pasta.filePath("057202103PAAAA.zip.q7Rt2a"), "cortado");   // left by a cut while writing it
+    grava(pasta.filePath("057202102PAAAA.zip.k2Lm9b"), "outro");     // another archive's
 
     testing_support::ScriptedPrompt prompt;
     const ResultadoEntregaSim r = CompactaEntregaSim(entrega(dir.path()));
@@ -99,6 +101,7 @@ TEST(SimEntrega, PacksTheBlockFilesByExtensionAndReplacesOnlyItsOwnArchive)
     EXPECT_FALSE(pasta.entryList(QDir::Files).contains(QStringLiteral("057202103PAAAA.ZIP")));
     EXPECT_EQ(testing_support::readAll(pasta.filePath("057202102PAAAA.zip")), QByteArray("outro"));
     EXPECT_EQ(pasta.entryList({"*.zip", "*.ZIP"}, QDir::Files).size(), 2);
+    EXPECT_EQ(pasta.entryList({"*.zip.*"}, QDir::Files), QStringList{"057202102PAAAA.zip.k2Lm9b"});
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_EQ(prompt.texts()[0], QStringLiteral("Backup foi realizado com sucesso!\n3 arquivo(s) compactado(s) em ")
                                      + QDir::toNativeSeparators(r.arquivo));

@@ -430,3 +430,48 @@ TEST_F(SimGeracaoRunTeste, AConsortiumRunsItsShortSetLeavesGerarDisabledAndArchi
     EXPECT_EQ(entradasZip(QDir(ctx.PastaSaida).filePath(QStringLiteral("07954571000104202303CP.zip"))),
               QStringList(esperados.begin(), esperados.end()));
 }
+
+// The archive cannot be written (a folder holds its name, as a full disk or a
+// cut would stop it): the competence is not locked without its archive; it
+// stays in progress, and the next run takes it over up to a locked, complete
+// archive.
+TEST_F(SimGeracaoRunTeste, AnArchiveThatCannotBeWrittenLeavesTheCompetenceInProgress)
+{
+    const QString zip = QDir(ctx.PastaSaida).filePath(QStringLiteral("057202303PAAAA.zip"));
+    QDir().mkpath(zip);
+    for (int i = 0; i < 3; ++i)
+        prompt.answer(true);
+    EXPECT_THROW(gera(), FileError);
+    EXPECT_EQ(marca(), QStringLiteral("N"));
+    EXPECT_TRUE(prompt.allAnswered());
+
+    QDir().rmdir(zip);
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(true);
+    EXPECT_EQ(gera(), SimFimGeracao::Bloqueada);
+    EXPECT_TRUE(textos().contains(
+        QStringLiteral("SIM em processamento em outro terminal ou teve uma tentativa interrompida. Continua a Geração?")));
+    EXPECT_EQ(marca(), QStringLiteral("S"));
+    const QStringList blocos(esperados.begin(), esperados.end());
+    EXPECT_EQ(entradasZip(zip), blocos);
+}
+
+// Two governos generate at once on one database: each run empties and tests
+// only its own findings (and those of no governo); the other's stay.
+TEST_F(SimGeracaoRunTeste, FindingsOfAnotherGovernosRunNeitherStopNorVanish)
+{
+    InsereErroSim(db(), OcorrenciaErro, "T", "R", "C", "da câmara, antes", "", "", 0, 2);
+    acaoDoEscritor = [](const QString &botao, SimContexto &, platform::Database &d) {
+        if (botao == QStringLiteral("B703"))
+            InsereErroSim(d, OcorrenciaErro, "T", "R", "C", "da câmara, durante", "", "", 0, 2);
+    };
+    for (int i = 0; i < 3; ++i)
+        prompt.answer(true);
+    EXPECT_EQ(gera(), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE GOVERNO = 2"), 2);
+
+    // The run's own findings carry its governo.
+    SimContexto outro = ctx;
+    GravaErroSim(outro, db(), OcorrenciaAviso, "T", "R", "C", "do governo 1", "", "", 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE GOVERNO = 1"), 1);
+}

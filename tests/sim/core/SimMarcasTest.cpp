@@ -300,3 +300,42 @@ TEST_F(SimMarcasTeste, SimultaneousMarksFromTwoConnectionsMarkOnce)
     outra.join();
     EXPECT_EQ(marcadasNaPrimeira + marcadasNaSegunda, rodadas);
 }
+
+// Eight workstations mark the same competence at the same moment: each waits
+// for the one holding the governo, retries after its conflict and learns the
+// competence's state; exactly one marks it and none ends with a database error.
+TEST_F(SimMarcasTeste, EightWorkstationsAtOnceAllLearnTheState)
+{
+    const platform::ConnectionSettings configuracao = db().settings();
+    constexpr int estacoes = 8;
+    constexpr int rodadas = 3;
+    std::barrier inicio(estacoes);
+    std::atomic<int> marcadas[rodadas] = {};
+    std::atomic<int> falhas{0};
+    std::vector<std::thread> threads;
+    for (int e = 0; e < estacoes; ++e) {
+        threads.emplace_back([&, e] {
+            platform::Database estacao(QStringLiteral("estacao_%1").arg(e));
+            estacao.configure(configuracao);
+            estacao.scalar("SELECT 1 FROM RDB$DATABASE");
+            for (int r = 0; r < rodadas; ++r) {
+                const QString competencia = QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')) + "2023";
+                inicio.arrive_and_wait();
+                try {
+                    if (SimGravaMarcaEmProcessamento(estacao, competencia, 1) == SimEstadoMarca::Livre)
+                        ++marcadas[r];
+                } catch (const DatabaseError &) {
+                    ++falhas;
+                }
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    for (int r = 0; r < rodadas; ++r) {
+        const QString competencia = QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')) + "2023";
+        EXPECT_EQ(marcadas[r].load(), 1) << r;
+        EXPECT_EQ(marcas("N", competencia), 1) << r;
+    }
+}

@@ -5,7 +5,9 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/ModuloSim.h"
+#include "platform/Errors.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/core/SimSiafic.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -184,6 +186,23 @@ TEST_F(JanelaSim, CamaraUsesItsOwnUnitAndFolder)
     EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/C0102/012023")));
     w.Edit1Exit();
     EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/cam/012023")));
+}
+
+// The unit's code names the output folder: anything but digits is refused
+// with its text, before a folder is built from it.
+TEST_F(JanelaSim, AUnitCodeWithOtherThanDigitsIsRefused)
+{
+    municipio(t.db());
+    for (const char *codigo : {"/..", "0/..", "01 2", "01A"}) {
+        t.db().exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDUNIFICADO = :U WHERE UNDCODORGAO = '01'"),
+                    {{QStringLiteral("U"), QString::fromLatin1(codigo)}});
+        try {
+            CodigoEntidadeSimDe(t.db(), 2, 2);
+            ADD_FAILURE() << codigo;
+        } catch (const VarneoError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(codigo))) << e.message().toStdString();
+        }
+    }
 }
 
 TEST_F(JanelaSim, PhoneWithoutDigitsStopsTheCreation)

@@ -1,6 +1,7 @@
 #include "sim/history/LimpaCompetencia.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
@@ -154,13 +155,40 @@ TEST_F(Limpeza, LockedCompetenceIsRefusedBeforeAnything)
 
 TEST_F(Limpeza, FilesOfTheBlocksAndArchivesGo)
 {
+    // 123202303.zip.Ab3xZ9: an archive whose writing was cut.
     for (const char *nome : {"NE202303.DCD", "OR202303.BAS", "or202303.bas", "FP202303.CPF", "BP202303.PAT",
-                             "NE202304.DCD", "X202303.DCD", "123202303.zip", "NOTAS.TXT"})
+                             "NE202304.DCD", "X202303.DCD", "123202303.zip", "123202303.zip.Ab3xZ9", "NOTAS.TXT"})
         arquivo(QString::fromLatin1(nome));
     QDir(ctx.PastaSaida).mkdir(QStringLiteral("AB202303.BAL"));
     LimpaCompetencia(ctx, t.db());
     EXPECT_EQ(arquivos(), (QStringList{"AB202303.BAL", "BP202303.PAT", "FP202303.CPF", "NE202304.DCD", "NOTAS.TXT",
                                        "X202303.DCD"}));
+}
+
+// A delete refused near the end (the last history table) undoes every delete
+// before it: the competence keeps its mark and all of its history, which the
+// next run takes over, instead of part of it without a mark.
+TEST_F(Limpeza, ARefusedDeleteLeavesTheMarkAndAllOfTheHistory)
+{
+    linhas(QStringLiteral("SIM_NE601"), Meses, {1});
+    linhas(QStringLiteral("SIM_OR103"), {QStringLiteral("032023")}, {1});
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, LINHAS, GOVERNO) "
+                               "VALUES ('032023', '000', 'N', '0', 1)"));
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, LINHAS, GOVERNO) "
+                               "VALUES ('032023', '601', 'A', '1', 1)"));
+    t.db().runScript(QStringLiteral("CREATE EXCEPTION RECUSADO 'recusado';\n"
+                                    "SET TERM ^ ;\n"
+                                    "CREATE TRIGGER RECUSA FOR SIM_OR103 BEFORE DELETE AS BEGIN EXCEPTION RECUSADO; END^\n"
+                                    "SET TERM ; ^\n"));
+    EXPECT_THROW(LimpaCompetencia(ctx, t.db()), DatabaseError);
+    EXPECT_EQ(restam(QStringLiteral("SIM_NE601")).size(), 3);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '032023'")).toInt(), 2);
+    EXPECT_FALSE(t.db().inTransaction());
+
+    t.db().exec(QStringLiteral("DROP TRIGGER RECUSA"));
+    LimpaCompetencia(ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '032023'")).toInt(), 0);
+    EXPECT_EQ(restam(QStringLiteral("SIM_NE601")), QStringList{QStringLiteral("022023/1")});
 }
 
 TEST_F(Limpeza, StatusNamesTheTablesCleared)
