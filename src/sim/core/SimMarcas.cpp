@@ -18,12 +18,16 @@ const QString kEmProcessamento = QStringLiteral(
 // workstation waits here until the first one's transaction ends, and then gets
 // an update conflict, after which it starts again (after a pause that grows
 // with every conflict, so that eight workstations at once all get through) and
-// sees the first one's mark.
+// sees the first one's mark. A governo without its row could be marked by two
+// workstations at once, so it is refused.
 void travaGoverno(platform::Database &db, int governo)
 {
     platform::Query q = db.query(QStringLiteral("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = :G WITH LOCK"));
     q.bind(QStringLiteral("G"), governo).exec();
-    q.next();
+    if (!q.next())
+        throw VarneoError(QStringLiteral("Governo %1 não cadastrado em GOVERNOS: a competência não pode ser "
+                                         "marcada.")
+                              .arg(governo));
 }
 
 template <typename F>
@@ -239,6 +243,8 @@ bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &
         return false;
     if (antesDoBloqueio)
         antesDoBloqueio();
-    SimGravaBloqueio(db, p.competencia, p.governo);
+    // Another workstation locked it meanwhile: this run delivers nothing.
+    if (!SimGravaBloqueio(db, p.competencia, p.governo))
+        SimParaComMensagem(kBloqueada);
     return true;
 }

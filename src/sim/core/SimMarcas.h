@@ -42,7 +42,8 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
 
 // Writes the in-progress mark in one transaction, holding the governo's lock
 // so that two workstations cannot both mark the competence; conflicts with
-// other workstations are retried until the state is known. Without assume it
+// other workstations are retried until the state is known; a governo without
+// its GOVERNOS row is refused (VarneoError), as is its lock. Without assume it
 // marks only a free competence; with assume it replaces another run's
 // in-progress mark. A locked competence is never marked. Returns the state
 // found (Livre when it was marked).
@@ -64,7 +65,8 @@ bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int go
 // The lock question; Yes runs antesDoBloqueio (the delivery archive) and then
 // locks the competence, so that a locked competence always has its archive: a
 // failure or a cut before the lock leaves it in progress for the next run.
-// False for No.
+// False for No. A competence found locked already stops with the lock test's
+// message.
 bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p,
                             const std::function<void()> &antesDoBloqueio = {});
 
