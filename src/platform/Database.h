@@ -117,9 +117,14 @@ public:
     // committed on its own. Throws DatabaseError naming the failing statement.
     void runScript(const QString &script);
 
+    // Statements executed through this object so far (every Query::exec).
+    qint64 statementsExecuted() const { return m_statements; }
+
 private:
+    friend class Query;
     QString m_name;
     ConnectionSettings m_settings;
+    qint64 m_statements = 0;
 };
 
 // An explicit transaction on the connection: every statement of the connection
