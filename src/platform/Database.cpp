@@ -120,6 +120,7 @@ Query &Query::exec()
             throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(name));
         m_query.bindValue(u':' + actual, value);
     }
+    ++m_db.m_statements;
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     return *this;

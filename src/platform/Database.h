@@ -125,12 +125,16 @@ public:
 
     // True while a Transaction of this connection is open.
     bool inTransaction() const { return m_transaction; }
+    // Statements executed through this object so far (every Query::exec).
+    qint64 statementsExecuted() const { return m_statements; }
 
 private:
     friend class Transaction;
+    friend class Query;
     QString m_name;
     ConnectionSettings m_settings;
     bool m_transaction = false;
+    qint64 m_statements = 0;
 };
 
 // An explicit transaction on the connection: every statement of the connection

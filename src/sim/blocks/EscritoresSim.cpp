@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/validation/OrdemVerificacaoSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -11,6 +12,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresOrcamento(r);
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
+        RegistraVerificadorSim(r);
         return r;
     }();
     return registro;

@@ -73,6 +73,7 @@ struct SimContexto {
     QStringList LinhasArquivoSim;
     int QuantidadeErrosSim = 0;
     int QuantidadeAvisosSim = 0;
+    int ItensVerificadosSim = 0;   // the checker's items counter (Edit5)
 
     // --- what the window observes ------------------------------------------
     std::function<void(int erros, int avisos)> aoMudarContadores;
@@ -80,6 +81,9 @@ struct SimContexto {
     std::function<void(const QString &passo)> mostraPasso;    // Label4
     std::function<void(int porcento)> mostraProgressoItens;   // ProgressBar1
     std::function<void(int porcento)> mostraProgressoGeral;   // ProgressBar2
+    std::function<void(const QString &texto)> mostraTitulo;   // the window's caption
+    std::function<void(const QString &texto)> mostraItens;    // Edit5
+    std::function<void(const QString &texto)> mostraDado;     // Edit6
     std::function<void()> processaEventos;
     AcessoSim acesso = AcessoSimAtual();
 

@@ -11,7 +11,9 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 
@@ -131,6 +133,9 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGovern
     m_ctx.mostraPasso = [this](const QString &texto) { Label4->setText(texto); };
     m_ctx.mostraProgressoItens = [this](int porcento) { ProgressBar1->setValue(porcento); };
     m_ctx.mostraProgressoGeral = [this](int porcento) { ProgressBar2->setValue(porcento); };
+    m_ctx.mostraTitulo = [this](const QString &texto) { setWindowTitle(texto); };
+    m_ctx.mostraItens = [this](const QString &texto) { Edit5->setText(texto); };
+    m_ctx.mostraDado = [this](const QString &texto) { Edit6->setText(texto); };
     m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
     montaJanela();
     platform::runHandler([&] { FormCreate(codigoGoverno); });
@@ -607,8 +612,10 @@ void TFrmSimSIAFIC::Button13Click()
 
 void TFrmSimSIAFIC::Label8DblClick()
 {
-    // The checker that follows is clicked once the validation is part of the window.
-    ApagaErrosSim(m_ctx, m_db);
+    if (!ApagaErrosSim(m_ctx, m_db))
+        return;
+    if (const EscritorSim *verificador = EscritoresSim().procura(ServicoVerificadorSim))
+        (*verificador)(m_ctx, m_db);
 }
 
 void TFrmSimSIAFIC::Label9DblClick()

@@ -361,7 +361,12 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
     EXPECT_EQ(w.contexto().ModoSuporteSim, 1);
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("1"));
     w.Label8DblClick();
-    EXPECT_TRUE(linhasDeErro(t.db()).isEmpty());
+    // The old findings are gone and the checker ran: what is left is its own.
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO IS NULL OR ERRO NOT LIKE 'Verificação %'"))
+                  .toInt(),
+              0);
+    EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0);
+    EXPECT_NE(w.Edit5->text(), QStringLiteral("1"));
     EXPECT_EQ(pedidos, (QStringList{DireitoSimApagaErros, DireitoSimModoSuporte, DireitoSimApagaErros}));
     EXPECT_EQ(log.size(), 3);
 }

@@ -1,0 +1,115 @@
+#include "OrdemVerificacaoSim.h"
+
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimGeracao.h"
+#include "sim/validation/TotaisCruzadosSim.h"
+#include "sim/validation/VerificacoesBalancetesSim.h"
+
+namespace {
+
+using Condicao = std::function<bool(const SimContexto &)>;
+
+const Condicao Executivo = [](const SimContexto &c) { return c.TipoGovernoSim == 1; };
+const Condicao OrcamentoDoAno = [](const SimContexto &c) {
+    return c.mesCompetencia() == QStringLiteral("01") && c.TipoGovernoSim == 1;
+};
+
+SecaoOrdemVerificacaoSim linha(const char *titulo, const char *nome, Condicao roda = {},
+                                std::function<void(VerificadorSim &)> executa = {})
+{
+    return {.titulo = QString::fromUtf8(titulo), .nome = QString::fromUtf8(nome), .roda = std::move(roda),
+            .executa = std::move(executa)};
+}
+
+// A row whose title shows and whose steps advance even when it does not run.
+SecaoOrdemVerificacaoSim mesmoPulada(SecaoOrdemVerificacaoSim s, int passos)
+{
+    s.tituloSePulada = true;
+    s.passosSePulada = passos;
+    return s;
+}
+
+}
+
+std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
+{
+    return {
+        linha("", "Totais Cruzados", {}, [](VerificadorSim &v) { VerificaTotaisCruzadosSim(v); }),
+        linha("", "969 ME", [](const SimContexto &c) { return c.Exercicio > 2014; }),
+        linha("folhas de pagamento", "958 FP"),
+        linha("Agentes da folhas de pagamento", "959 AF"),
+        linha("Gestores", "101 GE"),
+        linha("MEDIÇÕES DE OBRAS", "902 MO"),
+        linha("STATUS DA OBRA", "903 SO"),
+        linha("Órgãos", "103 OR", Executivo),
+        linha("Unidades Orçamentárias", "104 UO com 108 UG", Executivo),
+        linha("Unidades Orçamentárias", "104 UO", Executivo),
+        linha("Contas Bancárias", "106 CB"),
+        linha("Contas Extra", "107 CX"),
+        linha("Unidades Gestoras", "108 UG"),
+        linha("Ordenadores", "109 OD"),
+        // When the budget sections do not run, the first title still shows and
+        // the step counter advances once for the five.
+        mesmoPulada(linha("Orçamento da Receita", "201 RE", OrcamentoDoAno), 1),
+        linha("Orçamento da Despesa Elementos", "202 DE", OrcamentoDoAno),
+        linha("Orçamento da Despesa Projetos e Atividades", "203 PA", OrcamentoDoAno),
+        linha("Elementos da Despesa Projetos e Atividades", "2004 EP", OrcamentoDoAno),
+        linha("Programas de Governo", "205 PG", OrcamentoDoAno),
+        linha("Balancete da Receita Orçamentária", "301 BR", {}, secao(SecaoBalanceteReceitaSim())),
+        linha("Balancete da Despesa Orçamentária", "302 BD", {}, secao(SecaoBalanceteDespesaSim())),
+        linha("Talões de Receita Orçamentária", "401 TR"),
+        linha("Estornos e Transferências", "607 EF"),
+        linha("Balancete de Receita Extra", "303 RX", {}, secao(SecaoBalanceteReceitaExtraSim())),
+        linha("Balancete da Despesa Extra", "304 DX", {}, secao(SecaoBalanceteDespesaExtraSim())),
+        linha("Anualçao Talões de Receita Orçamentária", "402 AT"),
+        linha("Talões de Receita Extra", "403 TX"),
+        linha("Anulação de Talões de Receita Extra", "404 AX"),
+        linha("pagamento de Folhas", "613 PF"),
+        linha("", "951 AP por cargo",
+              [](const SimContexto &c) {
+                  return c.mesCompetencia() == QStringLiteral("01") && (c.TipoGovernoSim == 1 || c.TipoGovernoSim == 2);
+              }),
+        linha("Agentes Públicos", "951 AP"),
+        linha("Notas de Empenho", "601 NE"),
+        linha("Notas de Anulação de Empenhos", "606 AE"),
+        linha("Recurso para Empenhos", "608 OR"),
+        linha("Notas de pagamento", "604 NP"),
+        linha("Dedução de Notas de pagamento", "609 DP"),
+        linha("Estorno de Notas de pagamento", "611 EG"),
+        linha("Estorno de Liquidações", "610 EL"),
+        linha("Abertura de Créditos", "701 CA", Executivo),
+        linha("Fontes para Abertura de Créditos", "702 FA", Executivo),
+        linha("Licitações", "501 LI"),
+        linha("Publicação de Editais de Licitações", "502 PE"),
+        linha("Comissão de Licitações", "503 CL"),
+        linha("Membros da Comissão de Licitações", "504 MC"),
+        linha("Licitantes", "505 LT"),
+        linha("Intens das Licitações", "506 TL"),
+        linha("Dotações de Licitações", "507 DL"),
+        linha("Contratos", "511 CO"),
+        linha("Contratados", "513 CT"),
+        linha("Assinaturas", "999 RC"),
+        linha("Liquidações", "612 LQ"),
+        linha("Notas Fiscais", "602 NF"),
+        linha("Ítens das Notas Fiscais", "603 IF"),
+        linha("Cheques de Notas de Pagamento", "605 CP"),
+        linha("Notas de Pagamento Extra", "614 XD"),
+        linha("Transferencias", "807 TF"),
+        linha("Diárias", "805 DA"),
+        linha("Obras e Serviços de Engenharia", "901 OS"),
+        linha("Bens Incorporados", "980 BP"),
+        linha("Bens por unidades orçamrntárias", "981 BO"),
+        linha("Baixa de Bens Incorporados", "982 RB"),
+        linha("Bens Por Notas de Empenhos", "983 BN"),
+    };
+}
+
+void ChecaSimSiafic(SimContexto &ctx, platform::Database &db)
+{
+    VerificadorSim(ctx, db).executa(OrdemVerificacaoSiafic());
+}
+
+void RegistraVerificadorSim(RegistroEscritoresSim &registro)
+{
+    registro.registra(ServicoVerificadorSim, ChecaSimSiafic);
+}

@@ -1,0 +1,363 @@
+#include "VerificacaoSim.h"
+
+#include "app/uMascaras.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/core/SimRotinas.h"
+
+#include <stdexcept>
+
+// --- The row ----------------------------------------------------------------
+
+QVariant LinhaVerificacaoSim::campo(const QString &coluna) const
+{
+    const int i = m_registro.indexOf(coluna);
+    if (i < 0)
+        throw std::invalid_argument("coluna ausente da verificação: " + coluna.toStdString());
+    return m_registro.value(i);
+}
+
+QString LinhaVerificacaoSim::texto(const QString &coluna) const
+{
+    const QVariant v = campo(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+Currency LinhaVerificacaoSim::valor(const QString &coluna) const
+{
+    try {
+        return Currency::fromVariant(campo(coluna));
+    } catch (const ConversionError &) {
+        return {};
+    }
+}
+
+qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
+{
+    bool ok = false;
+    const qint64 v = texto(coluna).trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+bool LinhaVerificacaoSim::achou(const QString &consulta) const
+{
+    return campo(QStringLiteral("ACHOU_") + consulta).toInt() != 0;
+}
+
+// --- Tests --------------------------------------------------------------------
+
+namespace {
+TesteSim teste(TesteSim::Tipo tipo, int n = 0, const QString &texto = {}, const QString &outra = {})
+{
+    return TesteSim{tipo, n, texto, outra};
+}
+}
+
+TesteSim tamanho(int n) { return teste(TesteSim::Tipo::Tamanho, n); }
+TesteSim tamanhoMinimo(int n) { return teste(TesteSim::Tipo::TamanhoMinimo, n); }
+TesteSim tamanhoMaximo(int n) { return teste(TesteSim::Tipo::TamanhoMaximo, n); }
+TesteSim preenchido() { return teste(TesteSim::Tipo::Preenchido); }
+TesteSim conjunto(const QString &letras) { return teste(TesteSim::Tipo::Conjunto, 0, letras); }
+TesteSim codigo(const QString &c) { return teste(TesteSim::Tipo::Codigo, 0, c); }
+TesteSim comecaCom(const QString &inicio) { return teste(TesteSim::Tipo::ComecaCom, 0, inicio); }
+TesteSim semValor() { return teste(TesteSim::Tipo::SemValor); }
+TesteSim semNumero() { return teste(TesteSim::Tipo::SemNumero); }
+TesteSim aspas() { return teste(TesteSim::Tipo::Aspas); }
+TesteSim dataNoAno() { return teste(TesteSim::Tipo::DataNoAno); }
+TesteSim anoDaData() { return teste(TesteSim::Tipo::AnoDaData); }
+TesteSim cpf() { return teste(TesteSim::Tipo::Cpf); }
+TesteSim cnpj() { return teste(TesteSim::Tipo::Cnpj); }
+TesteSim pis() { return teste(TesteSim::Tipo::Pis); }
+TesteSim uf() { return teste(TesteSim::Tipo::Uf); }
+TesteSim inscricaoEstadual(const QString &colunaUf) { return teste(TesteSim::Tipo::InscricaoEstadual, 0, {}, colunaUf); }
+TesteSim naoEncontrado(const QString &consulta) { return teste(TesteSim::Tipo::NaoEncontrado, 0, consulta); }
+TesteSim negativo() { return teste(TesteSim::Tipo::Negativo); }
+TesteSim maiorQue(const QString &outraColuna) { return teste(TesteSim::Tipo::MaiorQue, 0, {}, outraColuna); }
+TesteSim difere(const QString &outraColuna) { return teste(TesteSim::Tipo::Difere, 0, {}, outraColuna); }
+
+CondicaoRegraSim seTipoEntidade(int tipo)
+{
+    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim == tipo; };
+}
+
+CondicaoRegraSim seTipoEntidadeNao(int tipo)
+{
+    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim != tipo; };
+}
+
+namespace {
+
+// A validation routine that refuses what it cannot read.
+template <typename F>
+bool aceita(F &&valida)
+{
+    try {
+        return valida();
+    } catch (const ConversionError &) {
+        return false;
+    }
+}
+
+// True when the check gives a finding.
+bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, const LinhaVerificacaoSim &l)
+{
+    using T = TesteSim::Tipo;
+    if (t.tipo == T::NaoEncontrado)
+        return !l.achou(t.texto);
+    const QString v = coluna.isEmpty() ? QString() : l.texto(coluna);
+    switch (t.tipo) {
+    case T::Tamanho: return v.size() != t.n;
+    case T::TamanhoMinimo: return v.size() < t.n;
+    case T::TamanhoMaximo: return v.size() > t.n;
+    case T::Preenchido: return v.isEmpty();
+    case T::Conjunto: return v.isEmpty() || !t.texto.contains(v);
+    case T::Codigo: return v != t.texto;
+    case T::ComecaCom: return v.isEmpty() || !v.startsWith(t.texto);
+    case T::SemValor: return l.valor(coluna) <= Currency();
+    case T::SemNumero: return RetiraZeros(v).isEmpty();
+    case T::Aspas: return v.contains(u'"');
+    case T::DataNoAno: return l.inteiro(coluna) < (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
+    case T::AnoDaData: return v.left(4) != QString::number(ctx.Exercicio);
+    case T::Cpf: return !aceita([&] { return ValidaCpf(v); });
+    case T::Cnpj: return !aceita([&] { return cgc(v.trimmed()); });
+    case T::Pis: return !aceita([&] { return ValidaPisNitSim(v); });
+    case T::Uf: return ValidaUf(v) == 0;
+    case T::InscricaoEstadual:
+        return !aceita([&] { return ValidaInscricaoEstadual(v, l.texto(t.outra), true); });
+    case T::Negativo: return l.valor(coluna) < Currency();
+    case T::MaiorQue: return l.valor(coluna) > l.valor(t.outra);
+    case T::Difere: return l.valor(coluna) != l.valor(t.outra);
+    case T::NaoEncontrado: break;
+    }
+    return false;
+}
+
+// "{COLUNA}", "{COLUNA:valor}" and "{=}" replaced from the row.
+QString preenche(const QString &modelo, const QString &testada, const LinhaVerificacaoSim &l)
+{
+    QString r;
+    qsizetype i = 0;
+    while (i < modelo.size()) {
+        const qsizetype abre = modelo.indexOf(u'{', i);
+        const qsizetype fecha = abre < 0 ? -1 : modelo.indexOf(u'}', abre);
+        if (fecha < 0) {
+            r += modelo.mid(i);
+            break;
+        }
+        r += modelo.mid(i, abre - i);
+        const QString nome = modelo.mid(abre + 1, fecha - abre - 1);
+        if (nome == QStringLiteral("="))
+            r += testada.isEmpty() ? QString() : l.texto(testada);
+        else if (nome.endsWith(QStringLiteral(":valor")))
+            r += l.valor(nome.chopped(6)).formatBr();
+        else
+            r += l.texto(nome);
+        i = fecha + 1;
+    }
+    return r;
+}
+
+QString consultaExiste(const ConsultaVerificacaoSim &c)
+{
+    QStringList condicoes;
+    for (const ChaveConsultaSim &k : c.chaves) {
+        if (k.ligacao == LigacaoSim::Texto)
+            condicoes << QStringLiteral("L.%1 = COALESCE(CAST(M.%2 AS VARCHAR(255)), '')").arg(k.coluna, k.daLinha);
+        else
+            condicoes << QStringLiteral("L.%1 = COALESCE(M.%2, 0)").arg(k.coluna, k.daLinha);
+    }
+    if (!c.condicao.isEmpty())
+        condicoes << QStringLiteral("(%1)").arg(c.condicao);
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 L%2) THEN 1 ELSE 0 END AS ACHOU_%3")
+        .arg(c.tabela,
+             condicoes.isEmpty() ? QString() : QString(QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "))),
+             c.nome);
+}
+
+}
+
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s)
+{
+    QStringList colunas{QStringLiteral("M.*")};
+    for (const auto &[nome, expressao] : s.calculadas)
+        colunas << QStringLiteral("(%1) AS %2").arg(expressao, nome);
+    for (const ConsultaVerificacaoSim &c : s.consultas)
+        colunas << consultaExiste(c);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 M").arg(colunas.join(QStringLiteral(", ")), s.tabelaSql);
+    if (!s.filtro.isEmpty())
+        sql += QStringLiteral(" WHERE ") + s.filtro;
+    if (!s.ordenacao.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + s.ordenacao;
+    return sql;
+}
+
+QString MensagemVerificacaoIndisponivel(const QString &nome)
+{
+    return QStringLiteral("Verificação %1 indisponível").arg(nome);
+}
+
+QString ItensVerificadosTexto(int itens)
+{
+    QString digitos = QString::number(itens < 0 ? -itens : itens);
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, u'.');
+    return itens < 0 ? QStringLiteral("-") + digitos : digitos;
+}
+
+void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const QString &sql)
+{
+    const QString ano = ctx.anoCompetencia();
+    const std::pair<QString, QVariant> valores[] = {
+        {QStringLiteral("PARAM1"), ctx.Competencia},
+        {QStringLiteral("PGOV"), ctx.GovernoAtual},
+        {QStringLiteral("ANOMES"), ano + ctx.mesCompetencia()},
+        {QStringLiteral("EXORC"), ano + QStringLiteral("00")},
+        {QStringLiteral("ANO"), ano},
+        {QStringLiteral("EXERCICIO"), QString::number(ctx.Exercicio)},
+    };
+    const QStringList nomes = platform::parameterNames(sql);
+    for (const auto &[nome, valor] : valores)
+        for (const QString &n : nomes)
+            if (n.compare(nome, Qt::CaseInsensitive) == 0) {
+                q.bind(n, valor);
+                break;
+            }
+}
+
+std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
+{
+    return [s = std::move(s)](VerificadorSim &v) { v.executaSecao(s); };
+}
+
+// --- The run ------------------------------------------------------------------
+
+VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db) : m_ctx(ctx), m_db(db) {}
+
+void VerificadorSim::item()
+{
+    ++m_ctx.ItensVerificadosSim;
+    if (m_ctx.mostraItens)
+        m_ctx.mostraItens(ItensVerificadosTexto(m_ctx.ItensVerificadosSim));
+    m_ctx.eventos();
+}
+
+void VerificadorSim::passo()
+{
+    ++m_passos;
+    if (m_ctx.mostraProgressoItens)
+        m_ctx.mostraProgressoItens(m_passos * 100 / DivisorPassos);
+}
+
+void VerificadorSim::titulo(const QString &texto)
+{
+    m_ctx.status(texto);
+    m_ctx.eventos();
+}
+
+void VerificadorSim::achado(const QString &gravidade, const QString &tabela, const QString &relacao,
+                            const QString &campo, const QString &erro, const QString &ocorrencia1,
+                            const QString &ocorrencia2, int linha)
+{
+    GravaErroSim(m_ctx, m_db, gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+}
+
+void VerificadorSim::inicio()
+{
+    m_passos = 0;
+    m_linha = 0;
+    if (m_ctx.mostraProgressoItens)
+        m_ctx.mostraProgressoItens(0);
+    m_ctx.ItensVerificadosSim = 0;
+    m_ctx.zeraContadores(true);
+    const QString texto = QStringLiteral("Verificando Arquivos do SIM competência ") + m_ctx.mesCompetencia()
+                          + QStringLiteral("/") + m_ctx.anoCompetencia();
+    if (m_ctx.mostraTitulo)
+        m_ctx.mostraTitulo(texto);
+    m_ctx.status(texto);
+    if (m_ctx.mostraItens)
+        m_ctx.mostraItens(ItensVerificadosTexto(0));
+    m_ctx.eventos();
+}
+
+void VerificadorSim::fim()
+{
+    passo();
+    m_ctx.PassoSim = 57;
+    if (m_ctx.mostraPasso)
+        m_ctx.mostraPasso(QStringLiteral("57/57"));
+    if (m_ctx.mostraProgressoGeral)
+        m_ctx.mostraProgressoGeral(100);
+    m_ctx.eventos();
+}
+
+void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
+{
+    inicio();
+    for (const SecaoOrdemVerificacaoSim &s : ordem) {
+        const bool roda = !s.roda || s.roda(m_ctx);
+        if (!s.titulo.isEmpty() && (roda || s.tituloSePulada))
+            titulo(s.titulo);
+        if (!roda) {
+            for (int i = 0; i < s.passosSePulada; ++i)
+                passo();
+            continue;
+        }
+        if (s.executa) {
+            s.executa(*this);
+            continue;
+        }
+        achado(OcorrenciaErro, QStringLiteral("Verificação do SIM"), QStringLiteral("Verificador"), s.nome,
+               MensagemVerificacaoIndisponivel(s.nome), s.titulo, QString(), m_linha);
+        passo();
+    }
+    fim();
+}
+
+void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
+{
+    const QString sql = ConsultaDaSecaoSim(s);
+    std::vector<LinhaVerificacaoSim> linhas;
+    {
+        platform::Query q = m_db.query(sql);
+        ParametrosVerificacaoSim(m_ctx, q, sql);
+        q.exec();
+        while (q.next())
+            linhas.emplace_back(q.record());
+    }
+    m_linha = 0;
+    if (linhas.empty() && s.semLinhas) {
+        const AchadoSim &a = *s.semLinhas;
+        achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+               a.linha.value_or(m_linha));
+    }
+    for (const LinhaVerificacaoSim &l : linhas) {
+        if (s.linha == LinhaSecaoSim::Ordinal)
+            ++m_linha;
+        verificaLinha(s, l);
+    }
+    passo();
+}
+
+void VerificadorSim::verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l)
+{
+    if (!s.dado.isEmpty() && m_ctx.mostraDado)
+        m_ctx.mostraDado(preenche(s.dado, QString(), l));
+    for (int i = 0; i < s.itensPorLinha; ++i)
+        item();
+    for (const RegraVerificacaoSim &r : s.regras) {
+        if (r.sobeLinha && s.linha == LinhaSecaoSim::NaRegra)
+            ++m_linha;
+        for (int i = 0; i < r.itens; ++i)
+            item();
+        if (r.condicao && !r.condicao(m_ctx, l))
+            continue;
+        if (!falha(r.teste, r.coluna, m_ctx, l))
+            continue;
+        const QString gravidade = r.gravidadeDoContexto ? r.gravidadeDoContexto(m_ctx) : r.gravidade;
+        achado(gravidade, r.tabela.isEmpty() ? s.tabela : r.tabela, preenche(r.relacao.value_or(s.relacao), r.coluna, l),
+               preenche(r.campo, r.coluna, l), preenche(r.erro, r.coluna, l),
+               preenche(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, l),
+               preenche(r.ocorrencia2.value_or(s.identificacao), r.coluna, l),
+               s.linha == LinhaSecaoSim::Zero ? 0 : m_linha);
+    }
+}

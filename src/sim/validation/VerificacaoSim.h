@@ -1,0 +1,233 @@
+#pragma once
+// The frame of the SIM checker ("Checa2010"): a section is data, a record
+// kind's checks are a table of rules on it, and the run is an order of rows
+// that name the sections. The frame does the rest: the section's one select,
+// the items counter (Edit5), the row counter (LINHA), the steps (ProgressBar1
+// by 59), Label3 and Edit6, and every finding through GravaErroSim.
+//
+// Adding the checks of a record kind:
+//   1. In a module of src/sim/validation, write a function that returns a
+//      SecaoVerificacaoSim: the table and filter of its select (":PARAM1",
+//      ":pGOV" and the other parameters of ParametrosVerificacaoSim), the
+//      TABELA/RELACAO/OCORRENCIA2 defaults, the LINHA rule, the look-ups and
+//      the rule table (one RegraVerificacaoSim per check, in the check order).
+//   2. In OrdemVerificacaoSim.cpp give the section's order row its executor:
+//      .executa = secao(YourSection()). A row without executor logs
+//      "Verificação <nome> indisponível" as an "Erro", so an unchecked month
+//      is never locked.
+// A look-up is answered inside the section's select (an EXISTS column), so a
+// section costs one statement however many rows it has, plus one insert per
+// finding. A check that no predicate below expresses can be a derived column
+// of the select (calculadas) tested by one of them; a step that is not a row
+// loop at all (the cross totals) is a function over VerificadorSim.
+#include "platform/Currency.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimContexto.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Database;
+class Query;
+}
+
+// The row being checked: the section's columns, its derived columns and its
+// look-up answers. A text that holds no number reads as 0, as a null does.
+class LinhaVerificacaoSim {
+public:
+    explicit LinhaVerificacaoSim(QSqlRecord registro) : m_registro(std::move(registro)) {}
+
+    // As stored (not trimmed); null gives "". An unknown column throws std::invalid_argument.
+    QString texto(const QString &coluna) const;
+    Currency valor(const QString &coluna) const;
+    qint64 inteiro(const QString &coluna) const;
+    // True when the look-up of that name found a row.
+    bool achou(const QString &consulta) const;
+
+private:
+    QVariant campo(const QString &coluna) const;
+    QSqlRecord m_registro;
+};
+
+// How a look-up key is compared: as the row's text (a null row value matching
+// the empty text) or as an integer (null as 0).
+enum class LigacaoSim { Texto, Inteiro };
+
+struct ChaveConsultaSim {
+    QString coluna{};    // column of the looked-up table
+    QString daLinha{};   // column of the section's row
+    LigacaoSim ligacao = LigacaoSim::Texto;
+};
+
+// "not found in T": a look-up into another table by key pairs. No competence
+// or governo condition unless condicao adds one (alias L for the looked-up
+// table, the section's parameters available).
+struct ConsultaVerificacaoSim {
+    QString nome{};      // how the rules name it: naoEncontrado(nome)
+    QString tabela{};
+    std::vector<ChaveConsultaSim> chaves{};
+    QString condicao{};
+};
+
+// The generic checks. A rule's finding is written when the test fails.
+struct TesteSim {
+    enum class Tipo {
+        Tamanho,            // text length differs from n
+        TamanhoMinimo,      // fewer than n characters
+        TamanhoMaximo,      // more than n characters
+        Preenchido,         // empty text
+        Conjunto,           // text does not occur inside texto (empty fails)
+        Codigo,             // text differs from texto
+        ComecaCom,          // text does not begin with texto (empty fails)
+        SemValor,           // amount not above 0
+        SemNumero,          // text without its "0" characters is empty
+        Aspas,              // text holds a double quote
+        DataNoAno,          // yyyymmdd below yyyy0101 of the competence year
+        AnoDaData,          // first four characters differ from the exercise
+        Cpf,
+        Cnpj,               // after trimming
+        Pis,
+        Uf,
+        InscricaoEstadual,  // for the state in column outra
+        NaoEncontrado,      // the look-up texto found nothing
+        Negativo,           // amount below 0
+        MaiorQue,           // amount above the amount of column outra
+        Difere,             // amount differs from the amount of column outra
+    };
+    Tipo tipo = Tipo::Preenchido;
+    int n = 0;
+    QString texto{};
+    QString outra{};
+};
+
+TesteSim tamanho(int n);
+TesteSim tamanhoMinimo(int n);
+TesteSim tamanhoMaximo(int n);
+TesteSim preenchido();
+TesteSim conjunto(const QString &letras);
+TesteSim codigo(const QString &codigo);
+TesteSim comecaCom(const QString &inicio);
+TesteSim semValor();
+TesteSim semNumero();
+TesteSim aspas();
+TesteSim dataNoAno();
+TesteSim anoDaData();
+TesteSim cpf();
+TesteSim cnpj();
+TesteSim pis();
+TesteSim uf();
+TesteSim inscricaoEstadual(const QString &colunaUf);
+TesteSim naoEncontrado(const QString &consulta);
+TesteSim negativo();
+TesteSim maiorQue(const QString &outraColuna);
+TesteSim difere(const QString &outraColuna);
+
+using CondicaoRegraSim = std::function<bool(const SimContexto &, const LinhaVerificacaoSim &)>;
+// Conditions on the window's entity type.
+CondicaoRegraSim seTipoEntidade(int tipo);
+CondicaoRegraSim seTipoEntidadeNao(int tipo);
+
+// One check of a kind. Texts are templates: "{COLUNA}" the column's text,
+// "{COLUNA:valor}" its amount as "#,##0.00", "{=}" the tested column's text.
+struct RegraVerificacaoSim {
+    QString coluna{};                      // the tested column
+    TesteSim teste{};
+    CondicaoRegraSim condicao{};           // the check applies only when true
+    QString gravidade = OcorrenciaErro;    // OCORRENCIA3
+    std::function<QString(const SimContexto &)> gravidadeDoContexto{};   // overrides gravidade
+    QString tabela{};                      // empty: the section's
+    std::optional<QString> relacao{};      // absent: the section's
+    QString campo{};
+    QString erro{};
+    std::optional<QString> ocorrencia1{};  // absent: "{=}"
+    std::optional<QString> ocorrencia2{};  // absent: the section's identification
+    int itens = 1;                         // items-counter rise before the check
+    bool sobeLinha = false;                // LinhaSecaoSim::NaRegra: LINHA raised before this check
+};
+
+// LINHA of a section's findings: the row's ordinal (from 1), always 0, or a
+// counter raised by the rules marked sobeLinha.
+enum class LinhaSecaoSim { Ordinal, Zero, NaRegra };
+
+struct SecaoVerificacaoSim {
+    QString tabela{};          // TABELA of its findings ("301-Balancete Receita")
+    QString relacao{};         // RELACAO unless a rule says otherwise
+    QString identificacao{};   // OCORRENCIA2 template unless a rule says otherwise
+    QString tabelaSql{};       // the staging table read ("SIM_BR301")
+    QString filtro{};          // WHERE of the select, over the table's columns
+    QString ordenacao{};       // ORDER BY; empty: as the database returns them
+    std::vector<std::pair<QString, QString>> calculadas{};   // name, SQL expression over the row
+    std::vector<ConsultaVerificacaoSim> consultas{};
+    QString dado{};            // Edit6 template per row; empty leaves Edit6 alone
+    LinhaSecaoSim linha = LinhaSecaoSim::Ordinal;
+    int itensPorLinha = 0;     // items raised once per row, before its checks
+    std::optional<AchadoSim> semLinhas{};   // the finding of a section with no row
+    std::vector<RegraVerificacaoSim> regras{};
+};
+
+// The select a section issues (its look-ups and derived columns included).
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao);
+
+class VerificadorSim;
+
+// One row of the run's order.
+struct SecaoOrdemVerificacaoSim {
+    QString titulo{};          // Label3 before the section; empty keeps the text shown
+    QString nome{};            // the kinds checked, named by the unavailable finding
+    std::function<bool(const SimContexto &)> roda{};   // empty: always
+    std::function<void(VerificadorSim &)> executa{};   // empty: not built yet
+    int passosSePulada = 0;    // steps advanced when roda says no
+    bool tituloSePulada = false;   // Label3 shows the title even when roda says no
+};
+
+// A data section as an order row's executor.
+std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s);
+
+// "Verificação <nome> indisponível".
+QString MensagemVerificacaoIndisponivel(const QString &nome);
+
+// Parameters a section's statements may use: PARAM1 the competence MMYYYY,
+// pGOV the governo, ANOMES year and month, EXORC year + "00", ANO the year,
+// EXERCICIO the exercise text. Only those the statement names are bound.
+void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const QString &sql);
+
+// One check run: its counters, displays and findings.
+class VerificadorSim {
+public:
+    static constexpr int DivisorPassos = 59;
+
+    VerificadorSim(SimContexto &ctx, platform::Database &db);
+
+    // The run: start, the rows in order, end.
+    void executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem);
+    void executaSecao(const SecaoVerificacaoSim &s);
+
+    // What a step uses.
+    SimContexto &contexto() { return m_ctx; }
+    platform::Database &banco() { return m_db; }
+    void item();                        // items counter, Edit5, pending messages
+    void passo();                       // step counter, ProgressBar1
+    void titulo(const QString &texto);  // Label3
+    void achado(const QString &gravidade, const QString &tabela, const QString &relacao, const QString &campo,
+                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha);
+    int linha() const { return m_linha; }
+    int passos() const { return m_passos; }
+
+private:
+    void inicio();
+    void fim();
+    void verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l);
+
+    SimContexto &m_ctx;
+    platform::Database &m_db;
+    int m_passos = 0;
+    int m_linha = 0;
+};
+
+// Edit5's "#,##0".
+QString ItensVerificadosTexto(int itens);

@@ -1,0 +1,148 @@
+#include "VerificacaoSimFixtureTest.h"
+
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/SimGeracao.h"
+#include "sim/validation/OrdemVerificacaoSim.h"
+
+#include <set>
+
+namespace {
+
+class OrdemTeste : public VerificacaoTeste {
+protected:
+    // The names of the sections reported as not built, in order.
+    QStringList indisponiveis()
+    {
+        QStringList r;
+        for (const QString &a : achados()) {
+            const QString erro = a.section(u'|', 4, 4);
+            if (erro.startsWith(QStringLiteral("Verificação ")) && erro.endsWith(QStringLiteral(" indisponível")))
+                r << erro.mid(12, erro.size() - 12 - 13);
+        }
+        return r;
+    }
+};
+
+const QString Inicio = QStringLiteral("Verificando Arquivos do SIM competência 03/2024");
+
+}
+
+TEST_F(OrdemTeste, AllSectionsInOrderWithTheirTitles)
+{
+    QStringList titulos;
+    for (const SecaoOrdemVerificacaoSim &s : OrdemVerificacaoSiafic())
+        titulos << s.titulo;
+    EXPECT_EQ(titulos,
+              (QStringList{"", "", "folhas de pagamento", "Agentes da folhas de pagamento", "Gestores",
+                           "MEDIÇÕES DE OBRAS", "STATUS DA OBRA", "Órgãos", "Unidades Orçamentárias",
+                           "Unidades Orçamentárias", "Contas Bancárias", "Contas Extra", "Unidades Gestoras",
+                           "Ordenadores", "Orçamento da Receita", "Orçamento da Despesa Elementos",
+                           "Orçamento da Despesa Projetos e Atividades", "Elementos da Despesa Projetos e Atividades",
+                           "Programas de Governo", "Balancete da Receita Orçamentária",
+                           "Balancete da Despesa Orçamentária", "Talões de Receita Orçamentária",
+                           "Estornos e Transferências", "Balancete de Receita Extra", "Balancete da Despesa Extra",
+                           "Anualçao Talões de Receita Orçamentária", "Talões de Receita Extra",
+                           "Anulação de Talões de Receita Extra", "pagamento de Folhas", "", "Agentes Públicos",
+                           "Notas de Empenho", "Notas de Anulação de Empenhos", "Recurso para Empenhos",
+                           "Notas de pagamento", "Dedução de Notas de pagamento", "Estorno de Notas de pagamento",
+                           "Estorno de Liquidações", "Abertura de Créditos", "Fontes para Abertura de Créditos",
+                           "Licitações", "Publicação de Editais de Licitações", "Comissão de Licitações",
+                           "Membros da Comissão de Licitações", "Licitantes", "Intens das Licitações",
+                           "Dotações de Licitações", "Contratos", "Contratados", "Assinaturas", "Liquidações",
+                           "Notas Fiscais", "Ítens das Notas Fiscais", "Cheques de Notas de Pagamento",
+                           "Notas de Pagamento Extra", "Transferencias", "Diárias", "Obras e Serviços de Engenharia",
+                           "Bens Incorporados", "Bens por unidades orçamrntárias", "Baixa de Bens Incorporados",
+                           "Bens Por Notas de Empenhos"}));
+}
+
+TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
+{
+    ctx.QuantidadeErrosSim = 7;
+    ChecaSimSiafic(ctx, db());
+    EXPECT_EQ(legenda, Inicio);
+    ASSERT_FALSE(titulos.isEmpty());
+    EXPECT_EQ(titulos.front(), Inicio);
+    EXPECT_EQ(titulos.mid(1, 3), (QStringList{"folhas de pagamento", "Agentes da folhas de pagamento", "Gestores"}));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Orçamento da Receita")));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Programas de Governo")));
+    EXPECT_EQ(titulos.back(), QStringLiteral("Bens Por Notas de Empenhos"));
+
+    // Every section not built that runs is an error; the five built ones and
+    // the six that March skips are not reported.
+    const QStringList ausentes = indisponiveis();
+    EXPECT_EQ(ausentes.size(), 51);
+    EXPECT_EQ(ausentes.front(), QStringLiteral("969 ME"));
+    EXPECT_EQ(ausentes.back(), QStringLiteral("983 BN"));
+    for (const char *construida : {"301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "951 AP por cargo"})
+        EXPECT_FALSE(ausentes.contains(QString::fromUtf8(construida))) << construida;
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 51);
+
+    // Six steps of the cross totals, one per other section that ran, one for the
+    // five budget sections skipped, one at the end: ProgressBar1 by 59.
+    std::vector<int> esperada{0};
+    for (int passo = 1; passo <= 6 + 13 + 1 + 10 + 32 + 1; ++passo)
+        esperada.push_back(passo * 100 / 59);
+    EXPECT_EQ(barra1, esperada);
+    EXPECT_EQ(label4, QStringLiteral("57/57"));
+    ASSERT_FALSE(barra2.empty());
+    EXPECT_EQ(barra2.back(), 100);
+    EXPECT_EQ(ctx.PassoSim, 57);
+    EXPECT_EQ(edit5, QStringLiteral("8"));
+}
+
+TEST_F(OrdemTeste, SectionConditions)
+{
+    struct Caso {
+        int tipoGoverno;
+        const char *competencia;
+        int exercicio;
+        std::set<QString> presentes;
+        std::set<QString> ausentes;
+    };
+    const std::vector<Caso> casos = {
+        {1, "032024", 2024, {"969 ME", "103 OR", "104 UO", "701 CA", "702 FA"}, {"201 RE", "951 AP por cargo"}},
+        {2, "032024", 2024, {"969 ME", "106 CB"}, {"103 OR", "104 UO", "701 CA", "702 FA", "201 RE", "951 AP por cargo"}},
+        {1, "012024", 2024, {"201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "951 AP por cargo"}, {}},
+        {2, "012024", 2024, {"951 AP por cargo"}, {"201 RE", "205 PG"}},
+        {3, "012024", 2024, {}, {"951 AP por cargo", "201 RE"}},
+        {1, "032014", 2014, {}, {"969 ME"}},
+    };
+    for (const Caso &c : casos) {
+        esvaziaAchados();
+        titulos.clear();
+        ctx.TipoGovernoSim = c.tipoGoverno;
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        ChecaSimSiafic(ctx, db());
+        const QStringList ausentes = indisponiveis();
+        for (const QString &n : c.presentes)
+            EXPECT_TRUE(ausentes.contains(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
+        for (const QString &n : c.ausentes)
+            EXPECT_FALSE(ausentes.contains(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
+        // The budget entry title shows whether its sections run or not.
+        EXPECT_TRUE(titulos.contains(QStringLiteral("Orçamento da Receita")));
+    }
+}
+
+TEST_F(OrdemTeste, TheRunsServiceChecksEveryRowAndCountsItsChecks)
+{
+    const EscritorSim *verificador = EscritoresSim().procura(ServicoVerificadorSim);
+    ASSERT_NE(verificador, nullptr);
+    sql("INSERT INTO SIM_BR301 (BR_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
+    sql("INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO, BD_TIPO_BALANCETE) VALUES ('032024', 1, 'C')");
+    sql("INSERT INTO SIM_RX303 (RX_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
+    sql("INSERT INTO SIM_DX304 (DX_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
+    (*verificador)(ctx, db());
+    // Eight cross totals, eight checks of the revenue balance, five of the
+    // expense balance and nine of each extra balance.
+    EXPECT_EQ(ctx.ItensVerificadosSim, 8 + 8 + 5 + 9 + 9);
+    EXPECT_EQ(edit5, QStringLiteral("39"));
+    int doBalancete = 0;
+    for (const QString &a : achados())
+        if (a.section(u'|', 1, 1).startsWith(QStringLiteral("30")))
+            ++doBalancete;
+    // An empty BR row fails all eight; the BD row only its look-up; each
+    // empty extra row eight (of the first-digit tests only the prefeitura's
+    // applies).
+    EXPECT_EQ(doBalancete, 8 + 1 + 8 + 8);
+}

@@ -1,0 +1,204 @@
+#include "VerificacaoSimFixtureTest.h"
+
+#include "sim/core/SimArquivos.h"
+
+namespace {
+
+// A staging-like table of one row per case and a table to look keys up in.
+class FrameTeste : public VerificacaoTeste {
+protected:
+    FrameTeste()
+    {
+        db().execSchema(QStringLiteral("CREATE TABLE CHECA_TESTE (C VARCHAR(40), UFX VARCHAR(2), V NUMERIC(15,2), "
+                                       "W NUMERIC(15,2), D INTEGER, K VARCHAR(10), N INTEGER, GOVERNO INTEGER)"));
+        db().execSchema(QStringLiteral("CREATE TABLE CHECA_ALVO (K VARCHAR(10), N INTEGER, COMP VARCHAR(6))"));
+        sql(QStringLiteral("INSERT INTO CHECA_ALVO (K, N, COMP) VALUES ('A1', 7, '022024')"));
+    }
+
+    SecaoVerificacaoSim secao(std::vector<RegraVerificacaoSim> regras) const
+    {
+        return {.tabela = QStringLiteral("999-Teste"),
+                .relacao = QStringLiteral("Teste"),
+                .identificacao = QStringLiteral("{K}-{C}"),
+                .tabelaSql = QStringLiteral("CHECA_TESTE"),
+                .consultas = {{.nome = QStringLiteral("ALVO"),
+                               .tabela = QStringLiteral("CHECA_ALVO"),
+                               .chaves = {{QStringLiteral("K"), QStringLiteral("K")}}},
+                              {.nome = QStringLiteral("NUM"),
+                               .tabela = QStringLiteral("CHECA_ALVO"),
+                               .chaves = {{QStringLiteral("N"), QStringLiteral("N"), LigacaoSim::Inteiro}}}},
+                .regras = std::move(regras)};
+    }
+
+    void linha(const QString &colunas, const QString &valores, const platform::Params &params = {})
+    {
+        sql(QStringLiteral("INSERT INTO CHECA_TESTE (%1) VALUES (%2)").arg(colunas, valores), params);
+    }
+
+    void verifica(const SecaoVerificacaoSim &s)
+    {
+        VerificadorSim v(ctx, db());
+        v.executaSecao(s);
+    }
+};
+
+struct Caso {
+    const char *nome;
+    TesteSim teste;
+    const char *coluna;
+    QVariant valor;
+    bool achado;
+};
+
+}
+
+TEST_F(FrameTeste, EachGenericTermGivesItsFinding)
+{
+    const QVariant nulo;
+    const std::vector<Caso> casos = {
+        {"length exact", tamanho(3), "C", "abc", false},
+        {"length short", tamanho(3), "C", "ab", true},
+        {"length long", tamanho(3), "C", "abcd", true},
+        {"length not trimmed", tamanho(3), "C", "ab ", false},
+        {"length of null", tamanho(3), "C", nulo, true},
+        {"at least", tamanhoMinimo(3), "C", "ab", true},
+        {"at least met", tamanhoMinimo(3), "C", "abcdef", false},
+        {"at most", tamanhoMaximo(3), "C", "abcd", true},
+        {"at most met", tamanhoMaximo(3), "C", "", false},
+        {"filled empty", preenchido(), "C", "", true},
+        {"filled", preenchido(), "C", "x", false},
+        {"letter inside set", conjunto("CPG"), "C", "C", false},
+        {"letters inside set", conjunto("CPG"), "C", "PG", false},
+        {"letters not in order", conjunto("CPG"), "C", "GC", true},
+        {"letter outside set", conjunto("CPG"), "C", "X", true},
+        {"empty outside set", conjunto("CPG"), "C", "", true},
+        {"null outside set", conjunto("CPG"), "C", nulo, true},
+        {"blank-separated code", conjunto("AN AC AD PN"), "C", "AD", false},
+        {"kind code", codigo("301"), "C", "301", false},
+        {"other kind code", codigo("301"), "C", "302", true},
+        {"first digit", comecaCom("1"), "C", "112345678", false},
+        {"other first digit", comecaCom("1"), "C", "212345678", true},
+        {"no first digit", comecaCom("1"), "C", "", true},
+        {"amount zero", semValor(), "V", "0", true},
+        {"amount null", semValor(), "V", nulo, true},
+        {"amount one cent", semValor(), "V", "0.01", false},
+        {"amount as text without number", semValor(), "C", "abc", true},
+        {"number of zeros", semNumero(), "C", "000", true},
+        {"number", semNumero(), "C", "010", false},
+        {"quotes", aspas(), "C", "a\"b", true},
+        {"no quotes", aspas(), "C", "a'b", false},
+        {"date before the year", dataNoAno(), "D", 20231231, true},
+        {"date in the year", dataNoAno(), "D", 20240101, false},
+        {"date as text without number", dataNoAno(), "C", "abc", true},
+        {"year of the date", anoDaData(), "C", "20240315", false},
+        {"other year of the date", anoDaData(), "C", "20230315", true},
+        {"CPF", cpf(), "C", "52998224725", false},
+        {"bad CPF", cpf(), "C", "52998224726", true},
+        {"CNPJ trimmed", cnpj(), "C", " 11222333000181 ", false},
+        {"bad CNPJ", cnpj(), "C", "11222333000182", true},
+        {"CNPJ with letters", cnpj(), "C", "11A22333000181", true},
+        {"PIS", pis(), "C", "12022206225", false},
+        {"bad PIS", pis(), "C", "12022206226", true},
+        {"short PIS", pis(), "C", "1202", true},
+        {"UF", uf(), "C", "CE", false},
+        {"bad UF", uf(), "C", "XX", true},
+        {"empty UF", uf(), "C", "", true},
+        {"exempt registration", inscricaoEstadual("UFX"), "C", "ISENTO", false},
+        {"bad registration", inscricaoEstadual("UFX"), "C", "123", true},
+        {"negative", negativo(), "V", "-0.01", true},
+        {"zero not negative", negativo(), "V", "0", false},
+        {"greater than", maiorQue("W"), "V", "10.01", true},
+        {"not greater than", maiorQue("W"), "V", "10.00", false},
+        {"differs", difere("W"), "V", "9.99", true},
+        {"equal", difere("W"), "V", "10.00", false},
+        {"found", naoEncontrado("ALVO"), "K", "A1", false},
+        {"not found", naoEncontrado("ALVO"), "K", "A2", true},
+        {"null key not found", naoEncontrado("ALVO"), "K", nulo, true},
+        {"found as integer", naoEncontrado("NUM"), "N", 7, false},
+        {"not found as integer", naoEncontrado("NUM"), "N", 8, true},
+    };
+    for (const Caso &c : casos) {
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
+        esvaziaAchados();
+        const QString coluna = QString::fromLatin1(c.coluna);
+        linha(coluna + QStringLiteral(", UFX, W"), QStringLiteral(":X, 'CE', 10"), {{"X", c.valor}});
+        verifica(secao({{.coluna = coluna, .teste = c.teste, .campo = QStringLiteral("Campo"),
+                         .erro = QStringLiteral("Mensagem")}}));
+        EXPECT_EQ(achados().size(), c.achado ? 1 : 0) << c.nome;
+    }
+}
+
+TEST_F(FrameTeste, FindingTextsComeFromTheRuleAndTheSection)
+{
+    linha(QStringLiteral("K, C, V"), QStringLiteral("'A2', 'xy', -1234.5"));
+    verifica(secao({
+        {.teste = naoEncontrado("ALVO"), .relacao = QStringLiteral("Alvo"), .erro = QStringLiteral("Sem alvo"),
+         .ocorrencia1 = QStringLiteral("{K} - {C}")},
+        {.coluna = QStringLiteral("C"), .teste = tamanho(3), .campo = QStringLiteral("Campo C"),
+         .erro = QStringLiteral("Tamanho")},
+        {.coluna = QStringLiteral("V"), .teste = negativo(), .gravidade = OcorrenciaAviso,
+         .tabela = QStringLiteral("959- Agentes da Folha de Pagamento"), .campo = QStringLiteral("Valor"),
+         .erro = QStringLiteral("Negativo: {V:valor}"), .ocorrencia1 = QStringLiteral("{V:valor}"),
+         .ocorrencia2 = QStringLiteral("")},
+    }));
+    // The failed look-up skips none of the later checks; the long TABELA is cut.
+    EXPECT_EQ(achados(), (QStringList{
+                             "Erro|999-Teste|Alvo||Sem alvo|A2 - xy|A2-xy|1",
+                             "Erro|999-Teste|Teste|Campo C|Tamanho|xy|A2-xy|1",
+                             "Aviso|959- Agentes da Folh|Teste|Valor|Negativo: -1.234,50|-1.234,50||1",
+                         }));
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 2);
+    EXPECT_EQ(ctx.QuantidadeAvisosSim, 1);
+}
+
+TEST_F(FrameTeste, LineRulesItemsAndRowDisplay)
+{
+    for (const char *k : {"B1", "B2", "B3"})
+        linha(QStringLiteral("K"), QStringLiteral(":K"), {{"K", QString::fromLatin1(k)}});
+    SecaoVerificacaoSim s = secao({{.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("x")},
+                                   {.coluna = QStringLiteral("K"), .teste = tamanho(2), .erro = QStringLiteral("y"),
+                                    .itens = 0}});
+    s.ordenacao = QStringLiteral("K");
+    s.dado = QStringLiteral("Chave {K}");
+    s.itensPorLinha = 1;
+
+    verifica(s);
+    QStringList linhas;
+    for (const QString &a : achados())
+        linhas << a.section(u'|', 7);
+    EXPECT_EQ(linhas, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(edit6, (QStringList{"Chave B1", "Chave B2", "Chave B3"}));
+    // One item per row and one for the look-up; the rule with no items adds none.
+    EXPECT_EQ(ctx.ItensVerificadosSim, 6);
+    EXPECT_EQ(edit5, QStringLiteral("6"));
+
+    esvaziaAchados();
+    s.linha = LinhaSecaoSim::Zero;
+    verifica(s);
+    linhas.clear();
+    for (const QString &a : achados())
+        linhas << a.section(u'|', 7);
+    EXPECT_EQ(linhas, (QStringList{"0", "0", "0"}));
+}
+
+TEST_F(FrameTeste, ASectionWithoutRowsOnlyAdvancesItsStep)
+{
+    SecaoVerificacaoSim s = secao({{.coluna = QStringLiteral("C"), .teste = preenchido()}});
+    VerificadorSim v(ctx, db());
+    v.executaSecao(s);
+    EXPECT_TRUE(achados().isEmpty());
+    EXPECT_EQ(v.passos(), 1);
+    EXPECT_EQ(barra1, (std::vector<int>{1 * 100 / 59}));
+
+    s.semLinhas = AchadoSim{OcorrenciaErro, "999-Teste", "Teste", "", "Sem linhas", "", "", std::nullopt};
+    v.executaSecao(s);
+    EXPECT_EQ(achados(), (QStringList{"Erro|999-Teste|Teste||Sem linhas|||0"}));
+}
+
+TEST(ItensVerificados, ShownWithThousandsGrouping)
+{
+    EXPECT_EQ(ItensVerificadosTexto(0), QStringLiteral("0"));
+    EXPECT_EQ(ItensVerificadosTexto(999), QStringLiteral("999"));
+    EXPECT_EQ(ItensVerificadosTexto(1000), QStringLiteral("1.000"));
+    EXPECT_EQ(ItensVerificadosTexto(1234567), QStringLiteral("1.234.567"));
+}
