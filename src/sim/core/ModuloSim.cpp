@@ -4,6 +4,7 @@
 #include "app/Janelas.h"
 #include "platform/UserAccess.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/FImportacaoSim.h"
 
 namespace {
 const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
@@ -29,4 +30,5 @@ void RegistraModuloSim()
             FrmSimSIAFIC = new TFrmSimSIAFIC(principal.SQLConnection1, principal.CodigoGoverno);
         return FrmSimSIAFIC;
     });
+    RegistraFerramentasImportacaoSim();
 }
