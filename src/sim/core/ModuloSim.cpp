@@ -4,6 +4,7 @@
 #include "app/Janelas.h"
 #include "platform/UserAccess.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/FImportacaoSim.h"
 
 namespace {
 const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
@@ -34,4 +35,5 @@ void RegistraModuloSim()
         }
         return FrmSimSIAFIC;
     });
+    RegistraFerramentasImportacaoSim();
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The reader of separated text files (the system's one import reader): a
+// windows-1252 file read whole, one record per line (CR LF or LF), fields
+// split on a separator, a field between double quotes taken as its inner text
+// (a doubled quote inside standing for one quote). Fields are converted by the
+// type the importer declares for their position.
+#include "Errors.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace platform {
+
+enum class CsvType {
+    Text,      // a text of up to `width` characters (0: any length)
+    Integer,   // digits with an optional sign; empty reads as null
+    Decimal,   // a money amount with "." as decimal point; empty reads as null
+};
+
+struct CsvField {
+    CsvType type = CsvType::Text;
+    int width = 0;       // characters allowed in the file (0: no limit)
+    bool cut = false;    // a longer text is cut to the width instead of refused
+};
+
+// A field of a record that does not hold what its declaration says.
+class CsvFieldError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+class CsvFile {
+public:
+    struct Record {
+        int line = 0;          // 1-based line of the file
+        QStringList fields;    // texts, quotes removed
+    };
+
+    // Reads path whole. A missing file reads as a file without records when
+    // missingIsEmpty is set; otherwise, and for an unreadable file, FileError.
+    static CsvFile read(const QString &path, bool missingIsEmpty = true, QChar separator = u',');
+    // Splits one line into its fields.
+    static QStringList splitLine(const QString &line, QChar separator = u',');
+
+    const QString &path() const { return m_path; }
+    QString fileName() const;
+    bool exists() const { return m_exists; }
+    int size() const { return int(m_records.size()); }
+    bool isEmpty() const { return m_records.empty(); }
+    const Record &record(int index) const { return m_records.at(std::size_t(index)); }
+    const std::vector<Record> &records() const { return m_records; }
+
+    // The record's field `position` (1-based) as its declaration says: a
+    // QString, a qint64, a Currency, or a null QVariant for an empty number.
+    // A field beyond the record's end reads as empty. Throws CsvFieldError
+    // naming file, line and field.
+    QVariant value(int index, int position, const CsvField &field, const QString &fieldName = {}) const;
+    // The raw text of a field ("" beyond the record's end).
+    QString text(int index, int position) const;
+
+private:
+    QString m_path;
+    bool m_exists = false;
+    std::vector<Record> m_records;
+};
+
+}
+

@@ -1,0 +1,78 @@
+#include "platform/CsvReader.h"
+#include "platform/Currency.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using platform::CsvField;
+using platform::CsvFile;
+using platform::CsvType;
+
+TEST(CsvReader, SplitsQuotedFields)
+{
+    struct Caso {
+        const char *linha;
+        QStringList campos;
+    };
+    const Caso casos[] = {
+        {R"("951","027",2024,15.50)", {"951", "027", "2024", "15.50"}},
+        {R"("RUA A, 10",,"")", {"RUA A, 10", "", ""}},
+        {R"("ANA ""NINA"" LIMA",1)", {R"(ANA "NINA" LIMA)", "1"}},
+        {R"(SEM ASPAS,"x")", {"SEM ASPAS", "x"}},
+        {R"("",)", {"", ""}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CsvFile::splitLine(QString::fromUtf8(c.linha)), c.campos) << c.linha;
+}
+
+TEST(CsvReader, ReadsAnsiRecordsWithTheirLines)
+{
+    testing_support::TempRoot raiz;
+    const QString caminho = raiz.write(QStringLiteral("a/XX202403.CPF"),
+                                       QByteArray("\"1\",\"JOS\xC9\"\r\n\r\n\"2\",\"A\xC7\xC3O\"\n"));
+    const CsvFile f = CsvFile::read(caminho);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f.record(0).line, 1);
+    EXPECT_EQ(f.record(1).line, 3);
+    EXPECT_EQ(f.text(0, 2), QStringLiteral("JOSÉ"));
+    EXPECT_EQ(f.text(1, 2), QStringLiteral("AÇÃO"));
+    EXPECT_EQ(f.text(1, 9), QString());   // beyond the record's end
+
+    const CsvFile ausente = CsvFile::read(raiz.path() + QStringLiteral("/nada.CPF"));
+    EXPECT_FALSE(ausente.exists());
+    EXPECT_TRUE(ausente.isEmpty());
+    EXPECT_THROW(CsvFile::read(raiz.path() + QStringLiteral("/nada.CPF"), false), FileError);
+}
+
+TEST(CsvReader, ConvertsByDeclaredType)
+{
+    testing_support::TempRoot raiz;
+    const QString caminho =
+        raiz.write(QStringLiteral("XX202403.CPF"), QByteArray("\"abc\",42,-7,1234.5,,\"12345678901\",2a,1x5,\"1.2.3\"\r\n"));
+    const CsvFile f = CsvFile::read(caminho);
+    EXPECT_EQ(f.value(0, 1, {CsvType::Text, 3}).toString(), QStringLiteral("abc"));
+    EXPECT_EQ(f.value(0, 2, {CsvType::Integer}).toLongLong(), 42);
+    EXPECT_EQ(f.value(0, 3, {CsvType::Integer}).toLongLong(), -7);
+    EXPECT_EQ(f.value(0, 4, {CsvType::Decimal}).value<Currency>(), Currency::fromString(QStringLiteral("1234.5")));
+    EXPECT_TRUE(f.value(0, 5, {CsvType::Integer}).isNull());
+    EXPECT_TRUE(f.value(0, 5, {CsvType::Decimal}).isNull());
+    EXPECT_EQ(f.value(0, 5, {CsvType::Text, 3}).toString(), QString());
+    EXPECT_EQ(f.value(0, 6, {CsvType::Text, 9, true}).toString(), QStringLiteral("123456789"));
+
+    struct Falha {
+        int campo;
+        CsvField formato;
+    };
+    // Too long, a letter in an integer, malformed amounts, a number wider than declared.
+    for (const Falha &c : {Falha{6, {CsvType::Text, 9}}, Falha{7, {CsvType::Integer}}, Falha{8, {CsvType::Decimal}},
+                           Falha{9, {CsvType::Decimal}}, Falha{2, {CsvType::Integer, 1}}}) {
+        try {
+            f.value(0, c.campo, c.formato, QStringLiteral("COLUNA"));
+            ADD_FAILURE() << "campo " << c.campo;
+        } catch (const platform::CsvFieldError &e) {
+            EXPECT_TRUE(e.message().startsWith(
+                QStringLiteral("Arquivo XX202403.CPF, linha 1, campo %1 (COLUNA): ").arg(c.campo)))
+                << e.message().toStdString();
+        }
+    }
+}

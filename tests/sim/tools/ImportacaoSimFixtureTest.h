@@ -1,0 +1,113 @@
+#pragma once
+// A database with the budget submission's municipality and exercise, three
+// governos (prefeitura 1, câmara 2, fund 3) and a source folder copied from a
+// hand-written fixture folder, for the SIM file imports.
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "sim/tools/ImportacaoSim.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+#include <map>
+
+inline QStringList ordenadas(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+class ImportacaoSimTeste : public ::testing::Test {
+protected:
+    explicit ImportacaoSimTeste(const QString &fixtura) : m_fixtura(fixtura)
+    {
+        t.db().runScript(QStringLiteral(
+            "INSERT INTO SIM_EP2004 (EP_CODIGO_MUNICIPIO, EP_EXERCICIO) VALUES ('027', '202400');"
+            "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES (1, 'PREFEITURA', 1, 1);"
+            "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES (2, 'CAMARA', 2, 2);"
+            "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES (3, 'FUNDO', 3, 3);"));
+        origem = raiz.path() + QStringLiteral("/origem");
+        QDir().mkpath(origem);
+        const QDir fonte(testing_support::fixturePath(fixtura));
+        for (const QString &f : fonte.entryList(QDir::Files))
+            QFile::copy(fonte.filePath(f), QDir(origem).filePath(f));
+        ctx.competencia = QStringLiteral("032024");
+        ctx.pastaOrigem = origem;
+        ctx.pastaSaida = raiz.path() + QStringLiteral("/saida/027/032024");
+        ctx.governo = 1;
+    }
+
+    platform::Database &db() { return t.db(); }
+    void sql(const QString &script) { t.db().runScript(script); }
+
+    // Replaces (or with no lines removes) a source file; lines in windows-1252 with CR LF.
+    void fonte(const QString &nome, const QStringList &linhas)
+    {
+        const QString caminho = QDir(origem).filePath(nome);
+        QFile::remove(caminho);
+        if (!linhas.isEmpty())
+            platform::writeAnsiLines(caminho, linhas);
+    }
+    QString fixtura(const QString &nome) const
+    {
+        return testing_support::fixturePath(m_fixtura + u'/' + nome);
+    }
+
+    // The rows of a statement, each as its fields joined by "|" (null as "-").
+    QStringList linhas(const QString &consulta)
+    {
+        platform::Query q = t.db().query(consulta);
+        q.exec();
+        QStringList out;
+        while (q.next()) {
+            QStringList campos;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
+            out << campos.join(u'|');
+        }
+        return out;
+    }
+
+    // Everything a run may change: the tables given and the output folder's files.
+    struct Estado {
+        std::map<QString, QStringList> tabelas;
+        std::map<QString, QByteArray> arquivos;
+        bool operator==(const Estado &) const = default;
+    };
+    Estado estado(const QStringList &tabelas)
+    {
+        Estado e;
+        for (const QString &tabela : tabelas)
+            e.tabelas[tabela] = linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4, 5, 6").arg(tabela));
+        const QDir saida(ctx.pastaSaida);
+        for (const QString &f : saida.entryList(QDir::Files))
+            e.arquivos[f] = testing_support::readAll(saida.filePath(f));
+        return e;
+    }
+
+    QStringList achados()
+    {
+        return linhas(QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, OCORRENCIA3 "
+                                     "FROM SIM_ERROS ORDER BY LINHA, TABELA, ERRO"));
+    }
+    QStringList registro()
+    {
+        return linhas(QStringLiteral("SELECT ARQUIVO, LINHAS, NOME, SOMATORIO, MESANO, BLOCO, ORDEM, CODARQ, GOVERNO "
+                                     "FROM SIM_ARQUIVOS ORDER BY ARQUIVO, GOVERNO"));
+    }
+    QStringList arquivosSaida() const { return QDir(ctx.pastaSaida).entryList(QDir::Files, QDir::Name); }
+
+    testing_support::TempDatabase t;
+    testing_support::TempRoot raiz;
+    testing_support::ScriptedPrompt prompt;
+    ContextoImportacaoSim ctx;
+    QString origem;
+    int relatorios = 0;
+
+private:
+    QString m_fixtura;
+};
