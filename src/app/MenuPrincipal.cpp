@@ -3,6 +3,7 @@
 #include "FPrincipal.h"
 #include "Janelas.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -259,6 +260,10 @@ void MenuPrincipal::constroi()
                                         ? ExisteFabricaJanela(ClasseSimAntigo) || ExisteFabricaJanela(ClasseSimPorGoverno)
                                         : ExisteFabricaJanela(item.classe);
             acao->setEnabled(disponivel);
+            // The SIM item follows the window of the entity's exercise, read
+            // each time its menu opens.
+            if ((item.opcoes & EscolheSim) && pai)
+                connect(pai, &QMenu::aboutToShow, this, [this, acao] { acao->setEnabled(janelaSimDisponivel()); });
             // A command registered earlier under the name (by another layer or a
             // test) is kept.
             if (!TPrincipal::temComando(item.nome)) {
@@ -272,6 +277,16 @@ void MenuPrincipal::constroi()
         }
         const QString nome = item.nome;
         connect(acao, &QAction::triggered, this, [this, nome] { m_principal.executaComando(nome); });
+    }
+}
+
+bool MenuPrincipal::janelaSimDisponivel()
+{
+    try {
+        return ExisteFabricaJanela(ClasseJanelaSim(ExercicioDaEntidade(m_principal.SQLConnection1)));
+    } catch (const VarneoError &) {
+        // No database yet: the command reads the exercise when it runs.
+        return ExisteFabricaJanela(ClasseSimAntigo) || ExisteFabricaJanela(ClasseSimPorGoverno);
     }
 }
 
@@ -349,6 +364,8 @@ void MenuPrincipal::mostra(QWidget *janela, const ItemMenu &item, bool nova)
             sub->setAttribute(Qt::WA_DeleteOnClose, true);
             if (permanece)
                 sub->installEventFilter(new FicaAoFechar(sub));
+            // A window that closes itself takes its frame with it.
+            connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
         }
         if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
             moldura = sub;

@@ -92,6 +92,8 @@ private:
     void abre(const ItemMenu &item, const QString &classe);
     void abreModal(const ItemMenu &item);
     QWidget *cria(const QString &classe);
+    // True when the SIM window of the entity's exercise is built.
+    bool janelaSimDisponivel();
     void mostra(QWidget *janela, const ItemMenu &item, bool nova);
 
     TPrincipal &m_principal;

@@ -59,8 +59,8 @@ QStringList BuscaArquivos(const QString &pasta, const QString &mascara);
 // "1.024 Byte(s)", "1 KB", "1.024 KB", "1 GB": the size in the largest unit it
 // is above, rounded half to even, with the Brazilian thousands separator.
 QString FormataTamanho(qint64 tamanho);
-// The file's size; 0 when it is not found. (The Part's signed 32-bit count is
-// widened here, so files of 2 GiB or more show their true size.)
+// The file's size; 0 when it is not found. The size is 64-bit, so files of
+// 2 GiB or more show their true size.
 qint64 TamanhoArquivo(const QString &caminho);
 // The last-write date and time as "dd/mm/yyyy hh:mm:ss"; empty when unknown.
 QString DataArquivo(const QString &caminho);

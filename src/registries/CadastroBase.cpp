@@ -45,6 +45,42 @@ bool vazio(const QVariant &v)
 
 const QString MensagemSemPermissao = QString::fromUtf8("Você não tem permissão para executar esta operação.");
 
+const std::vector<BotaoCadastro> &BotoesCadastro()
+{
+    static const std::vector<BotaoCadastro> botoes{
+        {QStringLiteral("btnincluir"), QStringLiteral("&Incluir"), QStringLiteral("Incluir nova entidade - Alt + I")},
+        {QStringLiteral("btnalterar"), QStringLiteral("&Alterar"), QStringLiteral("Alterar entidade - Alt + A")},
+        {QStringLiteral("btnexcluir"), QStringLiteral("&Excluir"), QStringLiteral("Excluir entidade - Alt + E")},
+        {QStringLiteral("btnsalvar"), QStringLiteral("&Salvar"),
+         QString::fromUtf8("Salvar Alterações na Entidade - Alt + S")},
+        {QStringLiteral("btncancelar"), QStringLiteral("&Cancelar"), QString::fromUtf8("Cancelar Alteração - Alt + C")},
+        {QStringLiteral("btnimprimir"), QStringLiteral("Im&primir"), QStringLiteral("Imprimir - Alt + P")},
+    };
+    return botoes;
+}
+
+QString LegendaBotaoCadastro(const QString &nome)
+{
+    for (const BotaoCadastro &b : BotoesCadastro())
+        if (b.nome == nome)
+            return b.legenda;
+    return nome;
+}
+
+std::map<QString, int> TamanhosDasColunas(platform::Database &db, const QString &tabela)
+{
+    // Field types 14 (CHAR) and 37 (VARCHAR); the size in characters.
+    platform::Query q = db.query(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME) AS COLUNA, F.RDB$CHARACTER_LENGTH AS TAMANHO "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = :TABELA AND F.RDB$FIELD_TYPE IN (14, 37)"));
+    q.bind(QStringLiteral("TABELA"), tabela.toUpper()).exec();
+    std::map<QString, int> tamanhos;
+    while (q.next())
+        tamanhos[q.text(QStringLiteral("COLUNA")).trimmed()] = int(q.integer(QStringLiteral("TAMANHO")));
+    return tamanhos;
+}
+
 namespace {
 
 // Per shown position of a Qt input mask: true where the user types.

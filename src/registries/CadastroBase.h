@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -49,6 +50,19 @@ bool TemDireitoBotao(const QString &janela, const QString &botao);
 void ExigeDireitoBotao(const QString &janela, const QString &botao);
 extern const QString MensagemSemPermissao;
 
+// The six buttons of every registry window: object name, caption, hint.
+struct BotaoCadastro {
+    QString nome;
+    QString legenda;
+    QString dica;
+};
+const std::vector<BotaoCadastro> &BotoesCadastro();
+// The caption of a registry button by its object name (the name when unknown).
+QString LegendaBotaoCadastro(const QString &nome);
+
+// Character sizes of the CHAR and VARCHAR columns of a table, by column name.
+std::map<QString, int> TamanhosDasColunas(platform::Database &db, const QString &tabela);
+
 struct CampoBusca {
     QString titulo;
     QString coluna;
@@ -73,6 +87,9 @@ struct CampoEdicao {
     bool oculto = false;
     bool chaveDigitada = false;   // enabled only while inserting
     bool somenteLeitura = false;
+    // The typed text is punctuated and stored as its digits: the column's
+    // size does not bound the edit.
+    bool comPontuacao = false;
     QStringList itens;            // Lista: item i stores valores[i]
     QVariantList valores;
     std::function<QVariant(const QString &)> valorDoTexto;   // ListaLivre/Lista typed text
@@ -119,7 +136,12 @@ struct DescricaoCadastro {
     RegraChave regraChave = RegraChave::Nenhuma;
     QString procedimentoChave;         // SP_GEN_..._ID
     QString geradorAjuste;             // generator set to the highest key after a post
+    // What follows a post and a cancel (registries differ): show the search
+    // page after a post, pick the saved record in a picker, show the search
+    // page after a cancel.
     bool consultaAposSalvar = true;
+    bool escolheAposSalvar = true;
+    bool consultaAposCancelar = true;
     bool ordenaLocal = false;          // title clicks sort the loaded rows
     bool buscaSemDobrar = false;       // the column compared as stored, the value not upper-cased
     std::function<QString(int)> operadorDoMetodo;   // empty: OperadorDoMetodo
@@ -129,6 +151,7 @@ struct DescricaoCadastro {
     std::function<QString(int)> campoDoItem;
     bool ordemSegueCampo = false;
     bool escSempreFecha = false;   // Esc closes on either page, a pending edit dropped
+    bool gradeAbreCadastro = true;   // double click and Enter in the grid show the data page
     // The first search column when the window opens (empty: camposBusca[0]).
     QString campoInicial;
 };

@@ -39,6 +39,9 @@ const DescricaoCadastro &DescricaoBanco()
         d.regraChave = RegraChave::Procedimento;
         d.procedimentoChave = QStringLiteral("SP_GEN_BANCO_ID");
         d.geradorAjuste = QStringLiteral("GEN_BANCO_ID");
+        // After a save only the focus moves (to btnincluir).
+        d.consultaAposSalvar = false;
+        d.escolheAposSalvar = false;
         d.dependencias = {{QStringLiteral("SELECT FIRST(1) AGEBANCO FROM AGENCIA WHERE AGEBANCO = :PARAM1"),
                            QString::fromUtf8("Existem Agências que dependem deste Banco. Exclusão negada.")}};
         d.imprime = [](ContextoCadastro &ctx) {
@@ -97,6 +100,8 @@ const DescricaoCadastro &DescricaoAgencia()
         d.regraChave = RegraChave::Procedimento;
         d.procedimentoChave = QStringLiteral("SP_GEN_AGENCIA_ID");
         d.geradorAjuste = QStringLiteral("GEN_AGENCIA_ID");
+        d.consultaAposSalvar = false;
+        d.escolheAposSalvar = false;
         d.dependencias = {{QStringLiteral("SELECT FIRST(1) CONAGENCIA FROM CONTA WHERE CONAGENCIA = :PARAM1"),
                            QString::fromUtf8("Existem Contas que dependem desta Agência. Exclusão negada.")}};
         // Not the window's list: every bank and agency of the reports' database.

@@ -88,6 +88,8 @@ const DescricaoCadastro &DescricaoEntidade()
         fax.mascara = MascaraFoneEntidade;
         CampoEdicao email{QStringLiteral("ENTEMAIL"), QStringLiteral("Email:"), CampoEdicao::Texto};
         email.minusculas = true;
+        CampoEdicao cnpj{QStringLiteral("ENTCNPJ"), QStringLiteral("CNPJ:"), CampoEdicao::Texto};
+        cnpj.comPontuacao = true;
         CampoEdicao codigo{QStringLiteral("ENTCOD"), QString::fromUtf8("Código:"), CampoEdicao::Inteiro};
         codigo.oculto = true;
         CampoEdicao imagem{QStringLiteral("ENTIMAGEM"), QStringLiteral("Logo:"), CampoEdicao::Texto};
@@ -95,7 +97,7 @@ const DescricaoCadastro &DescricaoEntidade()
         d.edicao = {{QStringLiteral("ENTNOME"), QStringLiteral("Entidade:"), CampoEdicao::Texto},
                     tipo,
                     {QStringLiteral("ENTENDERECO"), QString::fromUtf8("Endereço:"), CampoEdicao::Texto},
-                    {QStringLiteral("ENTCNPJ"), QStringLiteral("CNPJ:"), CampoEdicao::Texto},
+                    cnpj,
                     uf,
                     cidade,
                     {QStringLiteral("ENTEXERCICIO"), QString::fromUtf8("Exercício:"), CampoEdicao::Inteiro},
@@ -114,6 +116,9 @@ const DescricaoCadastro &DescricaoEntidade()
         d.perguntaSalvar = true;
         d.perguntaExcluir = QStringLiteral("Excluir Entidade?");
         d.escSempreFecha = true;
+        // Save and cancel keep the data page.
+        d.consultaAposSalvar = false;
+        d.consultaAposCancelar = false;
         d.checagens = {ExigePreenchido(QStringLiteral("ENTNOME"), QStringLiteral("Preencha o campo Entidade")),
                        ExigePreenchido(QStringLiteral("ENTCIDADE"), QStringLiteral("Preencha o campo Cidade")),
                        ExigePreenchido(QStringLiteral("ENTTIPO"), QStringLiteral("Preencha o campo Unidade")),

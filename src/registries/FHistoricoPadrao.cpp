@@ -50,6 +50,7 @@ const DescricaoCadastro &DescricaoHistoricoPadrao()
         d.focoInsercao = d.focoEdicao = QStringLiteral("HISNOME");
         d.perguntaSalvar = true;
         d.perguntaExcluir = QString::fromUtf8("Excluir Histórico Padrão?");
+        d.escolheAposSalvar = false;   // a picker stays open after a save
         d.checagens = {ExigePreenchido(QStringLiteral("HISNOME"), QString::fromUtf8("Preencha o campo Histórico")),
                        ExigePreenchido(QStringLiteral("HISINTEGRA"), QStringLiteral("Preencha o campo Integra"))};
         d.regraChave = RegraChave::Procedimento;

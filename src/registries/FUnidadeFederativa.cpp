@@ -49,6 +49,7 @@ const DescricaoCadastro &DescricaoUnidadeFederativa()
         d.excluirNunca = true;
         d.ordenaLocal = true;
         d.buscaSemDobrar = true;
+        d.gradeAbreCadastro = false;
         d.checagens = {
             ExigePreenchido(QStringLiteral("UNIFEDERATIVACOD"), QString::fromUtf8("Preencha o campo Código")),
             ExigePreenchido(QStringLiteral("UNIFEDERATIVADESC"), QStringLiteral("Preencha o campo Unidade Federativa")),
@@ -84,6 +85,7 @@ const DescricaoCadastro &DescricaoCidade()
         };
         d.ordemSegueCampo = true;
         d.operadorDoMetodo = [](int) { return QStringLiteral("LIKE"); };
+        d.gradeAbreCadastro = false;
         d.grade = {{QStringLiteral("CIDADECOD"), QString::fromUtf8("Código"), {}},
                    {QStringLiteral("UNIFEDERATIVASIGLA"), QStringLiteral("UF"), {}},
                    {QStringLiteral("CIDADEDESC"), QStringLiteral("Cidade"), {}}};

@@ -26,7 +26,7 @@ registries::AdaptadorDireitos AdaptadorDoControleDeAcesso()
     d.declara = [](const QString &janela, const QString &grupo, const QStringList &botoes) {
         QList<platform::ButtonRight> lista;
         for (const QString &nome : botoes)
-            lista.append({nome, nome});
+            lista.append({nome, registries::LegendaBotaoCadastro(nome)});
         platform::UserAccess::declareButtons(janela, grupo, lista);
     };
     d.vincula = [](QWidget *janela, const QString &nomeJanela) {

@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -78,6 +80,13 @@ ExecutorModal &executor()
 
 const QString Confirmacao = QString::fromUtf8("Confirmação");
 
+// A hint shows as the tool tip and in the main window's hint panel.
+void defineDica(QWidget *w, const QString &dica)
+{
+    w->setToolTip(dica);
+    w->setStatusTip(dica);
+}
+
 }
 
 void DefineExecutorModal(ExecutorModal e)
@@ -94,13 +103,14 @@ TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &de
     setWindowTitle(descricao.titulo);
     m_logica->nomeEntidade = nomeEntidade;
     montaTela();
+    limitaTamanhos();
     m_logica->foca = [this](const QString &c) { foca(c); };
     m_logica->aposGravar = [this] {
         if (m_descricao.consultaAposSalvar)
             PageControl1->setCurrentWidget(PaginaConsulta);
         if (btnincluir->isVisible() || !isVisible())
             btnincluir->setFocus();
-        if (ModoAbertura == 2 && m_descricao.modoEscolha)
+        if (ModoAbertura == 2 && m_descricao.modoEscolha && m_descricao.escolheAposSalvar)
             escolhe();
     };
     RowSet &d = dados();
@@ -110,7 +120,10 @@ TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &de
         if (aoRolar)
             aoRolar(*this);
     };
-    d.afterCancel = [this] { PageControl1->setCurrentWidget(PaginaConsulta); };
+    d.afterCancel = [this] {
+        if (m_descricao.consultaAposCancelar)
+            PageControl1->setCurrentWidget(PaginaConsulta);
+    };
     d.afterDelete = [this] { atualizaBotoes(); };
     aplicaDireitos();
 }
@@ -210,28 +223,26 @@ void TCadastroBase::montaTela()
     PageControl1->addTab(PaginaCadastro, QStringLiteral("C a d a s t r a r"));
 
     auto *painel = new QVBoxLayout;
-    auto botao = [&](QPushButton *&b, const QString &nome, const QString &texto, const QString &dica,
-                     void (TCadastroBase::*acao)()) {
-        b = new QPushButton(texto);
-        b->setObjectName(nome);
-        b->setToolTip(dica);
-        painel->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, acao] { platform::runHandler([this, acao] { (this->*acao)(); }); });
-        if (m_descricao.botoesOcultos.contains(nome))
-            b->setVisible(false);
+    using Acao = void (TCadastroBase::*)();
+    const std::map<QString, std::pair<QPushButton **, Acao>> botoes{
+        {QStringLiteral("btnincluir"), {&btnincluir, &TCadastroBase::btnincluirClick}},
+        {QStringLiteral("btnalterar"), {&btnalterar, &TCadastroBase::btnalterarClick}},
+        {QStringLiteral("btnexcluir"), {&btnexcluir, &TCadastroBase::btnexcluirClick}},
+        {QStringLiteral("btnsalvar"), {&btnsalvar, &TCadastroBase::btnsalvarClick}},
+        {QStringLiteral("btncancelar"), {&btncancelar, &TCadastroBase::btncancelarClick}},
+        {QStringLiteral("btnimprimir"), {&btnimprimir, &TCadastroBase::btnimprimirClick}},
     };
-    botao(btnincluir, QStringLiteral("btnincluir"), QStringLiteral("&Incluir"),
-          QStringLiteral("Incluir nova entidade - Alt + I"), &TCadastroBase::btnincluirClick);
-    botao(btnalterar, QStringLiteral("btnalterar"), QStringLiteral("&Alterar"),
-          QStringLiteral("Alterar entidade - Alt + A"), &TCadastroBase::btnalterarClick);
-    botao(btnexcluir, QStringLiteral("btnexcluir"), QStringLiteral("&Excluir"),
-          QStringLiteral("Excluir entidade - Alt + E"), &TCadastroBase::btnexcluirClick);
-    botao(btnsalvar, QStringLiteral("btnsalvar"), QStringLiteral("&Salvar"),
-          QString::fromUtf8("Salvar Alterações na Entidade - Alt + S"), &TCadastroBase::btnsalvarClick);
-    botao(btncancelar, QStringLiteral("btncancelar"), QStringLiteral("&Cancelar"),
-          QString::fromUtf8("Cancelar Alteração - Alt + C"), &TCadastroBase::btncancelarClick);
-    botao(btnimprimir, QStringLiteral("btnimprimir"), QStringLiteral("Im&primir"),
-          QStringLiteral("Imprimir - Alt + P"), &TCadastroBase::btnimprimirClick);
+    for (const BotaoCadastro &def : BotoesCadastro()) {
+        const auto &[destino, acao] = botoes.at(def.nome);
+        auto *b = new QPushButton(def.legenda);
+        b->setObjectName(def.nome);
+        defineDica(b, def.dica);
+        painel->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, acao = acao] { platform::runHandler([this, acao] { (this->*acao)(); }); });
+        if (m_descricao.botoesOcultos.contains(def.nome))
+            b->setVisible(false);
+        *destino = b;
+    }
     navegador = new QWidget;
     navegador->setObjectName(QStringLiteral("DBNavigator1"));
     auto *ln = new QHBoxLayout(navegador);
@@ -240,7 +251,7 @@ void TCadastroBase::montaTela()
         {"Primeiro Registro", 0}, {"Registro Anterior", 1}, {"Próximo Registro", 2}, {"Último Registro", 3}};
     for (const auto &[dica, mov] : movimentos) {
         auto *b = new QToolButton;
-        b->setToolTip(QString::fromUtf8(dica));
+        defineDica(b, QString::fromUtf8(dica));
         b->setText(QStringList{QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")}[mov]);
         ln->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, mov = mov] {
@@ -269,6 +280,32 @@ void TCadastroBase::montaTela()
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+}
+
+void TCadastroBase::limitaTamanhos()
+{
+    // A text longer than its column would be refused by the database on post.
+    const std::map<QString, int> tamanhos = TamanhosDasColunas(m_db, m_descricao.tabela);
+    for (const CampoEdicao &c : m_descricao.edicao) {
+        const auto it = tamanhos.find(c.coluna.toUpper());
+        if (it == tamanhos.end() || it->second <= 0 || c.comPontuacao)
+            continue;
+        const int tamanho = it->second;
+        QWidget *w = editDe(c.coluna);
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && c.mascara.isEmpty())
+            e->setMaxLength(tamanho);
+        else if (auto *cb = qobject_cast<QComboBox *>(w); cb && cb->lineEdit())
+            cb->lineEdit()->setMaxLength(tamanho);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            connect(m, &QPlainTextEdit::textChanged, m, [m, tamanho] {
+                const QString texto = m->toPlainText();
+                if (texto.size() <= tamanho)
+                    return;
+                QSignalBlocker bloqueio(m);
+                m->setPlainText(texto.left(tamanho));
+                m->moveCursor(QTextCursor::End);
+            });
+    }
 }
 
 void TCadastroBase::aplicaDireitos()
@@ -513,7 +550,8 @@ void TCadastroBase::gradeEnter()
     if (dados().isEmpty())
         return;
     if (ModoAbertura == 1 || !m_descricao.modoEscolha) {
-        PageControl1->setCurrentWidget(PaginaCadastro);
+        if (m_descricao.gradeAbreCadastro)
+            PageControl1->setCurrentWidget(PaginaCadastro);
         return;
     }
     escolhe();
@@ -565,21 +603,45 @@ bool TCadastroBase::teclaEsc()
     return true;
 }
 
+bool TCadastroBase::recusaTrocaDePagina()
+{
+    if (!dados().editing() || PageControl1->currentWidget() != PaginaCadastro || m_mudancaPropria)
+        return false;
+    platform::prompt().message(QString(),
+                               QString::fromUtf8("Para acessar a guia Consultar o usuário deverá concluir a "
+                                                 "operação atual!"),
+                               platform::PromptIcon::None);
+    return true;
+}
+
+namespace {
+
+// The keys with which the user turns the pages: Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PageUp, Ctrl+PageDown anywhere; the arrows, Home and End on the tabs.
+bool teclaDeTrocaDePagina(const QKeyEvent &tecla, bool naAba)
+{
+    const int k = tecla.key();
+    if (tecla.modifiers() & Qt::ControlModifier)
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown)
+            return true;
+    return naAba && (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down ||
+                     k == Qt::Key_Home || k == Qt::Key_End);
+}
+
+}
+
 bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PageControl1->tabBar() && event->type() == QEvent::MouseButtonPress) {
-        if (dados().editing() && PageControl1->currentWidget() == PaginaCadastro && !m_mudancaPropria) {
-            platform::prompt().message(QString(),
-                                       QString::fromUtf8("Para acessar a guia Consultar o usuário deverá concluir a "
-                                                         "operação atual!"),
-                                       platform::PromptIcon::None);
+    if (watched == PageControl1->tabBar() && (event->type() == QEvent::MouseButtonPress ||
+                                              event->type() == QEvent::Wheel))
+        if (recusaTrocaDePagina())
             return true;
-        }
-    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *tecla = static_cast<QKeyEvent *>(event);
     auto *w = qobject_cast<QWidget *>(watched);
+    if (teclaDeTrocaDePagina(*tecla, watched == PageControl1->tabBar()) && recusaTrocaDePagina())
+        return true;
     if (tecla->key() == Qt::Key_Escape)
         return teclaEsc();
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !qobject_cast<QPlainTextEdit *>(w) &&

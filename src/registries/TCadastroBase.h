@@ -86,6 +86,10 @@ private:
     void foca(const QString &coluna);
     void escolhe();
     void aplicaDireitos();
+    void limitaTamanhos();
+    // A page change asked for by the user while a record is in edit: shows
+    // the refusal; true when refused.
+    bool recusaTrocaDePagina();
     QVariant valorDaEdicao(const CampoEdicao &campo) const;
     bool teclaEsc();
 

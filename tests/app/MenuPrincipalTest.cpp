@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -337,4 +338,26 @@ TEST(MenuPrincipal, AFailingWindowShowsTheErrorBoxAndRedrawingResumes)
     EXPECT_TRUE(amb.prompt.entries()[0].text.contains(QStringLiteral("Table unknown BANCO")));
     EXPECT_EQ(MenuPrincipal::de(principal)->janela(QStringLiteral("TBanco")), nullptr);
     RegistraFabricaJanela(QStringLiteral("TBanco"), nullptr);
+}
+
+TEST(MenuPrincipal, SimItemFollowsTheWindowOfTheEntitysExercise)
+{
+    Ambiente amb;
+    TempDatabase t;
+    // Only the per-governo window is built.
+    RegistraFabricaJanela(ClasseSimPorGoverno, [](TPrincipal &) { return new QWidget; });
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(t.db().settings());
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    auto *utilitarios = principal.findChild<QMenu *>(QStringLiteral("Utilitrios1"));
+    ASSERT_NE(utilitarios, nullptr);
+    t.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) VALUES (1, 'X', 2022)"));
+    const std::pair<int, bool> casos[] = {{2022, false}, {2023, true}, {2024, true}, {2021, false}};
+    for (const auto &[exercicio, habilitado] : casos) {
+        t.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = :E"), {{QStringLiteral("E"), exercicio}});
+        emit utilitarios->aboutToShow();
+        EXPECT_EQ(menu->acao(QStringLiteral("SIM1"))->isEnabled(), habilitado) << exercicio;
+    }
+    RegistraFabricaJanela(ClasseSimPorGoverno, nullptr);
+    EXPECT_TRUE(amb.prompt.entries().empty());
 }

@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "platform/UserAccess.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTabBar>
+#include <QToolButton>
+#include <QEnterEvent>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 using namespace registries;
@@ -198,7 +203,8 @@ TEST(CadastroBanco, KeysDuplicatesAndDependencies)
     j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("NOVO"));
     EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT BANCOD FROM BANCO WHERE BANNOME = 'NOVO'")).toInt(), 2);
-    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+    // A saved bank only moves the focus to btnincluir.
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
 
     // A typed code above every stored one; the generator follows it.
     handler([&] { j->btnincluirClick(); });
@@ -750,4 +756,221 @@ TEST(CadastroEntidade, LogoPageInsertsShowsAndClearsThePicture)
     ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
     EXPECT_TRUE(a.db().scalar(QStringLiteral("SELECT ENTIMAGEM FROM ENTIDADE WHERE ENTCOD = 1")).isNull());
     DefineEscolhaImagemEntidade({});
+}
+
+TEST(CadastroBase, EscOnTheSearchPageClosesTheWindowWithItsFrame)
+{
+    Ambiente a;
+    MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
+    ASSERT_TRUE(menu);
+    for (int vez = 1; vez <= 2; ++vez) {
+        menu->executa(QStringLiteral("Banco1"));
+        ASSERT_EQ(a.principal->mdiArea()->subWindowList().size(), 1) << vez;
+        auto *j = qobject_cast<TCadastroBase *>(menu->janela(QStringLiteral("TBanco")));
+        ASSERT_TRUE(j);
+        ASSERT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+        tecla(j->Edit1, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(menu->janela(QStringLiteral("TBanco")), nullptr) << vez;
+        EXPECT_TRUE(a.principal->mdiArea()->subWindowList().isEmpty()) << vez;
+    }
+}
+
+TEST(CadastroBase, EditsHoldNoMoreThanTheirColumns)
+{
+    Ambiente a;
+    // A name longer than its column is cut as it is typed, and the record is saved.
+    auto uf = a.abre(&CriaUnidadeFederativa);
+    handler([&] { uf->btnincluirClick(); });
+    uf->defineTexto(QStringLiteral("UNIFEDERATIVADESC"), QString(30, u'N'));
+    uf->defineTexto(QStringLiteral("UNIFEDERATIVASIGLA"), QStringLiteral("NVX"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { uf->btnsalvarClick(); }));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM UNIDADEFEDERATIVA WHERE UNIFEDERATIVADESC = :D AND "
+                                             "UNIFEDERATIVASIGLA = 'NV'"),
+                              {{QStringLiteral("D"), QString(20, u'N')}}));
+
+    // Line edits, an editable list and a memo alike.
+    struct Caso {
+        TCadastroBase *(*cria)(TPrincipal &);
+        const char *coluna;
+        int tamanho;
+    };
+    for (const Caso &c : {Caso{&CriaBanco, "BANNOME", 40}, Caso{&CriaEntidade, "ENTNOME", 50},
+                          Caso{&CriaEntidade, "ENTCIDADE", 40}, Caso{&CriaHistoricoPadrao, "HISINTEGRA", 2000}}) {
+        auto j = a.abre(c.cria);
+        const QString coluna = QString::fromLatin1(c.coluna);
+        j->defineTexto(coluna, QString(c.tamanho + 7, u'X'));
+        EXPECT_EQ(j->textoDe(coluna), QString(c.tamanho, u'X')) << c.coluna;
+    }
+}
+
+TEST(CadastroBase, TheUserCannotTurnToTheSearchPageWhileEditing)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    auto j = a.abre(&CriaBanco);
+    handler([&] { j->btnalterarClick(); });
+    ASSERT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
+    const QString recusa = U("Para acessar a guia Consultar o usuário deverá concluir a operação atual!");
+    QWidget *nome = j->editDe(QStringLiteral("BANNOME"));
+    const struct {
+        QWidget *alvo;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+    } casos[] = {{nome, Qt::Key_Tab, Qt::ControlModifier},
+                 {nome, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                 {nome, Qt::Key_PageUp, Qt::ControlModifier},
+                 {nome, Qt::Key_PageDown, Qt::ControlModifier},
+                 {j->PageControl1->tabBar(), Qt::Key_Left, Qt::NoModifier},
+                 {j->PageControl1->tabBar(), Qt::Key_Home, Qt::NoModifier}};
+    for (const auto &c : casos) {
+        const size_t antes = a.prompt.entries().size();
+        tecla(c.alvo, c.tecla, c.mod);
+        EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro) << c.tecla;
+        ASSERT_EQ(a.prompt.entries().size(), antes + 1) << c.tecla;
+        EXPECT_EQ(a.prompt.texts().last(), recusa);
+    }
+    EXPECT_EQ(j->dados().state(), RowSet::State::Edit);
+
+    // In browse the keys turn the pages as usual.
+    j->dados().cancel();
+    ASSERT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+    const size_t antes = a.prompt.entries().size();
+    tecla(j->Edit1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
+    EXPECT_EQ(a.prompt.entries().size(), antes);
+}
+
+TEST(CadastroBase, WhatFollowsASaveAndACancelIsTheRegistrysOwn)
+{
+    Ambiente a;
+    // The entity keeps its data page after a cancel and after a save.
+    auto e = a.abre(&CriaEntidade);
+    handler([&] { e->btnalterarClick(); });
+    a.prompt.answer(true);
+    handler([&] { e->btncancelarClick(); });
+    EXPECT_EQ(e->dados().state(), RowSet::State::Browse);
+    EXPECT_EQ(e->PageControl1->currentWidget(), e->PaginaCadastro);
+    handler([&] { e->btnalterarClick(); });
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { e->btnsalvarClick(); }));
+    EXPECT_EQ(e->dados().state(), RowSet::State::Browse);
+    EXPECT_EQ(e->PageControl1->currentWidget(), e->PaginaCadastro);
+
+    // A standard history saved in a picker shows the search page and is not picked.
+    bool abertoAposSalvar = false;
+    QWidget *pagina = nullptr;
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        handler([&] { seletor.btnincluirClick(); });
+        seletor.defineTexto(QStringLiteral("HISNOME"), QStringLiteral("NOVO"));
+        seletor.defineTexto(QStringLiteral("HISINTEGRA"), QStringLiteral("TEXTO NOVO"));
+        seletor.defineTexto(QStringLiteral("HISVINCULA"), QStringLiteral("Empenho"));
+        a.prompt.answer(true);
+        EXPECT_TRUE(platform::runHandler([&] { seletor.btnsalvarClick(); }));
+        abertoAposSalvar = seletor.isVisible();
+        pagina = seletor.PageControl1->currentWidget() == seletor.PaginaConsulta ? seletor.PaginaConsulta : nullptr;
+        tecla(seletor.Edit1, Qt::Key_Escape);
+    });
+    const Escolha escolha = AbreSeletor(QStringLiteral("THistoricoPadrao"), *a.principal);
+    EXPECT_TRUE(abertoAposSalvar);
+    EXPECT_NE(pagina, nullptr);
+    EXPECT_EQ(escolha.Tag, 0);
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM HISTORICOPADRAO WHERE HISNOME = 'NOVO'")));
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroDireitos, TheRightsWindowListsTheButtonsByTheirCaptions)
+{
+    Ambiente a;   // declares the registries' buttons
+    QStringList legendas;
+    for (const platform::ButtonGroup &g : platform::UserAccess::declaredButtons())
+        if (g.form == QStringLiteral("TBanco"))
+            for (const platform::ButtonRight &b : g.buttons)
+                legendas << b.name + u'=' + b.caption;
+    EXPECT_EQ(legendas, (QStringList{"btnincluir=&Incluir", "btnalterar=&Alterar", "btnexcluir=&Excluir",
+                                     "btnsalvar=&Salvar", "btncancelar=&Cancelar", "btnimprimir=Im&primir"}));
+}
+
+TEST(CadastroBase, ButtonHintsReachTheHintPanelOfTheMainWindow)
+{
+    Ambiente a;
+    MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
+    menu->executa(QStringLiteral("Banco1"));
+    auto *j = qobject_cast<TCadastroBase *>(menu->janela(QStringLiteral("TBanco")));
+    ASSERT_TRUE(j);
+    const QList<QToolButton *> movimentos = j->navegador->findChildren<QToolButton *>();
+    ASSERT_FALSE(movimentos.isEmpty());
+    const std::pair<QWidget *, QString> casos[] = {
+        {j->btnsalvar, U("Salvar Alterações na Entidade - Alt + S")},
+        {j->btnimprimir, QStringLiteral("Imprimir - Alt + P")},
+        {movimentos.first(), QStringLiteral("Primeiro Registro")}};
+    for (const auto &[botao, dica] : casos) {
+        QEnterEvent entra(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(botao, &entra);
+        EXPECT_EQ(a.principal->painel(TPrincipal::PainelDica), dica);
+    }
+}
+
+TEST(CadastroCidades, KeysChecksOrderAndAGridThatDoesNothing)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (901, 6, 'ZZ XIQUE')"));
+    a.db().exec(QStringLiteral("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (905, 5, 'ZZ AURORA')"));
+    auto j = a.abre(&CriaCidade);
+    EXPECT_TRUE(j->dados().commandText().endsWith(QStringLiteral(" ORDER BY UNIFEDERATIVASIGLA")));
+
+    // "Cidade" in the field combo: the search and the next listings go by the city's name.
+    j->ComboBox1->setCurrentIndex(1);
+    j->Edit1->setText(QStringLiteral("zz"));
+    handler([&] { j->pesquisa(); });
+    EXPECT_EQ(a.codigos(j->dados(), QStringLiteral("CIDADECOD")), (QStringList{"905", "901"}));
+    EXPECT_TRUE(j->dados().commandText().endsWith(QStringLiteral(" ORDER BY CIDADEDESC")));
+
+    // Double click and Enter in the grid leave the search page.
+    j->dados().setCurrentRow(0);
+    j->JvDBGrid1->setFocus();
+    handler([&] { j->gradeEnter(); });
+    tecla(j->JvDBGrid1, Qt::Key_Return);
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+
+    // A new city takes the highest code shown plus one; the state is required.
+    handler([&] { j->btnincluirClick(); });
+    EXPECT_EQ(j->textoDe(QStringLiteral("CIDADECOD")), QStringLiteral("906"));
+    j->defineTexto(QStringLiteral("CIDADEDESC"), QStringLiteral("ZZ NOVA"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), QStringLiteral("Preencha o campo Unidade Federativa"));
+    EXPECT_EQ(j->focusWidget(), j->editDe(QStringLiteral("UNIFEDERATIVACOD")));
+    j->defineTexto(QStringLiteral("UNIFEDERATIVACOD"), QStringLiteral("CE"));
+    j->defineTexto(QStringLiteral("CIDADECOD"), QStringLiteral("901"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    j->defineTexto(QStringLiteral("CIDADECOD"), QStringLiteral("906"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT UNIFEDERATIVACOD FROM CIDADE WHERE CIDADECOD = 906")).toInt(), 6);
+
+    // A city renamed keeps its code; none is ever deleted.
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("CIDADECOD"), 901));
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("CIDADEDESC"), QStringLiteral("ZZ XIQUE XIQUE"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE CIDADECOD = 901")).toString(),
+              QStringLiteral("ZZ XIQUE XIQUE"));
+    handler([&] { j->btnexcluirClick(); });
+    EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Exclusão Negada!"));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM CIDADE WHERE CIDADECOD = 901")));
+    EXPECT_TRUE(a.prompt.allAnswered());
+
+    // The states' grid does nothing either.
+    auto uf = a.abre(&CriaUnidadeFederativa);
+    uf->JvDBGrid1->setFocus();
+    tecla(uf->JvDBGrid1, Qt::Key_Return);
+    handler([&] { uf->gradeEnter(); });
+    EXPECT_EQ(uf->PageControl1->currentWidget(), uf->PaginaConsulta);
 }
