@@ -14,8 +14,11 @@ void RegistraModuloSim()
 {
     // The hidden shortcuts of the SIM window are rights of their own, granted
     // in "Grupos" like any button, and each use leaves a log row.
+    // The budget submission and its deletion are buttons under rights.
     platform::UserAccess::declareButtons(FormularioSim, QStringLiteral("SIM"),
-                                         {{DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
+                                         {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
+                                          {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
+                                          {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}});
     DefineAcessoSim({[](const QString &direito) {
                          return Principal && Principal->UserControl1.hasButtonRight(FormularioSim, direito);
@@ -26,8 +29,10 @@ void RegistraModuloSim()
                      }});
 
     RegistraFabricaJanela(QStringLiteral("TFrmSimSIAFIC"), [](TPrincipal &principal) -> QWidget * {
-        if (!FrmSimSIAFIC)
+        if (!FrmSimSIAFIC) {
             FrmSimSIAFIC = new TFrmSimSIAFIC(principal.SQLConnection1, principal.CodigoGoverno);
+            principal.UserControl1.bindWindow(FrmSimSIAFIC, FormularioSim);
+        }
         return FrmSimSIAFIC;
     });
     RegistraFerramentasImportacaoSim();

@@ -111,9 +111,14 @@ void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &cod
         .bind(QStringLiteral("CODARQ"), codArq)
         .bind(QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int)));
     if (totais) {
-        q.bind(QStringLiteral("SOMAVARNEO"), SomatorioSim(totais[0]))
-            .bind(QStringLiteral("TOTSIM"), SomatorioSim(totais[1]))
-            .bind(QStringLiteral("TOTVARNEO"), SomatorioSim(totais[2]));
+        // A zero total is stored as an empty text, never null: a row with
+        // totals is told from one without by SOMAVARNEO not being null.
+        const auto total = [](const Currency &valor) {
+            return valor.isZero() ? QStringLiteral("") : SomatorioSim(valor);
+        };
+        q.bind(QStringLiteral("SOMAVARNEO"), total(totais[0]))
+            .bind(QStringLiteral("TOTSIM"), total(totais[1]))
+            .bind(QStringLiteral("TOTVARNEO"), total(totais[2]));
     }
     q.exec();
 }
@@ -230,13 +235,14 @@ void EscritorArquivoSim::gravaComTotais(const Currency &somatorio, const Currenc
 
 void EscritorArquivoSim::gravaTotal(const QString &bloco, const QString &ordem, const Currency &total)
 {
-    GravaArquivoSim(m_ctx, m_db, QString(), QString(), QString(), bloco, ordem, 0, m_ctx.governoRegistro(), total);
+    GravaArquivoSim(m_ctx, m_db, CodigoLinhaTotalSim, QString(), QString(), bloco, ordem, 0, m_ctx.governoRegistro(),
+                    total);
 }
 
 void EscritorArquivoSim::gravaTotalComTotais(const QString &bloco, const QString &ordem, const Currency &total,
                                              const Currency &somaVarneo, const Currency &totSim,
                                              const Currency &totVarneo)
 {
-    GravaArquivoSimComTotais(m_ctx, m_db, QString(), QString(), QString(), bloco, ordem, 0,
+    GravaArquivoSimComTotais(m_ctx, m_db, CodigoLinhaTotalSim, QString(), QString(), bloco, ordem, 0,
                              m_ctx.governoRegistro(), total, somaVarneo, totSim, totVarneo);
 }

@@ -108,6 +108,10 @@ inline const QString OcorrenciaAviso = QStringLiteral("Aviso");
 
 // --- The writer frame -------------------------------------------------------
 
+// CODARQ of a control-total row: an empty text, never null, so that every
+// comparison of CODARQ sees it.
+inline const QString CodigoLinhaTotalSim = QStringLiteral("");
+
 // A record kind as its writer registers it.
 struct TipoArquivoSim {
     QString codigo;     // "103"

@@ -194,7 +194,7 @@ Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia, 
 {
     auto q = db.query(QStringLiteral(
         "SELECT ARQUIVO, NOME, ORDEM, LINHAS, SOMATORIO, SOMAVARNEO FROM SIM_ARQUIVOS "
-        "WHERE MESANO = :M AND GOVERNO = :G AND CODARQ <> '000' ORDER BY BLOCO, ORDEM"));
+        "WHERE MESANO = :M AND GOVERNO = :G AND COALESCE(CODARQ, '') <> '000' ORDER BY BLOCO, ORDEM"));
     q.bind(QStringLiteral("M"), competencia).bind(QStringLiteral("G"), governo).exec();
     return Rows::fromQuery(q);
 }

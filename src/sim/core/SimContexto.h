@@ -66,6 +66,7 @@ struct SimContexto {
     int GovernoCamaraSim = 0;
     int LinhaSim = 0;           // the LINHA of the run's findings
     int PassoSim = 0;           // finished writer steps behind ProgressBar2
+    int ContadorRegistrosSim = 0;   // the window's row counter (source rows of the writers)
     QString MarcaCreditoEspecial;
 
     // --- the writers' line list and the counters --------------------------

@@ -105,6 +105,7 @@ void GeracaoSim::parametros()
     p.saldoContaExtraPorUg = ctx.SaldoExtraPorUgSim;
     p.codigoMunicipio = ctx.CodigoMunicipio;
     p.linhaSim = ctx.LinhaSim;
+    p.contadorRegistros = ctx.ContadorRegistrosSim;
 }
 
 int GeracaoSim::governoDoTipo(int tipo)
@@ -243,6 +244,8 @@ void GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
         AbrePastaNoExplorer(ctx.PastaSaida, false, false);
 }
 
+// Rows with totals (SOMAVARNEO not null; a zero total is stored empty) whose
+// sum differs from the accounting one, an empty side against a value included.
 bool GeracaoSim::somatoriosDiferentes()
 {
     return db.exists(QStringLiteral(
@@ -332,6 +335,8 @@ SimFimGeracao GeracaoSim::finalComErros()
 SimFimGeracao GeracaoSim::executa()
 {
     parametros();
+    // The writers' steps count afresh in every run.
+    ctx.PassoSim = 0;
     // 1-2
     ctx.GovernoCamaraSim = governoDoTipo(2);
     p.governoPrefeitura = governoDoTipo(1);
@@ -381,6 +386,8 @@ SimFimGeracao GeracaoSim::executa()
         SimVerificaBalancoAbertura(db, p, ligacoes);
     SimCorrigeComplementoReceitaOrcamento(db);
     ctx.LinhaSim = p.linhaSim = 100;
+    ctx.ContadorRegistrosSim = p.contadorRegistros = 0;
+    ctx.progressoItens(0, 0);
     SimVerificaUnidadeGestora99(db);
     SimVerificaAssinaturas(db, p, ligacoes);
     // 24

@@ -17,11 +17,16 @@ const QString kEmProcessamento = QStringLiteral(
 // Holds the governo's GOVERNOS row for the rest of the transaction. A second
 // workstation waits here until the first one's transaction ends, and then gets
 // an update conflict, after which it starts again and sees the first one's mark.
+// A governo without its row could be marked by two workstations at once, so
+// it is refused.
 void travaGoverno(platform::Database &db, int governo)
 {
     platform::Query q = db.query(QStringLiteral("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = :G WITH LOCK"));
     q.bind(QStringLiteral("G"), governo).exec();
-    q.next();
+    if (!q.next())
+        throw VarneoError(QStringLiteral("Governo %1 não cadastrado em GOVERNOS: a competência não pode ser "
+                                         "marcada.")
+                              .arg(governo));
 }
 
 template <typename F>
@@ -245,6 +250,8 @@ bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &
 {
     if (!SimPergunta(SimPerguntaBloqueio(p.competencia), false))
         return false;
-    SimGravaBloqueio(db, p.competencia, p.governo);
+    // Another workstation locked it meanwhile: this run delivers nothing.
+    if (!SimGravaBloqueio(db, p.competencia, p.governo))
+        SimParaComMensagem(kBloqueada);
     return true;
 }

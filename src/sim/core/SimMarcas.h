@@ -39,7 +39,8 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
                                      const SimLigacoesJanela &janela);
 
 // Writes the in-progress mark in one transaction, holding the governo's lock
-// so that two workstations cannot both mark the competence. Without assume it
+// so that two workstations cannot both mark the competence; a governo without
+// its GOVERNOS row is refused (VarneoError), as is its lock. Without assume it
 // marks only a free competence; with assume it replaces another run's
 // in-progress mark. A locked competence is never marked. Returns the state
 // found (Livre when it was marked).
@@ -58,7 +59,8 @@ void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &compet
 // governo's lock. False when the competence was already locked.
 bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo);
 
-// The lock question; Yes locks the competence. False for No.
+// The lock question; Yes locks the competence. False for No. A competence
+// found locked already stops with the lock test's message.
 bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &p);
 
 // The lock question's text for the competence.

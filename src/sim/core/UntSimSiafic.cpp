@@ -226,11 +226,14 @@ void TFrmSimSIAFIC::montaJanela()
     BtnSair = botao(Mensal, QStringLiteral("BtnSair"), QStringLiteral("Sair"), 286, false);
 
     Orcamento = painel(this, QStringLiteral("Orcamento"));
-    Button22 = botao(Orcamento, QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento"), 6, false);
-    Button26 = botao(Orcamento, QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento"), 34, false);
+    // The user-access rights decide who sees the two budget buttons (ModuloSim binds them).
+    Button22 = botao(Orcamento, QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento"), 6);
+    Button26 = botao(Orcamento, QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento"), 34);
     BtnImprimirOficio = botao(Orcamento, QStringLiteral("BtnImprimirOficio"), QStringLiteral("Imprimir Ofício"), 62, false);
     BtnImprimirEtiquetas = botao(Orcamento, QStringLiteral("BtnImprimirEtiquetas"), QStringLiteral("Imprimir Etiquetas"), 90, false);
     BtnExportarHistoricoOrc = botao(Orcamento, QStringLiteral("BtnExportarHistoricoOrc"), QStringLiteral("Exportar Histórico"), 118, false);
+    // Switched off while the budget submission runs; like the monthly "Sair" it has no action here.
+    Button44 = botao(Orcamento, QStringLiteral("Button44"), QStringLiteral("Sair"), 286);
     Orcamento->hide();
 
     Auditoria = painel(this, QStringLiteral("Auditoria"));
@@ -579,6 +582,7 @@ void TFrmSimSIAFIC::Button22Click()
     l.abreRelatorioErros = [] { TErroSim::imprimeDireto(1); };
     l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, true, true); };
     l.focaMunicipio = [this] { Edit1->setFocus(); };
+    l.habilitaSair = [this](bool habilitado) { Button44->setEnabled(habilitado); };
     l.habilitaBotoes = [this](bool simula, bool conferencia, bool apaga) {
         Button3->setEnabled(simula);
         BtnRelConferencia->setEnabled(conferencia);

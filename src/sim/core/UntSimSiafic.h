@@ -114,6 +114,7 @@ public:
     QPushButton *BtnImprimirOficio = nullptr;
     QPushButton *BtnImprimirEtiquetas = nullptr;
     QPushButton *BtnExportarHistoricoOrc = nullptr;
+    QPushButton *Button44 = nullptr;         // "Sair" of the budget panel
     // Auditoria
     QPushButton *Button35 = nullptr;         // "Balancete"
     // Panel1

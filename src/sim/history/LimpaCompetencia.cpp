@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimPreparacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,8 +141,9 @@ QString comando(const Passo &passo)
     const QString tabela = QString::fromLatin1(passo.tabela);
     const bool registro = tabela == QLatin1String("SIM_ARQUIVOS");
     const QString coluna = registro ? QStringLiteral("MESANO") : tabela.mid(4, 2) + QStringLiteral("_COMPETENCIA");
-    QString competencia = coluna + (passo.alcance == Alcance::Esta ? QStringLiteral(" = :COMP")
-                                                                   : QStringLiteral(" >= :COMP"));
+    // Later competences compare by year, then month (the texts are MMYYYY).
+    QString competencia = passo.alcance == Alcance::Esta ? coluna + QStringLiteral(" = :COMP")
+                                                         : SimChaveAnoMesSql(coluna) + QStringLiteral(" >= :CHAVE");
     if (passo.extra == Extra::TambemSemCompetencia)
         competencia = QStringLiteral("(%1 OR %2 IS NULL OR %2 = '')").arg(competencia, coluna);
     QStringList condicoes{competencia};
@@ -196,7 +198,11 @@ void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
     for (const Passo &passo : Passos) {
         if (!aplica(passo.condicao, ctx))
             continue;
-        platform::Params params{{QStringLiteral("COMP"), ctx.Competencia}};
+        platform::Params params;
+        if (passo.alcance == Alcance::Esta)
+            params.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+        else
+            params.emplace_back(QStringLiteral("CHAVE"), ctx.anoCompetencia() + ctx.mesCompetencia());
         if (passo.governo != Governo::Qualquer)
             params.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
         db.exec(comando(passo), params);

@@ -1,4 +1,6 @@
 #include "sim/core/SimConferencia.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimContexto.h"
 
 #include "TestSupport.h"
 
@@ -81,4 +83,31 @@ TEST(SimConferencia, RegisterRowsCountAndBothPages)
     const QStringList pv = PreparaConferenciaSim(vazio).pages[0].lines();
     EXPECT_TRUE(pv.contains("0 - Arquivos Presentes na Remessa"));
     EXPECT_TRUE(pv.filter(".BAS").isEmpty());
+}
+
+TEST(SimConferencia, TotalRowsOfTheWriterFramePrintWithTheirFile)
+{
+    testing_support::TempDatabase temp;
+    auto &db = temp.db();
+    SimContexto ctx;
+    ctx.Competencia = QStringLiteral("032023");
+    ctx.GovernoAtual = 1;
+    ctx.CodigoMunicipio = QStringLiteral("057");
+    EscritorArquivoSim escritor(ctx, db, {"302", "BD", "BAL", "BALANCETE DE DESPESAS", "D", "1"});
+    escritor.gravaTotal(QStringLiteral("D"), QStringLiteral("600Empenhado"), Currency::fromInteger(99));
+    escritor.gravaTotalComTotais(QStringLiteral("D"), QStringLiteral("602Pago"), Currency::fromInteger(7),
+                                 Currency::fromInteger(7), Currency(), Currency());
+    db.exec("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', 'N', 1)");
+
+    const Rows linhas = ArquivosConferenciaSim(db, "032023", 1);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(ContaArquivosPresentesSim(db, "032023", 1), 0);   // total rows are not files
+
+    DadosConferenciaSim d;
+    d.data = QDate(2023, 4, 5);
+    d.arquivos = linhas;
+    d.porGoverno = false;
+    const QStringList p1 = PreparaConferenciaSim(d).pages[0].lines();
+    EXPECT_TRUE(p1.contains("Empenhad 99,00")) << p1.join('\n').toStdString();
+    EXPECT_TRUE(p1.contains("Pago 7,00 7,00")) << p1.join('\n').toStdString();
 }

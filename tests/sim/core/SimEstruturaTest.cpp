@@ -244,6 +244,8 @@ TEST_F(SimEstruturaTeste, CarrierOfTheBudgetUnits)
 
 TEST_F(SimEstruturaTeste, RevenueBudgetComplementAndExtraBudgetAccountNames)
 {
+    // An older database, whose complement column takes nulls.
+    ASSERT_TRUE(db().execSchema(QStringLiteral("ALTER TABLE SIM_RE201 ALTER RE_CD_RUBRICA_COM DROP NOT NULL")));
     sql("INSERT INTO SIM_RE201 (RE_COMPETENCIA, RE_CD_RUBRICA_COM) VALUES ('002023', NULL)");
     sql("INSERT INTO SIM_RE201 (RE_COMPETENCIA, RE_CD_RUBRICA_COM) VALUES ('002023', '')");
     sql("INSERT INTO SIM_RE201 (RE_COMPETENCIA, RE_CD_RUBRICA_COM) VALUES ('002023', '123')");

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <zip.h>
 
@@ -272,6 +274,51 @@ TEST_F(SimGeracaoRunTeste, WarningsOnlyAndNoToTheLastQuestionKeepMarkFilesAndHis
     EXPECT_EQ(arquivosDaPasta().size(), int(esperados.size()));
     EXPECT_GT(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '032023' AND CODARQ <> '000'"), 0);
     EXPECT_EQ(conferencias.size(), 1u);
+}
+
+TEST_F(SimGeracaoRunTeste, WarningsOnlyAndASumDifferingEitherWayRemovesTheCompetenceSilently)
+{
+    struct Caso {
+        int somatorio, somaVarneo;
+    };
+    for (const Caso c : {Caso{0, 5}, Caso{5, 0}}) {
+        acaoDoEscritor = [c](const QString &botao, SimContexto &ctx, platform::Database &d) {
+            if (botao != QStringLiteral("B703"))
+                return;
+            GravaErroSim(ctx, d, OcorrenciaAviso, "T", "R", "C", "aviso do escritor", "", "", 0);
+            ctx.LinhasArquivoSim = QStringList{"x"};
+            GravaArquivoSimComTotais(ctx, d, "703", "ZZ202303.CRD", "Totais", "B", "1", 1, ctx.GovernoAtual,
+                                     Currency::fromInteger(c.somatorio), Currency::fromInteger(c.somaVarneo),
+                                     Currency(), Currency());
+        };
+        EXPECT_EQ(gera(), SimFimGeracao::Removida) << c.somatorio << '/' << c.somaVarneo;
+        EXPECT_TRUE(textos().isEmpty()) << textos().join("\n").toStdString();
+        EXPECT_EQ(marca(), QStringLiteral("-"));
+        EXPECT_TRUE(arquivosDaPasta().isEmpty());
+    }
+}
+
+TEST_F(SimGeracaoRunTeste, ARunCountsItsStepsAndRowsAfresh)
+{
+    // What an earlier run of the same window left behind.
+    ctx.PassoSim = 57;
+    ctx.ContadorRegistrosSim = 12;
+    std::vector<int> itens, geral;
+    ctx.mostraProgressoItens = [&](int v) { itens.push_back(v); };
+    ctx.mostraProgressoGeral = [&](int v) { geral.push_back(v); };
+    std::optional<std::pair<std::vector<int>, int>> noPrimeiroEscritor;
+    acaoDoEscritor = [&](const QString &, SimContexto &c, platform::Database &) {
+        if (!noPrimeiroEscritor)
+            noPrimeiroEscritor = {itens, c.ContadorRegistrosSim};
+    };
+    prompt.answer(true);
+    prompt.answer(false);
+    EXPECT_EQ(gera(), SimFimGeracao::Removida);
+    ASSERT_TRUE(noPrimeiroEscritor);
+    EXPECT_EQ(noPrimeiroEscritor->first, std::vector<int>{0});
+    EXPECT_EQ(noPrimeiroEscritor->second, 0);
+    ASSERT_FALSE(geral.empty());
+    EXPECT_LE(*std::max_element(geral.begin(), geral.end()), 100);
 }
 
 TEST_F(SimGeracaoRunTeste, NoToTheFirstQuestionOfACleanRunRemovesTheHistory)

@@ -228,6 +228,24 @@ TEST_F(SimMarcasTeste, MarkInProgressThenLockAndRemove)
     EXPECT_EQ(marcas("N"), 0);
 }
 
+TEST_F(SimMarcasTeste, AGovernoWithoutItsRowIsNeitherMarkedNorLocked)
+{
+    p.governo = 9;
+    EXPECT_THROW(SimMarcaEmProcessamento(db(), p, janela), VarneoError);
+    EXPECT_THROW(SimGravaBloqueio(db(), "032023", 9), VarneoError);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS"), 0);
+}
+
+TEST_F(SimMarcasTeste, ALockWrittenMeanwhileStopsTheLockInsteadOfReportingIt)
+{
+    SimMarcaEmProcessamento(db(), p, janela);
+    marca("032023", "S");   // another workstation locked the competence
+    prompt.answer(true);
+    EXPECT_PARA(SimBloqueiaCompetencia(db(), p));
+    EXPECT_EQ(textos().last(), kBloqueada);
+    EXPECT_EQ(marcas("S"), 1);
+}
+
 TEST_F(SimMarcasTeste, NoToTheLockQuestionLeavesTheMark)
 {
     SimMarcaEmProcessamento(db(), p, janela);

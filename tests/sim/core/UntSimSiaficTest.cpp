@@ -4,6 +4,7 @@
 #include "app/Janelas.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/UserAccess.h"
 #include "sim/core/ModuloSim.h"
 #include "sim/core/SimArquivos.h"
 #include "TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -407,4 +409,51 @@ TEST_F(JanelaSim, GerarSimIsEnabledOnShowAndRunsTheMonthlyRun)
     EXPECT_TRUE(w->Gera2010->isEnabled());
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(JanelaSim, BudgetButtonsStartTheSubmissionAndItsDeletion)
+{
+    municipio(t.db());
+    {
+        TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+        w.RadioButton2->click();
+        EXPECT_TRUE(w.Button22->isEnabled());
+        EXPECT_TRUE(w.Button26->isEnabled());
+        ASSERT_NE(w.Button44, nullptr);
+        EXPECT_EQ(w.Button44->text(), QStringLiteral("Sair"));
+        EXPECT_EQ(w.Button44->parentWidget(), w.Orcamento);
+
+        // The submission runs to its value question; its "Sair" is given back at the stop.
+        w.Button44->setEnabled(false);
+        prompt.answer(false);
+        w.Button22->click();
+        ASSERT_EQ(prompt.entries().size(), 1u);
+        EXPECT_EQ(prompt.entries()[0].caption, QStringLiteral("Valor do Orçamento"));
+        EXPECT_TRUE(w.Button44->isEnabled());
+
+        prompt.answer(false);
+        w.Button26->click();
+        EXPECT_EQ(prompt.texts().last(), QStringLiteral("Remover Histórico do Orçamento SIM?"));
+        EXPECT_TRUE(prompt.allAnswered());
+    }
+
+    // Opened through its factory the window is under the user-access rights:
+    // before any login nobody holds them.
+    RegistraModuloSim();
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(t.db().settings());
+    principal.CodigoGoverno = QStringLiteral("1");
+    QPointer<QWidget> janela = FabricaDeJanela(QStringLiteral("TFrmSimSIAFIC"))(principal);
+    auto *w = qobject_cast<TFrmSimSIAFIC *>(janela.data());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Button22->isEnabled());
+    EXPECT_FALSE(w->Button26->isEnabled());
+    QStringList legendas;
+    for (const platform::ButtonGroup &g : platform::UserAccess::declaredButtons())
+        if (g.form == QStringLiteral("TFrmSimSIAFIC"))
+            for (const platform::ButtonRight &b : g.buttons)
+                legendas << b.name + u'=' + b.caption;
+    EXPECT_TRUE(legendas.contains(QStringLiteral("Button22=Gerar Orçamento")));
+    EXPECT_TRUE(legendas.contains(QStringLiteral("Button26=Excluir Orçamento")));
+    delete janela;
 }

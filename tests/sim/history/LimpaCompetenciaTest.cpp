@@ -89,6 +89,20 @@ TEST_F(Limpeza, LaterCompetencesOfTheGovernoOrNoneGo)
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
+TEST_F(Limpeza, LaterCompetencesCompareYearThenMonth)
+{
+    // A February run keeps the December before and takes the months after.
+    ctx.Exercicio = 2024;
+    ctx.Competencia = QStringLiteral("022024");
+    const QStringList meses{QStringLiteral("112023"), QStringLiteral("122023"), QStringLiteral("012024"),
+                            QStringLiteral("022024"), QStringLiteral("032024"), QStringLiteral("012025")};
+    for (const char *tabela : {"SIM_NE601", "SIM_BC305", "SIM_CT513"})
+        linhas(QString::fromLatin1(tabela), meses, {1});
+    LimpaCompetencia(ctx, t.db());
+    for (const char *tabela : {"SIM_NE601", "SIM_BC305", "SIM_CT513"})
+        EXPECT_EQ(restam(QString::fromLatin1(tabela)), (QStringList{"012024/1", "112023/1", "122023/1"})) << tabela;
+}
+
 TEST_F(Limpeza, BudgetAndCreditTablesOfEveryGovernoForThePrefeitura)
 {
     for (const char *tabela : {"SIM_OR103", "SIM_CA701"})
