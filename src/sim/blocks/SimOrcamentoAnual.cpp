@@ -181,11 +181,21 @@ std::pair<QString, QString> GeracaoOrcamentoSim::fonte(const QString &codigo, co
 
 void GeracaoOrcamentoSim::alteracoesDeEstrutura()
 {
-    m_db.execSchema(QStringLiteral("ALTER TABLE SIM_RE201 ADD RE_CD_RUBRICA_COM VARCHAR(3) NOT NULL"));
+    // Each statement may fail because the column or the key is there already
+    // (the drop, because the key is missing); any other failure is shown and
+    // the run goes on.
+    QString erro;
+    if (!m_db.execSchema(QStringLiteral("ALTER TABLE SIM_RE201 ADD RE_CD_RUBRICA_COM VARCHAR(3) NOT NULL"), &erro)
+        && !m_db.columnExists(QStringLiteral("SIM_RE201"), QStringLiteral("RE_CD_RUBRICA_COM")))
+        MostraAviso(QStringLiteral("Não foi possível incluir a coluna RE_CD_RUBRICA_COM em SIM_RE201: ") + erro);
     m_db.execSchema(QStringLiteral("ALTER TABLE SIM_RE201 DROP CONSTRAINT PK_SIM_RE201"));
-    m_db.execSchema(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_SIM_RE201 PRIMARY KEY "
-                                   "(RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
-                                   "RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM)"));
+    if (!m_db.execSchema(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_SIM_RE201 PRIMARY KEY "
+                                        "(RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
+                                        "RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM)"),
+                         &erro)
+        && !m_db.exists(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = "
+                                       "'PK_SIM_RE201'")))
+        MostraAviso(QStringLiteral("Não foi possível criar a chave PK_SIM_RE201 de SIM_RE201: ") + erro);
 }
 
 void GeracaoOrcamentoSim::apagaOrcamento()
@@ -711,6 +721,9 @@ void GeracaoOrcamentoSim::passoReceita()
             return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("U.O."), QString(),
                              QStringLiteral("Unidade Orçamentária Inexistente"), orgao + u'-' + unidade, rubrica, 0};
         case RecusaSim::ChavePrimaria:
+            // The key leaves out the competence: a row of another competence
+            // refuses this one, whose line would be missing from the file.
+            ++m_achados;
             return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), QStringLiteral("Registro já existe no Banco"),
                              QStringList{orgao, unidade, q.text(QStringLiteral("ORCNATUREZARECEITA")),
                                          q.text(QStringLiteral("FONVINCULACAO")),

@@ -427,3 +427,49 @@ TEST(ValorCentavosOrcamentoSim, CentsWithAPointBeforeTheLastTwo)
 }
 
 }
+
+TEST_F(OrcamentoAnual, TheRevenueKeyIsAddedAndAFailureToAddItIsShown)
+{
+    ctx.CodigoMunicipio.clear();   // the run stops right after its schema additions
+    const QString chave = QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = 'PK_SIM_RE201'");
+    {
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(gera());
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Falta Informar o Código do Muicípio")});
+        EXPECT_EQ(t.db().scalar(chave).toInt(), 1);
+    }
+    // Two rows of one key left by an older run keep the key from being added.
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE SIM_RE201 DROP CONSTRAINT PK_SIM_RE201")));
+    for (int i = 0; i < 2; ++i)
+        exec("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
+             "RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM, RE_COMPETENCIA) "
+             "VALUES ('01', '01', '111250010100', '1', '500000000', '123', '012023')");
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(gera());
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Não foi possível criar a chave PK_SIM_RE201 de SIM_RE201: ")))
+        << prompt.texts()[0].toStdString();
+    EXPECT_EQ(t.db().scalar(chave).toInt(), 0);
+}
+
+TEST_F(OrcamentoAnual, ARevenueRowOfAnotherCompetenceUnderTheSameKeyBlocksTheExpenseFiles)
+{
+    orcamento();
+    // A monthly row left in the history under the key of the budget's first revenue row.
+    exec("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
+         "RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM, RE_COMPETENCIA) "
+         "VALUES ('01', '01', '111250010100', '1', '500000000', '123', '052023')");
+    ScriptedPrompt prompt;
+    prompt.answer(true);   // the budget's values
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(prompt.allAnswered());
+    for (const char *f : {"DE202401.ORC", "PG202401.ORC", "PA202401.ORC", "EP202401.ORC"})
+        EXPECT_FALSE(existe(f)) << f;
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(conta("FERIADO"), 0);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = 'Registro já existe no Banco' "
+                                           "AND OCORRENCIA3 = 'Erro'"))
+                  .toInt(),
+              1);
+}
