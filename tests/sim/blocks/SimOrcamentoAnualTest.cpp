@@ -471,5 +471,5 @@ TEST_F(OrcamentoAnual, ARevenueRowOfAnotherCompetenceUnderTheSameKeyBlocksTheExp
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = 'Registro já existe no Banco' "
                                            "AND OCORRENCIA3 = 'Erro'"))
                   .toInt(),
-              1);
+              2);   // both source rows of that key
 }
