@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/tools/BalanceteReceitaSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -11,6 +12,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresOrcamento(r);
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
+        RegistraBalanceteReceita(r);
         return r;
     }();
     return registro;

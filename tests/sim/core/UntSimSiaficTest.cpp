@@ -4,6 +4,7 @@
 #include "app/Janelas.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Report.h"
 #include "sim/core/ModuloSim.h"
 #include "sim/core/SimArquivos.h"
 #include "TestSupport.h"
@@ -407,4 +408,21 @@ TEST_F(JanelaSim, GerarSimIsEnabledOnShowAndRunsTheMonthlyRun)
     EXPECT_TRUE(w->Gera2010->isEnabled());
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(JanelaSim, BalanceteShowsTheRevenueComparisonOfTheCompetence)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 2);
+    std::vector<QStringList> mostrados;
+    platform::report::setPreview([&](const platform::report::PreparedReport &p) { mostrados.push_back(p.lines()); });
+    w.RadioButton3Click();
+    w.Button35->click();
+    platform::report::setPreview({});
+    ASSERT_EQ(mostrados.size(), 1u) << prompt.texts().join("\n").toStdString();
+    EXPECT_TRUE(mostrados[0].contains(
+        QStringLiteral(" Comparativo Balancete da Receita SIM - Balancete da Receita Contábil")));
+    EXPECT_EQ(w.contexto().ModoBalanceteSim, 0);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Balancete de Receitas Orçamentárias"));
 }
