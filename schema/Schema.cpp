@@ -52,6 +52,22 @@ QByteArray digest(const QStringList &scripts)
     return hash.result().toHex();
 }
 
+namespace {
+
+void runResource(platform::Database &db, const QString &script)
+{
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("Script %1 não encontrado").arg(script));
+    try {
+        db.runScript(QString::fromUtf8(file.readAll()));
+    } catch (const DatabaseError &e) {
+        throw DatabaseError(QStringLiteral("%1: %2").arg(QFileInfo(script).fileName(), e.message()));
+    }
+}
+
+}
+
 void createDatabase(platform::Database &db, const QString &path, Content content)
 {
     platform::createDatabaseFile(path);
@@ -59,16 +75,18 @@ void createDatabase(platform::Database &db, const QString &path, Content content
     settings.database = path;
     settings.userName = QStringLiteral("SYSDBA");
     db.configure(settings);
-    for (const QString &script : scripts(content)) {
-        QFile file(script);
-        if (!file.open(QIODevice::ReadOnly))
-            throw DatabaseError(QStringLiteral("Script %1 não encontrado").arg(script));
-        try {
-            db.runScript(QString::fromUtf8(file.readAll()));
-        } catch (const DatabaseError &e) {
-            throw DatabaseError(QStringLiteral("%1: %2").arg(QFileInfo(script).fileName(), e.message()));
+    for (const QString &script : scripts(content))
+        runResource(db, script);
+}
+
+void runScript(platform::Database &db, const QString &fileName)
+{
+    for (const QString &script : scripts(Content::Structure))
+        if (QFileInfo(script).fileName() == fileName) {
+            runResource(db, script);
+            return;
         }
-    }
+    throw DatabaseError(QStringLiteral("Script %1 não encontrado").arg(fileName));
 }
 
 }

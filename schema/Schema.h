@@ -23,4 +23,8 @@ QByteArray digest(const QStringList &scripts);
 // which is left configured for that file. Throws DatabaseError.
 void createDatabase(platform::Database &db, const QString &path, Content content);
 
+// Runs the one script of this folder with that file name on db: a table that a
+// command makes when the database lacks it. Throws DatabaseError.
+void runScript(platform::Database &db, const QString &fileName);
+
 }

@@ -4,6 +4,7 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
+#include "sim/tools/BalanceteReceitaSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -13,6 +14,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         RegistraVerificadorSim(r);
+        RegistraBalanceteReceita(r);
         return r;
     }();
     return registro;

@@ -104,34 +104,54 @@ Report paginaArquivos(const DadosConferenciaSim &d)
 
 Report paginaBalancete(const DadosConferenciaSim &d)
 {
+    PaginaBalanceteReceitaSim p;
+    p.municipio = d.municipio;
+    p.data = d.data;
+    p.titulo = QStringLiteral("Comparativo Balancete da Receita SIM - Balancete da Receita Contábil");
+    p.rodape = QStringLiteral("SIM - Sistema de Informações Municipais - Versão 2020.05.03.1");
+    p.linhas = d.balancete;
+    return RelatorioBalanceteReceitaSim(p);
+}
+
+}
+
+Report RelatorioBalanceteReceitaSim(const PaginaBalanceteReceitaSim &pagina)
+{
     Report r;
-    r.name = QStringLiteral("Conferência SIM");
+    r.name = pagina.titulo.trimmed();
     r.pageSize = QPageSize(QPageSize::A4);
     r.landscape = true;
-    r.variables[QStringLiteral("MUNICIPIO")] = d.municipio;
-    const QString data = DataPorExtensoSim(d.data);
+    r.variables[QStringLiteral("MUNICIPIO")] = pagina.municipio;
+    r.variables[QStringLiteral("ENTNOME")] = pagina.entidade;
+    const QString data = DataPorExtensoSim(pagina.data);
     const double W = LarguraPaisagem;
 
-    r.title.height = 8;
-    r.title.add(Item::label({0, 0, W, 7},
-                            QStringLiteral("Comparativo Balancete da Receita SIM - Balancete da Receita Contábil"),
-                            Align::Center));
-    r.pageHeader.height = 22;
-    r.pageHeader.add(Item::computed({0, 0, W, 6},
+    double y = 0;
+    if (!pagina.entidade.isEmpty()) {
+        r.pageHeader.add(Item::variable({0, y, W, 6}, QStringLiteral("ENTNOME"), Align::Center));
+        y += 7;
+    }
+    r.pageHeader.add(Item::computed({0, y, W, 6},
                                     [data](const Context &c) { return c.variable("MUNICIPIO").toString() + "," + data; },
                                     Align::Right));
-    r.pageHeader.add(Item::label({120, 7, 66, 6}, QStringLiteral("Receita Orçamentária SIM - A"), Align::Center));
-    r.pageHeader.add(Item::label({188, 7, 66, 6}, QStringLiteral("Receita Orçamentária Varneo - B"), Align::Center));
+    y += 7;
+    r.pageHeader.add(Item::label({0, y, W, 7}, pagina.titulo, Align::Center));
+    y += 8;
+    r.pageHeader.add(Item::label({120, y, 66, 6}, QStringLiteral("Receita Orçamentária SIM - A"), Align::Center));
+    r.pageHeader.add(Item::label({188, y, 66, 6}, QStringLiteral("Receita Orçamentária Varneo - B"), Align::Center));
+    y += 7;
     const QStringList colunas = {"Arrecadado", "Anulado", "Rec. Líquida"};
-    r.pageHeader.add(Item::label({0, 14, 8, 6}, QStringLiteral("OR")));
-    r.pageHeader.add(Item::label({9, 14, 8, 6}, QStringLiteral("UO")));
-    r.pageHeader.add(Item::label({18, 14, 28, 6}, QStringLiteral("Classificação")));
-    r.pageHeader.add(Item::label({47, 14, 72, 6}, QStringLiteral("Descrição da Receita")));
+    r.pageHeader.add(Item::label({0, y, 8, 6}, QStringLiteral("OR")));
+    r.pageHeader.add(Item::label({9, y, 8, 6}, QStringLiteral("UO")));
+    r.pageHeader.add(Item::label({18, y, 28, 6}, QStringLiteral("Classificação")));
+    r.pageHeader.add(Item::label({47, y, 72, 6}, QStringLiteral("Descrição da Receita")));
     for (int g = 0; g < 2; ++g)
         for (int i = 0; i < 3; ++i)
-            r.pageHeader.add(Item::label({120 + g * 68.0 + i * 22.0, 14, 22, 6}, colunas[i], Align::Right));
-    r.pageHeader.add(Item::label({256, 14, 21, 6}, QStringLiteral("A-B"), Align::Right));
-    r.pageHeader.add(Item::rule({0, 21, W, 0}));
+            r.pageHeader.add(Item::label({120 + g * 68.0 + i * 22.0, y, 22, 6}, colunas[i], Align::Right));
+    r.pageHeader.add(Item::label({256, y, 21, 6}, QStringLiteral("A-B"), Align::Right));
+    y += 7;
+    r.pageHeader.add(Item::rule({0, y, W, 0}));
+    r.pageHeader.height = y + 1;
 
     auto valor = [](const char *coluna) {
         return [c = QString::fromLatin1(coluna)](const Context &ctx) { return dinheiro(ctx.field(c)).formatBr(); };
@@ -141,7 +161,7 @@ Report paginaBalancete(const DadosConferenciaSim &d)
             return (dinheiro(ctx.field(ca)) - dinheiro(ctx.field(cb))).formatBr();
         };
     };
-    r.master.rows = d.balancete;
+    r.master.rows = pagina.linhas;
     r.master.band.height = 5;
     r.master.band.add(Item::field({0, 0, 8, 5}, QStringLiteral("BR_CODIGO_ORGAO")));
     r.master.band.add(Item::field({9, 0, 8, 5}, QStringLiteral("BR_CODIGO_UNIDADE")));
@@ -158,7 +178,7 @@ Report paginaBalancete(const DadosConferenciaSim &d)
 
     // Footer sums of the six amount columns and of BR_PREVISAO.
     Currency soma[7];
-    const Rows &b = d.balancete;
+    const Rows &b = pagina.linhas;
     for (int i = 0; i < b.size(); ++i) {
         const Currency am = dinheiro(b.value(i, "BR_ARECADADO_MES")), nm = dinheiro(b.value(i, "BR_ANULACAO_MES"));
         const Currency aa = dinheiro(b.value(i, "BR_ARRECADADO_ATE_MES")),
@@ -174,11 +194,9 @@ Report paginaBalancete(const DadosConferenciaSim &d)
         r.summary.add(Item::label({x[i], 1, i == 6 ? 21.0 : 22.0, 5}, soma[i].formatBr(), Align::Right));
 
     r.pageFooter.height = 8;
-    r.pageFooter.add(Item::label({0, 2, 200, 5}, QStringLiteral("SIM - Sistema de Informações Municipais - Versão 2020.05.03.1")));
+    r.pageFooter.add(Item::label({0, 2, 200, 5}, pagina.rodape));
     r.pageFooter.add(Item::pageNumber({200, 2, 77, 5}));
     return r;
-}
-
 }
 
 PreparedReport PreparaConferenciaSim(const DadosConferenciaSim &dados)

@@ -33,6 +33,21 @@ QString DataPorExtensoSim(const QDate &data);
 // Characters 4 to 11 of a register row's ORDEM ("600Empenhado" -> "Empenhad").
 QString RotuloOrdemSim(const QString &ordem);
 
+// The revenue balance comparison on its own (A4 landscape): an optional
+// entity line centred, the municipality and date, the title and the column
+// headings on every page; one line per SIM_BR row with the eleven columns; a
+// total line; the footer text and the page number.
+struct PaginaBalanceteReceitaSim {
+    QString entidade;   // none when empty
+    QString municipio;
+    QDate data;
+    QString titulo;
+    QString rodape;
+    // The columns of DadosConferenciaSim::balancete.
+    platform::report::Rows linhas;
+};
+platform::report::Report RelatorioBalanceteReceitaSim(const PaginaBalanceteReceitaSim &pagina);
+
 // Both pages filled.
 platform::report::PreparedReport PreparaConferenciaSim(const DadosConferenciaSim &dados);
 

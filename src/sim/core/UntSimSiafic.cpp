@@ -242,7 +242,7 @@ void TFrmSimSIAFIC::montaJanela()
     Orcamento->hide();
 
     Auditoria = painel(this, QStringLiteral("Auditoria"));
-    Button35 = botao(Auditoria, QStringLiteral("Button35"), QStringLiteral("Balancete"), 6, false);
+    Button35 = botao(Auditoria, QStringLiteral("Button35"), QStringLiteral("Balancete"), 6);
     Auditoria->hide();
     ContasGoverno = painel(this, QStringLiteral("ContasGoverno"));
     ContasGoverno->hide();
@@ -284,6 +284,7 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
     connect(Button22, &QPushButton::clicked, this, handler([this] { Button22Click(); }));
     connect(Button26, &QPushButton::clicked, this, handler([this] { Button26Click(); }));
+    connect(Button35, &QPushButton::clicked, this, handler([this] { Button35Click(); }));
     connect(Label8, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label8DblClick(); }));
     connect(Label9, &RotuloSim::clicadoDuasVezes, this, handler([this] { Label9DblClick(); }));
     connect(Label10, &RotuloSim::clicado, this, handler([this] { Label10Click(); }));
@@ -600,6 +601,12 @@ void TFrmSimSIAFIC::Button22Click()
 void TFrmSimSIAFIC::Button26Click()
 {
     ExcluiOrcamentoSim(m_ctx, m_db);
+}
+
+void TFrmSimSIAFIC::Button35Click()
+{
+    if (const EscritorSim *balancete = EscritoresSim().procura(ServicoBalanceteReceitaSim))
+        (*balancete)(m_ctx, m_db);
 }
 
 void TFrmSimSIAFIC::Button13Click()

@@ -143,6 +143,7 @@ public:
     void Button23Click();
     void Button22Click();   // "Gerar Orçamento"
     void Button26Click();   // "Excluir Orçamento"
+    void Button35Click();   // "Balancete": the revenue balance comparison and its report
     void Button13Click();
     void Label8DblClick();
     void Label9DblClick();

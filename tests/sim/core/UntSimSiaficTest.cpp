@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/UserAccess.h"
+#include "platform/Report.h"
 #include "sim/core/ModuloSim.h"
 #include "platform/Errors.h"
 #include "sim/core/SimArquivos.h"
@@ -480,4 +481,19 @@ TEST_F(JanelaSim, BudgetButtonsStartTheSubmissionAndItsDeletion)
     EXPECT_TRUE(legendas.contains(QStringLiteral("Button22=Gerar Orçamento")));
     EXPECT_TRUE(legendas.contains(QStringLiteral("Button26=Excluir Orçamento")));
     delete janela;
+TEST_F(JanelaSim, BalanceteShowsTheRevenueComparisonOfTheCompetence)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 2);
+    std::vector<QStringList> mostrados;
+    platform::report::setPreview([&](const platform::report::PreparedReport &p) { mostrados.push_back(p.lines()); });
+    w.RadioButton3Click();
+    w.Button35->click();
+    platform::report::setPreview({});
+    ASSERT_EQ(mostrados.size(), 1u) << prompt.texts().join("\n").toStdString();
+    EXPECT_TRUE(mostrados[0].contains(
+        QStringLiteral(" Comparativo Balancete da Receita SIM - Balancete da Receita Contábil")));
+    EXPECT_EQ(w.contexto().ModoBalanceteSim, 0);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Balancete de Receitas Orçamentárias"));
 }
