@@ -481,6 +481,8 @@ TEST_F(JanelaSim, BudgetButtonsStartTheSubmissionAndItsDeletion)
     EXPECT_TRUE(legendas.contains(QStringLiteral("Button22=Gerar Orçamento")));
     EXPECT_TRUE(legendas.contains(QStringLiteral("Button26=Excluir Orçamento")));
     delete janela;
+}
+
 TEST_F(JanelaSim, BalanceteShowsTheRevenueComparisonOfTheCompetence)
 {
     municipio(t.db());
