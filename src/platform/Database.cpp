@@ -54,6 +54,8 @@ QVariant bindable(const QVariant &value)
 Query::Query(Database &db, const QString &sql) : m_db(db), m_sql(sql), m_query(db.handle())
 {
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // Rows are read once, front to back: the driver need not keep them.
+    m_query.setForwardOnly(true);
 }
 
 Query &Query::bind(const QString &name, const QVariant &value)
@@ -100,6 +102,7 @@ void Query::prepare()
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     m_prepared = true;
     m_preparedMoneyNames = names;
+    m_placeholders = parameterNames(m_sql);
 }
 
 Query &Query::exec()
@@ -107,7 +110,7 @@ Query &Query::exec()
     prepare();
     // Parameter names are matched without regard to case; a name the statement
     // does not have is a mistake of the caller, not a NULL.
-    const QStringList placeholders = parameterNames(m_sql);
+    const QStringList &placeholders = m_placeholders;
     for (const auto &[name, value] : m_values) {
         QString actual;
         for (const QString &p : placeholders) {
@@ -121,6 +124,7 @@ Query &Query::exec()
         m_query.bindValue(u':' + actual, value);
     }
     ++m_db.m_statements;
+    m_fieldsRead = false;
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     return *this;
@@ -199,9 +203,21 @@ bool Query::next()
     return false;
 }
 
+int Query::indexOf(const QString &field) const
+{
+    if (!m_fieldsRead) {
+        m_fields.clear();
+        const QSqlRecord r = m_query.record();
+        for (int i = r.count() - 1; i >= 0; --i)   // the first of two equal names wins
+            m_fields.insert(r.fieldName(i).toUpper(), i);
+        m_fieldsRead = true;
+    }
+    return m_fields.value(field.toUpper(), -1);
+}
+
 int Query::fieldIndex(const QString &field) const
 {
-    const int index = m_query.record().indexOf(field);
+    const int index = indexOf(field);
     if (index < 0)
         throw DatabaseError(QStringLiteral("Campo %1 não encontrado").arg(field));
     return index;

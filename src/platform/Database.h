@@ -7,6 +7,7 @@
 #include "Currency.h"
 #include "Errors.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,6 +58,11 @@ public:
     bool next();
     bool isNull(const QString &field) const;
     QVariant value(const QString &field) const;
+    // The position of a field of the current statement's rows (looked up once
+    // per statement); reads by position avoid the name look-up of every read.
+    int indexOf(const QString &field) const;
+    bool isNull(int index) const { return m_query.isNull(index); }
+    QVariant value(int index) const { return m_query.value(index); }
     QString text(const QString &field) const;      // null gives ""
     qint64 integer(const QString &field) const;    // null gives 0
     Currency money(const QString &field) const;    // null gives 0
@@ -73,6 +79,9 @@ private:
     // Bound values by upper-cased name; money is kept apart because the driver
     // would pass it through floating point (see prepare()).
     std::vector<std::pair<QString, QVariant>> m_values;
+    QStringList m_placeholders;
+    mutable QHash<QString, int> m_fields;
+    mutable bool m_fieldsRead = false;
     QStringList m_moneyNames;
     QStringList m_preparedMoneyNames;
     bool m_prepared = false;

@@ -72,7 +72,7 @@ void colunasDaLinha(ColunasSim &c, const QString &p, const LinhaOrcamentaria &l)
         c.emplace_back(p + QString::fromLatin1(sufixosLinha[i]), l.valores[i]);
 }
 
-void linhaOrcamentariaNaLinha(const platform::Query &r, const QString &p, LinhaRegistroSim &linha)
+void linhaOrcamentariaNaLinha(const RegistroSim &r, const QString &p, LinhaRegistroSim &linha)
 {
     for (const char *s : sufixosLinha)
         linha.texto(r.text(p + QString::fromLatin1(s)));
@@ -95,27 +95,27 @@ QString referencia(const SimContexto &ctx)
 
 // --- 701 ------------------------------------------------------------------
 
-Currency quatroValores(const platform::Query &r)
+Currency quatroValores(const RegistroSim &r)
 {
     return r.money(QStringLiteral("CA_VALOR_SUPERAVITE")) + r.money(QStringLiteral("CA_VALOR_EXCESSO"))
         + r.money(QStringLiteral("CA_VALOR_OPE_FINAN")) + r.money(QStringLiteral("CA_VALOR_ANULACAO"));
 }
 
-DescricaoRegistroSim::Total totalCA(const char *ordem, std::function<Currency(const platform::Query &)> valor)
+DescricaoRegistroSim::Total totalCA(const char *ordem, std::function<Currency(const RegistroSim &)> valor)
 {
     return {QStringLiteral("C"), QString::fromUtf8(ordem), std::move(valor), true};
 }
 
-std::function<Currency(const platform::Query &)> quatroValoresDoTipo(const char *tipo)
+std::function<Currency(const RegistroSim &)> quatroValoresDoTipo(const char *tipo)
 {
-    return [tipo](const platform::Query &r) {
+    return [tipo](const RegistroSim &r) {
         return r.text(QStringLiteral("CA_TIPO_CREDITO")) == QLatin1String(tipo) ? quatroValores(r) : Currency();
     };
 }
 
-std::function<Currency(const platform::Query &)> coluna(const char *nome)
+std::function<Currency(const RegistroSim &)> coluna(const char *nome)
 {
-    return [nome](const platform::Query &r) { return r.money(QString::fromLatin1(nome)); };
+    return [nome](const RegistroSim &r) { return r.money(QString::fromLatin1(nome)); };
 }
 
 DescricaoRegistroSim descricaoCA701()
@@ -193,7 +193,7 @@ DescricaoRegistroSim descricaoCA701()
         return AchadoSim{Erro, QStringLiteral("Abertura de Créditos"), QStringLiteral("Unidades"), QString(), mensagem,
                          orgaoUnidade, orgaoUnidade, sequencia};
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("CA_EXERCICIO")))
             .bruto(r.text(QStringLiteral("CA_DATA_ABERTURA")))
             .bruto(r.text(QStringLiteral("CA_SEQ_DIA_ABERTURA")));
@@ -302,7 +302,7 @@ DescricaoRegistroSim descricaoFA702()
         return AchadoSim{OcorrenciaAviso, QStringLiteral("Fontes de Créditos"), QStringLiteral("Abertura"),
                          QString(), mensagem, identificacao, seqDia, sequencia};
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("FA_EXERCICIO")))
             .bruto(r.text(QStringLiteral("FA_DATA_ABERTURA")))
             .bruto(r.text(QStringLiteral("FA_SEQ_DIA_ABERTURA")));
@@ -411,7 +411,7 @@ DescricaoRegistroSim descricaoMF705()
         return AchadoSim{Erro, QStringLiteral("Abertura de Créditos"), QStringLiteral("Unidades"), QString(), mensagem,
                          tipoOrgao, tipoOrgao, sequencia};
     };
-    d.linha = [](ExecucaoRegistroSim &e, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &l) {
         // The kind's own code, not the register's.
         l = LinhaRegistroSim(QStringLiteral("705"));
         l.texto(e.contexto().CodigoMunicipio)

@@ -97,13 +97,13 @@ DescricaoRegistroSim descricaoDE202()
         return AchadoSim{Erro, QStringLiteral("202-Orçamento Depesa"), QStringLiteral("Unidades"), QString(),
                          mensagem, elemento, elemento, std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("DE_EXERCICIO")));
         for (const char *c : {"DE_CODIGO_ORGAO", "DE_CODIGO_UNIDADE", "DE_CLASSIFICACAO", "DE_ELEMENTO"})
             l.texto(r.text(QString::fromLatin1(c)));
         l.valor(r.money(QStringLiteral("DE_FIXADO")));
     };
-    d.valor = [](const platform::Query &r) { return r.money(QStringLiteral("DE_FIXADO")); };
+    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("DE_FIXADO")); };
     return d;
 }
 
@@ -230,7 +230,7 @@ DescricaoRegistroSim descricaoPA203()
         return AchadoSim{Erro, QStringLiteral("203-P-A"), QStringLiteral("P-A"), QString(), mensagem, pa, pa,
                          std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("PA_EXERCICIO")));
         for (const char *c : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
                               "PA_CODIGO_PROGRAMA", "PA_CODIGO_PA", "PA_NUMERO_PA", "PA_NUMERO_SUBPA",
@@ -238,7 +238,7 @@ DescricaoRegistroSim descricaoPA203()
             l.texto(r.text(QString::fromLatin1(c)));
         l.valor(r.money(QStringLiteral("PA_VALOR")));
     };
-    d.valor = [](const platform::Query &r) { return r.money(QStringLiteral("PA_VALOR")); };
+    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("PA_VALOR")); };
     return d;
 }
 
@@ -450,7 +450,7 @@ DescricaoRegistroSim descricaoEP204()
         return AchadoSim{Erro, QStringLiteral("204-Elementos"), QStringLiteral("Elementos"), QString(), mensagem,
                          elemento, elemento, std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &e, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("EP_EXERCICIO")));
         for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_FUNCAO", "EP_CODIGO_SUBFUNCAO",
                               "EP_CODIGO_PROGRAMA", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_NUMERO_SUBPA",
@@ -464,7 +464,7 @@ DescricaoRegistroSim descricaoEP204()
                       QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM"), espec,
                       espec + QStringLiteral(" - ") + r.text(QStringLiteral("EP_ELEMENTO")), e.linhas() + 1});
     };
-    d.valor = [](const platform::Query &r) { return r.money(QStringLiteral("EP_VALOR")); };
+    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("EP_VALOR")); };
     return d;
 }
 

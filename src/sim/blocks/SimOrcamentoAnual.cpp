@@ -439,7 +439,7 @@ void GeracaoOrcamentoSim::passoLei()
                              numero, numero, n};
         return AchadoSim{OcorrenciaErro, gestor, gestor, QString(), textoBanco, numero, numero, n};
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("DO_EXERCICIO")))
             .texto(r.text(QStringLiteral("DO_NUMERO_LEI")))
             .valor(r.money(QStringLiteral("DO_TOTAL_FIXADO")))
@@ -738,7 +738,7 @@ void GeracaoOrcamentoSim::passoReceita()
         }
         return std::nullopt;
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(r.text(QStringLiteral("RE_EXERCICIO")))
             .texto(r.text(QStringLiteral("RE_CODIGO_ORGAO")))
             .texto(r.text(QStringLiteral("RE_CODIGO_UNIDADE")))
@@ -789,7 +789,7 @@ void GeracaoOrcamentoSim::passoDespesaCategoria()
     d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("DE_CODIGO_ORGAO"), QStringLiteral("DE_CODIGO_UNIDADE"),
                                                QStringLiteral("DE_CLASSIFICACAO"), QStringLiteral("DE_COMPETENCIA")},
                                               QStringLiteral("DE_FIXADO")};
-    d.linha = [this](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [this](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         const Currency fixado = r.money(QStringLiteral("DE_FIXADO"));
         l.bruto(exercicio());
         for (const char *coluna : {"DE_CODIGO_ORGAO", "DE_CODIGO_UNIDADE", "DE_CLASSIFICACAO", "DE_ELEMENTO"})
@@ -880,7 +880,7 @@ void GeracaoOrcamentoSim::passoProjetos()
              {QStringLiteral("PA_DESCRICAO_PA"), descricao},
              {QStringLiteral("PA_VALOR"), dinheiro(valor)}});
     };
-    d.linha = [this](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+    d.linha = [this](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
         l.bruto(exercicio());
         for (const char *coluna : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
                                    "PA_CODIGO_PROGRAMA", "PA_CODIGO_PA", "PA_NUMERO_PA", "PA_NUMERO_SUBPA",

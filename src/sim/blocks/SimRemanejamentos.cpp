@@ -69,7 +69,7 @@ ColunasSim fimDasColunas(const SimContexto &ctx, const platform::Query &origem, 
             {p + QStringLiteral("_COMPETENCIA"), ctx.Competencia}};
 }
 
-void linhaComum(const platform::Query &r, LinhaRegistroSim &linha, const QString &p, const QString &colunaData)
+void linhaComum(const RegistroSim &r, LinhaRegistroSim &linha, const QString &p, const QString &colunaData)
 {
     linha.bruto(r.text(p + QStringLiteral("_EXERCICIO")))
         .bruto(r.text(colunaData))
@@ -106,7 +106,7 @@ DescricaoRegistroSim descricaoRT703()
         c.insert(c.end(), fim.begin(), fim.end());
         return std::optional<ColunasSim>(std::move(c));
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &linha) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
         linhaComum(r, linha, QStringLiteral("RT"), QStringLiteral("TR_DATA_ABERTURA"));
         linha.texto(r.text(QStringLiteral("RT_LEI")))
             .texto(r.text(QStringLiteral("RT_TIPO_ALTERACAO")))
@@ -134,7 +134,7 @@ DescricaoRegistroSim descricaoDT704()
         c.insert(c.end(), fim.begin(), fim.end());
         return std::optional<ColunasSim>(std::move(c));
     };
-    d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &linha) {
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
         linhaComum(r, linha, QStringLiteral("DT"), QStringLiteral("DR_DATA_ABERTURA"));
         linha.bruto(ValorRemanejamentoSim(r.money(QStringLiteral("DT_VALOR_REMANEJADO"))));
     };

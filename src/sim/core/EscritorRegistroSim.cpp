@@ -4,9 +4,13 @@
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QSet>
 
 RecusaSim ClassificaRecusaSim(const QString &textoBanco)
 {
@@ -25,6 +29,279 @@ QString TextoColunaSim(const ColunasSim &colunas, const QString &nome)
     return {};
 }
 
+
+// --- Staged rows --------------------------------------------------------------
+
+RegistroSim::RegistroSim(const QStringList &colunas, const QHash<QString, int> &posicoes)
+    : m_colunas(&colunas), m_posicoes(&posicoes), m_valores(std::size_t(colunas.size()))
+{
+}
+
+QVariant RegistroSim::value(const QString &coluna) const
+{
+    const int p = posicao(coluna);
+    if (p < 0)
+        throw DescricaoSimInvalida(QStringLiteral("Coluna %1 não gravada pelo tipo").arg(coluna).toStdString());
+    return m_valores[std::size_t(p)];
+}
+
+QString RegistroSim::text(const QString &coluna) const
+{
+    const QVariant v = value(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 RegistroSim::integer(const QString &coluna) const
+{
+    const QVariant v = value(coluna);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+Currency RegistroSim::money(const QString &coluna) const
+{
+    return Currency::fromVariant(value(coluna));
+}
+
+void RegistroSim::define(const QString &coluna, const QVariant &valor)
+{
+    const int p = posicao(coluna);
+    if (p < 0)
+        throw DescricaoSimInvalida(QStringLiteral("Coluna %1 não gravada pelo tipo").arg(coluna).toStdString());
+    m_valores[std::size_t(p)] = valor;
+}
+
+void RegistroSim::posiciona(const platform::Query *origem, int sequencia)
+{
+    m_origem = origem;
+    m_sequencia = sequencia;
+}
+
+void RegistroSim::limpa()
+{
+    for (auto &v : m_valores)
+        v = QVariant();
+}
+
+// --- Elements -----------------------------------------------------------------
+
+const char *const SufixosDotacaoSim[9] = {"_CODIGO_ORGAO",    "_CODIGO_UNIDADE",  "_CODIGO_FUNCAO",
+                                          "_CODIGO_SUBFUCAO", "_CODIGO_PROGRAMA", "_CODIGO_PA",
+                                          "_NUMERO_PA",       "_NUMERO_SUBPA",    "_ELEMENTO"};
+
+namespace elemento {
+namespace {
+ElementoSim de(const QString &coluna, FonteElementoSim fonte, TipoElementoSim tipo, FormaLinhaSim forma)
+{
+    ElementoSim e;
+    e.coluna = coluna;
+    e.fonte = fonte;
+    e.tipo = tipo;
+    e.forma = forma;
+    return e;
+}
+ElementoSim campoDe(const QString &coluna, const QString &campo, TipoElementoSim tipo, FormaLinhaSim forma)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::Campo, tipo, forma);
+    e.campo = campo;
+    return e;
+}
+ElementoSim regraDe(const QString &coluna, RegraElementoSim regra, TipoElementoSim tipo, FormaLinhaSim forma)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::Regra, tipo, forma);
+    e.regra = std::move(regra);
+    return e;
+}
+} // namespace
+
+ElementoSim texto(const QString &coluna, const QString &campo)
+{
+    return campoDe(coluna, campo, TipoElementoSim::Texto, FormaLinhaSim::Texto);
+}
+ElementoSim texto(const QString &coluna, RegraElementoSim regra)
+{
+    return regraDe(coluna, std::move(regra), TipoElementoSim::Texto, FormaLinhaSim::Texto);
+}
+ElementoSim bruto(const QString &coluna, const QString &campo)
+{
+    return campoDe(coluna, campo, TipoElementoSim::Texto, FormaLinhaSim::Bruto);
+}
+ElementoSim bruto(const QString &coluna, RegraElementoSim regra)
+{
+    return regraDe(coluna, std::move(regra), TipoElementoSim::Texto, FormaLinhaSim::Bruto);
+}
+ElementoSim numero(const QString &coluna, const QString &campo)
+{
+    return campoDe(coluna, campo, TipoElementoSim::Inteiro, FormaLinhaSim::Bruto);
+}
+ElementoSim numero(const QString &coluna, RegraElementoSim regra)
+{
+    return regraDe(coluna, std::move(regra), TipoElementoSim::Original, FormaLinhaSim::Bruto);
+}
+ElementoSim valor(const QString &coluna, const QString &campo)
+{
+    return campoDe(coluna, campo, TipoElementoSim::Dinheiro, FormaLinhaSim::Valor);
+}
+ElementoSim valor(const QString &coluna, RegraElementoSim regra)
+{
+    return regraDe(coluna, std::move(regra), TipoElementoSim::Dinheiro, FormaLinhaSim::Valor);
+}
+ElementoSim data(const QString &coluna, const QString &campo)
+{
+    return campoDe(coluna, campo, TipoElementoSim::Data, FormaLinhaSim::Bruto);
+}
+ElementoSim fixo(const QString &coluna, const QVariant &valor, FormaLinhaSim forma)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::Fixo, TipoElementoSim::Original, forma);
+    e.fixo = valor;
+    return e;
+}
+ElementoSim exercicio(const QString &coluna)
+{
+    return de(coluna, FonteElementoSim::Exercicio, TipoElementoSim::Original, FormaLinhaSim::Bruto);
+}
+ElementoSim anoMes(const QString &coluna)
+{
+    return de(coluna, FonteElementoSim::AnoMes, TipoElementoSim::Original, FormaLinhaSim::Bruto);
+}
+ElementoSim sequencia(const QString &coluna, int desvio)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::Sequencia, TipoElementoSim::Original, FormaLinhaSim::Bruto);
+    e.fixo = desvio;
+    return e;
+}
+ElementoSim competencia(const QString &coluna)
+{
+    return de(coluna, FonteElementoSim::Competencia, TipoElementoSim::Original, FormaLinhaSim::Fora);
+}
+ElementoSim governo(const QString &coluna)
+{
+    return de(coluna, FonteElementoSim::Governo, TipoElementoSim::Original, FormaLinhaSim::Fora);
+}
+ElementoSim envio(const QString &coluna, const QString &tipo)
+{
+    return fixo(coluna, tipo, FormaLinhaSim::Fora);
+}
+ElementoSim gravado(ElementoSim e)
+{
+    e.forma = FormaLinhaSim::Fora;
+    return e;
+}
+ElementoSim linha(FormaLinhaSim forma, RegraElementoSim regra)
+{
+    return regraDe(QString(), std::move(regra), TipoElementoSim::Original, forma);
+}
+std::vector<ElementoSim> cabecalho(const QString &prefixo, const QString &codigo)
+{
+    return {fixo(prefixo + QStringLiteral("_TIPO_DOCUMENTO"), codigo, FormaLinhaSim::Fora),
+            de(prefixo + QStringLiteral("_CODIGO_MUNICIPIO"), FonteElementoSim::Municipio, TipoElementoSim::Original,
+               FormaLinhaSim::Fora)};
+}
+std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo)
+{
+    std::vector<ElementoSim> r;
+    for (int i = 0; i < 9; ++i) {
+        ElementoSim e = de(prefixo + QString::fromLatin1(SufixosDotacaoSim[i]), FonteElementoSim::Dotacao,
+                           TipoElementoSim::Original, FormaLinhaSim::Texto);
+        e.campo = campo;
+        e.posicaoDotacao = i;
+        r.push_back(std::move(e));
+    }
+    return r;
+}
+ElementoSim grupoFonte(const QString &coluna, const QString &campo)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::GrupoFonte, TipoElementoSim::Original, FormaLinhaSim::Texto);
+    e.campo = campo;
+    return e;
+}
+ElementoSim especificaFonte(const QString &coluna, const QString &campo)
+{
+    ElementoSim e = de(coluna, FonteElementoSim::EspecificaFonte, TipoElementoSim::Original, FormaLinhaSim::Texto);
+    e.campo = campo;
+    return e;
+}
+} // namespace elemento
+
+QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
+{
+    const QString juncao = QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON UFS.UNDCODORGAO = %1 AND UFS.UNDCODIGO = %2")
+                               .arg(filtro.orgao, filtro.unidade);
+    if (ctx.PorGoverno)
+        return juncao + QStringLiteral(" AND UFS.UNDSIMINDIVIDUAL = :PGOVUFS");
+    return juncao + QStringLiteral(" AND (UFS.UNDSIMINDIVIDUAL <> 2 OR UFS.UNDSIMINDIVIDUAL IS NULL)");
+}
+
+namespace {
+[[noreturn]] void invalida(const DescricaoRegistroSim &d, const QString &motivo)
+{
+    throw DescricaoSimInvalida(
+        QStringLiteral("Tipo %1 (%2): %3").arg(d.arquivo.codigo, d.tabela, motivo).toStdString());
+}
+} // namespace
+
+void ValidaDescricaoSim(const DescricaoRegistroSim &d)
+{
+    if (d.elementos.empty())
+        return;
+    if (d.registro)
+        invalida(d, QStringLiteral("elementos e regra de registro ao mesmo tempo"));
+    if (d.tabela.isEmpty())
+        invalida(d, QStringLiteral("sem tabela"));
+    QSet<QString> colunas;
+    for (const ElementoSim &e : d.elementos) {
+        if (e.coluna.isEmpty()) {
+            if (e.forma == FormaLinhaSim::Fora)
+                invalida(d, QStringLiteral("elemento sem coluna e fora da linha"));
+            if (!e.regra)
+                invalida(d, QStringLiteral("elemento da linha sem coluna nem regra"));
+            continue;
+        }
+        if (colunas.contains(e.coluna))
+            invalida(d, QStringLiteral("coluna %1 declarada duas vezes").arg(e.coluna));
+        colunas.insert(e.coluna);
+        switch (e.fonte) {
+        case FonteElementoSim::Campo:
+        case FonteElementoSim::Dotacao:
+        case FonteElementoSim::GrupoFonte:
+        case FonteElementoSim::EspecificaFonte:
+            if (e.campo.isEmpty())
+                invalida(d, QStringLiteral("coluna %1 sem campo de origem").arg(e.coluna));
+            break;
+        case FonteElementoSim::Regra:
+            if (!e.regra)
+                invalida(d, QStringLiteral("coluna %1 sem regra").arg(e.coluna));
+            break;
+        default:
+            break;
+        }
+    }
+    const auto exige = [&](const QString &coluna, const QString &uso) {
+        if (!coluna.isEmpty() && !colunas.contains(coluna))
+            invalida(d, QStringLiteral("%1 %2 não está nas colunas gravadas").arg(uso, coluna));
+    };
+    if (d.linha || d.forma == FormaEscritorSim::B)
+        exige(d.colunaCompetencia, QStringLiteral("coluna de leitura"));
+    if (d.leituraPorGoverno)
+        exige(QStringLiteral("GOVERNO"), QStringLiteral("coluna de leitura"));
+    for (const QString &c : d.chaveIncremental)
+        exige(c, QStringLiteral("chave incremental"));
+    for (const QString &c : d.colunasSomatorio)
+        exige(c, QStringLiteral("coluna do somatório"));
+    if (d.acumula) {
+        for (const QString &c : d.acumula->chave)
+            exige(c, QStringLiteral("chave de acumulação"));
+        exige(d.acumula->coluna, QStringLiteral("coluna acumulada"));
+    }
+    if (d.recusas) {
+        exige(d.recusas->ocorrencia1, QStringLiteral("ocorrência"));
+        exige(d.recusas->ocorrencia2, QStringLiteral("ocorrência"));
+    }
+    if (d.forma == FormaEscritorSim::A && d.linha)
+        invalida(d, QStringLiteral("forma A com linha lida de volta"));
+    if (d.forma == FormaEscritorSim::A && d.acumula)
+        invalida(d, QStringLiteral("forma A com acumulação"));
+}
+
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())
@@ -38,6 +315,12 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
                                          platform::Database &db)
     : m_descricao(descricao), m_arquivo(ctx, db, descricao.arquivo), m_totais(descricao.totais.size())
 {
+    ValidaDescricaoSim(descricao);
+    for (const ElementoSim &e : descricao.elementos)
+        if (!e.coluna.isEmpty()) {
+            m_posicoes.insert(e.coluna, int(m_colunas.size()));
+            m_colunas << e.coluna;
+        }
 }
 
 void ExecucaoRegistroSim::executa()
@@ -45,16 +328,36 @@ void ExecucaoRegistroSim::executa()
     if (m_descricao.reiniciaPassos)
         contexto().PassoSim = 0;
     contexto().etapa(m_descricao.titulo, m_descricao.passo);
-    if (m_descricao.aoIniciar)
-        m_descricao.aoIniciar(*this);
-    if (m_descricao.origem)
-        preparaRegistros();
-    if (m_descricao.aposOrigem)
-        m_descricao.aposOrigem(*this);
-    escreveLinhas();
-    gravaArquivo();
-    if (m_descricao.aoFinal)
-        m_descricao.aoFinal(*this);
+    // One transaction per writer. A stop or an error keeps what was staged
+    // until then; a killed process leaves none of the writer's rows.
+    const auto corpo = [this] {
+        if (m_descricao.aoIniciar)
+            m_descricao.aoIniciar(*this);
+        if (m_descricao.origem)
+            preparaRegistros();
+        if (m_descricao.aposOrigem)
+            m_descricao.aposOrigem(*this);
+        escreveLinhas();
+        gravaArquivo();
+        if (m_descricao.aoFinal)
+            m_descricao.aoFinal(*this);
+    };
+    if (banco().inTransaction()) {
+        corpo();
+    } else {
+        platform::Transaction transacao(banco());
+        try {
+            corpo();
+        } catch (...) {
+            try {
+                transacao.commit();
+            } catch (const DatabaseError &) {
+                // The writer's own failure is the one to report.
+            }
+            throw;
+        }
+        transacao.commit();
+    }
     if (m_descricao.fimDoPasso)
         m_descricao.fimDoPasso(*this);
     else
@@ -66,6 +369,75 @@ QString ExecucaoRegistroSim::competencia()
     return m_descricao.competencia.isEmpty() ? contexto().Competencia : m_descricao.competencia;
 }
 
+platform::Query &ExecucaoRegistroSim::consulta(const QString &sql)
+{
+    auto &q = m_consultas[sql];
+    if (!q)
+        q = std::make_unique<platform::Query>(banco(), sql);
+    return *q;
+}
+
+bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &chave)
+{
+    QStringList condicao;
+    for (const auto &c : chave)
+        condicao << c.first + QStringLiteral(" IS NOT DISTINCT FROM :") + c.first;
+    auto &q = consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela + QStringLiteral(" WHERE ")
+                       + condicao.join(QStringLiteral(" AND ")));
+    q.bind(chave).exec();
+    return q.next();
+}
+
+const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
+{
+    QString chave = sql;
+    for (const auto &p : parametros)
+        chave += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
+    auto achado = m_procuras.find(chave);
+    if (achado != m_procuras.end())
+        return achado->second;
+    auto &q = consulta(sql);
+    q.bind(parametros).exec();
+    QVariantList linha;
+    if (q.next()) {
+        const int n = q.record().count();
+        for (int i = 0; i < n; ++i)
+            linha << q.value(i);
+    }
+    return m_procuras.emplace(chave, std::move(linha)).first->second;
+}
+
+const QStringList &ExecucaoRegistroSim::dotacao(const QVariant &reduzido)
+{
+    const QString chave = reduzido.isNull() ? QString() : reduzido.toString();
+    auto achado = m_dotacoes.find(chave);
+    if (achado != m_dotacoes.end())
+        return achado->second;
+    auto &q = consulta(QStringLiteral("SELECT DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+                                      "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO "
+                                      "FROM DOTACOES WHERE DOTREDUZIDO = :DOT"));
+    q.bind(QStringLiteral("DOT"), reduzido).exec();
+    QStringList valores;
+    const bool tem = q.next();
+    for (int i = 0; i < 9; ++i)
+        valores << (tem && !q.isNull(i) ? q.value(i).toString() : QString());
+    return m_dotacoes.emplace(chave, std::move(valores)).first->second;
+}
+
+const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
+{
+    SimContexto &ctx = contexto();
+    auto achado = m_fontes.find(fonteRecurso);
+    if (achado == m_fontes.end()) {
+        achado = m_fontes.emplace(fonteRecurso, FonteSimDe(ctx, banco(), fonteRecurso)).first;
+    } else {
+        // The window's state as the look-up would have left it.
+        ctx.FonteRecursoAtual = fonteRecurso;
+        ctx.CodigoFonteAtual = achado->second.grupo + achado->second.especificacao;
+    }
+    return achado->second;
+}
+
 void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
     if (const auto &acumulo = m_descricao.acumula) {
@@ -75,17 +447,20 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
         for (const auto &coluna : colunas) {
             if (acumulo->chave.contains(coluna.first)) {
                 chave.push_back(coluna);
-                condicao << coluna.first + QStringLiteral(" = :") + coluna.first;
+                condicao << coluna.first + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna.first;
             } else if (coluna.first == acumulo->coluna) {
                 valor = coluna.second;
             }
         }
         const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
-        if (banco().exists(QStringLiteral("SELECT 1 FROM ") + m_descricao.tabela + onde, chave)) {
+        auto &procura = consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + m_descricao.tabela + onde);
+        procura.bind(chave).exec();
+        if (procura.next()) {
             platform::Params parametros = chave;
             parametros.emplace_back(acumulo->coluna, valor);
-            banco().exec(QStringLiteral("UPDATE %1 SET %2 = %2 + :%2").arg(m_descricao.tabela, acumulo->coluna) + onde,
-                         parametros);
+            consulta(QStringLiteral("UPDATE %1 SET %2 = %2 + :%2").arg(m_descricao.tabela, acumulo->coluna) + onde)
+                .bind(parametros)
+                .exec();
             ++m_gravados;
             return;
         }
@@ -98,14 +473,14 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
                                  parametros.join(QStringLiteral(", ")));
-    banco().query(sql).bind(colunas).exec();
+    consulta(sql).bind(colunas).exec();
     ++m_gravados;
 }
 
 void ExecucaoRegistroSim::achado(const AchadoSim &a)
 {
     GravaErroSim(contexto(), banco(), a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
-                 a.ocorrencia2, a.linha.value_or(contexto().LinhaSim));
+                 a.ocorrencia2, a.linha.value_or(m_contador ? m_contador : contexto().LinhaSim));
 }
 
 void ExecucaoRegistroSim::para(const QString &mensagem)
@@ -114,20 +489,77 @@ void ExecucaoRegistroSim::para(const QString &mensagem)
     platform::silentAbort();
 }
 
+void ExecucaoRegistroSim::progresso(int feitos)
+{
+    m_contador = feitos;
+    SimContexto &ctx = contexto();
+    ctx.ContadorRegistrosSim = feitos;
+    // The bar keeps its place without a total; it moves only when its percent does.
+    if (m_total > 0) {
+        const int porcento = feitos * 100 / m_total;
+        if (porcento != m_porcento) {
+            m_porcento = porcento;
+            ctx.progressoItens(feitos, m_total);
+        }
+    }
+    // Pending window messages, at most every few milliseconds.
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (agora - m_ultimoEvento >= 25) {
+        m_ultimoEvento = agora;
+        ctx.eventos();
+    }
+}
+
 void ExecucaoRegistroSim::preparaRegistros()
 {
-    const ConsultaSim consulta = m_descricao.origem(contexto());
-    const int total = banco()
-                          .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consulta.sql + QStringLiteral(") ORIGEM"),
-                                  consulta.parametros)
-                          .toInt();
-    auto origem = banco().query(consulta.sql);
-    origem.bind(consulta.parametros).exec();
+    ConsultaSim consultaOrigem = m_descricao.origem(contexto());
+    if (m_descricao.filtroUnidade) {
+        consultaOrigem.sql = QStringLiteral("SELECT ORIGEM.* FROM (") + consultaOrigem.sql + QStringLiteral(") ORIGEM")
+            + JuncaoUnidadeSim(contexto(), {QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->orgao,
+                                            QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->unidade});
+    }
+    if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive))
+        consultaOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
+    m_total = banco()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consultaOrigem.sql + QStringLiteral(") CONTAGEM"),
+                          consultaOrigem.parametros)
+                  .toInt();
+    m_porcento = -1;
+    auto origem = banco().query(consultaOrigem.sql);
+    origem.bind(consultaOrigem.parametros).exec();
+    if (!m_descricao.elementos.empty()) {
+        RegistroSim registro(m_colunas, m_posicoes);
+        int sequencia = 0;
+        while (origem.next()) {
+            ++sequencia;
+            progresso(m_descricao.contadorInicial + sequencia);
+            if (sequencia == 1)
+                preparaElementos(origem);
+            registro.limpa();
+            registro.posiciona(&origem, sequencia);
+            preencheElementos(registro);
+            if (m_descricao.verifica && !m_descricao.verifica(*this, registro))
+                continue;
+            if (!m_descricao.chaveIncremental.isEmpty()) {
+                platform::Params chave;
+                for (const QString &c : m_descricao.chaveIncremental)
+                    chave.emplace_back(c, registro.value(m_posicoes.value(c)));
+                if (existe(m_descricao.tabela, chave))
+                    continue;
+            }
+            if (m_descricao.forma == FormaEscritorSim::A) {
+                linhaDe(registro);
+                soma(registro);
+            }
+            gravaElementos(registro);
+        }
+        return;
+    }
 
     int sequencia = 0;
     while (origem.next()) {
         ++sequencia;
-        contexto().progressoItens(sequencia, total);
+        progresso(m_descricao.contadorInicial + sequencia);
         const std::optional<ColunasSim> colunas = m_descricao.registro(*this, origem, sequencia);
         if (colunas && !colunas->empty()) {
             try {
@@ -136,46 +568,251 @@ void ExecucaoRegistroSim::preparaRegistros()
                 if (m_descricao.recusaDetalhada) {
                     if (auto a = m_descricao.recusaDetalhada(*this, origem, *colunas, e.message(), sequencia))
                         achado(*a);
-                    contexto().eventos();
                     continue;
                 }
                 if (!m_descricao.recusa)
                     throw;
                 if (auto a = m_descricao.recusa(ClassificaRecusaSim(e.message()), *colunas, sequencia))
                     achado(*a);
-                contexto().eventos();
                 continue;
             }
             if (m_descricao.gravado)
                 m_descricao.gravado(*this, origem, *colunas);
         }
-        contexto().eventos();
     }
+}
+
+void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)
+{
+    m_camposOrigem.assign(m_descricao.elementos.size(), -1);
+    for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
+        const ElementoSim &e = m_descricao.elementos[i];
+        if (e.campo.isEmpty() || e.coluna.isEmpty())
+            continue;
+        m_camposOrigem[i] = origem.indexOf(e.campo);
+        if (m_camposOrigem[i] < 0)
+            throw DescricaoSimInvalida(QStringLiteral("Tipo %1 (%2): campo %3 da coluna %4 não está na origem")
+                                           .arg(m_descricao.arquivo.codigo, m_descricao.tabela, e.campo, e.coluna)
+                                           .toStdString());
+    }
+}
+
+namespace {
+QVariant convertido(const QVariant &v, TipoElementoSim tipo)
+{
+    switch (tipo) {
+    case TipoElementoSim::Texto:
+        return v.isNull() ? QString() : v.toString();
+    case TipoElementoSim::Inteiro:
+        return v.isNull() ? qint64(0) : v.toLongLong();
+    case TipoElementoSim::Dinheiro:
+        return QVariant::fromValue(Currency::fromVariant(v));
+    case TipoElementoSim::Data: {
+        if (v.isNull())
+            return 0;
+        if (v.typeId() == QMetaType::QString)
+            return DataParaInteiro(v.toString());
+        const QDate d = v.toDate();
+        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
+    }
+    case TipoElementoSim::Original:
+        break;
+    }
+    return v;
+}
+} // namespace
+
+void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
+{
+    SimContexto &ctx = contexto();
+    const platform::Query &origem = *registro.origem();
+    for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
+        const ElementoSim &e = m_descricao.elementos[i];
+        if (e.coluna.isEmpty())
+            continue;
+        QVariant v;
+        switch (e.fonte) {
+        case FonteElementoSim::Campo:
+            v = origem.value(m_camposOrigem[i]);
+            break;
+        case FonteElementoSim::Fixo:
+            v = e.fixo;
+            break;
+        case FonteElementoSim::Regra:
+            v = e.regra(*this, registro);
+            break;
+        case FonteElementoSim::Municipio:
+            v = ctx.CodigoMunicipio;
+            break;
+        case FonteElementoSim::Exercicio:
+            v = ctx.anoCompetencia() + QStringLiteral("00");
+            break;
+        case FonteElementoSim::AnoMes:
+            v = ctx.anoCompetencia() + ctx.mesCompetencia();
+            break;
+        case FonteElementoSim::Competencia:
+            v = competencia();
+            break;
+        case FonteElementoSim::Governo:
+            v = ctx.GovernoAtual;
+            break;
+        case FonteElementoSim::Sequencia:
+            v = registro.sequencia() + e.fixo.toInt();
+            break;
+        case FonteElementoSim::Dotacao:
+            v = dotacao(origem.value(m_camposOrigem[i]))[e.posicaoDotacao];
+            break;
+        case FonteElementoSim::GrupoFonte:
+        case FonteElementoSim::EspecificaFonte: {
+            const QVariant codigo = origem.value(m_camposOrigem[i]);
+            const FonteSim &f = fonte(codigo.isNull() ? QString() : codigo.toString());
+            v = e.fonte == FonteElementoSim::GrupoFonte ? f.grupo : f.especificacao;
+            break;
+        }
+        }
+        registro.define(m_posicoes.value(e.coluna), convertido(v, e.tipo));
+    }
+}
+
+void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
+{
+    ColunasSim colunas;
+    colunas.reserve(std::size_t(m_colunas.size()));
+    for (int i = 0; i < m_colunas.size(); ++i)
+        colunas.emplace_back(m_colunas[i], registro.value(i));
+    try {
+        grava(colunas);
+    } catch (const DatabaseError &e) {
+        if (!recusado(registro, colunas, e.message()))
+            throw;
+        return;
+    }
+    if (m_descricao.gravado)
+        m_descricao.gravado(*this, *registro.origem(), colunas);
+}
+
+bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco)
+{
+    const int sequencia = registro.sequencia();
+    if (m_descricao.recusaDetalhada) {
+        if (auto a = m_descricao.recusaDetalhada(*this, *registro.origem(), colunas, textoBanco, sequencia))
+            achado(*a);
+        return true;
+    }
+    if (m_descricao.recusa) {
+        if (auto a = m_descricao.recusa(ClassificaRecusaSim(textoBanco), colunas, sequencia))
+            achado(*a);
+        return true;
+    }
+    if (!m_descricao.recusas)
+        return false;
+    const RecusasSim &r = *m_descricao.recusas;
+    QString texto;
+    switch (ClassificaRecusaSim(textoBanco)) {
+    case RecusaSim::ChaveEstrangeira:
+        if (r.estrangeira) {
+            if (*r.estrangeira == TratamentoRecusaSim::Ignora)
+                return true;
+            texto = r.textoEstrangeira.isEmpty() ? textoBanco : r.textoEstrangeira;
+            break;
+        }
+        texto = r.textoOutra.isEmpty() ? textoBanco : r.textoOutra;
+        break;
+    case RecusaSim::ChavePrimaria:
+        if (r.primaria == TratamentoRecusaSim::Ignora)
+            return true;
+        texto = r.textoPrimaria.isEmpty() ? textoBanco : r.textoPrimaria;
+        break;
+    case RecusaSim::Outra:
+        texto = r.textoOutra.isEmpty() ? textoBanco : r.textoOutra;
+        break;
+    }
+    const auto ocorrencia = [&](const QString &coluna) { return coluna.isEmpty() ? QString() : registro.text(coluna); };
+    achado({r.ocorrencia3, r.tabela, r.relacao, r.campo, texto, ocorrencia(r.ocorrencia1), ocorrencia(r.ocorrencia2),
+            m_contador});
+    return true;
 }
 
 void ExecucaoRegistroSim::escreveLinhas()
 {
-    if (!m_descricao.linha)
+    const bool porElementos = !m_descricao.elementos.empty();
+    if (m_descricao.forma == FormaEscritorSim::A || (!m_descricao.linha && !porElementos))
         return;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :COMPETENCIA")
-                      .arg(m_descricao.tabela, m_descricao.colunaCompetencia);
-    platform::Params parametros{{QStringLiteral("COMPETENCIA"), competencia()}};
+    const QString colunas = porElementos ? m_colunas.join(QStringLiteral(", ")) : QStringLiteral("*");
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :COMPETENCIA")
+                      .arg(colunas, m_descricao.tabela, m_descricao.colunaCompetencia);
+    const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
+    platform::Params parametros{{QStringLiteral("COMPETENCIA"), chave}};
     if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
         sql += QStringLiteral(" AND GOVERNO = :GOVERNO");
         parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
     }
     auto registros = banco().query(sql);
     registros.bind(parametros).exec();
-    while (registros.next()) {
-        LinhaRegistroSim linha = m_arquivo.novaLinha();
-        m_descricao.linha(*this, registros, linha);
-        m_arquivo.adiciona(linha);
-        if (m_descricao.valor)
-            m_somatorio += m_descricao.valor(registros);
-        for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
-            m_totais[i] += m_descricao.totais[i].valor(registros);
-        contexto().eventos();
+    QStringList nomes = m_colunas;
+    QHash<QString, int> posicoes = m_posicoes;
+    if (!porElementos) {
+        const QSqlRecord r = registros.record();
+        nomes.clear();
+        posicoes.clear();
+        for (int i = 0; i < r.count(); ++i) {
+            const QString nome = r.fieldName(i).toUpper();
+            if (!posicoes.contains(nome))
+                posicoes.insert(nome, i);
+            nomes << nome;
+        }
     }
+    RegistroSim registro(nomes, posicoes);
+    m_porcento = -1;
+    int lidos = 0;
+    while (registros.next()) {
+        ++lidos;
+        progresso(m_descricao.contadorLeitura + lidos);
+        for (int i = 0; i < nomes.size(); ++i)
+            registro.define(i, registros.value(i));
+        registro.posiciona(nullptr, lidos);
+        linhaDe(registro);
+        soma(registro);
+    }
+}
+
+void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
+{
+    LinhaRegistroSim linha = m_arquivo.novaLinha();
+    for (const ElementoSim &e : m_descricao.elementos) {
+        if (e.forma == FormaLinhaSim::Fora)
+            continue;
+        const QVariant v = e.coluna.isEmpty() ? e.regra(*this, registro) : registro.value(registro.posicao(e.coluna));
+        switch (e.forma) {
+        case FormaLinhaSim::Texto:
+            linha.texto(v.isNull() ? QString() : v.toString());
+            break;
+        case FormaLinhaSim::Bruto:
+            if (v.typeId() == qMetaTypeId<Currency>())
+                linha.valor(v.value<Currency>());
+            else
+                linha.bruto(v.isNull() ? QString() : v.toString());
+            break;
+        case FormaLinhaSim::Valor:
+            linha.valor(Currency::fromVariant(v));
+            break;
+        case FormaLinhaSim::Fora:
+            break;
+        }
+    }
+    if (m_descricao.linha)
+        m_descricao.linha(*this, registro, linha);
+    m_arquivo.adiciona(linha);
+}
+
+void ExecucaoRegistroSim::soma(const RegistroSim &registro)
+{
+    if (m_descricao.valor)
+        m_somatorio += m_descricao.valor(registro);
+    for (const QString &c : m_descricao.colunasSomatorio)
+        m_somatorio += registro.money(c);
+    for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
+        m_totais[i] += m_descricao.totais[i].valor(registro);
 }
 
 void ExecucaoRegistroSim::gravaArquivo()

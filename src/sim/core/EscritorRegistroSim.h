@@ -7,10 +7,15 @@
 #include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimFonteRecurso.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <optional>
 #include <vector>
 
@@ -61,6 +66,177 @@ enum class DestinoArquivoSim {
 
 class ExecucaoRegistroSim;
 
+// --- Kinds as column tables --------------------------------------------------
+
+// One staged row of a kind: its values by the kind's staged columns, built from
+// a source row (staging) or read back from the kind's table. The same row feeds
+// the line, the sums and the kind's rules, whichever way it came.
+class RegistroSim {
+public:
+    RegistroSim(const QStringList &colunas, const QHash<QString, int> &posicoes);
+
+    const QStringList &colunas() const { return *m_colunas; }
+    // The column's position, -1 when the kind has none of that name.
+    int posicao(const QString &coluna) const { return m_posicoes->value(coluna, -1); }
+    bool tem(const QString &coluna) const { return posicao(coluna) >= 0; }
+
+    QVariant value(const QString &coluna) const;
+    const QVariant &value(int posicao) const { return m_valores[std::size_t(posicao)]; }
+    bool isNull(const QString &coluna) const { return value(coluna).isNull(); }
+    QString text(const QString &coluna) const;     // null gives ""
+    qint64 integer(const QString &coluna) const;   // null gives 0
+    Currency money(const QString &coluna) const;   // null gives 0
+    void define(const QString &coluna, const QVariant &valor);
+    void define(int posicao, const QVariant &valor) { m_valores[std::size_t(posicao)] = valor; }
+
+    // The source row of the staging pass (null while reading back) and the
+    // row's sequence (1, 2, ... over the source rows).
+    const platform::Query *origem() const { return m_origem; }
+    int sequencia() const { return m_sequencia; }
+    void posiciona(const platform::Query *origem, int sequencia);
+    void limpa();
+
+private:
+    const QStringList *m_colunas;
+    const QHash<QString, int> *m_posicoes;
+    std::vector<QVariant> m_valores;
+    const platform::Query *m_origem = nullptr;
+    int m_sequencia = 0;
+};
+
+// How an element reaches the file's line.
+enum class FormaLinhaSim {
+    Fora,    // staged only
+    Texto,   // between double quotes, nothing escaped; null gives ""
+    Bruto,   // as it is, unquoted; null gives nothing
+    Valor,   // money: "-1234.50"; null gives 0.00
+};
+
+// Where the staged value of an element comes from.
+enum class FonteElementoSim {
+    Campo,          // a field of the source row
+    Fixo,           // a fixed value
+    Regra,          // the kind's rule
+    Municipio,      // Edit1
+    Exercicio,      // the competence year + "00"
+    AnoMes,         // the competence as YYYYMM
+    Competencia,    // the competence as MMYYYY
+    Governo,        // GovernoAtual
+    Sequencia,      // the row's sequence over the source rows
+    Dotacao,        // one column of the budget line of an appropriation (DOTACOES)
+    GrupoFonte,     // the SIM source group of a resource source
+    EspecificaFonte,// the SIM source specification of a resource source
+};
+
+// How a source field becomes the staged value.
+enum class TipoElementoSim {
+    Texto,      // its text ("" for null)
+    Inteiro,    // an integer (0 for null)
+    Dinheiro,   // money (0 for null)
+    Data,       // a date as the integer yyyymmdd (0 for null)
+    Original,   // as the database gave it, null kept
+};
+
+using RegraElementoSim = std::function<QVariant(ExecucaoRegistroSim &, const RegistroSim &)>;
+
+// One element of a kind: its staged column (empty for a line-only element),
+// where its value comes from and how the line writes it. A kind's elements
+// are its staged row in insert order and, those not Fora, its line after the
+// kind's code and the municipality, in the same order.
+struct ElementoSim {
+    QString coluna;
+    FonteElementoSim fonte = FonteElementoSim::Campo;
+    TipoElementoSim tipo = TipoElementoSim::Texto;
+    FormaLinhaSim forma = FormaLinhaSim::Texto;
+    QString campo;       // Campo: the source field; Dotacao/fontes: the field holding the key
+    QVariant fixo;       // Fixo
+    int posicaoDotacao = 0;   // Dotacao: 0 organ ... 8 element
+    RegraElementoSim regra;   // Regra; on a line-only element, the line's value
+};
+
+// Builders of the elements. "campo" names a field of the source row.
+namespace elemento {
+ElementoSim texto(const QString &coluna, const QString &campo);
+ElementoSim texto(const QString &coluna, RegraElementoSim regra);
+ElementoSim bruto(const QString &coluna, const QString &campo);
+ElementoSim bruto(const QString &coluna, RegraElementoSim regra);
+ElementoSim numero(const QString &coluna, const QString &campo);
+ElementoSim numero(const QString &coluna, RegraElementoSim regra);
+ElementoSim valor(const QString &coluna, const QString &campo);
+ElementoSim valor(const QString &coluna, RegraElementoSim regra);
+// A date field as the integer yyyymmdd (0 for null), unquoted.
+ElementoSim data(const QString &coluna, const QString &campo);
+ElementoSim fixo(const QString &coluna, const QVariant &valor, FormaLinhaSim forma = FormaLinhaSim::Texto);
+ElementoSim exercicio(const QString &coluna);   // YYYY00, unquoted
+ElementoSim anoMes(const QString &coluna);      // YYYYMM, unquoted
+ElementoSim sequencia(const QString &coluna, int desvio = 0);   // 1, 2, ... + desvio, unquoted
+// Staged only: the competence MMYYYY, the governo, the send type.
+ElementoSim competencia(const QString &coluna);
+ElementoSim governo(const QString &coluna = QStringLiteral("GOVERNO"));
+ElementoSim envio(const QString &coluna = QStringLiteral("TPENVIO"), const QString &tipo = QStringLiteral("M"));
+// The same element kept out of the line.
+ElementoSim gravado(ElementoSim e);
+// A line-only element: its value from the staged row (or read-back row).
+ElementoSim linha(FormaLinhaSim forma, RegraElementoSim regra);
+// <KK>_TIPO_DOCUMENTO (the code) and <KK>_CODIGO_MUNICIPIO (Edit1), staged
+// only: the line starts with both anyway.
+std::vector<ElementoSim> cabecalho(const QString &prefixo, const QString &codigo);
+// The nine quoted columns of an appropriation's budget line, <KK>_CODIGO_ORGAO
+// ... <KK>_ELEMENTO, looked up once per writer by the DOTREDUZIDO in campo.
+std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo);
+// The SIM group and specification of the resource source in campo (FONTERECURSO
+// code), looked up once per writer and source.
+ElementoSim grupoFonte(const QString &coluna, const QString &campo);
+ElementoSim especificaFonte(const QString &coluna, const QString &campo);
+} // namespace elemento
+
+// The suffixes of the budget-line columns, organ to element.
+extern const char *const SufixosDotacaoSim[9];
+
+// A kind declared against the frame's rules: the message says what is wrong.
+class DescricaoSimInvalida : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// How a refused staging insert is handled, by the class of the refusal.
+enum class TratamentoRecusaSim {
+    Ignora,   // no finding, the row is not staged
+    Achado,   // a finding with the kind's text (or the database's)
+};
+struct RecusasSim {
+    QString tabela;     // TABELA of the findings ("103-Órgãos")
+    QString relacao;    // RELACAO ("Órgãos")
+    QString campo;
+    // A primary or unique key refusal: the row is staged already.
+    TratamentoRecusaSim primaria = TratamentoRecusaSim::Ignora;
+    QString textoPrimaria;
+    // FK: a finding with textoEstrangeira; FK0: Ignora. Without either a
+    // foreign-key refusal is handled as any other.
+    std::optional<TratamentoRecusaSim> estrangeira;
+    QString textoEstrangeira;
+    // Any other refusal: a finding with this text, the database's when empty.
+    QString textoOutra;
+    // The staged columns shown as OCORRENCIA1 and OCORRENCIA2.
+    QString ocorrencia1;
+    QString ocorrencia2;
+    QString ocorrencia3 = OcorrenciaErro;
+};
+
+// Shape A builds each line while staging and keeps the line of a refused row;
+// shape B stages first and writes every staged row of the competence.
+enum class FormaEscritorSim { A, B };
+
+// The documents of the units the window sends: joined into the source and its
+// count. Per governo: the units of GovernoAtual; the older window: units whose
+// UNDSIMINDIVIDUAL is not 2 (null counts as not 2).
+struct FiltroUnidadeSim {
+    QString orgao;     // the source's organ expression ("E.EMPORGAO")
+    QString unidade;   // the source's unit expression ("E.EMPUNIDADE")
+};
+// The join of UNIDADEORCAMENTARIA (alias UFS) and its condition parameter :PGOVUFS.
+QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro);
+
 struct DescricaoRegistroSim {
     TipoArquivoSim arquivo;     // code, prefix, extension, title, block, order
     QString titulo;             // Label3
@@ -75,6 +251,28 @@ struct DescricaoRegistroSim {
     QString competencia;
     // Read back only the rows of the window's governo (GOVERNO column).
     bool leituraPorGoverno = false;
+    // The read-back column holds the competence as YYYYMM.
+    bool leituraAnoMes = false;
+
+    // The kind as a column table (empty for a kind that stages through registro).
+    std::vector<ElementoSim> elementos;
+    FormaEscritorSim forma = FormaEscritorSim::B;
+    // The row counter's start in the staging and the read-back pass (C100: 100).
+    int contadorInicial = 0;
+    int contadorLeitura = 0;
+    // Incremental kind: a source row whose key columns are already in the table,
+    // in any competence and governo, is not staged again.
+    QStringList chaveIncremental;
+    // Declared refusal rules (used when neither recusa nor recusaDetalhada is set).
+    std::optional<RecusasSim> recusas;
+    // The unit filter joined into the source and its count: fields of the
+    // source's rows holding the organ and the unit.
+    std::optional<FiltroUnidadeSim> filtroUnidade;
+    // The row's own checks and look-ups once the elements are filled; false
+    // stages nothing for it.
+    std::function<bool(ExecucaoRegistroSim &, RegistroSim &)> verifica;
+    // The SOMATORIO as the sum of these staged columns over the rows written.
+    QStringList colunasSomatorio;
 
     // Runs once the step is shown, before the source rows are selected.
     std::function<void(ExecucaoRegistroSim &)> aoIniciar;
@@ -111,14 +309,14 @@ struct DescricaoRegistroSim {
     std::function<void(ExecucaoRegistroSim &)> aposOrigem;
     // The line of one staged row, after the kind's code and the municipality.
     // Without it the table is not read back: the lines are those built while staging.
-    std::function<void(ExecucaoRegistroSim &, const platform::Query &registro, LinhaRegistroSim &linha)> linha;
+    std::function<void(ExecucaoRegistroSim &, const RegistroSim &registro, LinhaRegistroSim &linha)> linha;
     // The file's SOMATORIO: the sum of this over the rows written.
-    std::function<Currency(const platform::Query &registro)> valor;
+    std::function<Currency(const RegistroSim &registro)> valor;
     // Control totals summed over the rows written, one register row each.
     struct Total {
         QString bloco;
         QString ordem;
-        std::function<Currency(const platform::Query &registro)> valor;
+        std::function<Currency(const RegistroSim &registro)> valor;
         bool soPositivo = false;   // the row only for a sum above 0
     };
     std::vector<Total> totais;
@@ -174,17 +372,57 @@ public:
     // was written until then stays.
     [[noreturn]] void para(const QString &mensagem);
 
+    // True when a row of tabela holds the key (each column IS NOT DISTINCT FROM
+    // its value), in any competence and governo; one prepared statement per
+    // table and key columns.
+    bool existe(const QString &tabela, const platform::Params &chave);
+    // The first row of a look-up, cached per writer by statement and values
+    // (empty when there is none).
+    const QVariantList &procura(const QString &sql, const platform::Params &parametros);
+    // The budget line of an appropriation (DOTREDUZIDO): its nine columns,
+    // organ to element, empty texts when it has no row; cached per writer.
+    const QStringList &dotacao(const QVariant &reduzido);
+    // The SIM group and specification of a resource source, cached per writer.
+    const FonteSim &fonte(const QString &fonteRecurso);
+
+    // The current pass's row counter (LINHA of its findings).
+    int contador() const { return m_contador; }
+
 private:
     void preparaRegistros();
+    void preparaElementos(const platform::Query &origem);
+    void preencheElementos(RegistroSim &registro);
+    void gravaElementos(RegistroSim &registro);
+    // Handles a refused insert by the kind's rules; false when it has none.
+    bool recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco);
     void escreveLinhas();
+    void linhaDe(const RegistroSim &registro);
+    void soma(const RegistroSim &registro);
     void gravaArquivo();
+    void progresso(int feitos);
+    platform::Query &consulta(const QString &sql);
 
     const DescricaoRegistroSim &m_descricao;
     EscritorArquivoSim m_arquivo;
     int m_gravados = 0;
+    int m_contador = 0;
+    int m_total = 0;
+    int m_porcento = -1;
+    qint64 m_ultimoEvento = 0;
     Currency m_somatorio;
     std::vector<Currency> m_totais;
+    QStringList m_colunas;          // staged columns in insert order
+    QHash<QString, int> m_posicoes;
+    std::vector<int> m_camposOrigem;   // per element: its source field's position
+    std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
+    std::map<QString, QVariantList> m_procuras;
+    std::map<QString, QStringList> m_dotacoes;
+    std::map<QString, FonteSim> m_fontes;
 };
+
+// Refuses a kind whose elements, keys, sums or rules name a column it does not
+// stage, or whose line could not be built from its staged row.
+void ValidaDescricaoSim(const DescricaoRegistroSim &descricao);
 
 // The writer of a kind: runs the frame once.
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db);

@@ -274,7 +274,7 @@ TEST_F(Remanejamentos, AWriterThatStopsEndsTheSequenceAndKeepsEarlierWork)
     parada.registro = [](ExecucaoRegistroSim &e, const platform::Query &, int) -> std::optional<ColunasSim> {
         e.para(QStringLiteral("Informe a fonte de recurso"));
     };
-    parada.linha = [](ExecucaoRegistroSim &, const platform::Query &, LinhaRegistroSim &) {};
+    parada.linha = [](ExecucaoRegistroSim &, const RegistroSim &, LinhaRegistroSim &) {};
 
     RegistroEscritoresSim registro;
     QStringList chamados;

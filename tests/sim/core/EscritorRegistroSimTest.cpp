@@ -109,17 +109,17 @@ protected:
             }
             return std::nullopt;
         };
-        d.linha = [](ExecucaoRegistroSim &, const platform::Query &r, LinhaRegistroSim &l) {
+        d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
             l.texto(r.text("TS_CODIGO")).valor(r.money("TS_VALOR"));
         };
-        d.valor = [](const platform::Query &r) { return r.money("TS_VALOR"); };
+        d.valor = [](const RegistroSim &r) { return r.money("TS_VALOR"); };
         d.totais = {{QStringLiteral("B"), QStringLiteral("231Positivos"),
-                     [](const platform::Query &r) {
+                     [](const RegistroSim &r) {
                          const Currency v = r.money("TS_VALOR");
                          return v > Currency() ? v : Currency();
                      }},
                     {QStringLiteral("B"), QStringLiteral("232Nada"),
-                     [](const platform::Query &) { return Currency(); }}};
+                     [](const RegistroSim &) { return Currency(); }}};
     }
 
     void origem(int id, const char *codigo, int pai, const char *valor, int mes = 5)
@@ -182,7 +182,7 @@ TEST_F(Frame, StagesClassifiesRefusalsReadsBackAndRegistersWithTotals)
     EXPECT_EQ(a[0].linha, 2);
     EXPECT_EQ(a[1].ocorrencia3, QStringLiteral("Erro"));
     EXPECT_EQ(a[1].ocorrencia1, QStringLiteral("B"));
-    EXPECT_EQ(a[1].linha, 44);
+    EXPECT_EQ(a[1].linha, 3);   // a finding without its own line takes the row counter
     EXPECT_EQ(ctx.QuantidadeErrosSim, 1);
     EXPECT_EQ(ctx.QuantidadeAvisosSim, 1);
 

@@ -1,0 +1,114 @@
+#include "DocumentosDespesaSim.h"
+
+#include <stdexcept>
+
+PerfilSim PerfilSim::de(const SimContexto &ctx)
+{
+    const int ano = ctx.anoCompetencia().toInt();
+    return {ano > 0 ? ano : ctx.Exercicio, ctx.PorGoverno};
+}
+
+namespace {
+DocumentoDespesaSim linha(const char *codigo, const char *prefixo, const char *letras, const char *nome,
+                          const char *ordem, const char *bloco, SomasDocumentoSim somas, const char *titulo,
+                          const char *passo, int inicial, int leitura, const char *chave)
+{
+    DocumentoDespesaSim d;
+    d.codigo = QString::fromUtf8(codigo);
+    d.prefixo = QString::fromUtf8(prefixo);
+    d.tabela = QStringLiteral("SIM_") + d.prefixo + d.codigo;
+    d.letras = QString::fromUtf8(letras);
+    d.nome = QString::fromUtf8(nome);
+    d.codArq = d.codigo;
+    d.ordem = QString::fromUtf8(ordem);
+    d.bloco = QString::fromUtf8(bloco);
+    d.somas = somas;
+    d.titulo = QString::fromUtf8(titulo);
+    d.passo = QString::fromUtf8(passo);
+    d.contadorInicial = inicial;
+    d.contadorLeitura = leitura;
+    d.chaveLeitura = QString::fromUtf8(chave);
+    d.leituraAnoMes = d.chaveLeitura.contains(QStringLiteral("_DATA_REFER"));
+    return d;
+}
+} // namespace
+
+DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const PerfilSim &perfil)
+{
+    using S = SomasDocumentoSim;
+    const int ano = perfil.exercicio;
+    const int c = codigo.toInt();
+    switch (c) {
+    case 601:
+        return ano >= 2018 ? linha("601", "NE", "NE", "NOTAS DE EMPENHOS", "1", "D", S::Totais, "Notas de Empenho",
+                                   "26/57", 100, 100, "NE_COMPETENCIA")
+                           : linha("601", "NE", "NE", "NOTAS DE EMPENHOS", "23", "B", S::Soma, "Notas de Empenho",
+                                   "26/57", 100, 100, "NE_COMPETENCIA");
+    case 602:
+        return linha("602", "NF", "NF", "NOTAS FISCAIS", ano >= 2015 ? "400" : "13", "D", S::Soma, "Notas Fiscais",
+                     "28/57", 100, 100, "NF_COMPETENCIA");
+    case 603:
+        return linha("603", "IF", "IF", "ITENS DE NOTAS FISCAIS", ano >= 2015 ? "401" : "23", ano >= 2015 ? "D" : "B",
+                     S::Soma, "Itens de Notas Fiscais", "29/57", 0, 100, "IF_COMPETENCIA");
+    case 604:
+        return linha("604", "NP", "NP", "NOTAS DE PAGAMNETO", "120Orc.", "D", S::Totais, "Notas de Pagamento", "30/57",
+                     0, 0, "NP_DATA_REFERENCIA");
+    case 605:
+        return linha("605", "CP", "CP", "CHEQUES DAS NOTAS DE PAGAMNETO", "122", "D", S::Nenhuma,
+                     "Cheques de Notas de Pagamento", "30/57", 100, 100, "CP_DATA_REFERENCIA");
+    case 606:
+        return linha("606", "AE", "AE", "NOTAS DE ANULAÇÃO DE EMPENHOS", "11", "D", S::Totais,
+                     "Notas de Anulação de Empenhos", "31/57", 100, 100, "AE_COMPETENCIA");
+    case 607:
+        return linha("607", "EF", "EF", "estornos e transferencias", "900", "D", S::Nenhuma,
+                     "TRANSFERÊNCIAS FINANCEIRAS", "30/57", 0, 100, "EF_COMPETENCIA");
+    case 608:
+        return linha("608", "OR", "RP", "ORIGEM DE RECURSO PARA EMPENHO", "23", "B", S::Soma,
+                     "Origem de Recurso para Empenho", "33/57", 100, 100, "OR_COMPETENCIA");
+    case 609:
+        return linha("609", "DP", "DP", "DEDUÇÃO DAS NOTAS DE PAGAMNETO", "700", "D", S::Nenhuma,
+                     "Dedução das Notas de Pagamento", "30/57", 0, 0, "DP_DATA_REFERENCIA");
+    case 610:
+        return linha("610", "EL", "EL", "ESTORNO DE LIQUIDAÇÃO", "23", "B", S::Nenhuma, "Estorno de Liquidação",
+                     "34/57", 100, 100, "EL_COMPETENCIA");
+    case 611:
+        return linha("611", "EG", "EG", "ESTORNO DE PAGAMENTO", "23", "B", S::Nenhuma, "Estorno de Pagamento",
+                     "35/57", 100, 100, "EG_COMPETENCIA");
+    case 612:
+        // The counters of 612 are its own writer's.
+        return linha("612", "LQ", "LQ", "LIQUIDAÇÕES", "111Orc.", "D", S::Totais, "Liquidações", "27/57", 0, 0,
+                     "LQ_COMPETENCIA");
+    case 613:
+        return linha("613", "PF", "PF", "PAGAMENTO DE FOLHAS", "300", "D", S::Soma, "Notas de Pagamento de Folhas",
+                     "30/57", 100, 100, "PF_DATA_REFERNECIA");
+    case 614:
+        return ano >= 2011 ? linha("614", "XD", "XD", "DESPESAS EXTRA-RÇAMENTÁRIAS", "1", "X", S::Soma,
+                                   "Despesa Extra-Orçamentária", "36/57", 0, 100, "XD_COMPETENCIA")
+                           : linha("614", "XD", "XD", "DESPESAS EXTRA-RÇAMENTÁRIAS", "23", "B", S::Soma,
+                                   "Despesa Extra-Orçamentária", "36/57", 0, 100, "XD_COMPETENCIA");
+    case 615:
+        return linha("615", "XE", "XE", "ESTORNO DESPESAS EXTRA", "2", "X", S::Soma,
+                     "Estorno de Despesa Extra-Orçamentária", "57/57", 0, 100, "XE_COMPETENCIA");
+    default:
+        break;
+    }
+    throw std::invalid_argument("no expense-document kind " + codigo.toStdString());
+}
+
+DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil)
+{
+    const DocumentoDespesaSim k = DescricaoDocumentoDespesaSim(codigo, perfil);
+    DescricaoRegistroSim d;
+    d.arquivo = {k.codArq, k.letras, QStringLiteral("DCD"), k.nome, k.bloco, k.ordem};
+    d.titulo = k.titulo;
+    d.passo = k.passo;
+    d.tabela = k.tabela;
+    d.colunaCompetencia = k.chaveLeitura;
+    d.leituraAnoMes = k.leituraAnoMes;
+    d.leituraPorGoverno = perfil.porGoverno;
+    d.contadorInicial = k.contadorInicial;
+    d.contadorLeitura = k.contadorLeitura;
+    d.forma = FormaEscritorSim::B;
+    d.destino = DestinoArquivoSim::Saida;
+    return d;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The expense-document kinds of the monthly SIM (.DCD files): the table of
+// their history tables, file letters, register values, titles, steps, row
+// counters and read-back keys, by era and window, and the frame settings every
+// writer of the block starts from.
+#include "sim/core/EscritorRegistroSim.h"
+
+#include <QString>
+
+// Which writer a kind is described for: the competence's exercise and the window.
+struct PerfilSim {
+    int exercicio = 0;
+    bool porGoverno = true;   // the per-governo window (exercises from 2023)
+
+    static PerfilSim de(const SimContexto &ctx);
+};
+
+// How a kind registers its amounts.
+enum class SomasDocumentoSim {
+    Totais,    // GravaArquivoSimComTotais
+    Soma,      // a SOMATORIO summed by the writer
+    Nenhuma,   // SOMATORIO 0
+};
+
+struct DocumentoDespesaSim {
+    QString codigo;        // "601"
+    QString tabela;        // SIM_NE601
+    QString prefixo;       // the table's two letters ("OR" for 608)
+    QString letras;        // the file's two letters ("RP" for 608)
+    QString nome;          // NOME as passed (upper-cased when registered)
+    QString codArq;
+    QString ordem;
+    QString bloco;
+    SomasDocumentoSim somas = SomasDocumentoSim::Nenhuma;
+    QString titulo;        // Label3
+    QString passo;         // Label4
+    int contadorInicial = 0;
+    int contadorLeitura = 0;
+    QString chaveLeitura;  // the column compared with the competence when reading back
+    bool leituraAnoMes = false;   // the key holds YYYYMM (a KK_DATA_REFERENCIA key)
+};
+
+// The kind's row for the profile; throws std::invalid_argument for a code the
+// block does not have.
+DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const PerfilSim &perfil);
+
+// A writer description with the frame settings of the kind: file, register,
+// display, table, counters, read-back key and the governo rules.
+DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil);

@@ -1,0 +1,305 @@
+// Kinds declared as column tables on the record-writer frame.
+#include "sim/core/EscritorRegistroSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::readAll;
+using testing_support::TempDatabase;
+
+namespace {
+
+// T_ORIGEM rows staged in SIM_TE997 (primary key on the code, foreign key to
+// T_PAI), through a column table.
+class Elementos : public testing::Test {
+protected:
+    Elementos()
+    {
+        for (const char *sql :
+             {"CREATE TABLE T_PAI (PAI_ID INTEGER NOT NULL PRIMARY KEY)",
+              "CREATE TABLE T_ORIGEM (OR_ID INTEGER, OR_CODIGO VARCHAR(10), OR_PAI INTEGER, OR_VALOR NUMERIC(18,2), "
+              "OR_DATA DATE, OR_NOME VARCHAR(20), OR_ORGAO VARCHAR(2), OR_UNIDADE VARCHAR(2))",
+              "CREATE TABLE SIM_TE997 (TE_TIPO_DOCUMENTO VARCHAR(3), TE_CODIGO_MUNICIPIO VARCHAR(3), "
+              "TE_EXERCICIO VARCHAR(6), TE_CODIGO VARCHAR(3) NOT NULL PRIMARY KEY, "
+              "TE_PAI INTEGER REFERENCES T_PAI, TE_DATA INTEGER, TE_NOME VARCHAR(20), TE_VALOR NUMERIC(18,2), "
+              "TE_DATA_REFERENCIA VARCHAR(6), TE_COMPETENCIA VARCHAR(6), GOVERNO INTEGER)"})
+            EXPECT_TRUE(t.db().execSchema(QString::fromLatin1(sql))) << sql;
+        t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (1)"));
+
+        ctx.CodigoMunicipio = QStringLiteral("027");
+        ctx.Competencia = QStringLiteral("032019");
+        ctx.GovernoAtual = 3;
+        ctx.TipoEntidadeSim = 1;
+        ctx.PastaSaida = t.folder() + QStringLiteral("/saida");
+        QDir().mkpath(ctx.PastaSaida);
+
+        d.arquivo = {QStringLiteral("997"), QStringLiteral("TE"), QStringLiteral("DCD"), QStringLiteral("Elementos"),
+                     QStringLiteral("D"), QStringLiteral("1")};
+        d.titulo = QStringLiteral("Elementos");
+        d.passo = QStringLiteral("9/57");
+        d.tabela = QStringLiteral("SIM_TE997");
+        d.colunaCompetencia = QStringLiteral("TE_COMPETENCIA");
+        d.leituraPorGoverno = true;
+        d.origem = [](const SimContexto &) {
+            return ConsultaSim{QStringLiteral("SELECT * FROM T_ORIGEM ORDER BY OR_ID"), {}};
+        };
+        d.elementos = elemento::cabecalho(QStringLiteral("TE"), QStringLiteral("997"));
+        d.elementos.insert(d.elementos.end(),
+                           {elemento::exercicio(QStringLiteral("TE_EXERCICIO")),
+                            elemento::texto(QStringLiteral("TE_CODIGO"), QStringLiteral("OR_CODIGO")),
+                            elemento::gravado(elemento::numero(QStringLiteral("TE_PAI"), QStringLiteral("OR_PAI"))),
+                            elemento::data(QStringLiteral("TE_DATA"), QStringLiteral("OR_DATA")),
+                            elemento::texto(QStringLiteral("TE_NOME"), QStringLiteral("OR_NOME")),
+                            elemento::valor(QStringLiteral("TE_VALOR"), QStringLiteral("OR_VALOR")),
+                            elemento::anoMes(QStringLiteral("TE_DATA_REFERENCIA")),
+                            elemento::competencia(QStringLiteral("TE_COMPETENCIA")), elemento::governo()});
+        d.recusas = RecusasSim{QStringLiteral("997-Elementos"), QStringLiteral("Elementos")};
+        d.recusas->ocorrencia1 = QStringLiteral("TE_CODIGO");
+        d.recusas->ocorrencia2 = QStringLiteral("TE_NOME");
+        d.recusas->textoOutra = QStringLiteral("Registro Não pode ser Gravado no Banco");
+        d.colunasSomatorio = {QStringLiteral("TE_VALOR")};
+    }
+
+    void origem(int id, const char *codigo, int pai, const char *valor, const char *data = "2019-03-05",
+                const char *nome = "N")
+    {
+        t.db().exec(QStringLiteral("INSERT INTO T_ORIGEM (OR_ID, OR_CODIGO, OR_PAI, OR_VALOR, OR_DATA, OR_NOME) "
+                                   "VALUES (:ID, :C, :P, :V, :D, :N)"),
+                    {{QStringLiteral("ID"), id},
+                     {QStringLiteral("C"), QString::fromLatin1(codigo)},
+                     {QStringLiteral("P"), pai},
+                     {QStringLiteral("V"), valor ? QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))
+                                                 : QVariant()},
+                     {QStringLiteral("D"), data ? QVariant(QDate::fromString(QString::fromLatin1(data), Qt::ISODate))
+                                                : QVariant()},
+                     {QStringLiteral("N"), nome ? QVariant(QString::fromUtf8(nome)) : QVariant()}});
+    }
+
+    struct Achado {
+        QString erro, ocorrencia1, ocorrencia2;
+        int linha;
+        bool operator==(const Achado &o) const
+        {
+            return erro == o.erro && ocorrencia1 == o.ocorrencia1 && ocorrencia2 == o.ocorrencia2 && linha == o.linha;
+        }
+    };
+    std::vector<Achado> achados()
+    {
+        std::vector<Achado> r;
+        auto q = t.db().query(QStringLiteral("SELECT ERRO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS ORDER BY LINHA"));
+        q.exec();
+        while (q.next())
+            r.push_back({q.text("ERRO"), q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
+        return r;
+    }
+    int staged() { return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TE997")).toInt(); }
+    QByteArray arquivo() { return readAll(ctx.PastaSaida + QStringLiteral("/TE201903.DCD")); }
+
+    TempDatabase t;
+    SimContexto ctx;
+    DescricaoRegistroSim d;
+};
+
+} // namespace
+
+TEST_F(Elementos, OneTableGivesTheStagedRowTheLineAndTheSumsInTheSameOrder)
+{
+    origem(1, "A", 1, "1234567.891", "2019-03-05", "um, \"dois\"");
+    origem(2, "B", 1, nullptr, nullptr, nullptr);
+    origem(3, "C", 1, "-7");
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"um, \"dois\"\",1234567.89,201903\r\n"
+                                    "\"997\",\"027\",201900,\"B\",0,\"\",0.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"C\",20190305,\"N\",-7.00,201903\r\n"));
+    auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_TE997 WHERE TE_CODIGO = 'A'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("TE_TIPO_DOCUMENTO"), QStringLiteral("997"));
+    EXPECT_EQ(q.text("TE_CODIGO_MUNICIPIO"), QStringLiteral("027"));
+    EXPECT_EQ(q.integer("TE_PAI"), 1);
+    EXPECT_EQ(q.integer("TE_DATA"), 20190305);
+    EXPECT_EQ(q.text("TE_COMPETENCIA"), QStringLiteral("032019"));
+    EXPECT_EQ(q.integer("GOVERNO"), 3);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT SOMATORIO FROM SIM_ARQUIVOS")).toString(),
+              QStringLiteral("1.234.560,89"));
+}
+
+TEST_F(Elementos, ShapeAKeepsTheLineOfARefusedRowShapeBDoesNot)
+{
+    origem(1, "A", 1, "1");
+    origem(2, "A", 1, "2");   // duplicate key: ignored without a finding
+    origem(3, "B", 9, "3");   // no parent: the kind's other refusal text
+
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo().count('\n'), 1);
+    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("Registro Não pode ser Gravado no Banco"),
+                                               QStringLiteral("B"), QStringLiteral("N"), 3}}));
+
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+    d.forma = FormaEscritorSim::A;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo().count('\n'), 3);
+    EXPECT_EQ(staged(), 1);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS")).toInt(), 3);
+}
+
+TEST_F(Elementos, RefusalVariantsAndTheRowCounterStart)
+{
+    struct Caso {
+        const char *nome;
+        std::optional<TratamentoRecusaSim> estrangeira;
+        int inicio;
+        std::vector<Achado> esperado;
+    };
+    const QString fk = QStringLiteral("Unidade não cadastrada");
+    const QString outra = QStringLiteral("Registro Não pode ser Gravado no Banco");
+    for (const Caso &c : {Caso{"FK", TratamentoRecusaSim::Achado, 0, {{fk, "B", "N", 2}}},
+                          Caso{"FK0", TratamentoRecusaSim::Ignora, 0, {}},
+                          Caso{"sem variante, C100", std::nullopt, 100, {{outra, "B", "N", 102}}}}) {
+        t.db().exec(QStringLiteral("DELETE FROM T_ORIGEM"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+        origem(1, "A", 1, "1");
+        origem(2, "B", 9, "1");
+        d.recusas->estrangeira = c.estrangeira;
+        d.recusas->textoEstrangeira = fk;
+        d.contadorInicial = c.inicio;
+        ExecutaRegistroSim(d, ctx, t.db());
+        EXPECT_EQ(achados(), c.esperado) << c.nome;
+        EXPECT_EQ(staged(), 1) << c.nome;
+    }
+}
+
+TEST_F(Elementos, AnIncrementalKeyStoredInAnyCompetenceOrGovernoIsNotSentAgain)
+{
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TE997 (TE_CODIGO, TE_COMPETENCIA, GOVERNO) VALUES ('A', '012019', 9)"));
+    origem(1, "A", 1, "1");
+    origem(2, "B", 1, "2");
+    d.chaveIncremental = {QStringLiteral("TE_CODIGO")};
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903\r\n"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
+{
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) "
+                               "VALUES ('01', '01', 3)"));
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) "
+                               "VALUES ('01', '02', 2)"));
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('01', '03')"));
+    for (int i = 1; i <= 4; ++i)
+        origem(i, QByteArray::number(i).constData(), 1, "1");
+    const std::pair<int, const char *> unidades[] = {{1, "01"}, {2, "02"}, {3, "03"}, {4, "09"}};
+    for (auto [id, unidade] : unidades)
+        t.db().exec(QStringLiteral("UPDATE T_ORIGEM SET OR_ORGAO = '01', OR_UNIDADE = :U WHERE OR_ID = :I"),
+                    {{QStringLiteral("U"), QString::fromLatin1(unidade)}, {QStringLiteral("I"), id}});
+    d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("OR_ORGAO"), QStringLiteral("OR_UNIDADE")};
+    std::vector<int> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.push_back(p); };
+
+    // Per governo: the units sent under governo 3 only.
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO) FROM SIM_TE997")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(barra, (std::vector<int>{100, 100}));   // staged 1 of 1, read back 1 of 1: the count holds the filter too
+
+    // The older window: every unit not sent by a SIM of its own; a unit
+    // missing from the registry is not read.
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+    ctx.PorGoverno = false;
+    d.leituraPorGoverno = false;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO, ' ') FROM (SELECT TE_CODIGO FROM SIM_TE997 "
+                                           "ORDER BY TE_CODIGO)")).toString(),
+              QStringLiteral("1 3"));
+}
+
+TEST_F(Elementos, AWriterStagesInOneTransactionThatAStopCommits)
+{
+    origem(1, "A", 1, "1");
+    origem(2, "B", 1, "2");
+    origem(3, "C", 1, "3");
+    std::vector<int> vistosDeFora;
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &r) {
+        platform::Database outra(QStringLiteral("outra"));
+        outra.configure(t.db().settings());
+        vistosDeFora.push_back(outra.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TE997")).toInt());
+        outra.close();
+        if (r.sequencia() == 3)
+            e.para(QStringLiteral("Pare"));
+        return true;
+    };
+    testing_support::ScriptedPrompt prompt;
+    EXPECT_THROW(ExecutaRegistroSim(d, ctx, t.db()), SilentAbort);
+    // Another connection sees nothing of the writer until it ends (a killed
+    // process leaves none of its rows); the stop keeps the rows before it.
+    EXPECT_EQ(vistosDeFora, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(staged(), 2);
+    EXPECT_FALSE(QFile::exists(ctx.PastaSaida + QStringLiteral("/TE201903.DCD")));
+}
+
+TEST(ValidaDescricaoSim, AKindWhoseLineOrRulesNameAColumnItDoesNotStageIsRefused)
+{
+    const auto base = [] {
+        DescricaoRegistroSim d;
+        d.arquivo.codigo = QStringLiteral("997");
+        d.tabela = QStringLiteral("SIM_TE997");
+        d.colunaCompetencia = QStringLiteral("TE_COMPETENCIA");
+        d.elementos = {elemento::texto(QStringLiteral("TE_CODIGO"), QStringLiteral("OR_CODIGO")),
+                       elemento::competencia(QStringLiteral("TE_COMPETENCIA"))};
+        return d;
+    };
+    EXPECT_NO_THROW(ValidaDescricaoSim(base()));
+    struct Caso {
+        const char *falta;
+        std::function<void(DescricaoRegistroSim &)> muda;
+    };
+    const std::vector<Caso> casos{
+        {"coluna TE_CODIGO declarada duas vezes",
+         [](DescricaoRegistroSim &d) { d.elementos.push_back(elemento::bruto("TE_CODIGO", "X")); }},
+        {"elemento da linha sem coluna nem regra",
+         [](DescricaoRegistroSim &d) { d.elementos.push_back(elemento::linha(FormaLinhaSim::Texto, {})); }},
+        {"coluna de leitura TE_COMPETENCIA",
+         [](DescricaoRegistroSim &d) { d.elementos.pop_back(); }},
+        {"chave incremental TE_NUMERO", [](DescricaoRegistroSim &d) { d.chaveIncremental = {"TE_NUMERO"}; }},
+        {"coluna do somatório TE_VALOR", [](DescricaoRegistroSim &d) { d.colunasSomatorio = {"TE_VALOR"}; }},
+        {"coluna TE_NOME sem campo de origem",
+         [](DescricaoRegistroSim &d) { d.elementos.push_back(elemento::texto("TE_NOME", QString())); }},
+        {"elementos e regra de registro",
+         [](DescricaoRegistroSim &d) {
+             d.registro = [](ExecucaoRegistroSim &, const platform::Query &, int) { return std::optional<ColunasSim>(); };
+         }},
+    };
+    for (const Caso &c : casos) {
+        DescricaoRegistroSim d = base();
+        c.muda(d);
+        try {
+            ValidaDescricaoSim(d);
+            ADD_FAILURE() << "accepted: " << c.falta;
+        } catch (const DescricaoSimInvalida &e) {
+            const QString m = QString::fromStdString(e.what());
+            EXPECT_TRUE(m.startsWith(QStringLiteral("Tipo 997 (SIM_TE997): "))) << e.what();
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.falta))) << e.what();
+        }
+    }
+}
+
+TEST_F(Elementos, ASourceWithoutAFieldTheTableNamesStopsTheWriterWithTheColumn)
+{
+    origem(1, "A", 1, "1");
+    d.elementos.push_back(elemento::texto(QStringLiteral("TE_NOVA"), QStringLiteral("OR_NAO_HA")));
+    try {
+        ExecutaRegistroSim(d, ctx, t.db());
+        ADD_FAILURE() << "ran";
+    } catch (const DescricaoSimInvalida &e) {
+        EXPECT_STREQ(e.what(), "Tipo 997 (SIM_TE997): campo OR_NAO_HA da coluna TE_NOVA não está na origem");
+    }
+}
