@@ -480,7 +480,8 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 void ExecucaoRegistroSim::achado(const AchadoSim &a)
 {
     GravaErroSim(contexto(), banco(), a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
-                 a.ocorrencia2, a.linha.value_or(m_contador ? m_contador : contexto().LinhaSim));
+                 a.ocorrencia2,
+                 a.linha.value_or(m_descricao.elementos.empty() ? contexto().LinhaSim : m_contador));
 }
 
 void ExecucaoRegistroSim::para(const QString &mensagem)

@@ -182,7 +182,7 @@ TEST_F(Frame, StagesClassifiesRefusalsReadsBackAndRegistersWithTotals)
     EXPECT_EQ(a[0].linha, 2);
     EXPECT_EQ(a[1].ocorrencia3, QStringLiteral("Erro"));
     EXPECT_EQ(a[1].ocorrencia1, QStringLiteral("B"));
-    EXPECT_EQ(a[1].linha, 3);   // a finding without its own line takes the row counter
+    EXPECT_EQ(a[1].linha, 44);
     EXPECT_EQ(ctx.QuantidadeErrosSim, 1);
     EXPECT_EQ(ctx.QuantidadeAvisosSim, 1);
 
