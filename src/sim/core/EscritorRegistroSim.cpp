@@ -777,9 +777,18 @@ void ExecucaoRegistroSim::escreveLinhas()
     }
 }
 
+LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
+{
+    if (m_descricao.codigoLinha.isEmpty())
+        return m_arquivo.novaLinha();
+    LinhaRegistroSim linha(m_descricao.codigoLinha);
+    linha.texto(contexto().CodigoMunicipio);
+    return linha;
+}
+
 void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
 {
-    LinhaRegistroSim linha = m_arquivo.novaLinha();
+    LinhaRegistroSim linha = novaLinha();
     for (const ElementoSim &e : m_descricao.elementos) {
         if (e.forma == FormaLinhaSim::Fora)
             continue;

@@ -239,6 +239,9 @@ QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
 
 struct DescricaoRegistroSim {
     TipoArquivoSim arquivo;     // code, prefix, extension, title, block, order
+    // The code the file's lines start with when it is not the register's
+    // (empty: arquivo.codigo).
+    QString codigoLinha;
     QString titulo;             // Label3
     QString passo;              // Label4, such as "40/57"
     int divisorPasso = 57;      // ProgressBar2 at PassoSim x 100 / divisorPasso
@@ -397,6 +400,7 @@ private:
     bool recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco);
     void escreveLinhas();
     void linhaDe(const RegistroSim &registro);
+    LinhaRegistroSim novaLinha();
     void soma(const RegistroSim &registro);
     void gravaArquivo();
     void progresso(int feitos);
