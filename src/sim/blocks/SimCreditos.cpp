@@ -19,16 +19,6 @@ ConsultaSim detalhesDoMes(const SimContexto &ctx, const QString &tipos)
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->text(QString::fromLatin1(nome));
-}
-
-void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais)
-{
-    elementos.insert(elementos.end(), std::make_move_iterator(mais.begin()), std::make_move_iterator(mais.end()));
-}
-
 // --- 701 ------------------------------------------------------------------
 
 DescricaoRegistroSim::Total totalCA(const char *ordem, std::function<Currency(const RegistroSim &)> valor)
@@ -66,7 +56,7 @@ DescricaoRegistroSim descricaoCA701()
     d.colunaCompetencia = QStringLiteral("CA_COMPETENCIA");
     d.origem = [](const SimContexto &ctx) { return detalhesDoMes(ctx, QStringLiteral("'E', 'X', 'S'")); };
     d.elementos = elemento::cabecalho(QStringLiteral("CA"), QStringLiteral("701"));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("CA_EXERCICIO")),
                 elemento::data(QStringLiteral("CA_DATA_ABERTURA"), QStringLiteral("CRADATADECRETO")),
                 // A câmara numbers its openings from 6001.
@@ -74,8 +64,8 @@ DescricaoRegistroSim descricaoCA701()
                                  [](ExecucaoRegistroSim &e, const RegistroSim &r) {
                                      return QVariant(r.sequencia() + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
                                  })});
-    acrescenta(d.elementos, elemento::dotacao(QStringLiteral("CA"), QStringLiteral("CADDOTACAO")));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("CA"), QStringLiteral("CADDOTACAO")));
+    elemento::acrescenta(d.elementos,
                {elemento::grupoFonte(QStringLiteral("CA_GRUPO_FONTE"), QStringLiteral("CADFONTERECURSO")),
                 elemento::especificaFonte(QStringLiteral("CA_ESPECIFICA_FONTE"), QStringLiteral("CADFONTERECURSO")),
                 elemento::anoMes(QStringLiteral("CA_DATA_REFERENCIA")),
@@ -83,7 +73,7 @@ DescricaoRegistroSim descricaoCA701()
                 elemento::texto(QStringLiteral("CA_NUMERO_DECRETO"), QStringLiteral("CRANUMERODECRETO")),
                 elemento::texto(QStringLiteral("CA_TIPO_CREDITO"),
                                 [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                    return QVariant(TipoCreditoSim(campo(r, "CADTIPO")));
+                                    return QVariant(TipoCreditoSim(r.campo(QStringLiteral("CADTIPO"))));
                                 }),
                 elemento::texto(QStringLiteral("CA_FONTE"), QStringLiteral("CADFONTE")),
                 elemento::valor(QStringLiteral("CA_VALOR_SUPERAVITE"), QStringLiteral("CADSUPERAVIT")),
@@ -95,10 +85,10 @@ DescricaoRegistroSim descricaoCA701()
                 elemento::governo()});
     // Missing source, group or specification: reported, the row still stored.
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        if (campo(r, "CADFONTERECURSO").isEmpty())
+        if (r.campo(QStringLiteral("CADFONTERECURSO")).isEmpty())
             e.achado({Erro, QStringLiteral("701-Abertura"), QStringLiteral("Abertura de Crádito"),
                       QStringLiteral("Fonte de recurso"), QStringLiteral("Fonte de Recurso Ausente"), QString(),
-                      campo(r, "CADCOD"), std::nullopt});
+                      r.campo(QStringLiteral("CADCOD")), std::nullopt});
         const bool semGrupo = r.text(QStringLiteral("CA_GRUPO_FONTE")).isEmpty();
         const bool semEspecificacao = r.text(QStringLiteral("CA_ESPECIFICA_FONTE")).isEmpty();
         if (!semGrupo && !semEspecificacao)
@@ -161,7 +151,7 @@ DescricaoRegistroSim descricaoFA702()
     d.colunaCompetencia = QStringLiteral("FA_COMPETENCIA");
     d.origem = [](const SimContexto &ctx) { return detalhesDoMes(ctx, QStringLiteral("'A'")); };
     d.elementos = elemento::cabecalho(QStringLiteral("FA"), QStringLiteral("702"));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("FA_EXERCICIO")),
                 elemento::data(QStringLiteral("FA_DATA_ABERTURA"), QStringLiteral("CRADATADECRETO")),
                 // The sequence of the governo's opening of the same date; null without one.
@@ -174,8 +164,8 @@ DescricaoRegistroSim descricaoFA702()
                                           {QStringLiteral("GOVERNO"), e.contexto().GovernoAtual}});
                                      return abertura.isEmpty() ? QVariant() : abertura.first();
                                  })});
-    acrescenta(d.elementos, elemento::dotacao(QStringLiteral("FA"), QStringLiteral("CADDOTACAO")));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("FA"), QStringLiteral("CADDOTACAO")));
+    elemento::acrescenta(d.elementos,
                {elemento::grupoFonte(QStringLiteral("FA_GRUPO_FONTE"), QStringLiteral("CADFONTERECURSO")),
                 elemento::especificaFonte(QStringLiteral("FA_ESPECIFICA_FONTE"), QStringLiteral("CADFONTERECURSO")),
                 elemento::valor(QStringLiteral("FA_VALOR_ANULACAO"), QStringLiteral("CADVALOR")),
@@ -187,7 +177,7 @@ DescricaoRegistroSim descricaoFA702()
         // Without its opening the annulment would go with sequence 0.
         e.achado({Erro, QStringLiteral("Fontes de Créditos"), QStringLiteral("Abertura"), QString(),
                   QStringLiteral("Abertura de crédito da anulação não localizada"),
-                  campo(r, "CADCOD") + u'-' + campo(r, "CADCREDITOADICIONAL"), campo(r, "CADSEQDIA"), std::nullopt});
+                  r.campo(QStringLiteral("CADCOD")) + u'-' + r.campo(QStringLiteral("CADCREDITOADICIONAL")), r.campo(QStringLiteral("CADSEQDIA")), std::nullopt});
         return false;
     };
     // The annulments of one opening, budget line and source add up in one row.
@@ -221,7 +211,7 @@ DescricaoRegistroSim descricaoFA702()
 // The source group and specification of a transfer's source field.
 const FonteSim &fonteDe(ExecucaoRegistroSim &e, const RegistroSim &r, const char *campoFonte)
 {
-    return e.fonte(campo(r, campoFonte));
+    return e.fonte(r.campo(QString::fromLatin1(campoFonte)));
 }
 
 DescricaoRegistroSim descricaoMF705()
@@ -242,7 +232,7 @@ DescricaoRegistroSim descricaoMF705()
                            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
     d.elementos = elemento::cabecalho(QStringLiteral("MF"), QStringLiteral("705"));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("MF_EXERCICIO")),
                 elemento::data(QStringLiteral("MF_DATA_MOD"), QStringLiteral("DFTDATA")),
                 elemento::sequencia(QStringLiteral("MF_SEQ_DIA_MOD")),
@@ -258,15 +248,15 @@ DescricaoRegistroSim descricaoMF705()
                                                   "DOTCODSUBFUNCAO", "DOTCODPROGRAMA", "DOTCODTIPO",
                                                   "DOTCODPROJETO", "DOTCODSUBPROJETO", "DOTELEMENTO"};
                     for (int i = 0; i < 9; ++i)
-                        chave.emplace_back(QString::fromLatin1(colunas[i]), campo(r, campos[i]));
+                        chave.emplace_back(QString::fromLatin1(colunas[i]), r.campo(QString::fromLatin1(campos[i])));
                     chave.insert(chave.end(), {{QStringLiteral("EP_COMPETENCIA"), e.contexto().Competencia},
                                                {QStringLiteral("EP_GRUPO_FONTE"), destino.grupo},
                                                {QStringLiteral("EP_ESPECIFICA_FONTE"), destino.especificacao}});
                     return QVariant(e.existe(QStringLiteral("SIM_EP2004"), chave) ? QStringLiteral("2")
                                                                                   : QStringLiteral("1"));
                 })});
-    acrescenta(d.elementos, elemento::dotacao(QStringLiteral("MF"), QStringLiteral("DOTREDUZIDO")));
-    acrescenta(
+    elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("MF"), QStringLiteral("DOTREDUZIDO")));
+    elemento::acrescenta(
         d.elementos,
         {elemento::grupoFonte(QStringLiteral("MF_GRUPO_ORI"), QStringLiteral("DFTFONTECREDITO")),
          elemento::especificaFonte(QStringLiteral("MF_ESPECIFICA_ORI"), QStringLiteral("DFTFONTECREDITO")),

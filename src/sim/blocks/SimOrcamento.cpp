@@ -14,16 +14,6 @@ platform::Params mes(const SimContexto &ctx)
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
 }
 
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->text(QString::fromLatin1(nome));
-}
-
-void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais)
-{
-    elementos.insert(elementos.end(), std::make_move_iterator(mais.begin()), std::make_move_iterator(mais.end()));
-}
-
 // Staged texts of the source's fields, in order.
 std::vector<ElementoSim> textos(const QString &prefixo, std::initializer_list<std::pair<const char *, const char *>> colunas)
 {
@@ -75,11 +65,11 @@ DescricaoRegistroSim descricaoDE202()
     };
     d.elementos = elemento::cabecalho(QStringLiteral("DE"), QStringLiteral("202"));
     d.elementos.push_back(elemento::exercicio(QStringLiteral("DE_EXERCICIO")));
-    acrescenta(d.elementos, textos(QStringLiteral("DE_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("DE_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
                                                            {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
                                                            {"CLASSIFICACAO", "DOTELEMENTO"},
                                                            {"ELEMENTO", "NATNOME"}}));
-    acrescenta(d.elementos, {elemento::valor(QStringLiteral("DE_FIXADO"), QStringLiteral("CADVALOR")),
+    elemento::acrescenta(d.elementos, {elemento::valor(QStringLiteral("DE_FIXADO"), QStringLiteral("CADVALOR")),
                              elemento::competencia(QStringLiteral("DE_COMPETENCIA"))});
     const QStringList chave = colunas(QStringLiteral("DE_"), {"CODIGO_ORGAO", "CODIGO_UNIDADE", "CLASSIFICACAO"});
     // Only a key first created in this competence gathers the month's credits;
@@ -139,7 +129,7 @@ DescricaoRegistroSim descricaoPG205()
     d.contadorInicial = 100;
     d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROGRAMAS"), {}}; };
     d.elementos = elemento::cabecalho(QStringLiteral("PG"), QStringLiteral("205"));
-    acrescenta(d.elementos, {elemento::exercicio(QStringLiteral("PG_EXERCICIO")),
+    elemento::acrescenta(d.elementos, {elemento::exercicio(QStringLiteral("PG_EXERCICIO")),
                              elemento::texto(QStringLiteral("PG_CODIGO"), QStringLiteral("PROCODIGO")),
                              elemento::texto(QStringLiteral("PG_NOME"), QStringLiteral("PRONOME")),
                              elemento::competencia(QStringLiteral("PG_COMPETENCIA"))});
@@ -187,7 +177,7 @@ DescricaoRegistroSim descricaoPA203()
     };
     d.elementos = elemento::cabecalho(QStringLiteral("PA"), QStringLiteral("203"));
     d.elementos.push_back(elemento::exercicio(QStringLiteral("PA_EXERCICIO")));
-    acrescenta(d.elementos, textos(QStringLiteral("PA_"), {{"CODIGO_ORGAO", "PRJORGAO"},
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("PA_"), {{"CODIGO_ORGAO", "PRJORGAO"},
                                                            {"CODIGO_UNIDADE", "PRJUNIDADE"},
                                                            {"CODIGO_FUNCAO", "PRJFUNCAO"},
                                                            {"CODIGO_SUBFUNCAO", "PRJSUBFUNCAO"},
@@ -195,7 +185,7 @@ DescricaoRegistroSim descricaoPA203()
                                                            {"CODIGO_PA", "PRJTIPO"},
                                                            {"NUMERO_PA", "PRJCODIGO"},
                                                            {"NUMERO_SUBPA", "PRJSUBCODIGO"}}));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos,
                {elemento::texto(QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"),
                                 [](ExecucaoRegistroSim &, const RegistroSim &r) {
                                     return QVariant(TipoOrcamentoSim(r.text(QStringLiteral("PA_CODIGO_FUNCAO"))));
@@ -204,7 +194,7 @@ DescricaoRegistroSim descricaoPA203()
                 // The object's valid characters; the name when fewer than 20 remain.
                 elemento::texto(QStringLiteral("PA_DESCRICAO_PA"),
                                 [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                    const QString descricao = RemoveCaracteresInvalidos(campo(r, "PRJOBJETO").left(255));
+                                    const QString descricao = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PRJOBJETO")).left(255));
                                     return QVariant(descricao.size() < 20 ? r.text(QStringLiteral("PA_NOME_PA"))
                                                                           : descricao);
                                 }),
@@ -239,8 +229,8 @@ DescricaoRegistroSim descricaoPA203()
 // item, else the nature code.
 QString codigoReceita(const RegistroSim &r)
 {
-    const QString detalhe = campo(r, "ORC_DETALHE");
-    return detalhe.size() == 15 ? detalhe : campo(r, "ORCNATUREZARECEITA");
+    const QString detalhe = r.campo(QStringLiteral("ORC_DETALHE"));
+    return detalhe.size() == 15 ? detalhe : r.campo(QStringLiteral("ORCNATUREZARECEITA"));
 }
 
 DescricaoRegistroSim descricaoRE201()
@@ -269,7 +259,7 @@ DescricaoRegistroSim descricaoRE201()
     // in the line, split 12 + 3 in the history; the description cleaned in
     // the line only.
     d.elementos = elemento::cabecalho(QStringLiteral("RE"), QStringLiteral("201"));
-    acrescenta(
+    elemento::acrescenta(
         d.elementos,
         {elemento::exercicio(QStringLiteral("RE_EXERCICIO")),
          elemento::texto(QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("ORCORGAO")),
@@ -291,7 +281,7 @@ DescricaoRegistroSim descricaoRE201()
          elemento::especificaFonte(QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral("PREFONTERECURSO")),
          elemento::gravado(elemento::texto(QStringLiteral("RE_DESCRICAO"),
                                            [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                               return QVariant(campo(r, "ORCNOME").left(120));
+                                               return QVariant(r.campo(QStringLiteral("ORCNOME")).left(120));
                                            })),
          elemento::linha(FormaLinhaSim::Texto,
                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
@@ -337,7 +327,7 @@ const QString selecaoEP = QStringLiteral(
 
 bool doCredito(const RegistroSim &r)
 {
-    return campo(r, "ORIGEM_EP") == QLatin1String("C");
+    return r.campo(QStringLiteral("ORIGEM_EP")) == QLatin1String("C");
 }
 
 // The month's transfers of an appropriation debited from a source.
@@ -356,7 +346,7 @@ Currency somaTransferencias(ExecucaoRegistroSim &e, const QVariant &dotacao, con
 // the month's transfers; a new source's: its transfers, when above 0.
 QVariant valorEP(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
-    const QString fonte = campo(r, "DPFCODFONTE");
+    const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
     if (!doCredito(r)) {
         const Currency transferido = somaTransferencias(e, r.origem()->value(QStringLiteral("DPFREDUZIDO")), fonte);
         return QVariant::fromValue(transferido > Currency() ? transferido : Currency());
@@ -392,7 +382,7 @@ DescricaoRegistroSim descricaoEP204()
     };
     d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
     d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
-    acrescenta(d.elementos, textos(QStringLiteral("EP_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("EP_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
                                                            {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
                                                            {"CODIGO_FUNCAO", "DOTCODFUNCAO"},
                                                            {"CODIGO_SUBFUNCAO", "DOTCODSUBFUNCAO"},
@@ -401,7 +391,7 @@ DescricaoRegistroSim descricaoEP204()
                                                            {"NUMERO_PA", "DOTCODPROJETO"},
                                                            {"NUMERO_SUBPA", "DOTCODSUBPROJETO"},
                                                            {"ELEMENTO", "DOTELEMENTO"}}));
-    acrescenta(d.elementos,
+    elemento::acrescenta(d.elementos,
                {elemento::grupoFonte(QStringLiteral("EP_GRUPO_FONTE"), QStringLiteral("DPFCODFONTE")),
                 elemento::especificaFonte(QStringLiteral("EP_ESPECIFICA_FONTE"), QStringLiteral("DPFCODFONTE")),
                 elemento::valor(QStringLiteral("EP_VALOR"), valorEP),
@@ -419,19 +409,19 @@ DescricaoRegistroSim descricaoEP204()
         for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_ELEMENTO"})
             chave.emplace_back(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
         chave.emplace_back(QStringLiteral("EP_GRUPO_FONTE"),
-                           credito ? campo(r, "FONVINCULACAO") : r.text(QStringLiteral("EP_GRUPO_FONTE")));
+                           credito ? r.campo(QStringLiteral("FONVINCULACAO")) : r.text(QStringLiteral("EP_GRUPO_FONTE")));
         chave.emplace_back(QStringLiteral("EP_ESPECIFICA_FONTE"),
-                           credito ? campo(r, "FONESPECIFICACAO") : r.text(QStringLiteral("EP_ESPECIFICA_FONTE")));
+                           credito ? r.campo(QStringLiteral("FONESPECIFICACAO")) : r.text(QStringLiteral("EP_ESPECIFICA_FONTE")));
         if (e.existe(QStringLiteral("SIM_EP2004"), chave))
             return false;
         if (credito) {
-            if (campo(r, "CADTIPO") == QLatin1String("E"))
+            if (r.campo(QStringLiteral("CADTIPO")) == QLatin1String("E"))
                 e.contexto().MarcaCreditoEspecial = QStringLiteral("X");
         } else if (r.money(QStringLiteral("EP_VALOR")) == Currency()) {
-            const QString fonte = campo(r, "DPFCODFONTE");
+            const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
             e.achado({Erro, QStringLiteral("Dotação"), QStringLiteral("Dotação p/ Fonte"), QString(),
                       QStringLiteral("Nova fonte em DOTAÇÃO sem movimentação do recurso"), fonte,
-                      campo(r, "DPFREDUZIDO") + u'-' + fonte, std::nullopt});
+                      r.campo(QStringLiteral("DPFREDUZIDO")) + u'-' + fonte, std::nullopt});
         }
         return true;
     };

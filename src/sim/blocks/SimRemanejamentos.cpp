@@ -41,21 +41,20 @@ DescricaoRegistroSim remanejamento(const TipoArquivoSim &arquivo, const QString 
     d.colunaCompetencia = p + QStringLiteral("_COMPETENCIA");
     d.origem = linhasDeRemanejamento;
     d.elementos = elemento::cabecalho(p, arquivo.codigo);
-    d.elementos.insert(d.elementos.end(), {elemento::exercicio(p + QStringLiteral("_EXERCICIO")),
-                                           elemento::data(colunaData, QStringLiteral("CRADATADECRETO")),
-                                           elemento::sequencia(p + QStringLiteral("_SEQ_DIA_ABERTURA"))});
-    const auto dotacao = elemento::dotacao(p, QStringLiteral("CADDOTACAO"));
-    d.elementos.insert(d.elementos.end(), dotacao.begin(), dotacao.end());
+    elemento::acrescenta(d.elementos, {elemento::exercicio(p + QStringLiteral("_EXERCICIO")),
+                                       elemento::data(colunaData, QStringLiteral("CRADATADECRETO")),
+                                       elemento::sequencia(p + QStringLiteral("_SEQ_DIA_ABERTURA"))});
+    elemento::acrescenta(d.elementos, elemento::dotacao(p, QStringLiteral("CADDOTACAO")));
     d.elementos.push_back(elemento::anoMes(p + QStringLiteral("_DATA_REFERENCIA")));
-    d.elementos.insert(d.elementos.end(), proprios.begin(), proprios.end());
+    elemento::acrescenta(d.elementos, std::move(proprios));
     const QString valor = p + QStringLiteral("_VALOR_REMANEJADO");
-    d.elementos.insert(d.elementos.end(),
-                       {elemento::gravado(elemento::valor(valor, QStringLiteral("CADVALOR"))),
-                        elemento::linha(FormaLinhaSim::Bruto,
-                                        [valor](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                            return QVariant(ValorRemanejamentoSim(r.money(valor)));
-                                        }),
-                        elemento::competencia(d.colunaCompetencia)});
+    elemento::acrescenta(d.elementos,
+                         {elemento::gravado(elemento::valor(valor, QStringLiteral("CADVALOR"))),
+                          elemento::linha(FormaLinhaSim::Bruto,
+                                          [valor](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                              return QVariant(ValorRemanejamentoSim(r.money(valor)));
+                                          }),
+                          elemento::competencia(d.colunaCompetencia)});
     return d;
 }
 

@@ -220,6 +220,10 @@ ElementoSim especificaFonte(const QString &coluna, const QString &campo)
     e.campo = campo;
     return e;
 }
+void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais)
+{
+    elementos.insert(elementos.end(), std::make_move_iterator(mais.begin()), std::make_move_iterator(mais.end()));
+}
 } // namespace elemento
 
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)

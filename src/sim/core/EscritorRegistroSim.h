@@ -92,6 +92,8 @@ public:
     // The source row of the staging pass (null while reading back) and the
     // row's sequence (1, 2, ... over the source rows).
     const platform::Query *origem() const { return m_origem; }
+    // The text of a field of the source row ("" while reading back).
+    QString campo(const QString &nome) const { return m_origem ? m_origem->text(nome) : QString(); }
     int sequencia() const { return m_sequencia; }
     void posiciona(const platform::Query *origem, int sequencia);
     void limpa();
@@ -188,6 +190,8 @@ std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo);
 // code), looked up once per writer and source.
 ElementoSim grupoFonte(const QString &coluna, const QString &campo);
 ElementoSim especificaFonte(const QString &coluna, const QString &campo);
+// Appends more elements to a kind's table.
+void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais);
 } // namespace elemento
 
 // The suffixes of the budget-line columns, organ to element.
