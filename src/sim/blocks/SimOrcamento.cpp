@@ -289,13 +289,14 @@ DescricaoRegistroSim descricaoRE201()
                          }),
          elemento::fixo(QStringLiteral("RE_PREVISAO"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
          elemento::competencia(QStringLiteral("RE_COMPETENCIA")), elemento::envio()});
+    // A row refused by a key is missing from the history and the file: a
+    // warning with the database's text; any other refusal is an error.
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
-        if (ClassificaRecusaSim(mensagem) != RecusaSim::Outra)
-            return std::nullopt;
         const QString natureza = o.text(QStringLiteral("ORCNATUREZARECEITA"));
-        return AchadoSim{Erro, QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"),
-                         QString(), mensagem, natureza, natureza, std::nullopt};
+        return AchadoSim{ClassificaRecusaSim(mensagem) == RecusaSim::Outra ? Erro : OcorrenciaAviso,
+                         QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"), QString(),
+                         mensagem, natureza, natureza, std::nullopt};
     };
     return d;
 }
