@@ -116,6 +116,14 @@ inline platform::Params ComValoresSim(platform::Params base, const platform::Par
     return base;
 }
 
+// Findings compared without their order: SIM_ERROS has no key, and once rows
+// were deleted the database may return new ones in another order.
+inline QStringList OrdenadosSim(QStringList achados)
+{
+    achados.sort();
+    return achados;
+}
+
 // The payroll items' tie to the servants' items, which the checks do not read.
 inline void SemVinculoDosItensDaFolhaSim(platform::Database &db)
 {

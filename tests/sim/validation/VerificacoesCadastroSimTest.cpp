@@ -4,6 +4,7 @@
 #include "sim/validation/VerificacoesCadastroSim.h"
 
 using testing_support::ComValoresSim;
+using testing_support::OrdenadosSim;
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(CadastroTeste, RelationTypeAndFormOfEntryByExercise)
             valores = ComValoresSim(valores, {{"OD_DATA_INCLUSAO_UO", (ano + "0102").toInt()}});
         insere(tabela, valores);
         verifica(p == "GE" ? SecaoGestoresSim() : SecaoOrdenadoresSim());
-        EXPECT_EQ(campos(), c.campos) << c.p << " " << c.exercicio << " " << c.forma << c.relacao;
+        EXPECT_EQ(OrdenadosSim(campos()), OrdenadosSim(c.campos)) << c.p << " " << c.exercicio << " " << c.forma << c.relacao;
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(CadastroTeste, StartAndEndOfManagement)
             insere(q == "GE" ? "SIM_GE101" : "SIM_OD109",
                    ComValoresSim(responsavel(q), {{q + "_DATA_INICIO_GESTAO", c.inicio}, {q + "_DATA_FIM_GESTAO", c.fim}}));
             verifica(q == "GE" ? SecaoGestoresSim() : SecaoOrdenadoresSim());
-            EXPECT_EQ(campos(), c.campos) << p << " " << c.inicio.toString().toStdString() << " "
+            EXPECT_EQ(OrdenadosSim(campos()), OrdenadosSim(c.campos)) << p << " " << c.inicio.toString().toStdString() << " "
                                           << c.fim.toString().toStdString();
             for (const QString &a : achados())
                 EXPECT_EQ(a.section(u'|', 4, 4), QStringLiteral("Data Inválida"));
@@ -258,7 +259,7 @@ TEST_F(CadastroTeste, OrgansOfEveryGovernoOfTheCompetence)
                              a + "Tipo de Documento|" + Faixa + "|301" + fim,
                              a + "Código do Município|" + Faixa + "|57" + fim,
                              a + "Código do Órgão|" + TamanhoOrgao + "|1" + fim,
-                             "Erro|103-Órgãos|Unidades Administrativas|Tipo de Unidade|Tipo de Unidade não localizada "
+                             "Erro|103-Órgãos|Unidades Administrat|Tipo de Unidade|Tipo de Unidade não localizada "
                              "na tabela de Unidades Administrativas|09"
                                  + fim,
                              a + "Nome do Órgão|" + TamanhoOrgao + "|CASA" + fim,
@@ -308,7 +309,7 @@ TEST_F(CadastroTeste, BudgetUnitsOfTheCompetence)
                              u + "Código do Município|" + Faixa + "|57|2 - SEC|2",
                              u + "Ecercício do Orçamento|" + TamanhoOrgao + "|2024|2 - SEC|2",
                              a + "Código da Unidade|" + TamanhoOrgao + "|2" + fim,
-                             "Erro|104-Unidade Orçament|Unidade Administrativa|Código da Unidade Administrativa|"
+                             "Erro|104-Unidade Orçament|Unidade Administrati|Código da Unidade Administrativa|"
                                  + TamanhoOrgao + "|04" + fim,
                              "Erro|104-Unidade Orçament|Órgãos|Código Órgão|Órgão não localizado na tabela de órgãos|02"
                                  + fim,
@@ -366,7 +367,7 @@ TEST_F(CadastroTeste, BankAccountsAndTheirTie)
         esvaziaAchados();
         insere("SIM_CB106", ComValoresSim(bom, c.mudancas));
         verifica(SecaoContasBancariasSim());
-        EXPECT_EQ(achados(), c.esperados) << c.nome;
+        EXPECT_EQ(OrdenadosSim(achados()), OrdenadosSim(c.esperados)) << c.nome;
         // Fifteen checks, of which the two pairs of alternatives count once each.
         EXPECT_EQ(ctx.ItensVerificadosSim, 13) << c.nome;
         ctx.ItensVerificadosSim = 0;

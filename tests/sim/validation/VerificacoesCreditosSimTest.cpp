@@ -5,6 +5,7 @@
 #include "sim/validation/VerificacoesCreditosSim.h"
 
 using testing_support::ComValoresSim;
+using testing_support::OrdenadosSim;
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(CreditosTeste, SourceLettersAndTheirAmounts)
         QStringList esperados;
         for (const QString &e : c.esperados)
             esperados << Cred + e + "|PA - 2001|1";
-        EXPECT_EQ(achados(), esperados) << c.fonte;
+        EXPECT_EQ(OrdenadosSim(achados()), OrdenadosSim(esperados)) << c.fonte;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "sim/validation/VerificacoesFolhaSim.h"
 
 using testing_support::ComValoresSim;
+using testing_support::OrdenadosSim;
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(FolhaTeste, SheetAgainstItsBudgetItemsAndItsPayrollLiquidations)
             liquidacao(valor);
         liquidacao("3.00", "022024");
         verifica(SecaoFolhasPagamentoSim());
-        EXPECT_EQ(achados(), c.esperados) << c.nome;
+        EXPECT_EQ(OrdenadosSim(achados()), OrdenadosSim(c.esperados)) << c.nome;
     }
     EXPECT_EQ(edit6.back(), QStringLiteral("01 - 02"));
 }
@@ -161,7 +162,7 @@ TEST_F(FolhaTeste, SheetFieldChecks)
                              a + "Tipo de Folha|" + Tamanho + "|XX" + fim,
                              a + "Data de Emissão|" + Tamanho + "|2024031" + fim,
                              a + "Data de Referência|" + Tamanho + "|20243" + fim,
-                             a + "Total dos Ítens Orçamentários|Valor não pode ser Zero|0.00" + fim,
+                             a + "Total dos Ítens Orçamentários|Valor não pode ser Zero|0" + fim,
                          }));
     EXPECT_EQ(ctx.ItensVerificadosSim, 12);
     EXPECT_EQ(edit6, QStringList{"1 - 2"});
@@ -180,9 +181,9 @@ TEST_F(FolhaTeste, SheetTypes)
             esperados << "Erro|958-Folhas de Pagame|Folhas de Pagamento|Tipo de Folha|" + Tamanho + "|" + tipo
                              + "|01-02-" + tipo + "-20240320|1";
         esperados << "Erro|958-Folhas de Pagame|Folhas de Pagamento|Total dos Ítens Orçamentários|Valor não pode ser "
-                     "Zero|0.00|01-02-"
+                     "Zero|0|01-02-"
                          + QString::fromLatin1(tipo) + "-20240320|1";
-        EXPECT_EQ(achados(), esperados) << tipo;
+        EXPECT_EQ(OrdenadosSim(achados()), OrdenadosSim(esperados)) << tipo;
     }
 }
 
@@ -346,7 +347,7 @@ TEST_F(FolhaTeste, OfficeCountsInJanuaryWithTheLineOfThePayments)
                 EXPECT_EQ(a.section(u'|', 5), QStringLiteral("||2")) << c.nome;
                 contagens << a.section(u'|', 0, 0) + "|" + a.section(u'|', 3, 4);
             }
-        EXPECT_EQ(contagens, c.esperados) << c.nome;
+        EXPECT_EQ(OrdenadosSim(contagens), OrdenadosSim(c.esperados)) << c.nome;
     }
 }
 

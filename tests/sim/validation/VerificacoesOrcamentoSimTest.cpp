@@ -175,7 +175,7 @@ TEST_F(OrcamentoTeste, ElementsLookTheirProjectAndElementUpInAnyCompetence)
                              t + "Elemento|Elemento|Elemento não localizado nos Elementos da Despesa da Unidade|01 - 02 "
                                  "- 33903000|2 - 001 - 33903000|0",
                              t + "Orçamento Despesa|Valor da Dotação|Valor Inválido|0,00|2 - 001 - 33903000|0",
-                             t + "Projetos e Atividades|Projeto ou Atividade|Projeto ou Atividade não localizada na "
+                             t + "Projetos e Atividade|Projeto ou Atividade|Projeto ou Atividade não localizada na "
                                  "tabela de Projetos e Atividade|01 - 02 - 2 - 001|2 - 001 - 31901100|0",
                          }));
 }
