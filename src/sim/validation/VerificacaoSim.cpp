@@ -158,6 +158,16 @@ CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b)
     };
 }
 
+RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
+{
+    return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
+}
+
+ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao)
+{
+    return {coluna, daLinha, ligacao};
+}
+
 namespace {
 
 // A validation routine that refuses what it cannot read.

@@ -191,6 +191,11 @@ struct RegraVerificacaoSim {
     bool sobeLinha = false;                // LinhaSecaoSim::NaRegra: LINHA raised before this check
 };
 
+// The common form of a rule: a column, its test, CAMPO and ERRO.
+RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro);
+// A look-up key pair.
+ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
+
 // LINHA of a section's findings: the row's ordinal (from 1), always 0, a
 // counter raised by the rules marked sobeLinha, or the counter as the previous
 // section left it (neither reset nor raised).

@@ -11,11 +11,6 @@ const QString CargoNaoLocalizado = u"Cargo Não Localizado na tabela de cargos e
 const QString FormaIngressoFora = u"Forma de Ingresso Fora da Faixa de Abrngência"_s;
 const QString TipoRelacaoFora = u"Tipo de Relação Fora da Faixa de Abrngência"_s;
 
-RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
-{
-    return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
-}
-
 // A check made only when the condition holds.
 RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
 {
@@ -29,11 +24,6 @@ RegraVerificacaoSim senao(CondicaoRegraSim condicao, RegraVerificacaoSim r)
     r.condicao = std::move(condicao);
     r.itens = 0;
     return r;
-}
-
-ChaveConsultaSim chave(const QString &coluna, const QString &daLinha)
-{
-    return {coluna, daLinha};
 }
 
 // The public agent of a manager or an authoriser: the six key columns, any
@@ -53,15 +43,6 @@ ConsultaVerificacaoSim agentePublico(const QString &p)
 ConsultaVerificacaoSim cargo(const QString &coluna)
 {
     return {.nome = u"CARGO"_s, .tabela = u"CARGO"_s, .chaves = {chave(u"CARCODIGO"_s, coluna)}};
-}
-
-// A budget unit of any competence and governo, by a kind's organ and unit.
-ConsultaVerificacaoSim unidadeOrcamentaria(const QString &p)
-{
-    return {.nome = u"UO104"_s,
-            .tabela = u"SIM_UO104"_s,
-            .chaves = {chave(u"UO_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
-                       chave(u"UO_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)}};
 }
 
 ConsultaVerificacaoSim tipoDeUnidade(const QString &coluna)
@@ -85,6 +66,14 @@ RegraVerificacaoSim fimDeGestao(const QString &coluna)
     return se(seInteiroAcima(coluna, 0), regra(coluna, dataCompletaNoAno(), u"Fim de Gestão"_s, DataInvalida));
 }
 
+}
+
+ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &p)
+{
+    return {.nome = u"UO104"_s,
+            .tabela = u"SIM_UO104"_s,
+            .chaves = {chave(u"UO_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
+                       chave(u"UO_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)}};
 }
 
 SecaoVerificacaoSim SecaoGestoresSim()
@@ -234,7 +223,7 @@ SecaoVerificacaoSim SecaoContasBancariasSim()
         .identificacao = u"{CB_CODIGO_ORGAO} - {CB_CODIGO_UNIDADE} - {CB_CONTA}"_s,
         .tabelaSql = u"SIM_CB106"_s,
         .filtro = u"CB_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
-        .consultas = {unidadeOrcamentaria(u"CB"_s)},
+        .consultas = {ConsultaUnidadeOrcamentariaSim(u"CB"_s)},
         .regras = {
             daConta(regra(u"CB_TIPO_DOCUMENTO"_s, codigo(u"106"_s), u"Tipo de Documento"_s, MensagemFaixaSim)),
             daConta(regra(u"CB_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemFaixaSim)),
@@ -292,7 +281,7 @@ SecaoVerificacaoSim SecaoUnidadesGestorasSim()
         .identificacao = u"{UG_CODIGO} - {UG_NOME}"_s,
         .tabelaSql = u"SIM_UG108"_s,
         .filtro = u"UG_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
-        .consultas = {unidadeOrcamentaria(u"UG"_s),
+        .consultas = {ConsultaUnidadeOrcamentariaSim(u"UG"_s),
                       {.nome = u"EP2004"_s,
                        .tabela = u"SIM_EP2004"_s,
                        .chaves = {chave(u"EP_CODIGO_ORGAO"_s, u"UG_CODIGO_ORGAO"_s),

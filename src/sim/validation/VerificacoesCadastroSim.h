@@ -3,6 +3,10 @@
 // passes), 106 CB, 107 CX, 108 UG, 109 OD and 999 RC.
 #include "sim/validation/VerificacaoSim.h"
 
+// The budget unit of a row in SIM_UO104 (any competence and governo), by the
+// organ and unit columns of the kind with that prefix: look-up "UO104".
+ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &prefixo);
+
 SecaoVerificacaoSim SecaoGestoresSim();                   // 101 GE with 951 AP and CARGO
 SecaoVerificacaoSim SecaoOrgaosSim();                     // 103 OR
 SecaoVerificacaoSim SecaoUnidadesSemGestoraSim();         // every stored 104 UO against 108 UG

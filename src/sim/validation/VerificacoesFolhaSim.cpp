@@ -9,16 +9,6 @@ const QString FolhaTabela = u"958-Folhas de Pagamento"_s;
 const QString FolhaRelacao = u"Folhas de Pagamento"_s;
 const QString TipoDocumentoDiferente = u"Tipo de Documento Diferente do Especificao Pelo Manual do SIM"_s;
 
-RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
-{
-    return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
-}
-
-ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto)
-{
-    return {coluna, daLinha, ligacao};
-}
-
 // Organ, unit, sheet type and issue date of a sheet or of one of its items.
 QString chaveDaFolha(const QString &p)
 {

@@ -1,27 +1,15 @@
 #include "VerificacoesOrcamentoSim.h"
 
+#include "sim/validation/VerificacoesCadastroSim.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo,
-                          const QString &erro = MensagemTamanhoManualSim)
+// A size check with the budget kinds' size text.
+RegraVerificacaoSim tamanhoDe(const QString &coluna, TesteSim teste, const QString &campo)
 {
-    return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
-}
-
-ChaveConsultaSim chave(const QString &coluna, const QString &daLinha)
-{
-    return {coluna, daLinha};
-}
-
-// The budget unit of a row (prefix RE, DE, PA) in SIM_UO104, any competence and governo.
-ConsultaVerificacaoSim consultaUnidade(const QString &p)
-{
-    return {.nome = u"UO104"_s,
-            .tabela = u"SIM_UO104"_s,
-            .chaves = {chave(u"UO_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
-                       chave(u"UO_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)}};
+    return regra(coluna, std::move(teste), campo, MensagemTamanhoManualSim);
 }
 
 RegraVerificacaoSim unidadeNaoLocalizada(const QString &p)
@@ -53,17 +41,17 @@ SecaoVerificacaoSim SecaoOrcamentoReceitaSim()
     SecaoVerificacaoSim s = secaoOrcamento(u"RE"_s, u"SIM_RE201"_s, u"201-Orçamento Receita"_s,
                                            u"Orçamento Receita"_s, u"{RE_CODIGO_RUBRICA} - {RE_DESCRICAO}"_s);
     const QString fonte = u"Fonte de Recurso"_s;
-    RegraVerificacaoSim especificaDesde2019 = regra(u"RE_ESPECIFICA_FONTE"_s, tamanho(9), fonte);
+    RegraVerificacaoSim especificaDesde2019 = tamanhoDe(u"RE_ESPECIFICA_FONTE"_s, tamanho(9), fonte);
     especificaDesde2019.condicao = seExercicioDesde(2019);
-    RegraVerificacaoSim especificaAntes = regra(u"RE_ESPECIFICA_FONTE"_s, tamanho(2), fonte);
+    RegraVerificacaoSim especificaAntes = tamanhoDe(u"RE_ESPECIFICA_FONTE"_s, tamanho(2), fonte);
     especificaAntes.condicao = seExercicioAntes(2019);
     especificaAntes.itens = 0;
-    s.consultas = {consultaUnidade(u"RE"_s)};
+    s.consultas = {ConsultaUnidadeOrcamentariaSim(u"RE"_s)};
     s.regras = {
         unidadeNaoLocalizada(u"RE"_s),
-        regra(u"RE_CODIGO_RUBRICA"_s, tamanho(12), u"Classificação da Receita"_s),
-        regra(u"RE_DESCRICAO"_s, tamanhoMinimo(6), u"Descrição da Receita"_s),
-        regra(u"RE_GRUPO_FONTE"_s, tamanho(1), fonte),
+        tamanhoDe(u"RE_CODIGO_RUBRICA"_s, tamanho(12), u"Classificação da Receita"_s),
+        tamanhoDe(u"RE_DESCRICAO"_s, tamanhoMinimo(6), u"Descrição da Receita"_s),
+        tamanhoDe(u"RE_GRUPO_FONTE"_s, tamanho(1), fonte),
         especificaDesde2019,
         especificaAntes,
     };
@@ -74,11 +62,11 @@ SecaoVerificacaoSim SecaoOrcamentoDespesaElementosSim()
 {
     SecaoVerificacaoSim s = secaoOrcamento(u"DE"_s, u"SIM_DE202"_s, u"202-Orçamento Despesa"_s,
                                            u"Orçamento Despesa"_s, u"{DE_ELEMENTO} - {DE_CLASSIFICACAO}"_s);
-    s.consultas = {consultaUnidade(u"DE"_s)};
+    s.consultas = {ConsultaUnidadeOrcamentariaSim(u"DE"_s)};
     s.regras = {
         unidadeNaoLocalizada(u"DE"_s),
-        regra(u"DE_CLASSIFICACAO"_s, tamanho(8), u"Natureza da Despeza"_s),
-        regra(u"DE_ELEMENTO"_s, tamanhoMinimo(6), u"Natureza da Despeza"_s),
+        tamanhoDe(u"DE_CLASSIFICACAO"_s, tamanho(8), u"Natureza da Despeza"_s),
+        tamanhoDe(u"DE_ELEMENTO"_s, tamanhoMinimo(6), u"Natureza da Despeza"_s),
     };
     return s;
 }
@@ -90,14 +78,14 @@ SecaoVerificacaoSim SecaoOrcamentoProjetosSim()
                                            u"{PA_CODIGO_PA} - {PA_NUMERO_PA} - {PA_NOME_PA}"_s);
     RegraVerificacaoSim valor = regra(u"PA_VALOR"_s, semValor(), u"Valor do Projeto"_s, u"Valor Inválido"_s);
     valor.ocorrencia1 = u"{PA_VALOR:valor}"_s;
-    s.consultas = {consultaUnidade(u"PA"_s)};
+    s.consultas = {ConsultaUnidadeOrcamentariaSim(u"PA"_s)};
     s.regras = {
         unidadeNaoLocalizada(u"PA"_s),
         regra(u"PA_CODIGO_TIPO_ORCAMENTO"_s, conjunto(u"FS"_s), u"Tipo de Orçamento"_s,
               u"Campo diferente do especificado pelo manual do SIM esperado F ou S"_s),
-        regra(u"PA_NOME_PA"_s, tamanhoMinimo(6), u"Nome do Projeto"_s),
+        tamanhoDe(u"PA_NOME_PA"_s, tamanhoMinimo(6), u"Nome do Projeto"_s),
         valor,
-        regra(u"PA_DESCRICAO_PA"_s, tamanhoMinimo(6), u"Descrição do Projeto"_s),
+        tamanhoDe(u"PA_DESCRICAO_PA"_s, tamanhoMinimo(6), u"Descrição do Projeto"_s),
     };
     return s;
 }
@@ -146,8 +134,8 @@ SecaoVerificacaoSim SecaoProgramasGovernoSim()
     SecaoVerificacaoSim s = secaoOrcamento(u"PG"_s, u"SIM_PG205"_s, u"205-Programas de Governo"_s,
                                            u"Programas de Governo"_s, u"{PG_CODIGO} - {PG_NOME}"_s);
     s.regras = {
-        regra(u"PG_CODIGO"_s, tamanho(4), u"Códgo do Programa"_s),
-        regra(u"PG_NOME"_s, tamanhoMinimo(6), u"Nome do programa do Programa"_s),
+        tamanhoDe(u"PG_CODIGO"_s, tamanho(4), u"Códgo do Programa"_s),
+        tamanhoDe(u"PG_NOME"_s, tamanhoMinimo(6), u"Nome do programa do Programa"_s),
     };
     return s;
 }

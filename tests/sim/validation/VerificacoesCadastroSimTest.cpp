@@ -1,5 +1,4 @@
-#include "TabelasCadastroFolhaSimFixtureTest.h"
-#include "VerificacaoSimFixtureTest.h"
+#include "SecoesVerificacaoSimFixtureTest.h"
 
 #include "sim/validation/VerificacoesCadastroSim.h"
 
@@ -15,20 +14,8 @@ const QString Faixa = QStringLiteral("Campo fora da faixa de abrangência");
 const QString CpfValido = QStringLiteral("52998224725");
 const QString CnpjValido = QStringLiteral("11222333000181");
 
-class CadastroTeste : public VerificacaoTeste {
+class CadastroTeste : public SecoesTeste {
 protected:
-    CadastroTeste() { testing_support::CompletaTabelasVerificacaoSim(db()); }
-
-    void verifica(const SecaoVerificacaoSim &s)
-    {
-        VerificadorSim v(ctx, db());
-        v.executaSecao(s);
-        passos = v.passos();
-    }
-    void insere(const QString &tabela, const platform::Params &valores)
-    {
-        testing_support::InsereLinhaSim(db(), tabela, valores);
-    }
     void agente(const QString &forma = "C", const QString &relacao = "A")
     {
         insere("SIM_AP951", {{"AP_CODIGO_ORGAO", "01"}, {"AP_CODIGO_UNIDADE", "02"}, {"AP_CPF", CpfValido},
@@ -59,7 +46,6 @@ protected:
         return r;
     }
 
-    int passos = 0;
 };
 
 }

@@ -1,5 +1,4 @@
-#include "TabelasCadastroFolhaSimFixtureTest.h"
-#include "VerificacaoSimFixtureTest.h"
+#include "SecoesVerificacaoSimFixtureTest.h"
 
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/validation/VerificacoesCreditosSim.h"
@@ -9,7 +8,7 @@ using testing_support::OrdenadosSim;
 
 namespace {
 
-class CreditosTeste : public VerificacaoTeste {
+class CreditosTeste : public SecoesTeste {
 protected:
     CreditosTeste()
     {
@@ -19,15 +18,6 @@ protected:
                               {"EP_ELEMENTO", "319011"}, {"EP_GRUPO_FONTE", "1"}, {"EP_ESPECIFICA_FONTE", "500000000"}});
     }
 
-    void verifica(const SecaoVerificacaoSim &s)
-    {
-        VerificadorSim v(ctx, db());
-        v.executaSecao(s);
-    }
-    void insere(const QString &tabela, const platform::Params &valores)
-    {
-        testing_support::InsereLinhaSim(db(), tabela, valores);
-    }
     // A credit (CA) or a source (FA) on the appropriation line above.
     static platform::Params credito(const QString &p)
     {

@@ -1,5 +1,4 @@
-#include "TabelasCadastroFolhaSimFixtureTest.h"
-#include "VerificacaoSimFixtureTest.h"
+#include "SecoesVerificacaoSimFixtureTest.h"
 
 #include "sim/validation/VerificacoesFolhaSim.h"
 
@@ -12,24 +11,10 @@ const QString Tamanho = QStringLiteral("Tamanho do Campo Diferente do Especifica
 const QString TamanhoManual = QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM");
 const QString CpfValido = QStringLiteral("52998224725");
 
-class FolhaTeste : public VerificacaoTeste {
+class FolhaTeste : public SecoesTeste {
 protected:
-    FolhaTeste()
-    {
-        testing_support::CompletaTabelasVerificacaoSim(db());
-        testing_support::SemVinculoDosItensDaFolhaSim(db());
-    }
+    FolhaTeste() { testing_support::SemVinculoDosItensDaFolhaSim(db()); }
 
-    void verifica(const SecaoVerificacaoSim &s)
-    {
-        VerificadorSim v(ctx, db());
-        v.executaSecao(s);
-        passos = v.passos();
-    }
-    void insere(const QString &tabela, const platform::Params &valores)
-    {
-        testing_support::InsereLinhaSim(db(), tabela, valores);
-    }
     // The sheet 01-02-PN-20240320 of the payroll month 03/2024.
     static platform::Params folha()
     {
@@ -83,7 +68,6 @@ protected:
     }
     void unidade() { sql("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('01', '02')"); }
 
-    int passos = 0;
 };
 
 const QString SemFolha = QStringLiteral(

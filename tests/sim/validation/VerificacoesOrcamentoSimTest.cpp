@@ -1,5 +1,4 @@
-#include "TabelasCadastroFolhaSimFixtureTest.h"
-#include "VerificacaoSimFixtureTest.h"
+#include "SecoesVerificacaoSimFixtureTest.h"
 
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/validation/VerificacoesOrcamentoSim.h"
@@ -10,7 +9,7 @@ namespace {
 
 const QString Tamanho = QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM");
 
-class OrcamentoTeste : public VerificacaoTeste {
+class OrcamentoTeste : public SecoesTeste {
 protected:
     OrcamentoTeste()
     {
@@ -18,15 +17,6 @@ protected:
         sql("INSERT INTO SIM_UO104 (UO_COMPETENCIA, UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE) VALUES ('012023', '01', '02')");
     }
 
-    void verifica(const SecaoVerificacaoSim &s)
-    {
-        VerificadorSim v(ctx, db());
-        v.executaSecao(s);
-    }
-    void insere(const QString &tabela, const platform::Params &valores)
-    {
-        testing_support::InsereLinhaSim(db(), tabela, valores);
-    }
     static platform::Params receita()
     {
         return {{"RE_COMPETENCIA", "012024"}, {"RE_CODIGO_ORGAO", "01"}, {"RE_CODIGO_UNIDADE", "02"},
@@ -193,7 +183,6 @@ TEST_F(OrcamentoTeste, ProgrammesOfFiveCharacters)
 
 TEST_F(OrcamentoTeste, OnlyJanuaryOfTheExecutiveRunsTheBudgetSections)
 {
-    testing_support::CompletaTabelasVerificacaoSim(db());
     for (const char *competencia : {"012024", "022024"})
         insere("SIM_PG205", {{"PG_COMPETENCIA", competencia}, {"PG_CODIGO", "01"}, {"PG_NOME", "SAUDE"}});
     struct Caso {
