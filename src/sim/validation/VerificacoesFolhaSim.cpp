@@ -15,6 +15,29 @@ QString chaveDaFolha(const QString &p)
     return u"{%1_CODIGO_ORGAO}-{%1_CODIGO_UNIDADE}-{%1_TIPO_FOLHA}-{%1_DATA_EMISSAO}"_s.arg(p);
 }
 
+// The six field checks of a sheet (FP) that its items (AF) repeat, under the
+// sheet kind's TABELA and RELACAO.
+std::vector<RegraVerificacaoSim> camposDaFolha(const QString &p)
+{
+    auto c = [&p](const char *sufixo) { return p + QLatin1String(sufixo); };
+    return {
+        regra(c("_CODIGO_MUNICIPIO"), tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
+        regra(c("_EXERCICIO"), tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
+        regra(c("_CODIGO_ORGAO"), tamanho(2), u"Cod Órgão"_s, MensagemTamanhoSim),
+        regra(c("_CODIGO_UNIDADE"), tamanho(2), u"Unidade"_s, MensagemTamanhoSim),
+        regra(c("_COMPETENCIA_FOLHA"), tamanho(6), u"Competência de Folha"_s, MensagemTamanhoSim),
+        regra(c("_TIPO_FOLHA"), conjunto(TiposFolha), u"Tipo de Folha"_s, MensagemTamanhoSim),
+    };
+}
+
+std::vector<RegraVerificacaoSim> juntas(std::initializer_list<std::vector<RegraVerificacaoSim>> partes)
+{
+    std::vector<RegraVerificacaoSim> r;
+    for (const auto &parte : partes)
+        r.insert(r.end(), parte.begin(), parte.end());
+    return r;
+}
+
 // A sum the sheet must equal, as a derived column (a null sum is 0).
 RegraVerificacaoSim somaDaFolha(const QString &soma, const QString &relacao, const QString &total)
 {
@@ -101,20 +124,15 @@ SecaoVerificacaoSim SecaoFolhasPagamentoSim()
         .dado = u"{FP_CODIGO_ORGAO} - {FP_CODIGO_UNIDADE}"_s,
         // A competence without a sheet: one finding, no row checks.
         .semLinhas = AchadoSim{OcorrenciaErro, FolhaTabela, FolhaRelacao, total, valorZero, QString(), QString(), 0},
-        .regras = {
-            regra(u"FP_TIPO_DOCUMENTO"_s, codigo(u"958"_s), u"Tipo Documanto"_s, TipoDocumentoDiferente),
-            regra(u"FP_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
-            regra(u"FP_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
-            regra(u"FP_CODIGO_ORGAO"_s, tamanho(2), u"Cod Órgão"_s, MensagemTamanhoSim),
-            regra(u"FP_CODIGO_UNIDADE"_s, tamanho(2), u"Unidade"_s, MensagemTamanhoSim),
-            regra(u"FP_COMPETENCIA_FOLHA"_s, tamanho(6), u"Competência de Folha"_s, MensagemTamanhoSim),
-            regra(u"FP_TIPO_FOLHA"_s, conjunto(TiposFolha), u"Tipo de Folha"_s, MensagemTamanhoSim),
-            regra(u"FP_DATA_EMISSAO"_s, tamanho(8), u"Data de Emissão"_s, MensagemTamanhoSim),
-            regra(u"FP_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoSim),
-            regra(u"FP_VALOR_ORCAMENTARIO"_s, zero(), total, valorZero),
-            somaDaFolha(u"ITENS_ORCAMENTARIOS"_s, u"Agentes da Folha"_s, u"Individualizado"_s),
-            somaDaFolha(u"LIQUIDADO_FOLHA"_s, u"Liquidação de Folhas"_s, u"Liquidado"_s),
-        },
+        .regras = juntas({
+            {regra(u"FP_TIPO_DOCUMENTO"_s, codigo(u"958"_s), u"Tipo Documanto"_s, TipoDocumentoDiferente)},
+            camposDaFolha(u"FP"_s),
+            {regra(u"FP_DATA_EMISSAO"_s, tamanho(8), u"Data de Emissão"_s, MensagemTamanhoSim),
+             regra(u"FP_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoSim),
+             regra(u"FP_VALOR_ORCAMENTARIO"_s, zero(), total, valorZero),
+             somaDaFolha(u"ITENS_ORCAMENTARIOS"_s, u"Agentes da Folha"_s, u"Individualizado"_s),
+             somaDaFolha(u"LIQUIDADO_FOLHA"_s, u"Liquidação de Folhas"_s, u"Liquidado"_s)},
+        }),
     };
 }
 
@@ -150,26 +168,20 @@ SecaoVerificacaoSim SecaoAgentesFolhaSim()
                                   chave(u"FP_DATA_EMISSAO"_s, u"AF_DATA_EMISSAO"_s, LigacaoSim::Inteiro)},
                        .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s}},
         .dado = u"{AF_CODIGO_ORGAO} - {AF_CODIGO_UNIDADE}"_s,
-        .regras = {
-            {.coluna = u"AF_TIPO_DOCUMENTO"_s,
-             .teste = codigo(u"959"_s),
-             .tabela = agentes,
-             .campo = u"Tipo Documanto"_s,
-             .erro = TipoDocumentoDiferente},
-            acima,
-            nula,
-            regra(u"AF_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
-            regra(u"AF_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
-            regra(u"AF_CODIGO_ORGAO"_s, tamanho(2), u"Cod Órgão"_s, MensagemTamanhoSim),
-            regra(u"AF_CODIGO_UNIDADE"_s, tamanho(2), u"Unidade"_s, MensagemTamanhoSim),
-            regra(u"AF_COMPETENCIA_FOLHA"_s, tamanho(6), u"Competência de Folha"_s, MensagemTamanhoSim),
-            regra(u"AF_TIPO_FOLHA"_s, conjunto(TiposFolha), u"Tipo de Folha"_s, MensagemTamanhoSim),
-            {.teste = naoEncontrado(u"FP958"_s),
-             .tabela = u"959- Agentes da Folha de Pagamento"_s,
-             .relacao = u"Folha de Pagamento"_s,
-             .erro = u"Folha Nao localizada na tabela de Folhas de Pagamento"_s,
-             .ocorrencia1 = chaveDaFolha(u"AF"_s)},
-        },
+        .regras = juntas({
+            {{.coluna = u"AF_TIPO_DOCUMENTO"_s,
+              .teste = codigo(u"959"_s),
+              .tabela = agentes,
+              .campo = u"Tipo Documanto"_s,
+              .erro = TipoDocumentoDiferente},
+             acima, nula},
+            camposDaFolha(u"AF"_s),
+            {{.teste = naoEncontrado(u"FP958"_s),
+              .tabela = u"959- Agentes da Folha de Pagamento"_s,
+              .relacao = u"Folha de Pagamento"_s,
+              .erro = u"Folha Nao localizada na tabela de Folhas de Pagamento"_s,
+              .ocorrencia1 = chaveDaFolha(u"AF"_s)}},
+        }),
     };
 }
 
