@@ -70,6 +70,21 @@ protected:
 
 };
 
+// The six field checks a sheet and its items share, on the values 57, 2024,
+// 1, 2, 20243 and XX, under the sheet kind's TABELA and RELACAO.
+QStringList camposDaFolhaRuins(const QString &fim)
+{
+    const QString a = QStringLiteral("Erro|958-Folhas de Pagame|Folhas de Pagamento|");
+    return {
+        a + "Código do Município|" + Tamanho + "|57" + fim,
+        a + "Exercício|" + Tamanho + "|2024" + fim,
+        a + "Cod Órgão|" + Tamanho + "|1" + fim,
+        a + "Unidade|" + Tamanho + "|2" + fim,
+        a + "Competência de Folha|" + Tamanho + "|20243" + fim,
+        a + "Tipo de Folha|" + Tamanho + "|XX" + fim,
+    };
+}
+
 const QString SemFolha = QStringLiteral(
     "Erro|958-Folhas de Pagame|Folhas de Pagamento|Total dos Ítens Orçamentários|Valor não pode ser Zero|||0");
 
@@ -136,18 +151,15 @@ TEST_F(FolhaTeste, SheetFieldChecks)
     verifica(SecaoFolhasPagamentoSim());
     const QString a = "Erro|958-Folhas de Pagame|Folhas de Pagamento|";
     const QString fim = "|1-2-XX-2024031|1";
-    EXPECT_EQ(achados(), (QStringList{
-                             a + "Tipo Documanto|Tipo de Documento Diferente do Especificao Pelo Manual do SIM|95" + fim,
-                             a + "Código do Município|" + Tamanho + "|57" + fim,
-                             a + "Exercício|" + Tamanho + "|2024" + fim,
-                             a + "Cod Órgão|" + Tamanho + "|1" + fim,
-                             a + "Unidade|" + Tamanho + "|2" + fim,
-                             a + "Competência de Folha|" + Tamanho + "|20243" + fim,
-                             a + "Tipo de Folha|" + Tamanho + "|XX" + fim,
-                             a + "Data de Emissão|" + Tamanho + "|2024031" + fim,
-                             a + "Data de Referência|" + Tamanho + "|20243" + fim,
-                             a + "Total dos Ítens Orçamentários|Valor não pode ser Zero|0" + fim,
-                         }));
+    const QStringList esperados =
+        QStringList{a + "Tipo Documanto|Tipo de Documento Diferente do Especificao Pelo Manual do SIM|95" + fim}
+        + camposDaFolhaRuins(fim)
+        + QStringList{
+            a + "Data de Emissão|" + Tamanho + "|2024031" + fim,
+            a + "Data de Referência|" + Tamanho + "|20243" + fim,
+            a + "Total dos Ítens Orçamentários|Valor não pode ser Zero|0" + fim,
+        };
+    EXPECT_EQ(achados(), esperados);
     EXPECT_EQ(ctx.ItensVerificadosSim, 12);
     EXPECT_EQ(edit6, QStringList{"1 - 2"});
 }
@@ -210,22 +222,16 @@ TEST_F(FolhaTeste, ItemFieldChecksCarryTheSheetKind)
                                                         {"AF_TIPO_FOLHA", "XX"}, {"AF_TIPO_RELACAO", "J"}}));
     verifica(SecaoAgentesFolhaSim());
     const QString chave = "1-2-XX-20240320";
-    const QString a = "Erro|958-Folhas de Pagame|Folhas de Pagamento|";
     const QString fim = "|" + chave + "|1";
-    EXPECT_EQ(achados(), (QStringList{
-                             "Erro|959-Agentes da Folha|Folhas de Pagamento|Tipo Documanto|Tipo de Documento Diferente "
-                             "do Especificao Pelo Manual do SIM|958"
-                                 + fim,
-                             a + "Código do Município|" + Tamanho + "|57" + fim,
-                             a + "Exercício|" + Tamanho + "|2024" + fim,
-                             a + "Cod Órgão|" + Tamanho + "|1" + fim,
-                             a + "Unidade|" + Tamanho + "|2" + fim,
-                             a + "Competência de Folha|" + Tamanho + "|20243" + fim,
-                             a + "Tipo de Folha|" + Tamanho + "|XX" + fim,
-                             "Erro|959- Agentes da Folh|Folha de Pagamento||Folha Nao localizada na tabela de Folhas "
-                             "de Pagamento|"
-                                 + chave + fim,
-                         }));
+    const QStringList esperados =
+        QStringList{"Erro|959-Agentes da Folha|Folhas de Pagamento|Tipo Documanto|Tipo de Documento Diferente do "
+                    "Especificao Pelo Manual do SIM|958"
+                    + fim}
+        + camposDaFolhaRuins(fim)
+        + QStringList{"Erro|959- Agentes da Folh|Folha de Pagamento||Folha Nao localizada na tabela de Folhas de "
+                      "Pagamento|"
+                      + chave + fim};
+    EXPECT_EQ(achados(), esperados);
     EXPECT_EQ(edit6, QStringList{"1 - 2"});
 }
 
