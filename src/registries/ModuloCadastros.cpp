@@ -12,7 +12,9 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
 {
     return {&DescricaoEntidade(),         &DescricaoHistoricoPadrao(), &DescricaoTpUnidadesAdministrativa(),
             &DescricaoUnidadeFederativa(), &DescricaoCidade(),         &DescricaoBanco(),
-            &DescricaoAgencia()};
+            &DescricaoAgencia(),           &DescricaoUnidadeGestora(), &DescricaoOrgaos(),
+            &DescricaoUnidadesOrcamentarias(), &DescricaoFuncoes(),    &DescricaoSubFuncoes(),
+            &DescricaoProgramasGoverno(),  &DescricaoProjetosAtividades(), &DescricaoGestor()};
 }
 
 }
@@ -63,6 +65,14 @@ void RegistraModuloCadastros()
         {QStringLiteral("TCidade"), &CriaCidade},
         {QStringLiteral("TBanco"), &CriaBanco},
         {QStringLiteral("TAgencia"), &CriaAgencia},
+        {QStringLiteral("TUnidadeGestora"), &CriaUnidadeGestora},
+        {QStringLiteral("TOrgaos"), &CriaOrgaos},
+        {QStringLiteral("TUnidadesOrcamentarias"), &CriaUnidadesOrcamentarias},
+        {QStringLiteral("TFuncoes"), &CriaFuncoes},
+        {QStringLiteral("TSubFuncoes"), &CriaSubFuncoes},
+        {QStringLiteral("TProgramasGoverno"), &CriaProgramasGoverno},
+        {QStringLiteral("TProjetosAtividades"), &CriaProjetosAtividades},
+        {QStringLiteral("TCadGestor"), &CriaGestor},
     };
     for (const auto &[classe, cria] : fabricas)
         RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });

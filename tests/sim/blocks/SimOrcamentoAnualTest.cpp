@@ -69,9 +69,11 @@ protected:
     {
         exec("INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEIPERCENTUAL, LEIDATAENVIOCAM) VALUES "
              "(1, '1500/2023', '2023-12-20', 30, '2023-09-30')");
-        exec("INSERT INTO ORGAO VALUES ('01', 'Gabinete do Prefeito', '03', '11222333000181', 'Rua Central 100', "
+        exec("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, ORGFAX, ORGEMAIL) "
+             "VALUES ('01', 'Gabinete do Prefeito', '03', '11222333000181', 'Rua Central 100', "
              "'60000000', '(85)3333-44449', '8533335555', 'gab@x.ce.gov.br')");
-        exec("INSERT INTO ORGAO VALUES ('02', 'Camara Municipal', '02', '11444777000161', 'Rua da Camara 200', "
+        exec("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, ORGFAX, ORGEMAIL) "
+             "VALUES ('02', 'Camara Municipal', '02', '11444777000161', 'Rua da Camara 200', "
              "'60000001', '8533336666', NULL, 'cam@x.ce.gov.br')");
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
              "UNDTIPOADM) VALUES ('01', '01', '0101', 'Secretaria de Administracao', '03', 1)");
@@ -104,8 +106,8 @@ protected:
                          {QStringLiteral("F"), QString::fromLatin1(fonte)},
                          {QStringLiteral("V"), QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))}});
         exec("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR) VALUES (8, 2, '1500100100', '33900000', 100.00)");
-        exec("INSERT INTO PROGRAMAS VALUES ('0001', 'Gestao Administrativa')");
-        exec("INSERT INTO PROGRAMAS VALUES ('0002', 'Acao Legislativa')");
+        exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao Administrativa')");
+        exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'Acao Legislativa')");
         exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA1', '01', '01', '04', '122', '0001', '2', '001', '0000', "
              "'Manutencao da Administracao', 'Manter os servicos administrativos gerais')");
         exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA2', '02', '01', '10', '301', '0002', '2', '002', '0000', "
