@@ -370,8 +370,17 @@ void CadastroLogica::listagemInicial()
     if (!sqlListagemInicial.isEmpty())
         defineSql(sqlListagemInicial, parametrosListagemInicial);
     else
-        defineSql(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+        defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     m_dados.open();
+}
+
+QString CadastroLogica::sqlBase() const
+{
+    if (!emSeletor || m_descricao.condicaoSeletor.isEmpty())
+        return m_descricao.sqlBase;
+    const bool temWhere = m_descricao.sqlBase.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive);
+    return m_descricao.sqlBase + (temWhere ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) +
+           m_descricao.condicaoSeletor + QLatin1Char(')');
 }
 
 void CadastroLogica::defineSql(const QString &sql, const QVariantMap &parametros)
@@ -400,13 +409,13 @@ bool CadastroLogica::pesquisa(const QString &texto)
 {
     m_dados.close();
     if (texto.isEmpty()) {
-        defineSql(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+        defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     } else {
         const QString dobrado = RemoveAcentos(texto);
         ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
         if (OperadorPesquisa.isEmpty())
             throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
-        defineSql(MontaSqlPesquisa(m_descricao.sqlBase, CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
+        defineSql(MontaSqlPesquisa(sqlBase(), CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
                                    !m_descricao.buscaSemDobrar),
                   {{QStringLiteral("VALOR"), ValorPesquisa}});
     }
@@ -466,7 +475,10 @@ void CadastroLogica::excluir()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnexcluir"));
     if (m_descricao.excluirNunca) {
-        prompt().message(QString(), QString::fromUtf8("Existe dependêcia para este registro. Exclusão Negada!"),
+        prompt().message(QString(),
+                         m_descricao.mensagemExcluirNunca.isEmpty()
+                             ? QString::fromUtf8("Existe dependêcia para este registro. Exclusão Negada!")
+                             : m_descricao.mensagemExcluirNunca,
                          PromptIcon::None);
         return;
     }

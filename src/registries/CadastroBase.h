@@ -114,6 +114,13 @@ struct CampoEdicao {
     bool enterFocaSalvar = false; // Enter in the memo moves to btnsalvar
     // The stored value as the edit shows it (empty: its text).
     std::function<QString(const QVariant &)> exibe;
+    // Characters of the shown value that are not stored ("." of a code shown
+    // with dots): the edit holds the plain text while it has the focus.
+    QString separadores;
+    // Leaving the edit with a shorter trimmed text shows the message and keeps
+    // the focus there.
+    int minimoAoSair = 0;
+    QString mensagemMinimo;
 };
 
 // A code edit with a look-up button and a read-only box showing the name of
@@ -202,6 +209,11 @@ struct DescricaoCadastro {
     std::vector<std::pair<QString, QVariant>> valoresNovos;
     bool cancelarPergunta = true;   // btncancelar asks "Deseja cancelar operação?"
     bool releAposSalvar = false;    // the listing is read again after a post
+    // A condition that a picker's listing and searches keep ("NATTIPO = 1").
+    QString condicaoSeletor;
+    QString mensagemExcluirNunca;   // empty: the dependency message
+    // A new record that the database refuses is dropped (not kept as typed).
+    bool descartaRecusado = false;
 };
 
 // What a check sees.
@@ -254,6 +266,9 @@ public:
     QVariantMap parametrosListagemInicial;
     int itemMetodo = 0;
     QString nomeEntidade;
+    bool emSeletor = false;   // a picker: condicaoSeletor holds
+    // The statement the listing and the searches start from.
+    QString sqlBase() const;
     // Marked sort column and direction.
     QString colunaMarcada;
     bool marcaDescendente = false;

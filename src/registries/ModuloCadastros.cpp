@@ -14,7 +14,10 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
             &DescricaoUnidadeFederativa(), &DescricaoCidade(),         &DescricaoBanco(),
             &DescricaoAgencia(),           &DescricaoUnidadeGestora(), &DescricaoOrgaos(),
             &DescricaoUnidadesOrcamentarias(), &DescricaoFuncoes(),    &DescricaoSubFuncoes(),
-            &DescricaoProgramasGoverno(),  &DescricaoProjetosAtividades(), &DescricaoGestor()};
+            &DescricaoProgramasGoverno(),  &DescricaoProjetosAtividades(), &DescricaoGestor(),
+            &DescricaoNaturezaReceita(),   &DescricaoCatEcoReceita(),  &DescricaoOrigemNaturezaReceita(),
+            &DescricaoCatEcoDespeza(),     &DescricaoGrupoNaturezaReceita(), &DescricaoModalidadeAplicacaoDespeza(),
+            &DescricaoElementosDespesa(),  &DescricaoTipoFonteRecurso(), &DescricaoFontesRecurso()};
 }
 
 }
@@ -73,6 +76,15 @@ void RegistraModuloCadastros()
         {QStringLiteral("TProgramasGoverno"), &CriaProgramasGoverno},
         {QStringLiteral("TProjetosAtividades"), &CriaProjetosAtividades},
         {QStringLiteral("TCadGestor"), &CriaGestor},
+        {QStringLiteral("TNaturezaReceita"), &CriaNaturezaReceita},
+        {QStringLiteral("TCatEcoReceita"), &CriaCatEcoReceita},
+        {QStringLiteral("TOrigemNaturezaReceita"), &CriaOrigemNaturezaReceita},
+        {QStringLiteral("TCatEcoDespeza"), &CriaCatEcoDespeza},
+        {QStringLiteral("TGrupoNaturezaReceita"), &CriaGrupoNaturezaReceita},
+        {QStringLiteral("TModalidadeAplicacaoDespeza"), &CriaModalidadeAplicacaoDespeza},
+        {QStringLiteral("TElementosDespesa"), &CriaElementosDespesa},
+        {QStringLiteral("TTipoFonteRecurso"), &CriaTipoFonteRecurso},
+        {QStringLiteral("TFontesRecurso"), &CriaFontesRecurso},
     };
     for (const auto &[classe, cria] : fabricas)
         RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });

@@ -26,6 +26,15 @@ const DescricaoCadastro &DescricaoSubFuncoes();
 const DescricaoCadastro &DescricaoProgramasGoverno();
 const DescricaoCadastro &DescricaoProjetosAtividades();
 const DescricaoCadastro &DescricaoGestor();
+const DescricaoCadastro &DescricaoNaturezaReceita();
+const DescricaoCadastro &DescricaoCatEcoReceita();
+const DescricaoCadastro &DescricaoOrigemNaturezaReceita();
+const DescricaoCadastro &DescricaoCatEcoDespeza();
+const DescricaoCadastro &DescricaoGrupoNaturezaReceita();
+const DescricaoCadastro &DescricaoModalidadeAplicacaoDespeza();
+const DescricaoCadastro &DescricaoElementosDespesa();
+const DescricaoCadastro &DescricaoTipoFonteRecurso();
+const DescricaoCadastro &DescricaoFontesRecurso();
 
 // The windows, on the main window's connection.
 TCadastroBase *CriaBanco(TPrincipal &principal);
@@ -43,6 +52,22 @@ TCadastroBase *CriaSubFuncoes(TPrincipal &principal);
 TCadastroBase *CriaProgramasGoverno(TPrincipal &principal);
 TCadastroBase *CriaProjetosAtividades(TPrincipal &principal);
 TCadastroBase *CriaGestor(TPrincipal &principal);
+TCadastroBase *CriaNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaCatEcoReceita(TPrincipal &principal);
+TCadastroBase *CriaOrigemNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaCatEcoDespeza(TPrincipal &principal);
+TCadastroBase *CriaGrupoNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaModalidadeAplicacaoDespeza(TPrincipal &principal);
+TCadastroBase *CriaElementosDespesa(TPrincipal &principal);
+TCadastroBase *CriaTipoFonteRecurso(TPrincipal &principal);
+TCadastroBase *CriaFontesRecurso(TPrincipal &principal);
+
+// A code shown in groups joined by dots ({4, 2, 2, 2, 2}: 1721.01.02.00.00);
+// missing groups stay empty, an empty code shows empty.
+QString CodigoComPontos(const QVariant &codigo, const QList<int> &grupos);
+// Leaving "Edita Legis:" of the revenue natures: "NÃO" disables the
+// legislation and moves to the use; otherwise it enables the legislation.
+void SaiDaEditaLegislacao(TCadastroBase &janela);
 
 // "Existe dependêcia para este registro. Exclusão Negada!"
 extern const QString MensagemDependencia;

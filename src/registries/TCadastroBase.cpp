@@ -437,6 +437,12 @@ QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
     }
     if (texto.isEmpty())
         return {};
+    if (!c.separadores.isEmpty()) {
+        QString plano = texto;
+        for (const QChar s : c.separadores)
+            plano.remove(s);
+        return plano.isEmpty() ? QVariant() : QVariant(plano);
+    }
     if (c.tipo == CampoEdicao::Inteiro) {
         bool ok = false;
         const qint64 n = texto.toLongLong(&ok);
@@ -526,7 +532,15 @@ void TCadastroBase::btnsalvarClick()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
     gravaEdicoes();
-    m_logica->salvar();
+    const bool inserindo = dados().state() == RowSet::State::Insert;
+    try {
+        m_logica->salvar();
+    } catch (const DatabaseError &) {
+        // The refusal shows in the error box; the new record is gone.
+        if (inserindo && m_descricao.descartaRecusado && dados().editing())
+            dados().cancel();
+        throw;
+    }
 }
 
 void TCadastroBase::btncancelarClick()
@@ -567,6 +581,22 @@ void TCadastroBase::saiDaEdicao(const CampoEdicao &c)
     if (!dados().editing() || m_verificandoSaida)
         return;
     completaZeros(c.coluna);
+    if (c.minimoAoSair > 0) {
+        QString plano = textoDe(c.coluna).trimmed();
+        for (const QChar s : c.separadores)
+            plano.remove(s);
+        if (plano.size() < c.minimoAoSair) {
+            m_verificandoSaida = true;
+            platform::prompt().message(QString(), c.mensagemMinimo, platform::PromptIcon::None);
+            QWidget *w = editDe(c.coluna);
+            w->setFocus();
+            QTimer::singleShot(0, w, [w] { w->setFocus(); });
+            m_verificandoSaida = false;
+            return;
+        }
+    }
+    if (!c.separadores.isEmpty() && c.exibe)
+        defineTexto(c.coluna, c.exibe(valorDaEdicao(c)));
     if (c.cnpj) {
         m_verificandoSaida = true;
         if (!validaCnpj(c.coluna)) {
@@ -643,6 +673,7 @@ void TCadastroBase::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     platform::runHandler([this] {
+        m_logica->emSeletor = ModoAbertura == 2;
         m_logica->listagemInicial();
         ComboBox1->blockSignals(true);
         ComboBox2->blockSignals(true);
@@ -717,8 +748,14 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
         if (recusaTrocaDePagina())
             return true;
     if (event->type() == QEvent::FocusOut)
-        if (const CampoEdicao *c = campoDe(watched); c && (c->zeros > 0 || c->cnpj))
+        if (const CampoEdicao *c = campoDe(watched);
+            c && (c->zeros > 0 || c->cnpj || c->minimoAoSair > 0 || !c->separadores.isEmpty()))
             saiDaEdicao(*c);
+    if (event->type() == QEvent::FocusIn && dados().editing())
+        if (const CampoEdicao *c = campoDe(watched); c && !c->separadores.isEmpty()) {
+            const QVariant plano = valorDaEdicao(*c);
+            defineTexto(c->coluna, plano.toString());
+        }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *tecla = static_cast<QKeyEvent *>(event);
