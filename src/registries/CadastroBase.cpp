@@ -5,6 +5,8 @@
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 
+#include "app/uMascaras.h"
+
 #include <algorithm>
 
 namespace registries {
@@ -160,6 +162,38 @@ QString OperadorDoMetodo(int item)
     }
 }
 
+QString OperadorSemDesigualdades(int item)
+{
+    switch (item) {
+    case 1: case 3: case 5: return QStringLiteral("=");
+    case 2: case 4: case 8: return {};
+    default: return QStringLiteral("LIKE");
+    }
+}
+
+QString SoDigitos(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
+                              int digitos, bool semEscolhaZera, bool codigoNumerico)
+{
+    ConsultaCadastro c;
+    c.coluna = coluna;
+    c.nome = nome;
+    c.sql = sql;
+    c.seletor = seletor;
+    c.digitos = digitos;
+    c.semEscolhaZera = semEscolhaZera;
+    c.codigoNumerico = codigoNumerico;
+    return c;
+}
+
 QString ValorDoMetodo(int item, const QString &valor)
 {
     switch (item) {
@@ -234,6 +268,48 @@ Checagem CodigoUnico(const QString &campo, const QString &sql, const QString &me
     };
 }
 
+Checagem CompletaZeros(const QString &campo, int n)
+{
+    return [=](ContextoCadastro &ctx) {
+        const QString valor = ctx.dados.fieldValue(campo).toString().trimmed();
+        if (!valor.isEmpty())
+            ctx.dados.setFieldValue(campo, ZerosAEsquerda(valor, n));
+    };
+}
+
+Checagem ExisteNaConsulta(const QString &campo, const QString &sql, const QString &mensagem, bool numerico)
+{
+    return [=](ContextoCadastro &ctx) {
+        const QVariant v = ctx.dados.fieldValue(campo);
+        QVariant parametro = v.isNull() ? QVariant(QString()) : QVariant(v.toString().trimmed());
+        if (numerico) {
+            bool ok = false;
+            const qint64 n = v.toString().trimmed().toLongLong(&ok);
+            parametro = ok ? n : 0;
+        }
+        const QVariant nome = ctx.db.scalar(sql, {{QStringLiteral("PARAM1"), parametro}});
+        if (vazio(nome))
+            Recusa(ctx, campo, mensagem);
+    };
+}
+
+Checagem RegistroUnico(const QStringList &campos, const QString &sql, const QString &mensagem, const QString &foco)
+{
+    return [=](ContextoCadastro &ctx) {
+        platform::Params parametros;
+        bool iguais = ctx.dados.state() == platform::RowSet::State::Edit;
+        for (int i = 0; i < campos.size(); ++i) {
+            const QVariant v = ctx.dados.fieldValue(campos[i]);
+            parametros.emplace_back(QStringLiteral("PARAM%1").arg(i + 1), v);
+            if (v.toString().trimmed() != ctx.ValoresAnteriores.value(campos[i]).toString().trimmed())
+                iguais = false;
+        }
+        if (iguais || !ctx.db.exists(sql, parametros))
+            return;
+        Recusa(ctx, foco, mensagem);
+    };
+}
+
 QString MontaSqlListagem(const QString &sqlBase, const QString &ordem)
 {
     return sqlBase + QStringLiteral(" ORDER BY ") + ordem;
@@ -253,7 +329,12 @@ CadastroLogica::CadastroLogica(platform::Database &db, const DescricaoCadastro &
 {
     for (const auto &[campo, rotulo] : descricao.obrigatorios)
         m_dados.setRequired(campo, rotulo);
-    m_dados.beforeEdit = [this] { CodigoAnterior = m_dados.fieldValue(m_descricao.chave); };
+    m_dados.beforeEdit = [this] {
+        CodigoAnterior = m_dados.fieldValue(m_descricao.chave);
+        ValoresAnteriores.clear();
+        for (const QString &c : m_descricao.chaveComposta)
+            ValoresAnteriores.insert(c, m_dados.fieldValue(c));
+    };
     m_dados.beforePost = [this] { antesDeGravar(); };
     m_dados.afterPost = [this] { depoisDeGravar(); };
     m_dados.afterWrite = [this] { ajustaGerador(); };
@@ -266,7 +347,7 @@ CadastroLogica::CadastroLogica(platform::Database &db, const DescricaoCadastro &
 
 ContextoCadastro CadastroLogica::contexto()
 {
-    return ContextoCadastro{m_db, m_dados, m_descricao, CodigoAnterior, foca, nomeEntidade};
+    return ContextoCadastro{m_db, m_dados, m_descricao, CodigoAnterior, foca, nomeEntidade, ValoresAnteriores};
 }
 
 QString CadastroLogica::operadorDo(int item) const
@@ -286,8 +367,26 @@ void CadastroLogica::listagemInicial()
     colunaMarcada.clear();
     marcaDescendente = false;
     m_dados.close();
-    m_dados.setCommandText(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+    if (!sqlListagemInicial.isEmpty())
+        defineSql(sqlListagemInicial, parametrosListagemInicial);
+    else
+        defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     m_dados.open();
+}
+
+QString CadastroLogica::sqlBase() const
+{
+    if (!emSeletor || m_descricao.condicaoSeletor.isEmpty())
+        return m_descricao.sqlBase;
+    const bool temWhere = m_descricao.sqlBase.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive);
+    return m_descricao.sqlBase + (temWhere ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) +
+           m_descricao.condicaoSeletor + QLatin1Char(')');
+}
+
+void CadastroLogica::defineSql(const QString &sql, const QVariantMap &parametros)
+{
+    m_parametros = parametros;
+    m_dados.setCommandText(sql, parametros);
 }
 
 void CadastroLogica::escolheCampo(int item)
@@ -310,15 +409,15 @@ bool CadastroLogica::pesquisa(const QString &texto)
 {
     m_dados.close();
     if (texto.isEmpty()) {
-        m_dados.setCommandText(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
+        defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     } else {
         const QString dobrado = RemoveAcentos(texto);
         ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
         if (OperadorPesquisa.isEmpty())
             throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
-        m_dados.setCommandText(MontaSqlPesquisa(m_descricao.sqlBase, CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
-                                                !m_descricao.buscaSemDobrar),
-                               {{QStringLiteral("VALOR"), ValorPesquisa}});
+        defineSql(MontaSqlPesquisa(sqlBase(), CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
+                                   !m_descricao.buscaSemDobrar),
+                  {{QStringLiteral("VALOR"), ValorPesquisa}});
     }
     m_dados.open();
     return !m_dados.isEmpty();
@@ -344,11 +443,9 @@ void CadastroLogica::ordenaPorTitulo(const QString &coluna)
     const int corte = sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive);
     if (corte >= 0)
         sql = sql.left(corte).trimmed();
-    QVariantMap params;
-    if (sql.contains(QStringLiteral(":VALOR")))
-        params.insert(QStringLiteral("VALOR"), ValorPesquisa);
+    const QVariantMap params = m_parametros;
     m_dados.close();
-    m_dados.setCommandText(sql + QStringLiteral(" ORDER BY ") + OrdemPesquisa, params);
+    defineSql(sql + QStringLiteral(" ORDER BY ") + OrdemPesquisa, params);
     m_dados.open();
 }
 
@@ -361,9 +458,11 @@ void CadastroLogica::incluir()
             m_dados.isEmpty() ? 0 : m_dados.valueAt(m_dados.recordCount() - 1, m_descricao.chave).toLongLong();
         m_dados.append();
         m_dados.setFieldValue(m_descricao.chave, ultimo + 1);
-        return;
+    } else {
+        m_dados.append();
     }
-    m_dados.append();
+    for (const auto &[campo, valor] : m_descricao.valoresNovos)
+        m_dados.setFieldValue(campo, valor);
 }
 
 void CadastroLogica::alterar()
@@ -376,7 +475,10 @@ void CadastroLogica::excluir()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnexcluir"));
     if (m_descricao.excluirNunca) {
-        prompt().message(QString(), QString::fromUtf8("Existe dependêcia para este registro. Exclusão Negada!"),
+        prompt().message(QString(),
+                         m_descricao.mensagemExcluirNunca.isEmpty()
+                             ? QString::fromUtf8("Existe dependêcia para este registro. Exclusão Negada!")
+                             : m_descricao.mensagemExcluirNunca,
                          PromptIcon::None);
         return;
     }
@@ -451,16 +553,31 @@ void CadastroLogica::ajustaGerador()
 
 void CadastroLogica::depoisDeGravar()
 {
+    if (m_descricao.releAposSalvar) {
+        // The joined columns of the saved row come from the database.
+        const QVariant chave = m_dados.fieldValue(m_descricao.chave);
+        m_dados.close();
+        m_dados.open();
+        const int linha = m_dados.locate(m_descricao.chave, chave);
+        if (linha >= 0)
+            m_dados.setCurrentRow(linha);
+    }
     if (aposGravar)
         aposGravar();
 }
 
 void CadastroLogica::antesDeExcluir()
 {
-    const QVariant chave = m_dados.fieldValue(m_descricao.chave);
     for (const Dependencia &d : m_descricao.dependencias) {
-        if (m_db.exists(d.sql, {{QStringLiteral("PARAM1"), chave}})) {
+        platform::Params parametros;
+        if (d.colunas.isEmpty())
+            parametros.emplace_back(QStringLiteral("PARAM1"), m_dados.fieldValue(m_descricao.chave));
+        for (int i = 0; i < d.colunas.size(); ++i)
+            parametros.emplace_back(QStringLiteral("PARAM%1").arg(i + 1), m_dados.fieldValue(d.colunas[i]));
+        if (m_db.exists(d.sql, parametros)) {
             prompt().message(QString(), d.mensagem, PromptIcon::None);
+            if (foca && !d.foco.isEmpty())
+                foca(d.foco);
             platform::silentAbort();
         }
     }

@@ -14,12 +14,15 @@
 #include <vector>
 
 class QComboBox;
+class QSqlRecord;
 class QWidget;
 namespace platform {
 class Database;
 }
 
 namespace registries {
+
+class TCadastroBase;
 
 // Folds the 28 accented letters of registry searches to plain ones.
 QString RemoveAcentos(const QString &texto);
@@ -29,10 +32,17 @@ QString RemoveAcentos(const QString &texto);
 int PosicoesDaMascara(const QString &mascara);
 QString TextoSemLiterais(const QString &mascara, const QString &exibido);
 
+// The digits of a text.
+QString SoDigitos(const QString &texto);
+
 // The nine search methods of the method combo.
 const QStringList &ItensMetodo();
 // The comparison of a method item (0 or no item: LIKE).
 QString OperadorDoMetodo(int item);
+// The methods of the windows where "Menor Igual" and "Maior Igual" compare
+// with "=" and "Menor Que", "Maior Que" and "Difernete de" have no comparison
+// (a search with them is refused).
+QString OperadorSemDesigualdades(int item);
 // The search value with the method's wildcards.
 QString ValorDoMetodo(int item, const QString &valor);
 
@@ -75,7 +85,7 @@ struct ColunaGrade {
 };
 
 struct CampoEdicao {
-    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre };
+    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre, Data };
     QString coluna;
     QString rotulo;
     Tipo tipo = Texto;
@@ -96,11 +106,49 @@ struct CampoEdicao {
     // Fills a list from the database when the window is built; its items'
     // data are then the stored values.
     std::function<void(QComboBox *, platform::Database &)> preenche;
+    bool soDigitos = false;       // only digits can be typed
+    // Filled on the left with zeros to this many characters when the edit is
+    // left and on Enter ("7" becomes "07", an empty code "00").
+    int zeros = 0;
+    bool cnpj = false;            // leaving the edit checks the CNPJ
+    bool enterFocaSalvar = false; // Enter in the memo moves to btnsalvar
+    // The stored value as the edit shows it (empty: its text).
+    std::function<QString(const QVariant &)> exibe;
+    // Characters of the shown value that are not stored ("." of a code shown
+    // with dots): the edit holds the plain text while it has the focus.
+    QString separadores;
+    // Leaving the edit with a shorter trimmed text shows the message and keeps
+    // the focus there.
+    int minimoAoSair = 0;
+    QString mensagemMinimo;
 };
+
+// A code edit with a look-up button and a read-only box showing the name of
+// the row the code names, refreshed on every change of the code. The button
+// and Enter in the code edit while the name is empty open a registry as a
+// picker.
+struct ConsultaCadastro {
+    QString coluna;            // the code edit
+    QString nome;              // object names: "edtNome" + nome, "btn" + nome
+    QString sql;               // :PARAM1 the code; its first column is the name shown
+    bool codigoNumerico = false;   // the code as a number (0 when it is none)
+    QString seletor;           // registry opened as a picker
+    int digitos = 0;           // a picked key written with this many digits (0: as a number)
+    bool semEscolhaZera = false;   // no pick writes 0 in that format ("00")
+    // After each look-up, with the row found (nullptr when none).
+    std::function<void(TCadastroBase &, const QSqlRecord *)> aoConsultar;
+    // Enter in the code edit while the name is shown (empty: the usual Enter).
+    std::function<void(TCadastroBase &)> enterComNome;
+};
+
+ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
+                              int digitos = 0, bool semEscolhaZera = false, bool codigoNumerico = false);
 
 struct Dependencia {
     QString sql;        // with :PARAM1, the record's key
     QString mensagem;
+    QStringList colunas;   // PARAM1, PARAM2... from these columns instead of the key
+    QString foco;          // control focused after the refusal ("btnincluir")
 };
 
 enum class RegraChave { Nenhuma, Procedimento, MaiorMaisUm, UltimoDaListagemMaisUm, Digitada };
@@ -154,6 +202,18 @@ struct DescricaoCadastro {
     bool gradeAbreCadastro = true;   // double click and Enter in the grid show the data page
     // The first search column when the window opens (empty: camposBusca[0]).
     QString campoInicial;
+    std::vector<ConsultaCadastro> consultas;
+    // Columns whose values are kept when an edit begins (ValoresAnteriores).
+    QStringList chaveComposta;
+    // Values of a new record.
+    std::vector<std::pair<QString, QVariant>> valoresNovos;
+    bool cancelarPergunta = true;   // btncancelar asks "Deseja cancelar operação?"
+    bool releAposSalvar = false;    // the listing is read again after a post
+    // A condition that a picker's listing and searches keep ("NATTIPO = 1").
+    QString condicaoSeletor;
+    QString mensagemExcluirNunca;   // empty: the dependency message
+    // A new record that the database refuses is dropped (not kept as typed).
+    bool descartaRecusado = false;
 };
 
 // What a check sees.
@@ -164,6 +224,7 @@ struct ContextoCadastro {
     QVariant CodigoAnterior;
     std::function<void(const QString &)> foca;
     QString nomeEntidade;
+    QVariantMap ValoresAnteriores;
 };
 
 // Refusal of a check: message, focus, silent abort.
@@ -174,6 +235,15 @@ Checagem ExigePreenchido(const QString &campo, const QString &mensagem, const QS
 // other than CodigoAnterior. sql has :PARAM1. soInsercao: only while inserting.
 Checagem CodigoUnico(const QString &campo, const QString &sql, const QString &mensagem, bool soInsercao = false,
                      bool positivoApenas = false);
+
+// Fills a non-empty value on the left with zeros to n characters.
+Checagem CompletaZeros(const QString &campo, int n);
+// Refuses a value for which sql (:PARAM1 the value; as a number when
+// numerico, 0 when it is none) finds no row or an empty first column.
+Checagem ExisteNaConsulta(const QString &campo, const QString &sql, const QString &mensagem, bool numerico = false);
+// Refuses a record whose columns (PARAM1, PARAM2... in order) another record
+// holds; in edit, values equal to those the record had when its edit began pass.
+Checagem RegistroUnico(const QStringList &campos, const QString &sql, const QString &mensagem, const QString &foco);
 
 QString MontaSqlListagem(const QString &sqlBase, const QString &ordem);
 // The search statement; the column and operator must come from the registry's lists.
@@ -190,8 +260,15 @@ public:
 
     QString CampoPesquisa, OperadorPesquisa, OrdemPesquisa, ValorPesquisa;
     QVariant CodigoAnterior;
+    QVariantMap ValoresAnteriores;
+    // A statement of its own for the initial listing (with its ORDER BY).
+    QString sqlListagemInicial;
+    QVariantMap parametrosListagemInicial;
     int itemMetodo = 0;
     QString nomeEntidade;
+    bool emSeletor = false;   // a picker: condicaoSeletor holds
+    // The statement the listing and the searches start from.
+    QString sqlBase() const;
     // Marked sort column and direction.
     QString colunaMarcada;
     bool marcaDescendente = false;
@@ -224,8 +301,10 @@ private:
     void ajustaGerador();
     void depoisDeGravar();
     void antesDeExcluir();
+    void defineSql(const QString &sql, const QVariantMap &parametros = {});
 
     platform::Database &m_db;
+    QVariantMap m_parametros;
     const DescricaoCadastro &m_descricao;
     platform::RowSet m_dados;
 };

@@ -55,6 +55,10 @@ const DescricaoCadastro &DescricaoBanco()
     return d;
 }
 
+namespace {
+const QString SqlNomeBanco = QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = :PARAM1");
+}
+
 const DescricaoCadastro &DescricaoAgencia()
 {
     static const DescricaoCadastro d = [] {
@@ -91,12 +95,11 @@ const DescricaoCadastro &DescricaoAgencia()
         d.checagens = {ExigePreenchido(QStringLiteral("AGENOME"), QString::fromUtf8("Preencha o campo Agência")),
                        ExigePreenchido(QStringLiteral("AGENUMERO"), QString::fromUtf8("Preencha o campo Número")),
                        ExigePreenchido(QStringLiteral("AGEDV"), QStringLiteral("Preencha o campo DV")),
-                       [](ContextoCadastro &ctx) {
-                           const QVariant nome = ctx.db.scalar(QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = :PARAM1"),
-                                                               {{QStringLiteral("PARAM1"), ctx.dados.fieldValue(QStringLiteral("AGEBANCO")).toLongLong()}});
-                           if (nome.toString().isEmpty())
-                               Recusa(ctx, QStringLiteral("AGEBANCO"), QStringLiteral("Preencha o campo Banco"));
-                       }};
+                       ExisteNaConsulta(QStringLiteral("AGEBANCO"), SqlNomeBanco, QStringLiteral("Preencha o campo Banco"), true)};
+        // The bank box: the name follows the typed code; the look-up button
+        // and Enter in the empty box open the bank picker.
+        d.consultas = {NovaConsulta(QStringLiteral("AGEBANCO"), QStringLiteral("Banco"), SqlNomeBanco,
+                                    QStringLiteral("TBanco"), 0, false, true)};
         d.regraChave = RegraChave::Procedimento;
         d.procedimentoChave = QStringLiteral("SP_GEN_AGENCIA_ID");
         d.geradorAjuste = QStringLiteral("GEN_AGENCIA_ID");
@@ -118,64 +121,6 @@ TCadastroBase *cria(TPrincipal &principal, const DescricaoCadastro &d)
     return new TCadastroBase(principal.SQLConnection1, d, principal.NomeEntidade);
 }
 
-// The agency window's bank box: the name follows the typed code, the look-up
-// button and Enter in the empty box open the bank picker.
-class BancoDaAgencia : public QObject {
-public:
-    BancoDaAgencia(TCadastroBase &janela, TPrincipal &principal)
-        : QObject(&janela), m_janela(janela), m_principal(principal)
-    {
-        m_codigo = qobject_cast<QLineEdit *>(janela.editDe(QStringLiteral("AGEBANCO")));
-        m_nome = new QLineEdit(m_codigo->parentWidget());
-        m_nome->setObjectName(QStringLiteral("edtNomeBanco"));
-        m_nome->setReadOnly(true);
-        m_botao = new QPushButton(QStringLiteral("..."), m_codigo->parentWidget());
-        m_botao->setObjectName(QStringLiteral("btnBanco"));
-        if (auto *form = m_codigo->parentWidget()->layout()) {
-            form->addWidget(m_botao);
-            form->addWidget(m_nome);
-        }
-        connect(m_codigo, &QLineEdit::textChanged, this, [this] { platform::runHandler([this] { mostraNome(); }); });
-        connect(m_botao, &QPushButton::clicked, this, [this] { platform::runHandler([this] { escolheBanco(); }); });
-        m_codigo->installEventFilter(this);
-    }
-
-    void mostraNome()
-    {
-        bool ok = false;
-        const qint64 codigo = m_codigo->text().toLongLong(&ok);
-        const QVariant nome = m_janela.logica().db().scalar(
-            QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = :PARAM1"), {{QStringLiteral("PARAM1"), ok ? codigo : 0}});
-        m_nome->setText(nome.toString());
-    }
-
-    void escolheBanco()
-    {
-        const Escolha e = AbreSeletor(QStringLiteral("TBanco"), m_principal);
-        if (e.Tag != 0)
-            m_codigo->setText(QString::number(e.Tag));
-    }
-
-    bool eventFilter(QObject *o, QEvent *ev) override
-    {
-        if (o == m_codigo && ev->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(ev)->key();
-            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_codigo->text().isEmpty()) {
-                m_botao->click();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    TCadastroBase &m_janela;
-    TPrincipal &m_principal;
-    QLineEdit *m_codigo = nullptr;
-    QLineEdit *m_nome = nullptr;
-    QPushButton *m_botao = nullptr;
-};
-
 }
 
 TCadastroBase *CriaBanco(TPrincipal &principal)
@@ -185,9 +130,7 @@ TCadastroBase *CriaBanco(TPrincipal &principal)
 
 TCadastroBase *CriaAgencia(TPrincipal &principal)
 {
-    TCadastroBase *janela = cria(principal, DescricaoAgencia());
-    new BancoDaAgencia(*janela, principal);
-    return janela;
+    return cria(principal, DescricaoAgencia());
 }
 
 }

@@ -29,22 +29,13 @@ const QString MascaraFoneEntidade = QStringLiteral("(00) 9999-9999;_");
 
 namespace {
 
-QString soDigitos(const QString &texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
-
 // Columns kept as digits whatever the edit's punctuation.
 Checagem digitosDe(const QString &coluna)
 {
     return [coluna](ContextoCadastro &ctx) {
         const QVariant v = ctx.dados.fieldValue(coluna);
         if (!v.isNull())
-            ctx.dados.setFieldValue(coluna, soDigitos(v.toString()));
+            ctx.dados.setFieldValue(coluna, SoDigitos(v.toString()));
     };
 }
 
@@ -90,6 +81,7 @@ const DescricaoCadastro &DescricaoEntidade()
         email.minusculas = true;
         CampoEdicao cnpj{QStringLiteral("ENTCNPJ"), QStringLiteral("CNPJ:"), CampoEdicao::Texto};
         cnpj.comPontuacao = true;
+        cnpj.cnpj = true;
         CampoEdicao codigo{QStringLiteral("ENTCOD"), QString::fromUtf8("Código:"), CampoEdicao::Inteiro};
         codigo.oculto = true;
         CampoEdicao imagem{QStringLiteral("ENTIMAGEM"), QStringLiteral("Logo:"), CampoEdicao::Texto};
@@ -134,13 +126,7 @@ const DescricaoCadastro &DescricaoEntidade()
 
 bool ValidaCnpjEntidade(TCadastroBase &janela)
 {
-    const QString digitos = soDigitos(janela.textoDe(QStringLiteral("ENTCNPJ")));
-    if (digitos.size() == 14 && TPrincipal::cgc(digitos))
-        return true;
-    platform::prompt().message(QString(), QString::fromUtf8("CNPJ Inválido"), platform::PromptIcon::None);
-    if (QWidget *w = janela.editDe(QStringLiteral("ENTCNPJ")))
-        w->setFocus();
-    return false;
+    return janela.validaCnpj(QStringLiteral("ENTCNPJ"));
 }
 
 void CarregaCidadesEntidade(TCadastroBase &janela)
@@ -159,34 +145,22 @@ void CarregaCidadesEntidade(TCadastroBase &janela)
 
 namespace {
 
-// Leaving the CNPJ edit checks it; leaving the UF refills the cities.
+// Leaving the UF refills the cities.
 class SaidasEntidade : public QObject {
 public:
     explicit SaidasEntidade(TCadastroBase &janela) : QObject(&janela), m_janela(janela)
     {
-        janela.editDe(QStringLiteral("ENTCNPJ"))->installEventFilter(this);
         janela.editDe(QStringLiteral("ENTUF"))->installEventFilter(this);
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::FocusOut || !m_janela.dados().editing())
-            return false;
-        if (o == m_janela.editDe(QStringLiteral("ENTCNPJ")) && !m_verificando) {
-            m_verificando = true;
-            if (!ValidaCnpjEntidade(m_janela)) {
-                QWidget *w = m_janela.editDe(QStringLiteral("ENTCNPJ"));
-                QTimer::singleShot(0, w, [w] { w->setFocus(); });
-            }
-            m_verificando = false;
-        } else if (o == m_janela.editDe(QStringLiteral("ENTUF"))) {
+        if (e->type() == QEvent::FocusOut && m_janela.dados().editing() && o == m_janela.editDe(QStringLiteral("ENTUF")))
             CarregaCidadesEntidade(m_janela);
-        }
         return false;
     }
 
 private:
     TCadastroBase &m_janela;
-    bool m_verificando = false;
 };
 
 EscolhaImagem &escolhaInstalada()

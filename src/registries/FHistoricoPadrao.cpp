@@ -84,13 +84,7 @@ const DescricaoCadastro &DescricaoTpUnidadesAdministrativa()
         d.perguntaSalvar = true;
         d.excluirNunca = true;
         // "Menor Que", "Maior Que" and "Difernete de" have no comparison here.
-        d.operadorDoMetodo = [](int item) -> QString {
-            switch (item) {
-            case 1: case 3: case 5: return QStringLiteral("=");
-            case 2: case 4: case 8: return {};
-            default: return QStringLiteral("LIKE");
-            }
-        };
+        d.operadorDoMetodo = OperadorSemDesigualdades;
         d.checagens = {ExigePreenchido(QStringLiteral("TUDNOME"), QStringLiteral("Preencha o campo Tipo de Unidade Administrativa")),
                        CodigoUnico(QStringLiteral("TUDCODIGO"),
                                    QStringLiteral("SELECT TUDCODIGO FROM UNIDADEADMINISTRATIVA WHERE TUDCODIGO = :PARAM1"),

@@ -12,7 +12,12 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
 {
     return {&DescricaoEntidade(),         &DescricaoHistoricoPadrao(), &DescricaoTpUnidadesAdministrativa(),
             &DescricaoUnidadeFederativa(), &DescricaoCidade(),         &DescricaoBanco(),
-            &DescricaoAgencia()};
+            &DescricaoAgencia(),           &DescricaoUnidadeGestora(), &DescricaoOrgaos(),
+            &DescricaoUnidadesOrcamentarias(), &DescricaoFuncoes(),    &DescricaoSubFuncoes(),
+            &DescricaoProgramasGoverno(),  &DescricaoProjetosAtividades(), &DescricaoGestor(),
+            &DescricaoNaturezaReceita(),   &DescricaoCatEcoReceita(),  &DescricaoOrigemNaturezaReceita(),
+            &DescricaoCatEcoDespeza(),     &DescricaoGrupoNaturezaReceita(), &DescricaoModalidadeAplicacaoDespeza(),
+            &DescricaoElementosDespesa(),  &DescricaoTipoFonteRecurso(), &DescricaoFontesRecurso()};
 }
 
 }
@@ -63,6 +68,23 @@ void RegistraModuloCadastros()
         {QStringLiteral("TCidade"), &CriaCidade},
         {QStringLiteral("TBanco"), &CriaBanco},
         {QStringLiteral("TAgencia"), &CriaAgencia},
+        {QStringLiteral("TUnidadeGestora"), &CriaUnidadeGestora},
+        {QStringLiteral("TOrgaos"), &CriaOrgaos},
+        {QStringLiteral("TUnidadesOrcamentarias"), &CriaUnidadesOrcamentarias},
+        {QStringLiteral("TFuncoes"), &CriaFuncoes},
+        {QStringLiteral("TSubFuncoes"), &CriaSubFuncoes},
+        {QStringLiteral("TProgramasGoverno"), &CriaProgramasGoverno},
+        {QStringLiteral("TProjetosAtividades"), &CriaProjetosAtividades},
+        {QStringLiteral("TCadGestor"), &CriaGestor},
+        {QStringLiteral("TNaturezaReceita"), &CriaNaturezaReceita},
+        {QStringLiteral("TCatEcoReceita"), &CriaCatEcoReceita},
+        {QStringLiteral("TOrigemNaturezaReceita"), &CriaOrigemNaturezaReceita},
+        {QStringLiteral("TCatEcoDespeza"), &CriaCatEcoDespeza},
+        {QStringLiteral("TGrupoNaturezaReceita"), &CriaGrupoNaturezaReceita},
+        {QStringLiteral("TModalidadeAplicacaoDespeza"), &CriaModalidadeAplicacaoDespeza},
+        {QStringLiteral("TElementosDespesa"), &CriaElementosDespesa},
+        {QStringLiteral("TTipoFonteRecurso"), &CriaTipoFonteRecurso},
+        {QStringLiteral("TFontesRecurso"), &CriaFontesRecurso},
     };
     for (const auto &[classe, cria] : fabricas)
         RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });

@@ -3,6 +3,9 @@
 // factories, registered with the shell at program start.
 #include "CadastroBase.h"
 
+#include "platform/MatrixPrint.h"
+
+class QDate;
 class TPrincipal;
 
 namespace registries {
@@ -15,6 +18,23 @@ const DescricaoCadastro &DescricaoTpUnidadesAdministrativa();
 const DescricaoCadastro &DescricaoUnidadeFederativa();
 const DescricaoCadastro &DescricaoCidade();
 const DescricaoCadastro &DescricaoEntidade();
+const DescricaoCadastro &DescricaoUnidadeGestora();
+const DescricaoCadastro &DescricaoOrgaos();
+const DescricaoCadastro &DescricaoUnidadesOrcamentarias();
+const DescricaoCadastro &DescricaoFuncoes();
+const DescricaoCadastro &DescricaoSubFuncoes();
+const DescricaoCadastro &DescricaoProgramasGoverno();
+const DescricaoCadastro &DescricaoProjetosAtividades();
+const DescricaoCadastro &DescricaoGestor();
+const DescricaoCadastro &DescricaoNaturezaReceita();
+const DescricaoCadastro &DescricaoCatEcoReceita();
+const DescricaoCadastro &DescricaoOrigemNaturezaReceita();
+const DescricaoCadastro &DescricaoCatEcoDespeza();
+const DescricaoCadastro &DescricaoGrupoNaturezaReceita();
+const DescricaoCadastro &DescricaoModalidadeAplicacaoDespeza();
+const DescricaoCadastro &DescricaoElementosDespesa();
+const DescricaoCadastro &DescricaoTipoFonteRecurso();
+const DescricaoCadastro &DescricaoFontesRecurso();
 
 // The windows, on the main window's connection.
 TCadastroBase *CriaBanco(TPrincipal &principal);
@@ -24,6 +44,56 @@ TCadastroBase *CriaTpUnidadesAdministrativa(TPrincipal &principal);
 TCadastroBase *CriaUnidadeFederativa(TPrincipal &principal);
 TCadastroBase *CriaCidade(TPrincipal &principal);
 TCadastroBase *CriaEntidade(TPrincipal &principal);
+TCadastroBase *CriaUnidadeGestora(TPrincipal &principal);
+TCadastroBase *CriaOrgaos(TPrincipal &principal);
+TCadastroBase *CriaUnidadesOrcamentarias(TPrincipal &principal);
+TCadastroBase *CriaFuncoes(TPrincipal &principal);
+TCadastroBase *CriaSubFuncoes(TPrincipal &principal);
+TCadastroBase *CriaProgramasGoverno(TPrincipal &principal);
+TCadastroBase *CriaProjetosAtividades(TPrincipal &principal);
+TCadastroBase *CriaGestor(TPrincipal &principal);
+TCadastroBase *CriaNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaCatEcoReceita(TPrincipal &principal);
+TCadastroBase *CriaOrigemNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaCatEcoDespeza(TPrincipal &principal);
+TCadastroBase *CriaGrupoNaturezaReceita(TPrincipal &principal);
+TCadastroBase *CriaModalidadeAplicacaoDespeza(TPrincipal &principal);
+TCadastroBase *CriaElementosDespesa(TPrincipal &principal);
+TCadastroBase *CriaTipoFonteRecurso(TPrincipal &principal);
+TCadastroBase *CriaFontesRecurso(TPrincipal &principal);
+
+// A code shown in groups joined by dots ({4, 2, 2, 2, 2}: 1721.01.02.00.00);
+// missing groups stay empty, an empty code shows empty.
+QString CodigoComPontos(const QVariant &codigo, const QList<int> &grupos);
+// Leaving "Edita Legis:" of the revenue natures: "NÃO" disables the
+// legislation and moves to the use; otherwise it enables the legislation.
+void SaiDaEditaLegislacao(TCadastroBase &janela);
+
+// "Existe dependêcia para este registro. Exclusão Negada!"
+extern const QString MensagemDependencia;
+// The administrative unit type's look-up of organs and budget units.
+extern const QString SqlTipoUnidadeAdm;
+ConsultaCadastro ConsultaTipoUnidadeAdm(const QString &coluna);
+
+// The organ listing: every organ by code, on matrix-printer pages.
+platform::MatrixReport ListagemOrgaos(platform::Database &db, const QDate &data);
+// The manager listing: managers of existing units by name and start.
+platform::MatrixReport ListagemGestores(platform::Database &db, const QDate &data);
+
+// The kind of a function or sub-function: 1 "Comum", 2 "Res. Contigência".
+QString TextoTipoFuncao(const QVariant &tipo);
+
+// Leaving the type list of a new project or activity: refuses no choice
+// ("Preencha o campo Corretamente"), else sets the sub-number "0000" and the
+// next sequence of the type. False when refused.
+bool SaiDoTipoProjeto(TCadastroBase &janela);
+
+// The manager's CPF check (an empty text passes; the separated form too).
+bool ValidaCpfGestor(const QString &cpf);
+// Leaving the CPF edit: "CPF Inválido" and the focus stays when it fails.
+bool SaiDoCpfGestor(TCadastroBase &janela);
+// An 11-digit CPF as 999.999.999-99.
+QString FormataCpf(const QVariant &cpf);
 
 // The entity window's CNPJ edit check: 14 digits passing the CNPJ check;
 // otherwise "CNPJ Inválido" and the focus stays. True when valid.

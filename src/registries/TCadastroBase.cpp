@@ -1,6 +1,9 @@
 #include "TCadastroBase.h"
 
+#include "EditConsulta.h"
+
 #include "app/FPrincipal.h"
+#include "app/uMascaras.h"
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
 #include "platform/Database.h"
@@ -27,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTabBar>
@@ -79,6 +84,8 @@ ExecutorModal &executor()
 }
 
 const QString Confirmacao = QString::fromUtf8("Confirmação");
+const QString MascaraData = QStringLiteral("99/99/9999;_");
+const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 
 // A hint shows as the tool tip and in the main window's hint panel.
 void defineDica(QWidget *w, const QString &dica)
@@ -125,10 +132,20 @@ TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &de
             PageControl1->setCurrentWidget(PaginaConsulta);
     };
     d.afterDelete = [this] { atualizaBotoes(); };
+    for (const ConsultaCadastro &c : m_descricao.consultas)
+        new EditConsulta(*this, c);
     aplicaDireitos();
 }
 
-TCadastroBase::~TCadastroBase() = default;
+TCadastroBase::~TCadastroBase()
+{
+    // The registry's helpers (look-ups, exit checks) go before the data set
+    // they watch: closing the window still sends focus events to them.
+    const QObjectList filhos = children();
+    for (QObject *o : filhos)
+        if (!o->isWidgetType() && !qobject_cast<QLayout *>(o) && o != m_modelo)
+            delete o;
+}
 
 void TCadastroBase::montaTela()
 {
@@ -196,6 +213,10 @@ void TCadastroBase::montaTela()
             auto *e = new QLineEdit;
             if (c.tipo == CampoEdicao::Inteiro)
                 e->setValidator(new QIntValidator(e));
+            if (c.soDigitos)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+            if (c.tipo == CampoEdicao::Data)
+                e->setInputMask(MascaraData);
             if (c.maiusculas || c.minusculas)
                 connect(e, &QLineEdit::textEdited, e, [e, maiusculas = c.maiusculas](const QString &t) {
                     const int pos = e->cursorPosition();
@@ -288,7 +309,7 @@ void TCadastroBase::limitaTamanhos()
     const std::map<QString, int> tamanhos = TamanhosDasColunas(m_db, m_descricao.tabela);
     for (const CampoEdicao &c : m_descricao.edicao) {
         const auto it = tamanhos.find(c.coluna.toUpper());
-        if (it == tamanhos.end() || it->second <= 0 || c.comPontuacao)
+        if (it == tamanhos.end() || it->second <= 0 || c.comPontuacao || c.tipo == CampoEdicao::Data)
             continue;
         const int tamanho = it->second;
         QWidget *w = editDe(c.coluna);
@@ -376,8 +397,10 @@ void TCadastroBase::carregaEdicoes()
             cb->setCurrentIndex(i);
             if (cb->isEditable() && i < 0)
                 cb->setEditText(QString());
+        } else if (c.tipo == CampoEdicao::Data) {
+            defineTexto(c.coluna, v.isNull() ? QString() : v.toDate().toString(FormatoData));
         } else {
-            const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+            const QString texto = c.exibe ? c.exibe(v) : v.isNull() ? QString() : v.toString().trimmed();
             if (!c.mascara.isEmpty()) {
                 // A stored value longer than the mask holds is shown (and kept) whole.
                 auto *e = qobject_cast<QLineEdit *>(editDe(c.coluna));
@@ -390,6 +413,15 @@ void TCadastroBase::carregaEdicoes()
 
 QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
 {
+    if (c.tipo == CampoEdicao::Data) {
+        const QString texto = textoDe(c.coluna);
+        if (SoDigitos(texto).isEmpty())
+            return {};
+        const QDate data = QDate::fromString(texto, FormatoData);
+        if (!data.isValid())
+            throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(texto));
+        return data;
+    }
     auto *mascarada = qobject_cast<QLineEdit *>(editDe(c.coluna));
     const QString texto = mascarada && !mascarada->inputMask().isEmpty()
                               ? TextoSemLiterais(mascarada->inputMask(), mascarada->displayText())
@@ -405,6 +437,12 @@ QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
     }
     if (texto.isEmpty())
         return {};
+    if (!c.separadores.isEmpty()) {
+        QString plano = texto;
+        for (const QChar s : c.separadores)
+            plano.remove(s);
+        return plano.isEmpty() ? QVariant() : QVariant(plano);
+    }
     if (c.tipo == CampoEdicao::Inteiro) {
         bool ok = false;
         const qint64 n = texto.toLongLong(&ok);
@@ -427,6 +465,11 @@ void TCadastroBase::gravaEdicoes()
 
 void TCadastroBase::foca(const QString &coluna)
 {
+    if (editDe(coluna) == nullptr) {
+        if (auto *b = findChild<QPushButton *>(coluna))
+            b->setFocus();
+        return;
+    }
     if (QWidget *w = editDe(coluna)) {
         m_mudancaPropria = true;
         PageControl1->setCurrentWidget(PaginaCadastro);
@@ -489,12 +532,79 @@ void TCadastroBase::btnsalvarClick()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
     gravaEdicoes();
-    m_logica->salvar();
+    const bool inserindo = dados().state() == RowSet::State::Insert;
+    try {
+        m_logica->salvar();
+    } catch (const DatabaseError &) {
+        // The refusal shows in the error box; the new record is gone.
+        if (inserindo && m_descricao.descartaRecusado && dados().editing())
+            dados().cancel();
+        throw;
+    }
 }
 
 void TCadastroBase::btncancelarClick()
 {
-    m_logica->cancelar(true);
+    m_logica->cancelar(m_descricao.cancelarPergunta);
+}
+
+void TCadastroBase::completaZeros(const QString &coluna)
+{
+    for (const CampoEdicao &c : m_descricao.edicao)
+        if (c.coluna == coluna && c.zeros > 0)
+            if (auto *e = qobject_cast<QLineEdit *>(editDe(coluna)))
+                if (e->isEnabled() && !e->isReadOnly() && e->text().trimmed().size() < c.zeros)
+                    e->setText(ZerosAEsquerda(e->text().trimmed(), c.zeros));
+}
+
+bool TCadastroBase::validaCnpj(const QString &coluna)
+{
+    const QString digitos = SoDigitos(textoDe(coluna));
+    if (digitos.size() == 14 && TPrincipal::cgc(digitos))
+        return true;
+    platform::prompt().message(QString(), QString::fromUtf8("CNPJ Inválido"), platform::PromptIcon::None);
+    if (QWidget *w = editDe(coluna))
+        w->setFocus();
+    return false;
+}
+
+const CampoEdicao *TCadastroBase::campoDe(QObject *edicao) const
+{
+    for (const CampoEdicao &c : m_descricao.edicao)
+        if (editDe(c.coluna) == edicao)
+            return &c;
+    return nullptr;
+}
+
+void TCadastroBase::saiDaEdicao(const CampoEdicao &c)
+{
+    if (!dados().editing() || m_verificandoSaida)
+        return;
+    completaZeros(c.coluna);
+    if (c.minimoAoSair > 0) {
+        QString plano = textoDe(c.coluna).trimmed();
+        for (const QChar s : c.separadores)
+            plano.remove(s);
+        if (plano.size() < c.minimoAoSair) {
+            m_verificandoSaida = true;
+            platform::prompt().message(QString(), c.mensagemMinimo, platform::PromptIcon::None);
+            QWidget *w = editDe(c.coluna);
+            w->setFocus();
+            QTimer::singleShot(0, w, [w] { w->setFocus(); });
+            m_verificandoSaida = false;
+            return;
+        }
+    }
+    if (!c.separadores.isEmpty() && c.exibe)
+        defineTexto(c.coluna, c.exibe(valorDaEdicao(c)));
+    if (c.cnpj) {
+        m_verificandoSaida = true;
+        if (!validaCnpj(c.coluna)) {
+            QWidget *w = editDe(c.coluna);
+            QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        }
+        m_verificandoSaida = false;
+    }
 }
 
 void TCadastroBase::btnimprimirClick()
@@ -563,6 +673,7 @@ void TCadastroBase::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     platform::runHandler([this] {
+        m_logica->emSeletor = ModoAbertura == 2;
         m_logica->listagemInicial();
         ComboBox1->blockSignals(true);
         ComboBox2->blockSignals(true);
@@ -636,10 +747,28 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
                                               event->type() == QEvent::Wheel))
         if (recusaTrocaDePagina())
             return true;
+    if (event->type() == QEvent::FocusOut)
+        if (const CampoEdicao *c = campoDe(watched);
+            c && (c->zeros > 0 || c->cnpj || c->minimoAoSair > 0 || !c->separadores.isEmpty()))
+            saiDaEdicao(*c);
+    if (event->type() == QEvent::FocusIn && dados().editing())
+        if (const CampoEdicao *c = campoDe(watched); c && !c->separadores.isEmpty()) {
+            const QVariant plano = valorDaEdicao(*c);
+            defineTexto(c->coluna, plano.toString());
+        }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *tecla = static_cast<QKeyEvent *>(event);
     auto *w = qobject_cast<QWidget *>(watched);
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        if (const CampoEdicao *c = campoDe(watched)) {
+            if (c->enterFocaSalvar) {
+                btnsalvar->setFocus();
+                return true;
+            }
+            completaZeros(c->coluna);
+        }
+    }
     if (teclaDeTrocaDePagina(*tecla, watched == PageControl1->tabBar()) && recusaTrocaDePagina())
         return true;
     if (tecla->key() == Qt::Key_Escape)
@@ -670,7 +799,7 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-Escolha AbreSeletor(const QString &classe, TPrincipal &principal)
+Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::function<void(TCadastroBase &)> &prepara)
 {
     // The picker lives in the registry's single reference: a window already
     // open from the menu is taken over (and is gone after the pick).
@@ -692,6 +821,8 @@ Escolha AbreSeletor(const QString &classe, TPrincipal &principal)
         return {};
     }
     cadastro->ModoAbertura = 2;
+    if (prepara)
+        prepara(*cadastro);
     cadastro->hide();
     cadastro->setParent(nullptr);
     if (moldura)

@@ -75,6 +75,12 @@ public:
     // Refreshes edits from the current record.
     void carregaEdicoes();
 
+    // Fills a zero-filled code edit on the left with zeros.
+    void completaZeros(const QString &coluna);
+    // A CNPJ edit's check: 14 digits passing the CNPJ check; otherwise
+    // "CNPJ Inválido" and the focus goes back to the edit. True when valid.
+    bool validaCnpj(const QString &coluna);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -92,6 +98,8 @@ private:
     bool recusaTrocaDePagina();
     QVariant valorDaEdicao(const CampoEdicao &campo) const;
     bool teclaEsc();
+    const CampoEdicao *campoDe(QObject *edicao) const;
+    void saiDaEdicao(const CampoEdicao &campo);
 
     platform::Database &m_db;
     const DescricaoCadastro &m_descricao;
@@ -99,6 +107,7 @@ private:
     ModeloGrade *m_modelo = nullptr;
     std::map<QString, QWidget *> m_edicoes;
     bool m_mudancaPropria = false;
+    bool m_verificandoSaida = false;
 };
 
 // How a picker runs modally; tests install one that acts on the window.
@@ -111,6 +120,8 @@ struct Escolha {
     int Tag = 0;
     QString CodigoEscolhido;
 };
-Escolha AbreSeletor(const QString &classe, TPrincipal &principal);
+// prepara runs before the picker shows (an opener's filter fields).
+Escolha AbreSeletor(const QString &classe, TPrincipal &principal,
+                    const std::function<void(TCadastroBase &)> &prepara = {});
 
 }

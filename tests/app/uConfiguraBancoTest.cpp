@@ -190,7 +190,7 @@ TEST_F(ConfiguraBancoTest, ColumnClicksSortAsTextAndFlipTheDirection)
 TEST_F(ConfiguraBancoTest, TestingADatabaseWithoutTheBudgetUnitRelationSaysItIsNotCompatible)
 {
     TempDatabase banco;
-    banco.db().exec(QStringLiteral("DROP TABLE UNODADEORCAMENTARIA"));
+    banco.db().exec(QStringLiteral("DROP VIEW UNODADEORCAMENTARIA"));
     banco.db().close();
     TfrmConfiguraBanco janela;
     janela.edtServidor->clear();
@@ -220,7 +220,7 @@ TEST_F(ConfiguraBancoTest, ARowClickEnablesSelectionOnlyForACompatibleDatabase)
     TempDatabase banco;
     banco.db().close();
     TempDatabase incompativel;
-    incompativel.db().exec(QStringLiteral("DROP TABLE UNODADEORCAMENTARIA"));
+    incompativel.db().exec(QStringLiteral("DROP VIEW UNODADEORCAMENTARIA"));
     incompativel.db().close();
     TfrmConfiguraBanco janela;
     auto *item = new QTreeWidgetItem(janela.lvBancos, {incompativel.path()});

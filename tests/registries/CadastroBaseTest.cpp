@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/UserAccess.h"
+#include "AmbienteCadastros.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -37,71 +38,6 @@ using platform::RowSet;
 using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
 using testing_support::TempRoot;
-
-namespace {
-
-QString U(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-// A main window on a fresh database, with the registry factories.
-struct Ambiente {
-    TempRoot root;
-    ScriptedPrompt prompt;
-    TempDatabase t{schema::Content::WithDemoData};
-    std::unique_ptr<TPrincipal> principal;
-    Ambiente()
-    {
-        RegistraModuloCadastros();
-        // Rights are tested with hooks of their own; here every button is granted.
-        DefineAdaptadorDireitos({});
-        principal = std::make_unique<TPrincipal>(QStringList{QStringLiteral("-dev")});
-        principal->SQLConnection1.configure(t.db().settings());
-        principal->NomeEntidade = U("Prefeitura de São Teste");
-    }
-    ~Ambiente()
-    {
-        DefineExecutorModal({});
-        DefineAdaptadorDireitos({});
-        principal->SQLConnection1.close();
-    }
-    platform::Database &db() { return t.db(); }
-    std::unique_ptr<TCadastroBase> abre(TCadastroBase *(*cria)(TPrincipal &))
-    {
-        std::unique_ptr<TCadastroBase> j(cria(*principal));
-        j->ModoAbertura = 1;
-        j->show();
-        return j;
-    }
-    QStringList codigos(RowSet &r, const QString &coluna)
-    {
-        QStringList c;
-        for (int i = 0; i < r.recordCount(); ++i)
-            c << r.valueAt(i, coluna).toString().trimmed();
-        return c;
-    }
-};
-
-void handler(const std::function<void()> &f)
-{
-    platform::runHandler(f);
-}
-
-void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString &texto = {})
-{
-    QKeyEvent e(QEvent::KeyPress, key, mod, texto);
-    QApplication::sendEvent(w, &e);
-}
-
-// Types a text key by key, as the user does.
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto)
-        tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-}
-
-}
 
 TEST(RemoveAcentos, FoldsExactlyItsTwentyEightLetters)
 {

@@ -1,0 +1,166 @@
+// The revenue and expense classification and fund-source registries.
+#include "platform/Database.h"
+#include "AmbienteCadastros.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
+{
+    auto j = a.abre(cria);
+    j->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != j.get(); ++i)
+        QApplication::processEvents();
+    return j;
+}
+
+void natureza(platform::Database &db, const char *codigo, const QString &nome, int tipo)
+{
+    db.exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, NATUSO) "
+                           "VALUES (:C, :N, :T, 7, 'AB', 'USO')"),
+            {{QStringLiteral("C"), QString::fromLatin1(codigo)}, {QStringLiteral("N"), nome}, {QStringLiteral("T"), tipo}});
+}
+
+}
+
+TEST(CadastroNaturezaReceita, DottedCodeShortCodeAndAnAnalyticPicker)
+{
+    Ambiente a;
+    natureza(a.db(), "172101020000", U("TRIBUTÁRIA MUNICIPAL"), 1);
+    natureza(a.db(), "172100000000", U("TRIBUTÁRIA SINTÉTICA"), 2);
+    EXPECT_EQ(CodigoComPontos(QStringLiteral("172101020000"), {4, 2, 2, 2, 2}), QStringLiteral("1721.01.02.00.00"));
+    EXPECT_EQ(CodigoComPontos(QStringLiteral("1721"), {4, 2, 2, 2, 2}), QStringLiteral("1721...."));
+    auto j = ativa(a, &CriaNaturezaReceita);
+    const int linha = j->dados().locate(QStringLiteral("NATCOD"), QStringLiteral("172101020000"));
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(j->JvDBGrid1->model()->index(linha, 0).data().toString(), QStringLiteral("1721.01.02.00.00"));
+    j->dados().setCurrentRow(linha);
+    EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QStringLiteral("1721.01.02.00.00"));
+
+    // A four-character code keeps the focus with "Código Inválid0".
+    handler([&] { j->btnincluirClick(); });
+    QWidget *codigo = j->editDe(QStringLiteral("NATCOD"));
+    codigo->setFocus();
+    j->defineTexto(QStringLiteral("NATCOD"), QStringLiteral("1721"));
+    j->editDe(QStringLiteral("NATNOME"))->setFocus();
+    EXPECT_EQ(a.prompt.texts().last(), U("Código Inválid0"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    handler([&] { j->dados().cancel(); });
+
+    // The picker lists and finds analytic natures only, folds the name side,
+    // hands back the plain code.
+    QStringList listados, achados;
+    DefineExecutorModal([&](TCadastroBase &s) {
+        listados = a.codigos(s.dados(), QStringLiteral("NATCOD"));
+        s.logica().pesquisa(QStringLiteral("tributaria"));
+        achados = a.codigos(s.dados(), QStringLiteral("NATCOD"));
+        tecla(s.JvDBGrid1, Qt::Key_Return);
+    });
+    j.reset();
+    const Escolha e = AbreSeletor(QStringLiteral("TNaturezaReceita"), *a.principal);
+    EXPECT_EQ(listados, QStringList{"172101020000"});
+    EXPECT_EQ(achados, QStringList{"172101020000"});
+    EXPECT_EQ(e.CodigoEscolhido, QStringLiteral("172101020000"));
+}
+
+TEST(CadastroNiveisDespesa, ModalityShortCodeElementDuplicatesAndOwnRefusals)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO ELEMENTODESPESA VALUES ('30', 'MATERIAL DE CONSUMO', 'ESP')"));
+    auto m = ativa(a, &CriaModalidadeAplicacaoDespeza);
+    handler([&] { m->btnincluirClick(); });
+    QWidget *codigo = m->editDe(QStringLiteral("MAPCODIGO"));
+    codigo->setFocus();
+    m->defineTexto(QStringLiteral("MAPCODIGO"), QStringLiteral("5"));
+    m->editDe(QStringLiteral("MAPNOME"))->setFocus();
+    EXPECT_EQ(a.prompt.texts().last(), U("Sub Função Inválida"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    handler([&] { m->dados().cancel(); });
+    handler([&] { m->btnexcluirClick(); });
+    EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Eclusão Negada!"));
+
+    auto e = ativa(a, &CriaElementosDespesa);
+    handler([&] { e->btnincluirClick(); });
+    e->editDe(QStringLiteral("ELECODIGO"))->setFocus();
+    e->defineTexto(QStringLiteral("ELECODIGO"), QStringLiteral("30"));
+    e->editDe(QStringLiteral("ELENOME"))->setFocus();
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    e->defineTexto(QStringLiteral("ELENOME"), QStringLiteral("OUTRO"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { e->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    handler([&] { e->dados().cancel(); });
+    handler([&] { e->btnexcluirClick(); });
+    EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Exclusão Negada!"));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM ELEMENTODESPESA WHERE ELECODIGO = '30'")));
+
+    // A duplicate category is refused by the key; the new row is gone.
+    a.db().exec(QStringLiteral("INSERT INTO CATEGECODESPEZA VALUES (3, 'CORRENTES', NULL)"));
+    auto c = ativa(a, &CriaCatEcoDespeza);
+    handler([&] { c->btnincluirClick(); });
+    c->defineTexto(QStringLiteral("CEDCODIGO"), QStringLiteral("3"));
+    c->defineTexto(QStringLiteral("CEDNOME"), QStringLiteral("DUPLICADA"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { c->btnsalvarClick(); }));
+    EXPECT_EQ(c->dados().state(), RowSet::State::Browse);
+    EXPECT_EQ(c->dados().locate(QStringLiteral("CEDNOME"), QStringLiteral("DUPLICADA")), -1);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroOrigemReceita, TheSameCodeUnderAnotherCategorySaves)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO CATEGECORECEITA VALUES (1, 'CORRENTES', NULL)"));
+    a.db().exec(QStringLiteral("INSERT INTO CATEGECORECEITA VALUES (2, 'CAPITAL', NULL)"));
+    a.db().exec(QStringLiteral("INSERT INTO ORIGEMNATUREZARECEITA VALUES (1, 1, 'TRIBUTARIA', 'ESP')"));
+    auto j = ativa(a, &CriaOrigemNaturezaReceita);
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("ORICATECONOMICA"), QStringLiteral("CORRENTES"));
+    j->defineTexto(QStringLiteral("ORICODIGO"), QStringLiteral("1"));
+    j->defineTexto(QStringLiteral("ORINOME"), QStringLiteral("OUTRA"));
+    j->defineTexto(QStringLiteral("ORIESPECIFICACAO"), QStringLiteral("ESP"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
+    j->defineTexto(QStringLiteral("ORICATECONOMICA"), QStringLiteral("CAPITAL"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM ORIGEMNATUREZARECEITA WHERE ORICATECONOMICA = 2 AND ORICODIGO = 1")));
+}
+
+TEST(CadastroFontesRecurso, DetailsAreNumberedPerType)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO TIPOFONTERECURSO (TIPCOD, TIPNOME) VALUES (3, 'PROPRIOS')"));
+    a.db().exec(QStringLiteral("INSERT INTO TIPOFONTERECURSO (TIPCOD, TIPNOME) VALUES (5, 'OUTROS')"));
+    a.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONTIPOFONTERECURSO, FONDETALHAMENTO, "
+                               "FONVINCULO, FONOBJETIVO) VALUES ('0507', 'OUTRA', 5, 7, 1, 'OBJ')"));
+    auto j = ativa(a, &CriaFontesRecurso);
+    const auto nova = [&](const char *nome) {
+        handler([&] { j->btnincluirClick(); });
+        j->defineTexto(QStringLiteral("FONTIPOFONTERECURSO"), QStringLiteral("PROPRIOS"));
+        j->defineTexto(QStringLiteral("FONVINCULO"), QStringLiteral("Vinculado"));
+        j->defineTexto(QStringLiteral("FONNOME"), QString::fromLatin1(nome));
+        j->defineTexto(QStringLiteral("FONOBJETIVO"), QStringLiteral("OBJETIVO"));
+        a.prompt.answer(true);
+        EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); })) << nome;
+    };
+    nova("PRIMEIRA");
+    nova("SEGUNDA");
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT FONDETALHAMENTO FROM FONTERECURSO WHERE FONCOD = '0301'")).toInt(), 1);
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT FONNOME FROM FONTERECURSO WHERE FONCOD = '0302'")).toString(),
+              QStringLiteral("SEGUNDA"));
+    // An edit keeps detail and code.
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("FONCOD"), QStringLiteral("0302")));
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("FONNOME"), QStringLiteral("SEGUNDA FONTE"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT FONDETALHAMENTO FROM FONTERECURSO WHERE FONNOME = 'SEGUNDA FONTE'")).toInt(), 2);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
