@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 TPrincipal *Principal = nullptr;
 
@@ -59,6 +60,15 @@ void TPrincipal::criaBarraDeStatus()
 void TPrincipal::setPainel(Painel painel, const QString &texto)
 {
     m_paineis[painel]->setText(texto);
+    if (painel == PainelDica)
+        m_textoPainelDica = texto;
+}
+
+void TPrincipal::mostraDica(const QString &dica)
+{
+    // An empty hint (the mouse left a control, or a menu item without one)
+    // gives the panel its own text back instead of clearing it.
+    m_paineis[PainelDica]->setText(dica.isEmpty() ? m_textoPainelDica : dica);
 }
 
 QString TPrincipal::painel(Painel painel) const
@@ -102,6 +112,8 @@ void TPrincipal::inicializa(const QStringList &args)
             if (comando->governo)
                 CodigoGoverno = *comando->governo;
             executaComando(comando->comando);
+            if (const MenuPrincipal *menu = MenuPrincipal::de(*this))
+                m_janelaDoArgumento = menu->ultimaMostrada();
             return;
         }
     }
@@ -165,6 +177,28 @@ void TPrincipal::showEvent(QShowEvent *event)
     if (const DialogoEntrada &dialogo = dialogoEntrada())
         platform::runHandler([&] { dialogo(*this); });
     setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco);
+    ativaJanelaDoArgumento();
+}
+
+void TPrincipal::ativaJanelaDoArgumento()
+{
+    // The window was shown before the maximised main window and the login:
+    // it is brought to the front now, and once more when the window system
+    // has handed the focus back from the closed login.
+    const auto ativa = [this] {
+        QWidget *janela = m_janelaDoArgumento;
+        if (!janela || !janela->isVisible())
+            return;
+        if (auto *moldura = qobject_cast<QMdiSubWindow *>(janela->parentWidget())) {
+            m_mdi->setActiveSubWindow(moldura);
+            activateWindow();
+            return;
+        }
+        janela->raise();
+        janela->activateWindow();
+    };
+    ativa();
+    QTimer::singleShot(0, this, ativa);
 }
 
 void TPrincipal::closeEvent(QCloseEvent *event)
@@ -191,7 +225,7 @@ void TPrincipal::keyPressEvent(QKeyEvent *event)
 bool TPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        setPainel(PainelDica, static_cast<QStatusTipEvent *>(event)->tip());
+        mostraDica(static_cast<QStatusTipEvent *>(event)->tip());
         return true;   // the panel replaces the status bar's own message line
     }
     return QMainWindow::eventFilter(watched, event);

@@ -308,14 +308,15 @@ void CadastroLogica::escolheMetodo(int item)
 
 bool CadastroLogica::pesquisa(const QString &texto)
 {
+    // A refused search leaves the listing as it was.
+    if (!texto.isEmpty() && OperadorPesquisa.isEmpty())
+        throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
     m_dados.close();
     if (texto.isEmpty()) {
         m_dados.setCommandText(MontaSqlListagem(m_descricao.sqlBase, OrdemPesquisa));
     } else {
         const QString dobrado = RemoveAcentos(texto);
         ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
-        if (OperadorPesquisa.isEmpty())
-            throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
         m_dados.setCommandText(MontaSqlPesquisa(m_descricao.sqlBase, CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
                                                 !m_descricao.buscaSemDobrar),
                                {{QStringLiteral("VALOR"), ValorPesquisa}});
