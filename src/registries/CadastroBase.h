@@ -71,7 +71,7 @@ struct CampoBusca {
 struct ColunaGrade {
     QString coluna;
     QString titulo;
-    std::function<QString(const QVariant &)> exibe;   // empty: the value's text
+    std::function<QString(const QVariant &)> exibe{};   // empty: the value's text
 };
 
 struct CampoEdicao {
@@ -83,19 +83,19 @@ struct CampoEdicao {
     bool minusculas = false;
     // Input mask of the edit (Qt form, "(00) 9999-9999;_"); the value stored is
     // what was typed without the mask's literals, none when nothing was typed.
-    QString mascara;
+    QString mascara{};
     bool oculto = false;
     bool chaveDigitada = false;   // enabled only while inserting
     bool somenteLeitura = false;
     // The typed text is punctuated and stored as its digits: the column's
     // size does not bound the edit.
     bool comPontuacao = false;
-    QStringList itens;            // Lista: item i stores valores[i]
-    QVariantList valores;
-    std::function<QVariant(const QString &)> valorDoTexto;   // ListaLivre/Lista typed text
+    QStringList itens{};          // Lista: item i stores valores[i]
+    QVariantList valores{};
+    std::function<QVariant(const QString &)> valorDoTexto{};   // ListaLivre/Lista typed text
     // Fills a list from the database when the window is built; its items'
     // data are then the stored values.
-    std::function<void(QComboBox *, platform::Database &)> preenche;
+    std::function<void(QComboBox *, platform::Database &)> preenche{};
 };
 
 struct Dependencia {
