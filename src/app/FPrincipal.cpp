@@ -44,22 +44,40 @@ TPrincipal::~TPrincipal()
 
 void TPrincipal::criaBarraDeStatus()
 {
-    static const int larguras[6] = {50, 50, 150, 70, 500, 50};
     for (int i = 0; i < 6; ++i) {
         auto *label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(larguras[i]);
         label->setFrameShape(QFrame::StyledPanel);
+        if (i == PainelDica) {
+            // The hint panel takes the width the others leave; a text longer
+            // than that is cut inside it, never drawn over its neighbours.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            label->setMinimumWidth(0);
+        }
         statusBar()->addWidget(label, i == PainelDica ? 1 : 0);
         m_paineis[i] = label;
+        ajustaPainel(Painel(i));
     }
     setPainel(PainelSistema, QStringLiteral("VARNEO"));
     setPainel(PainelVersao, VersaoPrograma);
 }
 
+void TPrincipal::ajustaPainel(Painel painel)
+{
+    // The designed widths, widened to the panel's text.
+    static const int larguras[6] = {50, 50, 150, 70, 500, 50};
+    QLabel *label = m_paineis[painel];
+    label->setToolTip(painel == PainelDica ? label->text() : QString());
+    if (painel == PainelDica)
+        return;
+    const int texto = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 8;
+    label->setMinimumWidth(std::max(larguras[painel], texto));
+}
+
 void TPrincipal::setPainel(Painel painel, const QString &texto)
 {
     m_paineis[painel]->setText(texto);
+    ajustaPainel(painel);
     if (painel == PainelDica)
         m_textoPainelDica = texto;
 }

@@ -72,6 +72,7 @@ protected:
 private:
     void inicializa(const QStringList &args);
     void criaBarraDeStatus();
+    void ajustaPainel(Painel painel);
     // Brings the module argument's window to the front after the login.
     void ativaJanelaDoArgumento();
     // Panel 4: the hint under the mouse while there is one, else its own text.

@@ -734,14 +734,19 @@ Escolha AbreSeletor(const QString &classe, TPrincipal &principal)
     cadastro->hide();
     cadastro->adjustSize();
     platform::centerOnOwner(*cadastro, dono);
-    if (executor()) {
+    // Centred again once shown, at the size its listing gave it.
+    const auto mostra = [cadastro, dono] {
         cadastro->show();
+        platform::centerOnOwner(*cadastro, dono);
+    };
+    if (executor()) {
+        mostra();
         executor()(*cadastro);
     } else {
         cadastro->setWindowModality(Qt::ApplicationModal);
         QEventLoop laco;
         QObject::connect(cadastro, &QObject::destroyed, &laco, &QEventLoop::quit);
-        cadastro->show();
+        mostra();
         while (cadastro->isVisible())
             laco.processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -550,7 +550,9 @@ TEST(CadastroAgencia, ThePickerTakesOverTheBankWindowOpenFromTheMenu)
     DefineExecutorModal([&](TCadastroBase &seletor) {
         EXPECT_EQ(&seletor, esperado);
         EXPECT_EQ(seletor.ModoAbertura, 2);
-        EXPECT_EQ(seletor.parentWidget(), nullptr);
+        // A window of its own (over its owner), no longer the MDI child.
+        EXPECT_TRUE(seletor.isWindow());
+        EXPECT_EQ(qobject_cast<QMdiSubWindow *>(seletor.parentWidget()), nullptr);
         seletor.dados().setCurrentRow(seletor.dados().locate(QStringLiteral("BANCOD"), 7));
         tecla(seletor.JvDBGrid1, Qt::Key_Return);
     });
@@ -1047,7 +1049,8 @@ TEST(CadastroBase, GridColumnsFitTheirTextsAndTheFieldComboItsWords)
 TEST(CadastroBase, ARegistryOpensCentredOnTheMainWindowAndThePickerOnItsOwner)
 {
     Ambiente a;
-    a.principal->setGeometry(0, 0, 1280, 1000);
+    // Inside the offscreen screen (800 x 600), which a centred window never leaves.
+    a.principal->setGeometry(0, 0, 790, 590);
     a.principal->show();
     MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
     menu->setTamanhoTela([] { return QSize(1280, 1024); });

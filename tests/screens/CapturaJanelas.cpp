@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -242,6 +243,9 @@ int main(int argc, char **argv)
         login.hide();
     });
     TPrincipal principal({QStringLiteral("-dev")});
+    // Maximised; a virtual display has no window manager to do it.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        principal.setGeometry(tela->availableGeometry());
     principal.showMaximized();
     espera();
     captura(QStringLiteral("janela-principal"), &principal);

@@ -222,7 +222,9 @@ void TFrmSimSIAFIC::montaJanela()
     btnLocFolder = new QToolButton(this);
     btnLocFolder->setObjectName(QStringLiteral("btnLocFolder"));
     btnLocFolder->setText(QStringLiteral("..."));
-    btnLocFolder->setGeometry(direita - 24, y, 24, 22);
+    const int larguraPasta = std::max(24, btnLocFolder->sizeHint().width());
+    btnLocFolder->setGeometry(direita - larguraPasta, y, larguraPasta, 22);
+    Edit2->resize(direita - x0 - larguraPasta - 4, 22);
     y += 26;
     Label10 = new RotuloSim(QStringLiteral("Processando Dado:"), this);
     Label10->setGeometry(8, y + 2, colunaRotulos, alturaRotulo);
