@@ -65,19 +65,21 @@ TEST(Desktop, QtSettingsAndTheFirstDialogFolderLieUnderTheRoot)
 
 TEST(Desktop, WindowsAreCentredOnTheirOwner)
 {
+    // Inside the offscreen screen (800 x 600), which a centred window never leaves.
     QWidget dono;
-    dono.setGeometry(120, 90, 900, 700);
+    dono.setGeometry(40, 30, 700, 500);
     dono.show();
 
     QWidget janela(&dono, Qt::Dialog);
     janela.resize(300, 160);
     platform::centerOnOwner(janela, &dono);
     janela.show();
-    EXPECT_LE(distanciaDosCentros(global(janela), global(dono)), 2);
+    // A few pixels for the window frame, which move() places and mapToGlobal() skips.
+    EXPECT_LE(distanciaDosCentros(global(janela), global(dono)), 8);
 
     // An MDI child's frame is centred inside its area.
     QMdiArea area;
-    area.resize(1000, 800);
+    area.resize(780, 560);
     area.show();
     QMdiSubWindow *filha = area.addSubWindow(new QWidget);
     filha->resize(400, 200);
@@ -89,10 +91,10 @@ TEST(Desktop, WindowsAreCentredOnTheirOwner)
 TEST(Desktop, AMessageBoxBelongsToTheModalWindowAndIsCentredOnIt)
 {
     QWidget principal;
-    principal.setGeometry(0, 0, 1200, 900);
+    principal.setGeometry(0, 0, 780, 580);
     principal.show();
     QDialog login(&principal);
-    login.setGeometry(700, 500, 360, 180);
+    login.setGeometry(300, 250, 360, 180);
     login.setModal(true);
     login.show();
     ASSERT_EQ(platform::dialogOwner(), &login);
