@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 TPrincipal *Principal = nullptr;
 
@@ -43,22 +44,49 @@ TPrincipal::~TPrincipal()
 
 void TPrincipal::criaBarraDeStatus()
 {
-    static const int larguras[6] = {50, 50, 150, 70, 500, 50};
     for (int i = 0; i < 6; ++i) {
         auto *label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(larguras[i]);
         label->setFrameShape(QFrame::StyledPanel);
+        if (i == PainelDica) {
+            // The hint panel takes the width the others leave; a text longer
+            // than that is cut inside it, never drawn over its neighbours.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            label->setMinimumWidth(0);
+        }
         statusBar()->addWidget(label, i == PainelDica ? 1 : 0);
         m_paineis[i] = label;
+        ajustaPainel(Painel(i));
     }
     setPainel(PainelSistema, QStringLiteral("VARNEO"));
     setPainel(PainelVersao, VersaoPrograma);
 }
 
+void TPrincipal::ajustaPainel(Painel painel)
+{
+    // The designed widths, widened to the panel's text.
+    static const int larguras[6] = {50, 50, 150, 70, 500, 50};
+    QLabel *label = m_paineis[painel];
+    label->setToolTip(painel == PainelDica ? label->text() : QString());
+    if (painel == PainelDica)
+        return;
+    const int texto = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 8;
+    label->setMinimumWidth(std::max(larguras[painel], texto));
+}
+
 void TPrincipal::setPainel(Painel painel, const QString &texto)
 {
     m_paineis[painel]->setText(texto);
+    ajustaPainel(painel);
+    if (painel == PainelDica)
+        m_textoPainelDica = texto;
+}
+
+void TPrincipal::mostraDica(const QString &dica)
+{
+    // An empty hint (the mouse left a control, or a menu item without one)
+    // gives the panel its own text back instead of clearing it.
+    m_paineis[PainelDica]->setText(dica.isEmpty() ? m_textoPainelDica : dica);
 }
 
 QString TPrincipal::painel(Painel painel) const
@@ -102,6 +130,8 @@ void TPrincipal::inicializa(const QStringList &args)
             if (comando->governo)
                 CodigoGoverno = *comando->governo;
             executaComando(comando->comando);
+            if (const MenuPrincipal *menu = MenuPrincipal::de(*this))
+                m_janelaDoArgumento = menu->ultimaMostrada();
             return;
         }
     }
@@ -165,6 +195,28 @@ void TPrincipal::showEvent(QShowEvent *event)
     if (const DialogoEntrada &dialogo = dialogoEntrada())
         platform::runHandler([&] { dialogo(*this); });
     setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco);
+    ativaJanelaDoArgumento();
+}
+
+void TPrincipal::ativaJanelaDoArgumento()
+{
+    // The window was shown before the maximised main window and the login:
+    // it is brought to the front now, and once more when the window system
+    // has handed the focus back from the closed login.
+    const auto ativa = [this] {
+        QWidget *janela = m_janelaDoArgumento;
+        if (!janela || !janela->isVisible())
+            return;
+        if (auto *moldura = qobject_cast<QMdiSubWindow *>(janela->parentWidget())) {
+            m_mdi->setActiveSubWindow(moldura);
+            activateWindow();
+            return;
+        }
+        janela->raise();
+        janela->activateWindow();
+    };
+    ativa();
+    QTimer::singleShot(0, this, ativa);
 }
 
 void TPrincipal::closeEvent(QCloseEvent *event)
@@ -191,7 +243,7 @@ void TPrincipal::keyPressEvent(QKeyEvent *event)
 bool TPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
-        setPainel(PainelDica, static_cast<QStatusTipEvent *>(event)->tip());
+        mostraDica(static_cast<QStatusTipEvent *>(event)->tip());
         return true;   // the panel replaces the status bar's own message line
     }
     return QMainWindow::eventFilter(watched, event);

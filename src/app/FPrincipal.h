@@ -6,6 +6,7 @@
 #include "platform/UserAccess.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -59,6 +60,8 @@ public:
     bool terminacaoSolicitada() const { return m_terminar; }
     // True when the first argument asks for the first-run form.
     bool pedeConfiguracao() const { return m_configuracao; }
+    // The window the module argument opened (nullptr when none or once gone).
+    QWidget *janelaDoArgumento() const { return m_janelaDoArgumento; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,12 +72,19 @@ protected:
 private:
     void inicializa(const QStringList &args);
     void criaBarraDeStatus();
+    void ajustaPainel(Painel painel);
+    // Brings the module argument's window to the front after the login.
+    void ativaJanelaDoArgumento();
+    // Panel 4: the hint under the mouse while there is one, else its own text.
+    void mostraDica(const QString &dica);
 
     QMdiArea *m_mdi = nullptr;
     std::array<QLabel *, 6> m_paineis{};
     bool m_terminar = false;
     bool m_configuracao = false;
     bool m_mostrou = false;
+    QPointer<QWidget> m_janelaDoArgumento;
+    QString m_textoPainelDica;
     static std::map<QString, Comando> &comandos();
     static DialogoEntrada &dialogoEntrada();
 };

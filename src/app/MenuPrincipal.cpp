@@ -3,6 +3,7 @@
 #include "FPrincipal.h"
 #include "Janelas.h"
 #include "platform/Database.h"
+#include "platform/Desktop.h"
 #include "platform/Errors.h"
 
 #include <QAction>
@@ -391,13 +392,23 @@ void MenuPrincipal::mostra(QWidget *janela, const ItemMenu &item, bool nova)
         }
         janela->setProperty("Tag", 1);
     }
+    bool posicionada = false;
     if (item.opcoes & Posiciona)
-        PosicionaJanela(*moldura, m_tamanhoTela ? m_tamanhoTela() : QSize());
+        posicionada = PosicionaJanela(*moldura, m_tamanhoTela ? m_tamanhoTela() : QSize());
 
     if (moldura != janela && moldura->isMinimized())
         moldura->showNormal();
     janela->show();
     moldura->show();
+    // Windows designed centred on the main window (the registries) are centred
+    // when they first appear, unless the small-screen placement moved them.
+    if (nova && !posicionada && janela->property(PropriedadeCentrada).toBool()) {
+        if (moldura != janela)
+            platform::centerOnOwner(*moldura, m_principal.mdiArea()->viewport());
+        else
+            platform::centerOnOwner(*moldura, &m_principal);
+    }
+    m_ultimaMostrada = janela;
     moldura->raise();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(moldura))
         m_principal.mdiArea()->setActiveSubWindow(sub);

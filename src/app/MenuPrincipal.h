@@ -68,6 +68,9 @@ inline const QString PastaBackupPadrao = QStringLiteral("C:\\QUARVOCOPIA\\");
 // On a screen of exactly 800 x 600 moves the window to left 50, top 10;
 // otherwise leaves it where it is. Returns true when it moved it.
 bool PosicionaJanela(QWidget &janela, QSize tela);
+// A window whose dynamic property of this name is true is designed centred on
+// the main window: a command centres it when it first shows it.
+inline constexpr char PropriedadeCentrada[] = "CentradaNaPrincipal";
 
 class MenuPrincipal : public QObject {
     Q_OBJECT
@@ -83,6 +86,8 @@ public:
     QAction *acao(const QString &item) const;
     // The open window of a class (the single reference); nullptr when none.
     QWidget *janela(const QString &classe) const;
+    // The window the last command showed (nullptr once it is gone).
+    QWidget *ultimaMostrada() const { return m_ultimaMostrada; }
 
     // The screen size the placement looks at (the primary screen by default).
     void setTamanhoTela(std::function<QSize()> tamanho) { m_tamanhoTela = std::move(tamanho); }
@@ -99,6 +104,7 @@ private:
     TPrincipal &m_principal;
     std::map<QString, QAction *> m_acoes;
     std::map<QString, QPointer<QWidget>> m_janelas;
+    QPointer<QWidget> m_ultimaMostrada;
     std::function<QSize()> m_tamanhoTela;
 };
 

@@ -2,6 +2,7 @@
 
 #include "FPrincipal.h"
 #include "Inicializacao.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int ExecutaPrograma(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Varneo - Sistema de Contabilidade Pública"));
     app.setApplicationDisplayName(QStringLiteral("Varneo - Sistema de Contabilidade Pública"));
+    platform::prepareDesktop(app);
     QStringList args = app.arguments();
     args.removeFirst();
 

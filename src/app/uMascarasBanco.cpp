@@ -1,11 +1,14 @@
 #include "uMascarasBanco.h"
 
+#include "platform/Desktop.h"
+
 #include "platform/DataRecord.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QWidget>
@@ -131,7 +134,9 @@ void TInfoEntidade::Carrega(platform::Database &db)
 
 bool SelecionaPasta(QWidget *dono, const QString &titulo, QString &caminho)
 {
-    const QString escolhida = QFileDialog::getExistingDirectory(dono, titulo, caminho);
+    // A folder that does not exist here starts the picker in the last folder used.
+    const QString inicial = !caminho.isEmpty() && QDir(caminho).exists() ? caminho : platform::initialDialogFolder();
+    const QString escolhida = QFileDialog::getExistingDirectory(dono, titulo, inicial);
     if (escolhida.isEmpty() || escolhida.size() > 260)
         return false;
     caminho = escolhida;

@@ -1,6 +1,7 @@
 #include "MatrixPrint.h"
 
 #include "AnsiText.h"
+#include "Desktop.h"
 #include "Errors.h"
 #include "Handler.h"
 
@@ -224,9 +225,10 @@ void paintMatrixPages(const MatrixReport &report, QPagedPaintDevice &device)
 
 void showMatrixPreview(const MatrixReport &report)
 {
-    QDialog dialog;
+    QWidget *owner = dialogOwner();
+    QDialog dialog(owner);
     dialog.setWindowTitle(report.settings().caption);
-    dialog.resize(1000, 750);
+    openLarge(dialog, owner);
     auto *layout = new QVBoxLayout(&dialog);
     auto *bar = new QHBoxLayout;
     auto *pageBox = new QSpinBox(&dialog);
@@ -269,10 +271,12 @@ void showMatrixPreview(const MatrixReport &report)
             runHandler([&] { paintMatrixPages(report, printer); });
     });
     QObject::connect(saveButton, &QPushButton::clicked, &dialog, [&report, &dialog] {
-        const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar"), QString(),
-                                                          QStringLiteral("Texto (*.txt)"));
+        const QString path = askSaveFileName(&dialog, QStringLiteral("Salvar"), QStringLiteral("Texto (*.txt)"));
         if (!path.isEmpty())
-            runHandler([&] { saveMatrixText(report, path); });
+            runHandler([&] {
+                saveMatrixText(report, path);
+                announceSavedFile(path);
+            });
     });
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "Prompt.h"
 
+#include "Desktop.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,13 +45,13 @@ void showErrorBox(const QString &text)
 
 void WidgetPromptService::message(const QString &caption, const QString &text, PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, dialogOwner());
     box.exec();
 }
 
 bool WidgetPromptService::question(const QString &caption, const QString &text, bool defaultYes, PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, dialogOwner());
     QPushButton *yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
     box.setDefaultButton(defaultYes ? yes : no);

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "Database.h"
+#include "Desktop.h"
 #include "Errors.h"
 #include "Handler.h"
 #include "MatrixPrint.h"
@@ -13,6 +14,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QPrinter>
 #include <QToolBar>
 #include <cmath>
@@ -653,15 +657,38 @@ Preview &previewHook()
 }
 
 void addExport(QToolBar *bar, QWidget *parent, const QString &caption, const QString &filter,
-               std::function<void(const QString &)> write)
+               const QString &suggestedName, std::function<void(const QString &)> write)
 {
     QAction *action = bar->addAction(caption);
-    QObject::connect(action, &QAction::triggered, parent, [parent, caption, filter, write] {
-        const QString path = QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    QObject::connect(action, &QAction::triggered, parent, [parent, caption, filter, suggestedName, write] {
+        const QString path = askSaveFileName(parent, caption, filter, suggestedName);
         if (!path.isEmpty())
-            runHandler([&] { write(path); });
+            runHandler([&] {
+                write(path);
+                announceSavedFile(path);
+            });
     });
 }
+
+// A file name from the report's name ("Relatório de Bancos" -> "Relatório de Bancos.pdf").
+QString suggestedFileName(const PreparedReport &report, const QString &suffix)
+{
+    QString base = report.name.trimmed();
+    base.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    return (base.isEmpty() ? QStringLiteral("relatorio") : base) + suffix;
+}
+}
+
+static void fitPreviewToWidth(QPrintPreviewDialog &dialog)
+{
+    // The toolbar's own "fit width" action keeps its buttons in step.
+    for (QAction *action : dialog.findChildren<QAction *>())
+        if (action->objectName() == QStringLiteral("fitWidthAction")) {
+            action->trigger();
+            return;
+        }
+    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
+        preview->fitToWidth();
 }
 
 void setPreview(Preview preview)
@@ -680,21 +707,25 @@ void showPreview(const PreparedReport &report)
     printer.setPageLayout(QPageLayout(report.pageSize,
                                       report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPrintPreviewDialog dialog(&printer);
+    QWidget *owner = dialogOwner();
+    QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("Visualização") : report.name);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter *target) { runHandler([&] { report.render(*target); }); });
     if (auto *bar = dialog.findChild<QToolBar *>()) {
         bar->addSeparator();
-        addExport(bar, &dialog, QStringLiteral("PDF"), QStringLiteral("PDF (*.pdf)"),
+        addExport(bar, &dialog, QStringLiteral("PDF"), QStringLiteral("PDF (*.pdf)"), suggestedFileName(report, QStringLiteral(".pdf")),
                   [&report](const QString &p) { report.exportPdf(p); });
-        addExport(bar, &dialog, QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"),
+        addExport(bar, &dialog, QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), suggestedFileName(report, QStringLiteral(".csv")),
                   [&report](const QString &p) { report.exportCsv(p); });
         addExport(bar, &dialog, QStringLiteral("Texto"), QStringLiteral("Texto (*.txt)"),
-                  [&report](const QString &p) { report.exportText(p); });
+                  suggestedFileName(report, QStringLiteral(".txt")), [&report](const QString &p) { report.exportText(p); });
         addExport(bar, &dialog, QStringLiteral("HTML"), QStringLiteral("HTML (*.html)"),
-                  [&report](const QString &p) { report.exportHtml(p); });
+                  suggestedFileName(report, QStringLiteral(".html")), [&report](const QString &p) { report.exportHtml(p); });
     }
+    // Large, at the page's width.
+    openLarge(dialog, owner);
+    fitPreviewToWidth(dialog);
     dialog.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Errors.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <algorithm>
@@ -58,6 +59,29 @@ void RowSet::loadTableInfo()
     k.bind(QStringLiteral("T"), m_table).exec();
     while (k.next())
         m_primaryKey << k.text(QStringLiteral("NOME"));
+}
+
+bool RowSet::isTableColumn(const QString &column) const
+{
+    return std::any_of(m_tableColumns.begin(), m_tableColumns.end(),
+                       [&](const TableColumn &c) { return c.name.compare(column, Qt::CaseInsensitive) == 0; });
+}
+
+QString RowSet::tableReference() const
+{
+    // "FROM CIDADE C, UNIDADEFEDERATIVA U": the table is named by its alias.
+    static const QStringList keywords{QStringLiteral("WHERE"), QStringLiteral("ORDER"), QStringLiteral("GROUP"),
+                                      QStringLiteral("JOIN"),  QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
+                                      QStringLiteral("INNER"), QStringLiteral("OUTER"), QStringLiteral("FULL"),
+                                      QStringLiteral("ON"),    QStringLiteral("HAVING"), QStringLiteral("UNION"),
+                                      QStringLiteral("PLAN"),  QStringLiteral("ROWS")};
+    const QRegularExpression reference(
+        QStringLiteral("(?:\\bFROM|,|\\bJOIN)\\s+%1\\s+(?:AS\\s+)?(\\w+)").arg(QRegularExpression::escape(m_table)),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = reference.match(m_sql);
+    if (match.hasMatch() && !keywords.contains(match.captured(1).toUpper()))
+        return match.captured(1);
+    return m_table;
 }
 
 bool RowSet::writable(const QString &column) const
@@ -254,8 +278,18 @@ void RowSet::post()
     } else {
         m_rows[size_t(m_editRow)] = m_buffer;
     }
+    const int written = inserting ? m_current : m_editRow;
     m_buffer.clear();
     m_editRow = -1;
+    // Columns the statement joins from other tables (a city's state) follow
+    // the stored row at once.
+    if (std::any_of(m_columns.begin(), m_columns.end(), [this](const QString &c) { return !isTableColumn(c); })) {
+        try {
+            reread(written);
+        } catch (const DatabaseError &) {
+            // The row stays as typed; the next listing reads it whole.
+        }
+    }
     setState(State::Browse);
     if (afterPost)
         afterPost();
@@ -365,7 +399,7 @@ bool RowSet::reread(int row)
     for (int i = 0; i < m_primaryKey.size(); ++i) {
         const QString name = QStringLiteral("K%1").arg(i);
         const QString col = m_primaryKey[i];
-        conditions << QStringLiteral("%1.%2 = :%3").arg(m_table, col, name);
+        conditions << QStringLiteral("%1.%2 = :%3").arg(tableReference(), col, name);
         params.emplace_back(name, valueAt(row, col));
     }
     const bool hasWhere = sql.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive);

@@ -93,6 +93,9 @@ private:
     // Reads a row again by its primary key; false when it is gone.
     bool reread(int row);
     bool writable(const QString &column) const;
+    bool isTableColumn(const QString &column) const;
+    // The name the statement gives the table: its alias, else the table's name.
+    QString tableReference() const;
 
     Database &m_db;
     QString m_table;

@@ -94,12 +94,6 @@ void setGranted(T *object, bool granted, bool hide)
     }
 }
 
-QString rightText(const Right &right)
-{
-    return right.isMenuItem() ? QStringLiteral("menu %1").arg(right.component)
-                              : QStringLiteral("botão %1 de %2").arg(right.component, right.form);
-}
-
 } // namespace
 
 UserAccess::UserAccess(Database &db, QMainWindow *mainWindow)
@@ -310,9 +304,39 @@ void UserAccess::applyRights()
         applyToWindow(b);
 }
 
-void UserAccess::declareButtons(const QString &form, const QString &group, const QList<ButtonRight> &buttons)
+void UserAccess::declareButtons(const QString &form, const QString &group, const QList<ButtonRight> &buttons,
+                                const QString &title)
 {
-    catalogue()[{form.toUpper(), group.toUpper()}] = ButtonGroup{form, group, buttons};
+    catalogue()[{form.toUpper(), group.toUpper()}] = ButtonGroup{form, group, buttons, title};
+}
+
+QString UserAccess::windowTitle(const QString &form)
+{
+    for (const auto &[key, group] : catalogue())
+        if (group.form.compare(form, Qt::CaseInsensitive) == 0 && !group.title.trimmed().isEmpty())
+            return group.title.trimmed();
+    return form;
+}
+
+QString UserAccess::menuItemCaption(const QString &item) const
+{
+    for (const MenuItemInfo &info : menuItems())
+        if (info.name == item && !info.caption.trimmed().isEmpty())
+            return info.caption.trimmed();
+    return item;
+}
+
+QString UserAccess::rightText(const Right &right) const
+{
+    if (right.isMenuItem())
+        return QStringLiteral("menu %1").arg(menuItemCaption(right.component));
+    QString button = right.component;
+    for (const auto &[key, group] : catalogue())
+        if (group.form.compare(right.form, Qt::CaseInsensitive) == 0)
+            for (const ButtonRight &b : group.buttons)
+                if (b.name == right.component && !b.caption.isEmpty())
+                    button = QString(b.caption).remove(u'&');
+    return QStringLiteral("botão %1 de %2").arg(button, windowTitle(right.form));
 }
 
 QList<ButtonGroup> UserAccess::declaredButtons()
@@ -364,7 +388,7 @@ void UserAccess::closeNotedWindows()
         if (!n.window || hasMenuRight(n.item))
             continue;
         const QString caption = n.window->windowTitle().trimmed().isEmpty() ? n.item : n.window->windowTitle().trimmed();
-        log(QStringLiteral("Janela %1 fechada: o usuário não tem o direito de %2").arg(caption, n.item),
+        log(QStringLiteral("Janela %1 fechada: o usuário não tem o direito de %2").arg(caption, menuItemCaption(n.item)),
             useraccess::LogNormal);
         prompt().message(QStringLiteral("Atenção"),
                          QStringLiteral("O usuário %1 não tem permissão de acesso a \"%2\". A janela será fechada.")

@@ -42,6 +42,8 @@ struct ButtonGroup {
     QString form;    // window name, such as "TBanco"
     QString group;   // rights group shown by the groups window
     QList<ButtonRight> buttons;
+    QString title;   // the window's caption, shown instead of its name
+
 };
 
 // A menu item as the groups window lists it.
@@ -105,7 +107,15 @@ public:
     // wide, so the registry modules declare theirs at program start and the
     // groups window lists them before any such window exists. Declaring the
     // same form and group again replaces its list.
-    static void declareButtons(const QString &form, const QString &group, const QList<ButtonRight> &buttons);
+    // title: the window's caption ("Bancos"), which the groups window and the
+    // log show instead of the window name.
+    static void declareButtons(const QString &form, const QString &group, const QList<ButtonRight> &buttons,
+                               const QString &title = {});
+    // The caption of a window by window name (the name when none is known).
+    static QString windowTitle(const QString &form);
+    // The caption of a menu item by its name, without "&" (the name when the
+    // menu has no such item).
+    QString menuItemCaption(const QString &item) const;
     static QList<ButtonGroup> declaredButtons();
     // Binds a live window by window name (form empty: the window's objectName):
     // its declared buttons (children found by objectName, widgets or actions)
@@ -132,6 +142,8 @@ public:
     void log(const QString &message, int level = useraccess::LogNormal);
     // Logs a change of rights of a user or profile ("concedido"/"retirado").
     void logRightChange(int id, const useraccess::Right &right, bool granted);
+    // A right as the log names it: captions of the menu item, the button and the window.
+    QString rightText(const useraccess::Right &right) const;
 
 Q_SIGNALS:
     void started();

@@ -86,6 +86,9 @@ RightsEditor::RightsEditor(UserAccess &access, QWidget *parent) : QTreeWidget(pa
     setHeaderLabels({QStringLiteral("Direito"), QStringLiteral("Nome")});
     header()->setStretchLastSection(true);
     build(access);
+    // The user reads captions; the names of menu items, windows and buttons
+    // stay in the items' data.
+    hideColumn(1);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
         if (column == 0)
             m_modified = true;
@@ -116,7 +119,7 @@ void RightsEditor::build(UserAccess &access)
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
             lastGroup = g.group;
         }
-        auto *form = new QTreeWidgetItem(group, {g.form});
+        auto *form = new QTreeWidgetItem(group, {g.title.trimmed().isEmpty() ? g.form : g.title.trimmed(), g.form});
         form->setFlags(form->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         for (const ButtonRight &b : g.buttons) {
             QString caption = b.caption;

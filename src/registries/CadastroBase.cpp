@@ -407,14 +407,15 @@ void CadastroLogica::escolheMetodo(int item)
 
 bool CadastroLogica::pesquisa(const QString &texto)
 {
+    // A refused search leaves the listing as it was.
+    if (!texto.isEmpty() && OperadorPesquisa.isEmpty())
+        throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
     m_dados.close();
     if (texto.isEmpty()) {
         defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     } else {
         const QString dobrado = RemoveAcentos(texto);
         ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
-        if (OperadorPesquisa.isEmpty())
-            throw VarneoError(QStringLiteral("Método de pesquisa sem comparação"));
         defineSql(MontaSqlPesquisa(sqlBase(), CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
                                    !m_descricao.buscaSemDobrar),
                   {{QStringLiteral("VALOR"), ValorPesquisa}});

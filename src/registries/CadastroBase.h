@@ -81,7 +81,7 @@ struct CampoBusca {
 struct ColunaGrade {
     QString coluna;
     QString titulo;
-    std::function<QString(const QVariant &)> exibe;   // empty: the value's text
+    std::function<QString(const QVariant &)> exibe{};   // empty: the value's text
 };
 
 struct CampoEdicao {
@@ -93,19 +93,19 @@ struct CampoEdicao {
     bool minusculas = false;
     // Input mask of the edit (Qt form, "(00) 9999-9999;_"); the value stored is
     // what was typed without the mask's literals, none when nothing was typed.
-    QString mascara;
+    QString mascara{};
     bool oculto = false;
     bool chaveDigitada = false;   // enabled only while inserting
     bool somenteLeitura = false;
     // The typed text is punctuated and stored as its digits: the column's
     // size does not bound the edit.
     bool comPontuacao = false;
-    QStringList itens;            // Lista: item i stores valores[i]
-    QVariantList valores;
-    std::function<QVariant(const QString &)> valorDoTexto;   // ListaLivre/Lista typed text
+    QStringList itens{};          // Lista: item i stores valores[i]
+    QVariantList valores{};
+    std::function<QVariant(const QString &)> valorDoTexto{};   // ListaLivre/Lista typed text
     // Fills a list from the database when the window is built; its items'
     // data are then the stored values.
-    std::function<void(QComboBox *, platform::Database &)> preenche;
+    std::function<void(QComboBox *, platform::Database &)> preenche{};
     bool soDigitos = false;       // only digits can be typed
     // Filled on the left with zeros to this many characters when the edit is
     // left and on Enter ("7" becomes "07", an empty code "00").
@@ -113,14 +113,14 @@ struct CampoEdicao {
     bool cnpj = false;            // leaving the edit checks the CNPJ
     bool enterFocaSalvar = false; // Enter in the memo moves to btnsalvar
     // The stored value as the edit shows it (empty: its text).
-    std::function<QString(const QVariant &)> exibe;
+    std::function<QString(const QVariant &)> exibe{};
     // Characters of the shown value that are not stored ("." of a code shown
     // with dots): the edit holds the plain text while it has the focus.
-    QString separadores;
+    QString separadores{};
     // Leaving the edit with a shorter trimmed text shows the message and keeps
     // the focus there.
     int minimoAoSair = 0;
-    QString mensagemMinimo;
+    QString mensagemMinimo{};
 };
 
 // A code edit with a look-up button and a read-only box showing the name of

@@ -3,6 +3,7 @@
 #include "TCadastroBase.h"
 
 #include "app/FPrincipal.h"
+#include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -173,7 +174,7 @@ QString escolheImagem(QWidget *dono)
 {
     if (escolhaInstalada())
         return escolhaInstalada()(dono);
-    return QFileDialog::getOpenFileName(dono, QStringLiteral("Abrir Imagem"), QString(),
+    return QFileDialog::getOpenFileName(dono, QStringLiteral("Abrir Imagem"), platform::initialDialogFolder(),
                                         QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png *.gif *.ico);;Todos (*)"));
 }
 

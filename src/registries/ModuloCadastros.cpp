@@ -32,7 +32,11 @@ registries::AdaptadorDireitos AdaptadorDoControleDeAcesso()
         QList<platform::ButtonRight> lista;
         for (const QString &nome : botoes)
             lista.append({nome, registries::LegendaBotaoCadastro(nome)});
-        platform::UserAccess::declareButtons(janela, grupo, lista);
+        QString titulo;
+        for (const registries::DescricaoCadastro *d : registries::DescricoesCadastros())
+            if (d->classe == janela)
+                titulo = d->titulo;
+        platform::UserAccess::declareButtons(janela, grupo, lista, titulo);
     };
     d.vincula = [](QWidget *janela, const QString &nomeJanela) {
         if (!Principal)

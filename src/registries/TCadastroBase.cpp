@@ -7,6 +7,7 @@
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
 #include "platform/Database.h"
+#include "platform/Desktop.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -87,6 +88,25 @@ const QString Confirmacao = QString::fromUtf8("Confirmação");
 const QString MascaraData = QStringLiteral("99/99/9999;_");
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 
+// Wide enough for the longest of its items and its typed text.
+void ajustaLarguraCombo(QComboBox &combo)
+{
+    const QFontMetrics fm = combo.fontMetrics();
+    int texto = fm.horizontalAdvance(combo.currentText());
+    for (int i = 0; i < combo.count(); ++i)
+        texto = std::max(texto, fm.horizontalAdvance(combo.itemText(i)));
+    // Room for the frame and the drop-down arrow.
+    combo.setMinimumWidth(std::max(combo.minimumWidth(), texto + 4 * fm.averageCharWidth() + 24));
+}
+
+// An edit as wide as the text its column holds, up to a line of 60 characters.
+void ajustaLarguraEdicao(QWidget &edicao, int caracteres)
+{
+    const QFontMetrics fm = edicao.fontMetrics();
+    const int n = std::clamp(caracteres, 4, 60);
+    edicao.setMinimumWidth(fm.averageCharWidth() * n + 2 * fm.averageCharWidth() + 12);
+}
+
 // A hint shows as the tool tip and in the main window's hint panel.
 void defineDica(QWidget *w, const QString &dica)
 {
@@ -108,6 +128,7 @@ TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &de
 {
     setObjectName(descricao.classe);
     setWindowTitle(descricao.titulo);
+    setProperty(PropriedadeCentrada, true);
     m_logica->nomeEntidade = nomeEntidade;
     montaTela();
     limitaTamanhos();
@@ -166,6 +187,7 @@ void TCadastroBase::montaTela()
     JvDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     JvDBGrid1->setTabKeyNavigation(false);
     JvDBGrid1->horizontalHeader()->setSectionsClickable(true);
+    JvDBGrid1->setMinimumSize(560, 280);
     lc->addWidget(JvDBGrid1, 1);
     auto *linha = new QHBoxLayout;
     auto rotulado = [&](const QString &rotulo, QWidget *w) {
@@ -178,9 +200,11 @@ void TCadastroBase::montaTela()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const CampoBusca &c : m_descricao.camposBusca)
         ComboBox1->addItem(c.titulo);
+    ajustaLarguraCombo(*ComboBox1);
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(ItensMetodo());
+    ajustaLarguraCombo(*ComboBox2);
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     rotulado(QStringLiteral("Campo:"), ComboBox1);
@@ -313,6 +337,8 @@ void TCadastroBase::limitaTamanhos()
             continue;
         const int tamanho = it->second;
         QWidget *w = editDe(c.coluna);
+        if (w && !qobject_cast<QPlainTextEdit *>(w))
+            ajustaLarguraEdicao(*w, c.mascara.isEmpty() ? tamanho : PosicoesDaMascara(c.mascara));
         if (auto *e = qobject_cast<QLineEdit *>(w); e && c.mascara.isEmpty())
             e->setMaxLength(tamanho);
         else if (auto *cb = qobject_cast<QComboBox *>(w); cb && cb->lineEdit())
@@ -497,6 +523,8 @@ void TCadastroBase::atualizaBotoes()
             if (QWidget *w = editDe(c.coluna))
                 w->setEnabled(dados().state() == RowSet::State::Insert);
     m_modelo->recarrega();
+    if (!editando)
+        platform::fitColumnsToContents(*JvDBGrid1);
     if (dados().currentRow() >= 0)
         JvDBGrid1->selectRow(dados().currentRow());
     carregaEdicoes();
@@ -635,6 +663,7 @@ void TCadastroBase::ordenaPorTitulo(int coluna)
         ComboBox1->blockSignals(true);
         ComboBox1->setCurrentIndex(-1);
         ComboBox1->setEditText(c.titulo);
+        ajustaLarguraCombo(*ComboBox1);
         ComboBox1->blockSignals(false);
         JvDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
         JvDBGrid1->horizontalHeader()->setSortIndicator(coluna, m_logica->marcaDescendente ? Qt::DescendingOrder
@@ -682,6 +711,7 @@ void TCadastroBase::showEvent(QShowEvent *event)
             ComboBox1->setEditable(true);
             ComboBox1->setCurrentIndex(-1);
             ComboBox1->setEditText(m_descricao.textoInicialCampo);
+            ajustaLarguraCombo(*ComboBox1);
         }
         ComboBox1->blockSignals(false);
         ComboBox2->blockSignals(false);
@@ -824,20 +854,30 @@ Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::fun
     if (prepara)
         prepara(*cadastro);
     cadastro->hide();
-    cadastro->setParent(nullptr);
+    // A window of its own over the window that asked for it, centred on it.
+    QWidget *dono = platform::dialogOwner();
+    if (!dono || dono == cadastro)
+        dono = &principal;
+    cadastro->setParent(dono, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (moldura)
         moldura->deleteLater();
-    cadastro->setWindowFlags(Qt::Window);
     cadastro->setAttribute(Qt::WA_DeleteOnClose, false);
     cadastro->hide();
-    if (executor()) {
+    cadastro->adjustSize();
+    platform::centerOnOwner(*cadastro, dono);
+    // Centred again once shown, at the size its listing gave it.
+    const auto mostra = [cadastro, dono] {
         cadastro->show();
+        platform::centerOnOwner(*cadastro, dono);
+    };
+    if (executor()) {
+        mostra();
         executor()(*cadastro);
     } else {
         cadastro->setWindowModality(Qt::ApplicationModal);
         QEventLoop laco;
         QObject::connect(cadastro, &QObject::destroyed, &laco, &QEventLoop::quit);
-        cadastro->show();
+        mostra();
         while (cadastro->isVisible())
             laco.processEvents(QEventLoop::WaitForMoreEvents);
     }

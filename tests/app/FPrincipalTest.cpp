@@ -1,10 +1,17 @@
 #include "app/FPrincipal.h"
+#include "app/Janelas.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusTipEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -103,4 +110,63 @@ TEST(TPrincipal, ShowingTheWindowRunsTheEntryDialogThenShowsTheDatabase)
         EXPECT_EQ(chamadas, 1);
     }
     TPrincipal::registraDialogoEntrada(nullptr);
+}
+
+TEST(TPrincipal, TheWindowOfTheModuleArgumentIsTheActiveOneAfterTheLogin)
+{
+    TempRoot root;
+    gravaConfiguracao(root);
+    ScriptedPrompt prompt;
+    QPointer<QWidget> aberta;
+    RegistraFabricaJanela(QStringLiteral("TFSIAI"), [&](TPrincipal &) -> QWidget * {
+        aberta = new QWidget;
+        aberta->setWindowTitle(QStringLiteral("SIAI"));
+        return aberta;
+    });
+    // The login: a modal dialog over the main window, which takes the focus
+    // and gives it back to the main window when it closes.
+    TPrincipal::registraDialogoEntrada([](TPrincipal &principal) {
+        QDialog login(&principal);
+        QTimer::singleShot(0, &login, [&] {
+            login.activateWindow();
+            login.accept();
+        });
+        login.exec();
+        principal.activateWindow();
+    });
+    {
+        TPrincipal principal({QStringLiteral("siai")});
+        ASSERT_TRUE(aberta);
+        EXPECT_EQ(principal.janelaDoArgumento(), aberta.data());
+        principal.showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), aberta.data());
+        delete aberta;
+    }
+    TPrincipal::registraDialogoEntrada(nullptr);
+    RegistraFabricaJanela(QStringLiteral("TFSIAI"), nullptr);
+}
+
+TEST(TPrincipal, TheConnectionPanelKeepsItsTextWhenAHintEnds)
+{
+    TempRoot root;
+    gravaConfiguracao(root);
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.show();
+    const QString conectado = QStringLiteral("Conectado em:/dados/teste");
+    ASSERT_EQ(principal.painel(TPrincipal::PainelDica), conectado);
+    const auto dica = [&](const QString &texto) {
+        QStatusTipEvent evento(texto);
+        QApplication::sendEvent(principal.menuBar(), &evento);
+    };
+    // A menu item without a hint (the first hover of a menu) leaves it alone.
+    dica(QString());
+    EXPECT_EQ(principal.painel(TPrincipal::PainelDica), conectado);
+    // A control's hint shows while the mouse is on it, then the text returns.
+    dica(QStringLiteral("Incluir nova entidade - Alt + I"));
+    EXPECT_EQ(principal.painel(TPrincipal::PainelDica), QStringLiteral("Incluir nova entidade - Alt + I"));
+    dica(QString());
+    EXPECT_EQ(principal.painel(TPrincipal::PainelDica), conectado);
+    // The other panels never take hints.
+    EXPECT_EQ(principal.painel(TPrincipal::PainelVersao), QStringLiteral("1.0.0.7"));
 }

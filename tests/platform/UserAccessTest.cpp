@@ -225,7 +225,7 @@ TEST_F(UserAccessTest, ProfileWithoutARightLeavesThatMenuItemVisibleAndDisabled)
     ana.login = QStringLiteral("ANA");
     ana.profile = perfil;
     admin.createUser(ana, QStringLiteral("ana1"), QStringLiteral("ana1"));
-    EXPECT_EQ(contaLog(QStringLiteral("Direito concedido ao perfil Contadores: menu SIM1")), 1);
+    EXPECT_EQ(contaLog(QStringLiteral("Direito concedido ao perfil Contadores: menu S.I.M.")), 1);
 
     // The administrator holds every right.
     EXPECT_TRUE(m_janela.sim->isEnabled());
@@ -450,7 +450,30 @@ TEST_F(UserAccessTest, GroupsWindowSavesTheTickedRightsAndLogsEachChange)
     EXPECT_EQ(contaLog(QStringLiteral("Direito concedido ao perfil Tesouraria")), 2);
     dirf->setCheckState(0, Qt::Unchecked);
     janela.salvaDireitos();
-    EXPECT_EQ(contaLog(QStringLiteral("Direito retirado do perfil Tesouraria: menu DIRF1")), 1);
+    EXPECT_EQ(contaLog(QStringLiteral("Direito retirado do perfil Tesouraria: menu D.I.R.F.")), 1);
+    UserAccess::declareButtons(QStringLiteral("TBancoJanela"), QStringLiteral("Banco"), {});
+}
+
+TEST_F(UserAccessTest, GroupsWindowAndLogNameWindowsAndButtonsByTheirCaptions)
+{
+    UserAccess::declareButtons(QStringLiteral("TBancoJanela"), QStringLiteral("Banco"),
+                               {{QStringLiteral("btnexcluir"), QStringLiteral("&Excluir")}}, QStringLiteral("Bancos"));
+    entraComoAdm();
+    platform::ProfilesWindow janela(acesso);
+    janela.nome->setText(QStringLiteral("Caixa"));
+    janela.incluir();
+    QTreeWidgetItem *excluir = janela.editor->itemFor(Right{QStringLiteral("btnexcluir"), QStringLiteral("TBancoJanela")});
+    ASSERT_TRUE(excluir);
+    EXPECT_EQ(excluir->text(0), QStringLiteral("Excluir"));
+    EXPECT_EQ(excluir->parent()->text(0), QStringLiteral("Bancos"));
+    // The column of object names is not shown.
+    EXPECT_TRUE(janela.editor->isColumnHidden(1));
+    excluir->setCheckState(0, Qt::Checked);
+    janela.salvaDireitos();
+    EXPECT_EQ(contaLog(QStringLiteral("Direito concedido ao perfil Caixa: botão Excluir de Bancos")), 1);
+    EXPECT_EQ(UserAccess::windowTitle(QStringLiteral("TBancoJanela")), QStringLiteral("Bancos"));
+    EXPECT_EQ(UserAccess::windowTitle(QStringLiteral("TNenhuma")), QStringLiteral("TNenhuma"));
+    EXPECT_EQ(acesso.menuItemCaption(QStringLiteral("SIM1")), QStringLiteral("S.I.M."));
     UserAccess::declareButtons(QStringLiteral("TBancoJanela"), QStringLiteral("Banco"), {});
 }
 

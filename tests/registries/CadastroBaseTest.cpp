@@ -486,7 +486,9 @@ TEST(CadastroAgencia, ThePickerTakesOverTheBankWindowOpenFromTheMenu)
     DefineExecutorModal([&](TCadastroBase &seletor) {
         EXPECT_EQ(&seletor, esperado);
         EXPECT_EQ(seletor.ModoAbertura, 2);
-        EXPECT_EQ(seletor.parentWidget(), nullptr);
+        // A window of its own (over its owner), no longer the MDI child.
+        EXPECT_TRUE(seletor.isWindow());
+        EXPECT_EQ(qobject_cast<QMdiSubWindow *>(seletor.parentWidget()), nullptr);
         seletor.dados().setCurrentRow(seletor.dados().locate(QStringLiteral("BANCOD"), 7));
         tecla(seletor.JvDBGrid1, Qt::Key_Return);
     });
@@ -909,4 +911,102 @@ TEST(CadastroCidades, KeysChecksOrderAndAGridThatDoesNothing)
     tecla(uf->JvDBGrid1, Qt::Key_Return);
     handler([&] { uf->gradeEnter(); });
     EXPECT_EQ(uf->PageControl1->currentWidget(), uf->PaginaConsulta);
+}
+
+TEST(CadastroBase, ARefusedSearchLeavesTheGridAndTheButtonsAsTheyWere)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEADMINISTRATIVA (TUDCODIGO, TUDNOME) VALUES ('01', 'PREFEITURA')"));
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEADMINISTRATIVA (TUDCODIGO, TUDNOME) VALUES ('02', 'CAMARA')"));
+    auto j = a.abre(&CriaTpUnidadesAdministrativa);
+    const int linhas = j->JvDBGrid1->model()->rowCount();
+    ASSERT_GE(linhas, 2);
+    const QString sql = j->dados().commandText();
+    // "Menor Que" has no comparison in this registry.
+    j->ComboBox2->setCurrentIndex(2);
+    j->Edit1->setText(QStringLiteral("PRE"));
+    EXPECT_FALSE(platform::runHandler([&] { j->pesquisa(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Método de pesquisa sem comparação"));
+    EXPECT_EQ(j->JvDBGrid1->model()->rowCount(), linhas);
+    EXPECT_EQ(j->dados().recordCount(), linhas);
+    EXPECT_EQ(j->dados().commandText(), sql);
+    EXPECT_TRUE(j->dados().isOpen());
+    for (QPushButton *b : {j->btnincluir, j->btnalterar, j->btnexcluir, j->btnimprimir})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(j->btnsalvar->isEnabled());
+    // The record under the cursor still opens and edits.
+    handler([&] { j->btnalterarClick(); });
+    EXPECT_EQ(j->dados().state(), RowSet::State::Edit);
+    EXPECT_FALSE(j->textoDe(QStringLiteral("TUDNOME")).isEmpty());
+}
+
+TEST(CadastroCidades, ANewCityShowsItsStateInTheGridAtOnce)
+{
+    Ambiente a;
+    auto j = a.abre(&CriaCidade);
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("CIDADEDESC"), QStringLiteral("ZZ NOVA"));
+    j->defineTexto(QStringLiteral("UNIFEDERATIVACOD"), QStringLiteral("CE"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    const int linha = j->dados().locate(QStringLiteral("CIDADEDESC"), QStringLiteral("ZZ NOVA"));
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(j->dados().valueAt(linha, QStringLiteral("UNIFEDERATIVASIGLA")).toString().trimmed(), QStringLiteral("CE"));
+    const QModelIndex uf = j->JvDBGrid1->model()->index(linha, 1);
+    EXPECT_EQ(uf.data().toString().trimmed(), QStringLiteral("CE"));
+    // A change of state follows too.
+    j->dados().setCurrentRow(linha);
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("UNIFEDERATIVACOD"), QStringLiteral("PI"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(j->dados().valueAt(j->dados().locate(QStringLiteral("CIDADEDESC"), QStringLiteral("ZZ NOVA")),
+                                 QStringLiteral("UNIFEDERATIVASIGLA")).toString().trimmed(),
+              QStringLiteral("PI"));
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroBase, GridColumnsFitTheirTextsAndTheFieldComboItsWords)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEADMINISTRATIVA (TUDCODIGO, TUDNOME) VALUES ('01', "
+                               "'UNIDADE ADMINISTRATIVA DE NOME MUITO LONGO PARA A GRADE')"));
+    auto t = a.abre(&CriaTpUnidadesAdministrativa);
+    const QFontMetrics fm = t->JvDBGrid1->fontMetrics();
+    const int nome = fm.horizontalAdvance(QStringLiteral("UNIDADE ADMINISTRATIVA DE NOME MUITO LONGO PARA A GRADE"));
+    EXPECT_GE(t->JvDBGrid1->columnWidth(1), nome);
+    EXPECT_GE(t->JvDBGrid1->columnWidth(0), fm.horizontalAdvance(U("Código")));
+
+    auto h = a.abre(&CriaHistoricoPadrao);
+    EXPECT_EQ(h->ComboBox1->currentText(), U("Abreviação"));
+    EXPECT_GT(h->ComboBox1->width(), h->ComboBox1->fontMetrics().horizontalAdvance(U("Abreviação")) + 20);
+}
+
+TEST(CadastroBase, ARegistryOpensCentredOnTheMainWindowAndThePickerOnItsOwner)
+{
+    Ambiente a;
+    // Inside the offscreen screen (800 x 600), which a centred window never leaves.
+    a.principal->setGeometry(0, 0, 790, 590);
+    a.principal->show();
+    MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
+    menu->setTamanhoTela([] { return QSize(1280, 1024); });
+    menu->executa(QStringLiteral("Banco1"));
+    auto *banco = qobject_cast<TCadastroBase *>(menu->janela(QStringLiteral("TBanco")));
+    ASSERT_TRUE(banco);
+    auto *moldura = qobject_cast<QMdiSubWindow *>(banco->parentWidget());
+    ASSERT_TRUE(moldura);
+    const QRect area = a.principal->mdiArea()->viewport()->rect();
+    EXPECT_LE((moldura->geometry().center() - area.center()).manhattanLength(), 4);
+
+    // The bank picker of the agency window: over the main window, centred on it.
+    QRect escolhido;
+    QWidget *dono = nullptr;
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        escolhido = QRect(seletor.mapToGlobal(QPoint(0, 0)), seletor.size());
+        dono = seletor.parentWidget();
+    });
+    AbreSeletor(QStringLiteral("TBanco"), *a.principal);
+    EXPECT_EQ(dono, a.principal.get());
+    const QRect principal(a.principal->mapToGlobal(QPoint(0, 0)), a.principal->size());
+    EXPECT_LE((escolhido.center() - principal.center()).manhattanLength(), 4);
 }

@@ -19,7 +19,8 @@ void RegistraModuloSim()
                                          {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
                                           {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
-                                          {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}});
+                                          {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
+                                         QStringLiteral("Sistema de Informações Municipais-SIM"));
     DefineAcessoSim({[](const QString &direito) {
                          return Principal && Principal->UserControl1.hasButtonRight(FormularioSim, direito);
                      },

@@ -66,7 +66,7 @@ QString seletorPadrao(QWidget *dono, const QString &titulo, const QString &inici
 QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 110)
 {
     auto *l = new QLabel(texto, pai);
-    l->setGeometry(x, y, w, 18);
+    l->setGeometry(x, y, w, std::max(18, l->fontMetrics().height() + 2));
     return l;
 }
 
@@ -145,76 +145,115 @@ TFrmSimSIAFIC::~TFrmSimSIAFIC() = default;
 
 void TFrmSimSIAFIC::montaJanela()
 {
+    // Fixed positions as designed, but every caption gets the width its text
+    // needs in the font in use, and the controls beside it follow.
+    const QFontMetrics fm = fontMetrics();
+    const auto largura = [&fm](const QString &texto) { return fm.horizontalAdvance(texto) + 6; };
+    const int alturaRotulo = std::max(18, fm.height() + 2);
+    const int direita = 500;   // the send type's panels begin at 511
+
     Label14 = new QLabel(QStringLiteral("Sistema de Informações Municipais - SIM  2023"), this);
-    Label14->setGeometry(80, 8, 520, 28);
     QFont titulo = Label14->font();
     titulo.setPointSize(titulo.pointSize() + 4);
     titulo.setBold(true);
+    // The longest title the send types write must fit the header band.
+    const QString maisLongo = QStringLiteral("Sistema de Informações Municipais - SIM Orçamento - 0000");
+    while (titulo.pointSize() > 8 && QFontMetrics(titulo).horizontalAdvance(maisLongo) > 700 - 88)
+        titulo.setPointSize(titulo.pointSize() - 1);
     Label14->setFont(titulo);
+    Label14->setGeometry(80, 8, 700 - 88, std::max(28, QFontMetrics(titulo).height() + 4));
     Label15 = new QLabel(QStringLiteral("Versão SIAFIC 2023.09.22.1"), this);
-    Label15->setGeometry(80, 40, 300, 18);
+    Label15->setGeometry(80, 40, largura(Label15->text()) + 20, alturaRotulo);
     Label15->setEnabled(false);
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Tipo de Envio "), this);
-    GroupBox1->setGeometry(8, 66, 684, 42);
     RadioButton2 = new QRadioButton(QStringLiteral("Sim do Orçamento"), GroupBox1);
-    RadioButton2->setGeometry(8, 16, 140, 20);
     RadioButton1 = new QRadioButton(QStringLiteral("Sim Mensal"), GroupBox1);
-    RadioButton1->setGeometry(156, 16, 110, 20);
     RadioButton1->setChecked(true);
     RadioButton3 = new QRadioButton(QStringLiteral("Gerar Auditoria do Sim para o TCM"), GroupBox1);
-    RadioButton3->setGeometry(272, 16, 250, 20);
     CBPrimeiraGeracao = new QCheckBox(QStringLiteral("Primeira Geração"), GroupBox1);
-    CBPrimeiraGeracao->setGeometry(540, 16, 140, 20);
+    {
+        int x = 8;
+        const int topo = fm.height() + 2;
+        int altura = 0;
+        for (QWidget *w : std::initializer_list<QWidget *>{RadioButton2, RadioButton1, RadioButton3, CBPrimeiraGeracao}) {
+            const QSize dica = w->sizeHint();
+            w->setGeometry(x, topo, dica.width(), dica.height());
+            x += dica.width() + 16;
+            altura = std::max(altura, dica.height());
+        }
+        GroupBox1->setGeometry(8, 66, 684, std::max(42, topo + altura + 6));
+    }
 
-    rotulo(this, QStringLiteral("Competência:"), 8, 116);
+    // The captions of the left column share one width.
+    int colunaRotulos = 0;
+    for (const char *texto : {"Competência:", "Município:", "Pasta de Saída:", "Processando Dado:",
+                              "Itens Verificados:", "Tabela Atual:", "Geral:"})
+        colunaRotulos = std::max(colunaRotulos, largura(QString::fromUtf8(texto)));
+    const int x0 = 8 + std::max(110, colunaRotulos) + 4;
+
+    const int y0 = GroupBox1->geometry().bottom() + 8;
+    Label12 = rotulo(this, QStringLiteral("Competência:"), 8, y0 + 2, colunaRotulos);
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(120, 114, 150, 22);
     ComboBox1->addItems(Meses);
     ComboBox1->setPlaceholderText(QStringLiteral("Escolha a Competência"));
     ComboBox1->setCurrentIndex(-1);
-    rotulo(this, QStringLiteral("Exercício:"), 280, 116, 70);
+    const int larguraMes = std::max({150, largura(ComboBox1->placeholderText()) + 34, ComboBox1->sizeHint().width()});
+    ComboBox1->setGeometry(x0, y0, larguraMes, 22);
+    Label6 = rotulo(this, QStringLiteral("Exercício:"), x0 + larguraMes + 10, y0 + 2, largura(QStringLiteral("Exercício:")));
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setGeometry(350, 114, 80, 22);
+    SpinEdit1->setGeometry(Label6->geometry().right() + 4, y0, 80, 22);
     SpinEdit1->setRange(INT_MIN, INT_MAX);
     CheckBox20 = new QCheckBox(QStringLiteral(" Apenas para testes"), this);
-    CheckBox20->setGeometry(8, 140, 200, 20);
-    MaskEdit1 = campo(this, QStringLiteral("MaskEdit1"), 440, 114, 60);
+    CheckBox20->setGeometry(8, y0 + 26, CheckBox20->sizeHint().width(), 20);
+    MaskEdit1 = campo(this, QStringLiteral("MaskEdit1"), 440, y0, 60);
     MaskEdit1->setMaxLength(6);
     MaskEdit1->setText(QStringLiteral("012009"));
     MaskEdit1->hide();
 
-    rotulo(this, QStringLiteral("Município:"), 8, 166);
-    Edit1 = campo(this, QStringLiteral("Edit1"), 120, 164, 50);
+    int y = y0 + 52;
+    Label5 = rotulo(this, QStringLiteral("Município:"), 8, y + 2, colunaRotulos);
+    Edit1 = campo(this, QStringLiteral("Edit1"), x0, y, 50);
     Edit1->setMaxLength(3);
-    Edit3 = campo(this, QStringLiteral("Edit3"), 176, 164, 320, true);
-    rotulo(this, QStringLiteral("Pasta de Saída:"), 8, 192);
-    Edit2 = campo(this, QStringLiteral("Edit2"), 120, 190, 350);
+    Edit3 = campo(this, QStringLiteral("Edit3"), x0 + 56, y, direita - x0 - 56, true);
+    y += 26;
+    Label2 = rotulo(this, QStringLiteral("Pasta de Saída:"), 8, y + 2, colunaRotulos);
+    Edit2 = campo(this, QStringLiteral("Edit2"), x0, y, direita - x0 - 28);
     btnLocFolder = new QToolButton(this);
     btnLocFolder->setObjectName(QStringLiteral("btnLocFolder"));
     btnLocFolder->setText(QStringLiteral("..."));
-    btnLocFolder->setGeometry(474, 190, 24, 22);
+    const int larguraPasta = std::max(24, btnLocFolder->sizeHint().width());
+    btnLocFolder->setGeometry(direita - larguraPasta, y, larguraPasta, 22);
+    Edit2->resize(direita - x0 - larguraPasta - 4, 22);
+    y += 26;
     Label10 = new RotuloSim(QStringLiteral("Processando Dado:"), this);
-    Label10->setGeometry(8, 218, 110, 18);
-    Edit6 = campo(this, QStringLiteral("Edit6"), 120, 216, 376, true);
+    Label10->setGeometry(8, y + 2, colunaRotulos, alturaRotulo);
+    Edit6 = campo(this, QStringLiteral("Edit6"), x0, y, direita - x0, true);
 
+    y += 32;
     Label8 = new RotuloSim(QStringLiteral("Itens Verificados:"), this);
-    Label8->setGeometry(8, 250, 110, 18);
-    Edit5 = campo(this, QStringLiteral("Edit5"), 120, 248, 60);
+    Label8->setGeometry(8, y + 2, colunaRotulos, alturaRotulo);
+    Edit5 = campo(this, QStringLiteral("Edit5"), x0, y, 60);
+    const int xContadores = x0 + 68;
+    const int larguraContadores =
+        std::max(largura(QStringLiteral("Quantidade de Erros:")), largura(QStringLiteral("Quantidade de Avisos:")));
     Label9 = new RotuloSim(QStringLiteral("Quantidade de Erros:"), this);
-    Label9->setGeometry(188, 250, 130, 18);
-    Edit4 = campo(this, QStringLiteral("Edit4"), 320, 248, 50);
-    Label11 = rotulo(this, QStringLiteral("Quantidade de Avisos:"), 188, 276, 130);
-    Edit7 = campo(this, QStringLiteral("Edit7"), 320, 274, 50);
+    Label9->setGeometry(xContadores, y + 2, larguraContadores, alturaRotulo);
+    Edit4 = campo(this, QStringLiteral("Edit4"), xContadores + larguraContadores + 4, y, 50);
+    y += 26;
+    Label11 = rotulo(this, QStringLiteral("Quantidade de Avisos:"), xContadores, y + 2, larguraContadores);
+    Edit7 = campo(this, QStringLiteral("Edit7"), xContadores + larguraContadores + 4, y, 50);
 
-    Label7 = rotulo(this, QStringLiteral("Tabela Atual:"), 8, 310);
-    Label3 = rotulo(this, QString(), 120, 310, 300);
-    Label4 = rotulo(this, QString(), 430, 310, 60);
+    y += 34;
+    Label7 = rotulo(this, QStringLiteral("Tabela Atual:"), 8, y, colunaRotulos);
+    Label3 = rotulo(this, QString(), x0, y, direita - x0 - 66);
+    Label4 = rotulo(this, QString(), direita - 60, y, 60);
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(120, 332, 376, 18);
-    Label13 = rotulo(this, QStringLiteral("Geral:"), 8, 362);
+    ProgressBar1->setGeometry(x0, y + 22, direita - x0, 18);
+    y += 52;
+    Label13 = rotulo(this, QStringLiteral("Geral:"), 8, y, colunaRotulos);
     ProgressBar2 = new QProgressBar(this);
-    ProgressBar2->setGeometry(120, 362, 376, 18);
+    ProgressBar2->setGeometry(x0, y, direita - x0, 18);
 
     Mensal = painel(this, QStringLiteral("Mensal"));
     Button7 = botao(Mensal, QStringLiteral("Button7"), QStringLiteral("Importar Folha"), 6, false);
@@ -250,8 +289,15 @@ void TFrmSimSIAFIC::montaJanela()
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(125, 120, 360, 200);
-    new QLabel(QStringLiteral("Prévia Checagem"), Panel1);
+    // An opaque panel over the controls it covers.
+    Panel1->setAutoFillBackground(true);
+    auto *tituloPrevia = new QLabel(QStringLiteral("Prévia Checagem"), Panel1);
+    QFont fonteTitulo = tituloPrevia->font();
+    fonteTitulo.setBold(true);
+    tituloPrevia->setFont(fonteTitulo);
+    tituloPrevia->setGeometry(8, 6, 344, QFontMetrics(fonteTitulo).height() + 4);
     Button18 = new QPushButton(QStringLiteral("Gerar"), Panel1);
     Button18->setGeometry(10, 160, 100, 26);
     Button18->setEnabled(false);

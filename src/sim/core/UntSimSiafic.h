@@ -84,6 +84,10 @@ public:
     RotuloSim *Label9 = nullptr;             // "Quantidade de Erros:"
     RotuloSim *Label10 = nullptr;            // "Processando Dado:"
     QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;               // "Competência:"
+    QLabel *Label6 = nullptr;                // "Exercício:"
+    QLabel *Label5 = nullptr;                // "Município:"
+    QLabel *Label2 = nullptr;                // "Pasta de Saída:"
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label7 = nullptr;

@@ -1,0 +1,182 @@
+#include "Desktop.h"
+
+#include "Paths.h"
+#include "Prompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
+#include <QTranslator>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+// Qt's print dialog proposes "print.pdf" in the user's home folder: the
+// proposal is moved into the folder of the program's files.
+class PrintFileFolder : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *dialog = qobject_cast<QPrintDialog *>(watched))
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+                    const QFileInfo proposed(name->text());
+                    const QString home = QDir::homePath();
+                    if (!name->text().isEmpty() && (proposed.absolutePath() == home || proposed.absolutePath().isEmpty()))
+                        name->setText(QDir(initialDialogFolder()).filePath(proposed.fileName()));
+                }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QSize frameSize(const QWidget &w)
+{
+    const QSize frame = w.frameGeometry().size();
+    return frame.isValid() && !frame.isEmpty() ? frame : w.size();
+}
+
+}
+
+bool installQtTranslations(QCoreApplication &app)
+{
+    static QTranslator translator;
+    if (!translator.isEmpty())
+        return true;
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator.load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        return false;
+    return app.installTranslator(&translator);
+}
+
+QString qtSettingsFolder()
+{
+    return varneoRoot() + QStringLiteral("/quarvo/contabilidade/qt");
+}
+
+void keepQtSettingsUnderRoot()
+{
+    const QString folder = qtSettingsFolder();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+QString initialDialogFolder()
+{
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    const QString visited = QUrl(qt.value(QStringLiteral("FileDialog/lastVisited")).toString()).toLocalFile();
+    if (!visited.isEmpty() && QDir(visited).exists())
+        return visited;
+    return varneoRoot();
+}
+
+void prepareDesktop(QCoreApplication &app)
+{
+    keepQtSettingsUnderRoot();
+    installQtTranslations(app);
+    static bool filterInstalled = false;
+    if (!filterInstalled) {
+        app.installEventFilter(new PrintFileFolder(&app));
+        filterInstalled = true;
+    }
+}
+
+QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &suggestedName)
+{
+    const QDir folder(initialDialogFolder());
+    return QFileDialog::getSaveFileName(parent, caption,
+                                        suggestedName.isEmpty() ? folder.path() : folder.filePath(suggestedName),
+                                        filter);
+}
+
+void announceSavedFile(const QString &path)
+{
+    prompt().message(QString(), QStringLiteral("Arquivo gravado em %1").arg(QDir::toNativeSeparators(path)),
+                     PromptIcon::Information);
+}
+
+void openLarge(QWidget &window, const QWidget *owner)
+{
+    const QScreen *screen = owner && owner->isVisible() ? owner->window()->screen() : nullptr;
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    window.resize(available.width() * 9 / 10, available.height() * 9 / 10);
+    centerOnOwner(window, owner);
+}
+
+QWidget *dialogOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    // No window has the focus yet (a window manager that activates late):
+    // the newest visible window of its own.
+    QWidget *owner = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+            owner = w;
+    }
+    return owner;
+}
+
+void centerOnOwner(QWidget &window, const QWidget *owner)
+{
+    const QSize size = frameSize(window);
+    if (!window.isWindow()) {
+        const QWidget *area = owner ? owner : window.parentWidget();
+        if (!area)
+            return;
+        QPoint topLeft = area->rect().center() - QPoint(size.width() / 2, size.height() / 2);
+        window.move(std::max(0, topLeft.x()), std::max(0, topLeft.y()));
+        return;
+    }
+    QRect target;
+    const QScreen *screen = nullptr;
+    if (owner && owner->isVisible()) {
+        const QWidget *top = owner->window();
+        target = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        if (owner != top)
+            target = QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        screen = top->screen();
+    }
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (target.isEmpty())
+        target = available;
+    if (target.isEmpty())
+        return;
+    QPoint topLeft = target.center() - QPoint(size.width() / 2, size.height() / 2);
+    if (!available.isEmpty()) {
+        topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - size.height())));
+    }
+    window.move(topLeft);
+}
+
+void fitColumnsToContents(QTableView &grid)
+{
+    QHeaderView *header = grid.horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setResizeContentsPrecision(200);
+    grid.resizeColumnsToContents();
+}
+
+}

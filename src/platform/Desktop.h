@@ -1,0 +1,54 @@
+#pragma once
+// The desktop side of the programs: Qt's own texts in Portuguese, Qt's own
+// settings under the drive root, and where windows and dialogs appear.
+#include <QString>
+
+class QCoreApplication;
+class QTableView;
+class QWidget;
+
+namespace platform {
+
+// Loads Qt's Portuguese (Brazil) translations, so that Qt's own dialogs (file,
+// folder, print, preview) speak the user's language. False when they are not
+// installed.
+bool installQtTranslations(QCoreApplication &app);
+
+// Qt keeps its own settings (the file dialog's history) in the user's folder
+// of settings; this moves them under the drive root, beside varneo.ini.
+void keepQtSettingsUnderRoot();
+// The folder Qt's settings live in.
+QString qtSettingsFolder();
+
+// The folder a file dialog starts in: the last folder used in a file dialog,
+// else the drive root.
+QString initialDialogFolder();
+
+// Applies the two above and the translations, and makes Qt's print dialog
+// propose its print-to-file name in that folder: called once by each program.
+void prepareDesktop(QCoreApplication &app);
+
+// The save dialog of an export, starting in initialDialogFolder() with the
+// suggested file name; the empty text when cancelled.
+QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                        const QString &suggestedName = {});
+// Tells the user where a file was written.
+void announceSavedFile(const QString &path);
+
+// A preview window opened large: most of its owner's screen, centred on it.
+void openLarge(QWidget &window, const QWidget *owner);
+
+// The window a message box or dialog belongs to: the active modal window, the
+// active window, else the visible top-level window in front; nullptr when none.
+QWidget *dialogOwner();
+
+// Moves a window (a top-level window, or an MDI child's frame within its area)
+// so that its centre lies on its owner's centre; a top-level window without an
+// owner is centred on its screen. The window stays inside the owner's screen.
+void centerOnOwner(QWidget &window, const QWidget *owner);
+
+// Text columns of a grid sized to their contents and titles; the last column
+// takes the rest of the width.
+void fitColumnsToContents(QTableView &grid);
+
+}

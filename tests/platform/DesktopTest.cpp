@@ -1,0 +1,115 @@
+#include "platform/Desktop.h"
+#include "platform/Prompt.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using testing_support::TempRoot;
+
+namespace {
+
+// The distance between the centres of two rectangles, in pixels.
+int distanciaDosCentros(const QRect &a, const QRect &b)
+{
+    return (a.center() - b.center()).manhattanLength();
+}
+
+QRect global(const QWidget &w)
+{
+    return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+}
+
+TEST(Desktop, QtDialogsSpeakPortuguese)
+{
+    ASSERT_TRUE(platform::installQtTranslations(*qApp));
+    QDialogButtonBox botoes(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
+    // Loading twice keeps one translator.
+    EXPECT_TRUE(platform::installQtTranslations(*qApp));
+}
+
+TEST(Desktop, QtSettingsAndTheFirstDialogFolderLieUnderTheRoot)
+{
+    TempRoot root;
+    platform::keepQtSettingsUnderRoot();
+    const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(qt.fileName().startsWith(root.path() + QStringLiteral("/quarvo/contabilidade/qt/")))
+        << qt.fileName().toStdString();
+    EXPECT_EQ(platform::initialDialogFolder(), QDir::cleanPath(root.path()));
+    // Once a dialog was used, the next starts in its last folder.
+    const QString usada = root.path() + QStringLiteral("/exportados");
+    QDir().mkpath(usada);
+    {
+        QSettings gravar(QSettings::UserScope, QStringLiteral("QtProject"));
+        gravar.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(usada).toString());
+    }
+    EXPECT_EQ(platform::initialDialogFolder(), usada);
+    // A folder that is gone falls back to the root.
+    QDir(usada).removeRecursively();
+    EXPECT_EQ(platform::initialDialogFolder(), QDir::cleanPath(root.path()));
+}
+
+TEST(Desktop, WindowsAreCentredOnTheirOwner)
+{
+    // Inside the offscreen screen (800 x 600), which a centred window never leaves.
+    QWidget dono;
+    dono.setGeometry(40, 30, 700, 500);
+    dono.show();
+
+    QWidget janela(&dono, Qt::Dialog);
+    janela.resize(300, 160);
+    platform::centerOnOwner(janela, &dono);
+    janela.show();
+    // A few pixels for the window frame, which move() places and mapToGlobal() skips.
+    EXPECT_LE(distanciaDosCentros(global(janela), global(dono)), 8);
+
+    // An MDI child's frame is centred inside its area.
+    QMdiArea area;
+    area.resize(780, 560);
+    area.show();
+    QMdiSubWindow *filha = area.addSubWindow(new QWidget);
+    filha->resize(400, 200);
+    filha->show();
+    platform::centerOnOwner(*filha, area.viewport());
+    EXPECT_LE(distanciaDosCentros(filha->geometry(), area.viewport()->rect()), 2);
+}
+
+TEST(Desktop, AMessageBoxBelongsToTheModalWindowAndIsCentredOnIt)
+{
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 580);
+    principal.show();
+    QDialog login(&principal);
+    login.setGeometry(300, 250, 360, 180);
+    login.setModal(true);
+    login.show();
+    ASSERT_EQ(platform::dialogOwner(), &login);
+
+    QWidget *dono = nullptr;
+    QRect caixa;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        dono = box->parentWidget();
+        caixa = global(*box);
+        box->accept();
+    });
+    platform::setPromptService(nullptr);
+    platform::prompt().message(QStringLiteral("Varneo"), QStringLiteral("data inválida"), platform::PromptIcon::None);
+    EXPECT_EQ(dono, &login);
+    EXPECT_LE(distanciaDosCentros(caixa, global(login)), 4);
+}
