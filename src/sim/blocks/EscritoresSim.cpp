@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -13,6 +14,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresOrcamento(r);
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
+        RegistraEscritoresEmpenhos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
