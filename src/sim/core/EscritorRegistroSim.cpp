@@ -514,7 +514,9 @@ void ExecucaoRegistroSim::progresso(int feitos)
 void ExecucaoRegistroSim::preparaRegistros()
 {
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
-    if (m_descricao.filtroUnidade) {
+    const bool filtroPorLinha =
+        m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;
+    if (m_descricao.filtroUnidade && !filtroPorLinha) {
         consultaOrigem.sql = QStringLiteral("SELECT ORIGEM.* FROM (") + consultaOrigem.sql + QStringLiteral(") ORIGEM")
             + JuncaoUnidadeSim(contexto(), {QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->orgao,
                                             QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->unidade});
@@ -539,6 +541,8 @@ void ExecucaoRegistroSim::preparaRegistros()
             registro.limpa();
             registro.posiciona(&origem, sequencia);
             preencheElementos(registro);
+            if (filtroPorLinha && !unidadeEnviada(origem))
+                continue;
             if (m_descricao.verifica && !m_descricao.verifica(*this, registro))
                 continue;
             if (!m_descricao.chaveIncremental.isEmpty()) {
@@ -581,6 +585,15 @@ void ExecucaoRegistroSim::preparaRegistros()
                 m_descricao.gravado(*this, origem, *colunas);
         }
     }
+}
+
+bool ExecucaoRegistroSim::unidadeEnviada(const platform::Query &origem)
+{
+    const QVariantList &unidade = procura(
+        QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO = :ORGAO AND UNDCODIGO = :UNIDADE"),
+        {{QStringLiteral("ORGAO"), origem.value(m_descricao.filtroUnidade->orgao)},
+         {QStringLiteral("UNIDADE"), origem.value(m_descricao.filtroUnidade->unidade)}});
+    return unidade.isEmpty() || unidade[0].isNull() || unidade[0].toInt() != 2;
 }
 
 void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)

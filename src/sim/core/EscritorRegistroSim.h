@@ -233,6 +233,10 @@ enum class FormaEscritorSim { A, B };
 struct FiltroUnidadeSim {
     QString orgao;     // the source's organ expression ("E.EMPORGAO")
     QString unidade;   // the source's unit expression ("E.EMPUNIDADE")
+    // The older window's per-row form: the unit looked up before the insert;
+    // a unit missing from the registry is sent too. The per-governo window
+    // always joins.
+    bool porLinha = false;
 };
 // The join of UNIDADEORCAMENTARIA (alias UFS) and its condition parameter :PGOVUFS.
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro);
@@ -391,6 +395,7 @@ public:
 private:
     void preparaRegistros();
     void preparaElementos(const platform::Query &origem);
+    bool unidadeEnviada(const platform::Query &origem);
     void preencheElementos(RegistroSim &registro);
     void gravaElementos(RegistroSim &registro);
     // Handles a refused insert by the kind's rules; false when it has none.

@@ -217,9 +217,59 @@ TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
     ctx.PorGoverno = false;
     d.leituraPorGoverno = false;
     ExecutaRegistroSim(d, ctx, t.db());
-    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO, ' ') FROM (SELECT TE_CODIGO FROM SIM_TE997 "
-                                           "ORDER BY TE_CODIGO)")).toString(),
-              QStringLiteral("1 3"));
+    const auto enviados = [&] {
+        return t.db()
+            .scalar(QStringLiteral("SELECT LIST(TE_CODIGO, ' ') FROM (SELECT TE_CODIGO FROM SIM_TE997 "
+                                   "ORDER BY TE_CODIGO)"))
+            .toString();
+    };
+    EXPECT_EQ(enviados(), QStringLiteral("1 3"));
+
+    // The per-row form of the older window sends a unit missing from the registry too.
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+    d.filtroUnidade->porLinha = true;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(enviados(), QStringLiteral("1 3 4"));
+}
+
+TEST_F(Elementos, EntityConditionsOfTheFile)
+{
+    struct Caso {
+        const char *variante;
+        int maximo;
+        bool aparte;
+        DestinoArquivoSim destino;
+        int tipoEntidade;
+        bool registrado, aparteGravado;
+    };
+    const Caso casos[] = {
+        {"E1 prefeitura", 1, false, DestinoArquivoSim::PorTipoEntidade, 1, true, false},
+        {"E1 camara", 1, false, DestinoArquivoSim::PorTipoEntidade, 2, false, false},
+        {"E3 camara", 2, true, DestinoArquivoSim::PorTipoEntidade, 2, true, false},
+        {"E3 consorcio", 2, true, DestinoArquivoSim::PorTipoEntidade, 5, false, true},
+        {"E0 consorcio", 2, true, DestinoArquivoSim::Saida, 5, true, false},
+    };
+    origem(1, "A", 1, "1");
+    ctx.PastaAlternativaSim = t.folder() + QStringLiteral("/aparte");
+    for (const Caso &c : casos) {
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        QDir(ctx.PastaSaida).removeRecursively();
+        QDir(ctx.PastaAlternativaSim).removeRecursively();
+        QDir().mkpath(ctx.PastaSaida);
+        ctx.GravouPastaAlternativa = false;
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        d.tipoEntidadeMaximo = c.maximo;
+        d.aparteAcimaDoLimite = c.aparte;
+        d.destino = c.destino;
+        ExecutaRegistroSim(d, ctx, t.db());
+        EXPECT_EQ(staged(), 1) << c.variante;   // the history rows stay in every case
+        EXPECT_EQ(t.db().exists(QStringLiteral("SELECT 1 FROM SIM_ARQUIVOS")), c.registrado) << c.variante;
+        EXPECT_EQ(QFile::exists(ctx.PastaSaida + QStringLiteral("/TE201903.DCD")), c.registrado) << c.variante;
+        EXPECT_EQ(QFile::exists(ctx.PastaAlternativaSim + QStringLiteral("/TE201903.DCD")), c.aparteGravado)
+            << c.variante;
+        EXPECT_EQ(ctx.GravouPastaAlternativa, c.aparteGravado) << c.variante;
+    }
 }
 
 TEST_F(Elementos, AWriterStagesInOneTransactionThatAStopCommits)

@@ -1,0 +1,183 @@
+// The writers' benchmark: a synthetic month of N source rows for kinds of
+// different shapes, each writer timed against its floor (the bare SELECT of
+// every row and column it reads, one prepared INSERT per staged row in one
+// transaction, and the lines written to a file), measured in the same run on
+// the same rows. Prints one line per kind; run by scripts/bench-writers.sh.
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/SimRemanejamentos.h"
+#include "sim/core/SimContexto.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <sys/resource.h>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+long picoMemoriaKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+void exec(platform::Database &db, const QString &sql) { db.exec(sql); }
+
+// N detail lines of May 2023, half reallocations ('W', RT/DT) and half
+// supplementary, special and extraordinary credits (CA), one decree per 50
+// lines, 200 appropriations and 20 sources.
+void municipio(platform::Database &db, int n)
+{
+    platform::inTransaction(db, [&] {
+        exec(db, QStringLiteral("INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA) VALUES (7, '123/2023', '2023-01-02')"));
+        auto fonte = db.query(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL) VALUES (:F, :O)"));
+        for (int f = 0; f < 20; ++f)
+            fonte.bind(QStringLiteral("F"), QString::number(10 + f))
+                .bind(QStringLiteral("O"), QStringLiteral("15000000%1").arg(10 + f))
+                .exec();
+        auto dot = db.query(QStringLiteral(
+            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+            "VALUES (:R, '02', :U, '04', '122', '0001', '2', :P, '0000', '33903900')"));
+        for (int d = 0; d < 200; ++d)
+            dot.bind(QStringLiteral("R"), 100 + d)
+                .bind(QStringLiteral("U"), QStringLiteral("%1").arg(d % 10 + 1, 2, 10, QChar(u'0')))
+                .bind(QStringLiteral("P"), QStringLiteral("%1").arg(d, 3, 10, QChar(u'0')))
+                .exec();
+        auto decreto = db.query(QStringLiteral("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO, "
+                                               "CRANUMERODECRETO, CRALEI) VALUES (:C, :D, :N, 7)"));
+        for (int c = 0; c <= n / 50; ++c)
+            decreto.bind(QStringLiteral("C"), c + 1)
+                .bind(QStringLiteral("D"), QDate(2023, 5, 1 + c % 28))
+                .bind(QStringLiteral("N"), QStringLiteral("%1/2023").arg(c + 1))
+                .exec();
+        auto linha = db.query(QStringLiteral(
+            "INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADFONTERECURSO, "
+            "CADFONTE, CADSUPERAVIT, CADEXCESSO, CADCREDITO, CADANULACAO, CADVALOR) "
+            "VALUES (:C, :D, :T, :R, :F, '1', 10.25, 0, 5, 0, 15.25)"));
+        const char *tipos[] = {"W", "S", "W", "E", "W", "X"};
+        for (int i = 0; i < n; ++i)
+            linha.bind(QStringLiteral("C"), i + 1)
+                .bind(QStringLiteral("D"), i / 50 + 1)
+                .bind(QStringLiteral("T"), QString::fromLatin1(tipos[i % 6]))
+                .bind(QStringLiteral("R"), 100 + i % 200)
+                .bind(QStringLiteral("F"), QString::number(10 + i % 20))
+                .exec();
+    });
+}
+
+// The floor: every row and column the writer reads, joined; one prepared
+// insert per row into a scratch copy of the history table in one
+// transaction; the lines written to a file.
+double piso(platform::Database &db, const QString &selecao, const QString &tabela, const QString &pasta, int &linhas)
+{
+    const QString copia = tabela + QStringLiteral("_PISO");
+    // A table of the same columns, without keys.
+    QStringList colunas;
+    {
+        auto q = db.query(QStringLiteral("SELECT FIRST 0 * FROM ") + tabela);
+        q.exec();
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            colunas << r.fieldName(i);
+    }
+    QStringList definicoes;
+    for (const QString &c : colunas)
+        definicoes << c + QStringLiteral(" VARCHAR(120)");
+    db.execSchema(QStringLiteral("CREATE TABLE %1 (%2)").arg(copia, definicoes.join(QStringLiteral(", "))));
+    QStringList parametros;
+    for (int i = 0; i < colunas.size(); ++i)
+        parametros << QStringLiteral("?");
+
+    QElapsedTimer relogio;
+    relogio.start();
+    QStringList saida;
+    platform::inTransaction(db, [&] {
+        QSqlQuery s(db.handle());
+        s.setForwardOnly(true);
+        s.exec(selecao);
+        QSqlQuery ins(db.handle());
+        ins.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(copia, parametros.join(u',')));
+        const int campos = s.record().count();
+        while (s.next()) {
+            QString l;
+            for (int i = 0; i < colunas.size(); ++i) {
+                const QVariant v = s.value(i % campos);
+                ins.bindValue(i, v);
+                l += v.toString() + u',';
+            }
+            ins.exec();
+            saida << l;
+        }
+    });
+    platform::writeAnsiLines(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+    linhas = saida.size();
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+struct Caso {
+    const char *nome;
+    std::function<void(SimContexto &, platform::Database &)> escritor;
+    QString tabela;
+    QString selecao;   // what the writer reads, in one statement
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
+    testing_support::TempDatabase t;
+    municipio(t.db(), n);
+    const QString pasta = t.folder() + QStringLiteral("/saida");
+    QDir().mkpath(pasta);
+
+    const QString detalhes = QStringLiteral(
+        "SELECT D.*, N.CRADATADECRETO, N.CRALEI, N.CRANUMERODECRETO, L.LEINUMERO, L.LEIDATA, O.*, F.FONCODORIGINAL "
+        "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
+        "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = D.CADDOTACAO "
+        "LEFT JOIN FONTERECURSO F ON F.FONCOD = D.CADFONTERECURSO "
+        "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = 5 AND D.CADTIPO IN (%1)");
+    const std::vector<Caso> casos{
+        {"RT (remanejamentos, origem)", B703Click, QStringLiteral("SIM_RT703"), detalhes.arg(QStringLiteral("'W'"))},
+        {"DT (remanejamentos, destino)", B704Click, QStringLiteral("SIM_DT704"), detalhes.arg(QStringLiteral("'W'"))},
+        {"CA (aberturas de crédito)", CA2015Click, QStringLiteral("SIM_CA701"),
+         detalhes.arg(QStringLiteral("'E', 'X', 'S'"))},
+    };
+    std::printf("N=%d\n%-32s %10s %12s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin", "razao",
+                "pico(MB)");
+    for (const Caso &c : casos) {
+        SimContexto ctx;
+        ctx.CodigoMunicipio = QStringLiteral("027");
+        ctx.Competencia = QStringLiteral("052023");
+        ctx.Exercicio = 2023;
+        ctx.GovernoAtual = 1;
+        ctx.TipoGovernoSim = 1;
+        ctx.TipoEntidadeSim = 1;
+        ctx.PastaSaida = pasta;
+        QElapsedTimer relogio;
+        relogio.start();
+        c.escritor(ctx, t.db());
+        const double escritor = relogio.nsecsElapsed() / 1e9;
+        const int linhas = ctx.LinhasArquivoSim.size();
+        ctx.LinhasArquivoSim.clear();
+        int linhasPiso = 0;
+        const double chao = piso(t.db(), c.selecao, c.tabela, pasta, linhasPiso);
+        const double div = linhas > 0 ? linhas : 1;
+        std::printf("%-32s %10d %10.1fus %10.1fus %8.2f %10.1f\n", c.nome, linhas, escritor / div * 1e6,
+                    chao / (linhasPiso > 0 ? linhasPiso : 1) * 1e6, linhasPiso ? escritor / chao : 0.0,
+                    picoMemoriaKb() / 1024.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
