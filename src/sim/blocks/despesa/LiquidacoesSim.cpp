@@ -214,15 +214,6 @@ bool somaAoStaged(EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, const Regis
     return q->rowsAffected() > 0;
 }
 
-// The older window sends no row of a unit sent by a SIM of its own.
-bool unidadeIndividual(ExecucaoRegistroSim &e, const RegistroSim &r)
-{
-    const QVariantList &u =
-        e.procura(QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO || UNDCODIGO = :U"),
-                  {{QStringLiteral("U"), r.text(QStringLiteral("LQ_CODIGO_ORGAO")) + r.text(QStringLiteral("LQ_CODIGO_UNIDADE"))}});
-    return !u.isEmpty() && !u[0].isNull() && u[0].toInt() == 2;
-}
-
 void defineLiquidante(RegistroSim &r, const Liquidante &l)
 {
     r.define(QStringLiteral("LQ_LIQUIDANTE"), l.nome);
@@ -253,7 +244,7 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
                       campo(r, "ORGAO") + u'-' + campo(r, "UNIDADE"), numero, linha});
     }
     defineLiquidante(r, l);
-    return perfil.porGoverno || !unidadeIndividual(e, r);
+    return true;
 }
 
 bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, RegistroSim &r)
@@ -279,7 +270,7 @@ bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execucao
         MostraAviso(mensagem);
     }
     defineLiquidante(r, l);
-    return perfil.porGoverno || !unidadeIndividual(e, r);
+    return true;
 }
 
 std::optional<AchadoSim> recusaLiquidacao(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
@@ -364,6 +355,11 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), perfil);
     d.aoIniciar = [](ExecucaoRegistroSim &e) { RenumeraSubempenhosSim(e.contexto(), e.banco()); };
     d.origem = origemLiquidacoes;
+    // The older window looks the unit that made the commitment up per row;
+    // per governo the source keeps the governo's units (the current unit of
+    // the remains to pay).
+    if (!perfil.porGoverno)
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), true};
 
     std::vector<ElementoSim> e{
         bruto(QStringLiteral("LQ_EXERCICIO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
