@@ -103,6 +103,7 @@ void Query::prepare()
     m_prepared = true;
     m_preparedMoneyNames = names;
     m_placeholders = parameterNames(m_sql);
+    m_placeholderOf.clear();
 }
 
 Query &Query::exec()
@@ -110,19 +111,24 @@ Query &Query::exec()
     prepare();
     // Parameter names are matched without regard to case; a name the statement
     // does not have is a mistake of the caller, not a NULL.
-    const QStringList &placeholders = m_placeholders;
-    for (const auto &[name, value] : m_values) {
-        QString actual;
-        for (const QString &p : placeholders) {
-            if (p.compare(name, Qt::CaseInsensitive) == 0) {
-                actual = p;
-                break;
+    // Each bound name's placeholder, found once per statement and set of names.
+    if (m_placeholderOf.size() != m_values.size()) {
+        m_placeholderOf.clear();
+        for (const auto &entry : m_values) {
+            QString actual;
+            for (const QString &p : m_placeholders) {
+                if (p.compare(entry.first, Qt::CaseInsensitive) == 0) {
+                    actual = u':' + p;
+                    break;
+                }
             }
+            if (actual.isEmpty())
+                throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.first));
+            m_placeholderOf.push_back(actual);
         }
-        if (actual.isEmpty())
-            throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(name));
-        m_query.bindValue(u':' + actual, value);
     }
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        m_query.bindValue(m_placeholderOf[i], m_values[i].second);
     ++m_db.m_statements;
     m_fieldsRead = false;
     if (!m_query.exec())

@@ -80,6 +80,7 @@ private:
     // would pass it through floating point (see prepare()).
     std::vector<std::pair<QString, QVariant>> m_values;
     QStringList m_placeholders;
+    std::vector<QString> m_placeholderOf;   // per bound value, its ":NAME" in the statement
     mutable QHash<QString, int> m_fields;
     mutable bool m_fieldsRead = false;
     QStringList m_moneyNames;

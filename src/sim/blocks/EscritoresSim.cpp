@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
@@ -14,6 +15,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresOrcamento(r);
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
+        RegistraEscritoresCadastro(r);
         RegistraEscritoresEmpenhos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);

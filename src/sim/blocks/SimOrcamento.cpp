@@ -3,32 +3,39 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimFonteRecurso.h"
 #include "sim/core/SimRotinas.h"
 
 namespace {
 
 const QString Erro = OcorrenciaErro;
 
-QString exercicioSim(const SimContexto &ctx)
-{
-    return ctx.anoCompetencia() + QStringLiteral("00");
-}
-
-QVariant dinheiro(const Currency &valor)
-{
-    return QVariant::fromValue(valor);
-}
-
 platform::Params mes(const SimContexto &ctx)
 {
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
 }
 
+// Staged texts of the source's fields, in order.
+std::vector<ElementoSim> textos(const QString &prefixo, std::initializer_list<std::pair<const char *, const char *>> colunas)
+{
+    std::vector<ElementoSim> r;
+    for (const auto &[coluna, campoOrigem] : colunas)
+        r.push_back(elemento::texto(prefixo + QString::fromLatin1(coluna), QString::fromLatin1(campoOrigem)));
+    return r;
+}
+
+QStringList colunas(const QString &prefixo, std::initializer_list<const char *> sufixos)
+{
+    QStringList r;
+    for (const char *s : sufixos)
+        r << prefixo + QString::fromLatin1(s);
+    return r;
+}
+
 // The month's special and extraordinary credit details (DE202, EP2015).
 const QString creditosEspeciaisDoMes = QStringLiteral(
-    "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
-    "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :MES AND D.CADTIPO IN ('E', 'X')");
+    "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD ");
+const QString condicaoCreditosEspeciais =
+    QStringLiteral("WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :MES AND D.CADTIPO IN ('E', 'X')");
 
 // --- 202 ------------------------------------------------------------------
 
@@ -44,47 +51,51 @@ DescricaoRegistroSim descricaoDE202()
     d.tabela = QStringLiteral("SIM_DE202");
     d.colunaCompetencia = QStringLiteral("DE_COMPETENCIA");
     d.tipoEntidadeMaximo = 1;
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    // The appropriation and its element's name; a detail without both is passed over.
     d.origem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT D.* ") + creditosEspeciaisDoMes, mes(ctx)};
+        return ConsultaSim{QStringLiteral("SELECT D.*, T.DOTCODORGAO, T.DOTCODUNIDADE, T.DOTELEMENTO, E.NATCOD, "
+                                          "E.NATNOME ")
+                               + creditosEspeciaisDoMes
+                               + QStringLiteral("LEFT JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO "
+                                                "LEFT JOIN NATUREZADESPESA E ON T.DOTELEMENTO = E.NATCOD ")
+                               + condicaoCreditosEspeciais,
+                           mes(ctx)};
     };
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) -> std::optional<ColunasSim> {
-        SimContexto &ctx = e.contexto();
-        ctx.LinhaSim = 100 + sequencia;
-        auto dot = e.banco().query(QStringLiteral("SELECT T.DOTCODORGAO, T.DOTCODUNIDADE, T.DOTELEMENTO, E.NATNOME "
-                                                  "FROM DOTACOES T JOIN NATUREZADESPESA E ON T.DOTELEMENTO = E.NATCOD "
-                                                  "WHERE T.DOTREDUZIDO = :DOT"));
-        dot.bind(QStringLiteral("DOT"), o.value(QStringLiteral("CADDOTACAO"))).exec();
-        if (!dot.next())
-            return std::nullopt;
-        const QString orgao = dot.text(QStringLiteral("DOTCODORGAO"));
-        const QString unidade = dot.text(QStringLiteral("DOTCODUNIDADE"));
-        const QString elemento = dot.text(QStringLiteral("DOTELEMENTO"));
-        const Currency valor = o.money(QStringLiteral("CADVALOR"));
-        const platform::Params chave{{QStringLiteral("ORGAO"), orgao},
-                                     {QStringLiteral("UNIDADE"), unidade},
-                                     {QStringLiteral("ELEMENTO"), elemento}};
-        const QString condicao = QStringLiteral("DE_CODIGO_ORGAO IS NOT DISTINCT FROM :ORGAO AND DE_CODIGO_UNIDADE IS NOT DISTINCT FROM :UNIDADE AND "
-                                                "DE_CLASSIFICACAO IS NOT DISTINCT FROM :ELEMENTO");
-        if (e.banco().exists(QStringLiteral("SELECT 1 FROM SIM_DE202 WHERE ") + condicao, chave)) {
-            // Only a key first created in this competence gathers the month's credits.
-            platform::Params p = chave;
-            p.emplace_back(QStringLiteral("VALOR"), dinheiro(valor));
-            p.emplace_back(QStringLiteral("COMPETENCIA"), ctx.Competencia);
-            e.banco().exec(QStringLiteral("UPDATE SIM_DE202 SET DE_FIXADO = DE_FIXADO + :VALOR WHERE ") + condicao
-                               + QStringLiteral(" AND DE_COMPETENCIA = :COMPETENCIA"),
-                           p);
-            return std::nullopt;
-        }
-        return ColunasSim{{QStringLiteral("DE_TIPO_DOCUMENTO"), QStringLiteral("202")},
-                          {QStringLiteral("DE_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                          {QStringLiteral("DE_EXERCICIO"), exercicioSim(ctx)},
-                          {QStringLiteral("DE_CODIGO_ORGAO"), orgao},
-                          {QStringLiteral("DE_CODIGO_UNIDADE"), unidade},
-                          {QStringLiteral("DE_CLASSIFICACAO"), elemento},
-                          {QStringLiteral("DE_ELEMENTO"), dot.text(QStringLiteral("NATNOME"))},
-                          {QStringLiteral("DE_FIXADO"), dinheiro(valor)},
-                          {QStringLiteral("DE_COMPETENCIA"), ctx.Competencia}};
+    d.elementos = elemento::cabecalho(QStringLiteral("DE"), QStringLiteral("202"));
+    d.elementos.push_back(elemento::exercicio(QStringLiteral("DE_EXERCICIO")));
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("DE_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
+                                                           {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
+                                                           {"CLASSIFICACAO", "DOTELEMENTO"},
+                                                           {"ELEMENTO", "NATNOME"}}));
+    elemento::acrescenta(d.elementos, {elemento::valor(QStringLiteral("DE_FIXADO"), QStringLiteral("CADVALOR")),
+                             elemento::competencia(QStringLiteral("DE_COMPETENCIA"))});
+    const QStringList chave = colunas(QStringLiteral("DE_"), {"CODIGO_ORGAO", "CODIGO_UNIDADE", "CLASSIFICACAO"});
+    // Only a key first created in this competence gathers the month's credits;
+    // one sent in another competence is not sent again.
+    d.verifica = [chave](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (r.origem()->isNull(QStringLiteral("NATCOD")))
+            return false;
+        platform::Params p;
+        for (const QString &c : chave)
+            p.emplace_back(c, r.value(c));
+        platform::Params outra = p;
+        outra.emplace_back(QStringLiteral("COMPETENCIA"), e.competencia());
+        const bool enviada =
+            !e.procura(QStringLiteral("SELECT FIRST 1 1 FROM SIM_DE202 WHERE DE_CODIGO_ORGAO IS NOT DISTINCT FROM "
+                                      ":DE_CODIGO_ORGAO AND DE_CODIGO_UNIDADE IS NOT DISTINCT FROM :DE_CODIGO_UNIDADE "
+                                      "AND DE_CLASSIFICACAO IS NOT DISTINCT FROM :DE_CLASSIFICACAO AND "
+                                      "DE_COMPETENCIA IS DISTINCT FROM :COMPETENCIA"),
+                       outra)
+                 .isEmpty();
+        if (!enviada)
+            return true;
+        p.emplace_back(QStringLiteral("DE_COMPETENCIA"), e.competencia());
+        return e.existe(QStringLiteral("SIM_DE202"), p);
     };
+    d.acumula = DescricaoRegistroSim::Acumulo{chave + QStringList{QStringLiteral("DE_COMPETENCIA")},
+                                              QStringLiteral("DE_FIXADO")};
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
         const QString elemento = TextoColunaSim(c, QStringLiteral("DE_CLASSIFICACAO"));
@@ -97,13 +108,7 @@ DescricaoRegistroSim descricaoDE202()
         return AchadoSim{Erro, QStringLiteral("202-Orçamento Depesa"), QStringLiteral("Unidades"), QString(),
                          mensagem, elemento, elemento, std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(r.text(QStringLiteral("DE_EXERCICIO")));
-        for (const char *c : {"DE_CODIGO_ORGAO", "DE_CODIGO_UNIDADE", "DE_CLASSIFICACAO", "DE_ELEMENTO"})
-            l.texto(r.text(QString::fromLatin1(c)));
-        l.valor(r.money(QStringLiteral("DE_FIXADO")));
-    };
-    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("DE_FIXADO")); };
+    d.colunasSomatorio = {QStringLiteral("DE_FIXADO")};
     return d;
 }
 
@@ -120,30 +125,21 @@ DescricaoRegistroSim descricaoPG205()
     d.colunaCompetencia = QStringLiteral("PG_COMPETENCIA");
     d.tipoEntidadeMaximo = 1;
     d.aparteAcimaDoLimite = false;
+    d.forma = FormaEscritorSim::A;
+    d.contadorInicial = 100;
     d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROGRAMAS"), {}}; };
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) -> std::optional<ColunasSim> {
-        SimContexto &ctx = e.contexto();
-        ctx.LinhaSim = 100 + sequencia;
-        const QString codigo = o.text(QStringLiteral("PROCODIGO"));
-        if (e.banco().exists(QStringLiteral("SELECT 1 FROM SIM_PG205 WHERE PG_CODIGO = :CODIGO"),
-                             {{QStringLiteral("CODIGO"), codigo}}))
-            return std::nullopt;
-        // A programme that no run or budget submission has sent yet.
-        if (ctx.GeracaoIniciada == 0)
+    d.elementos = elemento::cabecalho(QStringLiteral("PG"), QStringLiteral("205"));
+    elemento::acrescenta(d.elementos, {elemento::exercicio(QStringLiteral("PG_EXERCICIO")),
+                             elemento::texto(QStringLiteral("PG_CODIGO"), QStringLiteral("PROCODIGO")),
+                             elemento::texto(QStringLiteral("PG_NOME"), QStringLiteral("PRONOME")),
+                             elemento::competencia(QStringLiteral("PG_COMPETENCIA"))});
+    d.chaveIncremental = {QStringLiteral("PG_CODIGO")};
+    // A programme that no run or budget submission has sent yet.
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (e.contexto().GeracaoIniciada == 0
+            && !e.existe(QStringLiteral("SIM_PG205"), {{QStringLiteral("PG_CODIGO"), r.value(QStringLiteral("PG_CODIGO"))}}))
             platform::silentAbort();
-        return ColunasSim{{QStringLiteral("PG_TIPO_DOCUMENTO"), QStringLiteral("205")},
-                          {QStringLiteral("PG_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                          {QStringLiteral("PG_EXERCICIO"), exercicioSim(ctx)},
-                          {QStringLiteral("PG_CODIGO"), codigo},
-                          {QStringLiteral("PG_NOME"), o.text(QStringLiteral("PRONOME"))},
-                          {QStringLiteral("PG_COMPETENCIA"), ctx.Competencia}};
-    };
-    d.gravado = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &) {
-        LinhaRegistroSim l = e.arquivo().novaLinha();
-        l.bruto(exercicioSim(e.contexto()))
-            .texto(o.text(QStringLiteral("PROCODIGO")))
-            .texto(o.text(QStringLiteral("PRONOME")));
-        e.arquivo().adiciona(l);
+        return true;
     };
     return d;
 }
@@ -162,83 +158,68 @@ DescricaoRegistroSim descricaoPA203()
     d.colunaCompetencia = QStringLiteral("PA_COMPETENCIA");
     d.tipoEntidadeMaximo = 1;
     d.aparteAcimaDoLimite = false;
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    // The project's allocations, and the special and extraordinary credits of
+    // its budget line for one that has none yet.
     d.origem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT * FROM PROJETOSATIVIDADES "
-                                          "WHERE EXTRACT(MONTH FROM PRJDATAABERTURA) = :MES"),
-                           mes(ctx)};
+        return ConsultaSim{
+            QStringLiteral("SELECT P.*, "
+                           "(SELECT SUM(T.DOTVALOR) FROM DOTACOES T WHERE T.DOTNUMIDENT = P.PRJNUMIDENT) "
+                           "AS VALOR_DOTACOES, "
+                           "(SELECT SUM(D.CADVALOR) FROM DOTACOES T "
+                           "JOIN CREDITOADICIONALDETALHE D ON T.DOTREDUZIDO = D.CADDOTACAO "
+                           "WHERE T.DOTCODORGAO = P.PRJORGAO AND T.DOTCODUNIDADE = P.PRJUNIDADE AND "
+                           "T.DOTCODTIPO = P.PRJTIPO AND T.DOTCODPROJETO = P.PRJCODIGO AND "
+                           "D.CADTIPO IN ('X', 'E')) AS VALOR_CREDITOS "
+                           "FROM PROJETOSATIVIDADES P WHERE EXTRACT(MONTH FROM P.PRJDATAABERTURA) = :MES"),
+            mes(ctx)};
     };
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) -> std::optional<ColunasSim> {
-        SimContexto &ctx = e.contexto();
-        ctx.LinhaSim = 100 + sequencia;
-        const auto campo = [&](const char *nome) { return o.text(QString::fromLatin1(nome)); };
-        const platform::Params chave{
-            {QStringLiteral("ORGAO"), campo("PRJORGAO")},       {QStringLiteral("UNIDADE"), campo("PRJUNIDADE")},
-            {QStringLiteral("FUNCAO"), campo("PRJFUNCAO")},     {QStringLiteral("SUBFUNCAO"), campo("PRJSUBFUNCAO")},
-            {QStringLiteral("PROGRAMA"), campo("PRJPROGRAMA")}, {QStringLiteral("TIPO"), campo("PRJTIPO")},
-            {QStringLiteral("CODIGO"), campo("PRJCODIGO")}};
-        if (e.banco().exists(QStringLiteral("SELECT 1 FROM SIM_PA203 WHERE PA_CODIGO_ORGAO IS NOT DISTINCT FROM :ORGAO AND "
-                                            "PA_CODIGO_UNIDADE IS NOT DISTINCT FROM :UNIDADE AND PA_CODIGO_FUNCAO IS NOT DISTINCT FROM :FUNCAO AND "
-                                            "PA_CODIGO_SUBFUNCAO IS NOT DISTINCT FROM :SUBFUNCAO AND PA_CODIGO_PROGRAMA IS NOT DISTINCT FROM :PROGRAMA "
-                                            "AND PA_CODIGO_PA IS NOT DISTINCT FROM :TIPO AND PA_NUMERO_PA IS NOT DISTINCT FROM :CODIGO"),
-                             chave))
-            return std::nullopt;
-
-        auto soma = [&](const QString &sql, const platform::Params &p) {
-            auto q = e.banco().query(sql);
-            q.bind(p).exec();
-            return q.next() ? q.money(QStringLiteral("TOTAL")) : Currency();
-        };
-        Currency valor = soma(QStringLiteral("SELECT SUM(DOTVALOR) AS TOTAL FROM DOTACOES WHERE DOTNUMIDENT = :ID"),
-                              {{QStringLiteral("ID"), o.value(QStringLiteral("PRJNUMIDENT"))}});
-        if (valor == Currency()) {
-            // No allocation included yet: the project came by special or extraordinary credits.
-            valor = soma(QStringLiteral("SELECT SUM(D.CADVALOR) AS TOTAL FROM DOTACOES T "
-                                        "JOIN CREDITOADICIONALDETALHE D ON T.DOTREDUZIDO = D.CADDOTACAO "
-                                        "WHERE T.DOTCODORGAO = :ORGAO AND T.DOTCODUNIDADE = :UNIDADE AND "
-                                        "T.DOTCODTIPO = :TIPO AND T.DOTCODPROJETO = :CODIGO AND "
-                                        "D.CADTIPO IN ('X', 'E')"),
-                         {{QStringLiteral("ORGAO"), campo("PRJORGAO")},
-                          {QStringLiteral("UNIDADE"), campo("PRJUNIDADE")},
-                          {QStringLiteral("TIPO"), campo("PRJTIPO")},
-                          {QStringLiteral("CODIGO"), campo("PRJCODIGO")}});
-        }
-        QString descricao = RemoveCaracteresInvalidos(campo("PRJOBJETO").left(255));
-        if (descricao.size() < 20)
-            descricao = campo("PRJNOME");
-        return ColunasSim{{QStringLiteral("PA_TIPO_DOCUMENTO"), QStringLiteral("203")},
-                          {QStringLiteral("PA_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                          {QStringLiteral("PA_EXERCICIO"), exercicioSim(ctx)},
-                          {QStringLiteral("PA_CODIGO_ORGAO"), campo("PRJORGAO")},
-                          {QStringLiteral("PA_CODIGO_UNIDADE"), campo("PRJUNIDADE")},
-                          {QStringLiteral("PA_CODIGO_FUNCAO"), campo("PRJFUNCAO")},
-                          {QStringLiteral("PA_CODIGO_SUBFUNCAO"), campo("PRJSUBFUNCAO")},
-                          {QStringLiteral("PA_CODIGO_PROGRAMA"), campo("PRJPROGRAMA")},
-                          {QStringLiteral("PA_CODIGO_PA"), campo("PRJTIPO")},
-                          {QStringLiteral("PA_NUMERO_PA"), campo("PRJCODIGO")},
-                          {QStringLiteral("PA_NUMERO_SUBPA"), campo("PRJSUBCODIGO")},
-                          {QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"), TipoOrcamentoSim(campo("PRJFUNCAO"))},
-                          {QStringLiteral("PA_NOME_PA"), campo("PRJNOME")},
-                          {QStringLiteral("PA_DESCRICAO_PA"), descricao},
-                          {QStringLiteral("PA_VALOR"), dinheiro(valor)},
-                          {QStringLiteral("PA_COMPETENCIA"), ctx.Competencia}};
-    };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+    d.elementos = elemento::cabecalho(QStringLiteral("PA"), QStringLiteral("203"));
+    d.elementos.push_back(elemento::exercicio(QStringLiteral("PA_EXERCICIO")));
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("PA_"), {{"CODIGO_ORGAO", "PRJORGAO"},
+                                                           {"CODIGO_UNIDADE", "PRJUNIDADE"},
+                                                           {"CODIGO_FUNCAO", "PRJFUNCAO"},
+                                                           {"CODIGO_SUBFUNCAO", "PRJSUBFUNCAO"},
+                                                           {"CODIGO_PROGRAMA", "PRJPROGRAMA"},
+                                                           {"CODIGO_PA", "PRJTIPO"},
+                                                           {"NUMERO_PA", "PRJCODIGO"},
+                                                           {"NUMERO_SUBPA", "PRJSUBCODIGO"}}));
+    elemento::acrescenta(d.elementos,
+               {elemento::texto(QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"),
+                                [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                    return QVariant(TipoOrcamentoSim(r.text(QStringLiteral("PA_CODIGO_FUNCAO"))));
+                                }),
+                elemento::texto(QStringLiteral("PA_NOME_PA"), QStringLiteral("PRJNOME")),
+                // The object's valid characters; the name when fewer than 20 remain.
+                elemento::texto(QStringLiteral("PA_DESCRICAO_PA"),
+                                [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                    const QString descricao = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PRJOBJETO")).left(255));
+                                    return QVariant(descricao.size() < 20 ? r.text(QStringLiteral("PA_NOME_PA"))
+                                                                          : descricao);
+                                }),
+                elemento::valor(QStringLiteral("PA_VALOR"),
+                                [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                    const Currency dotacoes =
+                                        Currency::fromVariant(r.origem()->value(QStringLiteral("VALOR_DOTACOES")));
+                                    return QVariant::fromValue(
+                                        dotacoes != Currency()
+                                            ? dotacoes
+                                            : Currency::fromVariant(r.origem()->value(QStringLiteral("VALOR_CREDITOS"))));
+                                }),
+                elemento::competencia(QStringLiteral("PA_COMPETENCIA"))});
+    d.chaveIncremental = colunas(QStringLiteral("PA_"), {"CODIGO_ORGAO", "CODIGO_UNIDADE", "CODIGO_FUNCAO",
+                                                         "CODIGO_SUBFUNCAO", "CODIGO_PROGRAMA", "CODIGO_PA",
+                                                         "NUMERO_PA"});
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
         if (ClassificaRecusaSim(mensagem) != RecusaSim::Outra)
             return std::nullopt;
-        const QString pa = o.text(QStringLiteral("PRJTIPO")) + o.text(QStringLiteral("PRJCODIGO"));
+        const QString pa = TextoColunaSim(c, QStringLiteral("PA_CODIGO_PA")) + TextoColunaSim(c, QStringLiteral("PA_NUMERO_PA"));
         return AchadoSim{Erro, QStringLiteral("203-P-A"), QStringLiteral("P-A"), QString(), mensagem, pa, pa,
                          std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(r.text(QStringLiteral("PA_EXERCICIO")));
-        for (const char *c : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
-                              "PA_CODIGO_PROGRAMA", "PA_CODIGO_PA", "PA_NUMERO_PA", "PA_NUMERO_SUBPA",
-                              "PA_CODIGO_TIPO_ORCAMENTO", "PA_NOME_PA", "PA_DESCRICAO_PA"})
-            l.texto(r.text(QString::fromLatin1(c)));
-        l.valor(r.money(QStringLiteral("PA_VALOR")));
-    };
-    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("PA_VALOR")); };
+    d.colunasSomatorio = {QStringLiteral("PA_VALOR")};
     return d;
 }
 
@@ -246,10 +227,10 @@ DescricaoRegistroSim descricaoPA203()
 
 // The revenue code: ORC_DETALHE when it has the 15 characters of a detailed
 // item, else the nature code.
-QString codigoReceita(const platform::Query &o)
+QString codigoReceita(const RegistroSim &r)
 {
-    const QString detalhe = o.text(QStringLiteral("ORC_DETALHE"));
-    return detalhe.size() == 15 ? detalhe : o.text(QStringLiteral("ORCNATUREZARECEITA"));
+    const QString detalhe = r.campo(QStringLiteral("ORC_DETALHE"));
+    return detalhe.size() == 15 ? detalhe : r.campo(QStringLiteral("ORCNATUREZARECEITA"));
 }
 
 DescricaoRegistroSim descricaoRE201()
@@ -263,6 +244,8 @@ DescricaoRegistroSim descricaoRE201()
     d.divisorPasso = 0;
     d.tabela = QStringLiteral("SIM_RE201");
     d.colunaCompetencia = QStringLiteral("RE_COMPETENCIA");
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
     d.origem = [](const SimContexto &ctx) {
         platform::Params p = mes(ctx);
         p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
@@ -272,45 +255,48 @@ DescricaoRegistroSim descricaoRE201()
                                           "EXTRACT(YEAR FROM P.PREDATA) = :ANO AND P.PREVALOR = 0"),
                            p};
     };
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) -> std::optional<ColunasSim> {
-        SimContexto &ctx = e.contexto();
-        ctx.LinhaSim = 100 + sequencia;
-        const FonteSim fonte = FonteSimDe(ctx, e.banco(), o.text(QStringLiteral("PREFONTERECURSO")));
-        const QString codigo = codigoReceita(o);
-        return ColunasSim{{QStringLiteral("RE_TIPO_DOCUMENTO"), QStringLiteral("201")},
-                          {QStringLiteral("RE_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                          {QStringLiteral("RE_EXERCICIO"), exercicioSim(ctx)},
-                          {QStringLiteral("RE_CODIGO_ORGAO"), o.text(QStringLiteral("ORCORGAO"))},
-                          {QStringLiteral("RE_CODIGO_UNIDADE"), o.text(QStringLiteral("ORCUNIDADE"))},
-                          {QStringLiteral("RE_CODIGO_RUBRICA"), codigo.left(12)},
-                          {QStringLiteral("RE_CD_RUBRICA_COM"), codigo.mid(12, 3)},
-                          {QStringLiteral("RE_GRUPO_FONTE"), fonte.grupo},
-                          {QStringLiteral("RE_ESPECIFICA_FONTE"), fonte.especificacao},
-                          {QStringLiteral("RE_DESCRICAO"), o.text(QStringLiteral("ORCNOME")).left(120)},
-                          {QStringLiteral("RE_PREVISAO"), dinheiro(Currency())},
-                          {QStringLiteral("RE_COMPETENCIA"), ctx.Competencia},
-                          {QStringLiteral("TPENVIO"), QStringLiteral("M")}};
-    };
+    // Read back, so that the file holds the staged rows only: the code whole
+    // in the line, split 12 + 3 in the history; the description cleaned in
+    // the line only.
+    d.elementos = elemento::cabecalho(QStringLiteral("RE"), QStringLiteral("201"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::exercicio(QStringLiteral("RE_EXERCICIO")),
+         elemento::texto(QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("ORCORGAO")),
+         elemento::texto(QStringLiteral("RE_CODIGO_UNIDADE"), QStringLiteral("ORCUNIDADE")),
+         elemento::gravado(elemento::texto(QStringLiteral("RE_CODIGO_RUBRICA"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(codigoReceita(r).left(12));
+                                           })),
+         elemento::gravado(elemento::texto(QStringLiteral("RE_CD_RUBRICA_COM"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(codigoReceita(r).mid(12, 3));
+                                           })),
+         elemento::linha(FormaLinhaSim::Texto,
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(r.text(QStringLiteral("RE_CODIGO_RUBRICA"))
+                                             + r.text(QStringLiteral("RE_CD_RUBRICA_COM")));
+                         }),
+         elemento::grupoFonte(QStringLiteral("RE_GRUPO_FONTE"), QStringLiteral("PREFONTERECURSO")),
+         elemento::especificaFonte(QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral("PREFONTERECURSO")),
+         elemento::gravado(elemento::texto(QStringLiteral("RE_DESCRICAO"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(r.campo(QStringLiteral("ORCNOME")).left(120));
+                                           })),
+         elemento::linha(FormaLinhaSim::Texto,
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(RemoveCaracteresInvalidos(r.text(QStringLiteral("RE_DESCRICAO"))));
+                         }),
+         elemento::fixo(QStringLiteral("RE_PREVISAO"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
+         elemento::competencia(QStringLiteral("RE_COMPETENCIA")), elemento::envio()});
+    // A row refused by a key is missing from the history and the file: a
+    // warning with the database's text; any other refusal is an error.
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
-        if (ClassificaRecusaSim(mensagem) != RecusaSim::Outra)
-            return std::nullopt;
         const QString natureza = o.text(QStringLiteral("ORCNATUREZARECEITA"));
-        return AchadoSim{Erro, QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"),
-                         QString(), mensagem, natureza, natureza, std::nullopt};
-    };
-    // The line of a staged row only, so that the file and the history agree.
-    d.gravado = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c) {
-        LinhaRegistroSim l = e.arquivo().novaLinha();
-        l.bruto(exercicioSim(e.contexto()))
-            .texto(o.text(QStringLiteral("ORCORGAO")))
-            .texto(o.text(QStringLiteral("ORCUNIDADE")))
-            .texto(codigoReceita(o))
-            .texto(TextoColunaSim(c, QStringLiteral("RE_GRUPO_FONTE")))
-            .texto(TextoColunaSim(c, QStringLiteral("RE_ESPECIFICA_FONTE")))
-            .texto(RemoveCaracteresInvalidos(o.text(QStringLiteral("ORCNOME"))).left(120))
-            .valor(Currency());
-        e.arquivo().adiciona(l);
+        return AchadoSim{ClassificaRecusaSim(mensagem) == RecusaSim::Outra ? Erro : OcorrenciaAviso,
+                         QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"), QString(),
+                         mensagem, natureza, natureza, std::nullopt};
     };
     return d;
 }
@@ -340,16 +326,41 @@ const QString selecaoEP = QStringLiteral(
     "JOIN FONTERECURSO F ON P.DPFCODFONTE = F.FONCOD JOIN NATUREZADESPESA E ON E.NATCOD = P.DPFELEMENTO "
     "WHERE P.DPFVALOR = 0 AND EXTRACT(MONTH FROM P.DPFDATA) = :MES3");
 
+bool doCredito(const RegistroSim &r)
+{
+    return r.campo(QStringLiteral("ORIGEM_EP")) == QLatin1String("C");
+}
+
+// The month's transfers of an appropriation debited from a source.
 Currency somaTransferencias(ExecucaoRegistroSim &e, const QVariant &dotacao, const QString &fonte)
 {
-    auto q = e.banco().query(QStringLiteral("SELECT SUM(DFTVALOR) AS TOTAL FROM DOTACOESFONTETRANSFERENCIA "
-                                            "WHERE DFTDOTACAO = :DOT AND EXTRACT(MONTH FROM DFTDATA) = :MES AND "
-                                            "DFTFONTEDEBITO = :FONTE"));
-    q.bind(QStringLiteral("DOT"), dotacao)
-        .bind(QStringLiteral("MES"), e.contexto().mesCompetencia().toInt())
-        .bind(QStringLiteral("FONTE"), fonte)
-        .exec();
-    return q.next() ? q.money(QStringLiteral("TOTAL")) : Currency();
+    const QVariantList &soma = e.procura(
+        QStringLiteral("SELECT SUM(DFTVALOR) FROM DOTACOESFONTETRANSFERENCIA "
+                       "WHERE DFTDOTACAO = :DOT AND EXTRACT(MONTH FROM DFTDATA) = :MES AND DFTFONTEDEBITO = :FONTE"),
+        {{QStringLiteral("DOT"), dotacao},
+         {QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()},
+         {QStringLiteral("FONTE"), fonte}});
+    return soma.isEmpty() ? Currency() : Currency::fromVariant(soma.first());
+}
+
+// A credit's row: the first such credit of its appropriation and source plus
+// the month's transfers; a new source's: its transfers, when above 0.
+QVariant valorEP(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
+    if (!doCredito(r)) {
+        const Currency transferido = somaTransferencias(e, r.origem()->value(QStringLiteral("DPFREDUZIDO")), fonte);
+        return QVariant::fromValue(transferido > Currency() ? transferido : Currency());
+    }
+    const QVariant dotacao = r.origem()->value(QStringLiteral("CADDOTACAO"));
+    const QVariantList &primeiro = e.procura(QStringLiteral("SELECT FIRST 1 D.CADVALOR ") + creditosEspeciaisDoMes
+                                                 + condicaoCreditosEspeciais
+                                                 + QStringLiteral(" AND D.CADDOTACAO = :DOT AND D.CADFONTERECURSO = :FONTE"),
+                                             {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()},
+                                              {QStringLiteral("DOT"), dotacao},
+                                              {QStringLiteral("FONTE"), fonte}});
+    const Currency credito = primeiro.isEmpty() ? Currency() : Currency::fromVariant(primeiro.first());
+    return QVariant::fromValue(credito + somaTransferencias(e, dotacao, fonte));
 }
 
 DescricaoRegistroSim descricaoEP204()
@@ -363,80 +374,61 @@ DescricaoRegistroSim descricaoEP204()
     d.tabela = QStringLiteral("SIM_EP2004");
     d.colunaCompetencia = QStringLiteral("EP_COMPETENCIA");
     d.tipoEntidadeMaximo = 1;
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
     d.origem = [](const SimContexto &ctx) {
         const int m = ctx.mesCompetencia().toInt();
         return ConsultaSim{selecaoEP,
                            {{QStringLiteral("MES"), m}, {QStringLiteral("MES2"), m}, {QStringLiteral("MES3"), m}}};
     };
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int sequencia) -> std::optional<ColunasSim> {
-        SimContexto &ctx = e.contexto();
-        ctx.LinhaSim = 100 + sequencia;
-        const auto campo = [&](const char *nome) { return o.text(QString::fromLatin1(nome)); };
-        const bool doCredito = campo("ORIGEM_EP") == QLatin1String("C");
-        const QString codFonte = campo("DPFCODFONTE");
-        const FonteSim fonte = FonteSimDe(ctx, e.banco(), codFonte);
-        // A credit's row is looked up by FONVINCULACAO and FONESPECIFICACAO of the source registry.
-        const QString grupoBusca = doCredito ? campo("FONVINCULACAO") : fonte.grupo;
-        const QString especBusca = doCredito ? campo("FONESPECIFICACAO") : fonte.especificacao;
-        if (e.banco().exists(QStringLiteral("SELECT 1 FROM SIM_EP2004 WHERE EP_CODIGO_ORGAO IS NOT DISTINCT FROM :ORGAO AND "
-                                            "EP_CODIGO_UNIDADE IS NOT DISTINCT FROM :UNIDADE AND EP_CODIGO_PA IS NOT DISTINCT FROM :TIPO AND "
-                                            "EP_NUMERO_PA IS NOT DISTINCT FROM :PROJETO AND EP_ELEMENTO IS NOT DISTINCT FROM :ELEMENTO AND "
-                                            "EP_GRUPO_FONTE IS NOT DISTINCT FROM :GRUPO AND EP_ESPECIFICA_FONTE IS NOT DISTINCT FROM :ESPEC"),
-                             {{QStringLiteral("ORGAO"), campo("DOTCODORGAO")},
-                              {QStringLiteral("UNIDADE"), campo("DOTCODUNIDADE")},
-                              {QStringLiteral("TIPO"), campo("DOTCODTIPO")},
-                              {QStringLiteral("PROJETO"), campo("DOTCODPROJETO")},
-                              {QStringLiteral("ELEMENTO"), campo("DOTELEMENTO")},
-                              {QStringLiteral("GRUPO"), grupoBusca},
-                              {QStringLiteral("ESPEC"), especBusca}}))
-            return std::nullopt;
-
-        Currency valor;
-        QString envio;
-        if (doCredito) {
-            if (campo("CADTIPO") == QLatin1String("E"))
-                ctx.MarcaCreditoEspecial = QStringLiteral("X");
-            auto primeiro = e.banco().query(QStringLiteral("SELECT FIRST 1 D.CADVALOR ") + creditosEspeciaisDoMes
-                                            + QStringLiteral(" AND D.CADDOTACAO = :DOT AND D.CADFONTERECURSO = :FONTE"));
-            primeiro.bind(QStringLiteral("MES"), ctx.mesCompetencia().toInt())
-                .bind(QStringLiteral("DOT"), o.value(QStringLiteral("CADDOTACAO")))
-                .bind(QStringLiteral("FONTE"), codFonte)
-                .exec();
-            if (primeiro.next())
-                valor = primeiro.money(QStringLiteral("CADVALOR"));
-            valor += somaTransferencias(e, o.value(QStringLiteral("CADDOTACAO")), codFonte);
-            envio = QStringLiteral("M");
-        } else {
-            const Currency transferido = somaTransferencias(e, o.value(QStringLiteral("DPFREDUZIDO")), codFonte);
-            if (transferido > Currency())
-                valor = transferido;
-            else
-                e.achado({Erro, QStringLiteral("Dotação"), QStringLiteral("Dotação p/ Fonte"), QString(),
-                          QStringLiteral("Nova fonte em DOTAÇÃO sem movimentação do recurso"), codFonte,
-                          campo("DPFREDUZIDO") + u'-' + codFonte, std::nullopt});
-            envio = QStringLiteral("F");
+    d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
+    d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
+    elemento::acrescenta(d.elementos, textos(QStringLiteral("EP_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
+                                                           {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
+                                                           {"CODIGO_FUNCAO", "DOTCODFUNCAO"},
+                                                           {"CODIGO_SUBFUNCAO", "DOTCODSUBFUNCAO"},
+                                                           {"CODIGO_PROGRAMA", "DOTCODPROGRAMA"},
+                                                           {"CODIGO_PA", "DOTCODTIPO"},
+                                                           {"NUMERO_PA", "DOTCODPROJETO"},
+                                                           {"NUMERO_SUBPA", "DOTCODSUBPROJETO"},
+                                                           {"ELEMENTO", "DOTELEMENTO"}}));
+    elemento::acrescenta(d.elementos,
+               {elemento::grupoFonte(QStringLiteral("EP_GRUPO_FONTE"), QStringLiteral("DPFCODFONTE")),
+                elemento::especificaFonte(QStringLiteral("EP_ESPECIFICA_FONTE"), QStringLiteral("DPFCODFONTE")),
+                elemento::valor(QStringLiteral("EP_VALOR"), valorEP),
+                elemento::competencia(QStringLiteral("EP_COMPETENCIA")),
+                elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"),
+                                                  [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                                      return QVariant(doCredito(r) ? QStringLiteral("M")
+                                                                                   : QStringLiteral("F"));
+                                                  }))});
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        // Sent in any competence: a credit's row is looked up by FONVINCULACAO
+        // and FONESPECIFICACAO of the source registry.
+        const bool credito = doCredito(r);
+        platform::Params chave;
+        for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_ELEMENTO"})
+            chave.emplace_back(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
+        chave.emplace_back(QStringLiteral("EP_GRUPO_FONTE"),
+                           credito ? r.campo(QStringLiteral("FONVINCULACAO")) : r.text(QStringLiteral("EP_GRUPO_FONTE")));
+        chave.emplace_back(QStringLiteral("EP_ESPECIFICA_FONTE"),
+                           credito ? r.campo(QStringLiteral("FONESPECIFICACAO")) : r.text(QStringLiteral("EP_ESPECIFICA_FONTE")));
+        if (e.existe(QStringLiteral("SIM_EP2004"), chave))
+            return false;
+        if (credito) {
+            if (r.campo(QStringLiteral("CADTIPO")) == QLatin1String("E"))
+                e.contexto().MarcaCreditoEspecial = QStringLiteral("X");
+        } else if (r.money(QStringLiteral("EP_VALOR")) == Currency()) {
+            const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
+            e.achado({Erro, QStringLiteral("Dotação"), QStringLiteral("Dotação p/ Fonte"), QString(),
+                      QStringLiteral("Nova fonte em DOTAÇÃO sem movimentação do recurso"), fonte,
+                      r.campo(QStringLiteral("DPFREDUZIDO")) + u'-' + fonte, std::nullopt});
         }
-        return ColunasSim{{QStringLiteral("EP_TIPO_DOCUMENTO"), QStringLiteral("204")},
-                          {QStringLiteral("EP_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                          {QStringLiteral("EP_EXERCICIO"), exercicioSim(ctx)},
-                          {QStringLiteral("EP_CODIGO_ORGAO"), campo("DOTCODORGAO")},
-                          {QStringLiteral("EP_CODIGO_UNIDADE"), campo("DOTCODUNIDADE")},
-                          {QStringLiteral("EP_CODIGO_FUNCAO"), campo("DOTCODFUNCAO")},
-                          {QStringLiteral("EP_CODIGO_SUBFUNCAO"), campo("DOTCODSUBFUNCAO")},
-                          {QStringLiteral("EP_CODIGO_PROGRAMA"), campo("DOTCODPROGRAMA")},
-                          {QStringLiteral("EP_CODIGO_PA"), campo("DOTCODTIPO")},
-                          {QStringLiteral("EP_NUMERO_PA"), campo("DOTCODPROJETO")},
-                          {QStringLiteral("EP_NUMERO_SUBPA"), campo("DOTCODSUBPROJETO")},
-                          {QStringLiteral("EP_ELEMENTO"), campo("DOTELEMENTO")},
-                          {QStringLiteral("EP_GRUPO_FONTE"), fonte.grupo},
-                          {QStringLiteral("EP_ESPECIFICA_FONTE"), fonte.especificacao},
-                          {QStringLiteral("EP_VALOR"), dinheiro(valor)},
-                          {QStringLiteral("EP_COMPETENCIA"), ctx.Competencia},
-                          {QStringLiteral("TPENVIO"), envio}};
+        return true;
     };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
-        const QString elemento = o.text(QStringLiteral("DOTELEMENTO"));
+        const QString elemento = TextoColunaSim(c, QStringLiteral("EP_ELEMENTO"));
         switch (ClassificaRecusaSim(mensagem)) {
         case RecusaSim::ChaveEstrangeira:
             return AchadoSim{Erro, QStringLiteral("204-Elementos"), QStringLiteral("Unidades"), QString(),
@@ -450,13 +442,8 @@ DescricaoRegistroSim descricaoEP204()
         return AchadoSim{Erro, QStringLiteral("204-Elementos"), QStringLiteral("Elementos"), QString(), mensagem,
                          elemento, elemento, std::nullopt};
     };
-    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(r.text(QStringLiteral("EP_EXERCICIO")));
-        for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_FUNCAO", "EP_CODIGO_SUBFUNCAO",
-                              "EP_CODIGO_PROGRAMA", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_NUMERO_SUBPA",
-                              "EP_ELEMENTO", "EP_GRUPO_FONTE", "EP_ESPECIFICA_FONTE"})
-            l.texto(r.text(QString::fromLatin1(c)));
-        l.valor(r.money(QStringLiteral("EP_VALOR")));
+    // A specification of the wrong length is logged on its file line and sent all the same.
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &) {
         const QString espec = r.text(QStringLiteral("EP_ESPECIFICA_FONTE"));
         if (e.contexto().anoCompetencia().toInt() > 2018 && espec.size() != 9)
             e.achado({Erro, QStringLiteral("204-Orçamento Despesa"), QStringLiteral("Orçamento Despesa"),
@@ -464,7 +451,7 @@ DescricaoRegistroSim descricaoEP204()
                       QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM"), espec,
                       espec + QStringLiteral(" - ") + r.text(QStringLiteral("EP_ELEMENTO")), e.linhas() + 1});
     };
-    d.valor = [](const RegistroSim &r) { return r.money(QStringLiteral("EP_VALOR")); };
+    d.colunasSomatorio = {QStringLiteral("EP_VALOR")};
     return d;
 }
 

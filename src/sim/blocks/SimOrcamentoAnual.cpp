@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
@@ -36,17 +37,6 @@ void apagaTabelas(platform::Database &db, const QStringList &tabelas)
         db.exec(QStringLiteral("DELETE FROM ") + t);
 }
 
-QVariant dinheiro(const Currency &valor)
-{
-    return QVariant::fromValue(valor);
-}
-
-int dataInteira(const QVariant &valor)
-{
-    const QDate data = valor.toDate();
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-}
-
 // percentual% of total, rounded half away from zero to 1/10000.
 Currency percentualDe(const Currency &percentual, const Currency &total)
 {
@@ -61,23 +51,101 @@ Currency percentualDe(const Currency &percentual, const Currency &total)
     return Currency::fromUnits(static_cast<std::int64_t>(q));
 }
 
-// A staged row of the submission: the kind's code, the municipality and the
-// exercise, the kind's own columns, then the competence 00YYYY.
-ColunasSim colunasOrcamento(const SimContexto &ctx, const QString &prefixo, const QString &codigo,
-                            ColunasSim proprias)
+// --- Elements of the submission's kinds --------------------------------------
+
+// A field of the row's source row (staging and shape A lines only).
+QString campoOrigem(const RegistroSim &r, const QString &campo)
 {
-    ColunasSim c{{prefixo + QStringLiteral("_TIPO_DOCUMENTO"), codigo},
-                 {prefixo + QStringLiteral("_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                 {prefixo + QStringLiteral("_EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")}};
-    c.insert(c.end(), proprias.begin(), proprias.end());
-    c.emplace_back(prefixo + QStringLiteral("_COMPETENCIA"), QStringLiteral("00") + ctx.anoCompetencia());
-    return c;
+    return r.origem()->text(campo);
 }
 
-// Delphi's Pos(sub, text) > 0.
-bool ocorreEm(const QString &parte, const QString &texto)
+bool pseudoRegistro(const RegistroSim &r)
 {
-    return !parte.isEmpty() && texto.contains(parte);
+    return r.origem()->integer(QStringLiteral("PSEUDO")) != 0;
+}
+
+// Line-only elements: a source field as it is, "0" followed by it, a staged
+// column cleaned by RemoveCaracteresInvalidos, a staged amount in cents form.
+ElementoSim linhaDoCampo(const QString &campo)
+{
+    return elemento::linha(FormaLinhaSim::Texto,
+                 [campo](ExecucaoRegistroSim &, const RegistroSim &r) { return QVariant(campoOrigem(r, campo)); });
+}
+
+ElementoSim linhaComZero(const QString &campo)
+{
+    return elemento::linha(FormaLinhaSim::Texto,
+                 [campo](ExecucaoRegistroSim &, const RegistroSim &r) { return QVariant(u'0' + campoOrigem(r, campo)); });
+}
+
+ElementoSim limpo(const QString &coluna)
+{
+    return elemento::linha(FormaLinhaSim::Texto, [coluna](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(RemoveCaracteresInvalidos(r.text(coluna)));
+    });
+}
+
+ElementoSim centavos(const QString &coluna)
+{
+    return elemento::linha(FormaLinhaSim::Bruto, [coluna](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(ValorCentavosOrcamentoSim(r.money(coluna)));
+    });
+}
+
+// The group and specification of a resource source: from the 2019 exercise on
+// the code's first character and the nine after it, before that the source
+// registry's FONVINCULACAO and FONESPECIFICACAO.
+ElementoSim grupoFonteOrcamento(const QString &coluna, const QString &campoCodigo)
+{
+    return elemento::texto(coluna, [campoCodigo](ExecucaoRegistroSim &e, const RegistroSim &r) {
+        return QVariant(e.contexto().Exercicio >= 2019 ? campoOrigem(r, campoCodigo).left(1)
+                                                       : campoOrigem(r, QStringLiteral("FONVINCULACAO")));
+    });
+}
+
+ElementoSim especificaFonteOrcamento(const QString &coluna, const QString &campoCodigo)
+{
+    return elemento::texto(coluna, [campoCodigo](ExecucaoRegistroSim &e, const RegistroSim &r) {
+        return QVariant(e.contexto().Exercicio >= 2019 ? campoOrigem(r, campoCodigo).mid(1, 9)
+                                                       : campoOrigem(r, QStringLiteral("FONESPECIFICACAO")));
+    });
+}
+
+// A kind of the submission: its code and the municipality (staged only), the
+// exercise, its own elements, then the competence 00YYYY. A line that takes
+// the exercise from the window rather than from the row keeps the stored one
+// out of it.
+std::vector<ElementoSim> elementosOrcamento(const QString &prefixo, const QString &codigo, bool exercicioDaJanela,
+                                            std::initializer_list<ElementoSim> proprios)
+{
+    std::vector<ElementoSim> r = elemento::cabecalho(prefixo, codigo);
+    const QString coluna = prefixo + QStringLiteral("_EXERCICIO");
+    if (exercicioDaJanela) {
+        r.push_back(elemento::gravado(elemento::exercicio(coluna)));
+        r.push_back(elemento::linha(FormaLinhaSim::Bruto, [](ExecucaoRegistroSim &e, const RegistroSim &) {
+            return QVariant(e.contexto().anoCompetencia() + QStringLiteral("00"));
+        }));
+    } else {
+        r.push_back(elemento::exercicio(coluna));
+    }
+    r.insert(r.end(), proprios);
+    r.push_back(elemento::competencia(prefixo + QStringLiteral("_COMPETENCIA")));
+    return r;
+}
+
+// 1 when the unit (organ and unit expressions of the source) is in SIM_UO104
+// under the competence :COMPETENCIA, as UNIDADE_NO_HISTORICO.
+QString unidadeNoHistoricoSql(const QString &orgao, const QString &unidade)
+{
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM SIM_UO104 UH WHERE UH.UO_CODIGO_ORGAO = %1 AND "
+                          "UH.UO_CODIGO_UNIDADE = %2 AND UH.UO_COMPETENCIA = :COMPETENCIA) THEN 1 ELSE 0 END "
+                          "AS UNIDADE_NO_HISTORICO")
+        .arg(orgao, unidade);
+}
+
+bool unidadeNoHistorico(const RegistroSim &r)
+{
+    return r.origem()->integer(QStringLiteral("UNIDADE_NO_HISTORICO")) != 0;
 }
 
 }
@@ -155,28 +223,6 @@ void GeracaoOrcamentoSim::registra(const QString &arquivo, const QString &nome, 
                {QStringLiteral("NOME"), nome},
                {QStringLiteral("SOMATORIO"), SomatorioSim(somatorio)},
                {QStringLiteral("MESANO"), competencia()}});
-}
-
-bool GeracaoOrcamentoSim::orgaoNoHistorico(const QString &orgao)
-{
-    return m_db.exists(QStringLiteral("SELECT 1 FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = :O AND OR_COMPETENCIA = :C"),
-                       {{QStringLiteral("O"), orgao}, {QStringLiteral("C"), competencia()}});
-}
-
-bool GeracaoOrcamentoSim::unidadeNoHistorico(const QString &orgao, const QString &unidade)
-{
-    return m_db.exists(QStringLiteral("SELECT 1 FROM SIM_UO104 WHERE UO_CODIGO_ORGAO = :O AND UO_CODIGO_UNIDADE = :U "
-                                      "AND UO_COMPETENCIA = :C"),
-                       {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade},
-                        {QStringLiteral("C"), competencia()}});
-}
-
-std::pair<QString, QString> GeracaoOrcamentoSim::fonte(const QString &codigo, const QString &vinculacao,
-                                                       const QString &especificacao) const
-{
-    if (m_ctx.Exercicio >= 2019)
-        return {codigo.left(1), codigo.mid(1, 9)};
-    return {vinculacao, especificacao};
 }
 
 void GeracaoOrcamentoSim::alteracoesDeEstrutura()
@@ -416,20 +462,23 @@ void GeracaoOrcamentoSim::passoLei()
             para(QStringLiteral("Falta Informar Dados da Lei Orçamentária Anual-LOA. "));
     };
     d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM LEIMUNICIPAL"), {}}; };
-    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &lei, int) -> std::optional<ColunasSim> {
-        const Currency percentual = lei.money(QStringLiteral("LEIPERCENTUAL"));
-        return colunasOrcamento(m_ctx, QStringLiteral("DO"), QStringLiteral("200"),
-                                {{QStringLiteral("DO_NUMERO_LEI"), lei.value(QStringLiteral("LEINUMERO"))},
-                                 {QStringLiteral("DO_TOTAL_FIXADO"), dinheiro(m_despesa)},
-                                 {QStringLiteral("DO_PERCENT_SUPEMENTA"), dinheiro(percentual)},
-                                 {QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA"),
-                                  dinheiro(percentualDe(percentual, m_despesa))},
-                                 {QStringLiteral("DO_DATA_ENVIO"),
-                                  dataInteira(lei.value(QStringLiteral("LEIDATAENVIOCAM")))},
-                                 {QStringLiteral("DO_DATA_APROVA"),
-                                  dataInteira(lei.value(QStringLiteral("LEIDATAAPROVACAM")))},
-                                 {QStringLiteral("D0_DAT_PUBLICACAO"), dataInteira(lei.value(QStringLiteral("LEIDATA")))}});
-    };
+    // A law without a number stays null, for the table's key to refuse it.
+    ElementoSim numero = elemento::texto(QStringLiteral("DO_NUMERO_LEI"), QStringLiteral("LEINUMERO"));
+    numero.tipo = TipoElementoSim::Original;
+    d.elementos = elementosOrcamento(
+        QStringLiteral("DO"), QStringLiteral("200"), false,
+        {numero,
+         elemento::valor(QStringLiteral("DO_TOTAL_FIXADO"),
+                         [this](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant::fromValue(m_despesa); }),
+         elemento::valor(QStringLiteral("DO_PERCENT_SUPEMENTA"), QStringLiteral("LEIPERCENTUAL")),
+         elemento::valor(QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA"),
+                         [this](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant::fromValue(
+                                 percentualDe(r.money(QStringLiteral("DO_PERCENT_SUPEMENTA")), m_despesa));
+                         }),
+         elemento::data(QStringLiteral("DO_DATA_ENVIO"), QStringLiteral("LEIDATAENVIOCAM")),
+         elemento::data(QStringLiteral("DO_DATA_APROVA"), QStringLiteral("LEIDATAAPROVACAM")),
+         elemento::data(QStringLiteral("D0_DAT_PUBLICACAO"), QStringLiteral("LEIDATA"))});
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &lei, const ColunasSim &,
                            const QString &textoBanco, int n) -> std::optional<AchadoSim> {
         const QString numero = lei.text(QStringLiteral("LEINUMERO"));
@@ -438,16 +487,6 @@ void GeracaoOrcamentoSim::passoLei()
             return AchadoSim{OcorrenciaAviso, gestor, gestor, QString(), QStringLiteral("Registro já Existe no Banco"),
                              numero, numero, n};
         return AchadoSim{OcorrenciaErro, gestor, gestor, QString(), textoBanco, numero, numero, n};
-    };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(r.text(QStringLiteral("DO_EXERCICIO")))
-            .texto(r.text(QStringLiteral("DO_NUMERO_LEI")))
-            .valor(r.money(QStringLiteral("DO_TOTAL_FIXADO")))
-            .valor(r.money(QStringLiteral("DO_PERCENT_SUPEMENTA")))
-            .valor(r.money(QStringLiteral("DO_VALOR_TOTAL_SUPLEMENTA")))
-            .numero(r.integer(QStringLiteral("DO_DATA_ENVIO")))
-            .numero(r.integer(QStringLiteral("DO_DATA_APROVA")))
-            .numero(r.integer(QStringLiteral("D0_DAT_PUBLICACAO")));
     };
     d.pasta = [this](ExecucaoRegistroSim &) {
         if (m_ctx.TipoEntidadeSim > 2) {
@@ -470,76 +509,71 @@ void GeracaoOrcamentoSim::passoOrgaos()
     const bool prefeitura = m_ctx.TipoEntidadeSim == 1;
     int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0;
 
-    // The organ's line (its phone and fax in full) and its staged row.
-    const auto orgao = [this](ExecucaoRegistroSim &e, const QString &codigo, const QString &tipo,
-                              const QString &nome, const platform::Query *o) {
-        const auto campo = [o](const char *c) { return o ? o->text(QString::fromLatin1(c)) : QString(); };
-        e.arquivo().adiciona(e.arquivo()
-                                 .novaLinha()
-                                 .bruto(exercicio())
-                                 .texto(codigo)
-                                 .texto(tipo)
-                                 .texto(RemoveCaracteresInvalidos(nome))
-                                 .texto(campo("ORGCNPJ"))
-                                 .texto(RemoveCaracteresInvalidos(campo("ORGENDERECO")))
-                                 .texto(campo("ORGCEP"))
-                                 .texto(u'0' + campo("ORGFONE"))
-                                 .texto(u'0' + campo("ORGFAX"))
-                                 .texto(campo("ORGEMAIL")));
-        return colunasOrcamento(m_ctx, QStringLiteral("OR"), QStringLiteral("103"),
-                                {{QStringLiteral("OR_CODIGO_ORGAO"), codigo},
-                                 {QStringLiteral("OR_TIPO_UNIDADE"), tipo},
-                                 {QStringLiteral("OR_NOME"), nome},
-                                 {QStringLiteral("OR_CNPJ"), campo("ORGCNPJ")},
-                                 {QStringLiteral("OR_ENDERECO"), campo("ORGENDERECO")},
-                                 {QStringLiteral("OR_CEP"), campo("ORGCEP")},
-                                 {QStringLiteral("OR_FONE"), campo("ORGFONE").left(11)},
-                                 {QStringLiteral("OR_FAX"), campo("ORGFAX")},
-                                 {QStringLiteral("OR_EMAIL"), campo("ORGEMAIL")}});
-    };
-
     DescricaoRegistroSim d = descricao({QStringLiteral("103"), QStringLiteral("OR"), QStringLiteral("BAS"),
                                         QStringLiteral("ORGAOS"), QString(), QString()},
                                        QStringLiteral("Órgãos Municipais"), QStringLiteral("2/8"),
                                        QStringLiteral("SIM_OR103"));
-    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM ORGAO"), {}}; };
-    d.registro = [&, this](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
-        const QString codigo = o.text(QStringLiteral("ORGCODIGO"));
-        if (orgaoNoHistorico(codigo))
-            return std::nullopt;
-        const QString endereco = o.text(QStringLiteral("ORGENDERECO"));
-        const QString cep = o.text(QStringLiteral("ORGCEP"));
-        const QString cnpj = o.text(QStringLiteral("ORGCNPJ"));
-        const QString t = QStringLiteral("103");
-        if (endereco.trimmed().size() < 10)
-            achado(t, t, QStringLiteral("10"), contagem,
-                   QStringLiteral("Endereço - Campo com tamanho menor do que o tamanho mínimo"), endereco, codigo);
-        if (cep.trimmed().size() < 8)
-            achado(t, t, QStringLiteral("10"), contagem,
-                   QStringLiteral("CEP - Campo com tamanho menor do que o tamanho mínimo"), cep, codigo);
-        if (!cgc(cnpj))
-            achado(t, t, QStringLiteral("10"), contagem, QStringLiteral("CNPJ - Campo Inválido"), cnpj, codigo);
-        const QString tipo = o.text(QStringLiteral("ORGTIPOUNIDADEADM"));
-        ColunasSim colunas = orgao(e, codigo, tipo, o.text(QStringLiteral("ORGNOME")), &o);
-        ++contagem;
+    d.forma = FormaEscritorSim::A;
+    d.origem = [prefeitura](const SimContexto &) {
+        QString sql = QStringLiteral("SELECT 0 AS PSEUDO, ORGCODIGO, ORGTIPOUNIDADEADM, ORGNOME, ORGCNPJ, ORGENDERECO, "
+                                     "ORGCEP, ORGFONE, ORGFAX, ORGEMAIL FROM ORGAO");
+        // A prefeitura's own organ "AA" comes last, with the contacts of its
+        // first organ of type 03 (empty without one).
+        if (prefeitura)
+            sql += QStringLiteral(" UNION ALL SELECT 1, 'AA', '00', 'Prefeitura Municipal', P.ORGCNPJ, P.ORGENDERECO, "
+                                  "P.ORGCEP, P.ORGFONE, P.ORGFAX, P.ORGEMAIL FROM RDB$DATABASE LEFT JOIN "
+                                  "(SELECT FIRST 1 * FROM ORGAO WHERE ORGTIPOUNIDADEADM = '03') P ON 1 = 1");
+        return ConsultaSim{sql, {}};
+    };
+    d.elementos = elementosOrcamento(
+        QStringLiteral("OR"), QStringLiteral("103"), false,
+        {elemento::texto(QStringLiteral("OR_CODIGO_ORGAO"), QStringLiteral("ORGCODIGO")),
+         elemento::texto(QStringLiteral("OR_TIPO_UNIDADE"), QStringLiteral("ORGTIPOUNIDADEADM")),
+         elemento::gravado(elemento::texto(QStringLiteral("OR_NOME"), QStringLiteral("ORGNOME"))),
+         limpo(QStringLiteral("OR_NOME")),
+         elemento::texto(QStringLiteral("OR_CNPJ"), QStringLiteral("ORGCNPJ")),
+         elemento::gravado(elemento::texto(QStringLiteral("OR_ENDERECO"), QStringLiteral("ORGENDERECO"))),
+         limpo(QStringLiteral("OR_ENDERECO")),
+         elemento::texto(QStringLiteral("OR_CEP"), QStringLiteral("ORGCEP")),
+         // The table keeps 11 characters of the phone, the file all of them.
+         elemento::gravado(elemento::texto(QStringLiteral("OR_FONE"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(campoOrigem(r, QStringLiteral("ORGFONE")).left(11));
+                                           })),
+         linhaComZero(QStringLiteral("ORGFONE")),
+         elemento::gravado(elemento::texto(QStringLiteral("OR_FAX"), QStringLiteral("ORGFAX"))),
+         linhaComZero(QStringLiteral("ORGFAX")),
+         elemento::texto(QStringLiteral("OR_EMAIL"), QStringLiteral("ORGEMAIL"))});
+    d.verifica = [&, this](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QString codigo = r.text(QStringLiteral("OR_CODIGO_ORGAO"));
+        if (e.existe(QStringLiteral("SIM_OR103"),
+                     {{QStringLiteral("OR_CODIGO_ORGAO"), codigo}, {QStringLiteral("OR_COMPETENCIA"), competencia()}}))
+            return false;
+        if (!pseudoRegistro(r)) {
+            const QString endereco = r.text(QStringLiteral("OR_ENDERECO"));
+            const QString cep = r.text(QStringLiteral("OR_CEP"));
+            const QString cnpj = r.text(QStringLiteral("OR_CNPJ"));
+            const QString t = QStringLiteral("103");
+            if (endereco.trimmed().size() < 10)
+                achado(t, t, QStringLiteral("10"), contagem,
+                       QStringLiteral("Endereço - Campo com tamanho menor do que o tamanho mínimo"), endereco, codigo);
+            if (cep.trimmed().size() < 8)
+                achado(t, t, QStringLiteral("10"), contagem,
+                       QStringLiteral("CEP - Campo com tamanho menor do que o tamanho mínimo"), cep, codigo);
+            if (!cgc(cnpj))
+                achado(t, t, QStringLiteral("10"), contagem, QStringLiteral("CNPJ - Campo Inválido"), cnpj, codigo);
+            ++contagem;   // the "AA" organ's line is not counted
+        }
+        const QString tipo = r.text(QStringLiteral("OR_TIPO_UNIDADE"));
         if (tipo == QLatin1String("00"))
             ++tipoPrefeitura;
         else if (tipo == QLatin1String("02"))
             ++tipoCamara;
-        return colunas;
+        return true;
     };
-    d.aposOrigem = [&, this](ExecucaoRegistroSim &e) {
-        if (!prefeitura)
-            return;
-        const QString aa = QStringLiteral("AA");
-        if (!orgaoNoHistorico(aa)) {
-            auto p = m_db.query(QStringLiteral("SELECT * FROM ORGAO WHERE ORGTIPOUNIDADEADM = '03'"));
-            p.exec();
-            const bool ha = p.next();
-            e.grava(orgao(e, aa, QStringLiteral("00"), QStringLiteral("Prefeitura Municipal"), ha ? &p : nullptr));
-            ++tipoPrefeitura;
-        }
-        verificaUnidadesPorTipo(QStringLiteral("103"), tipoPrefeitura, tipoCamara, contagem);
+    d.aposOrigem = [&, this](ExecucaoRegistroSim &) {
+        if (prefeitura)
+            verificaUnidadesPorTipo(QStringLiteral("103"), tipoPrefeitura, tipoCamara, contagem);
     };
     d.registra = [this, &contagem](ExecucaoRegistroSim &, const QString &arquivo) {
         registra(arquivo, QStringLiteral("ORGAOS"), contagem);
@@ -564,88 +598,82 @@ void GeracaoOrcamentoSim::passoUnidades()
 {
     const bool prefeitura = m_ctx.TipoEntidadeSim == 1;
     int contagem = 0, tipoPrefeitura = 0, tipoCamara = 0;
-    QString ultimoTipoAdm;
-
-    const auto colunas = [this](const QString &orgao, const QString &unidade, const QString &tipo,
-                                const QString &nome, const QString &tipoAdm) {
-        return colunasOrcamento(m_ctx, QStringLiteral("UO"), QStringLiteral("104"),
-                                {{QStringLiteral("UO_CODIGO_ORGAO"), orgao},
-                                 {QStringLiteral("UO_TIPO_UNIDADE"), tipo},
-                                 {QStringLiteral("UO_NOME"), nome},
-                                 {QStringLiteral("UO_CODIGO_UNIDADE"), unidade},
-                                 {QStringLiteral("UO_TIPO_ADM"), tipoAdm}});
-    };
-    const auto linha = [this](ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade,
-                              const QString &tipo, const QString &nome, const QString &administracao) {
-        e.arquivo().adiciona(e.arquivo()
-                                 .novaLinha()
-                                 .bruto(exercicio())
-                                 .texto(orgao)
-                                 .texto(unidade)
-                                 .texto(tipo)
-                                 .texto(nome)
-                                 .texto(administracao));
-    };
 
     DescricaoRegistroSim d = descricao({QStringLiteral("104"), QStringLiteral("UO"), QStringLiteral("BAS"),
                                         QStringLiteral("UNIDADES ORCAMENTARIAS"), QString(), QString()},
                                        QStringLiteral("Unidades Orçamentárias"), QStringLiteral("3/8"),
                                        QStringLiteral("SIM_UO104"));
-    d.origem = [](const SimContexto &) {
-        return ConsultaSim{QStringLiteral("SELECT * FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO"), {}};
+    d.forma = FormaEscritorSim::A;
+    d.origem = [prefeitura](const SimContexto &) {
+        // The stored type replaces the prefeitura's "00" by "03"; the file
+        // keeps the registry's. FIXADO: the unit's appropriations.
+        QString sql = QStringLiteral(
+            "SELECT 0 AS PSEUDO, U.UNDCODORGAO, U.UNDCODIGO, U.UNDUNIFICADO, U.UNDNOME, U.UNDTIPOUNIDADEADM, "
+            "CASE WHEN U.UNDTIPOUNIDADEADM = '00' THEN '03' ELSE U.UNDTIPOUNIDADEADM END AS TIPO_GRAVADO, "
+            "U.UNDTIPOADM, CAST(CASE WHEN U.UNDTIPOADM = 2 THEN 'I' ELSE 'D' END AS VARCHAR(1)) AS ADMINISTRACAO, "
+            "(SELECT SUM(D.DOTVALOR) FROM DOTACOES D WHERE D.DOTCODORGAO = U.UNDCODORGAO AND "
+            "D.DOTCODUNIDADE = U.UNDCODIGO) AS FIXADO FROM UNIDADEORCAMENTARIA U");
+        // A prefeitura's own unit "AA"/"AA" comes last, with the UNDTIPOADM of
+        // the last unit read.
+        if (prefeitura)
+            sql += QStringLiteral(
+                " UNION ALL SELECT 1, 'AA', 'AA', CAST(NULL AS VARCHAR(4)), 'Prefeitura Municipal', '00', '00', "
+                "(SELECT FIRST 1 L.UNDTIPOADM FROM UNIDADEORCAMENTARIA L ORDER BY L.UNDCODORGAO DESC, "
+                "L.UNDCODIGO DESC), 'D', CAST(NULL AS NUMERIC(18,4)) FROM RDB$DATABASE");
+        return ConsultaSim{sql + QStringLiteral(" ORDER BY 1, 2, 3"), {}};
     };
-    d.registro = [&, this](ExecucaoRegistroSim &e, const platform::Query &u, int) -> std::optional<ColunasSim> {
-        const QString orgao = u.text(QStringLiteral("UNDCODORGAO"));
-        const QString unidade = u.text(QStringLiteral("UNDCODIGO"));
-        const QString tipoAdm = u.text(QStringLiteral("UNDTIPOADM"));
-        ultimoTipoAdm = tipoAdm;
-        if (unidadeNoHistorico(orgao, unidade))
-            return std::nullopt;
-        const QString nome = u.text(QStringLiteral("UNDNOME"));
-        const QString unificado = u.text(QStringLiteral("UNDUNIFICADO"));
-        const QString tipo = u.text(QStringLiteral("UNDTIPOUNIDADEADM"));
-        const QString t = QStringLiteral("104");
-        if (!orgaoNoHistorico(orgao))
-            achado(t, QStringLiteral("103"), QStringLiteral("4"), contagem,
-                   QStringLiteral("Órgao - Não localizado na tabela de Órgãos"), orgao, unificado);
-        if (nome.trimmed().size() < 5)
-            achado(t, t, QStringLiteral("10"), contagem,
-                   QStringLiteral("Nome da Unidade - Campo com tamanho menor do que o tamanho mínimo"), nome,
-                   unificado);
-        if (tipo == QLatin1String("00"))
-            achado(t, t, QStringLiteral("6"), contagem,
-                   QStringLiteral("Tipo de unidade Administrativa reservada apenas para prefeitura. "), nome,
-                   unificado);
-        const Currency fixado = Currency::fromVariant(m_db.scalar(
-            QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U"),
-            {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}}));
-        if (fixado <= Currency())
-            erro(QStringLiteral("104-U.O."), QStringLiteral("104-U.O."), QString(), 1,
-                 QStringLiteral("Unidade Orçamentária sem valor de fixação para despesa "), QStringLiteral("0,00"),
-                 nome + u'-' + unificado);
-        const QString tipoGravado = tipo == QLatin1String("00") ? QStringLiteral("03") : tipo;
-        ++contagem;
-        if (fixado <= Currency())
-            return std::nullopt;
-        linha(e, orgao, unidade, tipo, nome,
-              u.integer(QStringLiteral("UNDTIPOADM")) == 2 ? QStringLiteral("I") : QStringLiteral("D"));
-        if (tipoGravado == QLatin1String("00"))
-            ++tipoPrefeitura;
-        else if (tipoGravado == QLatin1String("02"))
-            ++tipoCamara;
-        return colunas(orgao, unidade, tipoGravado, nome, tipoAdm);
-    };
-    d.aposOrigem = [&, this](ExecucaoRegistroSim &e) {
-        if (!prefeitura)
-            return;
-        const QString aa = QStringLiteral("AA");
-        if (!unidadeNoHistorico(aa, aa)) {
-            const QString nome = QStringLiteral("Prefeitura Municipal");
-            e.grava(colunas(aa, aa, QStringLiteral("00"), nome, ultimoTipoAdm));
-            linha(e, aa, aa, QStringLiteral("00"), nome, QStringLiteral("D"));
-            ++tipoPrefeitura;
+    d.elementos = elementosOrcamento(
+        QStringLiteral("UO"), QStringLiteral("104"), false,
+        {elemento::texto(QStringLiteral("UO_CODIGO_ORGAO"), QStringLiteral("UNDCODORGAO")),
+         elemento::texto(QStringLiteral("UO_CODIGO_UNIDADE"), QStringLiteral("UNDCODIGO")),
+         elemento::gravado(elemento::texto(QStringLiteral("UO_TIPO_UNIDADE"), QStringLiteral("TIPO_GRAVADO"))),
+         linhaDoCampo(QStringLiteral("UNDTIPOUNIDADEADM")),
+         elemento::texto(QStringLiteral("UO_NOME"), QStringLiteral("UNDNOME")),
+         elemento::gravado(elemento::texto(QStringLiteral("UO_TIPO_ADM"), QStringLiteral("UNDTIPOADM"))),
+         linhaDoCampo(QStringLiteral("ADMINISTRACAO"))});
+    d.verifica = [&, this](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QString orgao = r.text(QStringLiteral("UO_CODIGO_ORGAO"));
+        const QString unidade = r.text(QStringLiteral("UO_CODIGO_UNIDADE"));
+        if (e.existe(QStringLiteral("SIM_UO104"), {{QStringLiteral("UO_CODIGO_ORGAO"), orgao},
+                                                   {QStringLiteral("UO_CODIGO_UNIDADE"), unidade},
+                                                   {QStringLiteral("UO_COMPETENCIA"), competencia()}}))
+            return false;
+        if (!pseudoRegistro(r)) {
+            const QString nome = r.text(QStringLiteral("UO_NOME"));
+            const QString unificado = campoOrigem(r, QStringLiteral("UNDUNIFICADO"));
+            const QString t = QStringLiteral("104");
+            if (!e.existe(QStringLiteral("SIM_OR103"),
+                          {{QStringLiteral("OR_CODIGO_ORGAO"), orgao}, {QStringLiteral("OR_COMPETENCIA"), competencia()}}))
+                achado(t, QStringLiteral("103"), QStringLiteral("4"), contagem,
+                       QStringLiteral("Órgao - Não localizado na tabela de Órgãos"), orgao, unificado);
+            if (nome.trimmed().size() < 5)
+                achado(t, t, QStringLiteral("10"), contagem,
+                       QStringLiteral("Nome da Unidade - Campo com tamanho menor do que o tamanho mínimo"), nome,
+                       unificado);
+            if (campoOrigem(r, QStringLiteral("UNDTIPOUNIDADEADM")) == QLatin1String("00"))
+                achado(t, t, QStringLiteral("6"), contagem,
+                       QStringLiteral("Tipo de unidade Administrativa reservada apenas para prefeitura. "), nome,
+                       unificado);
+            const bool semFixacao = r.origem()->money(QStringLiteral("FIXADO")) <= Currency();
+            if (semFixacao)
+                erro(QStringLiteral("104-U.O."), QStringLiteral("104-U.O."), QString(), 1,
+                     QStringLiteral("Unidade Orçamentária sem valor de fixação para despesa "), QStringLiteral("0,00"),
+                     nome + u'-' + unificado);
+            // Counted, but left out of the table and the file.
+            ++contagem;
+            if (semFixacao)
+                return false;
         }
-        verificaUnidadesPorTipo(QStringLiteral("104"), tipoPrefeitura, tipoCamara, contagem);
+        const QString tipo = r.text(QStringLiteral("UO_TIPO_UNIDADE"));
+        if (tipo == QLatin1String("00"))
+            ++tipoPrefeitura;
+        else if (tipo == QLatin1String("02"))
+            ++tipoCamara;
+        return true;
+    };
+    d.aposOrigem = [&, this](ExecucaoRegistroSim &) {
+        if (prefeitura)
+            verificaUnidadesPorTipo(QStringLiteral("104"), tipoPrefeitura, tipoCamara, contagem);
     };
     d.registra = [this, &contagem](ExecucaoRegistroSim &, const QString &arquivo) {
         registra(arquivo, QStringLiteral("UNIDADES ORCAMENTARIAS"), contagem);
@@ -663,47 +691,63 @@ void GeracaoOrcamentoSim::passoReceita()
                                        QStringLiteral("SIM_RE201"));
     // The revenue file is saved but not registered.
     d.registra = nullptr;
-    d.origem = [](const SimContexto &) {
+    d.origem = [this](const SimContexto &) {
+        // TIPO_UNIDADE_UO: the unit's stored type, "" when it has none, null
+        // when the unit is not in the history.
         return ConsultaSim{
             QStringLiteral(
                 "SELECT O.ORCCOD, O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCORGAOUNIDADE, O.ORCNOME, "
-                "P.PREFONTERECURSO, P.PREVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO FROM ORCAMENTORECEITA O "
+                "P.PREFONTERECURSO, P.PREVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO, "
+                "(SELECT FIRST 1 COALESCE(UH.UO_TIPO_UNIDADE, '') FROM SIM_UO104 UH WHERE UH.UO_CODIGO_ORGAO = "
+                "O.ORCORGAO AND UH.UO_CODIGO_UNIDADE = O.ORCUNIDADE AND UH.UO_COMPETENCIA = :COMPETENCIA) "
+                "AS TIPO_UNIDADE_UO FROM ORCAMENTORECEITA O "
                 "JOIN PREVISAOFONTERECEITA P ON P.PREORCAMENTORECEITA = O.ORCCOD "
                 "JOIN FONTERECURSO F ON P.PREFONTERECURSO = F.FONCOD "
                 "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA WHERE P.PREVALOR <> 0"),
-            {}};
+            {{QStringLiteral("COMPETENCIA"), competencia()}}};
     };
-    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int) -> std::optional<ColunasSim> {
-        const QString natureza = q.text(QStringLiteral("ORCNATUREZARECEITA"));
-        QString orgao = q.text(QStringLiteral("ORCORGAO"));
-        QString unidade = q.text(QStringLiteral("ORCUNIDADE"));
-        auto uo = m_db.query(QStringLiteral("SELECT UO_TIPO_UNIDADE FROM SIM_UO104 WHERE UO_CODIGO_ORGAO = :O AND "
-                                            "UO_CODIGO_UNIDADE = :U AND UO_COMPETENCIA = :C"));
-        uo.bind(QStringLiteral("O"), orgao).bind(QStringLiteral("U"), unidade).bind(QStringLiteral("C"), competencia());
-        uo.exec();
-        if (!uo.next())
+    // A unit of the prefeitura's type is sent as "AA".
+    const auto daPrefeitura = [](const char *campo) {
+        return [campo = QString::fromLatin1(campo)](ExecucaoRegistroSim &, const RegistroSim &r) {
+            return QVariant(campoOrigem(r, QStringLiteral("TIPO_UNIDADE_UO")) == QLatin1String("00")
+                                ? QStringLiteral("AA")
+                                : campoOrigem(r, campo));
+        };
+    };
+    const auto natureza = [](int inicio, int tamanho) {
+        return [inicio, tamanho](ExecucaoRegistroSim &, const RegistroSim &r) {
+            return QVariant(campoOrigem(r, QStringLiteral("ORCNATUREZARECEITA")).mid(inicio, tamanho));
+        };
+    };
+    d.elementos = elementosOrcamento(
+        QStringLiteral("RE"), QStringLiteral("201"), false,
+        {elemento::texto(QStringLiteral("RE_CODIGO_ORGAO"), daPrefeitura("ORCORGAO")),
+         elemento::texto(QStringLiteral("RE_CODIGO_UNIDADE"), daPrefeitura("ORCUNIDADE")),
+         elemento::gravado(elemento::texto(QStringLiteral("RE_CODIGO_RUBRICA"), natureza(0, 12))),
+         elemento::gravado(elemento::texto(QStringLiteral("RE_CD_RUBRICA_COM"), natureza(12, 3))),
+         // The rubric and its complement, as one field.
+         elemento::linha(FormaLinhaSim::Texto,
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(r.text(QStringLiteral("RE_CODIGO_RUBRICA"))
+                                             + r.text(QStringLiteral("RE_CD_RUBRICA_COM")));
+                         }),
+         grupoFonteOrcamento(QStringLiteral("RE_GRUPO_FONTE"), QStringLiteral("PREFONTERECURSO")),
+         especificaFonteOrcamento(QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral("PREFONTERECURSO")),
+         elemento::texto(QStringLiteral("RE_DESCRICAO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             const QString nome = campoOrigem(r, QStringLiteral("ORCNOME"));
+                             const QString descricao = RemoveCaracteresInvalidos(nome);
+                             return QVariant(nome.trimmed().size() < 5 ? QStringLiteral("Receita ") + descricao
+                                                                       : descricao);
+                         }),
+         elemento::valor(QStringLiteral("RE_PREVISAO"), QStringLiteral("PREVALOR"))});
+    d.verifica = [this](ExecucaoRegistroSim &, RegistroSim &r) {
+        if (r.origem()->isNull(QStringLiteral("TIPO_UNIDADE_UO")))
             achadoContado(QStringLiteral("201"), QStringLiteral("104"), QStringLiteral("5"), 0,
                           QStringLiteral("Unidade - Não localizada na tabela de Unidades"),
-                          q.text(QStringLiteral("ORCORGAOUNIDADE")), natureza);
-        else if (uo.text(QStringLiteral("UO_TIPO_UNIDADE")) == QLatin1String("00"))
-            orgao = unidade = QStringLiteral("AA");
-
-        const auto [grupo, especifica] =
-            fonte(q.text(QStringLiteral("PREFONTERECURSO")), q.text(QStringLiteral("FONVINCULACAO")),
-                  q.text(QStringLiteral("FONESPECIFICACAO")));
-        const QString nome = q.text(QStringLiteral("ORCNOME"));
-        QString descricao = RemoveCaracteresInvalidos(nome);
-        if (nome.trimmed().size() < 5)
-            descricao = QStringLiteral("Receita ") + descricao;
-        return colunasOrcamento(m_ctx, QStringLiteral("RE"), QStringLiteral("201"),
-                                {{QStringLiteral("RE_CODIGO_ORGAO"), orgao},
-                                 {QStringLiteral("RE_CODIGO_UNIDADE"), unidade},
-                                 {QStringLiteral("RE_CODIGO_RUBRICA"), natureza.left(12)},
-                                 {QStringLiteral("RE_GRUPO_FONTE"), grupo},
-                                 {QStringLiteral("RE_ESPECIFICA_FONTE"), especifica},
-                                 {QStringLiteral("RE_DESCRICAO"), descricao},
-                                 {QStringLiteral("RE_PREVISAO"), dinheiro(q.money(QStringLiteral("PREVALOR")))},
-                                 {QStringLiteral("RE_CD_RUBRICA_COM"), natureza.mid(12, 3)}});
+                          campoOrigem(r, QStringLiteral("ORCORGAOUNIDADE")),
+                          campoOrigem(r, QStringLiteral("ORCNATUREZARECEITA")));
+        return true;
     };
     d.acumula = DescricaoRegistroSim::Acumulo{
         {QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("RE_CODIGO_UNIDADE"), QStringLiteral("RE_CODIGO_RUBRICA"),
@@ -738,16 +782,6 @@ void GeracaoOrcamentoSim::passoReceita()
         }
         return std::nullopt;
     };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(r.text(QStringLiteral("RE_EXERCICIO")))
-            .texto(r.text(QStringLiteral("RE_CODIGO_ORGAO")))
-            .texto(r.text(QStringLiteral("RE_CODIGO_UNIDADE")))
-            .texto(r.text(QStringLiteral("RE_CODIGO_RUBRICA")) + r.text(QStringLiteral("RE_CD_RUBRICA_COM")))
-            .texto(r.text(QStringLiteral("RE_GRUPO_FONTE")))
-            .texto(r.text(QStringLiteral("RE_ESPECIFICA_FONTE")))
-            .texto(r.text(QStringLiteral("RE_DESCRICAO")))
-            .valor(r.money(QStringLiteral("RE_PREVISAO")));
-    };
     ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
@@ -761,41 +795,43 @@ void GeracaoOrcamentoSim::passoDespesaCategoria()
     d.registra = [this, nome](ExecucaoRegistroSim &e, const QString &arquivo) {
         registra(arquivo, nome, e.linhas(), m_despesa);
     };
-    d.origem = [](const SimContexto &) {
-        return ConsultaSim{QStringLiteral("SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO, D.DOTVALOR, N.NATNOME "
-                                          "FROM DOTACOES D JOIN NATUREZADESPESA N ON D.DOTELEMENTO = N.NATCOD "
-                                          "WHERE D.DOTVALOR > 0 ORDER BY D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO"),
-                           {}};
+    d.origem = [this](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTELEMENTO, D.DOTVALOR, N.NATNOME, ")
+                               + unidadeNoHistoricoSql(QStringLiteral("D.DOTCODORGAO"), QStringLiteral("D.DOTCODUNIDADE"))
+                               + QStringLiteral(" FROM DOTACOES D JOIN NATUREZADESPESA N ON D.DOTELEMENTO = N.NATCOD "
+                                                "WHERE D.DOTVALOR > 0 ORDER BY D.DOTCODORGAO, D.DOTCODUNIDADE, "
+                                                "D.DOTELEMENTO"),
+                           {{QStringLiteral("COMPETENCIA"), competencia()}}};
     };
-    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int n) -> std::optional<ColunasSim> {
-        const QString orgao = q.text(QStringLiteral("DOTCODORGAO"));
-        const QString unidade = q.text(QStringLiteral("DOTCODUNIDADE"));
-        const QString elemento = q.text(QStringLiteral("DOTELEMENTO"));
-        const QString natureza = q.text(QStringLiteral("NATNOME"));
-        if (!unidadeNoHistorico(orgao, unidade))
+    d.elementos = elementosOrcamento(
+        QStringLiteral("DE"), QStringLiteral("202"), true,
+        {elemento::texto(QStringLiteral("DE_CODIGO_ORGAO"), QStringLiteral("DOTCODORGAO")),
+         elemento::texto(QStringLiteral("DE_CODIGO_UNIDADE"), QStringLiteral("DOTCODUNIDADE")),
+         elemento::texto(QStringLiteral("DE_CLASSIFICACAO"), QStringLiteral("DOTELEMENTO")),
+         elemento::texto(QStringLiteral("DE_ELEMENTO"), QStringLiteral("NATNOME")),
+         elemento::gravado(elemento::valor(QStringLiteral("DE_FIXADO"), QStringLiteral("DOTVALOR"))),
+         elemento::linha(FormaLinhaSim::Bruto, [](ExecucaoRegistroSim &, const RegistroSim &r) {
+             const Currency fixado = r.money(QStringLiteral("DE_FIXADO"));
+             return QVariant(fixado > Currency() ? ValorCentavosOrcamentoSim(fixado) : QStringLiteral("0.00"));
+         })});
+    d.verifica = [this](ExecucaoRegistroSim &, RegistroSim &r) {
+        const int n = r.sequencia();
+        const QString orgao = r.text(QStringLiteral("DE_CODIGO_ORGAO"));
+        const QString unidade = r.text(QStringLiteral("DE_CODIGO_UNIDADE"));
+        const QString elemento = r.text(QStringLiteral("DE_CLASSIFICACAO"));
+        const QString natureza = r.text(QStringLiteral("DE_ELEMENTO"));
+        if (!unidadeNoHistorico(r))
             achadoContado(QStringLiteral("202"), QStringLiteral("103"), QStringLiteral("5"), n,
                           QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
         if (natureza.trimmed().size() < 5)
             achadoContado(QStringLiteral("202"), QStringLiteral("202"), QStringLiteral("7"), n,
                           QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), natureza,
                           elemento);
-        return colunasOrcamento(m_ctx, QStringLiteral("DE"), QStringLiteral("202"),
-                                {{QStringLiteral("DE_CODIGO_ORGAO"), orgao},
-                                 {QStringLiteral("DE_CODIGO_UNIDADE"), unidade},
-                                 {QStringLiteral("DE_CLASSIFICACAO"), elemento},
-                                 {QStringLiteral("DE_ELEMENTO"), natureza},
-                                 {QStringLiteral("DE_FIXADO"), dinheiro(q.money(QStringLiteral("DOTVALOR")))}});
+        return true;
     };
     d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("DE_CODIGO_ORGAO"), QStringLiteral("DE_CODIGO_UNIDADE"),
                                                QStringLiteral("DE_CLASSIFICACAO"), QStringLiteral("DE_COMPETENCIA")},
                                               QStringLiteral("DE_FIXADO")};
-    d.linha = [this](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        const Currency fixado = r.money(QStringLiteral("DE_FIXADO"));
-        l.bruto(exercicio());
-        for (const char *coluna : {"DE_CODIGO_ORGAO", "DE_CODIGO_UNIDADE", "DE_CLASSIFICACAO", "DE_ELEMENTO"})
-            l.texto(r.text(QString::fromLatin1(coluna)));
-        l.bruto(fixado > Currency() ? ValorCentavosOrcamentoSim(fixado) : QStringLiteral("0.00"));
-    };
     ExecutaRegistroSim(d, m_ctx, m_db);
 }
 
@@ -806,28 +842,31 @@ void GeracaoOrcamentoSim::passoProgramas()
                                        QStringLiteral("Programas de Governo "), QStringLiteral("6/8"),
                                        QStringLiteral("SIM_PG205"));
     retemComAchados(d);
+    d.forma = FormaEscritorSim::A;
     d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROGRAMAS"), {}}; };
-    d.registro = [this](ExecucaoRegistroSim &e, const platform::Query &q, int posicao) -> std::optional<ColunasSim> {
-        const QString codigo = q.text(QStringLiteral("PROCODIGO"));
-        const QString nome = q.text(QStringLiteral("PRONOME"));
-        if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_PG205 WHERE PG_CODIGO = :P AND PG_COMPETENCIA = :C"),
-                        {{QStringLiteral("P"), codigo}, {QStringLiteral("C"), competencia()}}))
-            return std::nullopt;
+    d.elementos = elementosOrcamento(
+        QStringLiteral("PG"), QStringLiteral("205"), false,
+        {elemento::texto(QStringLiteral("PG_CODIGO"), QStringLiteral("PROCODIGO")),
+         elemento::gravado(elemento::texto(QStringLiteral("PG_NOME"), QStringLiteral("PRONOME"))),
+         limpo(QStringLiteral("PG_NOME"))});
+    d.verifica = [this](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QString codigo = r.text(QStringLiteral("PG_CODIGO"));
+        const QString nome = r.text(QStringLiteral("PG_NOME"));
+        if (e.existe(QStringLiteral("SIM_PG205"),
+                     {{QStringLiteral("PG_CODIGO"), codigo}, {QStringLiteral("PG_COMPETENCIA"), competencia()}}))
+            return false;
         if (nome.trimmed().size() < 5) {
             try {
                 achado(QStringLiteral("205"), QStringLiteral("205"), QStringLiteral("5"), e.linhas(),
                        QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, codigo);
             } catch (const DatabaseError &erroBanco) {
                 if (ClassificaRecusaSim(erroBanco.message()) != RecusaSim::ChavePrimaria)
-                    erro(QStringLiteral("Programas"), QStringLiteral("Programas"), QString(), 100 + posicao,
+                    erro(QStringLiteral("Programas"), QStringLiteral("Programas"), QString(), 100 + r.sequencia(),
                          erroBanco.message(), codigo, codigo);
             }
             ++m_achados;
         }
-        e.arquivo().adiciona(
-            e.arquivo().novaLinha().bruto(exercicio()).texto(codigo).texto(RemoveCaracteresInvalidos(nome)));
-        return colunasOrcamento(m_ctx, QStringLiteral("PG"), QStringLiteral("205"),
-                                {{QStringLiteral("PG_CODIGO"), codigo}, {QStringLiteral("PG_NOME"), nome}});
+        return true;
     };
     ExecutaRegistroSim(d, m_ctx, m_db);
 }
@@ -839,56 +878,58 @@ void GeracaoOrcamentoSim::passoProjetos()
                                        QStringLiteral("Despesa por Projetos e Atividade"), QStringLiteral("7/8"),
                                        QStringLiteral("SIM_PA203"));
     retemComAchados(d);
-    d.origem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT * FROM PROJETOSATIVIDADES"), {}}; };
-    d.registro = [this](ExecucaoRegistroSim &, const platform::Query &q, int n) -> std::optional<ColunasSim> {
-        const auto c = [&q](const char *nome) { return q.text(QString::fromLatin1(nome)); };
-        const QString orgao = c("PRJORGAO"), unidade = c("PRJUNIDADE"), ident = c("PRJNUMIDENT");
-        const QString nome = c("PRJNOME");
-        if (!unidadeNoHistorico(orgao, unidade))
+    d.origem = [this](const SimContexto &) {
+        // VALOR_PA: the appropriations of the same function, subfunction,
+        // organ, unit, identification and programme.
+        return ConsultaSim{
+            QStringLiteral("SELECT P.*, (SELECT SUM(D.DOTVALOR) FROM DOTACOES D WHERE D.DOTCODFUNCAO = P.PRJFUNCAO AND "
+                           "D.DOTCODSUBFUNCAO = P.PRJSUBFUNCAO AND D.DOTCODORGAO = P.PRJORGAO AND D.DOTCODUNIDADE = "
+                           "P.PRJUNIDADE AND D.DOTNUMIDENT = P.PRJNUMIDENT AND D.DOTCODPROGRAMA = P.PRJPROGRAMA) "
+                           "AS VALOR_PA, ")
+                + unidadeNoHistoricoSql(QStringLiteral("P.PRJORGAO"), QStringLiteral("P.PRJUNIDADE"))
+                + QStringLiteral(" FROM PROJETOSATIVIDADES P"),
+            {{QStringLiteral("COMPETENCIA"), competencia()}}};
+    };
+    d.elementos = elementosOrcamento(
+        QStringLiteral("PA"), QStringLiteral("203"), true,
+        {elemento::texto(QStringLiteral("PA_CODIGO_ORGAO"), QStringLiteral("PRJORGAO")),
+         elemento::texto(QStringLiteral("PA_CODIGO_UNIDADE"), QStringLiteral("PRJUNIDADE")),
+         elemento::texto(QStringLiteral("PA_CODIGO_FUNCAO"), QStringLiteral("PRJFUNCAO")),
+         elemento::texto(QStringLiteral("PA_CODIGO_SUBFUNCAO"), QStringLiteral("PRJSUBFUNCAO")),
+         elemento::texto(QStringLiteral("PA_CODIGO_PROGRAMA"), QStringLiteral("PRJPROGRAMA")),
+         elemento::texto(QStringLiteral("PA_CODIGO_PA"), QStringLiteral("PRJTIPO")),
+         elemento::texto(QStringLiteral("PA_NUMERO_PA"), QStringLiteral("PRJCODIGO")),
+         elemento::texto(QStringLiteral("PA_NUMERO_SUBPA"), QStringLiteral("PRJSUBCODIGO")),
+         elemento::texto(QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(TipoOrcamentoSim(r.text(QStringLiteral("PA_CODIGO_FUNCAO"))));
+                         }),
+         elemento::gravado(elemento::texto(QStringLiteral("PA_NOME_PA"), QStringLiteral("PRJNOME"))),
+         limpo(QStringLiteral("PA_NOME_PA")),
+         // The object, or the name when the object gives fewer than 20 characters.
+         elemento::gravado(elemento::texto(QStringLiteral("PA_DESCRICAO_PA"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               const QString objeto = RemoveCaracteresInvalidos(
+                                                   campoOrigem(r, QStringLiteral("PRJOBJETO")).left(255));
+                                               return QVariant(objeto.size() < 20 ? r.text(QStringLiteral("PA_NOME_PA"))
+                                                                                  : objeto);
+                                           })),
+         limpo(QStringLiteral("PA_DESCRICAO_PA")),
+         elemento::gravado(elemento::valor(QStringLiteral("PA_VALOR"), QStringLiteral("VALOR_PA"))),
+         centavos(QStringLiteral("PA_VALOR"))});
+    d.verifica = [this](ExecucaoRegistroSim &, RegistroSim &r) {
+        const int n = r.sequencia();
+        const QString ident = campoOrigem(r, QStringLiteral("PRJNUMIDENT"));
+        const QString nome = r.text(QStringLiteral("PA_NOME_PA"));
+        if (!unidadeNoHistorico(r))
             achadoContado(QStringLiteral("203"), QStringLiteral("103"), QStringLiteral("5"), n,
-                          QStringLiteral("PA - Não localizado na tabela de Unidades"), orgao + unidade, ident);
+                          QStringLiteral("PA - Não localizado na tabela de Unidades"),
+                          r.text(QStringLiteral("PA_CODIGO_ORGAO")) + r.text(QStringLiteral("PA_CODIGO_UNIDADE")), ident);
         if (nome.trimmed().size() < 10)
             achadoContado(QStringLiteral("203"), QStringLiteral("203"), QStringLiteral("13"), n,
                           QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"), nome, ident);
-        const Currency valor = Currency::fromVariant(m_db.scalar(
-            QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTCODFUNCAO = :F AND DOTCODSUBFUNCAO = :SF AND "
-                           "DOTCODORGAO = :O AND DOTCODUNIDADE = :U AND DOTNUMIDENT = :NI AND DOTCODPROGRAMA = :P"),
-            {{QStringLiteral("F"), c("PRJFUNCAO")},
-             {QStringLiteral("SF"), c("PRJSUBFUNCAO")},
-             {QStringLiteral("O"), orgao},
-             {QStringLiteral("U"), unidade},
-             {QStringLiteral("NI"), ident},
-             {QStringLiteral("P"), c("PRJPROGRAMA")}}));
-        if (valor <= Currency())
-            return std::nullopt;
-        QString descricao = RemoveCaracteresInvalidos(c("PRJOBJETO").left(255));
-        if (descricao.size() < 20)
-            descricao = nome;
-        return colunasOrcamento(
-            m_ctx, QStringLiteral("PA"), QStringLiteral("203"),
-            {{QStringLiteral("PA_CODIGO_ORGAO"), orgao},
-             {QStringLiteral("PA_CODIGO_UNIDADE"), unidade},
-             {QStringLiteral("PA_CODIGO_FUNCAO"), c("PRJFUNCAO")},
-             {QStringLiteral("PA_CODIGO_SUBFUNCAO"), c("PRJSUBFUNCAO")},
-             {QStringLiteral("PA_CODIGO_PROGRAMA"), c("PRJPROGRAMA")},
-             {QStringLiteral("PA_CODIGO_PA"), c("PRJTIPO")},
-             {QStringLiteral("PA_NUMERO_PA"), c("PRJCODIGO")},
-             {QStringLiteral("PA_NUMERO_SUBPA"), c("PRJSUBCODIGO")},
-             {QStringLiteral("PA_CODIGO_TIPO_ORCAMENTO"),
-              ocorreEm(c("PRJFUNCAO"), QStringLiteral("08 09 10")) ? QStringLiteral("S") : QStringLiteral("F")},
-             {QStringLiteral("PA_NOME_PA"), nome},
-             {QStringLiteral("PA_DESCRICAO_PA"), descricao},
-             {QStringLiteral("PA_VALOR"), dinheiro(valor)}});
-    };
-    d.linha = [this](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
-        l.bruto(exercicio());
-        for (const char *coluna : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
-                                   "PA_CODIGO_PROGRAMA", "PA_CODIGO_PA", "PA_NUMERO_PA", "PA_NUMERO_SUBPA",
-                                   "PA_CODIGO_TIPO_ORCAMENTO"})
-            l.texto(r.text(QString::fromLatin1(coluna)));
-        l.texto(RemoveCaracteresInvalidos(r.text(QStringLiteral("PA_NOME_PA"))))
-            .texto(RemoveCaracteresInvalidos(r.text(QStringLiteral("PA_DESCRICAO_PA"))))
-            .bruto(ValorCentavosOrcamentoSim(r.money(QStringLiteral("PA_VALOR"))));
+        // Only a project with appropriations is stored and written.
+        return r.money(QStringLiteral("PA_VALOR")) > Currency();
     };
     ExecutaRegistroSim(d, m_ctx, m_db);
 }
@@ -900,75 +941,64 @@ void GeracaoOrcamentoSim::passoElementos()
                                        QStringLiteral("Elementos por Projetos e Atividade"), QStringLiteral("8/8"),
                                        QStringLiteral("SIM_EP2004"));
     retemComAchados(d);
-    d.origem = [](const SimContexto &) {
+    d.forma = FormaEscritorSim::A;
+    d.origem = [this](const SimContexto &) {
         return ConsultaSim{
             QStringLiteral(
                 "SELECT D.DOTREDUZIDO, D.DOTNUMIDENT, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
                 "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTCODSUBPROJETO, "
-                "D.DOTELEMENTO, P.DPFVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO FROM DOTACOES D "
-                "JOIN DOTACOESPORFONTE P ON D.DOTREDUZIDO = P.DPFREDUZIDO "
-                "JOIN FONTERECURSO F ON P.DPFCODFONTE = F.FONCOD "
-                "JOIN NATUREZADESPESA N ON N.NATCOD = P.DPFELEMENTO WHERE D.DOTVALOR > 0"),
-            {}};
+                "D.DOTELEMENTO, P.DPFVALOR, F.FONCOD, F.FONVINCULACAO, F.FONESPECIFICACAO, ")
+                + unidadeNoHistoricoSql(QStringLiteral("D.DOTCODORGAO"), QStringLiteral("D.DOTCODUNIDADE"))
+                + QStringLiteral(" FROM DOTACOES D "
+                                 "JOIN DOTACOESPORFONTE P ON D.DOTREDUZIDO = P.DPFREDUZIDO "
+                                 "JOIN FONTERECURSO F ON P.DPFCODFONTE = F.FONCOD "
+                                 "JOIN NATUREZADESPESA N ON N.NATCOD = P.DPFELEMENTO WHERE D.DOTVALOR > 0"),
+            {{QStringLiteral("COMPETENCIA"), competencia()}}};
     };
-    d.registro = [this](ExecucaoRegistroSim &e, const platform::Query &q, int posicao) -> std::optional<ColunasSim> {
-        const auto c = [&q](const char *nome) { return q.text(QString::fromLatin1(nome)); };
-        const QString reduzido = c("DOTREDUZIDO");
+    d.elementos = elementosOrcamento(
+        QStringLiteral("EP"), QStringLiteral("204"), false,
+        {elemento::texto(QStringLiteral("EP_CODIGO_ORGAO"), QStringLiteral("DOTCODORGAO")),
+         elemento::texto(QStringLiteral("EP_CODIGO_UNIDADE"), QStringLiteral("DOTCODUNIDADE")),
+         elemento::texto(QStringLiteral("EP_CODIGO_FUNCAO"), QStringLiteral("DOTCODFUNCAO")),
+         elemento::texto(QStringLiteral("EP_CODIGO_SUBFUNCAO"), QStringLiteral("DOTCODSUBFUNCAO")),
+         elemento::texto(QStringLiteral("EP_CODIGO_PROGRAMA"), QStringLiteral("DOTCODPROGRAMA")),
+         elemento::texto(QStringLiteral("EP_CODIGO_PA"), QStringLiteral("DOTCODTIPO")),
+         elemento::texto(QStringLiteral("EP_NUMERO_PA"), QStringLiteral("DOTCODPROJETO")),
+         elemento::texto(QStringLiteral("EP_NUMERO_SUBPA"), QStringLiteral("DOTCODSUBPROJETO")),
+         elemento::texto(QStringLiteral("EP_ELEMENTO"), QStringLiteral("DOTELEMENTO")),
+         grupoFonteOrcamento(QStringLiteral("EP_GRUPO_FONTE"), QStringLiteral("FONCOD")),
+         especificaFonteOrcamento(QStringLiteral("EP_ESPECIFICA_FONTE"), QStringLiteral("FONCOD")),
+         elemento::gravado(elemento::valor(QStringLiteral("EP_VALOR"), QStringLiteral("DPFVALOR"))),
+         centavos(QStringLiteral("EP_VALOR"))});
+    d.verifica = [this](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QString reduzido = campoOrigem(r, QStringLiteral("DOTREDUZIDO"));
         if (m_ligacoes.mostraDotacao)
             m_ligacoes.mostraDotacao(reduzido);
-        m_ctx.eventos();
-        const QString orgao = c("DOTCODORGAO"), unidade = c("DOTCODUNIDADE"), elemento = c("DOTELEMENTO");
-        const auto [grupo, especifica] = fonte(c("FONCOD"), c("FONVINCULACAO"), c("FONESPECIFICACAO"));
-        const Currency valor = q.money(QStringLiteral("DPFVALOR"));
-        if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_EP2004 WHERE EP_CODIGO_ORGAO = :ORG AND EP_CODIGO_UNIDADE = "
-                                       ":UNI AND EP_CODIGO_PA = :TIPO AND EP_NUMERO_PA = :NUM AND EP_ELEMENTO = :ELE "
-                                       "AND EP_GRUPO_FONTE = :GRU AND EP_ESPECIFICA_FONTE = :ESP AND EP_COMPETENCIA = "
-                                       ":COMP"),
-                        {{QStringLiteral("ORG"), orgao},
-                         {QStringLiteral("UNI"), unidade},
-                         {QStringLiteral("TIPO"), c("DOTCODTIPO")},
-                         {QStringLiteral("NUM"), c("DOTCODPROJETO")},
-                         {QStringLiteral("ELE"), elemento},
-                         {QStringLiteral("GRU"), grupo},
-                         {QStringLiteral("ESP"), especifica},
-                         {QStringLiteral("COMP"), competencia()}})) {
+        const QString elemento = r.text(QStringLiteral("EP_ELEMENTO"));
+        platform::Params chave;
+        for (const char *coluna : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_PA", "EP_NUMERO_PA",
+                                   "EP_ELEMENTO", "EP_GRUPO_FONTE", "EP_ESPECIFICA_FONTE", "EP_COMPETENCIA"})
+            chave.emplace_back(QString::fromLatin1(coluna), r.value(QString::fromLatin1(coluna)));
+        if (e.existe(QStringLiteral("SIM_EP2004"), chave)) {
             achadoContado(QStringLiteral("204"), QStringLiteral("204"), QStringLiteral("0"), e.linhas(),
                           QStringLiteral("Elemento - Já gravado para esta unidade"),
-                          c("DOTNUMIDENT") + u'-' + elemento, reduzido);
-            return std::nullopt;
+                          campoOrigem(r, QStringLiteral("DOTNUMIDENT")) + u'-' + elemento, reduzido);
+            return false;
         }
-        if (!unidadeNoHistorico(orgao, unidade))
+        if (!unidadeNoHistorico(r))
             achadoContado(QStringLiteral("204"), QStringLiteral("103"), QStringLiteral("5"), e.linhas(),
-                          QStringLiteral("Elemento - Não localizado na tabela de Unidades"), orgao + unidade, elemento);
-        if (valor.isZero()) {
-            erro(QStringLiteral("Despesa"), QStringLiteral("Despesa por Fonte"), QString(), 100 + posicao,
+                          QStringLiteral("Elemento - Não localizado na tabela de Unidades"),
+                          r.text(QStringLiteral("EP_CODIGO_ORGAO")) + r.text(QStringLiteral("EP_CODIGO_UNIDADE")),
+                          elemento);
+        if (r.money(QStringLiteral("EP_VALOR")).isZero()) {
+            erro(QStringLiteral("Despesa"), QStringLiteral("Despesa por Fonte"), QString(), 100 + r.sequencia(),
                  QStringLiteral("Registro com valor ZERO"), QStringLiteral("0,00"), reduzido);
             ++m_achados;
         }
-        LinhaRegistroSim linha = e.arquivo().novaLinha();
-        linha.bruto(exercicio());
-        for (const char *coluna : {"DOTCODORGAO", "DOTCODUNIDADE", "DOTCODFUNCAO", "DOTCODSUBFUNCAO", "DOTCODPROGRAMA",
-                                   "DOTCODTIPO", "DOTCODPROJETO", "DOTCODSUBPROJETO", "DOTELEMENTO"})
-            linha.texto(c(coluna));
-        linha.texto(grupo).texto(especifica).bruto(ValorCentavosOrcamentoSim(valor));
-        e.arquivo().adiciona(linha);
-        return colunasOrcamento(m_ctx, QStringLiteral("EP"), QStringLiteral("204"),
-                                {{QStringLiteral("EP_CODIGO_ORGAO"), orgao},
-                                 {QStringLiteral("EP_CODIGO_UNIDADE"), unidade},
-                                 {QStringLiteral("EP_CODIGO_FUNCAO"), c("DOTCODFUNCAO")},
-                                 {QStringLiteral("EP_CODIGO_SUBFUNCAO"), c("DOTCODSUBFUNCAO")},
-                                 {QStringLiteral("EP_CODIGO_PROGRAMA"), c("DOTCODPROGRAMA")},
-                                 {QStringLiteral("EP_CODIGO_PA"), c("DOTCODTIPO")},
-                                 {QStringLiteral("EP_NUMERO_PA"), c("DOTCODPROJETO")},
-                                 {QStringLiteral("EP_NUMERO_SUBPA"), c("DOTCODSUBPROJETO")},
-                                 {QStringLiteral("EP_ELEMENTO"), elemento},
-                                 {QStringLiteral("EP_GRUPO_FONTE"), grupo},
-                                 {QStringLiteral("EP_ESPECIFICA_FONTE"), especifica},
-                                 {QStringLiteral("EP_VALOR"), dinheiro(valor)}});
+        return true;
     };
     ExecutaRegistroSim(d, m_ctx, m_db);
 }
-
 // --- The run -----------------------------------------------------------------------
 
 void GeracaoOrcamentoSim::executa()

@@ -98,11 +98,6 @@ private:
     void erro(const QString &tabela, const QString &relacao, const QString &campo, int linha, const QString &erro,
               const QString &ocorrencia1, const QString &ocorrencia2);
     void registra(const QString &arquivo, const QString &nome, int linhas, const Currency &somatorio = {});
-    bool orgaoNoHistorico(const QString &orgao);
-    bool unidadeNoHistorico(const QString &orgao, const QString &unidade);
-    // Group and specific part of a resource source, split by exercise.
-    std::pair<QString, QString> fonte(const QString &codigo, const QString &vinculacao,
-                                      const QString &especificacao) const;
     void alteracoesDeEstrutura();
 
     SimContexto &m_ctx;

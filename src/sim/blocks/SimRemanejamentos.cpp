@@ -17,127 +17,73 @@ QString ValorRemanejamentoSim(const Currency &valor)
 namespace {
 
 // Both kinds: every reallocation line ("W") of a decree of the competence's
-// month; the year is not compared.
+// month, with its decree's law; the year is not compared.
 ConsultaSim linhasDeRemanejamento(const SimContexto &ctx)
 {
-    return {QStringLiteral("SELECT D.*, N.CRADATADECRETO, N.CRALEI, N.CRANUMERODECRETO "
+    return {QStringLiteral("SELECT D.*, N.CRADATADECRETO, N.CRALEI, N.CRANUMERODECRETO, L.LEINUMERO, L.LEIDATA "
                            "FROM CREDITOADICIONALDETALHE D "
                            "JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
+                           "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI "
                            "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :MES AND D.CADTIPO = 'W'"),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
-int dataInteira(const QDate &data)
+// The kind's staged row and line: the head, the decree date under its own
+// column name, the sequence, the appropriation's budget line, the reference
+// month, the kind's own fields, the value and the competence.
+DescricaoRegistroSim remanejamento(const TipoArquivoSim &arquivo, const QString &colunaData,
+                                   std::vector<ElementoSim> proprios)
 {
-    return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-}
-
-// The columns RT and DT share: the record's head, the decree date under its
-// own column name, the sequence and the budget line of the appropriation.
-ColunasSim colunasComuns(ExecucaoRegistroSim &e, const platform::Query &origem, int sequencia,
-                         const QString &p, const QString &colunaData, const QString &codigo)
-{
-    const SimContexto &ctx = e.contexto();
-    ColunasSim c{{p + QStringLiteral("_TIPO_DOCUMENTO"), codigo},
-                 {p + QStringLiteral("_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
-                 {p + QStringLiteral("_EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")},
-                 {colunaData, dataInteira(origem.value(QStringLiteral("CRADATADECRETO")).toDate())},
-                 {p + QStringLiteral("_SEQ_DIA_ABERTURA"), sequencia}};
-
-    auto dotacao = e.banco().query(QStringLiteral("SELECT * FROM DOTACOES WHERE DOTREDUZIDO = :DOT"));
-    dotacao.bind(QStringLiteral("DOT"), origem.value(QStringLiteral("CADDOTACAO"))).exec();
-    const bool temDotacao = dotacao.next();
-    const auto campo = [&](const char *nome) {
-        return temDotacao ? dotacao.text(QString::fromLatin1(nome)) : QString();
-    };
-    c.insert(c.end(), {{p + QStringLiteral("_CODIGO_ORGAO"), campo("DOTCODORGAO")},
-                       {p + QStringLiteral("_CODIGO_UNIDADE"), campo("DOTCODUNIDADE")},
-                       {p + QStringLiteral("_CODIGO_FUNCAO"), campo("DOTCODFUNCAO")},
-                       {p + QStringLiteral("_CODIGO_SUBFUCAO"), campo("DOTCODSUBFUNCAO")},
-                       {p + QStringLiteral("_CODIGO_PROGRAMA"), campo("DOTCODPROGRAMA")},
-                       {p + QStringLiteral("_CODIGO_PA"), campo("DOTCODTIPO")},
-                       {p + QStringLiteral("_NUMERO_PA"), campo("DOTCODPROJETO")},
-                       {p + QStringLiteral("_NUMERO_SUBPA"), campo("DOTCODSUBPROJETO")},
-                       {p + QStringLiteral("_ELEMENTO"), campo("DOTELEMENTO")},
-                       {p + QStringLiteral("_DATA_REFERENCIA"), ctx.anoCompetencia() + ctx.mesCompetencia()}});
-    return c;
-}
-
-ColunasSim fimDasColunas(const SimContexto &ctx, const platform::Query &origem, const QString &p)
-{
-    return {{p + QStringLiteral("_VALOR_REMANEJADO"), QVariant::fromValue(origem.money(QStringLiteral("CADVALOR")))},
-            {p + QStringLiteral("_COMPETENCIA"), ctx.Competencia}};
-}
-
-void linhaComum(const RegistroSim &r, LinhaRegistroSim &linha, const QString &p, const QString &colunaData)
-{
-    linha.bruto(r.text(p + QStringLiteral("_EXERCICIO")))
-        .bruto(r.text(colunaData))
-        .bruto(r.text(p + QStringLiteral("_SEQ_DIA_ABERTURA")));
-    for (const char *coluna : {"_CODIGO_ORGAO", "_CODIGO_UNIDADE", "_CODIGO_FUNCAO", "_CODIGO_SUBFUCAO",
-                               "_CODIGO_PROGRAMA", "_CODIGO_PA", "_NUMERO_PA", "_NUMERO_SUBPA", "_ELEMENTO"})
-        linha.texto(r.text(p + QString::fromLatin1(coluna)));
-    linha.bruto(r.text(p + QStringLiteral("_DATA_REFERENCIA")));
+    const QString &p = arquivo.prefixo;
+    DescricaoRegistroSim d;
+    d.arquivo = arquivo;
+    d.tabela = QStringLiteral("SIM_") + p + arquivo.codigo;
+    d.colunaCompetencia = p + QStringLiteral("_COMPETENCIA");
+    d.origem = linhasDeRemanejamento;
+    d.elementos = elemento::cabecalho(p, arquivo.codigo);
+    elemento::acrescenta(d.elementos, {elemento::exercicio(p + QStringLiteral("_EXERCICIO")),
+                                       elemento::data(colunaData, QStringLiteral("CRADATADECRETO")),
+                                       elemento::sequencia(p + QStringLiteral("_SEQ_DIA_ABERTURA"))});
+    elemento::acrescenta(d.elementos, elemento::dotacao(p, QStringLiteral("CADDOTACAO")));
+    d.elementos.push_back(elemento::anoMes(p + QStringLiteral("_DATA_REFERENCIA")));
+    elemento::acrescenta(d.elementos, std::move(proprios));
+    const QString valor = p + QStringLiteral("_VALOR_REMANEJADO");
+    elemento::acrescenta(d.elementos,
+                         {elemento::gravado(elemento::valor(valor, QStringLiteral("CADVALOR"))),
+                          elemento::linha(FormaLinhaSim::Bruto,
+                                          [valor](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                              return QVariant(ValorRemanejamentoSim(r.money(valor)));
+                                          }),
+                          elemento::competencia(d.colunaCompetencia)});
+    return d;
 }
 
 DescricaoRegistroSim descricaoRT703()
 {
-    DescricaoRegistroSim d;
-    d.arquivo = {QStringLiteral("703"), QStringLiteral("RT"), QStringLiteral("CRD"),
-                 QStringLiteral("REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO"), QStringLiteral("B"),
-                 QStringLiteral("23")};
+    DescricaoRegistroSim d = remanejamento(
+        {QStringLiteral("703"), QStringLiteral("RT"), QStringLiteral("CRD"),
+         QStringLiteral("REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO"), QStringLiteral("B"), QStringLiteral("23")},
+        QStringLiteral("TR_DATA_ABERTURA"),
+        {elemento::texto(QStringLiteral("RT_LEI"), QStringLiteral("LEINUMERO")),
+         // The law's date as dd/mm/yyyy.
+         elemento::texto(QStringLiteral("RT_TIPO_ALTERACAO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+             const QDate data = r.origem()->value(QStringLiteral("LEIDATA")).toDate();
+             return QVariant(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+         })});
     d.titulo = QStringLiteral("Remanejamento, TRansposição e Transferências de Dotações");
     d.passo = QStringLiteral("40/57");
-    d.tabela = QStringLiteral("SIM_RT703");
-    d.colunaCompetencia = QStringLiteral("RT_COMPETENCIA");
-    d.origem = linhasDeRemanejamento;
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &origem, int sequencia) {
-        const QString p = QStringLiteral("RT");
-        ColunasSim c = colunasComuns(e, origem, sequencia, p, QStringLiteral("TR_DATA_ABERTURA"),
-                                     QStringLiteral("703"));
-        auto lei = e.banco().query(QStringLiteral("SELECT LEINUMERO, LEIDATA FROM LEIMUNICIPAL WHERE LEICOD = :LEI"));
-        lei.bind(QStringLiteral("LEI"), origem.value(QStringLiteral("CRALEI"))).exec();
-        const bool temLei = lei.next();
-        const QDate dataLei = temLei ? lei.value(QStringLiteral("LEIDATA")).toDate() : QDate();
-        c.insert(c.end(), {{QStringLiteral("RT_LEI"), temLei ? lei.text(QStringLiteral("LEINUMERO")) : QString()},
-                           {QStringLiteral("RT_TIPO_ALTERACAO"),
-                            dataLei.isValid() ? dataLei.toString(QStringLiteral("dd/MM/yyyy")) : QString()}});
-        const ColunasSim fim = fimDasColunas(e.contexto(), origem, p);
-        c.insert(c.end(), fim.begin(), fim.end());
-        return std::optional<ColunasSim>(std::move(c));
-    };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
-        linhaComum(r, linha, QStringLiteral("RT"), QStringLiteral("TR_DATA_ABERTURA"));
-        linha.texto(r.text(QStringLiteral("RT_LEI")))
-            .texto(r.text(QStringLiteral("RT_TIPO_ALTERACAO")))
-            .bruto(ValorRemanejamentoSim(r.money(QStringLiteral("RT_VALOR_REMANEJADO"))));
-    };
     return d;
 }
 
 DescricaoRegistroSim descricaoDT704()
 {
-    DescricaoRegistroSim d;
-    d.arquivo = {QStringLiteral("704"), QStringLiteral("DT"), QStringLiteral("CRD"),
-                 QStringLiteral("DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO"), QStringLiteral("B"),
-                 QStringLiteral("23")};
+    DescricaoRegistroSim d = remanejamento(
+        {QStringLiteral("704"), QStringLiteral("DT"), QStringLiteral("CRD"),
+         QStringLiteral("DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO"), QStringLiteral("B"),
+         QStringLiteral("23")},
+        QStringLiteral("DR_DATA_ABERTURA"), {});
     d.titulo = QStringLiteral("Destino de Remanejamento, TRansposição e Transferências de Dotações");
     d.passo = QStringLiteral("41/57");
-    d.tabela = QStringLiteral("SIM_DT704");
-    d.colunaCompetencia = QStringLiteral("DT_COMPETENCIA");
-    d.origem = linhasDeRemanejamento;
-    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &origem, int sequencia) {
-        const QString p = QStringLiteral("DT");
-        ColunasSim c = colunasComuns(e, origem, sequencia, p, QStringLiteral("DR_DATA_ABERTURA"),
-                                     QStringLiteral("704"));
-        const ColunasSim fim = fimDasColunas(e.contexto(), origem, p);
-        c.insert(c.end(), fim.begin(), fim.end());
-        return std::optional<ColunasSim>(std::move(c));
-    };
-    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
-        linhaComum(r, linha, QStringLiteral("DT"), QStringLiteral("DR_DATA_ABERTURA"));
-        linha.bruto(ValorRemanejamentoSim(r.money(QStringLiteral("DT_VALOR_REMANEJADO"))));
-    };
     return d;
 }
 

@@ -220,6 +220,10 @@ ElementoSim especificaFonte(const QString &coluna, const QString &campo)
     e.campo = campo;
     return e;
 }
+void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais)
+{
+    elementos.insert(elementos.end(), std::make_move_iterator(mais.begin()), std::make_move_iterator(mais.end()));
+}
 } // namespace elemento
 
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
@@ -790,9 +794,18 @@ void ExecucaoRegistroSim::escreveLinhas()
     }
 }
 
+LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
+{
+    if (m_descricao.codigoLinha.isEmpty())
+        return m_arquivo.novaLinha();
+    LinhaRegistroSim linha(m_descricao.codigoLinha);
+    linha.texto(contexto().CodigoMunicipio);
+    return linha;
+}
+
 void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
 {
-    LinhaRegistroSim linha = m_arquivo.novaLinha();
+    LinhaRegistroSim linha = novaLinha();
     for (const ElementoSim &e : m_descricao.elementos) {
         if (e.forma == FormaLinhaSim::Fora)
             continue;

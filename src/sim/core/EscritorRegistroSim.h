@@ -92,6 +92,8 @@ public:
     // The source row of the staging pass (null while reading back) and the
     // row's sequence (1, 2, ... over the source rows).
     const platform::Query *origem() const { return m_origem; }
+    // The text of a field of the source row ("" while reading back).
+    QString campo(const QString &nome) const { return m_origem ? m_origem->text(nome) : QString(); }
     int sequencia() const { return m_sequencia; }
     void posiciona(const platform::Query *origem, int sequencia);
     void limpa();
@@ -188,6 +190,8 @@ std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo);
 // code), looked up once per writer and source.
 ElementoSim grupoFonte(const QString &coluna, const QString &campo);
 ElementoSim especificaFonte(const QString &coluna, const QString &campo);
+// Appends more elements to a kind's table.
+void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais);
 } // namespace elemento
 
 // The suffixes of the budget-line columns, organ to element.
@@ -243,6 +247,9 @@ QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
 
 struct DescricaoRegistroSim {
     TipoArquivoSim arquivo;     // code, prefix, extension, title, block, order
+    // The code the file's lines start with when it is not the register's
+    // (empty: arquivo.codigo).
+    QString codigoLinha;
     QString titulo;             // Label3
     QString passo;              // Label4, such as "40/57"
     int divisorPasso = 57;      // ProgressBar2 at PassoSim x 100 / divisorPasso
@@ -402,6 +409,7 @@ private:
     bool recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco);
     void escreveLinhas();
     void linhaDe(const RegistroSim &registro);
+    LinhaRegistroSim novaLinha();
     void soma(const RegistroSim &registro);
     void gravaArquivo();
     void progresso(int feitos);

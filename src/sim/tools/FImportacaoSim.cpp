@@ -7,6 +7,7 @@
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/DadosAbertosTribunal.h"
 #include "sim/tools/ImportacaoPatrimonioSim.h"
 
 #include <QCoreApplication>
@@ -216,6 +217,21 @@ TImpPat::TImpPat(platform::Database &db, const SimContexto *sim, const QString &
 {
     setObjectName(QStringLiteral("ImpPat"));
     Label7->hide();
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(10, 350, 24, 24);
+    SpeedButton1->hide();
+    Button3 = new QPushButton(QStringLiteral("API"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(170, 350, 120, 28);
+    Button3->hide();
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { platform::runHandler([this] { SpeedButton1Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button3Click(); }); });
+
+    ConfiguraClienteTribunal(ClienteWeb1);
+    // A service that stops answering does not hold the window for ever.
+    ClienteWeb1.tempoLimiteMs = 60000;
 }
 
 ResultadoImportacaoSim TImpPat::importa(ContextoImportacaoSim &ctx, platform::Database &db)
@@ -229,6 +245,11 @@ void TImpPat::SpeedButton1Click()
         Edit4->setText(empenho);
         QCoreApplication::processEvents();
     });
+}
+
+void TImpPat::Button3Click()
+{
+    BaixaOrgaosTribunalSim(Edit2->text(), ClienteWeb1);
 }
 
 // --- Factories -------------------------------------------------------------------

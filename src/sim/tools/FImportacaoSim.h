@@ -3,6 +3,7 @@
 // folder and its files of the competence, gauges, "Importar" and "Fechar")
 // with the payroll window TImpCpf and the patrimony window TImpPat on it.
 // The run itself lives in ImportacaoFolhaSim / ImportacaoPatrimonioSim.
+#include "platform/ClienteWeb.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
 
 #include <QPointer>
@@ -100,8 +101,14 @@ class TImpPat : public JanelaImportacaoSim {
 public:
     TImpPat(platform::Database &db, const SimContexto *sim, const QString &codigoGoverno, QWidget *parent = nullptr);
 
-    // Hidden: no control of the window reaches it.
+    // Hidden commands: their controls are never shown.
+    QToolButton *SpeedButton1 = nullptr;
+    QPushButton *Button3 = nullptr;   // "API"
     void SpeedButton1Click();
+    void Button3Click();
+
+    // The web client of the "API" command.
+    platform::ClienteWeb ClienteWeb1;
 
 protected:
     ResultadoImportacaoSim importa(ContextoImportacaoSim &ctx, platform::Database &db) override;

@@ -1,7 +1,13 @@
 #include "ImportacaoPatrimonioSim.h"
 
+#include "platform/AnsiText.h"
+#include "platform/ClienteWeb.h"
 #include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/tools/DadosAbertosTribunal.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -324,4 +330,19 @@ void ComparaLiquidacoesSim(platform::Database &db, const std::function<void(cons
                           QStringLiteral(""), QStringLiteral(""), chave.toInt());
     }
     MensagemImportacaoSim(QStringLiteral("ok"));
+}
+
+void BaixaOrgaosTribunalSim(const QString &pasta, platform::ClienteWeb &cliente)
+{
+    const QString host = HostDadosAbertosTribunal();
+    if (pasta.trimmed().isEmpty())
+        throw FileError(QStringLiteral("Pasta do arquivo OR.CSV não informada"));
+    if (!QFileInfo(pasta).isDir())
+        throw FileError(QStringLiteral("Pasta %1 não encontrada").arg(pasta));
+    const QUrl endereco = EnderecoDadosAbertosTribunal(host, QStringLiteral("/sim/1_0/orgaos.csv"),
+                                                       QStringLiteral("codigo_municipio=178&exercicio_orcamento=201500"));
+    const platform::RespostaWeb resposta = cliente.get(endereco);
+    if (!resposta.ok())
+        throw platform::WebError(QStringLiteral("Não foi possível obter os órgãos do Tribunal. ") + resposta.erro);
+    platform::writeWholeFile(QDir(pasta).filePath(QStringLiteral("OR.CSV")), resposta.corpo);
 }

@@ -6,6 +6,7 @@
 #include "sim/tools/ImportacaoFolhaSim.h"
 
 namespace platform {
+class ClienteWeb;
 class Database;
 }
 
@@ -28,3 +29,10 @@ ResultadoImportacaoSim ImportaPatrimonioSim(ContextoImportacaoSim &ctx, platform
 // SIM_ERROS row (SIM sum, accounting sum, commitment number, commitment key).
 // Ends with the message "ok".
 void ComparaLiquidacoesSim(platform::Database &db, const std::function<void(const QString &empenho)> &mostraEmpenho);
+
+// The window's hidden "API" command: the court's open-data list of organs of
+// municipality 178 and budget exercise 201500, saved as received in
+// <pasta>/OR.CSV. The folder must exist. Throws, writing nothing and leaving
+// an earlier OR.CSV as it was, when the service's host is not set, the folder
+// is not there or the request does not succeed.
+void BaixaOrgaosTribunalSim(const QString &pasta, platform::ClienteWeb &cliente);

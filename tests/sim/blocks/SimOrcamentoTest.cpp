@@ -205,6 +205,54 @@ TEST_F(Orcamento, Re2015WritesOnlyTheStagedRowsWithTheWholeCode)
     EXPECT_TRUE(e[0].endsWith(QStringLiteral("|11125001|11125001|Erro")));
 }
 
+TEST_F(Orcamento, Re2015LogsARowRefusedByAKeyAsAWarningWithTheDatabasesText)
+{
+    exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL) VALUES ('15', '150000000')");
+    exec("INSERT INTO ORGAO (ORGCODIGO) VALUES ('02')");
+    exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCNOME, ORC_DETALHE) "
+         "VALUES (1, '11125001', '02', '01', 'IPTU', '111250010100001')");
+    exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCNOME, ORC_DETALHE) "
+         "VALUES (2, '17180000', '09', '01', 'FPM', '171800000000002')");
+    exec("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORCAMENTORECEITA, PREFONTERECURSO, PREDATA, PREVALOR) "
+         "VALUES (1, 1, '15', '2023-05-04', 0)");
+    exec("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORCAMENTORECEITA, PREFONTERECURSO, PREDATA, PREVALOR) "
+         "VALUES (2, 2, '15', '2023-05-05', 0)");
+    // The key the budget submission gives the table, and an organ reference.
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_SIM_RE201 PRIMARY KEY (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, "
+        "RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM)")));
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "ALTER TABLE SIM_RE201 ADD CONSTRAINT FK_TESTE_RE201 FOREIGN KEY (RE_CODIGO_ORGAO) REFERENCES ORGAO")));
+    // The first item was sent by the budget; the second names an organ the registry lacks.
+    exec("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, "
+         "RE_ESPECIFICA_FONTE, RE_CD_RUBRICA_COM, RE_COMPETENCIA) "
+         "VALUES ('02', '01', '111250010100', '1', '50000000', '001', '002023')");
+
+    RE2015Click(ctx, t.db());
+
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_RE201 WHERE RE_COMPETENCIA = '052023'"), 0);
+    EXPECT_FALSE(existe(QStringLiteral("RE202305.ORC")));
+    auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
+    q.exec();
+    struct Esperado {
+        int linha;
+        const char *restricao;
+        const char *natureza;
+    };
+    for (const Esperado &e : {Esperado{101, "PK_SIM_RE201", "11125001"}, Esperado{102, "FK_TESTE_RE201", "17180000"}}) {
+        SCOPED_TRACE(e.restricao);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.integer("LINHA"), e.linha);
+        EXPECT_EQ(q.text("OCORRENCIA3"), QStringLiteral("Aviso"));
+        EXPECT_EQ(q.text("TABELA"), QStringLiteral("201-Receita Orçament"));   // the column keeps 20
+        EXPECT_EQ(q.text("RELACAO"), QStringLiteral("Receita Orçamentária"));
+        EXPECT_TRUE(q.text("ERRO").contains(QString::fromLatin1(e.restricao))) << q.text("ERRO").toStdString();
+        EXPECT_EQ(q.text("OCORRENCIA1"), QString::fromLatin1(e.natureza));
+        EXPECT_EQ(q.text("OCORRENCIA2"), QString::fromLatin1(e.natureza));
+    }
+    EXPECT_FALSE(q.next());
+}
+
 TEST_F(Orcamento, Ep2015CreditRowsNewSourcesAndTheEspecificacaoLength)
 {
     dotacoes();

@@ -353,3 +353,28 @@ TEST_F(Elementos, ASourceWithoutAFieldTheTableNamesStopsTheWriterWithTheColumn)
         EXPECT_STREQ(e.what(), "Tipo 997 (SIM_TE997): campo OR_NAO_HA da coluna TE_NOVA não está na origem");
     }
 }
+
+TEST_F(Elementos, ALineCodeOtherThanTheRegistersStartsEveryLineTheRegisterKeepsItsOwn)
+{
+    origem(1, "A", 1, "1");
+    origem(2, "B", 1, "2");
+    d.codigoLinha = QStringLiteral("705");
+    // Rules see the source row's fields while staging only.
+    QStringList vistos;
+    elemento::acrescenta(d.elementos, {elemento::linha(FormaLinhaSim::Texto,
+                                                       [&](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                                           vistos << r.campo(QStringLiteral("OR_CODIGO"));
+                                                           return QVariant(QStringLiteral("x"));
+                                                       })});
+    d.verifica = [&](ExecucaoRegistroSim &, RegistroSim &r) {
+        vistos << r.campo(QStringLiteral("OR_CODIGO"));
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"705\",\"027\",201900,\"A\",20190305,\"N\",1.00,201903,\"x\"\r\n"
+                                    "\"705\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903,\"x\"\r\n"));
+    EXPECT_EQ(vistos, (QStringList{"A", "B", "", ""}));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")).toString(), QStringLiteral("997"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT TE_TIPO_DOCUMENTO FROM SIM_TE997 WHERE TE_CODIGO = 'A'")).toString(),
+              QStringLiteral("997"));
+}

@@ -1,7 +1,5 @@
 #include "ImportacaoSimFixtureTest.h"
 
-#include "sim/core/SimContexto.h"
-#include "sim/history/LimpaCompetencia.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
 
 namespace {
@@ -293,12 +291,7 @@ TEST_F(ImportacaoFolha, RepeatedImportReplacesOnlyTheGovernosCompetence)
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AP951")), QStringList{"2"});
 
     // The monthly run's clearing keeps the imported files and their register rows.
-    SimContexto sim;
-    sim.Competencia = ctx.competencia;
-    sim.PastaSaida = ctx.pastaSaida;
-    sim.GovernoAtual = 1;
-    sim.Exercicio = 2024;
-    LimpaCompetencia(sim, db());
+    limpaCompetencia();
     EXPECT_EQ(arquivosSaida(), ArquivosFolha);
     EXPECT_EQ(linhas(QStringLiteral("SELECT ARQUIVO FROM SIM_ARQUIVOS WHERE GOVERNO = 1 AND MESANO = '032024' "
                                     "ORDER BY 1")),

@@ -191,3 +191,58 @@ TEST_F(ImportacaoPatrimonio, HiddenLiquidationCheckListsEachDifferingCommitment)
     EXPECT_EQ(achados(), QStringList{"1.000,00|1.234,50|00000020|2||||"});
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("ok")});
 }
+
+TEST_F(ImportacaoPatrimonio, EveryRefusedRowGivesAFindingAndOnlyAssetRowsCount)
+{
+    const auto dobra = [&](const QString &nome, int linha) {
+        QStringList l = platform::readAnsiLines(fixtura(nome));
+        l << l[linha];
+        fonte(nome, l);
+    };
+    dobra(QStringLiteral("BP202403.PAT"), 0);
+    dobra(QStringLiteral("BO202403.PAT"), 0);
+    dobra(QStringLiteral("RB202403.PAT"), 0);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(relatorios, 1);
+    // The duplicated asset, the commitment of an unknown asset, the duplicated budget unit row.
+    EXPECT_EQ(resultado.totalErros, 3);
+    EXPECT_EQ(resultado.totalAnalisados, 3 + 2 + 2);
+
+    const QStringList a = linhas(QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, OCORRENCIA1, OCORRENCIA2, ERRO "
+                                                "FROM SIM_ERROS ORDER BY TABELA, LINHA"));
+    ASSERT_EQ(a.size(), 4) << a.join(u'\n').toStdString();
+    EXPECT_TRUE(a[0].startsWith(QStringLiteral("982-Reavaliação|Reavaliação de Bens||3|BEM0001|BEM0001|")));
+    EXPECT_TRUE(a[0].contains(QLatin1String("PK_SIM_RB982"))) << a[0].toStdString();
+    EXPECT_EQ(a[1], QStringLiteral("983-Bens |Empenho||2|BEM9999|BEM9999|Registro não localizado na Tabela "
+                                   "Benspatrimoniais"));
+    EXPECT_EQ(a[2], QStringLiteral("Bens Patrimoniais|Bens Patrimoniais||2|BEM0001|BEM0001|Registro já Existe no Banco"));
+    EXPECT_TRUE(a[3].startsWith(QStringLiteral("Bens Patrimoniais|Bens Patrimoniais||3|BEM0001|BEM0001|")));
+    EXPECT_TRUE(a[3].contains(QLatin1String("PK_SIM_BP980"))) << a[3].toStdString();
+
+    // Refused rows still count in their file's lines and total.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, LINHAS, SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ IN ('980', "
+                                    "'981', '982') ORDER BY 1")),
+              (QStringList{"980|3|83.000,00", "981|2|0,00", "982|3|349,75"}));
+    EXPECT_EQ(bens().size(), 2);
+}
+
+TEST_F(ImportacaoPatrimonio, ARepeatedImportFromTheOutputFolderStopsAndChangesNothing)
+{
+    ASSERT_TRUE(importa());
+    ctx.pastaOrigem = ctx.pastaSaida + QStringLiteral("/../032024");
+    const Estado antes = estado(TabelasPatrimonio);
+    prompt.answer(true);
+    EXPECT_FALSE(importa());
+    EXPECT_TRUE(prompt.allAnswered());
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo não pode ser Importado da pasta destino"));
+    EXPECT_TRUE(antes == estado(TabelasPatrimonio));
+}
+
+TEST_F(ImportacaoPatrimonio, ImportedFilesRowsAndRegisterSurviveTheMonthlyClearing)
+{
+    ASSERT_TRUE(importa());
+    const Estado antes = estado(TabelasPatrimonio);
+    limpaCompetencia();
+    EXPECT_EQ(arquivosSaida(), ArquivosPatrimonio);
+    EXPECT_TRUE(antes == estado(TabelasPatrimonio));
+}

@@ -5,6 +5,8 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "sim/core/SimContexto.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "sim/tools/ImportacaoSim.h"
 #include "TestSupport.h"
 
@@ -98,6 +100,16 @@ protected:
     {
         return linhas(QStringLiteral("SELECT ARQUIVO, LINHAS, NOME, SOMATORIO, MESANO, BLOCO, ORDEM, CODARQ, GOVERNO "
                                      "FROM SIM_ARQUIVOS ORDER BY ARQUIVO, GOVERNO"));
+    }
+    // The monthly run's clearing of the competence, for governo 1.
+    void limpaCompetencia()
+    {
+        SimContexto sim;
+        sim.Competencia = ctx.competencia;
+        sim.PastaSaida = ctx.pastaSaida;
+        sim.GovernoAtual = 1;
+        sim.Exercicio = 2024;
+        LimpaCompetencia(sim, db());
     }
     QStringList arquivosSaida() const { return QDir(ctx.pastaSaida).entryList(QDir::Files, QDir::Name); }
 

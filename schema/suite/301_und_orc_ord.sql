@@ -1,0 +1,13 @@
+-- The expense authorisers of the budget units, each for a term.
+CREATE TABLE UND_ORC_ORD (
+    UOOORGAO      VARCHAR(2) NOT NULL,
+    UOOUNIDADE    VARCHAR(2) NOT NULL,
+    UOOPESSOA     INTEGER NOT NULL,
+    UOONOME       VARCHAR(100),
+    UOOCARGO      VARCHAR(2),
+    UOOINGRESSO   VARCHAR(2),
+    UOORELACAO    VARCHAR(2),
+    UOOEXPEDIENTE VARCHAR(50),
+    UOOINICIO     DATE,
+    UOOFINAL      DATE
+);

@@ -1,0 +1,14 @@
+-- Columns of the organisation registries that the cadastral SIM records read:
+-- the manager's person and appointment, the person's CPF, the managing unit's
+-- creation and law, and the date a budget unit was linked to a managing unit.
+ALTER TABLE GESTOR ADD GESCOD INTEGER;
+ALTER TABLE GESTOR ADD GESINGRESSO VARCHAR(2);
+ALTER TABLE GESTOR ADD GESRELACAO VARCHAR(2);
+ALTER TABLE GESTOR ADD GESEXPEDIENTE VARCHAR(50);
+
+ALTER TABLE PESSOA ADD PESCPF VARCHAR(14);
+
+ALTER TABLE UNIDADEGESTORA ADD UNIDATACRIACAO DATE;
+ALTER TABLE UNIDADEGESTORA ADD UNINUMEROLEI VARCHAR(20);
+
+ALTER TABLE UND_ORC_UND_GES ADD UOGDATA DATE;
