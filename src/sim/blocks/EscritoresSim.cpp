@@ -4,6 +4,7 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -15,6 +16,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
+        RegistraEscritoresEmpenhos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -149,7 +149,7 @@ TEST_F(SimVerificacoesTeste, WorksUnderWayWithoutAStatusOfTheMonth)
     unidade("02", "01", 1);
     unidade("03", "01", 2);
     auto obra = [&](int cod, const char *orgao, const char *inicio, const char *fim) {
-        sql("INSERT INTO OBRAS VALUES (:C, :O, '01', :I, :F)",
+        sql("INSERT INTO OBRAS (OBRCOD, OBRORGAO, OBRUNIDADE, OBRINICIO, OBRFINAL) VALUES (:C, :O, '01', :I, :F)",
             {{"C", cod}, {"O", orgao}, {"I", QDate::fromString(inicio, Qt::ISODate)},
              {"F", fim ? QVariant(QDate::fromString(fim, Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate))}});
     };

@@ -1,0 +1,526 @@
+#include "EmpenhosSim.h"
+
+#include "platform/Database.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+
+namespace {
+
+const QString Tabela601 = QStringLiteral("601-Empenhos");
+
+QString campo(const RegistroSim &r, const char *nome)
+{
+    return r.origem()->text(QString::fromLatin1(nome));
+}
+
+QVariant valorCampo(const RegistroSim &r, const char *nome)
+{
+    return r.origem()->value(QString::fromLatin1(nome));
+}
+
+int dataInteira(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString)
+        return DataParaInteiro(v.toString());
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
+}
+
+// Delphi's Pos(texto, lista) > 0 for a non-empty text.
+bool estaEm(const QString &texto, const char *lista)
+{
+    return !texto.isEmpty() && QString::fromLatin1(lista).contains(texto);
+}
+
+QVariant primeiro(const QVariantList &linha, int i)
+{
+    return i < linha.size() ? linha[i] : QVariant();
+}
+
+// --- Source ---------------------------------------------------------------
+
+ConsultaSim origemEmpenhos(const SimContexto &ctx)
+{
+    const QString filtro = ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :PGOVUFS")
+                                          : QStringLiteral("(U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)");
+    return {QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.*, C.CIDADEDESC, F.FONVINCULACAO, F.FONESPECIFICACAO, "
+                           "CV.CONNUMERO, L.LICCOD, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE "
+                           "FROM EMPENHO E "
+                           "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+                           "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
+                           "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
+                           "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE "
+                           "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                           "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
+                           "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO "
+                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
+                + filtro + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+// --- Balance of the appropriation at the end of the competence month -----------
+
+Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QVariantList &l = e.procura(
+        QStringLiteral("SELECT "
+                       "(SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTREDUZIDO = :D1), "
+                       "(SELECT SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+                       " WHERE CADCREDITOADICIONAL = CRACOD AND CADDOTACAO = :D2 AND CADTIPO <> 'A' "
+                       " AND EXTRACT(MONTH FROM CRADATADECRETO) <= :M1), "
+                       "(SELECT SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+                       " WHERE CADCREDITOADICIONAL = CRACOD AND CADDOTACAO = :D3 AND CADTIPO = 'A' "
+                       " AND EXTRACT(MONTH FROM CRADATADECRETO) <= :M2), "
+                       "(SELECT SUM(EMPVALOR) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) <= :M3 "
+                       " AND EMPDOTACAO = :D4), "
+                       "(SELECT SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
+                       " AND EXTRACT(MONTH FROM EMADATA) <= :M4 AND EMPDOTACAO = :D5) "
+                       "FROM RDB$DATABASE"),
+        [&] {
+            const QVariant dot = valorCampo(r, "EMPDOTACAO");
+            const int mes = e.contexto().mesCompetencia().toInt();
+            platform::Params p;
+            for (const char *n : {"D1", "D2", "D3", "D4", "D5"})
+                p.emplace_back(QString::fromLatin1(n), dot);
+            for (const char *n : {"M1", "M2", "M3", "M4"})
+                p.emplace_back(QString::fromLatin1(n), mes);
+            return p;
+        }());
+    const auto v = [&](int i) { return Currency::fromVariant(primeiro(l, i)); };
+    return v(0) + v(1) - v(2) - v(3) + v(4);
+}
+
+// --- Fund source ----------------------------------------------------------
+
+std::vector<ElementoSim> fonte(const PerfilSim &perfil)
+{
+    const QString grupo = QStringLiteral("NE_GRUPO_FONTE"), especifica = QStringLiteral("NE_ESPECIFICA_FONTE");
+    if (perfil.porGoverno)
+        return {elemento::grupoFonte(grupo, QStringLiteral("EMPFONTERECURSO")),
+                elemento::especificaFonte(especifica, QStringLiteral("EMPFONTERECURSO"))};
+    if (perfil.exercicio < 2019)
+        return {elemento::texto(grupo, QStringLiteral("FONVINCULACAO")),
+                elemento::texto(especifica, QStringLiteral("FONESPECIFICACAO"))};
+    return {elemento::texto(grupo, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                return campo(r, "EMPFONTERECURSO").left(1);
+            }),
+            elemento::texto(especifica, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                return campo(r, "EMPFONTERECURSO").mid(1, 9);
+            })};
+}
+
+// --- Rules of the staged row -----------------------------------------------
+
+struct Procura {
+    ExecucaoRegistroSim &e;
+    const QVariantList &operator()(const char *sql, const platform::Params &p) const
+    {
+        return e.procura(QString::fromLatin1(sql), p);
+    }
+};
+
+void regraLicitacao(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (valorCampo(r, "EMPLICITACAO").toLongLong() <= 0 || valorCampo(r, "LICCOD").isNull())
+        return;
+    const QString numero = campo(r, "LICNUMERO");
+    r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
+    int data = dataInteira(valorCampo(r, "LICDATAAUTUACAO"));
+    const QVariantList &li = Procura{e}("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N",
+                                        {{QStringLiteral("N"), numero}});
+    if (!li.isEmpty())
+        data = li[0].toInt();
+    r.define(QStringLiteral("NE_DATA_LICITACAO"), data);
+    const QString modalidade = campo(r, "LICMODALIDADE");
+    QString tipo = QStringLiteral("N");
+    if (modalidade == QLatin1String("0"))
+        tipo = QStringLiteral("D");
+    else if (modalidade == QLatin1String("7"))
+        tipo = QStringLiteral("I");
+    else if (modalidade == QLatin1String("8"))
+        tipo = QStringLiteral("R");
+    else if (modalidade == QLatin1String("P"))
+        tipo = QStringLiteral("P");
+    r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), tipo);
+}
+
+bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
+{
+    const QVariantList &co = Procura{e}(
+        "SELECT FIRST 1 CO_CPF_GESTOR, CO_NUM_CONTRATO, CO_DATA_CONTRATO FROM SIM_CO511 WHERE CO_NUM_CONTRATO = :N",
+        {{QStringLiteral("N"), chave}});
+    if (co.isEmpty())
+        return false;
+    r.define(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), co[0].isNull() ? QString() : co[0].toString());
+    r.define(QStringLiteral("NE_NUMERO_CONTRATO"), co[1].isNull() ? QString() : co[1].toString());
+    r.define(QStringLiteral("NE_DATA_CONTRATO"), co[2].toInt());
+    return true;
+}
+
+void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const qint64 contrato = valorCampo(r, "EMPCONTRATO").toLongLong();
+    if (contrato <= 0)
+        return;
+    // The contract's latest amendment (ties by key).
+    const QVariantList &a = Procura{e}(
+        "SELECT FIRST 1 A.ADCADITIVO, A.ADCMODALIDADE, C.CTRCOD, C.CTRNUMERO, C.CTRTIPO "
+        "FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO WHERE A.ADCCONTRATO = :C "
+        "ORDER BY A.ADCADITIVO DESC, A.ADCCOD DESC",
+        {{QStringLiteral("C"), contrato}});
+    const auto texto = [&](int i) {
+        const QVariant v = primeiro(a, i);
+        return v.isNull() ? QString() : v.toString();
+    };
+    const QString numero = texto(3);
+    const QString chave = texto(1) == QLatin1String("1")
+        ? numero
+        : AlinhaTexto(15, QStringLiteral("0"), texto(2) + texto(0), QStringLiteral("I"));
+    if (!contratoSim(e, r, chave)) {
+        r.define(QStringLiteral("NE_NUMERO_CONTRATO"), numero);
+        contratoSim(e, r, numero);
+    }
+    if (primeiro(a, 4).toInt() > 3) {
+        const QVariantList &ps = Procura{e}("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
+                                            "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N",
+                                            {{QStringLiteral("N"), numero}});
+        if (!ps.isEmpty()) {
+            r.define(QStringLiteral("NE_TP_OSC"), ps[0].isNull() ? QString() : ps[0].toString());
+            r.define(QStringLiteral("NE_NUMERO_OSC"), ps[1].isNull() ? QString() : ps[1].toString());
+            r.define(QStringLiteral("NE_DT_OSC"), ps[2].toInt());
+            r.define(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), QString());
+            r.define(QStringLiteral("NE_NUMERO_CONTRATO"), QString());
+            r.define(QStringLiteral("NE_DATA_CONTRATO"), 0);
+            r.define(QStringLiteral("NE_NUMERO_LICITACAO"), QString());
+            r.define(QStringLiteral("NE_DATA_LICITACAO"), 0);
+            r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("F"));
+        }
+    }
+}
+
+QString elementoDespesa(const RegistroSim &r)
+{
+    return campo(r, "EMPNATUREZA").mid(4, 2);
+}
+
+void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const QVariant tipoPessoa = valorCampo(r, "PESTIPO");
+    QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
+    QVariant numero;
+    if (tipo == QLatin1String("1"))
+        numero = campo(r, "PESCNPJ");
+    else if (tipo == QLatin1String("2"))
+        numero = campo(r, "PESCPF");
+    else if (tipo == QLatin1String("6"))
+        numero = QStringLiteral("66666666666");
+    const QString natureza = campo(r, "EMPNATUREZA");
+    const QString elemento = elementoDespesa(r);
+    if (natureza.left(6) == QLatin1String("319092") && tipo == QLatin1String("6")) {
+        tipo = QStringLiteral("1");
+        numero = e.contexto().CnpjEntidadeSim;
+    }
+    if (estaEm(elemento, "11 16")) {
+        numero = QStringLiteral("66666666666");
+        tipo = QStringLiteral("6");
+    }
+    if (elemento == QLatin1String("14")) {
+        numero = QStringLiteral("77777777777");
+        tipo = QStringLiteral("7");
+    }
+    r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
+    r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), numero);
+    if (valorCampo(r, "PESCIDADE").isNull())
+        e.para(QStringLiteral("Campo CIDADE não informado no endereço do Credor - ") + campo(r, "PESNOME"));
+    if (tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
+        e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Credor"), QStringLiteral("Tipo"),
+                  QStringLiteral("O credor tipo 6-Folha não poderá ser vinculado a este elemento de gasto:"), natureza,
+                  r.text(QStringLiteral("NE_EMPENHO")), e.contador()});
+}
+
+void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const qint64 contrato = valorCampo(r, "EMPCONTRATO").toLongLong();
+    if (contrato <= 0)
+        return;
+    const qint64 obra = primeiro(Procura{e}("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C",
+                                            {{QStringLiteral("C"), contrato}}),
+                                 0)
+                            .toLongLong();
+    if (obra <= 0)
+        return;
+    const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
+    const QVariantList &os = Procura{e}("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO, OS_NUMERO FROM SIM_OS901 "
+                                        "WHERE OS_NUMERO = :N",
+                                        {{QStringLiteral("N"), numero}});
+    if (!os.isEmpty()) {
+        r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), os[0].toInt());
+        r.define(QStringLiteral("NE_TIPO_OBRA"), os[1].isNull() ? QString() : os[1].toString());
+        r.define(QStringLiteral("NE_SEQ_OBRA"), os[2].isNull() ? QString() : os[2].toString());
+        return;
+    }
+    const QVariantList &ob = Procura{e}("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C",
+                                        {{QStringLiteral("C"), obra}});
+    if (ob.isEmpty())
+        return;
+    r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), dataInteira(ob[0]));
+    r.define(QStringLiteral("NE_TIPO_OBRA"), ob[1].isNull() ? QString() : ob[1].toString());
+    r.define(QStringLiteral("NE_SEQ_OBRA"), QStringLiteral("%1").arg(ob[2].toLongLong(), 4, 10, QLatin1Char('0')));
+}
+
+void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const QString orgao = campo(r, "EMPORGAO"), unidade = campo(r, "EMPUNIDADE");
+    const platform::Params unidadeOd{{QStringLiteral("OD_CODIGO_ORGAO"), orgao},
+                                     {QStringLiteral("OD_CODIGO_UNIDADE"), unidade}};
+    if (!e.existe(QStringLiteral("SIM_OD109"), unidadeOd)) {
+        e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ordenadores"), QString(),
+                  QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade, QString(),
+                  orgao + unidade, e.contador()});
+        return;
+    }
+    // The term begun last on or before the date; of one start date, the row stored last.
+    const QVariantList &od = Procura{e}(
+        "SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
+        "AND COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
+        "RDB$DB_KEY DESC",
+        {{QStringLiteral("O"), orgao},
+         {QStringLiteral("U"), unidade},
+         {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
+    if (!od.isEmpty())
+        r.define(QStringLiteral("NE_CPF_ORDENADOR"), od[0].isNull() ? QString() : od[0].toString());
+}
+
+bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const QString numero = campo(r, "EMPNUMERO");
+    const int linha = e.contador();
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(numero);
+    if (r.money(QStringLiteral("NE_SALDO_ATUAL_DOTACAO")) < Currency())
+        e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
+                  QStringLiteral("Saldo Orçamentário Negativo"), campo(r, "EMPDOTACAO"), numero, linha});
+    const QVariantList &itens = e.procura(
+        QStringLiteral("SELECT COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO = :E"),
+        {{QStringLiteral("E"), valorCampo(r, "EMPCOD")}});
+    if (primeiro(itens, 0).toInt() > 0
+        && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
+        e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ítens de Empenho"), QStringLiteral("Valor"),
+                  QStringLiteral("Valor do Empenho Difere do Total dos Ítens do Empenho"), numero, numero, linha});
+    regraLicitacao(e, r);
+    regraContrato(e, r);
+    regraCredor(e, r);
+    regraObra(e, r);
+    regraOrdenador(e, r);
+    if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(campo(r, "EMPNATUREZA"), valorCampo(r, "NATEVENTOPCASP"))
+        && valorCampo(r, "EMPPCASP").isNull())
+        e.achado({OcorrenciaErro, Tabela601, QStringLiteral("PCASP"), QStringLiteral("Conta PCASP"),
+                  MensagemFaltaPcaspSim, campo(r, "EMPCOD"), numero, linha});
+    return true;
+}
+
+std::optional<AchadoSim> recusaEmpenho(ExecucaoRegistroSim &e, const ColunasSim &c, const QString &textoBanco)
+{
+    const QString numero = TextoColunaSim(c, QStringLiteral("NE_EMPENHO"));
+    switch (ClassificaRecusaSim(textoBanco)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{OcorrenciaErro, Tabela601, QStringLiteral("Dotações"), QString(),
+                         QStringLiteral("Registro não localizado na Tabela de Dotações"), numero, numero, e.contador()};
+    case RecusaSim::ChavePrimaria:
+        return AchadoSim{OcorrenciaErro, Tabela601, QStringLiteral("Empenhos"), QString(),
+                         QStringLiteral("Existe Empenho Duplicado no Banco"), numero, numero, e.contador()};
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{OcorrenciaErro, Tabela601, QStringLiteral("Empenhos"), QString(), textoBanco, numero, numero,
+                     e.contador()};
+}
+
+// The accounting side: the month's (or the months' up to it) commitments of the window's units.
+Currency somaEmpenhos(ExecucaoRegistroSim &e, const char *comparacao)
+{
+    const SimContexto &ctx = e.contexto();
+    QString sql = QStringLiteral("SELECT SUM(EMPVALOR) FROM EMPENHO, UNIDADEORCAMENTARIA "
+                                 "WHERE EXTRACT(MONTH FROM EMPDATA) %1 :MES "
+                                 "AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO AND ")
+                      .arg(QLatin1String(comparacao));
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral("UNDSIMINDIVIDUAL = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    } else {
+        sql += QStringLiteral("(UNDSIMINDIVIDUAL <> 2 OR UNDSIMINDIVIDUAL IS NULL)");
+    }
+    return Currency::fromVariant(e.banco().scalar(sql, p));
+}
+
+ComparacaoSim comparacaoEmpenhos(ExecucaoRegistroSim &e)
+{
+    const SimContexto &ctx = e.contexto();
+    QString sql = QStringLiteral("SELECT SUM(NE_VALOR_EMPENHO) FROM SIM_NE601 WHERE ")
+        + CompetenciaAteSim(QStringLiteral("NE_COMPETENCIA"));
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral(" AND GOVERNO = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    }
+    return {somaEmpenhos(e, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaEmpenhos(e, "<=")};
+}
+
+} // namespace
+
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
+{
+    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
+                                      {{QStringLiteral("N"), numero}});
+    if (l.isEmpty())
+        return std::nullopt;
+    return l[0].toInt();
+}
+
+bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp)
+{
+    return !eventoPcasp.isNull() || estaEm(natureza.left(6), "449051 449052 e 449061 469071 469171");
+}
+
+QString RestosDoGovernoSim(const QString &alias)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM UNIDADEORCAMENTARIA UG WHERE UG.UNDCODORGAO || UG.UNDCODIGO = "
+                          "%1.RPEORGAOATUAL || %1.RPEUNIDADEATUAL AND UG.UNDSIMINDIVIDUAL = :PGOVUFS)")
+        .arg(alias);
+}
+
+QString CompetenciaAteSim(const QString &coluna)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 4) = :ANOATE AND SUBSTRING(%1 FROM 1 FOR 2) <= :MESATE").arg(coluna);
+}
+
+platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx)
+{
+    return {{QStringLiteral("ANOATE"), ctx.anoCompetencia()}, {QStringLiteral("MESATE"), ctx.mesCompetencia()}};
+}
+
+DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), perfil);
+    d.origem = origemEmpenhos;
+
+    const QString vazio;
+    std::vector<ElementoSim> e{
+        exercicio(QStringLiteral("NE_EXERCICIO")),
+        texto(QStringLiteral("NE_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+        texto(QStringLiteral("NE_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+        data(QStringLiteral("NE_DATA_EMPENHO"), QStringLiteral("EMPDATA")),
+        texto(QStringLiteral("NE_EMPENHO"), QStringLiteral("EMPNUMERO")),
+        anoMes(QStringLiteral("NE_DATA_REFERENCIA")),
+        texto(QStringLiteral("NE_CODIGO_FUNCAO"), QStringLiteral("EMPFUNCAO")),
+        texto(QStringLiteral("NE_CODIGO_SUBFUCAO"), QStringLiteral("EMPSUBFUNCAO")),
+        texto(QStringLiteral("NE_CODIGO_PROGRAMA"), QStringLiteral("EMPPROGRAMA")),
+        texto(QStringLiteral("NE_CODIGO_PA"),
+              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return campo(r, "EMPPA").left(1); })),
+        texto(QStringLiteral("NE_NUMERO_PA"),
+              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return campo(r, "EMPPA").mid(1, 3); })),
+        texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
+        texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
+    };
+    for (ElementoSim &f : fonte(perfil))
+        e.push_back(std::move(f));
+    e.insert(e.end(), {
+        texto(QStringLiteral("NE_COD_TRANSFERENCIA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  return valorCampo(r, "EMPTRANSFERENCIA").toLongLong() > 0 ? campo(r, "CONNUMERO") : QString();
+              })),
+        texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
+        texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  return RemoveCaracteresInvalidos(campo(r, "EMPHISTORICO")).left(510);
+              })),
+        valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(saldoDotacao(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
+              })),
+        valor(QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("EMPVALOR")),
+        valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(saldoDotacao(x, r));
+              })),
+        // Contract, procurement and creditor: defaults here, rules in the row's check.
+        fixo(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), vazio),
+        fixo(QStringLiteral("NE_NUMERO_CONTRATO"), vazio),
+        fixo(QStringLiteral("NE_DATA_CONTRATO"), 0, FormaLinhaSim::Bruto),
+        fixo(QStringLiteral("NE_NUMERO_LICITACAO"), vazio),
+        fixo(QStringLiteral("NE_DATA_LICITACAO"), 0, FormaLinhaSim::Bruto),
+        fixo(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("F")),
+        fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
+        fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), QVariant()),
+        texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  const QString nome = RemoveCaracteresInvalidos(campo(r, "PESNOME"));
+                  const QString cortado = nome.left(60);
+                  return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
+              })),
+        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  return RemoveCaracteresInvalidos(campo(r, "PESENDERECO") + u',' + campo(r, "PESBAIRRO")
+                                                   + QStringLiteral(",CEP") + campo(r, "PESCEP") + u','
+                                                   + campo(r, "CIDADEDESC") + u',' + campo(r, "PESUF"));
+              })),
+        texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  const QString digitos = SoNumeros(campo(r, "PESTELEFONE"));
+                  return digitos.isEmpty() ? x.contexto().FoneEntidadeSim
+                                           : CompletaComZeros(QStringLiteral("00000000000"), digitos.left(11));
+              })),
+        texto(QStringLiteral("NE_CEP_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  const QString cep = campo(r, "PESCEP");
+                  return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
+              })),
+        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  return campo(r, "CIDADEDESC").left(30);
+              })),
+        texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  const QString uf = campo(r, "PESUF");
+                  return ValidaUf(uf) == 0 ? QStringLiteral("CE") : uf;
+              })),
+        fixo(QStringLiteral("NE_DATA_INICIO_OBRA"), 0, FormaLinhaSim::Bruto),
+        fixo(QStringLiteral("NE_TIPO_OBRA"), vazio),
+        fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
+        fixo(QStringLiteral("NE_CPF_ORDENADOR"), QVariant()),
+        fixo(QStringLiteral("NE_DT_OSC"), 0, FormaLinhaSim::Bruto),
+        fixo(QStringLiteral("NE_NUMERO_OSC"), vazio),
+        fixo(QStringLiteral("NE_TP_OSC"), vazio),
+    });
+    ElementoSim complemento =
+        texto(QStringLiteral("NE_COMP_FONTE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            const QVariant c = valorCampo(r, "EMPFONTECOMPLEMENTO");
+            return c.isNull() ? QStringLiteral("0000") : c.toString();
+        }));
+    e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));
+    for (ElementoSim &c : cabecalho(QStringLiteral("NE"), QStringLiteral("601")))
+        e.push_back(std::move(c));
+    e.push_back(competencia(QStringLiteral("NE_COMPETENCIA")));
+    e.push_back(envio(QStringLiteral("TPENVIO"), vazio));
+    if (perfil.porGoverno) {
+        e.push_back(gravado(fixo(QStringLiteral("NE_SUB_ELEMENTO"), QStringLiteral("0000"))));
+        e.push_back(governo());
+    }
+    d.elementos = std::move(e);
+
+    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaEmpenho(perfil, x, r); };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &c, const QString &texto,
+                           int) { return recusaEmpenho(x, c, texto); };
+    d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
+    d.comparacao = comparacaoEmpenhos;
+    return d;
+}
+
+void NE2018Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("NE2018"), NE2018Click);
+    registro.registra(QStringLiteral("LQ612"), LQ612Click);
+}

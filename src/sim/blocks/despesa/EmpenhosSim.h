@@ -1,0 +1,37 @@
+#pragma once
+// Commitments of the layout from 2018 (kind 601, NE<YYYY><MM>.DCD), for the
+// window of the exercises before 2023 and the per-governo window, and the
+// rules the later expense-document kinds share with them: the commitment date
+// staged in SIM_NE601, the check of the accounting-plan account and the
+// governo filter of the remains to pay.
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
+#include <QString>
+#include <optional>
+
+class RegistroEscritoresSim;
+
+// The commitments writer of the profile's window and exercise (from 2018).
+DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil);
+void NE2018Click(SimContexto &ctx, platform::Database &db);
+
+// NE_DATA_EMPENHO of the first SIM_NE601 row of the commitment number (any
+// competence, unit or governo); nothing when none is staged.
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
+
+// A nature with an accounting event, or one of the natures 449051, 449052,
+// 449061, 469071 and 469171, needs its accounting-plan account.
+bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp);
+inline const QString MensagemFaltaPcaspSim = QStringLiteral("Falta Informar Conta PCASP Para Este Empenho");
+
+// The condition that keeps the remains to pay (alias of RPEMPENHO) whose
+// current unit belongs to the window's governo; binds :PGOVUFS.
+QString RestosDoGovernoSim(const QString &alias);
+
+// The rows of a competence column (MMYYYY) of the competence's year up to its
+// month; binds :ANOATE and :MESATE (CompetenciaAteParametrosSim).
+QString CompetenciaAteSim(const QString &coluna);
+platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
+
+// NE2018 and the liquidations writer LQ612.
+void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro);

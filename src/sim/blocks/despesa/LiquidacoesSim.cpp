@@ -1,0 +1,452 @@
+#include "LiquidacoesSim.h"
+
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+#include <memory>
+
+namespace {
+
+const QString Tabela612 = QStringLiteral("612-Liquidação");
+
+// The three passes of the source, in this order.
+enum Passo { Folha = 1, Ordinaria = 2, Restos = 3 };
+
+QVariant valorCampo(const RegistroSim &r, const char *nome)
+{
+    return r.origem()->value(QString::fromLatin1(nome));
+}
+
+QString campo(const RegistroSim &r, const char *nome)
+{
+    return r.origem()->text(QString::fromLatin1(nome));
+}
+
+int passo(const RegistroSim &r)
+{
+    return int(r.origem()->integer(QStringLiteral("PASSO")));
+}
+
+int sequencia(const platform::Query &o)
+{
+    return int(o.integer(QStringLiteral("SEQ")));
+}
+
+// LINHA of a row's findings: the passes over the exercise count from 1 (the
+// first row is 2), the remains to pay from 100 (the first row is 101).
+int linhaDe(const platform::Query &o)
+{
+    return int(o.integer(QStringLiteral("PASSO"))) == Restos ? 100 + sequencia(o) : 1 + sequencia(o);
+}
+
+int dataInteira(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
+}
+
+QString textoData(const QVariant &v)
+{
+    return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// --- Source -----------------------------------------------------------------
+
+ConsultaSim origemLiquidacoes(const SimContexto &ctx)
+{
+    const QString exercicio = QStringLiteral(
+        "SELECT %1 AS PASSO, ROW_NUMBER() OVER (ORDER BY L.LIQCOD) AS SEQ, L.LIQCOD AS CHAVE, E.EMPCOD, "
+        "E.EMPORGAO AS ORGAO, E.EMPUNIDADE AS UNIDADE, E.EMPNUMERO AS NUMERO, E.EMPDATA AS DATAEMPENHO, "
+        "L.LIQDATA AS DATALIQUIDACAO, L.LIQVALOR AS VALOR, E.EMPMODALIDADE AS MODALIDADE, "
+        "L.LIQSUBEMPENHO AS SUBEMPENHO, L.LIQLIQUIDANTE AS LIQUIDANTE, E.EMPVALOR AS VALOREMPENHO, "
+        "E.EMPORGAO AS ORGAOLIQUIDANTE, E.EMPUNIDADE AS UNIDADELIQUIDANTE, "
+        "CAST(NULL AS VARCHAR(20)) AS EVENTO, CAST(NULL AS VARCHAR(10)) AS NATUREZA, "
+        "CAST(NULL AS VARCHAR(20)) AS PCASP "
+        "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD%2 "
+        "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :%3 AND L.LIQTIPO %4 '3'");
+    const QString governo = ctx.PorGoverno
+        ? QStringLiteral(" JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
+                         "AND U.UNDSIMINDIVIDUAL = :PGOVUFS")
+        : QString();
+    QString restos = QStringLiteral(
+        "SELECT 3, ROW_NUMBER() OVER (ORDER BY R.RPLCOD), R.RPLCOD, CAST(NULL AS INTEGER), "
+        "RE.RPEORGAO, RE.RPEUNIDADE, RE.RPENUMERO, RE.RPEDATA, R.RPLDATA, R.RPLVALOR, CAST(NULL AS VARCHAR(1)), "
+        "CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), CAST(NULL AS NUMERIC(18,4)), "
+        "RE.RPEORGAOATUAL, RE.RPEUNIDADEATUAL, N.NATEVENTOPCASP, RE.RPENATUREZA, RE.RPEPCASP "
+        "FROM RPLIQUIDACAO R JOIN RPEMPENHO RE ON R.RPLRPEMPENHO = RE.RPECOD "
+        "JOIN NATUREZADESPESA N ON N.NATCOD = RE.RPENATUREZA "
+        "WHERE EXTRACT(MONTH FROM R.RPLDATA) = :MES3");
+    if (ctx.PorGoverno)
+        restos += QStringLiteral(" AND ") + RestosDoGovernoSim(QStringLiteral("RE"));
+    const int mes = ctx.mesCompetencia().toInt();
+    return {exercicio.arg(QStringLiteral("1"), governo, QStringLiteral("MES1"), QStringLiteral("="))
+                + QStringLiteral(" UNION ALL ")
+                + exercicio.arg(QStringLiteral("2"), governo, QStringLiteral("MES2"), QStringLiteral("<>"))
+                + QStringLiteral(" UNION ALL ") + restos + QStringLiteral(" ORDER BY 1, 3"),
+            {{QStringLiteral("MES1"), mes}, {QStringLiteral("MES2"), mes}, {QStringLiteral("MES3"), mes}}};
+}
+
+// --- Per-row look-ups ---------------------------------------------------------
+
+// The payroll details of a payroll liquidation: type, competence and issue.
+const QVariantList &folha(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    static const QVariantList nenhuma;
+    if (passo(r) != Folha)
+        return nenhuma;
+    return e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM LIQUIDACAOFOLHA "
+                                    "WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' ORDER BY LQFCOD"),
+                     {{QStringLiteral("L"), valorCampo(r, "CHAVE")}});
+}
+
+struct Liquidante {
+    QVariant nome;
+    QVariant cpf;
+    bool achado = false;
+};
+
+Liquidante liquidanteDe(const QVariantList &l)
+{
+    if (l.isEmpty())
+        return {};
+    return {l[0].isNull() ? QVariant() : QVariant(l[0].toString().left(40)), l[1], true};
+}
+
+// The unit's liquidant on the date: an open assignment first, else one whose
+// period holds the date. Per governo (liquidations of the exercise) an open
+// assignment counts only when it began by the date.
+Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade,
+                               const QVariant &data, bool abertaDesdeAData)
+{
+    const QString base = QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES "
+                                        "JOIN PESSOA P ON UOLPESSOA = P.PESCOD "
+                                        "WHERE UOLORGAO = :O AND UOLUNIDADE = :U AND ");
+    const platform::Params unidadeP{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
+    if (abertaDesdeAData) {
+        platform::Params p = unidadeP;
+        p.emplace_back(QStringLiteral("D1"), data);
+        p.emplace_back(QStringLiteral("D2"), data);
+        return liquidanteDe(e.procura(base + QStringLiteral("((:D1 BETWEEN UOLINICIO AND UOLFINAL) OR "
+                                                            "(UOLFINAL IS NULL AND UOLINICIO <= :D2)) "
+                                                            "ORDER BY UOLCOD"),
+                                      p));
+    }
+    Liquidante l = liquidanteDe(e.procura(base + QStringLiteral("UOLFINAL IS NULL ORDER BY UOLCOD"), unidadeP));
+    if (l.achado)
+        return l;
+    platform::Params p = unidadeP;
+    p.emplace_back(QStringLiteral("D"), data);
+    return liquidanteDe(
+        e.procura(base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD"), p));
+}
+
+// EMPVALOR less the annulments and liquidations up to the month, plus the
+// reversals of its liquidations up to the month.
+Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QVariant empenho = valorCampo(r, "EMPCOD");
+    const int mes = e.contexto().mesCompetencia().toInt();
+    const QVariantList &l = e.procura(
+        QStringLiteral("SELECT "
+                       "(SELECT SUM(EMAVALOR) FROM EMPENHOANULACAO WHERE EMAEMPENHO = :E1 "
+                       " AND EXTRACT(MONTH FROM EMADATA) <= :M1), "
+                       "(SELECT SUM(LIQVALOR) FROM LIQUIDACAO WHERE LIQEMPENHO = :E2 "
+                       " AND EXTRACT(MONTH FROM LIQDATA) <= :M2), "
+                       "(SELECT SUM(LQAVALOR) FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
+                       " AND LIQEMPENHO = :E3 AND EXTRACT(MONTH FROM LQADATA) <= :M3) "
+                       "FROM RDB$DATABASE"),
+        {{QStringLiteral("E1"), empenho},
+         {QStringLiteral("M1"), mes},
+         {QStringLiteral("E2"), empenho},
+         {QStringLiteral("M2"), mes},
+         {QStringLiteral("E3"), empenho},
+         {QStringLiteral("M3"), mes}});
+    const auto v = [&](int i) { return Currency::fromVariant(i < l.size() ? l[i] : QVariant()); };
+    return r.origem()->money(QStringLiteral("VALOREMPENHO")) - v(0) - v(1) + v(2);
+}
+
+// --- The run's own state: the merge statements, prepared once -----------------
+
+struct EstadoLiquidacoes {
+    std::unique_ptr<platform::Query> somaOrdinaria;
+    std::unique_ptr<platform::Query> somaRestos;
+};
+
+// Adds the liquidation to a staged row of the same commitment and day, in any
+// competence: an ordinary one to a row without payroll type; a remains-to-pay
+// one to a row of its own exercise (and governo, per governo). True when a row
+// took it.
+bool somaAoStaged(EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const bool restos = passo(r) == Restos;
+    auto &q = restos ? estado.somaRestos : estado.somaOrdinaria;
+    if (!q) {
+        QString sql = QStringLiteral("UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = LQ_VALOR_LIQUIDADO + :V "
+                                     "WHERE LQ_CODIGO_ORGAO = :O AND LQ_CODIGO_UNIDADE = :U AND LQ_EMPENHO = :N "
+                                     "AND LQ_DATA_LIQUIDACAO = :D AND ");
+        if (!restos)
+            sql += QStringLiteral("(LQ_TIPO_FOLHA IS NULL OR LQ_TIPO_FOLHA = '')");
+        else if (e.contexto().PorGoverno)
+            sql += QStringLiteral("LQ_EXERCICIO = :X AND GOVERNO = :G");
+        else
+            sql += QStringLiteral("LQ_EXERCICIO = :X");
+        q = std::make_unique<platform::Query>(e.banco(), sql);
+    }
+    platform::Params p{{QStringLiteral("V"), r.value(QStringLiteral("LQ_VALOR_LIQUIDADO"))},
+                       {QStringLiteral("O"), r.text(QStringLiteral("LQ_CODIGO_ORGAO"))},
+                       {QStringLiteral("U"), r.text(QStringLiteral("LQ_CODIGO_UNIDADE"))},
+                       {QStringLiteral("N"), r.text(QStringLiteral("LQ_EMPENHO"))},
+                       {QStringLiteral("D"), r.integer(QStringLiteral("LQ_DATA_LIQUIDACAO"))}};
+    if (restos) {
+        p.emplace_back(QStringLiteral("X"), r.text(QStringLiteral("LQ_EXERCICIO")));
+        if (e.contexto().PorGoverno)
+            p.emplace_back(QStringLiteral("G"), e.contexto().GovernoAtual);
+    }
+    q->bind(p).exec();
+    return q->rowsAffected() > 0;
+}
+
+void defineLiquidante(RegistroSim &r, const Liquidante &l)
+{
+    r.define(QStringLiteral("LQ_LIQUIDANTE"), l.nome);
+    r.define(QStringLiteral("LQ_CPF_LIQUIDANTE"), l.cpf);
+}
+
+bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const platform::Query &o = *r.origem();
+    const int linha = linhaDe(o);
+    const QString numero = campo(r, "NUMERO");
+    if (passo(r) == Ordinaria && somaAoStaged(estado, e, r))
+        return false;
+    if (saldoEmpenho(e, r) < Currency())
+        e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
+                  QStringLiteral("Valor liquidado maior do que valor empenhado"), campo(r, "CHAVE"), numero, linha});
+    Liquidante l;
+    const QVariant pessoa = valorCampo(r, "LIQUIDANTE");
+    if (!pessoa.isNull())
+        l = liquidanteDe(e.procura(QStringLiteral("SELECT PESNOME, PESCPF FROM PESSOA WHERE PESCOD = :P"),
+                                   {{QStringLiteral("P"), pessoa}}));
+    if (texto(l.cpf).isEmpty()) {
+        l = liquidanteDaUnidade(e, campo(r, "ORGAOLIQUIDANTE"), campo(r, "UNIDADELIQUIDANTE"),
+                                valorCampo(r, "DATALIQUIDACAO"), perfil.porGoverno);
+        if (!l.achado)
+            e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Liquidação"), QStringLiteral("Liquidante"),
+                      QStringLiteral("Não encontrado liquidante para esta Unidade"),
+                      campo(r, "ORGAO") + u'-' + campo(r, "UNIDADE"), numero, linha});
+    }
+    defineLiquidante(r, l);
+    return true;
+}
+
+bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const platform::Query &o = *r.origem();
+    SimContexto &ctx = e.contexto();
+    if (sequencia(o) == 1)
+        ctx.status(QStringLiteral("Liquidação de Restos a Pagar"));
+    const QString numero = campo(r, "NUMERO");
+    if ((perfil.porGoverno || perfil.exercicio >= 2019) && ExigeContaPcaspSim(campo(r, "NATUREZA"), valorCampo(r, "EVENTO"))
+        && valorCampo(r, "PCASP").isNull())
+        e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("PCASP"),
+                  QStringLiteral("Conta PCASP"), MensagemFaltaPcaspSim, numero, numero, 99 + sequencia(o)});
+    if (somaAoStaged(estado, e, r))
+        return false;
+    const QString orgao = campo(r, "ORGAOLIQUIDANTE"), unidade = campo(r, "UNIDADELIQUIDANTE");
+    const Liquidante l = liquidanteDaUnidade(e, orgao, unidade, valorCampo(r, "DATALIQUIDACAO"), false);
+    if (!l.achado) {
+        const QString mensagem = QStringLiteral("Não encontrado liquidante para a Unidade ") + orgao + u'-' + unidade
+            + QStringLiteral(" na data ") + textoData(valorCampo(r, "DATALIQUIDACAO"));
+        if (!perfil.porGoverno)
+            e.para(mensagem);
+        MostraAviso(mensagem);
+    }
+    defineLiquidante(r, l);
+    return true;
+}
+
+std::optional<AchadoSim> recusaLiquidacao(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+{
+    const QString numero = TextoColunaSim(c, QStringLiteral("LQ_EMPENHO"));
+    const QString erro = ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira
+        ? QStringLiteral("Liquidação não localizada na Tabela de Empenhos")
+        : textoBanco;
+    return AchadoSim{OcorrenciaErro, Tabela612, QStringLiteral("Empenhos"), QString(), erro, numero, numero,
+                     linhaDe(o)};
+}
+
+// --- Control totals -------------------------------------------------------------
+
+Currency somaContabil(ExecucaoRegistroSim &e, const char *comparacao)
+{
+    const SimContexto &ctx = e.contexto();
+    QString sql = QStringLiteral("SELECT SUM(LIQVALOR) FROM LIQUIDACAO, EMPENHO, UNIDADEORCAMENTARIA "
+                                 "WHERE LIQEMPENHO = EMPCOD AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO "
+                                 "AND EXTRACT(MONTH FROM LIQDATA) %1 :MES AND EXTRACT(YEAR FROM LIQDATA) = :ANO AND ")
+                      .arg(QLatin1String(comparacao));
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
+                       {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral("UNDSIMINDIVIDUAL = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    } else {
+        sql += QStringLiteral("(UNDSIMINDIVIDUAL <> 2 OR UNDSIMINDIVIDUAL IS NULL)");
+    }
+    return Currency::fromVariant(e.banco().scalar(sql, p));
+}
+
+ComparacaoSim comparacaoLiquidacoes(ExecucaoRegistroSim &e)
+{
+    const SimContexto &ctx = e.contexto();
+    const Currency somaVarneo = somaContabil(e, "=");
+    if (ctx.CodigoMunicipioSimBruto == QLatin1String("132") && ctx.anoCompetencia() == QLatin1String("2021"))
+        return {somaVarneo, e.somatorio(), somaVarneo};
+    QString sql = QStringLiteral("SELECT SUM(LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 WHERE LQ_EXERCICIO = :EXERCICIO AND ")
+        + CompetenciaAteSim(QStringLiteral("LQ_COMPETENCIA"));
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral(" AND GOVERNO = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    }
+    return {somaVarneo, Currency::fromVariant(e.banco().scalar(sql, p)), somaContabil(e, "<=")};
+}
+
+// The exercise of the competence (YYYY00) of a row read back.
+QString exercicioDaCompetencia(const RegistroSim &r)
+{
+    return r.text(QStringLiteral("LQ_COMPETENCIA")).mid(2, 4) + QStringLiteral("00");
+}
+
+} // namespace
+
+void RenumeraSubempenhosSim(SimContexto &ctx, platform::Database &db)
+{
+    QString escolha = QStringLiteral("X.LIQEMPENHO IS NOT NULL");
+    platform::Params p;
+    if (ctx.PorGoverno) {
+        escolha += QStringLiteral(
+            " AND X.LIQEMPENHO IN (SELECT Y.LIQEMPENHO FROM LIQUIDACAO Y JOIN EMPENHO E ON E.EMPCOD = Y.LIQEMPENHO "
+            "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
+            "WHERE Y.LIQDATA <= :FIM AND U.UNDSIMINDIVIDUAL = :GOV)");
+        const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
+        p = {{QStringLiteral("FIM"), UltimoDiaDoMes(inicio)}, {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    }
+    db.exec(QStringLiteral("MERGE INTO LIQUIDACAO L USING (SELECT X.LIQCOD, ROW_NUMBER() OVER "
+                           "(PARTITION BY X.LIQEMPENHO ORDER BY X.LIQDATA, X.LIQCOD) AS N FROM LIQUIDACAO X WHERE ")
+                + escolha
+                + QStringLiteral(") R ON L.LIQCOD = R.LIQCOD WHEN MATCHED AND L.LIQSUBEMPENHO IS DISTINCT FROM R.N "
+                                 "THEN UPDATE SET LIQSUBEMPENHO = R.N"),
+            p);
+}
+
+DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), perfil);
+    d.aoIniciar = [](ExecucaoRegistroSim &e) { RenumeraSubempenhosSim(e.contexto(), e.banco()); };
+    d.origem = origemLiquidacoes;
+    // The older window looks the unit that made the commitment up per row;
+    // per governo the source keeps the governo's units (the current unit of
+    // the remains to pay).
+    if (!perfil.porGoverno)
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), true};
+
+    std::vector<ElementoSim> e{
+        bruto(QStringLiteral("LQ_EXERCICIO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  if (passo(r) == Restos)
+                      return QString::number(valorCampo(r, "DATAEMPENHO").toDate().year()) + QStringLiteral("00");
+                  return x.contexto().anoCompetencia() + QStringLiteral("00");
+              })),
+        texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
+        texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
+        numero(QStringLiteral("LQ_DATA_EMPENHO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   if (passo(r) != Restos)
+                       if (const auto staged = DataEmpenhoStagedSim(x, campo(r, "NUMERO")))
+                           return *staged;
+                   return dataInteira(valorCampo(r, "DATAEMPENHO"));
+               })),
+        texto(QStringLiteral("LQ_EMPENHO"), QStringLiteral("NUMERO")),
+        data(QStringLiteral("LQ_DATA_LIQUIDACAO"), QStringLiteral("DATALIQUIDACAO")),
+        anoMes(QStringLiteral("LQ_DATA_REFERENCIA")),
+        // The liquidant comes from the row's check.
+        fixo(QStringLiteral("LQ_CPF_LIQUIDANTE"), QVariant()),
+        fixo(QStringLiteral("LQ_LIQUIDANTE"), QVariant()),
+        texto(QStringLiteral("LQ_SUBEMPENHO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  if (passo(r) == Restos)
+                      return QStringLiteral("001");
+                  if (campo(r, "MODALIDADE") == QLatin1String("O"))
+                      return QStringLiteral("000");
+                  return AlinhaTexto(3, QStringLiteral("0"), campo(r, "SUBEMPENHO"), QStringLiteral("I"));
+              })),
+        valor(QStringLiteral("LQ_VALOR_LIQUIDADO"), QStringLiteral("VALOR")),
+        numero(QStringLiteral("LQ_COMPET_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QVariantList &f = folha(x, r);
+                   const QDate c = f.isEmpty() ? QDate() : f[1].toDate();
+                   return c.isValid() ? c.year() * 100 + c.month() : 0;
+               })),
+        texto(QStringLiteral("LQ_TIPO_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  const QVariantList &f = folha(x, r);
+                  return f.isEmpty() ? QString() : texto(f[0]);
+              })),
+        numero(QStringLiteral("LQ_DATA_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QVariantList &f = folha(x, r);
+                   return f.isEmpty() ? 0 : dataInteira(f[2]);
+               })),
+        valor(QStringLiteral("LQ_VALOR_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(folha(x, r).isEmpty() ? Currency()
+                                                                   : r.origem()->money(QStringLiteral("VALOR")));
+              })),
+    };
+    for (ElementoSim &c : cabecalho(QStringLiteral("LQ"), QStringLiteral("612")))
+        e.push_back(std::move(c));
+    e.push_back(competencia(QStringLiteral("LQ_COMPETENCIA")));
+    // The remains to pay carry the send type; the exercise's rows leave the column as it is.
+    e.push_back(gravado(numero(QStringLiteral("TPENVIO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        return passo(r) == Restos ? QVariant(QStringLiteral("M")) : QVariant();
+    }))));
+    if (perfil.porGoverno)
+        e.push_back(governo());
+    d.elementos = std::move(e);
+
+    auto estado = std::make_shared<EstadoLiquidacoes>();
+    d.verifica = [perfil, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
+        if (x.contexto().mostraDado)
+            x.contexto().mostraDado(campo(r, "NUMERO"));
+        return passo(r) == Restos ? verificaRestos(perfil, *estado, x, r) : verificaExercicio(perfil, *estado, x, r);
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                           const QString &textoBanco, int) { return recusaLiquidacao(o, c, textoBanco); };
+    // The file's sum: the exercise's own liquidations of the competence.
+    d.valor = [](const RegistroSim &r) {
+        return r.text(QStringLiteral("LQ_EXERCICIO")) == exercicioDaCompetencia(r)
+            ? r.money(QStringLiteral("LQ_VALOR_LIQUIDADO"))
+            : Currency();
+    };
+    d.totais = {{QStringLiteral("D"), QStringLiteral("1121R.P."),
+                 [](const RegistroSim &r) {
+                     return r.text(QStringLiteral("LQ_EXERCICIO")) < exercicioDaCompetencia(r)
+                         ? r.money(QStringLiteral("LQ_VALOR_LIQUIDADO"))
+                         : Currency();
+                 }},
+                {QStringLiteral("D"), QStringLiteral("113Folha"),
+                 [](const RegistroSim &r) { return r.money(QStringLiteral("LQ_VALOR_FOLHA")); }}};
+    d.comparacao = comparacaoLiquidacoes;
+    // The remains-to-pay title stays from that pass on, also without such a row.
+    d.aposOrigem = [](ExecucaoRegistroSim &x) { x.contexto().status(QStringLiteral("Liquidação de Restos a Pagar")); };
+    return d;
+}
+
+void LQ612Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoLiquidacoesLQ612(PerfilSim::de(ctx)), ctx, db);
+}
