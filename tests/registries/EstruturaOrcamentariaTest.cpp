@@ -638,7 +638,7 @@ TEST(CadastroGestor, CpfCheck)
 TEST(CadastroGestor, SavesDigitsRefusesDuplicatesAndNamesTheUnit)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA VALUES (1, 'PREFEITURA MUNICIPAL')"));
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (1, 'PREFEITURA MUNICIPAL')"));
     auto j = abreAtiva(a, &CriaGestor);
     const auto novo = [&](const QString &cpf) {
         handler([&] { j->btnincluirClick(); });
@@ -711,11 +711,11 @@ TEST(CadastroGestor, SavesDigitsRefusesDuplicatesAndNamesTheUnit)
 TEST(CadastroGestor, ListingLinesFollowTheFrameOfTheMatrixPages)
 {
     TempDatabase t;
-    t.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA VALUES (1, 'PREFEITURA MUNICIPAL')"));
-    t.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA VALUES (12, :N)"), {{QStringLiteral("N"), U("FUNDO DE SAÚDE")}});
-    t.db().exec(QStringLiteral("INSERT INTO GESTOR VALUES (12, '98765432100', 'BRUNO COSTA', '2023-01-02', NULL, '03')"));
-    t.db().exec(QStringLiteral("INSERT INTO GESTOR VALUES (1, '12345678909', 'ANA LIMA', '2021-01-01', NULL, '00')"));
-    t.db().exec(QStringLiteral("INSERT INTO GESTOR VALUES (99, '52998224725', 'AAA SEM UNIDADE', '2021-01-01', NULL, '00')"));
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (1, 'PREFEITURA MUNICIPAL')"));
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (12, :N)"), {{QStringLiteral("N"), U("FUNDO DE SAÚDE")}});
+    t.db().exec(QStringLiteral("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO, GESFINAL, GESCARGO) VALUES (12, '98765432100', 'BRUNO COSTA', '2023-01-02', NULL, '03')"));
+    t.db().exec(QStringLiteral("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO, GESFINAL, GESCARGO) VALUES (1, '12345678909', 'ANA LIMA', '2021-01-01', NULL, '00')"));
+    t.db().exec(QStringLiteral("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO, GESFINAL, GESCARGO) VALUES (99, '52998224725', 'AAA SEM UNIDADE', '2021-01-01', NULL, '00')"));
     TempRoot root;
     const QString arquivo = root.path() + QStringLiteral("/gestores.txt");
     platform::saveMatrixText(ListagemGestores(t.db(), QDate(2024, 3, 5)), arquivo);
@@ -726,13 +726,13 @@ TEST(CadastroGestor, ListingLinesFollowTheFrameOfTheMatrixPages)
 TEST(CadastroUnidadeGestora, AGovernoFilterListsEachUnitOfThatGovernoOnce)
 {
     Ambiente a;
-    for (const char *sql : {"INSERT INTO UNIDADEGESTORA VALUES (1, 'PREFEITURA')",
-                            "INSERT INTO UNIDADEGESTORA VALUES (2, 'FUNDO DE SAUDE')",
-                            "INSERT INTO UNIDADEGESTORA VALUES (3, 'CAMARA')",
-                            "INSERT INTO UND_ORC_UND_GES VALUES (1, '01', '01')",
-                            "INSERT INTO UND_ORC_UND_GES VALUES (1, '01', '02')",
-                            "INSERT INTO UND_ORC_UND_GES VALUES (2, '02', '01')",
-                            "INSERT INTO UND_ORC_UND_GES VALUES (3, '03', '01')"})
+    for (const char *sql : {"INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (1, 'PREFEITURA')",
+                            "INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (2, 'FUNDO DE SAUDE')",
+                            "INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (3, 'CAMARA')",
+                            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '01', '01')",
+                            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '01', '02')",
+                            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '02', '01')",
+                            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (3, '03', '01')"})
         a.db().exec(QString::fromLatin1(sql));
     unidade(a.db(), "01", "01", QStringLiteral("GABINETE"), 1);
     unidade(a.db(), "01", "02", QStringLiteral("ADMINISTRACAO"), 1);
@@ -763,7 +763,7 @@ TEST(CadastroUnidadeGestora, AGovernoFilterListsEachUnitOfThatGovernoOnce)
     handler([&] { j->btnexcluirClick(); });
     EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Exclusão Negada!"));
     EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM UNIDADEGESTORA WHERE UNICOD = 3")));
-    a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA VALUES (4, 'SEM VINCULO')"));
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (4, 'SEM VINCULO')"));
     handler([&] { j->Edit1->setText(QString()); j->pesquisa(); });
     j->dados().setCurrentRow(j->dados().locate(QStringLiteral("UNICOD"), 4));
     a.prompt.answer(true);
