@@ -83,7 +83,7 @@ DescricaoRegistroSim descricaoCA701()
                 elemento::competencia(QStringLiteral("CA_COMPETENCIA")),
                 // The annulments of the same governo find their opening by it.
                 elemento::governo()});
-    // Missing source, group or specification: reported, the row still stored.
+    // Missing source, group or detail code: reported, the row still stored.
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
         if (r.campo(QStringLiteral("CADFONTERECURSO")).isEmpty())
             e.achado({Erro, QStringLiteral("701-Abertura"), QStringLiteral("Abertura de Crádito"),
@@ -208,7 +208,7 @@ DescricaoRegistroSim descricaoFA702()
 
 // --- 705 ------------------------------------------------------------------
 
-// The source group and specification of a transfer's source field.
+// The source group and detail code of a transfer's source field.
 const FonteSim &fonteDe(ExecucaoRegistroSim &e, const RegistroSim &r, const char *campoFonte)
 {
     return e.fonte(r.campo(QString::fromLatin1(campoFonte)));

@@ -442,7 +442,7 @@ DescricaoRegistroSim descricaoEP204()
         return AchadoSim{Erro, QStringLiteral("204-Elementos"), QStringLiteral("Elementos"), QString(), mensagem,
                          elemento, elemento, std::nullopt};
     };
-    // A specification of the wrong length is logged on its file line and sent all the same.
+    // A detail code of the wrong length is logged on its file line and sent all the same.
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &) {
         const QString espec = r.text(QStringLiteral("EP_ESPECIFICA_FONTE"));
         if (e.contexto().anoCompetencia().toInt() > 2018 && espec.size() != 9)

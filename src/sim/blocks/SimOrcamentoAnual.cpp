@@ -92,7 +92,7 @@ ElementoSim centavos(const QString &coluna)
     });
 }
 
-// The group and specification of a resource source: from the 2019 exercise on
+// The group and detail code of a resource source: from the 2019 exercise on
 // the code's first character and the nine after it, before that the source
 // registry's FONVINCULACAO and FONESPECIFICACAO.
 ElementoSim grupoFonteOrcamento(const QString &coluna, const QString &campoCodigo)

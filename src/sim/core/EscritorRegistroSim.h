@@ -127,7 +127,7 @@ enum class FonteElementoSim {
     Sequencia,      // the row's sequence over the source rows
     Dotacao,        // one column of the budget line of an appropriation (DOTACOES)
     GrupoFonte,     // the SIM source group of a resource source
-    EspecificaFonte,// the SIM source specification of a resource source
+    EspecificaFonte,// the SIM detail code of a resource source
 };
 
 // How a source field becomes the staged value.
@@ -186,7 +186,7 @@ std::vector<ElementoSim> cabecalho(const QString &prefixo, const QString &codigo
 // The nine quoted columns of an appropriation's budget line, <KK>_CODIGO_ORGAO
 // ... <KK>_ELEMENTO, looked up once per writer by the DOTREDUZIDO in campo.
 std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo);
-// The SIM group and specification of the resource source in campo (FONTERECURSO
+// The SIM group and detail code of the resource source in campo (FONTERECURSO
 // code), looked up once per writer and source.
 ElementoSim grupoFonte(const QString &coluna, const QString &campo);
 ElementoSim especificaFonte(const QString &coluna, const QString &campo);
@@ -393,7 +393,7 @@ public:
     // The budget line of an appropriation (DOTREDUZIDO): its nine columns,
     // organ to element, empty texts when it has no row; cached per writer.
     const QStringList &dotacao(const QVariant &reduzido);
-    // The SIM group and specification of a resource source, cached per writer.
+    // The SIM group and detail code of a resource source, cached per writer.
     const FonteSim &fonte(const QString &fonteRecurso);
 
     // The current pass's row counter (LINHA of its findings).
