@@ -226,13 +226,18 @@ void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> ma
 }
 } // namespace elemento
 
+QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias)
+{
+    if (ctx.PorGoverno)
+        return QStringLiteral("%1.UNDSIMINDIVIDUAL = :PGOVUFS").arg(alias);
+    return QStringLiteral("(%1.UNDSIMINDIVIDUAL <> 2 OR %1.UNDSIMINDIVIDUAL IS NULL)").arg(alias);
+}
+
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
 {
-    const QString juncao = QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON UFS.UNDCODORGAO = %1 AND UFS.UNDCODIGO = %2")
-                               .arg(filtro.orgao, filtro.unidade);
-    if (ctx.PorGoverno)
-        return juncao + QStringLiteral(" AND UFS.UNDSIMINDIVIDUAL = :PGOVUFS");
-    return juncao + QStringLiteral(" AND (UFS.UNDSIMINDIVIDUAL <> 2 OR UFS.UNDSIMINDIVIDUAL IS NULL)");
+    return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON UFS.UNDCODORGAO = %1 AND UFS.UNDCODIGO = %2 AND ")
+               .arg(filtro.orgao, filtro.unidade)
+        + CondicaoUnidadeSim(ctx, QStringLiteral("UFS"));
 }
 
 namespace {
@@ -325,6 +330,13 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
             m_posicoes.insert(e.coluna, int(m_colunas.size()));
             m_colunas << e.coluna;
         }
+    if (!m_colunas.isEmpty()) {
+        m_sqlInsercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                            .arg(descricao.tabela, m_colunas.join(QStringLiteral(", ")),
+                                 m_colunas.join(QStringLiteral(", :")));
+        if (!descricao.chaveIncremental.isEmpty())
+            m_sqlIncremental = sqlExiste(descricao.tabela, descricao.chaveIncremental);
+    }
 }
 
 void ExecucaoRegistroSim::executa()
@@ -381,13 +393,21 @@ platform::Query &ExecucaoRegistroSim::consulta(const QString &sql)
     return *q;
 }
 
-bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &chave)
+QString ExecucaoRegistroSim::sqlExiste(const QString &tabela, const QStringList &colunas)
 {
     QStringList condicao;
+    for (const QString &c : colunas)
+        condicao << c + QStringLiteral(" IS NOT DISTINCT FROM :") + c;
+    return QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela + QStringLiteral(" WHERE ")
+        + condicao.join(QStringLiteral(" AND "));
+}
+
+bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &chave)
+{
+    QStringList colunas;
     for (const auto &c : chave)
-        condicao << c.first + QStringLiteral(" IS NOT DISTINCT FROM :") + c.first;
-    auto &q = consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela + QStringLiteral(" WHERE ")
-                       + condicao.join(QStringLiteral(" AND ")));
+        colunas << c.first;
+    auto &q = consulta(sqlExiste(tabela, colunas));
     q.bind(chave).exec();
     return q.next();
 }
@@ -469,14 +489,19 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
             return;
         }
     }
-    QStringList nomes, parametros;
-    for (const auto &coluna : colunas) {
-        nomes << coluna.first;
-        parametros << u':' + coluna.first;
+    // The column table's own row uses its statement built once; a row of
+    // other columns (a kind's own staging) gets its own.
+    bool daTabela = !m_sqlInsercao.isEmpty() && colunas.size() == std::size_t(m_colunas.size());
+    for (std::size_t i = 0; daTabela && i < colunas.size(); ++i)
+        daTabela = colunas[i].first == m_colunas[int(i)];
+    QString sql = m_sqlInsercao;
+    if (!daTabela) {
+        QStringList nomes;
+        for (const auto &coluna : colunas)
+            nomes << coluna.first;
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                  .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", :")));
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
-                                 parametros.join(QStringLiteral(", ")));
     consulta(sql).bind(colunas).exec();
     ++m_gravados;
 }
@@ -553,7 +578,9 @@ void ExecucaoRegistroSim::preparaRegistros()
                 platform::Params chave;
                 for (const QString &c : m_descricao.chaveIncremental)
                     chave.emplace_back(c, registro.value(m_posicoes.value(c)));
-                if (existe(m_descricao.tabela, chave))
+                auto &q = consulta(m_sqlIncremental);
+                q.bind(chave).exec();
+                if (q.next())
                     continue;
             }
             if (m_descricao.forma == FormaEscritorSim::A) {
@@ -615,6 +642,16 @@ void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)
     }
 }
 
+int DataInteiraSim(const QVariant &data)
+{
+    if (data.isNull())
+        return 0;
+    if (data.typeId() == QMetaType::QString)
+        return DataParaInteiro(data.toString());
+    const QDate d = data.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
+}
+
 namespace {
 QVariant convertido(const QVariant &v, TipoElementoSim tipo)
 {
@@ -625,14 +662,8 @@ QVariant convertido(const QVariant &v, TipoElementoSim tipo)
         return v.isNull() ? qint64(0) : v.toLongLong();
     case TipoElementoSim::Dinheiro:
         return QVariant::fromValue(Currency::fromVariant(v));
-    case TipoElementoSim::Data: {
-        if (v.isNull())
-            return 0;
-        if (v.typeId() == QMetaType::QString)
-            return DataParaInteiro(v.toString());
-        const QDate d = v.toDate();
-        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-    }
+    case TipoElementoSim::Data:
+        return DataInteiraSim(v);
     case TipoElementoSim::Original:
         break;
     }

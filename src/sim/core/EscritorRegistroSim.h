@@ -94,6 +94,7 @@ public:
     const platform::Query *origem() const { return m_origem; }
     // The text of a field of the source row ("" while reading back).
     QString campo(const QString &nome) const { return m_origem ? m_origem->text(nome) : QString(); }
+    QVariant valorCampo(const QString &nome) const { return m_origem ? m_origem->value(nome) : QVariant(); }
     int sequencia() const { return m_sequencia; }
     void posiciona(const platform::Query *origem, int sequencia);
     void limpa();
@@ -194,6 +195,10 @@ ElementoSim especificaFonte(const QString &coluna, const QString &campo);
 void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais);
 } // namespace elemento
 
+// A date value as the integer yyyymmdd: a dd/mm/yyyy text through
+// DataParaInteiro, a null or invalid date 0.
+int DataInteiraSim(const QVariant &data);
+
 // The suffixes of the budget-line columns, organ to element.
 extern const char *const SufixosDotacaoSim[9];
 
@@ -244,6 +249,10 @@ struct FiltroUnidadeSim {
 };
 // The join of UNIDADEORCAMENTARIA (alias UFS) and its condition parameter :PGOVUFS.
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro);
+// The window's condition on the units of UNIDADEORCAMENTARIA under the given
+// alias (or table name); per governo it reads the parameter :PGOVUFS, which a
+// writer's source gets bound by the frame.
+QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias);
 
 struct DescricaoRegistroSim {
     TipoArquivoSim arquivo;     // code, prefix, extension, title, block, order
@@ -414,6 +423,7 @@ private:
     void gravaArquivo();
     void progresso(int feitos);
     platform::Query &consulta(const QString &sql);
+    static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
     const DescricaoRegistroSim &m_descricao;
     EscritorArquivoSim m_arquivo;
@@ -426,6 +436,9 @@ private:
     std::vector<Currency> m_totais;
     QStringList m_colunas;          // staged columns in insert order
     QHash<QString, int> m_posicoes;
+    // The column table's statements, built once per writer.
+    QString m_sqlInsercao;
+    QString m_sqlIncremental;
     std::vector<int> m_camposOrigem;   // per element: its source field's position
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
     std::map<QString, QVariantList> m_procuras;

@@ -13,11 +13,6 @@ const platform::Query &origemDe(const RegistroSim &r)
     return *r.origem();
 }
 
-int dataInteira(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-}
-
 QDate dataDe(const RegistroSim &r, const QString &campo)
 {
     return origemDe(r).value(campo).toDate();
@@ -30,7 +25,7 @@ RegraElementoSim fimNoMes(const QString &campo)
     return [campo](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
         const QDate fim = dataDe(r, campo);
         if (fim.isValid() && fim.toString(QStringLiteral("MM")) == e.contexto().mesCompetencia())
-            return dataInteira(fim);
+            return DataInteiraSim(fim);
         return 0;
     };
 }
@@ -98,10 +93,10 @@ RecusasSim recusasDe(const QString &tabela, const QString &relacao)
 int DataMaisRecenteSim(const QDate &a, const QDate &b)
 {
     if (!a.isValid())
-        return dataInteira(b);
+        return DataInteiraSim(b);
     if (!b.isValid())
-        return dataInteira(a);
-    return dataInteira(a < b ? b : a);
+        return DataInteiraSim(a);
+    return DataInteiraSim(a < b ? b : a);
 }
 
 // --- OR 103 ------------------------------------------------------------------
@@ -284,7 +279,7 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
                                     {QStringLiteral("GE_DATA_INICIO_GESTAO"),
                                      DataMaisRecenteSim(o.value(QStringLiteral("GESINICIO")).toDate(),
                                                         o.value(QStringLiteral("UOGDATA")).toDate())},
-                                    {QStringLiteral("GE_DATA_FIM_GESTAO"), dataInteira(fim)}}))
+                                    {QStringLiteral("GE_DATA_FIM_GESTAO"), DataInteiraSim(fim)}}))
             return false;
         return porGoverno
             || !unidadeTipo02ForaDaCamara(e, r.text(QStringLiteral("GE_CODIGO_ORGAO")),
@@ -328,7 +323,7 @@ DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil)
             p = {{QStringLiteral("PMES"), ctx.mesCompetencia().toInt()},
                  {QStringLiteral("PANO"), ctx.anoCompetencia().toInt()}};
             if (!porGoverno)
-                sql += QStringLiteral(" AND (D.UNDSIMINDIVIDUAL <> 2 OR D.UNDSIMINDIVIDUAL IS NULL)");
+                sql += QStringLiteral(" AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("D"));
         } else if (porGoverno || tipo != 2) {
             sql += QStringLiteral(" AND EXTRACT(MONTH FROM L.UOGDATA) = 1");
         }
@@ -350,7 +345,7 @@ DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil)
                                 const SimContexto &ctx = e.contexto();
                                 if (ctx.mesCompetencia() == QLatin1String("01"))
                                     return QVariant((ctx.anoCompetencia() + QStringLiteral("0103")).toInt());
-                                return QVariant(dataInteira(dataDe(r, QStringLiteral("UNIDATACRIACAO"))));
+                                return QVariant(DataInteiraSim(dataDe(r, QStringLiteral("UNIDATACRIACAO"))));
                             }),
            elemento::texto(QStringLiteral("UG_LEI"), QStringLiteral("UNINUMEROLEI")),
            elemento::competencia(QStringLiteral("UG_COMPETENCIA")), elemento::envio()});

@@ -11,25 +11,8 @@ namespace {
 
 const QString Tabela601 = QStringLiteral("601-Empenhos");
 
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->text(QString::fromLatin1(nome));
-}
 
-QVariant valorCampo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->value(QString::fromLatin1(nome));
-}
 
-int dataInteira(const QVariant &v)
-{
-    if (v.isNull())
-        return 0;
-    if (v.typeId() == QMetaType::QString)
-        return DataParaInteiro(v.toString());
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-}
 
 // Delphi's Pos(texto, lista) > 0 for a non-empty text.
 bool estaEm(const QString &texto, const char *lista)
@@ -46,8 +29,7 @@ QVariant primeiro(const QVariantList &linha, int i)
 
 ConsultaSim origemEmpenhos(const SimContexto &ctx)
 {
-    const QString filtro = ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :PGOVUFS")
-                                          : QStringLiteral("(U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)");
+    const QString filtro = CondicaoUnidadeSim(ctx, QStringLiteral("U"));
     return {QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.*, C.CIDADEDESC, F.FONVINCULACAO, F.FONESPECIFICACAO, "
                            "CV.CONNUMERO, L.LICCOD, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE "
                            "FROM EMPENHO E "
@@ -82,7 +64,7 @@ Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
                        " AND EXTRACT(MONTH FROM EMADATA) <= :M4 AND EMPDOTACAO = :D5) "
                        "FROM RDB$DATABASE"),
         [&] {
-            const QVariant dot = valorCampo(r, "EMPDOTACAO");
+            const QVariant dot = r.valorCampo(QStringLiteral("EMPDOTACAO"));
             const int mes = e.contexto().mesCompetencia().toInt();
             platform::Params p;
             for (const char *n : {"D1", "D2", "D3", "D4", "D5"})
@@ -107,10 +89,10 @@ std::vector<ElementoSim> fonte(const PerfilSim &perfil)
         return {elemento::texto(grupo, QStringLiteral("FONVINCULACAO")),
                 elemento::texto(especifica, QStringLiteral("FONESPECIFICACAO"))};
     return {elemento::texto(grupo, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                return campo(r, "EMPFONTERECURSO").left(1);
+                return r.campo(QStringLiteral("EMPFONTERECURSO")).left(1);
             }),
             elemento::texto(especifica, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                return campo(r, "EMPFONTERECURSO").mid(1, 9);
+                return r.campo(QStringLiteral("EMPFONTERECURSO")).mid(1, 9);
             })};
 }
 
@@ -126,17 +108,17 @@ struct Procura {
 
 void regraLicitacao(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    if (valorCampo(r, "EMPLICITACAO").toLongLong() <= 0 || valorCampo(r, "LICCOD").isNull())
+    if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0 || r.valorCampo(QStringLiteral("LICCOD")).isNull())
         return;
-    const QString numero = campo(r, "LICNUMERO");
+    const QString numero = r.campo(QStringLiteral("LICNUMERO"));
     r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
-    int data = dataInteira(valorCampo(r, "LICDATAAUTUACAO"));
+    int data = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
     const QVariantList &li = Procura{e}("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N",
                                         {{QStringLiteral("N"), numero}});
     if (!li.isEmpty())
         data = li[0].toInt();
     r.define(QStringLiteral("NE_DATA_LICITACAO"), data);
-    const QString modalidade = campo(r, "LICMODALIDADE");
+    const QString modalidade = r.campo(QStringLiteral("LICMODALIDADE"));
     QString tipo = QStringLiteral("N");
     if (modalidade == QLatin1String("0"))
         tipo = QStringLiteral("D");
@@ -164,7 +146,7 @@ bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
 
 void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const qint64 contrato = valorCampo(r, "EMPCONTRATO").toLongLong();
+    const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
         return;
     // The contract's latest amendment (ties by key).
@@ -205,21 +187,21 @@ void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
 
 QString elementoDespesa(const RegistroSim &r)
 {
-    return campo(r, "EMPNATUREZA").mid(4, 2);
+    return r.campo(QStringLiteral("EMPNATUREZA")).mid(4, 2);
 }
 
 void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const QVariant tipoPessoa = valorCampo(r, "PESTIPO");
+    const QVariant tipoPessoa = r.valorCampo(QStringLiteral("PESTIPO"));
     QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
     QVariant numero;
     if (tipo == QLatin1String("1"))
-        numero = campo(r, "PESCNPJ");
+        numero = r.campo(QStringLiteral("PESCNPJ"));
     else if (tipo == QLatin1String("2"))
-        numero = campo(r, "PESCPF");
+        numero = r.campo(QStringLiteral("PESCPF"));
     else if (tipo == QLatin1String("6"))
         numero = QStringLiteral("66666666666");
-    const QString natureza = campo(r, "EMPNATUREZA");
+    const QString natureza = r.campo(QStringLiteral("EMPNATUREZA"));
     const QString elemento = elementoDespesa(r);
     if (natureza.left(6) == QLatin1String("319092") && tipo == QLatin1String("6")) {
         tipo = QStringLiteral("1");
@@ -235,8 +217,8 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
     }
     r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
     r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), numero);
-    if (valorCampo(r, "PESCIDADE").isNull())
-        e.para(QStringLiteral("Campo CIDADE não informado no endereço do Credor - ") + campo(r, "PESNOME"));
+    if (r.valorCampo(QStringLiteral("PESCIDADE")).isNull())
+        e.para(QStringLiteral("Campo CIDADE não informado no endereço do Credor - ") + r.campo(QStringLiteral("PESNOME")));
     if (tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Credor"), QStringLiteral("Tipo"),
                   QStringLiteral("O credor tipo 6-Folha não poderá ser vinculado a este elemento de gasto:"), natureza,
@@ -245,7 +227,7 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
 
 void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const qint64 contrato = valorCampo(r, "EMPCONTRATO").toLongLong();
+    const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
         return;
     const qint64 obra = primeiro(Procura{e}("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C",
@@ -268,14 +250,14 @@ void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
                                         {{QStringLiteral("C"), obra}});
     if (ob.isEmpty())
         return;
-    r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), dataInteira(ob[0]));
+    r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), DataInteiraSim(ob[0]));
     r.define(QStringLiteral("NE_TIPO_OBRA"), ob[1].isNull() ? QString() : ob[1].toString());
     r.define(QStringLiteral("NE_SEQ_OBRA"), QStringLiteral("%1").arg(ob[2].toLongLong(), 4, 10, QLatin1Char('0')));
 }
 
 void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const QString orgao = campo(r, "EMPORGAO"), unidade = campo(r, "EMPUNIDADE");
+    const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     const platform::Params unidadeOd{{QStringLiteral("OD_CODIGO_ORGAO"), orgao},
                                      {QStringLiteral("OD_CODIGO_UNIDADE"), unidade}};
     if (!e.existe(QStringLiteral("SIM_OD109"), unidadeOd)) {
@@ -298,16 +280,16 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
 
 bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const QString numero = campo(r, "EMPNUMERO");
+    const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
     const int linha = e.contador();
     if (e.contexto().mostraDado)
         e.contexto().mostraDado(numero);
     if (r.money(QStringLiteral("NE_SALDO_ATUAL_DOTACAO")) < Currency())
         e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
-                  QStringLiteral("Saldo Orçamentário Negativo"), campo(r, "EMPDOTACAO"), numero, linha});
+                  QStringLiteral("Saldo Orçamentário Negativo"), r.campo(QStringLiteral("EMPDOTACAO")), numero, linha});
     const QVariantList &itens = e.procura(
         QStringLiteral("SELECT COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO = :E"),
-        {{QStringLiteral("E"), valorCampo(r, "EMPCOD")}});
+        {{QStringLiteral("E"), r.valorCampo(QStringLiteral("EMPCOD"))}});
     if (primeiro(itens, 0).toInt() > 0
         && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ítens de Empenho"), QStringLiteral("Valor"),
@@ -317,10 +299,10 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
     regraCredor(e, r);
     regraObra(e, r);
     regraOrdenador(e, r);
-    if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(campo(r, "EMPNATUREZA"), valorCampo(r, "NATEVENTOPCASP"))
-        && valorCampo(r, "EMPPCASP").isNull())
+    if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(r.campo(QStringLiteral("EMPNATUREZA")), r.valorCampo(QStringLiteral("NATEVENTOPCASP")))
+        && r.valorCampo(QStringLiteral("EMPPCASP")).isNull())
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("PCASP"), QStringLiteral("Conta PCASP"),
-                  MensagemFaltaPcaspSim, campo(r, "EMPCOD"), numero, linha});
+                  MensagemFaltaPcaspSim, r.campo(QStringLiteral("EMPCOD")), numero, linha});
     return true;
 }
 
@@ -350,12 +332,9 @@ Currency somaEmpenhos(ExecucaoRegistroSim &e, const char *comparacao)
                                  "AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO AND ")
                       .arg(QLatin1String(comparacao));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-    if (ctx.PorGoverno) {
-        sql += QStringLiteral("UNDSIMINDIVIDUAL = :GOV");
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    } else {
-        sql += QStringLiteral("(UNDSIMINDIVIDUAL <> 2 OR UNDSIMINDIVIDUAL IS NULL)");
-    }
+    sql += CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
     return Currency::fromVariant(e.banco().scalar(sql, p));
 }
 
@@ -424,9 +403,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         texto(QStringLiteral("NE_CODIGO_SUBFUCAO"), QStringLiteral("EMPSUBFUNCAO")),
         texto(QStringLiteral("NE_CODIGO_PROGRAMA"), QStringLiteral("EMPPROGRAMA")),
         texto(QStringLiteral("NE_CODIGO_PA"),
-              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return campo(r, "EMPPA").left(1); })),
+              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return r.campo(QStringLiteral("EMPPA")).left(1); })),
         texto(QStringLiteral("NE_NUMERO_PA"),
-              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return campo(r, "EMPPA").mid(1, 3); })),
+              regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return r.campo(QStringLiteral("EMPPA")).mid(1, 3); })),
         texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
         texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
     };
@@ -434,11 +413,11 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         e.push_back(std::move(f));
     e.insert(e.end(), {
         texto(QStringLiteral("NE_COD_TRANSFERENCIA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return valorCampo(r, "EMPTRANSFERENCIA").toLongLong() > 0 ? campo(r, "CONNUMERO") : QString();
+                  return r.valorCampo(QStringLiteral("EMPTRANSFERENCIA")).toLongLong() > 0 ? r.campo(QStringLiteral("CONNUMERO")) : QString();
               })),
         texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return RemoveCaracteresInvalidos(campo(r, "EMPHISTORICO")).left(510);
+                  return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
               })),
         valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   return QVariant::fromValue(saldoDotacao(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
@@ -457,29 +436,29 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
         fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), QVariant()),
         texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  const QString nome = RemoveCaracteresInvalidos(campo(r, "PESNOME"));
+                  const QString nome = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESNOME")));
                   const QString cortado = nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
         texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return RemoveCaracteresInvalidos(campo(r, "PESENDERECO") + u',' + campo(r, "PESBAIRRO")
-                                                   + QStringLiteral(",CEP") + campo(r, "PESCEP") + u','
-                                                   + campo(r, "CIDADEDESC") + u',' + campo(r, "PESUF"));
+                  return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u',' + r.campo(QStringLiteral("PESBAIRRO"))
+                                                   + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
+                                                   + r.campo(QStringLiteral("CIDADEDESC")) + u',' + r.campo(QStringLiteral("PESUF")));
               })),
         texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  const QString digitos = SoNumeros(campo(r, "PESTELEFONE"));
+                  const QString digitos = SoNumeros(r.campo(QStringLiteral("PESTELEFONE")));
                   return digitos.isEmpty() ? x.contexto().FoneEntidadeSim
                                            : CompletaComZeros(QStringLiteral("00000000000"), digitos.left(11));
               })),
         texto(QStringLiteral("NE_CEP_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  const QString cep = campo(r, "PESCEP");
+                  const QString cep = r.campo(QStringLiteral("PESCEP"));
                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
               })),
         texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return campo(r, "CIDADEDESC").left(30);
+                  return r.campo(QStringLiteral("CIDADEDESC")).left(30);
               })),
         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  const QString uf = campo(r, "PESUF");
+                  const QString uf = r.campo(QStringLiteral("PESUF"));
                   return ValidaUf(uf) == 0 ? QStringLiteral("CE") : uf;
               })),
         fixo(QStringLiteral("NE_DATA_INICIO_OBRA"), 0, FormaLinhaSim::Bruto),
@@ -492,7 +471,7 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     });
     ElementoSim complemento =
         texto(QStringLiteral("NE_COMP_FONTE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-            const QVariant c = valorCampo(r, "EMPFONTECOMPLEMENTO");
+            const QVariant c = r.valorCampo(QStringLiteral("EMPFONTECOMPLEMENTO"));
             return c.isNull() ? QStringLiteral("0000") : c.toString();
         }));
     e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));

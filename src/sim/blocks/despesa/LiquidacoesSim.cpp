@@ -15,15 +15,7 @@ const QString Tabela612 = QStringLiteral("612-Liquidação");
 // The three passes of the source, in this order.
 enum Passo { Folha = 1, Ordinaria = 2, Restos = 3 };
 
-QVariant valorCampo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->value(QString::fromLatin1(nome));
-}
 
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.origem()->text(QString::fromLatin1(nome));
-}
 
 int passo(const RegistroSim &r)
 {
@@ -42,11 +34,6 @@ int linhaDe(const platform::Query &o)
     return int(o.integer(QStringLiteral("PASSO"))) == Restos ? 100 + sequencia(o) : 1 + sequencia(o);
 }
 
-int dataInteira(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
-}
 
 QString textoData(const QVariant &v)
 {
@@ -104,7 +91,7 @@ const QVariantList &folha(ExecucaoRegistroSim &e, const RegistroSim &r)
         return nenhuma;
     return e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM LIQUIDACAOFOLHA "
                                     "WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' ORDER BY LQFCOD"),
-                     {{QStringLiteral("L"), valorCampo(r, "CHAVE")}});
+                     {{QStringLiteral("L"), r.valorCampo(QStringLiteral("CHAVE"))}});
 }
 
 struct Liquidante {
@@ -152,7 +139,7 @@ Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, con
 // reversals of its liquidations up to the month.
 Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
-    const QVariant empenho = valorCampo(r, "EMPCOD");
+    const QVariant empenho = r.valorCampo(QStringLiteral("EMPCOD"));
     const int mes = e.contexto().mesCompetencia().toInt();
     const QVariantList &l = e.procura(
         QStringLiteral("SELECT "
@@ -224,24 +211,24 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
 {
     const platform::Query &o = *r.origem();
     const int linha = linhaDe(o);
-    const QString numero = campo(r, "NUMERO");
+    const QString numero = r.campo(QStringLiteral("NUMERO"));
     if (passo(r) == Ordinaria && somaAoStaged(estado, e, r))
         return false;
     if (saldoEmpenho(e, r) < Currency())
         e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
-                  QStringLiteral("Valor liquidado maior do que valor empenhado"), campo(r, "CHAVE"), numero, linha});
+                  QStringLiteral("Valor liquidado maior do que valor empenhado"), r.campo(QStringLiteral("CHAVE")), numero, linha});
     Liquidante l;
-    const QVariant pessoa = valorCampo(r, "LIQUIDANTE");
+    const QVariant pessoa = r.valorCampo(QStringLiteral("LIQUIDANTE"));
     if (!pessoa.isNull())
         l = liquidanteDe(e.procura(QStringLiteral("SELECT PESNOME, PESCPF FROM PESSOA WHERE PESCOD = :P"),
                                    {{QStringLiteral("P"), pessoa}}));
     if (texto(l.cpf).isEmpty()) {
-        l = liquidanteDaUnidade(e, campo(r, "ORGAOLIQUIDANTE"), campo(r, "UNIDADELIQUIDANTE"),
-                                valorCampo(r, "DATALIQUIDACAO"), perfil.porGoverno);
+        l = liquidanteDaUnidade(e, r.campo(QStringLiteral("ORGAOLIQUIDANTE")), r.campo(QStringLiteral("UNIDADELIQUIDANTE")),
+                                r.valorCampo(QStringLiteral("DATALIQUIDACAO")), perfil.porGoverno);
         if (!l.achado)
             e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Liquidação"), QStringLiteral("Liquidante"),
                       QStringLiteral("Não encontrado liquidante para esta Unidade"),
-                      campo(r, "ORGAO") + u'-' + campo(r, "UNIDADE"), numero, linha});
+                      r.campo(QStringLiteral("ORGAO")) + u'-' + r.campo(QStringLiteral("UNIDADE")), numero, linha});
     }
     defineLiquidante(r, l);
     return true;
@@ -253,18 +240,18 @@ bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execucao
     SimContexto &ctx = e.contexto();
     if (sequencia(o) == 1)
         ctx.status(QStringLiteral("Liquidação de Restos a Pagar"));
-    const QString numero = campo(r, "NUMERO");
-    if ((perfil.porGoverno || perfil.exercicio >= 2019) && ExigeContaPcaspSim(campo(r, "NATUREZA"), valorCampo(r, "EVENTO"))
-        && valorCampo(r, "PCASP").isNull())
+    const QString numero = r.campo(QStringLiteral("NUMERO"));
+    if ((perfil.porGoverno || perfil.exercicio >= 2019) && ExigeContaPcaspSim(r.campo(QStringLiteral("NATUREZA")), r.valorCampo(QStringLiteral("EVENTO")))
+        && r.valorCampo(QStringLiteral("PCASP")).isNull())
         e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("PCASP"),
                   QStringLiteral("Conta PCASP"), MensagemFaltaPcaspSim, numero, numero, 99 + sequencia(o)});
     if (somaAoStaged(estado, e, r))
         return false;
-    const QString orgao = campo(r, "ORGAOLIQUIDANTE"), unidade = campo(r, "UNIDADELIQUIDANTE");
-    const Liquidante l = liquidanteDaUnidade(e, orgao, unidade, valorCampo(r, "DATALIQUIDACAO"), false);
+    const QString orgao = r.campo(QStringLiteral("ORGAOLIQUIDANTE")), unidade = r.campo(QStringLiteral("UNIDADELIQUIDANTE"));
+    const Liquidante l = liquidanteDaUnidade(e, orgao, unidade, r.valorCampo(QStringLiteral("DATALIQUIDACAO")), false);
     if (!l.achado) {
         const QString mensagem = QStringLiteral("Não encontrado liquidante para a Unidade ") + orgao + u'-' + unidade
-            + QStringLiteral(" na data ") + textoData(valorCampo(r, "DATALIQUIDACAO"));
+            + QStringLiteral(" na data ") + textoData(r.valorCampo(QStringLiteral("DATALIQUIDACAO")));
         if (!perfil.porGoverno)
             e.para(mensagem);
         MostraAviso(mensagem);
@@ -294,12 +281,9 @@ Currency somaContabil(ExecucaoRegistroSim &e, const char *comparacao)
                       .arg(QLatin1String(comparacao));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
                        {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
-    if (ctx.PorGoverno) {
-        sql += QStringLiteral("UNDSIMINDIVIDUAL = :GOV");
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    } else {
-        sql += QStringLiteral("(UNDSIMINDIVIDUAL <> 2 OR UNDSIMINDIVIDUAL IS NULL)");
-    }
+    sql += CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
     return Currency::fromVariant(e.banco().scalar(sql, p));
 }
 
@@ -364,16 +348,16 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     std::vector<ElementoSim> e{
         bruto(QStringLiteral("LQ_EXERCICIO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   if (passo(r) == Restos)
-                      return QString::number(valorCampo(r, "DATAEMPENHO").toDate().year()) + QStringLiteral("00");
+                      return QString::number(r.valorCampo(QStringLiteral("DATAEMPENHO")).toDate().year()) + QStringLiteral("00");
                   return x.contexto().anoCompetencia() + QStringLiteral("00");
               })),
         texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
         texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
         numero(QStringLiteral("LQ_DATA_EMPENHO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                    if (passo(r) != Restos)
-                       if (const auto staged = DataEmpenhoStagedSim(x, campo(r, "NUMERO")))
+                       if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("NUMERO"))))
                            return *staged;
-                   return dataInteira(valorCampo(r, "DATAEMPENHO"));
+                   return DataInteiraSim(r.valorCampo(QStringLiteral("DATAEMPENHO")));
                })),
         texto(QStringLiteral("LQ_EMPENHO"), QStringLiteral("NUMERO")),
         data(QStringLiteral("LQ_DATA_LIQUIDACAO"), QStringLiteral("DATALIQUIDACAO")),
@@ -384,9 +368,9 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
         texto(QStringLiteral("LQ_SUBEMPENHO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   if (passo(r) == Restos)
                       return QStringLiteral("001");
-                  if (campo(r, "MODALIDADE") == QLatin1String("O"))
+                  if (r.campo(QStringLiteral("MODALIDADE")) == QLatin1String("O"))
                       return QStringLiteral("000");
-                  return AlinhaTexto(3, QStringLiteral("0"), campo(r, "SUBEMPENHO"), QStringLiteral("I"));
+                  return AlinhaTexto(3, QStringLiteral("0"), r.campo(QStringLiteral("SUBEMPENHO")), QStringLiteral("I"));
               })),
         valor(QStringLiteral("LQ_VALOR_LIQUIDADO"), QStringLiteral("VALOR")),
         numero(QStringLiteral("LQ_COMPET_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
@@ -400,7 +384,7 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
               })),
         numero(QStringLiteral("LQ_DATA_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                    const QVariantList &f = folha(x, r);
-                   return f.isEmpty() ? 0 : dataInteira(f[2]);
+                   return f.isEmpty() ? 0 : DataInteiraSim(f[2]);
                })),
         valor(QStringLiteral("LQ_VALOR_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   return QVariant::fromValue(folha(x, r).isEmpty() ? Currency()
@@ -421,7 +405,7 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     auto estado = std::make_shared<EstadoLiquidacoes>();
     d.verifica = [perfil, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
         if (x.contexto().mostraDado)
-            x.contexto().mostraDado(campo(r, "NUMERO"));
+            x.contexto().mostraDado(r.campo(QStringLiteral("NUMERO")));
         return passo(r) == Restos ? verificaRestos(perfil, *estado, x, r) : verificaExercicio(perfil, *estado, x, r);
     };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
