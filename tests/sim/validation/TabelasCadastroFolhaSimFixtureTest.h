@@ -68,14 +68,44 @@ inline void CompletaTabelasVerificacaoSim(platform::Database &db)
          {{"NP_CODIGO_ORGAO", "VARCHAR(2)"}, {"NP_CODIGO_UNIDADE", "VARCHAR(2)"}, {"NP_DATA_EMPENHO", "INTEGER"},
           {"NP_EMPENHO", "VARCHAR(10)"}, {"NP_SUBEMPENHO", "VARCHAR(10)"}}},
     };
+    // A missing column is added; a narrower text column is widened, so that
+    // the checks of a code's or a text's length see the stored value whole.
     const auto completa = [&db](const QString &tabela, const std::vector<std::pair<QString, QString>> &colunas) {
         QStringList faltam;
-        for (const auto &[coluna, tipo] : colunas)
-            if (!db.columnExists(tabela, coluna))
+        for (const auto &[coluna, tipo] : colunas) {
+            if (!db.columnExists(tabela, coluna)) {
                 faltam << QStringLiteral("ADD %1 %2").arg(coluna, tipo);
+                continue;
+            }
+            if (!tipo.startsWith(QLatin1String("VARCHAR(")))
+                continue;
+            const int largura = tipo.mid(8, tipo.size() - 9).toInt();
+            const QVariant atual = db.scalar(
+                QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                               "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND "
+                               "R.RDB$FIELD_NAME = :C AND F.RDB$FIELD_TYPE = 37"),
+                {{QStringLiteral("T"), tabela.toUpper()}, {QStringLiteral("C"), coluna.toUpper()}});
+            if (!atual.isNull() && atual.toInt() < largura)
+                faltam << QStringLiteral("ALTER %1 TYPE %2").arg(coluna, tipo);
+        }
         if (!faltam.isEmpty())
             db.exec(QStringLiteral("ALTER TABLE %1 %2").arg(tabela, faltam.join(QStringLiteral(", "))));
     };
+    // The checks read the staged tables as they stand; their cases include
+    // rows that the cadastral kinds' keys would have refused (and the keys'
+    // columns are widened below). Foreign keys go before the keys they name.
+    for (const char *tipo : {"FOREIGN KEY", "UNIQUE"}) {
+        std::vector<std::pair<QString, QString>> restricoes;
+        auto q = db.query(QStringLiteral(
+            "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+            "WHERE RDB$CONSTRAINT_TYPE = :T AND RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
+            "'SIM_UG108', 'SIM_OD109')"));
+        q.bind(QStringLiteral("T"), QString::fromLatin1(tipo)).exec();
+        while (q.next())
+            restricoes.emplace_back(q.value(0).toString(), q.value(1).toString());
+        for (const auto &[tabela, restricao] : restricoes)
+            db.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, restricao));
+    }
     completa(QStringLiteral("SIM_GE101"), gestor("GE", false));
     completa(QStringLiteral("SIM_OD109"), gestor("OD", true));
     for (const Tabela &t : tabelas) {

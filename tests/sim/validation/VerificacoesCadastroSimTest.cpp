@@ -58,7 +58,7 @@ TEST_F(CadastroTeste, ManagersOfTheCompetenceAndGovernoAgainstTheAgentsAndOffice
         {"GE_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"GE_TIPO_DOCUEMNTO", "10"}, {"GE_CODIGO_MUNICIPIO", "57"},
         {"GE_EXERCICIO", "2024"}, {"GE_CODIGO_ORGAO", "1"}, {"GE_CODIGO_UNIDADE", "002"}, {"GE_CPF", "5299822472"},
         {"GE_NOME", "ANA"}, {"GE_FORMA_INGRESSO", "D"}, {"GE_TIPO_RELACAO", "X"}, {"GE_EXP_NOMEACAO", "P9"},
-        {"GE_DATA_INICIO_GESTAO", 20231231}, {"GE_DATA_FIM_GESTAO", 2024011}, {"GE_CODIGO_UNI_GESTORA", "001"},
+        {"GE_DATA_INICIO_GESTAO", 20231231}, {"GE_DATA_FIM_GESTAO", 2024011}, {"GE_CODIGO_UNI_GESTORA", 100},
         {"GE_DATA_REFERENCIA", "20243"}, {"GE_TIPO_CARGO", "99"}};
     insere("SIM_GE101", ruim);
     insere("SIM_GE101", ComValoresSim(ruim, {{"GOVERNO", 2}}));
@@ -76,7 +76,7 @@ TEST_F(CadastroTeste, ManagersOfTheCompetenceAndGovernoAgainstTheAgentsAndOffice
                              a + "Exercício|" + Tamanho + "|2024" + fim,
                              a + "Código do Município|" + Tamanho + "|57" + fim,
                              a + "Tipo de Documento|" + Tamanho + "|10" + fim,
-                             a + "Unidade Gestora|" + Tamanho + "|001" + fim,
+                             a + "Unidade Gestora|" + Tamanho + "|100" + fim,
                              a + "Órgão|" + Tamanho + "|1" + fim,
                              a + "Unidade Orçamentária|" + Tamanho + "|002" + fim,
                              a + "CEP do gestor|" + Tamanho + "|5299822472" + fim,
@@ -403,7 +403,7 @@ TEST_F(CadastroTeste, ManagingUnits)
     sql("INSERT INTO SIM_UO104 (UO_COMPETENCIA, UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE) VALUES ('012024', '01', '02')");
     sql("INSERT INTO SIM_EP2004 (EP_COMPETENCIA, EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE) VALUES ('012024', '01', '02')");
     const platform::Params bom = {
-        {"UG_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"UG_CODIGO", "01"}, {"UG_NOME", "PREFEITURA"},
+        {"UG_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"UG_CODIGO", "1"}, {"UG_NOME", "PREFEITURA"},
         {"UG_DATA_CRIACAO", 20240101}, {"UG_CODIGO_ORGAO", "01"}, {"UG_CODIGO_UNIDADE", "02"},
         {"UG_DATA_INCLUSAO_UO", 20240101}, {"UG_DATA_REFERENCIA", "202403"}, {"UG_LEI", "1234"}};
     struct Caso {
@@ -413,7 +413,7 @@ TEST_F(CadastroTeste, ManagingUnits)
     };
     const Caso casos[] = {
         {1, "98", nullptr}, {1, "99", "Campo deve ser menor do que 99"}, {1, "100", "Campo deve ser menor do que 99"},
-        {2, "99", nullptr}, {2, "01", "Campo deve ser igula a 99"},      {3, "99", nullptr},
+        {2, "99", nullptr}, {2, "1", "Campo deve ser igula a 99"},      {3, "99", nullptr},
     };
     for (const Caso &c : casos) {
         sql("DELETE FROM SIM_UG108");
@@ -435,7 +435,7 @@ TEST_F(CadastroTeste, ManagingUnits)
                                             {"UG_DATA_REFERENCIA", "2024"}, {"UG_LEI", "12"}}));
     verifica(SecaoUnidadesGestorasSim());
     const QString a = "Erro|108-Unidades Gestora|Unidades Gestoras|";
-    const QString fim = "|01 - PREF|1";
+    const QString fim = "|1 - PREF|1";
     EXPECT_EQ(achados(),
               (QStringList{
                   "Erro|108-Unidade Gestora|Unidade Gestora|Data de Criação|A data de Criação deve se limitar ao "
