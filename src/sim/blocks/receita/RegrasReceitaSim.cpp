@@ -1,5 +1,6 @@
 #include "RegrasReceitaSim.h"
 
+#include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimRotinas.h"
 
 #include <limits>
@@ -51,4 +52,33 @@ void NormalizaCreditoReceitaSim(CreditoReceitaSim &credito, const QString &numer
     }
     if (!ParteDeSim(credito.tipo, QStringLiteral("129")))
         credito.tipo = QStringLiteral("2");
+}
+
+ContaBancariaSim ContaDaReceitaSim(ExecucaoRegistroSim &e, const QVariant &conta, bool bancoComAgencia)
+{
+    const QVariantList &r = e.procura(
+        QStringLiteral("SELECT C.CONBANCO, A.AGECOD, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV FROM CONTA C "
+                       "LEFT JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONCOD = :CONTA"),
+        {{QStringLiteral("CONTA"), conta}});
+    if (r.isEmpty())
+        return ContaBancariaSimDe({}, {}, {}, {}, {});
+    const bool agencia = !r[1].isNull();
+    return ContaBancariaSimDe(agencia || !bancoComAgencia ? r[0] : QVariant(), r[2], r[3], r[4], r[5]);
+}
+
+ContribuinteReceitaSim CredorReceitaExtraSimDe(bool existe, const QString &tipo, const QString &cpf,
+                                               const QString &cnpj, const QString &nome,
+                                               const QString &cnpjEntidade)
+{
+    ContribuinteReceitaSim c;
+    if (existe) {
+        c.tipo = tipo;
+        c.documento = tipo == QLatin1String("2")   ? cpf
+                      : tipo == QLatin1String("6") ? QStringLiteral("Folha de Pagamento")
+                                                   : cnpj;
+        c.nome = nome.left(60);
+    }
+    if (c.documento.size() < 11)
+        c = {QStringLiteral("7"), cnpjEntidade, QStringLiteral("Contribuinte Diversos")};
+    return c;
 }

@@ -1,7 +1,10 @@
 #include "TaloesReceitaSim.h"
 
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
+#include "sim/blocks/receita/DiariasSim.h"
+#include "sim/blocks/receita/ReceitaExtraSim.h"
 #include "sim/blocks/receita/RegrasReceitaSim.h"
+#include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
@@ -131,19 +134,6 @@ QString texto(const QVariantList &linha, int i)
     return linha.isEmpty() || linha[i].isNull() ? QString() : linha[i].toString();
 }
 
-// The account's texts; zeros without an account or an agency.
-ContaBancariaSim contaDe(ExecucaoRegistroSim &e, const QVariant &conta)
-{
-    const QVariantList &r = e.procura(
-        QStringLiteral("SELECT C.CONBANCO, A.AGECOD, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV FROM CONTA C "
-                       "LEFT JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONCOD = :CONTA"),
-        {{QStringLiteral("CONTA"), conta}});
-    if (r.isEmpty())
-        return ContaBancariaSimDe({}, {}, {}, {}, {});
-    const bool agencia = !r[1].isNull();
-    return ContaBancariaSimDe(agencia ? r[0] : QVariant(), r[2], r[3], r[4], r[5]);
-}
-
 bool existeConta(ExecucaoRegistroSim &e, const QVariant &conta)
 {
     return !conta.isNull() && !e.procura(QStringLiteral("SELECT 1 FROM CONTA WHERE CONCOD = :CONTA"),
@@ -185,7 +175,7 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
                 credito.documento = talao;
                 credito.tipo = QStringLiteral("2");
             }
-            defineConta(credito, contaDe(e, m.isEmpty() ? QVariant() : m[MbaContaCredito]));
+            defineConta(credito, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[MbaContaCredito], true));
             return credito;
         }
 
@@ -211,7 +201,7 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
         e.achado({Aviso, QStringLiteral("401-Receita Orçamentária"), c("1"), QStringLiteral("Lançamento Financeiro"),
                   QStringLiteral("Talao sem lançamento Financeiro"), QString(), numero, linhaDe(r)});
     const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
-    defineConta(credito, contaDe(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA"))));
+    defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
     return credito;
 }
 
@@ -365,7 +355,7 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
     credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
     credito.tipo = texto(m, MbaTipDocumento);
     const QVariant debito = m[MbaContaDebito];
-    defineConta(credito, contaDe(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA"))));
+    defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
     NormalizaCreditoReceitaSim(credito, talao);
     defineCredito(r, credito);
     return true;
@@ -559,4 +549,7 @@ void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("tr2018"), tr2018Click);
     registro.registra(QStringLiteral("at2018"), at2018Click);
     registro.registra(QStringLiteral("AT402"), AT402Click);
+    RegistraEscritoresReceitaExtra(registro);
+    RegistraEscritoresDiarias(registro);
+    RegistraEscritoresTransferencias(registro);
 }

@@ -25,4 +25,5 @@ void LinhaTaloesReceitaSim(const RegistroSim &registro, const LayoutLinhaTR &lay
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401();
 void tr2018Click(SimContexto &ctx, platform::Database &db);
 
+// Every writer of the revenue-document, per-diem and transfer kinds, by button name.
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro);
