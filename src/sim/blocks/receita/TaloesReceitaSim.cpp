@@ -1,7 +1,6 @@
 #include "TaloesReceitaSim.h"
 
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
-#include "sim/blocks/receita/DiariasSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"
 #include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/blocks/receita/TransferenciasSim.h"
@@ -550,6 +549,5 @@ void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("at2018"), at2018Click);
     registro.registra(QStringLiteral("AT402"), AT402Click);
     RegistraEscritoresReceitaExtra(registro);
-    RegistraEscritoresDiarias(registro);
     RegistraEscritoresTransferencias(registro);
 }

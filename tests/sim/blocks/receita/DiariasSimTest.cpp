@@ -1,6 +1,6 @@
 #include "sim/blocks/receita/DiariasSim.h"
 
-#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "ReceitaSimFixtureTest.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +134,9 @@ TEST(DiariasValores, ProdutoExatoEQuantidadeComUmaCasa)
     EXPECT_EQ(QuantidadeDiariasSim(Currency::fromString("2.5")), QStringLiteral("2.5"));
     EXPECT_EQ(QuantidadeDiariasSim(Currency::fromString("1234")), QStringLiteral("1234.0"));
     EXPECT_EQ(QuantidadeDiariasSim(Currency::fromString("0.25")), QStringLiteral("0.3"));
-    EXPECT_NE(EscritoresSim().procura(QStringLiteral("B805")), nullptr);
+    RegistroEscritoresSim registro;
+    RegistraEscritoresDiarias(registro);
+    EXPECT_NE(registro.procura(QStringLiteral("B805")), nullptr);
 }
 
 } // namespace
