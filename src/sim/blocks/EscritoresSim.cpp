@@ -4,7 +4,9 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -17,6 +19,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
         RegistraEscritoresEmpenhos(r);
+        RegistraEscritoresNotasFiscais(r);
+        RegistraEscritoresAnulacoes(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

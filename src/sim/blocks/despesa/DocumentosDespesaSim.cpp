@@ -112,3 +112,36 @@ DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const 
     d.destino = DestinoArquivoSim::Saida;
     return d;
 }
+
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
+{
+    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
+                                      {{QStringLiteral("N"), numero}});
+    if (l.isEmpty())
+        return std::nullopt;
+    return l[0].toInt();
+}
+
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo)
+{
+    using namespace elemento;
+    return {exercicio(prefixo + QStringLiteral("_EXERCICIO")),
+            texto(prefixo + QStringLiteral("_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+            texto(prefixo + QStringLiteral("_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+            numero(prefixo + QStringLiteral("_DATA_EMPENHO"),
+                   [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                       if (const auto staged = DataEmpenhoStagedSim(e, r.campo(QStringLiteral("EMPNUMERO"))))
+                           return *staged;
+                       return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
+                   }),
+            texto(prefixo + QStringLiteral("_EMPENHO"), QStringLiteral("EMPNUMERO"))};
+}
+
+QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
+{
+    if (!perfil.porGoverno)
+        return {};
+    return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON %1.EMPORGAO || %1.EMPUNIDADE = UFS.UNDCODORGAO || "
+                          "UFS.UNDCODIGO AND UFS.UNDSIMINDIVIDUAL = :PGOVUFS")
+        .arg(alias);
+}

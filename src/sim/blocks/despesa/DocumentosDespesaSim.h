@@ -6,6 +6,8 @@
 #include "sim/core/EscritorRegistroSim.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 // Which writer a kind is described for: the competence's exercise and the window.
 struct PerfilSim {
@@ -47,3 +49,19 @@ DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const Pe
 // A writer description with the frame settings of the kind: file, register,
 // display, table, counters, read-back key and the governo rules.
 DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil);
+
+// NE_DATA_EMPENHO of the first SIM_NE601 row of the commitment number (any
+// competence, unit or governo); nothing when none is staged.
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
+
+// The commitment columns of the documents that follow a commitment (annulments,
+// reversals, invoices): <KK>_EXERCICIO, <KK>_CODIGO_ORGAO, <KK>_CODIGO_UNIDADE,
+// <KK>_DATA_EMPENHO (the date staged in SIM_NE601 for the number, else EMPDATA)
+// and <KK>_EMPENHO, from the source fields EMPORGAO, EMPUNIDADE, EMPDATA and
+// EMPNUMERO.
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
+
+// Per governo, the join that keeps the documents of the governo's units, the
+// commitment under the alias given (binds :PGOVUFS); empty for the older
+// window, which filters per row.
+QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias = QStringLiteral("E"));

@@ -353,15 +353,6 @@ ComparacaoSim comparacaoEmpenhos(ExecucaoRegistroSim &e)
 
 } // namespace
 
-std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
-{
-    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
-                                      {{QStringLiteral("N"), numero}});
-    if (l.isEmpty())
-        return std::nullopt;
-    return l[0].toInt();
-}
-
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp)
 {
     return !eventoPcasp.isNull() || estaEm(natureza.left(6), "449051 449052 e 449061 469071 469171");
