@@ -17,15 +17,29 @@ QString limpo(const QString &texto)
     return RemoveCaracteresInvalidos(texto);
 }
 
-// The frame settings the three kinds share: the unit filter, the commitment
-// columns after the header, Edit6.
-DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const PerfilSim &perfil)
+// The frame settings the three kinds share: the source of the month (its
+// documents by the month of colunaData, in the order of chave; per governo of
+// the governo's units, in the older window filtered per row), the commitment
+// columns after the header and, for the reversals, the commitment in Edit6.
+DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const PerfilSim &perfil,
+                          const QString &selecao, const QString &colunaData, const QString &chave, bool mostraEmpenho)
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
     if (!perfil.porGoverno)
         d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+    const QString sql = selecao + JuncaoGovernoEmpenhoSim(perfil)
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM %1) = :MES ORDER BY %2").arg(colunaData, chave);
+    d.origem = [sql](const SimContexto &ctx) -> ConsultaSim {
+        return {sql, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
     d.elementos = elemento::cabecalho(prefixo, codigo);
     elemento::acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo));
+    if (mostraEmpenho)
+        d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+            if (e.contexto().mostraDado)
+                e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
+            return true;
+        };
     return d;
 }
 
@@ -61,12 +75,6 @@ std::optional<AchadoSim> recusaDocumento(const QString &tabela, const QString &r
     return AchadoSim{OcorrenciaErro, tabela, relacao, QString(), textoBanco, numero, numero, LinhaStaging};
 }
 
-void mostraEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
-{
-    if (e.contexto().mostraDado)
-        e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
-}
-
 // --- 606 ------------------------------------------------------------------------
 
 // TOTAL of SP_SALDO_DOTACAO_EMPENHO for the annulment: the appropriation's
@@ -85,50 +93,17 @@ Currency saldoAnterior(ExecucaoRegistroSim &e, const RegistroSim &r)
     return Currency::fromVariant(l.isEmpty() ? QVariant() : l[0]);
 }
 
-// The accounting side: the month's (or the months' up to it) annulments of the
-// window's units.
-Currency somaAnulacoes(ExecucaoRegistroSim &e, const char *comparacao)
-{
-    const SimContexto &ctx = e.contexto();
-    QString sql = QStringLiteral("SELECT SUM(EMAVALOR) FROM EMPENHOANULACAO, EMPENHO, UNIDADEORCAMENTARIA "
-                                 "WHERE EMAEMPENHO = EMPCOD AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO "
-                                 "AND EXTRACT(MONTH FROM EMADATA) %1 :MES AND ")
-                      .arg(QLatin1String(comparacao))
-        + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
-    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-    if (ctx.PorGoverno)
-        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
-    return Currency::fromVariant(e.banco().scalar(sql, p));
-}
-
-ComparacaoSim comparacaoAnulacoes(ExecucaoRegistroSim &e)
-{
-    const SimContexto &ctx = e.contexto();
-    QString sql = QStringLiteral("SELECT SUM(AE_VALOR_NOTA_ANULADO) FROM SIM_AE606 WHERE ")
-        + CompetenciaAteSim(QStringLiteral("AE_COMPETENCIA"));
-    platform::Params p = CompetenciaAteParametrosSim(ctx);
-    if (ctx.PorGoverno) {
-        sql += QStringLiteral(" AND GOVERNO = :GOV");
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    }
-    return {somaAnulacoes(e, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaAnulacoes(e, "<=")};
-}
-
 } // namespace
 
 DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString ae = QStringLiteral("AE");
-    DescricaoRegistroSim d = base(QStringLiteral("606"), ae, perfil);
-    const QString juncao = JuncaoGovernoEmpenhoSim(perfil);
-    d.origem = [juncao](const SimContexto &ctx) -> ConsultaSim {
-        return {QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, E.EMPDOTACAO, A.* "
-                               "FROM EMPENHO E JOIN EMPENHOANULACAO A ON E.EMPCOD = A.EMAEMPENHO")
-                    + juncao
-                    + QStringLiteral(" WHERE EXTRACT(MONTH FROM A.EMADATA) = :MES ORDER BY A.EMACOD"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-    };
+    DescricaoRegistroSim d =
+        base(QStringLiteral("606"), ae, perfil,
+             QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, E.EMPDOTACAO, A.* "
+                            "FROM EMPENHO E JOIN EMPENHOANULACAO A ON E.EMPCOD = A.EMAEMPENHO"),
+             QStringLiteral("A.EMADATA"), QStringLiteral("A.EMACOD"), false);
     acrescenta(d.elementos,
                {texto(QStringLiteral("AE_NOTA_ANULADA"), QStringLiteral("EMANOTA")),
                 anoMes(QStringLiteral("AE_DATA_REFERENCIA")),
@@ -155,7 +130,12 @@ DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
                                TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
     };
     d.colunasSomatorio = {QStringLiteral("AE_VALOR_NOTA_ANULADO")};
-    d.comparacao = comparacaoAnulacoes;
+    d.comparacao = [](ExecucaoRegistroSim &x) {
+        return ComparacaoDocumentoSim(
+            x, {QStringLiteral("SUM(EMAVALOR)"), QStringLiteral("FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"),
+                QStringLiteral("EMADATA"), QStringLiteral("SIM_AE606"), QStringLiteral("AE_VALOR_NOTA_ANULADO"),
+                QStringLiteral("AE_COMPETENCIA")});
+    };
     // The control totals are registered in a month without annulments too.
     d.registraSemLinhas = true;
     return d;
@@ -165,26 +145,18 @@ DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString el = QStringLiteral("EL");
-    DescricaoRegistroSim d = base(QStringLiteral("610"), el, perfil);
-    const QString juncao = JuncaoGovernoEmpenhoSim(perfil);
-    d.origem = [juncao](const SimContexto &ctx) -> ConsultaSim {
-        return {QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA "
-                               "FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
-                               "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO")
-                    + juncao
-                    + QStringLiteral(" WHERE EXTRACT(MONTH FROM A.LQADATA) = :MES ORDER BY A.LQACOD"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-    };
+    DescricaoRegistroSim d =
+        base(QStringLiteral("610"), el, perfil,
+             QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA "
+                            "FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
+                            "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO"),
+             QStringLiteral("A.LQADATA"), QStringLiteral("A.LQACOD"), true);
     acrescenta(d.elementos, {data(QStringLiteral("EL_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),
                              data(QStringLiteral("EL_DATA_ESTORNO"), QStringLiteral("LQADATA")),
                              anoMes(QStringLiteral("EL_DATA_REFERENCIA")),
                              texto(QStringLiteral("EL_CONTADOR"), QStringLiteral("LQARESPONSAVEL")),
                              justificativa(QStringLiteral("EL_JUSTIFICATIVA"), QStringLiteral("LQAJUSTIFICATIVA"))});
     fecha(d, el, perfil, numero(QStringLiteral("EL_CODIGO_ESTORNO"), QStringLiteral("LQACOD")));
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        mostraEmpenho(e, r);
-        return true;
-    };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &textoBanco, int) {
         return recusaDocumento(QStringLiteral("610-Estorno Liquidação"), QStringLiteral("liquidação"),
@@ -198,16 +170,12 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString eg = QStringLiteral("EG");
-    DescricaoRegistroSim d = base(QStringLiteral("611"), eg, perfil);
-    const QString juncao = JuncaoGovernoEmpenhoSim(perfil);
-    d.origem = [juncao](const SimContexto &ctx) -> ConsultaSim {
-        return {QStringLiteral("SELECT A.*, P.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE "
-                               "FROM PAGAMENTOESTORNO A JOIN PAGAMENTO P ON A.PAEPAGAMENTO = P.PAGCOD "
-                               "JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD")
-                    + juncao
-                    + QStringLiteral(" WHERE EXTRACT(MONTH FROM A.PAEDATA) = :MES ORDER BY A.PAECOD"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-    };
+    DescricaoRegistroSim d =
+        base(QStringLiteral("611"), eg, perfil,
+             QStringLiteral("SELECT A.*, P.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE "
+                            "FROM PAGAMENTOESTORNO A JOIN PAGAMENTO P ON A.PAEPAGAMENTO = P.PAGCOD "
+                            "JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD"),
+             QStringLiteral("A.PAEDATA"), QStringLiteral("A.PAECOD"), true);
     acrescenta(d.elementos, {texto(QStringLiteral("EG_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
                              texto(QStringLiteral("EG_NP_ESTORNADA"), QStringLiteral("PAGDOC")),
                              data(QStringLiteral("EG_DATA_ESTORNO"), QStringLiteral("PAEDATA")),
@@ -215,10 +183,6 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
                              texto(QStringLiteral("EG_CONTADOR"), QStringLiteral("PAERESPONSAVEL")),
                              justificativa(QStringLiteral("EG_JUSTIFICATIVA"), QStringLiteral("PAEJUSTIFICATIVA"))});
     fecha(d, eg, perfil, numero(QStringLiteral("EG_CODIGO_ESTORNO"), QStringLiteral("PAECOD")));
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        mostraEmpenho(e, r);
-        return true;
-    };
     // A missing payment and any other refusal are counted errors; a reversal
     // staged already leaves an uncounted row of its own, without kind, whose
     // LINHA is the line count.

@@ -1,5 +1,8 @@
 #include "DocumentosDespesaSim.h"
 
+#include "platform/Database.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
+
 #include <stdexcept>
 
 PerfilSim PerfilSim::de(const SimContexto &ctx)
@@ -144,4 +147,32 @@ QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
     return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON %1.EMPORGAO || %1.EMPUNIDADE = UFS.UNDCODORGAO || "
                           "UFS.UNDCODIGO AND UFS.UNDSIMINDIVIDUAL = :PGOVUFS")
         .arg(alias);
+}
+
+namespace {
+Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const char *comparacao)
+{
+    const SimContexto &ctx = e.contexto();
+    const QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
+                                       "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
+                            .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
+        + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+    return Currency::fromVariant(e.banco().scalar(sql, p));
+}
+} // namespace
+
+ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t)
+{
+    const SimContexto &ctx = e.contexto();
+    QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(t.colunaSim, t.tabela)
+        + CompetenciaAteSim(t.colunaCompetencia);
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral(" AND GOVERNO = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    }
+    return {somaContabil(e, t, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaContabil(e, t, "<=")};
 }

@@ -65,3 +65,19 @@ std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
 // commitment under the alias given (binds :PGOVUFS); empty for the older
 // window, which filters per row.
 QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias = QStringLiteral("E"));
+
+// The control totals of a kind of commitment documents. The accounting side
+// sums `soma` over `origem` (FROM and joins reaching EMPENHO) joined with the
+// window's units, by the month of colunaData: the competence month
+// (SOMAVARNEO) and the months up to it (TOTVARNEO). The SIM side sums colunaSim
+// of the kind's table over the competence's year up to its month (TOTSIM), per
+// governo the governo's rows.
+struct TotaisDocumentoSim {
+    QString soma;               // "SUM(EMAVALOR)"
+    QString origem;             // "FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"
+    QString colunaData;         // "EMADATA"
+    QString tabela;             // "SIM_AE606"
+    QString colunaSim;          // "AE_VALOR_NOTA_ANULADO"
+    QString colunaCompetencia;  // "AE_COMPETENCIA"
+};
+ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais);

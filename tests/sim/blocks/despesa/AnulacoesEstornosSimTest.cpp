@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "../EscritorSimFixtureTest.h"
+#include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -16,7 +16,7 @@ using testing_support::readAll;
 
 namespace {
 
-class Anulacoes : public EscritorSimTeste {
+class Anulacoes : public DocumentoDespesaTeste {
 protected:
     Anulacoes()
     {
@@ -39,12 +39,6 @@ protected:
         exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 2)");
     }
 
-    void janela(bool porGoverno, const char *competencia)
-    {
-        ctx.PorGoverno = porGoverno;
-        ctx.Competencia = QString::fromLatin1(competencia);
-        ctx.Exercicio = ctx.anoCompetencia().toInt();
-    }
     void empenho(int cod, const char *numero, const char *unidade, const char *data, const char *valor)
     {
         t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, "
@@ -101,43 +95,7 @@ protected:
                      {QStringLiteral("V"), QString::fromLatin1(valor)},
                      {QStringLiteral("G"), governo}});
     }
-    QByteArray arquivo(const char *letras)
-    {
-        return readAll(saida(QStringLiteral("%1%2%3.DCD").arg(QLatin1String(letras), ctx.anoCompetencia(),
-                                                            ctx.mesCompetencia())));
-    }
 
-    struct Achado {
-        QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
-        int linha;
-        bool operator==(const Achado &) const = default;
-    };
-    std::vector<Achado> achados()
-    {
-        std::vector<Achado> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA DESC, OCORRENCIA1"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.isNull("OCORRENCIA3") ? QStringLiteral("<null>") : q.text("OCORRENCIA3"), q.text("TABELA"),
-                         q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"), q.text("OCORRENCIA1"),
-                         q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        return r;
-    }
-    struct Registro {
-        QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, somaVarneo, totSim, totVarneo, governo;
-        bool operator==(const Registro &) const = default;
-    };
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("SOMAVARNEO"), q.text("TOTSIM"),
-                         q.text("TOTVARNEO"), q.text("GOVERNO")});
-        return r;
-    }
 };
 
 TEST_F(Anulacoes, PerGovernoAnnulmentsCarryTheBalanceBeforeAndAfterAndTheControlTotals)
@@ -157,7 +115,7 @@ TEST_F(Anulacoes, PerGovernoAnnulmentsCarryTheBalanceBeforeAndAfterAndTheControl
     // Balance at 10/05: 1000 + 200 (the credit of March) - 400 (the
     // appropriation's commitments up to that day) + 20 (the annulment of
     // April); at 20/05 also 0002's 100 and the annulment of 10/05 are in.
-    EXPECT_EQ(arquivo("AE"),
+    EXPECT_EQ(arquivoDcd("AE"),
               QByteArray("\"606\",\"027\",202300,\"02\",\"01\",20230209,\"0001\",\"0002\",202305,20230510,\"O\","
                          "\" Anula parte \",820.00,50.00,870.00\r\n"
                          "\"606\",\"027\",202300,\"02\",\"01\",20230520,\"0002\",\"0003\",202305,20230520,\"O\","
@@ -179,7 +137,7 @@ TEST_F(Anulacoes, OlderWindowLeavesOutUnitsSentOnTheirOwnAndAMonthWithoutAnnulme
     anulacao(3, 4, "2023-05-22", "4", "0005", QStringLiteral("Unidade sem governo"));
     exec("DELETE FROM SIM_NE601");
     AE606Click(ctx, t.db());
-    EXPECT_EQ(arquivo("AE"),
+    EXPECT_EQ(arquivoDcd("AE"),
               QByteArray("\"606\",\"027\",202300,\"04\",\"01\",20230115,\"0004\",\"0005\",202305,20230522,\"O\","
                          "\"Unidade sem governo\",729.00,4.00,733.00\r\n"));
     EXPECT_EQ(registros(), (std::vector<Registro>{{"606", "AE202305.DCD", "NOTAS DE ANULAÇÃO DE EMPENHOS", "D", "11",
@@ -209,14 +167,14 @@ TEST_F(Anulacoes, LiquidationReversalsCleanTheirJustificationAndTakeTheStagedCom
                               "\"CONTADOR X\",\"Estorno a b\"\r\n"
                               "\"610\",\"027\",202300,\"02\",\"01\",20230520,\"0002\",20230520,20230521,202305,"
                               "\"CONTADOR X\",\"\"\r\n");
-    EXPECT_EQ(arquivo("EL"), esperado);
+    EXPECT_EQ(arquivoDcd("EL"), esperado);
     EXPECT_EQ(dados, (QStringList{QStringLiteral("0001"), QStringLiteral("0002")}));
     EXPECT_EQ(registros(), (std::vector<Registro>{{"610", "EL202305.DCD", "ESTORNO DE LIQUIDAÇÃO", "B", "23", "2", "",
                                                    "", "", "", "1"}}));
 
     // Run again without clearing: the staged reversals are refused in silence.
     EL610Click(ctx, t.db());
-    EXPECT_EQ(arquivo("EL"), esperado);
+    EXPECT_EQ(arquivoDcd("EL"), esperado);
     EXPECT_TRUE(achados().empty());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_EL610"), 2);
     EXPECT_EQ(registros().size(), 2u);
@@ -235,12 +193,12 @@ TEST_F(Anulacoes, PaymentReversalsOfBothWindowsAndTheDuplicateWrittenDirectly)
                               "201905,\"CONT\",\"Devolvido\"\r\n"
                               "\"611\",\"027\",201900,\"04\",\"01\",20190115,\"0004\",\"001\",\"NP0004\",20190510,"
                               "201905,\"CONT\",\"\"\r\n");
-    EXPECT_EQ(arquivo("EG"), esperado);
+    EXPECT_EQ(arquivoDcd("EG"), esperado);
     EXPECT_EQ(registros(), (std::vector<Registro>{{"611", "EG201905.DCD", "ESTORNO DE PAGAMENTO", "B", "23", "2", "",
                                                    "", "", "", ""}}));
 
     eg2010Click(ctx, t.db());
-    EXPECT_EQ(arquivo("EG"), esperado);
+    EXPECT_EQ(arquivoDcd("EG"), esperado);
     EXPECT_EQ(achados(),
               (std::vector<Achado>{
                   {"<null>", "Estorno Pagamento", "Estorno Pagamento", "", "Registro Já Existe no Banco", "NP0001",

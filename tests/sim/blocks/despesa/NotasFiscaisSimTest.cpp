@@ -2,7 +2,7 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 
 #include "platform/Database.h"
-#include "../EscritorSimFixtureTest.h"
+#include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -12,7 +12,7 @@ using testing_support::readAll;
 
 namespace {
 
-class NotasFiscais : public EscritorSimTeste {
+class NotasFiscais : public DocumentoDespesaTeste {
 protected:
     NotasFiscais()
     {
@@ -31,12 +31,6 @@ protected:
         exec("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA, ITDNCM) VALUES (3, 'TIJOLO', 99, '6904')");
     }
 
-    void janela(bool porGoverno, const char *competencia)
-    {
-        ctx.PorGoverno = porGoverno;
-        ctx.Competencia = QString::fromLatin1(competencia);
-        ctx.Exercicio = ctx.anoCompetencia().toInt();
-    }
     static QDate dia(const char *data) { return QDate::fromString(QString::fromLatin1(data), Qt::ISODate); }
     void empenho(int cod, const char *numero, const char *unidade, const char *data, int pessoa,
                  const char *historico = "")
@@ -82,37 +76,6 @@ protected:
                      {QStringLiteral("U"), QString::fromLatin1(unitario)},
                      {QStringLiteral("T"), QString::fromLatin1(total)}});
     }
-    QByteArray arquivo(const char *letras)
-    {
-        return readAll(saida(QStringLiteral("%1%2%3.DCD").arg(QLatin1String(letras), ctx.anoCompetencia(),
-                                                            ctx.mesCompetencia())));
-    }
-    struct Registro {
-        QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, governo;
-        bool operator==(const Registro &) const = default;
-    };
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("GOVERNO")});
-        return r;
-    }
-    QStringList achados()
-    {
-        QStringList r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"),
-                             q.text("ERRO").left(60), q.text("OCORRENCIA1"), q.text("OCORRENCIA2"),
-                             q.text("LINHA")}
-                     .join(u'|');
-        return r;
-    }
 };
 
 TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
@@ -138,7 +101,7 @@ TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
     liquidacao(10, 3, "2023-05-09", "5", "P", "N", "800");      // another governo's unit
     NF2015Click(ctx, t.db());
 
-    EXPECT_EQ(arquivo("NF"),
+    EXPECT_EQ(arquivoDcd("NF"),
               QByteArray("\"602\",\"027\",202300,\"02\",\"01\",20230209,\"0001\",20230503,\"P\",\"123\",202305,\"ab\","
                          "\"0000000456\",\"0000000456\",\"F1\",20231231,\"061234567\",\"pi\",20230502,150.00,15.00,"
                          "165.00,5.00,100.00,2,0,0,\"\",\"11222333000144\"\r\n"
@@ -158,11 +121,11 @@ TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
                          "\"\",\"\",\"\",20230507,\"12547812\",\"pi\",20230507,10.00,0.00,10.00,5.00,10.00,3,0,0,"
                          "\"VER1\",\"11222333000144\"\r\n"));
     EXPECT_EQ(registros(),
-              (std::vector<Registro>{{"602", "NF202305.DCD", "NOTAS FISCAIS", "D", "400", "6", "735,00", "1"}}));
+              (std::vector<Registro>{{"602", "NF202305.DCD", "NOTAS FISCAIS", "D", "400", "6", "735,00", "", "", "", "1"}}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NF602 WHERE NF_TIPO_DOCUMENTO = '602' AND NF_CODIGO_MUNICIPIO = '027' "
                     "AND NF_COMPETENCIA = '052023' AND GOVERNO = 1"),
               6);
-    EXPECT_TRUE(achados().isEmpty());
+    EXPECT_TRUE(achados().empty());
 }
 
 TEST_F(NotasFiscais, BeforeTwoThousandFifteenInvoicesHaveTwentyEightFieldsAndNoUnitFilter)
@@ -175,7 +138,7 @@ TEST_F(NotasFiscais, BeforeTwoThousandFifteenInvoicesHaveTwentyEightFieldsAndNoU
          "LIQNFECHAVEVERIFICACAO = 'VV' WHERE LIQCOD = 22");
     liquidacao(23, 5, "2014-05-05", "10", "P", "X", "3");
     NF2015Click(ctx, t.db());
-    EXPECT_EQ(arquivo("NF"),
+    EXPECT_EQ(arquivoDcd("NF"),
               QByteArray("\"602\",\"027\",201400,\"02\",\"02\",20140110,\"0005\",20140503,\"P\",\"1\",201405,\"ab\","
                          "\"0000000456\",\"0000000456\",\"F1\",0,\"061234567\",\"pi\",20140502,100.00,0.00,100.00,5.00,"
                          "100.00,2,0,0,\"\"\r\n"
@@ -185,7 +148,7 @@ TEST_F(NotasFiscais, BeforeTwoThousandFifteenInvoicesHaveTwentyEightFieldsAndNoU
                          "\"602\",\"027\",201400,\"02\",\"02\",20140110,\"0005\",20140505,\"P\",\"3\",201405,\"ab\","
                          "\"0000000456\",\"0000000456\",\"F1\",0,\"061234567\",\"pi\",20140504,10.00,0.00,10.00,5.00,"
                          "10.00,2,0,0,\"\"\r\n"));
-    EXPECT_EQ(registros(), (std::vector<Registro>{{"602", "NF201405.DCD", "NOTAS FISCAIS", "D", "13", "3", "150,00", ""}}));
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"602", "NF201405.DCD", "NOTAS FISCAIS", "D", "13", "3", "150,00", "", "", "", ""}}));
 }
 
 TEST_F(NotasFiscais, PerGovernoItemsNumberedAcrossDaysAndAServiceInvoiceGetsItsItems)
@@ -209,7 +172,7 @@ TEST_F(NotasFiscais, PerGovernoItemsNumberedAcrossDaysAndAServiceInvoiceGetsItsI
     ctx.mostraDado = [&](const QString &d) { dados << d; };
     IF2015Click(ctx, t.db());
 
-    EXPECT_EQ(arquivo("IF"),
+    EXPECT_EQ(arquivoDcd("IF"),
               QByteArray("\"603\",\"027\",202300,\"02\",\"01\",20230209,\"0001\",20230503,\"P\",\"123\",\"0001\","
                          "\"Item de despesa CIMENTO\",\"SACO\",2.00,12.345678,24.69,\"2523\"\r\n"
                          "\"603\",\"027\",202300,\"02\",\"01\",20230209,\"0001\",20230503,\"P\",\"123\",\"0002\","
@@ -221,7 +184,7 @@ TEST_F(NotasFiscais, PerGovernoItemsNumberedAcrossDaysAndAServiceInvoiceGetsItsI
                          "\"603\",\"027\",202300,\"02\",\"01\",20230301,\"0002\",20230506,\"M\",\"400\",\"0001\","
                          "\"Item de despesa Obra x\",\"UM\",1.00,80.000000,85.00,\"\"\r\n"));
     EXPECT_EQ(registros(),
-              (std::vector<Registro>{{"603", "IF202305.DCD", "ITENS DE NOTAS FISCAIS", "D", "401", "5", "199,50", "1"}}));
+              (std::vector<Registro>{{"603", "IF202305.DCD", "ITENS DE NOTAS FISCAIS", "D", "401", "5", "199,50", "", "", "", "1"}}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_IF603 WHERE IF_SEQ_ITEM = '001' AND IF_NUMERO_NOTA = '123' "
                     "AND IF_TIPO_DOCUMENTO = '603' AND IF_CODIGO_MUNICIPIO = '027' AND GOVERNO = 1"),
               1);
@@ -243,13 +206,13 @@ TEST_F(NotasFiscais, OlderWindowSendsAServiceInvoiceAsOneRowAndNumbersOnFromEarl
     item(33, 32, 1, "1", "10", "10");
     liquidacao(33, 6, "2016-05-05", "50", "P", "N", "78");
     IF2015Click(ctx, t.db());
-    EXPECT_EQ(arquivo("IF"),
+    EXPECT_EQ(arquivoDcd("IF"),
               QByteArray("\"603\",\"027\",201600,\"02\",\"01\",20160201,\"0006\",20160503,\"S\",\"77\",\"0006\","
                          "\"SERVICOS DE LIMPEZA URBANA\",\"SACO\",4.00,300.000000,320.00,\"2523\"\r\n"
                          "\"603\",\"027\",201600,\"02\",\"01\",20160201,\"0006\",20160505,\"P\",\"78\",\"0001\","
                          "\"SERVICOS DE LIMPEZA URBANA\",\"UM\",1.00,50.000000,50.00,\"\"\r\n"));
     EXPECT_EQ(registros(),
-              (std::vector<Registro>{{"603", "IF201605.DCD", "ITENS DE NOTAS FISCAIS", "D", "401", "2", "370,00", ""}}));
+              (std::vector<Registro>{{"603", "IF201605.DCD", "ITENS DE NOTAS FISCAIS", "D", "401", "2", "370,00", "", "", "", ""}}));
 }
 
 TEST_F(NotasFiscais, BeforeTwoThousandFifteenItemsHaveSixteenFieldsAndTheSingleRowOneUnit)
@@ -261,13 +224,13 @@ TEST_F(NotasFiscais, BeforeTwoThousandFifteenItemsHaveSixteenFieldsAndTheSingleR
     liquidacao(42, 5, "2014-05-04", "24.69", "P", "N", "2");
     item(42, 42, 1, "2", "12.345678", "24.69");
     IF2015Click(ctx, t.db());
-    EXPECT_EQ(arquivo("IF"),
+    EXPECT_EQ(arquivoDcd("IF"),
               QByteArray("\"603\",\"027\",201400,\"02\",\"02\",20140110,\"0005\",20140503,\"S\",\"1\",\"0001\","
                          "\"MANUTENCAO DE VEICULOS\",\"UM\",1.00,100.00,100.00\r\n"
                          "\"603\",\"027\",201400,\"02\",\"02\",20140110,\"0005\",20140504,\"P\",\"2\",\"0001\","
                          "\"Item de despesa CIMENTO\",\"SACO\",2.00,12.35,24.69\r\n"));
     EXPECT_EQ(registros(),
-              (std::vector<Registro>{{"603", "IF201405.DCD", "ITENS DE NOTAS FISCAIS", "B", "23", "2", "124,69", ""}}));
+              (std::vector<Registro>{{"603", "IF201405.DCD", "ITENS DE NOTAS FISCAIS", "B", "23", "2", "124,69", "", "", "", ""}}));
 }
 
 TEST_F(NotasFiscais, RefusedInvoicesAndItemsAreFindings)
@@ -281,12 +244,15 @@ TEST_F(NotasFiscais, RefusedInvoicesAndItemsAreFindings)
     exec("ALTER TABLE SIM_IF603 ADD CONSTRAINT CK_TESTE_IF CHECK (IF_NUMERO_NOTA <> '123')");
     NF2015Click(ctx, t.db());
     IF2015Click(ctx, t.db());
-    const QStringList a = achados();
-    ASSERT_EQ(a.size(), 2);
-    EXPECT_TRUE(a[0].startsWith(QStringLiteral("Erro|603-Itens de Notas|Itens de Notas||"))) << a[0].toStdString();
-    EXPECT_TRUE(a[0].endsWith(QStringLiteral("|123|0001|1"))) << a[0].toStdString();
-    EXPECT_EQ(a[1], QStringLiteral("Erro|602-Notas Fiscais|Empenhos||Notas Fiscais não localizada na Tabela de Empenhos|"
-                                   "0001|123|101"));
+    const auto a = achados();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ((std::vector<QString>{a[0].ocorrencia3, a[0].tabela, a[0].relacao, a[0].campo, a[0].ocorrencia1,
+                                    a[0].ocorrencia2}),
+              (std::vector<QString>{"Erro", "603-Itens de Notas", "Itens de Notas", "", "123", "0001"}));
+    EXPECT_TRUE(a[0].erro.contains(QStringLiteral("CK_TESTE_IF"))) << a[0].erro.toStdString();
+    EXPECT_EQ(a[0].linha, 1);
+    EXPECT_EQ(a[1], (Achado{"Erro", "602-Notas Fiscais", "Empenhos", "", "Notas Fiscais não localizada na Tabela de Empenhos",
+                            "0001", "123", 101}));
     EXPECT_TRUE(registros().empty());
     EXPECT_EQ(ctx.QuantidadeErrosSim, 2);
 }
