@@ -7,6 +7,7 @@
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
+#include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -21,6 +22,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
+        RegistraEscritoresTransferencias(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
