@@ -5,6 +5,7 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
@@ -23,6 +24,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
         RegistraEscritoresTransferencias(r);
+        RegistraEscritoresDespesasExtra(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -14,16 +14,7 @@ int passo(const RegistroSim &r)
     return int(r.origem()->integer(QStringLiteral("PASSO")));
 }
 
-// A number zero-filled to the width; null or empty is all zeros.
-QString comZeros(int largura, const QVariant &numero)
-{
-    const QString texto = numero.isNull() ? QString() : numero.toString().trimmed();
-    return texto.rightJustified(largura, u'0');
-}
-
-struct ContaEf {
-    QString banco, agencia, conta;
-};
+using ContaEf = TextosContaSim;
 
 // The bank, agency and account of the movement's origin ("O") or destination
 // ("D") account; bank 999 stands for the entity's cash: its code by entity
@@ -38,9 +29,7 @@ ContaEf contaDe(const SimContexto &ctx, const RegistroSim &r, const QString &lad
                                                        : QStringLiteral("3000");
         return {caixa, QStringLiteral("000000"), QStringLiteral("0000000000")};
     }
-    const auto texto = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
-    return {comZeros(4, banco), comZeros(5, campo("AGENCIA_")) + texto(campo("AGENCIADV_")),
-            comZeros(9, campo("CONTA_")) + texto(campo("CONTADV_"))};
+    return TextosContaDespesaSim(banco, campo("AGENCIA_"), campo("AGENCIADV_"), campo("CONTA_"), campo("CONTADV_"));
 }
 
 ElementoSim colunaConta(const QString &coluna, const QString &lado, QString ContaEf::*parte)

@@ -287,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EscritoresAnulacoes, AreRegisteredByTheirButtons)
 {
-    for (const char *botao : {"AE606", "EL610", "eg2010", "NF2015", "IF2015", "NF602", "IF603"})
+    for (const char *botao : {"AE606", "EL610", "eg2010", "NF2015", "IF2015", "NF602", "IF603", "ef2015", "XD2011",
+                              "XD2010", "B615"})
         EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(botao)), nullptr) << botao;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "../EscritorSimFixtureTest.h"
 
+#include <ostream>
 #include <vector>
 
 class DocumentoDespesaTeste : public EscritorSimTeste {
@@ -20,6 +21,13 @@ protected:
         QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
         int linha;
         bool operator==(const Achado &) const = default;
+        friend void PrintTo(const Achado &a, std::ostream *os)
+        {
+            *os << QStringList{a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+                               QString::number(a.linha)}
+                       .join(u'|')
+                       .toStdString();
+        }
     };
     // By LINHA, then in the order logged.
     std::vector<Achado> achados()
