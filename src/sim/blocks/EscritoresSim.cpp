@@ -5,10 +5,8 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
-#include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
-#include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -23,8 +21,6 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
-        RegistraEscritoresTransferencias(r);
-        RegistraEscritoresDespesasExtra(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
