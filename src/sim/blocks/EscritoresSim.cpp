@@ -4,8 +4,10 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
+#include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -19,6 +21,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCadastro(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
+        RegistraEscritoresNotasFiscais(r);
+        RegistraEscritoresAnulacoes(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -300,6 +300,8 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         for (const QString &c : d.acumula->chave)
             exige(c, QStringLiteral("chave de acumulação"));
         exige(d.acumula->coluna, QStringLiteral("coluna acumulada"));
+        for (const QString &c : d.acumula->outras)
+            exige(c, QStringLiteral("coluna acumulada"));
     }
     if (d.recusas) {
         exige(d.recusas->ocorrencia1, QStringLiteral("ocorrência"));
@@ -498,14 +500,16 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
     if (const auto &acumulo = m_descricao.acumula) {
         platform::Params chave;
+        platform::Params somas;
         QStringList condicao;
-        QVariant valor;
+        QStringList atribuicoes;
         for (const auto &coluna : colunas) {
             if (acumulo->chave.contains(coluna.first)) {
                 chave.push_back(coluna);
                 condicao << coluna.first + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna.first;
-            } else if (coluna.first == acumulo->coluna) {
-                valor = coluna.second;
+            } else if (coluna.first == acumulo->coluna || acumulo->outras.contains(coluna.first)) {
+                somas.push_back(coluna);
+                atribuicoes << QStringLiteral("%1 = %1 + :%1").arg(coluna.first);
             }
         }
         const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
@@ -513,8 +517,9 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
         procura.bind(chave).exec();
         if (procura.next()) {
             platform::Params parametros = chave;
-            parametros.emplace_back(acumulo->coluna, valor);
-            consulta(QStringLiteral("UPDATE %1 SET %2 = %2 + :%2").arg(m_descricao.tabela, acumulo->coluna) + onde)
+            parametros.insert(parametros.end(), somas.begin(), somas.end());
+            consulta(QStringLiteral("UPDATE %1 SET ").arg(m_descricao.tabela) + atribuicoes.join(QStringLiteral(", "))
+                     + onde)
                 .bind(parametros)
                 .exec();
             ++m_gravados;

@@ -314,11 +314,16 @@ struct DescricaoRegistroSim {
                                            const ColunasSim &, const QString &textoBanco, int sequencia)>
         recusaDetalhada;
     // A staged row whose chave columns equal those of a row already in the
-    // table adds its coluna to that row instead of being inserted (chave and
-    // coluna are columns of the staged row).
+    // table adds its coluna (and its outras) to that row instead of being
+    // inserted (chave and the summed columns are columns of the staged row).
     struct Acumulo {
+        Acumulo(QStringList chave_, QString coluna_, QStringList outras_ = {})
+            : chave(std::move(chave_)), coluna(std::move(coluna_)), outras(std::move(outras_))
+        {
+        }
         QStringList chave;
         QString coluna;
+        QStringList outras;
     };
     std::optional<Acumulo> acumula;
     // Runs after a staged row was stored (a kind that builds its lines while

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
-#include "../EscritorSimFixtureTest.h"
+#include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-class Empenhos : public EscritorSimTeste {
+class Empenhos : public DocumentoDespesaTeste {
 protected:
     Empenhos()
     {
@@ -112,21 +112,6 @@ protected:
             r.push_back({q.text("OCORRENCIA3"), q.text("RELACAO"), q.text("ERRO"), q.text("OCORRENCIA1"),
                          q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
         }
-        return r;
-    }
-    struct Registro {
-        QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, somaVarneo, totSim, totVarneo, governo;
-        bool operator==(const Registro &) const = default;
-    };
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("SOMAVARNEO"), q.text("TOTSIM"),
-                         q.text("TOTVARNEO"), q.text("GOVERNO")});
         return r;
     }
 
