@@ -5,6 +5,7 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -17,6 +18,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
         RegistraEscritoresEmpenhos(r);
+        RegistraEscritoresComissoes(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
