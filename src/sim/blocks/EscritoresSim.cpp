@@ -6,6 +6,7 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -19,6 +20,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCadastro(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresComissoes(r);
+        RegistraEscritoresProcessos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

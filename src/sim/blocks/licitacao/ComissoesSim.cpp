@@ -16,17 +16,6 @@ bool parceria(const QString &colTipo)
     return colTipo == u"S" || colTipo == u"M";
 }
 
-// Month and year of the competence against a date column.
-QString noMes(const QString &coluna)
-{
-    return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
-}
-
-platform::Params mesAno(const SimContexto &ctx)
-{
-    return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
-}
-
 void governoDaComissao(QString &sql, platform::Params &p, const SimContexto &ctx, Era era, const QString &alias)
 {
     if (era != Era::PorGoverno)
@@ -79,13 +68,13 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
     // The later layouts count from 1, so the first commission's findings carry LINHA 2.
     d.contadorInicial = de2010 ? 100 : 1;
     d.origem = [era, de2010](const SimContexto &ctx) {
-        platform::Params p = mesAno(ctx);
+        platform::Params p = MesAnoLicitacaoSim(ctx);
         // 2010: one row per manager of the commission's managing unit.
         QString sql = de2010 ? QStringLiteral("SELECT C.*, G.GESCPF FROM COMISSAOLICITACAO C "
                                               "JOIN GESTOR G ON G.GESUNIDADEGESTORA = C.COLGESTOR")
                              : QStringLiteral("SELECT C.* FROM COMISSAOLICITACAO C");
-        sql += QStringLiteral(" WHERE (") + noMes(QStringLiteral("C.COLCRIACAO")) + QStringLiteral(" OR ")
-            + noMes(QStringLiteral("C.COLDATASIM")) + u')';
+        sql += QStringLiteral(" WHERE (") + NoMesLicitacaoSim(QStringLiteral("C.COLCRIACAO")) + QStringLiteral(" OR ")
+            + NoMesLicitacaoSim(QStringLiteral("C.COLDATASIM")) + u')';
         governoDaComissao(sql, p, ctx, era, QStringLiteral("C"));
         sql += de2010 ? QStringLiteral(" ORDER BY C.COLCOD, G.GESCPF, G.GESINICIO") : QStringLiteral(" ORDER BY C.COLCOD");
         return ConsultaSim{sql, p};
@@ -194,7 +183,7 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("MC504") : QStringLiteral("MC2011"), era);
     d.contadorInicial = 100;
     d.origem = [era, de2010](const SimContexto &ctx) {
-        platform::Params p = mesAno(ctx);
+        platform::Params p = MesAnoLicitacaoSim(ctx);
         const QString pessoa = QStringLiteral(
             ", P.PESCOD, P.PESCPF, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCEP, P.PESUF, P.PESCIDADE, "
             "P.PESTELEFONE");
@@ -203,12 +192,12 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
             // The members admitted in the month, whatever their commission.
             sql = QStringLiteral("SELECT M.*") + pessoa
                 + QStringLiteral(" FROM COMISSAOLICITACAOMEMBRO M LEFT JOIN PESSOA P ON P.PESCOD = M.CLMPESSOA WHERE ")
-                + noMes(QStringLiteral("M.CLMADMISSAO"));
+                + NoMesLicitacaoSim(QStringLiteral("M.CLMADMISSAO"));
         } else {
             sql = QStringLiteral("SELECT M.*, C.COLSIM, C.COLCRIACAO, C.COLTIPO") + pessoa
                 + QStringLiteral(" FROM COMISSAOLICITACAOMEMBRO M JOIN COMISSAOLICITACAO C ON C.COLCOD = "
                                  "M.CLMCOMISSAOLICITACAO LEFT JOIN PESSOA P ON P.PESCOD = M.CLMPESSOA WHERE (")
-                + noMes(QStringLiteral("M.CLMADMISSAO")) + QStringLiteral(" OR ") + noMes(QStringLiteral("C.COLDATASIM"))
+                + NoMesLicitacaoSim(QStringLiteral("M.CLMADMISSAO")) + QStringLiteral(" OR ") + NoMesLicitacaoSim(QStringLiteral("C.COLDATASIM"))
                 + u')';
             governoDaComissao(sql, p, ctx, era, QStringLiteral("C"));
         }

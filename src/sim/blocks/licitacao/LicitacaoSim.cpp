@@ -203,6 +203,22 @@ QString SequenciaComZeroSim(qint64 codigo)
     return codigo < 10 ? u'0' + QString::number(codigo) : QString::number(codigo);
 }
 
+QString NoMesLicitacaoSim(const QString &coluna)
+{
+    return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
+}
+
+platform::Params MesAnoLicitacaoSim(const SimContexto &ctx)
+{
+    return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
+}
+
+QString NumeroLicitacaoSql(const QString &coluna)
+{
+    return QStringLiteral("(CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE -1 END)")
+        .arg(coluna);
+}
+
 // --- Run order ---------------------------------------------------------------------
 
 OrdemLicitacaoAnteriorSim OrdemLicitacaoSimAnterior(const QString &ano, int tipoEntidade)

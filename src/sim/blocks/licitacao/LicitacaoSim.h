@@ -101,6 +101,13 @@ void ExecutaLicitacaoSim(const DescricoesLicitacaoSim &descricoes, SimContexto &
 // "0" in front of a code below 10 ("7" gives "07"); other codes as they are.
 QString SequenciaComZeroSim(qint64 codigo);
 
+// The condition that a date column falls in the competence's month and year
+// (parameters :MES and :ANO, from MesAnoLicitacaoSim).
+QString NoMesLicitacaoSim(const QString &coluna);
+platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
+// A text code compared as a number: its value, -1 when it is no whole number.
+QString NumeroLicitacaoSql(const QString &coluna);
+
 // --- Run order -------------------------------------------------------------------
 
 // The procurement writers of the older window's monthly run, by where the run
