@@ -7,6 +7,7 @@
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
+#include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -21,6 +22,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
+        RegistraEscritoresPublicacoes(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
