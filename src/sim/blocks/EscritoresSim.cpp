@@ -6,6 +6,7 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
@@ -23,6 +24,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
+        RegistraEscritoresLicitantes(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -822,6 +822,8 @@ void ExecucaoRegistroSim::escreveLinhas()
         sql += QStringLiteral(" AND TPENVIO = :ENVIO");
         parametros.emplace_back(QStringLiteral("ENVIO"), m_descricao.leituraEnvio);
     }
+    if (!m_descricao.condicaoLeitura.isEmpty())
+        sql += QStringLiteral(" AND (") + m_descricao.condicaoLeitura + u')';
     auto registros = banco().query(sql);
     registros.bind(parametros).exec();
     QStringList nomes = m_colunas;

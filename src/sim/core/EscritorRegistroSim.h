@@ -278,6 +278,9 @@ struct DescricaoRegistroSim {
     bool leituraAnoMes = false;
     // Read back only the rows of this send type (TPENVIO); every row when empty.
     QString leituraEnvio;
+    // A further condition of the read-back over the kind's table (by its name), such as
+    // an EXISTS on another table; none when empty.
+    QString condicaoLeitura;
 
     // The kind as a column table (empty for a kind that stages through registro).
     std::vector<ElementoSim> elementos;

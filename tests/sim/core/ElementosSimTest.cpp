@@ -405,6 +405,13 @@ TEST_F(Elementos, AReadBackBySendTypeWritesOnlyTheRowsOfThatType)
     EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903\r\n"));
     EXPECT_EQ(staged(), 3);
 
+    // A further condition of the read-back names the kind's table.
+    d.leituraEnvio = QStringLiteral("M");
+    d.condicaoLeitura = QStringLiteral("SIM_TE997.TE_CODIGO <> 'A'");
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"C\",20190305,\"N\",3.00,201903\r\n"));
+    d.condicaoLeitura.clear();
+
     // A send type needs the column among the staged ones.
     DescricaoRegistroSim semColuna = d;
     semColuna.elementos.pop_back();

@@ -170,13 +170,6 @@ QString TipoMembroComissaoSim(const QString &clmTipo, bool deParceria)
     return clmTipo > QLatin1String("3") && clmTipo < QLatin1String("6") ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-QString FoneMembroComissaoSim(const QString &telefone, const QString &foneEntidade)
-{
-    if (SoNumeros(telefone).isEmpty())
-        return foneEntidade;
-    return CompletaComZeros(QStringLiteral("00000000000"), telefone.left(11));
-}
-
 DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
 {
     const bool de2010 = era == Era::Layout2010;
@@ -242,7 +235,7 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
                          [de2010](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
                              const QString telefone = r.campo(QStringLiteral("PESTELEFONE"));
                              return de2010 ? telefone.left(11)
-                                           : FoneMembroComissaoSim(telefone, e.contexto().FoneEntidadeSim);
+                                           : FoneLicitacaoSim(telefone, e.contexto().FoneEntidadeSim);
                          }),
          elemento::texto(QStringLiteral("MC_TIPO_MEMBRO"),
                          [de2010, deParceria](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {

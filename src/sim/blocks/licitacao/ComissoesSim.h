@@ -13,9 +13,6 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(EraLicitacaoSim era);
 // in text order ("4", "5"), else "2"; in a partnership commission "P" for "1"
 // and "M" for any other.
 QString TipoMembroComissaoSim(const QString &clmTipo, bool parceria);
-// The telephone of the later layouts: the first 11 characters as stored,
-// left-filled with "0" to 11; the entity's when it holds no digit.
-QString FoneMembroComissaoSim(const QString &telefone, const QString &foneEntidade);
 
 void CL503Click(SimContexto &ctx, platform::Database &db);
 void CL2011Click(SimContexto &ctx, platform::Database &db);

@@ -219,6 +219,13 @@ QString NumeroLicitacaoSql(const QString &coluna)
         .arg(coluna);
 }
 
+QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade)
+{
+    if (SoNumeros(telefone).isEmpty())
+        return foneEntidade;
+    return CompletaComZeros(QStringLiteral("00000000000"), telefone.left(11));
+}
+
 // --- Run order ---------------------------------------------------------------------
 
 OrdemLicitacaoAnteriorSim OrdemLicitacaoSimAnterior(const QString &ano, int tipoEntidade)

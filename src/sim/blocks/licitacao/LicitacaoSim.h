@@ -105,6 +105,10 @@ QString SequenciaComZeroSim(qint64 codigo);
 // (parameters :MES and :ANO, from MesAnoLicitacaoSim).
 QString NoMesLicitacaoSim(const QString &coluna);
 platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
+// The telephone of a person of the later layouts: the first 11 characters as
+// stored, left-filled with "0" to 11; the entity's when it holds no digit.
+QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
+
 // A text code compared as a number: its value, -1 when it is no whole number.
 QString NumeroLicitacaoSql(const QString &coluna);
 

@@ -440,7 +440,7 @@ TEST(MembrosComissao, MemberTypeAndTelephone)
     };
     for (const Fone &c : {Fone{"(85) 3333-4444", "(85) 3333-4"}, Fone{"8599", "00000008599"},
                           Fone{"85999998888", "85999998888"}, Fone{"", "08533330000"}, Fone{"(--) ----", "08533330000"}})
-        EXPECT_EQ(FoneMembroComissaoSim(QString::fromLatin1(c.telefone), entidade), QString::fromLatin1(c.esperado))
+        EXPECT_EQ(FoneLicitacaoSim(QString::fromLatin1(c.telefone), entidade), QString::fromLatin1(c.esperado))
             << c.telefone;
 }
 
