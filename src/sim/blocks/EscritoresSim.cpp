@@ -6,6 +6,7 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
@@ -25,6 +26,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
+        RegistraEscritoresItensLicitados(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
