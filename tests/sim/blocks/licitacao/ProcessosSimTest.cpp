@@ -176,6 +176,27 @@ TEST_F(Processos, The2010WriterTakesNumericModalitiesAndTheCommissionFromItsMemb
               QStringList{"0"});
 }
 
+TEST_F(Processos, AMissingFilingDateAndARegularTendersMissingOpeningDateAreFindings)
+{
+    exec("DELETE FROM LICITACAODOTACAO");
+    exec("DELETE FROM LICITACAO");
+    // Dated for the SIM in May without a date of its own: no filing date to fill in.
+    exec("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATASIM, LICMODALIDADE, LICTIPO, LICOBJETO, "
+         "LICCOMISSAOLICITACAO, LICPARECERJURIDICO, LICRESPHOMO) VALUES (8, '008/2023', '2023-05-20', '3', '2', 'X', "
+         "5, 20, 21)");
+    exec("INSERT INTO LICITACAODOTACAO (LIDLICITACAO, LIDDOTACAO) VALUES (8, 1)");
+    LI2011Click(ctx, t.db());
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{"501-Licitações", "Licitações", "Data de Autuação", "Data de autuação inválida", "",
+                                    "008/2023", 101},
+                                   {"501-Licitações", "Licitações", "Data de Abertura", "Data de Abertura inválida", "",
+                                    "008/2023", 101}}));
+    EXPECT_EQ(arquivo("LI202305.LCO"),
+              QByteArray("\"501\",\"027\",0,\"008/2023\",\"N\",\"X\",0.00,\"20202020202\",\"Paula Parecerista\","
+                         "\"88888888888\",20230510,\"05\",\"21212121212\",\"Hugo Homologador\",0,\"\",0,\"3\",\"2\","
+                         "0.00,\"\",\"\",\"\",\"\",202305\r\n"));
+}
+
 TEST(ModalidadeProcesso, TheModalityTable)
 {
     struct Caso {
