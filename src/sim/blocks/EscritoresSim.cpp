@@ -8,6 +8,11 @@
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
+#include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ItensLicitadosSim.h"
+#include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ProcessosSim.h"
+#include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -23,6 +28,11 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
+        RegistraEscritoresComissoes(r);
+        RegistraEscritoresProcessos(r);
+        RegistraEscritoresPublicacoes(r);
+        RegistraEscritoresLicitantes(r);
+        RegistraEscritoresItensLicitados(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -292,6 +292,8 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         exige(d.colunaCompetencia, QStringLiteral("coluna de leitura"));
     if (d.leituraPorGoverno)
         exige(QStringLiteral("GOVERNO"), QStringLiteral("coluna de leitura"));
+    if (!d.leituraEnvio.isEmpty())
+        exige(QStringLiteral("TPENVIO"), QStringLiteral("coluna de leitura"));
     for (const QString &c : d.chaveIncremental)
         exige(c, QStringLiteral("chave incremental"));
     for (const QString &c : d.colunasSomatorio)
@@ -679,6 +681,26 @@ void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)
     }
 }
 
+void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const QVariant &v)
+{
+    switch (forma) {
+    case FormaLinhaSim::Texto:
+        linha.texto(v.isNull() ? QString() : v.toString());
+        break;
+    case FormaLinhaSim::Bruto:
+        if (v.typeId() == qMetaTypeId<Currency>())
+            linha.valor(v.value<Currency>());
+        else
+            linha.bruto(v.isNull() ? QString() : v.toString());
+        break;
+    case FormaLinhaSim::Valor:
+        linha.valor(Currency::fromVariant(v));
+        break;
+    case FormaLinhaSim::Fora:
+        break;
+    }
+}
+
 int DataInteiraSim(const QVariant &data)
 {
     if (data.isNull())
@@ -833,6 +855,12 @@ void ExecucaoRegistroSim::escreveLinhas()
         sql += QStringLiteral(" AND GOVERNO = :GOVERNO");
         parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
     }
+    if (!m_descricao.leituraEnvio.isEmpty()) {
+        sql += QStringLiteral(" AND TPENVIO = :ENVIO");
+        parametros.emplace_back(QStringLiteral("ENVIO"), m_descricao.leituraEnvio);
+    }
+    if (!m_descricao.condicaoLeitura.isEmpty())
+        sql += QStringLiteral(" AND (") + m_descricao.condicaoLeitura + u')';
     auto registros = banco().query(sql);
     registros.bind(parametros).exec();
     QStringList nomes = m_colunas;
@@ -877,23 +905,9 @@ void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
     for (const ElementoSim &e : m_descricao.elementos) {
         if (e.forma == FormaLinhaSim::Fora)
             continue;
-        const QVariant v = e.coluna.isEmpty() ? e.regra(*this, registro) : registro.value(registro.posicao(e.coluna));
-        switch (e.forma) {
-        case FormaLinhaSim::Texto:
-            linha.texto(v.isNull() ? QString() : v.toString());
-            break;
-        case FormaLinhaSim::Bruto:
-            if (v.typeId() == qMetaTypeId<Currency>())
-                linha.valor(v.value<Currency>());
-            else
-                linha.bruto(v.isNull() ? QString() : v.toString());
-            break;
-        case FormaLinhaSim::Valor:
-            linha.valor(Currency::fromVariant(v));
-            break;
-        case FormaLinhaSim::Fora:
-            break;
-        }
+        AcrescentaValorLinhaSim(linha, e.forma,
+                                e.coluna.isEmpty() ? e.regra(*this, registro)
+                                                   : registro.value(registro.posicao(e.coluna)));
     }
     if (m_descricao.linha)
         m_descricao.linha(*this, registro, linha);

@@ -195,6 +195,9 @@ ElementoSim especificaFonte(const QString &coluna, const QString &campo);
 void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais);
 } // namespace elemento
 
+// Appends a staged value to a line in the element's form (nothing for Fora).
+void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const QVariant &valor);
+
 // A date value as the integer yyyymmdd: a dd/mm/yyyy text through
 // DataParaInteiro, a null or invalid date 0.
 int DataInteiraSim(const QVariant &data);
@@ -273,6 +276,11 @@ struct DescricaoRegistroSim {
     bool leituraPorGoverno = false;
     // The read-back column holds the competence as YYYYMM.
     bool leituraAnoMes = false;
+    // Read back only the rows of this send type (TPENVIO); every row when empty.
+    QString leituraEnvio;
+    // A further condition of the read-back over the kind's table (by its name), such as
+    // an EXISTS on another table; none when empty.
+    QString condicaoLeitura;
 
     // The kind as a column table (empty for a kind that stages through registro).
     std::vector<ElementoSim> elementos;

@@ -13,6 +13,7 @@
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
@@ -317,6 +318,7 @@ void TFrmSimSIAFIC::montaJanela()
     auto handler = [](auto fn) { return [fn] { platform::runHandler(fn); }; };
     connect(ok1, &QAction::triggered, this, handler([this] { ok1Click(); }));
     connect(Gera2010, &QPushButton::clicked, this, handler([this] { Gera2010Click(); }));
+    connect(Button24, &QPushButton::clicked, this, handler([this] { Button24Click(); }));
     connect(RadioButton1, &QRadioButton::clicked, this, handler([this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, handler([this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, handler([this] { RadioButton3Click(); }));
@@ -736,6 +738,19 @@ void TFrmSimSIAFIC::Gera2010Click()
     opcoes.envioOrcamento = RadioButton2->isChecked();
     opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
     GeraSimSiafic(m_ctx, m_db, opcoes, j);
+}
+
+void TFrmSimSIAFIC::Button24Click()
+{
+    LigacoesBlocoLicitacaoSim l;
+    l.limpaCompetencia = [this] { LimpaCompetencia(); };
+    l.relatorioErros = [this] {
+        setUpdatesEnabled(false);
+        const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
+        TErroSim::imprimeDireto(2);
+    };
+    l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, false, false); };
+    GeraBlocoLicitacaoSim(m_ctx, m_db, l);
 }
 
 void TFrmSimSIAFIC::LimpaCompetencia()

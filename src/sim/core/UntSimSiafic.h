@@ -155,6 +155,8 @@ public:
     void ok1Click();
     // "Gerar SIM": the monthly run of the competence; ignored while a run is under way.
     void Gera2010Click();
+    // "SIM - bloco LCO": the procurement writers alone, after the clearing.
+    void Button24Click();
 
     // The delivery archive of the budget files, run after a locked budget submission.
     std::function<void(const SimContexto &)> EmpacotaOrcamentoSim;

@@ -379,6 +379,45 @@ TEST_F(Elementos, ALineCodeOtherThanTheRegistersStartsEveryLineTheRegisterKeepsI
               QStringLiteral("997"));
 }
 
+TEST_F(Elementos, AReadBackBySendTypeWritesOnlyTheRowsOfThatType)
+{
+    t.db().exec(QStringLiteral("ALTER TABLE SIM_TE997 ADD TPENVIO VARCHAR(1)"));
+    origem(1, "A", 1, "1");
+    origem(2, "B", 1, "2");
+    origem(3, "C", 1, "3");
+    // A and C go as "M", B as "O".
+    elemento::acrescenta(d.elementos, {elemento::gravado(elemento::texto(
+                                          QStringLiteral("TPENVIO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                              return QVariant(r.campo(QStringLiteral("OR_CODIGO")) == u"B"
+                                                                  ? QStringLiteral("O")
+                                                                  : QStringLiteral("M"));
+                                          }))});
+    d.leituraEnvio = QStringLiteral("M");
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"N\",1.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"C\",20190305,\"N\",3.00,201903\r\n"));
+    EXPECT_EQ(staged(), 3);
+
+    // The other type's pass: no staging, the rows already staged of its type.
+    d.origem = {};
+    d.leituraEnvio = QStringLiteral("O");
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903\r\n"));
+    EXPECT_EQ(staged(), 3);
+
+    // A further condition of the read-back names the kind's table.
+    d.leituraEnvio = QStringLiteral("M");
+    d.condicaoLeitura = QStringLiteral("SIM_TE997.TE_CODIGO <> 'A'");
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"C\",20190305,\"N\",3.00,201903\r\n"));
+    d.condicaoLeitura.clear();
+
+    // A send type needs the column among the staged ones.
+    DescricaoRegistroSim semColuna = d;
+    semColuna.elementos.pop_back();
+    EXPECT_THROW(ValidaDescricaoSim(semColuna), DescricaoSimInvalida);
+}
+
 TEST_F(Elementos, AKeyedLookUpIsReadOnceForTheWholeWriter)
 {
     for (int i = 1; i <= 4; ++i)

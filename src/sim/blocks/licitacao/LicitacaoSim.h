@@ -1,0 +1,154 @@
+#pragma once
+// The procurement block of the monthly SIM (.LCO files) and the partnership
+// files its writers also write (.OSC): the writers' families by layout era,
+// the register values and step texts of every file, the send types that split
+// a kind's staged rows between the two blocks, the governo condition of each
+// kind, the partnership pass, the older window's order of the writers by year
+// and the procurement-only command "SIM - bloco LCO".
+#include "sim/core/EscritorRegistroSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The layout a writer is described for: the 2010 writers of the older window
+// (CL503...), the later ones (CL2011...) of the older window and their
+// per-governo copies.
+enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno };
+
+// The later-layout era of the context's window.
+EraLicitacaoSim EraLicitacaoSimDe(const SimContexto &ctx);
+
+// Send types (TPENVIO) of the procurement kinds.
+namespace EnvioLicitacaoSim {
+inline const QString Licitacao = QStringLiteral("M");      // the kind's .LCO file
+inline const QString ForaDoSim = QStringLiteral("N");      // staged, never written
+inline const QString Parceria = QStringLiteral("O");       // the kind's .OSC file
+inline const QString Comissao = QStringLiteral("0");       // a partnership commission: the CC .OSC file
+} // namespace EnvioLicitacaoSim
+
+// How the per-governo writer of a kind restricts its source to GovernoAtual.
+enum class GovernoLicitacaoSim {
+    Dotacao,     // an appropriation of a budget unit of the governo (LI)
+    Processo,    // LICGOVERNO of the process (PE, LT, TL, DL)
+    Comissao,    // COLGOVERNO of the commission (CL, MC)
+    Contrato,    // the contract's organ and unit are a budget unit of the governo (CO, CT, PS)
+};
+
+// One file of a procurement writer, as it registers it and shows its step.
+struct ArquivoLicitacaoSim {
+    QString botao;        // the writer's button ("CL2011")
+    QString codigo;       // CODARQ ("503"; the partnership files of LI and PE keep the procurement code)
+    QString letras;       // the file's letters ("CL", "CC")
+    QString extensao;     // "LCO" or "OSC"
+    QString nome;         // NOME as passed (upper-cased when registered)
+    QString bloco;
+    QString ordem;
+    QString titulo;       // Label3 (empty for a partnership file: the writer's stays)
+    QString passo;        // Label4
+};
+
+// The register and step values of every procurement file, writer by writer.
+const std::vector<ArquivoLicitacaoSim> &ArquivosLicitacaoSim();
+// The row of a writer's file (letters "" gives its first file); throws
+// std::invalid_argument for a file the block does not have.
+const ArquivoLicitacaoSim &ArquivoLicitacaoSimDe(const QString &botao, const QString &letras = QString());
+
+// The governo condition of a kind by its procurement code ("501" ... "537").
+GovernoLicitacaoSim GovernoLicitacaoSimDe(const QString &codigo);
+// The SQL condition that keeps the rows of GovernoAtual (bound as :PGOV),
+// over the source's alias of the kind's table (the commission, the process
+// or the contract).
+QString CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim governo, const QString &alias);
+
+// The description of a procurement writer's first file with the family's
+// settings: file, register values, step, history table SIM_<KK><code>, its
+// competence column, the read-back send type ("M" but in the 2010 layout and
+// for CT), the governo of the per-governo copy, the read-back counter (100) and
+// the output folder as destination. The kind adds its source, elements and
+// rules; tabela names the history table when it is not the file's own.
+DescricaoRegistroSim DescricaoRegistroLicitacaoSim(const QString &botao, EraLicitacaoSim era);
+
+// The partnership pass of a writer: the rows it staged with the partnership
+// send type, read back (competence and, per governo, governo) into their own
+// line list, lines starting with codigoLinha, registered as the file of those
+// letters of the writer's button; one more step. Nothing is staged by it.
+// The line has the writer's fields, or, when campos is given, those staged
+// columns in that order.
+struct CampoLinhaSim {
+    QString coluna;
+    FormaLinhaSim forma = FormaLinhaSim::Texto;
+};
+DescricaoRegistroSim PassagemParceriaSim(const DescricaoRegistroSim &principal, const QString &botao,
+                                         const QString &letras, const QString &codigoLinha, const QString &envio,
+                                         const std::vector<CampoLinhaSim> &campos = {});
+
+// The GOVERNO column of the per-governo copy, last of the kind's staged row.
+void AcrescentaGovernoLicitacaoSim(DescricaoRegistroSim &d, EraLicitacaoSim era);
+
+// A writer: its procurement file and, from the 2011 layout, its partnership pass.
+struct DescricoesLicitacaoSim {
+    DescricaoRegistroSim licitacao;
+    std::optional<DescricaoRegistroSim> parceria;
+};
+
+// Runs a writer's file and then, when it has one, its partnership pass.
+void ExecutaLicitacaoSim(const DescricoesLicitacaoSim &descricoes, SimContexto &ctx, platform::Database &db);
+
+// "0" in front of a code below 10 ("7" gives "07"); other codes as they are.
+QString SequenciaComZeroSim(qint64 codigo);
+
+// The condition that a date column falls in the competence's month and year
+// (parameters :MES and :ANO, from MesAnoLicitacaoSim).
+QString NoMesLicitacaoSim(const QString &coluna);
+platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
+// The telephone of a person of the later layouts: the first 11 characters as
+// stored, left-filled with "0" to 11; the entity's when it holds no digit.
+QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
+
+// A text code compared as a number: its value, -1 when it is no whole number.
+QString NumeroLicitacaoSql(const QString &coluna);
+
+// --- Run order -------------------------------------------------------------------
+
+// The procurement writers of the older window's monthly run, by where the run
+// calls them.
+struct OrdemLicitacaoAnteriorSim {
+    QStringList aposTransferencias;   // after the agreements (802, 2010) or transfers (807) writer
+    QStringList inicioGrupoSeguinte;  // first of the group that follows (DL2011 before 2015)
+    QStringList aposObras;            // after the works writers 901-903 (from 2015)
+};
+// The year is the competence's, compared as text; entity type 5 (consortium)
+// runs none of them, nor a year before 2010.
+OrdemLicitacaoAnteriorSim OrdemLicitacaoSimAnterior(const QString &ano, int tipoEntidade);
+
+// The writers of "SIM - bloco LCO", whatever the year.
+QStringList OrdemBlocoLicitacaoSim();
+// The procurement writers of the preview check (box "Licitações/Contratos/Parcerias").
+QStringList OrdemPreviaLicitacaoSim();
+
+// --- "SIM - bloco LCO" -----------------------------------------------------------
+
+struct LigacoesBlocoLicitacaoSim {
+    // The window's clearing of the competence (the per-governo one refuses a
+    // locked competence with its message and a silent abort).
+    std::function<void()> limpaCompetencia;
+    // The shared error report, Tag 2.
+    std::function<void()> relatorioErros;
+    // The output folder in the file browser.
+    std::function<void(const QString &pasta)> abrePasta;
+    // The writers by button; EscritoresSim() when unset.
+    const RegistroEscritoresSim *escritores = nullptr;
+};
+
+// Empties SIM_ERROS, creates the output folder (and, for an entity type above
+// 2, the additions folder), clears the competence and runs the block's
+// writers; an "Erro" finding shows the error report and ends silently, else
+// the success message and the folder. A writer's stop ends it where it happens.
+void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const LigacoesBlocoLicitacaoSim &ligacoes);
+
+// "Sim Gerado com Sucesso! Arquivos salvos na Pasta " + the folder.
+QString MensagemBlocoLicitacaoSim(const QString &pasta);

@@ -1,0 +1,215 @@
+#include "LicitantesSim.h"
+
+#include "platform/Database.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimPreparacao.h"
+#include "sim/core/SimRotinas.h"
+
+namespace {
+
+using Era = EraLicitacaoSim;
+
+const QString Tabela = QStringLiteral("505-Licitantes");
+const QString Relacao = QStringLiteral("Licitantes");
+
+bool deParceria(const RegistroSim &r, Era era)
+{
+    return era != Era::Layout2010 && r.campo(QStringLiteral("LICOSC")) == u"1";
+}
+
+QString cidade(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QVariantList &c = e.procura(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE CIDADECOD = :C"),
+                                      {{QStringLiteral("C"), r.campo(QStringLiteral("PESCIDADE")).trimmed().toInt()}});
+    return c.isEmpty() ? QString() : c.first().toString().left(30);
+}
+
+} // namespace
+
+int FalhasEmailParticipanteSim(const QString &email)
+{
+    return int(email.size() < 10) + int(!email.contains(u'@')) + int(!email.contains(u'.'));
+}
+
+DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
+{
+    const bool de2010 = era == Era::Layout2010;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LT505") : QStringLiteral("LT2011"), era);
+    // The later layouts count from 0: the first bidder's findings carry LINHA 1.
+    d.contadorInicial = de2010 ? 100 : 0;
+    d.origem = [era, de2010](const SimContexto &ctx) {
+        platform::Params p = MesAnoLicitacaoSim(ctx);
+        QString sql = QStringLiteral(
+            "SELECT B.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, P.PESCOD, P.PESTIPO, P.PESCPF, "
+            "P.PESCNPJ, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCEP, P.PESUF, P.PESCIDADE, P.PESTELEFONE, "
+            "P.PESEMAIL FROM LICITACAOLICITANTE B JOIN LICITACAO L ON L.LICCOD = B.LILLICITACAO "
+            "LEFT JOIN PESSOA P ON P.PESCOD = B.LILPESSOA WHERE ");
+        if (de2010)
+            sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
+        else
+            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR ")
+                + NoMesLicitacaoSim(QStringLiteral("L.LICDATASIM"))
+                + QStringLiteral(") AND (L.LICPARTICIPASIM <> 2 OR L.LICPARTICIPASIM IS NULL)");
+        if (era == Era::PorGoverno) {
+            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Processo, QStringLiteral("L"));
+            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
+        }
+        sql += QStringLiteral(" ORDER BY L.LICNUMERO, B.LILPESSOA");
+        return ConsultaSim{sql, p};
+    };
+    d.elementos = elemento::cabecalho(QStringLiteral("LT"), QStringLiteral("505"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::data(QStringLiteral("LI_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+         elemento::texto(QStringLiteral("LT_NUMERO"), QStringLiteral("LICNUMERO")),
+         elemento::texto(QStringLiteral("LT_TIPO_DOC_LICITANTE"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return deParceria(r, era) ? r.campo(QStringLiteral("LICMODALIDADE"))
+                                                       : r.campo(QStringLiteral("PESTIPO"));
+                         }),
+         elemento::texto(QStringLiteral("LT_DOC_LICITANTE"),
+                         [de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             const QString documento = r.campo(QStringLiteral("PESTIPO")) == u"2"
+                                                           ? r.campo(QStringLiteral("PESCPF"))
+                                                           : r.campo(QStringLiteral("PESCNPJ"));
+                             return de2010 ? documento : SoNumeros(documento);
+                         }),
+         elemento::texto(QStringLiteral("LT_LICITANTE"),
+                         [de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             const QString nome = r.campo(QStringLiteral("PESNOME"));
+                             return de2010 ? nome : nome.left(60);
+                         }),
+         elemento::texto(QStringLiteral("LT_ENDERECO"),
+                         [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                             return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO"))) + u','
+                                 + r.campo(QStringLiteral("PESBAIRRO")) + QStringLiteral(",CEP")
+                                 + r.campo(QStringLiteral("PESCEP")) + u',' + cidade(e, r) + u','
+                                 + r.campo(QStringLiteral("PESUF"));
+                         }),
+         elemento::texto(QStringLiteral("LT_FONE"),
+                         [de2010](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                             const QString telefone = r.campo(QStringLiteral("PESTELEFONE"));
+                             return de2010 ? telefone.left(11)
+                                           : FoneLicitacaoSim(telefone,
+                                                              SoNumeros(e.contexto().FoneEntidadeSim).left(11));
+                         }),
+         elemento::texto(QStringLiteral("LT_CEP"), QStringLiteral("PESCEP")),
+         elemento::texto(QStringLiteral("LT_MUNICIPIO"),
+                         [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant { return cidade(e, r); }),
+         elemento::texto(QStringLiteral("LT_UF"), QStringLiteral("PESUF")),
+         elemento::competencia(QStringLiteral("LT_COMPETENCIA"))});
+    if (!de2010) {
+        elemento::acrescenta(
+            d.elementos,
+            {elemento::anoMes(QStringLiteral("LT_DATA_REFERENCIA")),
+             elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"),
+                                               [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                   return deParceria(r, era) ? EnvioLicitacaoSim::Parceria
+                                                                             : EnvioLicitacaoSim::Licitacao;
+                                               })),
+             // "S" for a partnership participant holding an item of the process.
+             elemento::gravado(elemento::texto(
+                 QStringLiteral("OC_VENCEDOR"), [era](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                     if (!deParceria(r, era))
+                         return QStringLiteral("N");
+                     const QVariantList &item = e.procura(
+                         QStringLiteral("SELECT FIRST 1 1 FROM LICITACAOITEM WHERE LIILICITACAO = :L AND "
+                                        "LIILICITANTE = :P"),
+                         {{QStringLiteral("L"), r.valorCampo(QStringLiteral("LILLICITACAO"))},
+                          {QStringLiteral("P"), r.valorCampo(QStringLiteral("LILPESSOA"))}});
+                     return item.isEmpty() ? QStringLiteral("N") : QStringLiteral("S");
+                 })),
+             elemento::gravado(elemento::texto(QStringLiteral("OC_EMAIL"),
+                                               [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                   return r.campo(QStringLiteral("PESEMAIL")).left(100);
+                                               }))});
+        d.verifica = [era](ExecucaoRegistroSim &e, RegistroSim &r) {
+            SimContexto &ctx = e.contexto();
+            const QString numero = r.campo(QStringLiteral("LICNUMERO"));
+            const QString pessoa = r.campo(QStringLiteral("PESCOD")) + u'-' + r.campo(QStringLiteral("PESNOME"));
+            if (ctx.mostraDado)
+                ctx.mostraDado(numero + u'-' + r.campo(QStringLiteral("LILPESSOA")));
+            if (deParceria(r, era)) {
+                const QString email = r.campo(QStringLiteral("PESEMAIL"));
+                for (int i = 0; i < FalhasEmailParticipanteSim(email); ++i)
+                    e.achado({OcorrenciaErro, Tabela, Relacao, QStringLiteral("E-mail"), QStringLiteral("E-mail Inválido"),
+                              email, pessoa, {}});
+            }
+            if (r.campo(QStringLiteral("PESCIDADE")).trimmed().toInt() == 0) {
+                const QString codigo = r.valorCampo(QStringLiteral("PESCOD")).isNull()
+                                           ? r.campo(QStringLiteral("LILPESSOA"))
+                                           : r.campo(QStringLiteral("PESCOD"));
+                e.para(QStringLiteral("Informe a cidade do Licitante - ") + codigo + u'-'
+                       + r.campo(QStringLiteral("PESNOME")));
+            }
+            // Only a bidder of a staged process, of any competence, send type or governo.
+            return e.existe(QStringLiteral("SIM_LI501"), {{QStringLiteral("LI_NUMERO"), numero}});
+        };
+    }
+    AcrescentaGovernoLicitacaoSim(d, era);
+    d.recusaDetalhada = [de2010](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString numero = origem.text(QStringLiteral("LICNUMERO"));
+        const RecusaSim recusa = ClassificaRecusaSim(textoBanco);
+        if (recusa != RecusaSim::Outra && !de2010)
+            return std::nullopt;
+        if (recusa == RecusaSim::ChaveEstrangeira)
+            return AchadoSim{OcorrenciaErro, Tabela, QStringLiteral("Licitação"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Licitação"), numero, numero, {}};
+        if (recusa == RecusaSim::ChavePrimaria)
+            return AchadoSim{OcorrenciaAviso, Tabela, Relacao, QString(), QStringLiteral("Registro já Existe no Banco"),
+                             numero, numero, {}};
+        return AchadoSim{OcorrenciaErro, Tabela, Relacao, QString(), textoBanco, numero, numero, {}};
+    };
+
+    DescricoesLicitacaoSim r{d, std::nullopt};
+    if (!de2010) {
+        // One line per staged participant; the modality from one staged row of
+        // its process, the competence's first, else the latest; none, no line.
+        DescricaoRegistroSim oc = PassagemParceriaSim(d, QStringLiteral("LT2011"), QStringLiteral("OC"),
+                                                      QStringLiteral("535"), EnvioLicitacaoSim::Parceria,
+                                                      {{QStringLiteral("LT_NUMERO"), FormaLinhaSim::Texto}});
+        oc.condicaoLeitura = QStringLiteral("EXISTS (SELECT 1 FROM SIM_LI501 LI WHERE LI.LI_NUMERO = SIM_LT505.LT_NUMERO)");
+        oc.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
+            using F = FormaLinhaSim;
+            const auto campo = [&](const char *coluna, F forma) {
+                AcrescentaValorLinhaSim(linha, forma, r.value(QString::fromLatin1(coluna)));
+            };
+            const QVariantList &processo = e.procura(
+                QStringLiteral("SELECT FIRST 1 LI_MODALIDADE_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N ORDER BY "
+                               "CASE WHEN LI_COMPETENCIA = :C THEN 0 ELSE 1 END, ")
+                    + SimChaveAnoMesSql(QStringLiteral("LI_COMPETENCIA"))
+                    + QStringLiteral(" DESC, GOVERNO, LI_DATA_PROCESSO"),
+                {{QStringLiteral("N"), r.value(QStringLiteral("LT_NUMERO"))}, {QStringLiteral("C"), e.competencia()}});
+            campo("LI_DATA_ABERTURA", F::Bruto);
+            campo("LT_NUMERO", F::Texto);
+            AcrescentaValorLinhaSim(linha, F::Texto, processo.isEmpty() ? QVariant() : processo.first());
+            for (const char *c : {"LT_DOC_LICITANTE", "LT_LICITANTE", "LT_ENDERECO", "LT_FONE", "LT_CEP",
+                                  "LT_MUNICIPIO", "LT_UF", "OC_VENCEDOR"})
+                campo(c, F::Texto);
+            campo("LT_DATA_REFERENCIA", F::Bruto);
+            if (e.contexto().Exercicio >= 2019)
+                campo("OC_EMAIL", F::Texto);
+        };
+        r.parceria = oc;
+    }
+    return r;
+}
+
+void LT505Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoLicitantesLT505(Era::Layout2010), ctx, db);
+}
+
+void LT2011Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoLicitantesLT505(EraLicitacaoSimDe(ctx)), ctx, db);
+}
+
+void RegistraEscritoresLicitantes(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("LT505"), LT505Click);
+    registro.registra(QStringLiteral("LT2011"), LT2011Click);
+}

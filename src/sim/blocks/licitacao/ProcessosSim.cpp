@@ -1,0 +1,359 @@
+#include "ProcessosSim.h"
+
+#include "platform/Database.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+
+namespace {
+
+using Era = EraLicitacaoSim;
+
+// A staged column whose value the row's checks fill (null until then).
+ElementoSim preenchido(const QString &coluna, FormaLinhaSim forma = FormaLinhaSim::Texto)
+{
+    return elemento::fixo(coluna, QVariant(), forma);
+}
+
+// A text of the source kept null where the rule gives none.
+ElementoSim textoOuNulo(const QString &coluna, RegraElementoSim regra)
+{
+    ElementoSim e = elemento::texto(coluna, std::move(regra));
+    e.tipo = TipoElementoSim::Original;
+    return e;
+}
+
+QString dataTexto(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return v.isNull() || !d.isValid() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool deParceria(const RegistroSim &r, Era era)
+{
+    return era != Era::Layout2010 && r.campo(QStringLiteral("LICOSC")) == u"1";
+}
+
+// The process modality before the partnership's override.
+QString modalidadeBase(const QString &m, Era era)
+{
+    if (era == Era::Layout2010) {
+        bool numero = false;
+        const int n = m.trimmed().toInt(&numero);
+        if (numero && n == 0)
+            return QStringLiteral("D");
+        if (numero && n == 7)
+            return QStringLiteral("I");
+        if (numero && n == 8)
+            return QStringLiteral("R");
+        return QStringLiteral("N");
+    }
+    if (m == u"0" || m == u"10" || m == u"C")
+        return QStringLiteral("D");
+    if (m == u"7")
+        return QStringLiteral("I");
+    if (m == u"8")
+        return QStringLiteral("R");
+    if (m == u"P")
+        return QStringLiteral("P");
+    return QStringLiteral("N");
+}
+
+bool regular(const RegistroSim &r, Era era)
+{
+    return modalidadeBase(r.campo(QStringLiteral("LICMODALIDADE")), era) == u"N";
+}
+
+// A free text of a process other than a regular tender: cleaned and cut
+// (the 2010 layout takes it as it is).
+RegraElementoSim textoNaoRegular(const char *campo, int tamanho, Era era)
+{
+    return [c = QString::fromLatin1(campo), tamanho, era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        if (regular(r, era))
+            return QVariant();
+        const QVariant v = r.valorCampo(c);
+        if (era == Era::Layout2010)
+            return v.isNull() ? QVariant() : QVariant(v.toString());
+        return RemoveCaracteresInvalidos(v.toString()).left(tamanho);
+    };
+}
+
+const QString Tabela = QStringLiteral("501-Licitação");
+const QString TabelaPlural = QStringLiteral("501-Licitações");
+
+} // namespace
+
+QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, Era era)
+{
+    const QString base = modalidadeBase(licModalidade, era);
+    if (!parceria || era == Era::Layout2010)
+        return base;
+    if (licModalidade == u"0")
+        return QStringLiteral("D");
+    if (licModalidade == u"7")
+        return QStringLiteral("I");
+    return QStringLiteral("C");
+}
+
+DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
+{
+    const bool de2010 = era == Era::Layout2010;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LI501") : QStringLiteral("LI2011"), era);
+    d.contadorInicial = 100;
+    if (!de2010) {
+        // Every missing filing date becomes the process date, at each click.
+        d.aoIniciar = [](ExecucaoRegistroSim &e) {
+            e.banco().exec(QStringLiteral("UPDATE LICITACAO SET LICDATAAUTUACAO = LICDATA WHERE LICDATAAUTUACAO IS NULL"));
+        };
+    }
+    d.origem = [era, de2010](const SimContexto &ctx) {
+        platform::Params p = MesAnoLicitacaoSim(ctx);
+        QString sql = QStringLiteral("SELECT L.*, C.COLPARECJURIDICO, C.COLSIM, C.COLCRIACAO, C.COLPORTARIACRIACAO "
+                                     "FROM LICITACAO L JOIN COMISSAOLICITACAO C ON C.COLCOD = L.LICCOMISSAOLICITACAO "
+                                     "WHERE ");
+        if (de2010) {
+            sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 0 AND 8");
+        } else {
+            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR ")
+                + NoMesLicitacaoSim(QStringLiteral("L.LICDATASIM")) + u')';
+        }
+        if (era == Era::PorGoverno) {
+            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Dotacao, QStringLiteral("L"));
+            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
+        }
+        sql += QStringLiteral(" ORDER BY L.LICCOD");
+        return ConsultaSim{sql, p};
+    };
+
+    d.elementos = elemento::cabecalho(QStringLiteral("LI"), QStringLiteral("501"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::numero(QStringLiteral("LI_DATA_PROCESSO"),
+                          [de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                              const int autuacao = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
+                              if (de2010 && autuacao == 0)
+                                  return DataInteiraSim(r.valorCampo(QStringLiteral("LICDATA")));
+                              return autuacao;
+                          }),
+         elemento::texto(QStringLiteral("LI_NUMERO"), QStringLiteral("LICNUMERO")),
+         elemento::texto(QStringLiteral("LI_MODALIDADE_PROCESSO"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return ModalidadeProcessoSim(r.campo(QStringLiteral("LICMODALIDADE")), deParceria(r, era),
+                                                          era);
+                         }),
+         elemento::texto(QStringLiteral("LI_OBJETO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return RemoveCaracteresInvalidos(r.campo(QStringLiteral("LICOBJETO"))).left(512);
+                         }),
+         elemento::valor(QStringLiteral("LI_VALOR_ESTIMADO"), QStringLiteral("LICVALORORCADO")),
+         preenchido(QStringLiteral("LI_CPF_RESP_PARECER_JURIDICO")),
+         preenchido(QStringLiteral("LI_NOME_RESP_PARECER_JURIDICO")),
+         preenchido(QStringLiteral("LI_CPF_GESTOR_COMISSAO")),
+         preenchido(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), FormaLinhaSim::Bruto),
+         elemento::texto(QStringLiteral("LI_SEQ_COMISSAO"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             const qint64 codigo = r.valorCampo(QStringLiteral("LICCOMISSAOLICITACAO")).toLongLong();
+                             if (era == Era::Layout2010)
+                                 return SequenciaComZeroSim(codigo);
+                             if (codigo > 99) {
+                                 const QString colSim = r.campo(QStringLiteral("COLSIM"));
+                                 return era == Era::PorGoverno
+                                            ? AlinhaTexto(2, QStringLiteral("0"), colSim, QStringLiteral("I"))
+                                            : colSim;
+                             }
+                             return AlinhaTexto(2, QStringLiteral("0"), QString::number(codigo), QStringLiteral("I"));
+                         }),
+         preenchido(QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO")),
+         preenchido(QStringLiteral("LI_RESPON_HOMOLOGACAO")),
+         elemento::data(QStringLiteral("LI_DATA_HOMOLOGACAO"), QStringLiteral("LICDATA")),
+         textoOuNulo(QStringLiteral("LI_HORA"),
+                     [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                         return regular(r, era) ? QVariant(r.campo(QStringLiteral("LICHORA")).left(5)) : QVariant();
+                     }),
+         elemento::numero(QStringLiteral("LI_DATA_ABERTURA"),
+                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                              return regular(r, era) ? DataInteiraSim(r.valorCampo(QStringLiteral("LICABERTURAPROP")))
+                                                     : 0;
+                          }),
+         elemento::texto(QStringLiteral("LI_MODALIDADE"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             if (deParceria(r, era))
+                                 return QStringLiteral("O");
+                             if (!regular(r, era))
+                                 return QStringLiteral("9");
+                             const QString m = r.campo(QStringLiteral("LICMODALIDADE"));
+                             return era != Era::Layout2010 && m == u"D" ? QStringLiteral("7") : m;
+                         }),
+         elemento::texto(QStringLiteral("LI_TIPO"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             if (!regular(r, era))
+                                 return QStringLiteral("9");
+                             const QString t = r.campo(QStringLiteral("LICTIPO"));
+                             return era != Era::Layout2010 && t == u"0" ? QStringLiteral("1") : t;
+                         }),
+         elemento::valor(QStringLiteral("LI_SUPERIOR_DESCLASIFICATORIO"),
+                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return regular(r, era) ? r.valorCampo(QStringLiteral("LICVALORLIMITE")) : QVariant(0);
+                         }),
+         textoOuNulo(QStringLiteral("LI_JUSTIFICATIVA_PRECO"), textoNaoRegular("LICJUSTPRECO", 510, era)),
+         textoOuNulo(QStringLiteral("LI_ESCOLHA_FORNECEDOR"), textoNaoRegular("LICMOTIVOFORNE", 510, era)),
+         textoOuNulo(QStringLiteral("LI_FUNDAMENTACAO"), textoNaoRegular("LICFUNDAMENTLEGAL", 255, era)),
+         textoOuNulo(QStringLiteral("LI_ORGAO_GERENCIADOR"), textoNaoRegular("LICORGAOGEREN", 255, era)),
+         elemento::competencia(QStringLiteral("LI_COMPETENCIA"))});
+    if (!de2010) {
+        d.elementos.push_back(elemento::anoMes(QStringLiteral("LI_DATA_REFERENCIA")));
+        d.elementos.push_back(elemento::gravado(elemento::texto(
+            QStringLiteral("TPENVIO"), [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                if (deParceria(r, era))
+                    return EnvioLicitacaoSim::Parceria;
+                return r.valorCampo(QStringLiteral("LICPARTICIPASIM")).toInt() == 2 ? EnvioLicitacaoSim::ForaDoSim
+                                                                                    : EnvioLicitacaoSim::Licitacao;
+            })));
+    }
+    AcrescentaGovernoLicitacaoSim(d, era);
+
+    // The persons and the staged commission, with the findings in the order of
+    // the decisions; per governo each process is a pass of its own (LINHA 101).
+    d.verifica = [era, de2010](ExecucaoRegistroSim &e, RegistroSim &r) {
+        SimContexto &ctx = e.contexto();
+        if (!de2010 && ctx.mostraDado)
+            ctx.mostraDado(r.campo(QStringLiteral("LICNUMERO")));
+        const int linha = era == Era::PorGoverno ? 101 : e.contador();
+        const QString numero = r.campo(QStringLiteral("LICNUMERO"));
+        const auto achado = [&](const QString &tabela, const QString &relacao, const QString &campo,
+                                const QString &erro, const QString &o1) {
+            e.achado({OcorrenciaErro, tabela, relacao, campo, erro, o1, numero, linha});
+        };
+        const auto pessoa = [&](const QVariant &codigo) -> const QVariantList & {
+            return e.procura(QStringLiteral("SELECT PESCPF, PESNOME FROM PESSOA WHERE PESCOD = :P"),
+                             {{QStringLiteral("P"), codigo}});
+        };
+
+        // Legal opinion.
+        QVariant parecer = de2010 ? r.valorCampo(QStringLiteral("COLPARECJURIDICO"))
+                                  : r.valorCampo(QStringLiteral("LICPARECERJURIDICO"));
+        if (parecer.isNull())
+            parecer = r.valorCampo(QStringLiteral("COLPARECJURIDICO"));
+        if (era == Era::Posterior && parecer.isNull())
+            e.achado({OcorrenciaErro, TabelaPlural, QStringLiteral("Comissão"), QStringLiteral("Parecer"),
+                      QStringLiteral("Licitação ou Comissão sem informação do Reponsável pelo Parecer Jurídico"),
+                      numero, numero, linha});
+        const QVariantList &parecerista = parecer.isNull() ? QVariantList() : pessoa(parecer);
+        if (parecerista.isEmpty()) {
+            if (!de2010)
+                achado(Tabela, QStringLiteral("Licitação"), QStringLiteral("Parecer Jurídico "),
+                       QStringLiteral("Informação Ausente"), QString());
+        } else {
+            r.define(QStringLiteral("LI_CPF_RESP_PARECER_JURIDICO"), parecerista[0]);
+            r.define(QStringLiteral("LI_NOME_RESP_PARECER_JURIDICO"),
+                     parecerista[1].isNull() ? QVariant() : QVariant(parecerista[1].toString().left(40)));
+        }
+
+        // The staged commission (2010: its staged member of type "1").
+        const QString seq = r.text(QStringLiteral("LI_SEQ_COMISSAO"));
+        const QVariantList &comissao =
+            de2010 ? e.procura(QStringLiteral("SELECT FIRST 1 MC_CPF_GESTOR_COMISSAO, MC_DATA_CRIACAO_COMISSAO FROM "
+                                              "SIM_MC504 WHERE MC_SEQ_COMISSAO = :SEQ AND MC_TIPO_MEMBRO = '1' "
+                                              "ORDER BY MC_COMPETENCIA, GOVERNO, MC_SEQ_COMISSAO, "
+                                              "MC_DATA_CRIACAO_COMISSAO, MC_CPF_MEMBRO, MC_DATA_ADM"),
+                               {{QStringLiteral("SEQ"), seq}})
+                   : e.procura(QStringLiteral("SELECT FIRST 1 CL_CPF_GESTOR, CL_DATA_CRIACAO FROM SIM_CL503 WHERE "
+                                              "CL_SEQ_COMISSAO = :SEQ AND CL_DATA_CRIACAO = :DATA AND "
+                                              "CL_PORTARIA_CRIA IS NOT DISTINCT FROM :PORTARIA ORDER BY "
+                                              "CL_COMPETENCIA, GOVERNO, CL_SEQ_COMISSAO, CL_DATA_CRIACAO"),
+                               {{QStringLiteral("SEQ"), seq},
+                                {QStringLiteral("DATA"), DataInteiraSim(r.valorCampo(QStringLiteral("COLCRIACAO")))},
+                                {QStringLiteral("PORTARIA"), r.valorCampo(QStringLiteral("COLPORTARIACRIACAO"))}});
+        if (comissao.isEmpty()) {
+            r.define(QStringLiteral("LI_CPF_GESTOR_COMISSAO"), QString());
+            r.define(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), 0);
+            if (!de2010)
+                achado(Tabela, QStringLiteral("Comissão"),
+                       QStringLiteral("Reveja os dados da comissão - data e portaria de criação"),
+                       QStringLiteral("Comissão não localizada"), seq);
+        } else {
+            r.define(QStringLiteral("LI_CPF_GESTOR_COMISSAO"), comissao[0].isNull() ? QString() : comissao[0].toString());
+            r.define(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), comissao[1].isNull() ? qint64(0) : comissao[1].toLongLong());
+        }
+
+        // Homologation and the dates.
+        const QVariant homologacao = r.valorCampo(QStringLiteral("LICRESPHOMO"));
+        if (!de2010 && homologacao.isNull())
+            e.achado({OcorrenciaErro, TabelaPlural, QStringLiteral("Comissão"), QStringLiteral("Homologação"),
+                      QStringLiteral("Licitação  sem informação do Reponsável pela Homologação"), numero, numero,
+                      linha});
+        const QVariantList &homologador = homologacao.isNull() ? QVariantList() : pessoa(homologacao);
+        r.define(QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO"),
+                 homologador.isEmpty() || homologador[0].isNull() ? QString() : homologador[0].toString());
+        r.define(QStringLiteral("LI_RESPON_HOMOLOGACAO"),
+                 homologador.isEmpty() || homologador[1].isNull() ? QString() : homologador[1].toString().left(40));
+        if (!de2010 && r.integer(QStringLiteral("LI_DATA_PROCESSO")) == 0)
+            achado(TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Data de Autuação"),
+                   QStringLiteral("Data de autuação inválida"),
+                   dataTexto(r.valorCampo(QStringLiteral("LICDATAAUTUACAO"))));
+        if (!de2010 && regular(r, era) && r.integer(QStringLiteral("LI_DATA_ABERTURA")) == 0)
+            achado(TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Data de Abertura"),
+                   QStringLiteral("Data de Abertura inválida"),
+                   dataTexto(r.valorCampo(QStringLiteral("LICABERTURAPROP"))));
+        return true;
+    };
+    d.recusaDetalhada = [era, de2010](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &,
+                                      const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString comissao = origem.text(QStringLiteral("LICCOMISSAOLICITACAO"));
+        const QString numero = origem.text(QStringLiteral("LICNUMERO"));
+        const int linha = era == Era::PorGoverno ? 101 : e.contador();
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, TabelaPlural, QStringLiteral("Comissão"), QString(),
+                             QStringLiteral("Comissão não localizada para esta Licitação"), comissao, numero, linha};
+        case RecusaSim::ChavePrimaria:
+            if (!de2010)
+                return std::nullopt;
+            return AchadoSim{OcorrenciaAviso, TabelaPlural, QStringLiteral("Licitações"), QString(),
+                             QStringLiteral("Registro Já Existe no Banco"), comissao, numero, linha};
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, TabelaPlural, QStringLiteral("Licitações"), QString(), textoBanco, comissao,
+                         numero, linha};
+    };
+
+    // The 2010 line ends with the managing organ: it stages no reference month.
+    DescricoesLicitacaoSim r{d, std::nullopt};
+    if (!de2010) {
+        using F = FormaLinhaSim;
+        r.parceria = PassagemParceriaSim(d, QStringLiteral("LI2011"), QStringLiteral("PC"), QStringLiteral("531"),
+                                         EnvioLicitacaoSim::Parceria,
+                                         {{QStringLiteral("LI_DATA_PROCESSO"), F::Bruto},
+                                          {QStringLiteral("LI_NUMERO"), F::Texto},
+                                          {QStringLiteral("LI_MODALIDADE_PROCESSO"), F::Texto},
+                                          {QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO"), F::Texto},
+                                          {QStringLiteral("LI_RESPON_HOMOLOGACAO"), F::Texto},
+                                          {QStringLiteral("LI_DATA_HOMOLOGACAO"), F::Bruto},
+                                          {QStringLiteral("LI_CPF_GESTOR_COMISSAO"), F::Texto},
+                                          {QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), F::Bruto},
+                                          {QStringLiteral("LI_SEQ_COMISSAO"), F::Texto},
+                                          {QStringLiteral("LI_FUNDAMENTACAO"), F::Texto},
+                                          {QStringLiteral("LI_DATA_REFERENCIA"), F::Bruto}});
+    }
+    return r;
+}
+
+void LI501Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoProcessosLI501(Era::Layout2010), ctx, db);
+}
+
+void LI2011Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoProcessosLI501(EraLicitacaoSimDe(ctx)), ctx, db);
+}
+
+void RegistraEscritoresProcessos(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("LI501"), LI501Click);
+    registro.registra(QStringLiteral("LI2011"), LI2011Click);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Publications of the processes' notices (PE 502) and of the partnership
+// processes (PP 532): one column table for the three layouts.
+#include "sim/blocks/licitacao/LicitacaoSim.h"
+
+class RegistroEscritoresSim;
+
+DescricoesLicitacaoSim DescricaoPublicacoesPE502(EraLicitacaoSim era);
+
+// The vehicle's code ("9" for a number above 5; a code that is no whole
+// number as stored) and its name (the fixed names of 1, 2, 3 and 5, else the
+// publication's own description).
+QString CodigoVeiculoSim(const QString &tipoPublicacao);
+QString VeiculoPublicacaoSim(const QString &codigo, const QString &descricao);
+
+void PE502Click(SimContexto &ctx, platform::Database &db);
+void PE2011Click(SimContexto &ctx, platform::Database &db);
+
+void RegistraEscritoresPublicacoes(RegistroEscritoresSim &registro);
