@@ -4,6 +4,8 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
@@ -16,6 +18,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
+        RegistraEscritoresContas(r);
+        RegistraEscritoresResponsaveis(r);
         RegistraEscritoresEmpenhos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
