@@ -6,6 +6,8 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
@@ -20,6 +22,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCadastro(r);
         RegistraEscritoresContas(r);
         RegistraEscritoresResponsaveis(r);
+        RegistraEscritoresConsorcio(r);
+        RegistraEscritoresLicitacoesConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);

@@ -535,19 +535,7 @@ TEST_F(Cadastro, ThePerGovernoRunOfAPrefeituraFindsTheFiveWriters)
     orgaos();
     exec("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('03', '012023')");
     gestores();
-    CondicoesOrdemSim c;
-    c.tipoEntidade = 1;
-    c.tipoGoverno = 1;
-    ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
-    for (const char *b : {"OR103", "UO104", "GE101", "UG108", "OD109"}) {
-        EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
-        EXPECT_EQ(t.db()
-                      .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = :E"),
-                              {{QStringLiteral("E"), MensagemGeradorIndisponivel(QString::fromLatin1(b))}})
-                      .toInt(),
-                  0)
-            << b;
-    }
+    executaOrdemComEscritores(1, 1, {"OR103", "UO104", "GE101", "UG108", "OD109"});
     EXPECT_EQ(arquivo("OR202305.BAS"), orEsperado);
     EXPECT_EQ(arquivo("GE202305.BAS"), geMaria + geJoaoMaio);
 }

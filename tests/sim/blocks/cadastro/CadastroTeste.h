@@ -2,6 +2,8 @@
 // Fixture of the cadastral writers' tests: the register rows and the findings
 // as values, the files of the output folder and both SIM windows' contexts.
 #include "platform/Database.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "../EscritorSimFixtureTest.h"
 #include "TestSupport.h"
 
@@ -83,6 +85,25 @@ protected:
         ctx.GovernoAtual = g;
         ctx.TipoGovernoSim = tipo;
         ctx.TipoEntidadeSim = tipo;
+    }
+
+    // Runs the per-governo order of the entity and governo types and expects
+    // each named writer registered and none logged as unavailable.
+    void executaOrdemComEscritores(int tipoEntidade, int tipoGoverno, std::initializer_list<const char *> botoes)
+    {
+        CondicoesOrdemSim c;
+        c.tipoEntidade = tipoEntidade;
+        c.tipoGoverno = tipoGoverno;
+        ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
+        for (const char *b : botoes) {
+            EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
+            EXPECT_EQ(t.db()
+                          .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = :E"),
+                                  {{QStringLiteral("E"), MensagemGeradorIndisponivel(QString::fromLatin1(b))}})
+                          .toInt(),
+                      0)
+                << b;
+        }
     }
 
     int barraGeral = -1;

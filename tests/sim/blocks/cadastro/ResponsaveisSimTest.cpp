@@ -169,18 +169,6 @@ TEST_F(Responsaveis, NoSenderRowWritesNothing)
 
 TEST_F(Responsaveis, ThePerGovernoRunFindsTheSendersAndAccountsWriters)
 {
-    CondicoesOrdemSim c;
-    c.tipoEntidade = 1;
-    c.tipoGoverno = 1;
-    ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
-    for (const char *b : {"B999", "CB106", "XC107"}) {
-        EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
-        EXPECT_EQ(t.db()
-                      .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = :E"),
-                              {{QStringLiteral("E"), MensagemGeradorIndisponivel(QString::fromLatin1(b))}})
-                      .toInt(),
-                  0)
-            << b;
-    }
+    executaOrdemComEscritores(1, 1, {"B999", "CB106", "XC107"});
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("Button11Click")), nullptr);
 }
