@@ -5,6 +5,10 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
@@ -24,6 +28,10 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
+        RegistraEscritoresContas(r);
+        RegistraEscritoresResponsaveis(r);
+        RegistraEscritoresConsorcio(r);
+        RegistraEscritoresLicitacoesConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);

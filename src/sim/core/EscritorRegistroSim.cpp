@@ -347,7 +347,8 @@ void ExecucaoRegistroSim::executa()
 {
     if (m_descricao.reiniciaPassos)
         contexto().PassoSim = 0;
-    contexto().etapa(m_descricao.titulo, m_descricao.passo);
+    if (m_descricao.mostraEtapa)
+        contexto().etapa(m_descricao.titulo, m_descricao.passo);
     // One transaction per writer. A stop or an error keeps what was staged
     // until then; a killed process leaves none of the writer's rows.
     const auto corpo = [this] {
@@ -836,7 +837,8 @@ bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim
         break;
     }
     const auto ocorrencia = [&](const QString &coluna) { return coluna.isEmpty() ? QString() : registro.text(coluna); };
-    achado({r.ocorrencia3, r.tabela, r.relacao, r.campo, texto, ocorrencia(r.ocorrencia1), ocorrencia(r.ocorrencia2),
+    const bool primaria = ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria;
+    achado({primaria && !r.ocorrenciaPrimaria.isEmpty() ? r.ocorrenciaPrimaria : r.ocorrencia3, r.tabela, r.relacao, r.campo, texto, ocorrencia(r.ocorrencia1), ocorrencia(r.ocorrencia2),
             m_contador});
     return true;
 }
@@ -892,10 +894,17 @@ void ExecucaoRegistroSim::escreveLinhas()
 
 LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
 {
-    if (m_descricao.codigoLinha.isEmpty())
-        return m_arquivo.novaLinha();
-    LinhaRegistroSim linha(m_descricao.codigoLinha);
-    linha.texto(contexto().CodigoMunicipio);
+    LinhaRegistroSim linha(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
+    switch (m_descricao.inicioLinha) {
+    case InicioLinhaSim::Municipio:
+        linha.texto(contexto().CodigoMunicipio);
+        break;
+    case InicioLinhaSim::Codigo:
+        break;
+    case InicioLinhaSim::CnpjEntidade:
+        linha.texto(contexto().CnpjEntidadeSim);
+        break;
+    }
     return linha;
 }
 
