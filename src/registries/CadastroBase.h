@@ -4,6 +4,7 @@
 // checks, listing); CadastroLogica runs searches, sorting, the button actions
 // and the save and delete checks over a RowSet. The window (TCadastroBase)
 // only fills edits and calls it.
+#include "platform/Currency.h"
 #include "platform/RowSet.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ QString TextoSemLiterais(const QString &mascara, const QString &exibido);
 
 // The digits of a text.
 QString SoDigitos(const QString &texto);
+
+// An amount as typed in a "#,##0.00" edit ("1.234,56", "10,5", "100.25").
+// Throws ConversionError on anything else.
+Currency ValorDigitado(const QString &texto);
 
 // The nine search methods of the method combo.
 const QStringList &ItensMetodo();
@@ -85,7 +90,8 @@ struct ColunaGrade {
 };
 
 struct CampoEdicao {
-    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre, Data };
+    // Valor: an amount shown and typed as "#,##0.00" (1.234,56), stored exactly.
+    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre, Data, Valor };
     QString coluna;
     QString rotulo;
     Tipo tipo = Texto;

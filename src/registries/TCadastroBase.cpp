@@ -241,6 +241,10 @@ void TCadastroBase::montaTela()
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             if (c.tipo == CampoEdicao::Data)
                 e->setInputMask(MascaraData);
+            if (c.tipo == CampoEdicao::Valor) {
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), e));
+                e->setAlignment(Qt::AlignRight);
+            }
             if (c.maiusculas || c.minusculas)
                 connect(e, &QLineEdit::textEdited, e, [e, maiusculas = c.maiusculas](const QString &t) {
                     const int pos = e->cursorPosition();
@@ -425,6 +429,9 @@ void TCadastroBase::carregaEdicoes()
                 cb->setEditText(QString());
         } else if (c.tipo == CampoEdicao::Data) {
             defineTexto(c.coluna, v.isNull() ? QString() : v.toDate().toString(FormatoData));
+        } else if (c.tipo == CampoEdicao::Valor) {
+            const bool vazio = v.isNull() || (v.typeId() != qMetaTypeId<Currency>() && v.toString().trimmed().isEmpty());
+            defineTexto(c.coluna, vazio ? QString() : Currency::fromVariant(v).formatBr());
         } else {
             const QString texto = c.exibe ? c.exibe(v) : v.isNull() ? QString() : v.toString().trimmed();
             if (!c.mascara.isEmpty()) {
@@ -469,6 +476,8 @@ QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
             plano.remove(s);
         return plano.isEmpty() ? QVariant() : QVariant(plano);
     }
+    if (c.tipo == CampoEdicao::Valor)
+        return QVariant::fromValue(ValorDigitado(texto));
     if (c.tipo == CampoEdicao::Inteiro) {
         bool ok = false;
         const qint64 n = texto.toLongLong(&ok);
