@@ -496,7 +496,15 @@ void CadastroLogica::excluir()
         return;
     if (!prompt().question(Confirmacao, m_descricao.perguntaExcluir, false))
         return;
-    m_dados.remove();
+    if (!m_descricao.excluiJunto) {
+        m_dados.remove();
+        return;
+    }
+    platform::inTransaction(m_db, [this] {
+        ContextoCadastro ctx = contexto();
+        m_descricao.excluiJunto(ctx);
+        m_dados.remove();
+    });
 }
 
 void CadastroLogica::salvar()

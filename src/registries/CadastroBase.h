@@ -145,6 +145,8 @@ struct ConsultaCadastro {
     std::function<void(TCadastroBase &, const QSqlRecord *)> aoConsultar;
     // Enter in the code edit while the name is shown (empty: the usual Enter).
     std::function<void(TCadastroBase &)> enterComNome;
+    // After a pick has written its code into the edit.
+    std::function<void(TCadastroBase &)> aposEscolher;
 };
 
 ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
@@ -220,6 +222,9 @@ struct DescricaoCadastro {
     QString mensagemExcluirNunca;   // empty: the dependency message
     // A new record that the database refuses is dropped (not kept as typed).
     bool descartaRecusado = false;
+    // The record's dependants deleted with it, in the one transaction of the
+    // record's delete: a refused delete keeps both.
+    std::function<void(ContextoCadastro &)> excluiJunto;
 };
 
 // What a check sees.
