@@ -104,6 +104,7 @@ void Query::prepare()
     m_preparedMoneyNames = names;
     m_placeholders = parameterNames(m_sql);
     m_placeholderOf.clear();
+    m_fieldsRead = false;   // the columns are the prepared statement's
 }
 
 Query &Query::exec()
@@ -130,7 +131,6 @@ Query &Query::exec()
     for (std::size_t i = 0; i < m_values.size(); ++i)
         m_query.bindValue(m_placeholderOf[i], m_values[i].second);
     ++m_db.m_statements;
-    m_fieldsRead = false;
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     return *this;
@@ -216,9 +216,16 @@ int Query::indexOf(const QString &field) const
         const QSqlRecord r = m_query.record();
         for (int i = r.count() - 1; i >= 0; --i)   // the first of two equal names wins
             m_fields.insert(r.fieldName(i).toUpper(), i);
+        m_columnCount = r.count();
         m_fieldsRead = true;
     }
     return m_fields.value(field.toUpper(), -1);
+}
+
+int Query::columnCount() const
+{
+    indexOf(QString());
+    return m_columnCount;
 }
 
 int Query::fieldIndex(const QString &field) const

@@ -61,6 +61,9 @@ public:
     // The position of a field of the current statement's rows (looked up once
     // per statement); reads by position avoid the name look-up of every read.
     int indexOf(const QString &field) const;
+    // The number of columns of the statement's rows, read once per statement
+    // (the driver's description of the columns queries the catalogue).
+    int columnCount() const;
     bool isNull(int index) const { return m_query.isNull(index); }
     QVariant value(int index) const { return m_query.value(index); }
     QString text(const QString &field) const;      // null gives ""
@@ -82,6 +85,7 @@ private:
     QStringList m_placeholders;
     std::vector<QString> m_placeholderOf;   // per bound value, its ":NAME" in the statement
     mutable QHash<QString, int> m_fields;
+    mutable int m_columnCount = 0;
     mutable bool m_fieldsRead = false;
     QStringList m_moneyNames;
     QStringList m_preparedMoneyNames;

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
 
@@ -34,7 +35,8 @@ void exec(platform::Database &db, const QString &sql) { db.exec(sql); }
 
 // N detail lines of May 2023, half reallocations ('W', RT/DT) and half
 // supplementary, special and extraordinary credits (CA), one decree per 50
-// lines, 200 appropriations and 20 sources.
+// lines, 200 appropriations and 20 sources; N commitments of May 2023 (NE)
+// over the 200 appropriations, 10 units, 500 creditors and 20 natures.
 void municipio(platform::Database &db, int n)
 {
     platform::inTransaction(db, [&] {
@@ -71,6 +73,41 @@ void municipio(platform::Database &db, int n)
                 .bind(QStringLiteral("T"), QString::fromLatin1(tipos[i % 6]))
                 .bind(QStringLiteral("R"), 100 + i % 200)
                 .bind(QStringLiteral("F"), QString::number(10 + i % 20))
+                .exec();
+
+        exec(db, QStringLiteral("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVASIGLA) VALUES (6, 'CE')"));
+        exec(db, QStringLiteral("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (1, 6, 'CIDADE')"));
+        auto unidade = db.query(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', :U, 1)"));
+        auto ordenador = db.query(QStringLiteral("INSERT INTO SIM_OD109 (OD_CODIGO_ORGAO, OD_CODIGO_UNIDADE, "
+                                                 "OD_DATA_INICIO_GESTAO, OD_CPF) VALUES ('02', :U, 20230101, :C)"));
+        for (int u = 1; u <= 10; ++u) {
+            const QString codigo = QStringLiteral("%1").arg(u, 2, 10, QChar(u'0'));
+            unidade.bind(QStringLiteral("U"), codigo).exec();
+            ordenador.bind(QStringLiteral("U"), codigo).bind(QStringLiteral("C"), QStringLiteral("123456789%1").arg(codigo)).exec();
+        }
+        auto natureza = db.query(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD) VALUES (:N)"));
+        for (int k = 0; k < 20; ++k)
+            natureza.bind(QStringLiteral("N"), QStringLiteral("339030%1").arg(k, 2, 10, QChar(u'0'))).exec();
+        auto pessoa = db.query(QStringLiteral(
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESENDERECO, PESBAIRRO, PESCEP, PESCIDADE, PESUF) "
+            "VALUES (:P, :N, 1, '11222333000181', 'RUA A 10', 'CENTRO', '60010000', 1, 'CE')"));
+        for (int p = 1; p <= 500; ++p)
+            pessoa.bind(QStringLiteral("P"), p).bind(QStringLiteral("N"), QStringLiteral("FORNECEDOR %1").arg(p)).exec();
+        auto empenho = db.query(QStringLiteral(
+            "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPFUNCAO, EMPSUBFUNCAO, "
+            "EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, EMPDOTACAO, EMPVALOR, "
+            "EMPFONTERECURSO, EMPPESSOA) VALUES (:C, :N, '02', :U, :D, '04', '122', '0001', '2001', '0000', :NAT, "
+            "'O', 'Compra de material', :R, 10.5, :F, :P)"));
+        for (int i = 0; i < n; ++i)
+            empenho.bind(QStringLiteral("C"), i + 1)
+                .bind(QStringLiteral("N"), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0')))
+                .bind(QStringLiteral("U"), QStringLiteral("%1").arg(i % 200 % 10 + 1, 2, 10, QChar(u'0')))
+                .bind(QStringLiteral("D"), QDate(2023, 5, 1 + i % 28))
+                .bind(QStringLiteral("NAT"), QStringLiteral("339030%1").arg(i % 20, 2, 10, QChar(u'0')))
+                .bind(QStringLiteral("R"), 100 + i % 200)
+                .bind(QStringLiteral("F"), QString::number(10 + i % 20))
+                .bind(QStringLiteral("P"), 1 + i % 500)
                 .exec();
     });
 }
@@ -153,6 +190,15 @@ int main(int argc, char **argv)
         {"DT (remanejamentos, destino)", B704Click, QStringLiteral("SIM_DT704"), detalhes.arg(QStringLiteral("'W'"))},
         {"CA (aberturas de crédito)", CA2015Click, QStringLiteral("SIM_CA701"),
          detalhes.arg(QStringLiteral("'E', 'X', 'S'"))},
+        {"NE (empenhos)", NE2018Click, QStringLiteral("SIM_NE601"),
+         QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.*, C.CIDADEDESC, F.FONVINCULACAO, F.FONESPECIFICACAO, O.* "
+                        "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+                        "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
+                        "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO = U.UNDCODORGAO AND E.EMPUNIDADE = U.UNDCODIGO "
+                        "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE "
+                        "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                        "LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = E.EMPDOTACAO "
+                        "WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5")},
     };
     std::printf("N=%d\n%-32s %10s %12s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin", "razao",
                 "pico(MB)");
@@ -164,6 +210,7 @@ int main(int argc, char **argv)
         ctx.GovernoAtual = 1;
         ctx.TipoGovernoSim = 1;
         ctx.TipoEntidadeSim = 1;
+        ctx.PorGoverno = true;
         ctx.PastaSaida = pasta;
         QElapsedTimer relogio;
         relogio.start();

@@ -424,11 +424,43 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
     q.bind(parametros).exec();
     QVariantList linha;
     if (q.next()) {
-        const int n = q.record().count();
+        const int n = q.columnCount();
         for (int i = 0; i < n; ++i)
             linha << q.value(i);
     }
     return m_procuras.emplace(chave, std::move(linha)).first->second;
+}
+
+const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
+                                                          const QVariant &chave)
+{
+    QString consulta = sql;
+    for (const auto &p : parametros)
+        consulta += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
+    auto tabela = m_tabelasPorChave.find(consulta);
+    if (tabela == m_tabelasPorChave.end()) {
+        QHash<QString, QVariantList> linhas;
+        auto q = banco().query(sql);
+        q.bind(parametros).exec();
+        const int n = q.columnCount();
+        while (q.next()) {
+            const QVariant k = q.value(0);
+            if (k.isNull())
+                continue;
+            QVariantList linha;
+            for (int i = 1; i < n; ++i)
+                linha << q.value(i);
+            const QString texto = k.toString();
+            if (!linhas.contains(texto))   // the first row of a key wins
+                linhas.insert(texto, std::move(linha));
+        }
+        tabela = m_tabelasPorChave.emplace(consulta, std::move(linhas)).first;
+    }
+    static const QVariantList vazia;
+    if (chave.isNull())
+        return vazia;
+    const auto linha = tabela->second.constFind(chave.toString());
+    return linha == tabela->second.cend() ? vazia : *linha;
 }
 
 const QStringList &ExecucaoRegistroSim::dotacao(const QVariant &reduzido)

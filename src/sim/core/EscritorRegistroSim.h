@@ -399,6 +399,10 @@ public:
     // The first row of a look-up, cached per writer by statement and values
     // (empty when there is none).
     const QVariantList &procura(const QString &sql, const platform::Params &parametros);
+    // The row of a keyed look-up read whole once per writer: sql's first column
+    // is the key, the other columns the row handed back (empty when the key has
+    // no row). For look-ups that would otherwise run once per distinct value.
+    const QVariantList &procuraPorChave(const QString &sql, const platform::Params &parametros, const QVariant &chave);
     // The budget line of an appropriation (DOTREDUZIDO): its nine columns,
     // organ to element, empty texts when it has no row; cached per writer.
     const QStringList &dotacao(const QVariant &reduzido);
@@ -442,6 +446,7 @@ private:
     std::vector<int> m_camposOrigem;   // per element: its source field's position
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
     std::map<QString, QVariantList> m_procuras;
+    std::map<QString, QHash<QString, QVariantList>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
 };

@@ -378,3 +378,29 @@ TEST_F(Elementos, ALineCodeOtherThanTheRegistersStartsEveryLineTheRegisterKeepsI
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT TE_TIPO_DOCUMENTO FROM SIM_TE997 WHERE TE_CODIGO = 'A'")).toString(),
               QStringLiteral("997"));
 }
+
+TEST_F(Elementos, AKeyedLookUpIsReadOnceForTheWholeWriter)
+{
+    for (int i = 1; i <= 4; ++i)
+        origem(i, QByteArray::number(i).constData(), i % 2 + 1, "1");
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (2)"));
+    // Each row looks its parent up; the hook adds parents after the first
+    // look-up, which a second reading would count. The first row of a key wins.
+    std::vector<QString> vistos;
+    int novo = 10;
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QVariantList &l = e.procuraPorChave(
+            QStringLiteral("SELECT PAI_ID, (SELECT COUNT(*) FROM T_PAI) FROM T_PAI WHERE PAI_ID < :ATE "
+                           "UNION ALL SELECT 1, -1 FROM RDB$DATABASE"),
+            {{QStringLiteral("ATE"), 3}}, r.valorCampo(QStringLiteral("OR_PAI")));
+        vistos.push_back(l.isEmpty() ? QStringLiteral("-") : r.campo(QStringLiteral("OR_PAI")) + u'/' + l[0].toString());
+        const QVariantList &nenhum = e.procuraPorChave(QStringLiteral("SELECT PAI_ID, 1 FROM T_PAI WHERE PAI_ID = 2"),
+                                                       {}, QVariant(1));
+        EXPECT_TRUE(nenhum.isEmpty());
+        e.banco().exec(QStringLiteral("INSERT INTO T_PAI VALUES (:P)"), {{QStringLiteral("P"), novo++}});
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(vistos, (std::vector<QString>{QStringLiteral("2/2"), QStringLiteral("1/2"), QStringLiteral("2/2"),
+                                            QStringLiteral("1/2")}));
+}

@@ -52,32 +52,26 @@ ConsultaSim origemEmpenhos(const SimContexto &ctx)
 
 Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
-    const QVariantList &l = e.procura(
-        QStringLiteral("SELECT "
-                       "(SELECT SUM(DOTVALOR) FROM DOTACOES WHERE DOTREDUZIDO = :D1), "
-                       "(SELECT SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-                       " WHERE CADCREDITOADICIONAL = CRACOD AND CADDOTACAO = :D2 AND CADTIPO <> 'A' "
-                       " AND EXTRACT(MONTH FROM CRADATADECRETO) <= :M1), "
-                       "(SELECT SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-                       " WHERE CADCREDITOADICIONAL = CRACOD AND CADDOTACAO = :D3 AND CADTIPO = 'A' "
-                       " AND EXTRACT(MONTH FROM CRADATADECRETO) <= :M2), "
-                       "(SELECT SUM(EMPVALOR) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) <= :M3 "
-                       " AND EMPDOTACAO = :D4), "
-                       "(SELECT SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
-                       " AND EXTRACT(MONTH FROM EMADATA) <= :M4 AND EMPDOTACAO = :D5) "
-                       "FROM RDB$DATABASE"),
-        [&] {
-            const QVariant dot = r.valorCampo(QStringLiteral("EMPDOTACAO"));
-            const int mes = e.contexto().mesCompetencia().toInt();
-            platform::Params p;
-            for (const char *n : {"D1", "D2", "D3", "D4", "D5"})
-                p.emplace_back(QString::fromLatin1(n), dot);
-            for (const char *n : {"M1", "M2", "M3", "M4"})
-                p.emplace_back(QString::fromLatin1(n), mes);
-            return p;
-        }());
-    const auto v = [&](int i) { return Currency::fromVariant(primeiro(l, i)); };
-    return v(0) + v(1) - v(2) - v(3) + v(4);
+    // Each sum read once per writer for every appropriation, grouped by it.
+    static const char *const somas[] = {
+        "SELECT DOTREDUZIDO, SUM(DOTVALOR) FROM DOTACOES GROUP BY DOTREDUZIDO",
+        "SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+        "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO <> 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
+        "GROUP BY CADDOTACAO",
+        "SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+        "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO = 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
+        "GROUP BY CADDOTACAO",
+        "SELECT EMPDOTACAO, SUM(EMPVALOR) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) <= :MES GROUP BY EMPDOTACAO",
+        "SELECT EMPDOTACAO, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
+        "AND EXTRACT(MONTH FROM EMADATA) <= :MES GROUP BY EMPDOTACAO",
+    };
+    const QVariant dot = r.valorCampo(QStringLiteral("EMPDOTACAO"));
+    const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+    Currency v[5];
+    for (int i = 0; i < 5; ++i)
+        v[i] = Currency::fromVariant(
+            primeiro(e.procuraPorChave(QString::fromLatin1(somas[i]), i == 0 ? platform::Params{} : mes, dot), 0));
+    return v[0] + v[1] - v[2] - v[3] + v[4];
 }
 
 // --- Fund source ----------------------------------------------------------
@@ -290,9 +284,11 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
     if (r.money(QStringLiteral("NE_SALDO_ATUAL_DOTACAO")) < Currency())
         e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
                   QStringLiteral("Saldo Orçamentário Negativo"), r.campo(QStringLiteral("EMPDOTACAO")), numero, linha});
-    const QVariantList &itens = e.procura(
-        QStringLiteral("SELECT COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO = :E"),
-        {{QStringLiteral("E"), r.valorCampo(QStringLiteral("EMPCOD"))}});
+    // The items of the month's commitments, counted and summed once per writer.
+    const QVariantList &itens = e.procuraPorChave(
+        QStringLiteral("SELECT EMIEMPENHO, COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO IN "
+                       "(SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES) GROUP BY EMIEMPENHO"),
+        {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}}, r.valorCampo(QStringLiteral("EMPCOD")));
     if (primeiro(itens, 0).toInt() > 0
         && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ítens de Empenho"), QStringLiteral("Valor"),
