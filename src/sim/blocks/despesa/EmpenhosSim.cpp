@@ -27,6 +27,8 @@ QVariant primeiro(const QVariantList &linha, int i)
 
 // --- Source ---------------------------------------------------------------
 
+// PESCIDADE is text holding the city's CIDADECOD; a text that is no code
+// (a town typed by name) names no city instead of failing the whole select.
 ConsultaSim origemEmpenhos(const SimContexto &ctx)
 {
     const QString filtro = CondicaoUnidadeSim(ctx, QStringLiteral("U"));
@@ -36,7 +38,8 @@ ConsultaSim origemEmpenhos(const SimContexto &ctx)
                            "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
                            "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
                            "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
-                           "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE "
+                           "LEFT JOIN CIDADE C ON C.CIDADECOD = IIF(TRIM(P.PESCIDADE) SIMILAR TO '[0-9]{1,9}', "
+                           "TRIM(P.PESCIDADE), NULL) "
                            "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
                            "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
                            "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO "

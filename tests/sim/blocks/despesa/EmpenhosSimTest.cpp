@@ -358,6 +358,22 @@ TEST_F(Empenhos, ACreditorWithoutCityStopsTheRunKeepingTheRowsBefore)
     EXPECT_EQ(ctx.PassoSim, 0);
 }
 
+TEST_F(Empenhos, ATownTypedByNameNamesNoCityAndTheCodeWithBlanksStillDoes)
+{
+    janela(false, 2019);
+    ordenador("02", "01", 20000101, "11111111111");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCIDADE, PESUF, PESCEP) "
+         "VALUES (8, 'FORNECEDOR DA CIDADE POR NOME', 1, '11222333000181', 'FORTALEZA', 'CE', '60010000')");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCIDADE, PESUF, PESCEP) "
+         "VALUES (9, 'FORNECEDOR DO CODIGO COM BRANCOS', 1, '11222333000181', ' 01 ', 'CE', '60010000')");
+    empenho(1, "0001", "03-05", "33903900", "10", 8);
+    empenho(2, "0002", "03-05", "33903900", "10", 9);
+    gera();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 2);
+    EXPECT_EQ(staged("0001", "NE_CIDADE_CREDOR"), QString());
+    EXPECT_EQ(staged("0002", "NE_CIDADE_CREDOR"), QStringLiteral("FORTALEZA"));
+}
+
 TEST_F(Empenhos, ADuplicateCommitmentIsRefusedAndWrittenOnce)
 {
     janela(false, 2019);
