@@ -28,6 +28,11 @@ protected:
                                    "MBADIGITO VARCHAR(2)", "MBATIPDOCUMENTO VARCHAR(2)"})
             t.db().execSchema(QStringLiteral("ALTER TABLE MOV_BANCO ADD ") + QString::fromLatin1(coluna));
         t.db().execSchema(QStringLiteral("ALTER TABLE RECEITA_ORC ADD REOMOVIMENTOEXTRA INTEGER"));
+        t.db().execSchema(
+            QStringLiteral("CREATE TABLE MOVIMENTO_EXTRA_ANULACAO (MEACOD INTEGER NOT NULL PRIMARY KEY)"));
+        for (const char *coluna : {"MEAMOVIMENTOEXTRA INTEGER", "MEADATA DATE", "MEARESPONSAVEL VARCHAR(60)",
+                                   "MEAJUSTIFICATIVA VARCHAR(500)"})
+            t.db().execSchema(QStringLiteral("ALTER TABLE MOVIMENTO_EXTRA_ANULACAO ADD ") + QString::fromLatin1(coluna));
 
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', '01', 1)");
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', '02', 2)");
