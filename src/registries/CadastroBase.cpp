@@ -180,6 +180,15 @@ QString SoDigitos(const QString &texto)
     return r;
 }
 
+Currency ValorDigitado(const QString &texto)
+{
+    QString t = texto.trimmed();
+    // With a decimal comma the dots only group the thousands.
+    if (t.contains(u','))
+        t.remove(u'.');
+    return Currency::fromString(t);
+}
+
 ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
                               int digitos, bool semEscolhaZera, bool codigoNumerico)
 {
@@ -487,7 +496,15 @@ void CadastroLogica::excluir()
         return;
     if (!prompt().question(Confirmacao, m_descricao.perguntaExcluir, false))
         return;
-    m_dados.remove();
+    if (!m_descricao.excluiJunto) {
+        m_dados.remove();
+        return;
+    }
+    platform::inTransaction(m_db, [this] {
+        ContextoCadastro ctx = contexto();
+        m_descricao.excluiJunto(ctx);
+        m_dados.remove();
+    });
 }
 
 void CadastroLogica::salvar()

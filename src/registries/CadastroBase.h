@@ -4,6 +4,7 @@
 // checks, listing); CadastroLogica runs searches, sorting, the button actions
 // and the save and delete checks over a RowSet. The window (TCadastroBase)
 // only fills edits and calls it.
+#include "platform/Currency.h"
 #include "platform/RowSet.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ QString TextoSemLiterais(const QString &mascara, const QString &exibido);
 
 // The digits of a text.
 QString SoDigitos(const QString &texto);
+
+// An amount as typed in a "#,##0.00" edit ("1.234,56", "10,5", "100.25").
+// Throws ConversionError on anything else.
+Currency ValorDigitado(const QString &texto);
 
 // The nine search methods of the method combo.
 const QStringList &ItensMetodo();
@@ -85,7 +90,8 @@ struct ColunaGrade {
 };
 
 struct CampoEdicao {
-    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre, Data };
+    // Valor: an amount shown and typed as "#,##0.00" (1.234,56), stored exactly.
+    enum Tipo { Texto, Inteiro, Memo, Lista, ListaLivre, Data, Valor };
     QString coluna;
     QString rotulo;
     Tipo tipo = Texto;
@@ -139,6 +145,8 @@ struct ConsultaCadastro {
     std::function<void(TCadastroBase &, const QSqlRecord *)> aoConsultar;
     // Enter in the code edit while the name is shown (empty: the usual Enter).
     std::function<void(TCadastroBase &)> enterComNome;
+    // After a pick has written its code into the edit.
+    std::function<void(TCadastroBase &)> aposEscolher;
 };
 
 ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
@@ -214,6 +222,9 @@ struct DescricaoCadastro {
     QString mensagemExcluirNunca;   // empty: the dependency message
     // A new record that the database refuses is dropped (not kept as typed).
     bool descartaRecusado = false;
+    // The record's dependants deleted with it, in the one transaction of the
+    // record's delete: a refused delete keeps both.
+    std::function<void(ContextoCadastro &)> excluiJunto;
 };
 
 // What a check sees.

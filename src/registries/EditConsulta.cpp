@@ -72,6 +72,8 @@ void EditConsulta::escolhe()
     if (e.Tag == 0 && !m_consulta.semEscolhaZera)
         return;
     m_codigo->setText(m_consulta.digitos > 0 ? ZerosAEsquerda(e.Tag, m_consulta.digitos) : QString::number(e.Tag));
+    if (e.Tag != 0 && m_consulta.aposEscolher)
+        m_consulta.aposEscolher(m_janela);
 }
 
 bool EditConsulta::eventFilter(QObject *o, QEvent *e)

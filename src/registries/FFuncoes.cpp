@@ -23,6 +23,21 @@ QString TextoTipoFuncao(const QVariant &v)
     }
 }
 
+CampoEdicao CampoTipoComumReserva(const QString &coluna)
+{
+    CampoEdicao tipo{coluna, QStringLiteral("Tipo:"), CampoEdicao::Lista};
+    tipo.itens = {QStringLiteral("Comum"), QString::fromUtf8("Res. Contigência")};
+    tipo.valores = {1, 2};
+    tipo.valorDoTexto = [](const QString &t) -> QVariant {
+        if (t == QStringLiteral("Comum"))
+            return 1;
+        if (t == QString::fromUtf8("Res. Contigência"))
+            return 2;
+        return {};
+    };
+    return tipo;
+}
+
 namespace {
 
 // What sets one level apart from the other.
@@ -53,16 +68,7 @@ DescricaoCadastro descricaoFuncional(const NivelFuncional &n)
     edCodigo.chaveDigitada = true;
     edCodigo.soDigitos = true;
     edCodigo.maiusculas = true;
-    CampoEdicao edTipo{tipo, QStringLiteral("Tipo:"), CampoEdicao::Lista};
-    edTipo.itens = {QStringLiteral("Comum"), QString::fromUtf8("Res. Contigência")};
-    edTipo.valores = {1, 2};
-    edTipo.valorDoTexto = [](const QString &t) -> QVariant {
-        if (t == QStringLiteral("Comum"))
-            return 1;
-        if (t == QString::fromUtf8("Res. Contigência"))
-            return 2;
-        return {};
-    };
+    const CampoEdicao edTipo = CampoTipoComumReserva(tipo);
     CampoEdicao edUso{uso, QString::fromUtf8("Especificação"), CampoEdicao::Memo};
     edUso.enterFocaSalvar = true;
     d.edicao = {edCodigo, {nome, QString::fromUtf8(n.rotuloNome), CampoEdicao::Texto}, edTipo, edUso};
@@ -118,10 +124,10 @@ const NivelFuncional SubFuncoes{"TSubFuncoes", "Sub Funções", "SUBFUNCOES", "S
                                 "Sub Função:", "Relatorio de Sub-Funcoes", 3, false, nullptr, "Sub Função Inválida",
                                 "Preencha o campo Sub Função", nullptr};
 
-// Leaving the kind box with a text other than its two items.
-class TipoFuncional : public QObject {
+// Leaving a list box with a text other than its items.
+class OpcaoAoSair : public QObject {
 public:
-    TipoFuncional(TCadastroBase &janela, const QString &coluna) : QObject(&janela), m_janela(janela)
+    OpcaoAoSair(TCadastroBase &janela, const QString &coluna) : QObject(&janela), m_janela(janela)
     {
         m_tipo = qobject_cast<QComboBox *>(janela.editDe(coluna));
         m_tipo->installEventFilter(this);
@@ -163,18 +169,22 @@ const DescricaoCadastro &DescricaoSubFuncoes()
     return d;
 }
 
+void ConfereOpcaoAoSair(TCadastroBase &janela, const QString &coluna)
+{
+    new OpcaoAoSair(janela, coluna);
+}
 
 TCadastroBase *CriaFuncoes(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoFuncoes(), principal.NomeEntidade);
-    new TipoFuncional(*janela, QStringLiteral("FUNTIPO"));
+    ConfereOpcaoAoSair(*janela, QStringLiteral("FUNTIPO"));
     return janela;
 }
 
 TCadastroBase *CriaSubFuncoes(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoSubFuncoes(), principal.NomeEntidade);
-    new TipoFuncional(*janela, QStringLiteral("SUBTIPO"));
+    ConfereOpcaoAoSair(*janela, QStringLiteral("SUBTIPO"));
     return janela;
 }
 

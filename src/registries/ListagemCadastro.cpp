@@ -148,7 +148,8 @@ platform::MatrixReport MontaListagemMatricial(const ListagemMatricial &listagem,
                                               const std::function<LinhaMatricial(const platform::Query &)> &linha,
                                               const QDate &data)
 {
-    platform::MatrixReport m = NovaListagem(listagem.titulo);
+    platform::MatrixReport m =
+        NovaListagem(listagem.tituloComponente.isEmpty() ? listagem.titulo : listagem.tituloComponente);
     m.open();
     int pagina = 1;
     molduraMatricial(m, listagem, data, pagina);

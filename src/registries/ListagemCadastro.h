@@ -63,6 +63,8 @@ struct ListagemMatricial {
     QString titulo;
     std::vector<std::pair<int, QString>> titulos;   // column, title
     QString rodape = QStringLiteral("SISTEMA DE CONTABILIDADE");
+    // The listing component's own title (preview, printer job); empty: titulo.
+    QString tituloComponente{};
 };
 // One printed line: column and text of each field.
 using LinhaMatricial = std::vector<std::pair<int, QString>>;

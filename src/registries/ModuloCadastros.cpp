@@ -17,7 +17,8 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
             &DescricaoProgramasGoverno(),  &DescricaoProjetosAtividades(), &DescricaoGestor(),
             &DescricaoNaturezaReceita(),   &DescricaoCatEcoReceita(),  &DescricaoOrigemNaturezaReceita(),
             &DescricaoCatEcoDespeza(),     &DescricaoGrupoNaturezaReceita(), &DescricaoModalidadeAplicacaoDespeza(),
-            &DescricaoElementosDespesa(),  &DescricaoTipoFonteRecurso(), &DescricaoFontesRecurso()};
+            &DescricaoElementosDespesa(),  &DescricaoTipoFonteRecurso(), &DescricaoFontesRecurso(),
+            &DescricaoNaturezaDespesa(),   &DescricaoConta(),          &DescricaoPessoa()};
 }
 
 }
@@ -89,6 +90,9 @@ void RegistraModuloCadastros()
         {QStringLiteral("TElementosDespesa"), &CriaElementosDespesa},
         {QStringLiteral("TTipoFonteRecurso"), &CriaTipoFonteRecurso},
         {QStringLiteral("TFontesRecurso"), &CriaFontesRecurso},
+        {QStringLiteral("TNaturezaDespesa"), &CriaNaturezaDespesa},
+        {QStringLiteral("TConta"), &CriaConta},
+        {QStringLiteral("TPessoa"), &CriaPessoa},
     };
     for (const auto &[classe, cria] : fabricas)
         RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });

@@ -2,6 +2,7 @@
 // The registry windows of this library: their descriptions and window
 // factories, registered with the shell at program start.
 #include "CadastroBase.h"
+#include "ListagemCadastro.h"
 
 #include "platform/MatrixPrint.h"
 
@@ -35,6 +36,9 @@ const DescricaoCadastro &DescricaoModalidadeAplicacaoDespeza();
 const DescricaoCadastro &DescricaoElementosDespesa();
 const DescricaoCadastro &DescricaoTipoFonteRecurso();
 const DescricaoCadastro &DescricaoFontesRecurso();
+const DescricaoCadastro &DescricaoNaturezaDespesa();
+const DescricaoCadastro &DescricaoConta();
+const DescricaoCadastro &DescricaoPessoa();
 
 // The windows, on the main window's connection.
 TCadastroBase *CriaBanco(TPrincipal &principal);
@@ -61,6 +65,9 @@ TCadastroBase *CriaModalidadeAplicacaoDespeza(TPrincipal &principal);
 TCadastroBase *CriaElementosDespesa(TPrincipal &principal);
 TCadastroBase *CriaTipoFonteRecurso(TPrincipal &principal);
 TCadastroBase *CriaFontesRecurso(TPrincipal &principal);
+TCadastroBase *CriaNaturezaDespesa(TPrincipal &principal);
+TCadastroBase *CriaConta(TPrincipal &principal);
+TCadastroBase *CriaPessoa(TPrincipal &principal);
 
 // A code shown in groups joined by dots ({4, 2, 2, 2, 2}: 1721.01.02.00.00);
 // missing groups stay empty, an empty code shows empty.
@@ -82,6 +89,13 @@ platform::MatrixReport ListagemGestores(platform::Database &db, const QDate &dat
 
 // The kind of a function or sub-function: 1 "Comum", 2 "Res. Contigência".
 QString TextoTipoFuncao(const QVariant &tipo);
+// The editable kind box "Tipo:" of the column: "Comum" stores 1,
+// "Res. Contigência" 2, another text nothing.
+CampoEdicao CampoTipoComumReserva(const QString &coluna);
+// Leaving the list box of a column with a text that is none of its items
+// shows "Escolha a opção correta " and puts the focus back; a text equal to
+// an item selects it.
+void ConfereOpcaoAoSair(TCadastroBase &janela, const QString &coluna);
 
 // Leaving the type list of a new project or activity: refuses no choice
 // ("Preencha o campo Corretamente"), else sets the sub-number "0000" and the
@@ -111,6 +125,38 @@ void DefineEscolhaImagemEntidade(EscolhaImagem escolha);
 
 // Fills a state list: abbreviations shown, codes (or abbreviations) as data.
 void PreencheListaEstados(QComboBox *lista, platform::Database &db, bool valoresSiglas);
+
+// The levels of an expense nature's code: the length typed when the level is
+// looked up, its part of the code, the look-up, the name column, the height
+// of the level panel once it is known and the message when it is not found.
+struct NivelNaturezaDespesa {
+    int comprimento, inicio, tamanho;
+    QString sql, colunaNome;
+    int altura;
+    QString mensagem;
+};
+const QList<NivelNaturezaDespesa> &NiveisNaturezaDespesa();
+// The expense nature listing's columns and per-row variables (CODIGO with
+// dots, TIPO, NIVEL "05", ESPECIFICACAO of the row's element).
+std::vector<ColunaListagem> ColunasListagemNaturezaDespesa();
+std::vector<VariavelLinha> VariaveisListagemNaturezaDespesa(platform::Database &db);
+
+// The bank account listing: accounts of existing agencies, banks and managing
+// units grouped by unit, bank and agency, with the agency totals.
+platform::report::Report ListagemContas(platform::Database &db, const QString &nomeEntidade, const QDate &data);
+// An agency's opening-balance total: debit minus credit, its amount without
+// sign and "D" (0 or more) or "C".
+struct TotalAgencia {
+    Currency valor;
+    QString tipo;
+};
+TotalAgencia SaldoDaAgencia(platform::Database &db, const QVariant &unidade, const QVariant &banco,
+                            const QVariant &agencia);
+
+// The person listing: every person by name, on matrix-printer pages.
+platform::MatrixReport ListagemPessoas(platform::Database &db, const QDate &data);
+// Shows the person-type tab of the type box's choice (natural unless 2).
+void MostraAbaTipoPessoa(TCadastroBase &janela, const QVariant &tipo);
 
 // Every description of this library (for the rights declaration).
 std::vector<const DescricaoCadastro *> DescricoesCadastros();

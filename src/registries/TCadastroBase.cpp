@@ -1,6 +1,7 @@
 #include "TCadastroBase.h"
 
 #include "EditConsulta.h"
+#include "ModeloGrade.h"
 
 #include "app/FPrincipal.h"
 #include "app/uMascaras.h"
@@ -45,36 +46,6 @@ namespace registries {
 
 using platform::RowSet;
 
-class ModeloGrade : public QAbstractTableModel {
-public:
-    ModeloGrade(RowSet &dados, const std::vector<ColunaGrade> &colunas, QObject *parent)
-        : QAbstractTableModel(parent), m_dados(dados), m_colunas(colunas) {}
-    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_dados.recordCount(); }
-    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_colunas.size()); }
-    QVariant data(const QModelIndex &i, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        const ColunaGrade &c = m_colunas[size_t(i.column())];
-        const QVariant v = m_dados.valueAt(i.row(), c.coluna);
-        return c.exibe ? c.exibe(v) : v.toString();
-    }
-    QVariant headerData(int s, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < int(m_colunas.size()))
-            return m_colunas[size_t(s)].titulo;
-        return QAbstractTableModel::headerData(s, o, role);
-    }
-    void recarrega()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    RowSet &m_dados;
-    const std::vector<ColunaGrade> &m_colunas;
-};
 
 namespace {
 
@@ -241,6 +212,10 @@ void TCadastroBase::montaTela()
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             if (c.tipo == CampoEdicao::Data)
                 e->setInputMask(MascaraData);
+            if (c.tipo == CampoEdicao::Valor) {
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), e));
+                e->setAlignment(Qt::AlignRight);
+            }
             if (c.maiusculas || c.minusculas)
                 connect(e, &QLineEdit::textEdited, e, [e, maiusculas = c.maiusculas](const QString &t) {
                     const int pos = e->cursorPosition();
@@ -425,6 +400,9 @@ void TCadastroBase::carregaEdicoes()
                 cb->setEditText(QString());
         } else if (c.tipo == CampoEdicao::Data) {
             defineTexto(c.coluna, v.isNull() ? QString() : v.toDate().toString(FormatoData));
+        } else if (c.tipo == CampoEdicao::Valor) {
+            const bool vazio = v.isNull() || (v.typeId() != qMetaTypeId<Currency>() && v.toString().trimmed().isEmpty());
+            defineTexto(c.coluna, vazio ? QString() : Currency::fromVariant(v).formatBr());
         } else {
             const QString texto = c.exibe ? c.exibe(v) : v.isNull() ? QString() : v.toString().trimmed();
             if (!c.mascara.isEmpty()) {
@@ -469,6 +447,8 @@ QVariant TCadastroBase::valorDaEdicao(const CampoEdicao &c) const
             plano.remove(s);
         return plano.isEmpty() ? QVariant() : QVariant(plano);
     }
+    if (c.tipo == CampoEdicao::Valor)
+        return QVariant::fromValue(ValorDigitado(texto));
     if (c.tipo == CampoEdicao::Inteiro) {
         bool ok = false;
         const qint64 n = texto.toLongLong(&ok);

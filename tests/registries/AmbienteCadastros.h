@@ -65,6 +65,17 @@ struct Ambiente {
     }
 };
 
+// Opens the window and makes it the active one (the checks on leaving an
+// edit need an active window).
+std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
+{
+    auto j = a.abre(cria);
+    j->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != j.get(); ++i)
+        QApplication::processEvents();
+    return j;
+}
+
 void handler(const std::function<void()> &f)
 {
     platform::runHandler(f);

@@ -8,15 +8,6 @@
 
 namespace {
 
-std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
-{
-    auto j = a.abre(cria);
-    j->activateWindow();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != j.get(); ++i)
-        QApplication::processEvents();
-    return j;
-}
-
 void natureza(platform::Database &db, const char *codigo, const QString &nome, int tipo)
 {
     db.exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, NATUSO) "

@@ -17,15 +17,6 @@
 namespace {
 
 // Focus events reach the edits of the active window only.
-std::unique_ptr<TCadastroBase> abreAtiva(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
-{
-    auto j = a.abre(cria);
-    j->activateWindow();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != j.get(); ++i)
-        QApplication::processEvents();
-    return j;
-}
-
 QWidget *focado(TCadastroBase &j)
 {
     return QApplication::focusWidget() ? QApplication::focusWidget() : j.focusWidget();
@@ -94,7 +85,7 @@ TEST(CadastroOrgaos, CodesAreZeroFilledUniqueAndTheCnpjChecked)
 {
     Ambiente a;
     tiposDeUnidade(a.db());
-    auto j = abreAtiva(a, &CriaOrgaos);
+    auto j = ativa(a, &CriaOrgaos);
     EXPECT_EQ(j->dados().commandText(), QStringLiteral("SELECT * FROM ORGAO ORDER BY ORGNOME"));
 
     // "7" left becomes "07"; the type code shows its description.
@@ -152,7 +143,7 @@ TEST(CadastroOrgaos, AnOrganWithBudgetUnitsStaysAndTheTypePickerWritesTwoDigits)
     orgao(a.db(), "01", QStringLiteral("GABINETE"));
     orgao(a.db(), "02", QStringLiteral("SEM UNIDADES"));
     unidade(a.db(), "01", "01", QStringLiteral("GABINETE DO PREFEITO"));
-    auto j = abreAtiva(a, &CriaOrgaos);
+    auto j = ativa(a, &CriaOrgaos);
 
     j->dados().setCurrentRow(j->dados().locate(QStringLiteral("ORGCODIGO"), QStringLiteral("01")));
     a.prompt.answer(true);
@@ -215,7 +206,7 @@ TEST(CadastroUnidadesOrcamentarias, CodesAndTheUnifiedCodeWithOrWithoutEnter)
     Ambiente a;
     tiposDeUnidade(a.db());
     orgao(a.db(), "01", QStringLiteral("GABINETE"));
-    auto j = abreAtiva(a, &CriaUnidadesOrcamentarias);
+    auto j = ativa(a, &CriaUnidadesOrcamentarias);
     auto *org = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("UNDCODORGAO")));
     auto *cod = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("UNDCODIGO")));
 
@@ -309,7 +300,7 @@ TEST(CadastroUnidadesOrcamentarias, SearchesAndTheDeleteCheckOfOrganAndUnit)
     EXPECT_EQ(a.codigos(l.dados(), QStringLiteral("UNDUNIFICADO")), (QStringList{"0201"}));
 
     // Unit "01" of organ 01: only organ 02's project uses a unit "01".
-    auto j = abreAtiva(a, &CriaUnidadesOrcamentarias);
+    auto j = ativa(a, &CriaUnidadesOrcamentarias);
     j->dados().setCurrentRow(j->dados().locate(QStringLiteral("UNDUNIFICADO"), QStringLiteral("0101")));
     a.prompt.answer(true);
     handler([&] { j->btnexcluirClick(); });
@@ -332,7 +323,7 @@ TEST(CadastroFuncoes, CodesKindsPickAndNoDelete)
 {
     Ambiente a;
     a.db().exec(QStringLiteral("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME, FUNTIPO) VALUES ('10', 'SAUDE', 1)"));
-    auto j = abreAtiva(a, &CriaFuncoes);
+    auto j = ativa(a, &CriaFuncoes);
     handler([&] { j->btnincluirClick(); });
     EXPECT_EQ(j->textoDe(QStringLiteral("FUNTIPO")), QStringLiteral("Comum"));
     j->defineTexto(QStringLiteral("FUNNOME"), QStringLiteral("ADMINISTRACAO"));
@@ -435,7 +426,7 @@ TEST(CadastroProgramas, CodesSphereAndDependencies)
     Ambiente a;
     a.db().exec(QStringLiteral("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROTIPOOPRCAMENTO) VALUES ('0001', 'GESTAO', 2)"));
     projeto(a.db(), "01", "01", "2", "001");
-    auto j = abreAtiva(a, &CriaProgramasGoverno);
+    auto j = ativa(a, &CriaProgramasGoverno);
     handler([&] { j->btnincluirClick(); });
     auto *codigo = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("PROCODIGO")));
     EXPECT_EQ(focado(*j), codigo);
@@ -487,7 +478,7 @@ TEST(CadastroProjetos, ANewActivityTakesItsNumbersFromTheLookUps)
     for (const char *seq : {"001", "014"})
         projeto(a.db(), "01", "02", "2", seq);
     projeto(a.db(), "01", "02", "1", "020");
-    auto j = abreAtiva(a, &CriaProjetosAtividades);
+    auto j = ativa(a, &CriaProjetosAtividades);
     EXPECT_TRUE(j->dados().commandText().endsWith(QStringLiteral("ORDER BY PRJNUMIDENT")));
 
     handler([&] { j->btnincluirClick(); });
@@ -572,7 +563,7 @@ TEST(CadastroProjetos, PickersDeletesAndTheFirstOfAType)
     projeto(a.db(), "01", "02", "2", "005", "04122000120050000");
     projeto(a.db(), "01", "02", "2", "006", "04122000120060000");
     a.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMEROPROJETO) VALUES (1, '04122000120050000')"));
-    auto j = abreAtiva(a, &CriaProjetosAtividades);
+    auto j = ativa(a, &CriaProjetosAtividades);
     ASSERT_EQ(j->dados().recordCount(), 2);
     j->dados().setCurrentRow(j->dados().locate(QStringLiteral("PRJNUMIDENT"), QStringLiteral("2005")));
     a.prompt.answer(true);
@@ -639,7 +630,7 @@ TEST(CadastroGestor, SavesDigitsRefusesDuplicatesAndNamesTheUnit)
 {
     Ambiente a;
     a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (1, 'PREFEITURA MUNICIPAL')"));
-    auto j = abreAtiva(a, &CriaGestor);
+    auto j = ativa(a, &CriaGestor);
     const auto novo = [&](const QString &cpf) {
         handler([&] { j->btnincluirClick(); });
         j->defineTexto(QStringLiteral("GESCPF"), cpf);
@@ -754,7 +745,7 @@ TEST(CadastroUnidadeGestora, AGovernoFilterListsEachUnitOfThatGovernoOnce)
     EXPECT_EQ(e.Tag, 2);
 
     // A search lists every managing unit; a sort keeps the filter's order by column.
-    auto j = abreAtiva(a, &CriaUnidadeGestora);
+    auto j = ativa(a, &CriaUnidadeGestora);
     EXPECT_EQ(a.codigos(j->dados(), QStringLiteral("UNICOD")), (QStringList{"3", "2", "1"}));
 
     // Alt+E refuses a managing unit that a link names.

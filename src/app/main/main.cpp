@@ -2,6 +2,7 @@
 #include "app/FPrincipal.h"
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
+#include "budget/FRelOrcamento.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     RegistraLoginEConfiguracao();
     RegistraModuloSim();
     RegistraModuloCadastros();
+    RegistraModuloOrcamento();
     return ExecutaPrograma(app);
 }

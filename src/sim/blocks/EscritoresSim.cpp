@@ -4,7 +4,14 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
+#include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
@@ -21,7 +28,14 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresCreditos(r);
         RegistraEscritoresRemanejamento(r);
         RegistraEscritoresCadastro(r);
+        RegistraEscritoresContas(r);
+        RegistraEscritoresResponsaveis(r);
+        RegistraEscritoresConsorcio(r);
+        RegistraEscritoresLicitacoesConsorcio(r);
         RegistraEscritoresEmpenhos(r);
+        RegistraEscritoresReceita(r);
+        RegistraEscritoresNotasFiscais(r);
+        RegistraEscritoresAnulacoes(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);

@@ -302,6 +302,8 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         for (const QString &c : d.acumula->chave)
             exige(c, QStringLiteral("chave de acumulação"));
         exige(d.acumula->coluna, QStringLiteral("coluna acumulada"));
+        for (const QString &c : d.acumula->outras)
+            exige(c, QStringLiteral("coluna acumulada"));
     }
     if (d.recusas) {
         exige(d.recusas->ocorrencia1, QStringLiteral("ocorrência"));
@@ -345,7 +347,8 @@ void ExecucaoRegistroSim::executa()
 {
     if (m_descricao.reiniciaPassos)
         contexto().PassoSim = 0;
-    contexto().etapa(m_descricao.titulo, m_descricao.passo);
+    if (m_descricao.mostraEtapa)
+        contexto().etapa(m_descricao.titulo, m_descricao.passo);
     // One transaction per writer. A stop or an error keeps what was staged
     // until then; a killed process leaves none of the writer's rows.
     const auto corpo = [this] {
@@ -500,14 +503,16 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
     if (const auto &acumulo = m_descricao.acumula) {
         platform::Params chave;
+        platform::Params somas;
         QStringList condicao;
-        QVariant valor;
+        QStringList atribuicoes;
         for (const auto &coluna : colunas) {
             if (acumulo->chave.contains(coluna.first)) {
                 chave.push_back(coluna);
                 condicao << coluna.first + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna.first;
-            } else if (coluna.first == acumulo->coluna) {
-                valor = coluna.second;
+            } else if (coluna.first == acumulo->coluna || acumulo->outras.contains(coluna.first)) {
+                somas.push_back(coluna);
+                atribuicoes << QStringLiteral("%1 = %1 + :%1").arg(coluna.first);
             }
         }
         const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
@@ -515,8 +520,9 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
         procura.bind(chave).exec();
         if (procura.next()) {
             platform::Params parametros = chave;
-            parametros.emplace_back(acumulo->coluna, valor);
-            consulta(QStringLiteral("UPDATE %1 SET %2 = %2 + :%2").arg(m_descricao.tabela, acumulo->coluna) + onde)
+            parametros.insert(parametros.end(), somas.begin(), somas.end());
+            consulta(QStringLiteral("UPDATE %1 SET ").arg(m_descricao.tabela) + atribuicoes.join(QStringLiteral(", "))
+                     + onde)
                 .bind(parametros)
                 .exec();
             ++m_gravados;
@@ -831,7 +837,8 @@ bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim
         break;
     }
     const auto ocorrencia = [&](const QString &coluna) { return coluna.isEmpty() ? QString() : registro.text(coluna); };
-    achado({r.ocorrencia3, r.tabela, r.relacao, r.campo, texto, ocorrencia(r.ocorrencia1), ocorrencia(r.ocorrencia2),
+    const bool primaria = ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria;
+    achado({primaria && !r.ocorrenciaPrimaria.isEmpty() ? r.ocorrenciaPrimaria : r.ocorrencia3, r.tabela, r.relacao, r.campo, texto, ocorrencia(r.ocorrencia1), ocorrencia(r.ocorrencia2),
             m_contador});
     return true;
 }
@@ -887,10 +894,17 @@ void ExecucaoRegistroSim::escreveLinhas()
 
 LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
 {
-    if (m_descricao.codigoLinha.isEmpty())
-        return m_arquivo.novaLinha();
-    LinhaRegistroSim linha(m_descricao.codigoLinha);
-    linha.texto(contexto().CodigoMunicipio);
+    LinhaRegistroSim linha(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
+    switch (m_descricao.inicioLinha) {
+    case InicioLinhaSim::Municipio:
+        linha.texto(contexto().CodigoMunicipio);
+        break;
+    case InicioLinhaSim::Codigo:
+        break;
+    case InicioLinhaSim::CnpjEntidade:
+        linha.texto(contexto().CnpjEntidadeSim);
+        break;
+    }
     return linha;
 }
 

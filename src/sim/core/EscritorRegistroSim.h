@@ -66,6 +66,13 @@ enum class DestinoArquivoSim {
 
 class ExecucaoRegistroSim;
 
+// What follows the kind's code at the start of every line.
+enum class InicioLinhaSim {
+    Municipio,      // "<code>","<Edit1>"
+    Codigo,         // "<code>" alone
+    CnpjEntidade,   // "<code>","<CnpjEntidadeSim>" (a consortium's records)
+};
+
 // --- Kinds as column tables --------------------------------------------------
 
 // One staged row of a kind: its values by the kind's staged columns, built from
@@ -223,6 +230,9 @@ struct RecusasSim {
     // A primary or unique key refusal: the row is staged already.
     TratamentoRecusaSim primaria = TratamentoRecusaSim::Ignora;
     QString textoPrimaria;
+    // OCORRENCIA3 of that finding (ocorrencia3 when empty): a warning where
+    // the other refusals are errors.
+    QString ocorrenciaPrimaria;
     // FK: a finding with textoEstrangeira; FK0: Ignora. Without either a
     // foreign-key refusal is handled as any other.
     std::optional<TratamentoRecusaSim> estrangeira;
@@ -262,8 +272,11 @@ struct DescricaoRegistroSim {
     // The code the file's lines start with when it is not the register's
     // (empty: arquivo.codigo).
     QString codigoLinha;
+    InicioLinhaSim inicioLinha = InicioLinhaSim::Municipio;
     QString titulo;             // Label3
     QString passo;              // Label4, such as "40/57"
+    // false leaves Label3 and Label4 as they are (a tool's rewrite of a file).
+    bool mostraEtapa = true;
     int divisorPasso = 57;      // ProgressBar2 at PassoSim x 100 / divisorPasso
     bool reiniciaPassos = false;   // the first writer of a run sets PassoSim back to 0
 
@@ -322,11 +335,16 @@ struct DescricaoRegistroSim {
                                            const ColunasSim &, const QString &textoBanco, int sequencia)>
         recusaDetalhada;
     // A staged row whose chave columns equal those of a row already in the
-    // table adds its coluna to that row instead of being inserted (chave and
-    // coluna are columns of the staged row).
+    // table adds its coluna (and its outras) to that row instead of being
+    // inserted (chave and the summed columns are columns of the staged row).
     struct Acumulo {
+        Acumulo(QStringList chave_, QString coluna_, QStringList outras_ = {})
+            : chave(std::move(chave_)), coluna(std::move(coluna_)), outras(std::move(outras_))
+        {
+        }
         QStringList chave;
         QString coluna;
+        QStringList outras;
     };
     std::optional<Acumulo> acumula;
     // Runs after a staged row was stored (a kind that builds its lines while

@@ -4,6 +4,10 @@
 #include "sim/core/SimGeracao.h"
 #include "sim/validation/TotaisCruzadosSim.h"
 #include "sim/validation/VerificacoesBalancetesSim.h"
+#include "sim/validation/VerificacoesCadastroSim.h"
+#include "sim/validation/VerificacoesCreditosSim.h"
+#include "sim/validation/VerificacoesFolhaSim.h"
+#include "sim/validation/VerificacoesOrcamentoSim.h"
 
 namespace {
 
@@ -35,26 +39,28 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
 {
     return {
         linha("", "Totais Cruzados", {}, [](VerificadorSim &v) { VerificaTotaisCruzadosSim(v); }),
-        linha("", "969 ME", [](const SimContexto &c) { return c.Exercicio > 2014; }),
-        linha("folhas de pagamento", "958 FP"),
-        linha("Agentes da folhas de pagamento", "959 AF"),
-        linha("Gestores", "101 GE"),
+        linha("", "969 ME", [](const SimContexto &c) { return c.Exercicio > 2014; }, secao(SecaoConselhoSim())),
+        linha("folhas de pagamento", "958 FP", {}, secao(SecaoFolhasPagamentoSim())),
+        linha("Agentes da folhas de pagamento", "959 AF", {}, secao(SecaoAgentesFolhaSim())),
+        linha("Gestores", "101 GE", {}, secao(SecaoGestoresSim())),
         linha("MEDIÇÕES DE OBRAS", "902 MO"),
         linha("STATUS DA OBRA", "903 SO"),
-        linha("Órgãos", "103 OR", Executivo),
-        linha("Unidades Orçamentárias", "104 UO com 108 UG", Executivo),
-        linha("Unidades Orçamentárias", "104 UO", Executivo),
-        linha("Contas Bancárias", "106 CB"),
-        linha("Contas Extra", "107 CX"),
-        linha("Unidades Gestoras", "108 UG"),
-        linha("Ordenadores", "109 OD"),
+        linha("Órgãos", "103 OR", Executivo, secao(SecaoOrgaosSim())),
+        linha("Unidades Orçamentárias", "104 UO com 108 UG", Executivo, secao(SecaoUnidadesSemGestoraSim())),
+        linha("Unidades Orçamentárias", "104 UO", Executivo, secao(SecaoUnidadesOrcamentariasSim())),
+        linha("Contas Bancárias", "106 CB", {}, secao(SecaoContasBancariasSim())),
+        linha("Contas Extra", "107 CX", {}, secao(SecaoContasExtraSim())),
+        linha("Unidades Gestoras", "108 UG", {}, secao(SecaoUnidadesGestorasSim())),
+        linha("Ordenadores", "109 OD", {}, secao(SecaoOrdenadoresSim())),
         // When the budget sections do not run, the first title still shows and
         // the step counter advances once for the five.
-        mesmoPulada(linha("Orçamento da Receita", "201 RE", OrcamentoDoAno), 1),
-        linha("Orçamento da Despesa Elementos", "202 DE", OrcamentoDoAno),
-        linha("Orçamento da Despesa Projetos e Atividades", "203 PA", OrcamentoDoAno),
-        linha("Elementos da Despesa Projetos e Atividades", "2004 EP", OrcamentoDoAno),
-        linha("Programas de Governo", "205 PG", OrcamentoDoAno),
+        mesmoPulada(linha("Orçamento da Receita", "201 RE", OrcamentoDoAno, secao(SecaoOrcamentoReceitaSim())), 1),
+        linha("Orçamento da Despesa Elementos", "202 DE", OrcamentoDoAno, secao(SecaoOrcamentoDespesaElementosSim())),
+        linha("Orçamento da Despesa Projetos e Atividades", "203 PA", OrcamentoDoAno,
+              secao(SecaoOrcamentoProjetosSim())),
+        linha("Elementos da Despesa Projetos e Atividades", "2004 EP", OrcamentoDoAno,
+              secao(SecaoElementosProjetosSim())),
+        linha("Programas de Governo", "205 PG", OrcamentoDoAno, secao(SecaoProgramasGovernoSim())),
         linha("Balancete da Receita Orçamentária", "301 BR", {}, secao(SecaoBalanceteReceitaSim())),
         linha("Balancete da Despesa Orçamentária", "302 BD", {}, secao(SecaoBalanceteDespesaSim())),
         linha("Talões de Receita Orçamentária", "401 TR"),
@@ -64,12 +70,16 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Anualçao Talões de Receita Orçamentária", "402 AT"),
         linha("Talões de Receita Extra", "403 TX"),
         linha("Anulação de Talões de Receita Extra", "404 AX"),
-        linha("pagamento de Folhas", "613 PF"),
-        linha("", "951 AP por cargo",
-              [](const SimContexto &c) {
-                  return c.mesCompetencia() == QStringLiteral("01") && (c.TipoGovernoSim == 1 || c.TipoGovernoSim == 2);
-              }),
-        linha("Agentes Públicos", "951 AP"),
+        linha("pagamento de Folhas", "613 PF", {}, secao(SecaoPagamentoFolhasSim())),
+        // The office counts advance the step counter in every month.
+        mesmoPulada(linha("", "951 AP por cargo",
+                          [](const SimContexto &c) {
+                              return c.mesCompetencia() == QStringLiteral("01")
+                                     && (c.TipoGovernoSim == 1 || c.TipoGovernoSim == 2);
+                          },
+                          VerificaCargosSim),
+                    1),
+        linha("Agentes Públicos", "951 AP", {}, secao(SecaoAgentesPublicosSim())),
         linha("Notas de Empenho", "601 NE"),
         linha("Notas de Anulação de Empenhos", "606 AE"),
         linha("Recurso para Empenhos", "608 OR"),
@@ -77,8 +87,10 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Dedução de Notas de pagamento", "609 DP"),
         linha("Estorno de Notas de pagamento", "611 EG"),
         linha("Estorno de Liquidações", "610 EL"),
-        linha("Abertura de Créditos", "701 CA", Executivo),
-        linha("Fontes para Abertura de Créditos", "702 FA", Executivo),
+        // When the credit sections do not run, their title still shows and the
+        // step counter advances once for the two.
+        mesmoPulada(linha("Abertura de Créditos", "701 CA", Executivo, secao(SecaoAberturaCreditosSim())), 1),
+        linha("Fontes para Abertura de Créditos", "702 FA", Executivo, secao(SecaoFontesCreditosSim())),
         linha("Licitações", "501 LI"),
         linha("Publicação de Editais de Licitações", "502 PE"),
         linha("Comissão de Licitações", "503 CL"),
@@ -88,7 +100,7 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Dotações de Licitações", "507 DL"),
         linha("Contratos", "511 CO"),
         linha("Contratados", "513 CT"),
-        linha("Assinaturas", "999 RC"),
+        linha("Assinaturas", "999 RC", {}, secao(SecaoAssinaturasSim())),
         linha("Liquidações", "612 LQ"),
         linha("Notas Fiscais", "602 NF"),
         linha("Ítens das Notas Fiscais", "603 IF"),

@@ -58,12 +58,15 @@ TesteSim tamanhoMinimo(int n) { return teste(TesteSim::Tipo::TamanhoMinimo, n); 
 TesteSim tamanhoMaximo(int n) { return teste(TesteSim::Tipo::TamanhoMaximo, n); }
 TesteSim preenchido() { return teste(TesteSim::Tipo::Preenchido); }
 TesteSim conjunto(const QString &letras) { return teste(TesteSim::Tipo::Conjunto, 0, letras); }
+TesteSim cadaLetra(const QString &letras) { return teste(TesteSim::Tipo::CadaLetra, 0, letras); }
+TesteSim contem(const QString &texto) { return teste(TesteSim::Tipo::Contem, 0, texto); }
 TesteSim codigo(const QString &c) { return teste(TesteSim::Tipo::Codigo, 0, c); }
 TesteSim comecaCom(const QString &inicio) { return teste(TesteSim::Tipo::ComecaCom, 0, inicio); }
 TesteSim semValor() { return teste(TesteSim::Tipo::SemValor); }
 TesteSim semNumero() { return teste(TesteSim::Tipo::SemNumero); }
 TesteSim aspas() { return teste(TesteSim::Tipo::Aspas); }
 TesteSim dataNoAno() { return teste(TesteSim::Tipo::DataNoAno); }
+TesteSim dataCompletaNoAno() { return teste(TesteSim::Tipo::DataCompletaNoAno); }
 TesteSim anoDaData() { return teste(TesteSim::Tipo::AnoDaData); }
 TesteSim cpf() { return teste(TesteSim::Tipo::Cpf); }
 TesteSim cnpj() { return teste(TesteSim::Tipo::Cnpj); }
@@ -72,6 +75,11 @@ TesteSim uf() { return teste(TesteSim::Tipo::Uf); }
 TesteSim inscricaoEstadual(const QString &colunaUf) { return teste(TesteSim::Tipo::InscricaoEstadual, 0, {}, colunaUf); }
 TesteSim naoEncontrado(const QString &consulta) { return teste(TesteSim::Tipo::NaoEncontrado, 0, consulta); }
 TesteSim negativo() { return teste(TesteSim::Tipo::Negativo); }
+TesteSim zero() { return teste(TesteSim::Tipo::Zero); }
+TesteSim inteiroIgual(int n) { return teste(TesteSim::Tipo::InteiroIgual, n); }
+TesteSim inteiroDiferente(int n) { return teste(TesteSim::Tipo::InteiroDiferente, n); }
+TesteSim inteiroAcima(int n) { return teste(TesteSim::Tipo::InteiroAcima, n); }
+TesteSim inteiroAbaixo(int n) { return teste(TesteSim::Tipo::InteiroAbaixo, n); }
 TesteSim maiorQue(const QString &outraColuna) { return teste(TesteSim::Tipo::MaiorQue, 0, {}, outraColuna); }
 TesteSim difere(const QString &outraColuna) { return teste(TesteSim::Tipo::Difere, 0, {}, outraColuna); }
 
@@ -83,6 +91,81 @@ CondicaoRegraSim seTipoEntidade(int tipo)
 CondicaoRegraSim seTipoEntidadeNao(int tipo)
 {
     return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim != tipo; };
+}
+
+CondicaoRegraSim seTipoGoverno(int tipo)
+{
+    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoGovernoSim == tipo; };
+}
+
+CondicaoRegraSim seExercicioAntes(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio < ano; };
+}
+
+CondicaoRegraSim seExercicioDesde(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio >= ano; };
+}
+
+CondicaoRegraSim seExercicio(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio == ano; };
+}
+
+CondicaoRegraSim seExercicioNao(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio != ano; };
+}
+
+CondicaoRegraSim seTexto(const QString &coluna, const QString &valor)
+{
+    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) == valor; };
+}
+
+CondicaoRegraSim seTextoNao(const QString &coluna, const QString &valor)
+{
+    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) != valor; };
+}
+
+CondicaoRegraSim seConjunto(const QString &coluna, const QString &letras)
+{
+    return [coluna, letras](const SimContexto &, const LinhaVerificacaoSim &l) {
+        const QString v = l.texto(coluna);
+        return !v.isEmpty() && letras.contains(v);
+    };
+}
+
+CondicaoRegraSim seContem(const QString &coluna, const QString &texto)
+{
+    return [coluna, texto](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).contains(texto); };
+}
+
+CondicaoRegraSim seInteiroAcima(const QString &coluna, qint64 n)
+{
+    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) > n; };
+}
+
+CondicaoRegraSim seTamanhoMinimo(const QString &coluna, int n)
+{
+    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).size() >= n; };
+}
+
+CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b)
+{
+    return [a = std::move(a), b = std::move(b)](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+        return a(ctx, l) && b(ctx, l);
+    };
+}
+
+RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
+{
+    return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
+}
+
+ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao)
+{
+    return {coluna, daLinha, ligacao};
 }
 
 namespace {
@@ -98,6 +181,11 @@ bool aceita(F &&valida)
     }
 }
 
+qint64 primeiroDoAno(const SimContexto &ctx)
+{
+    return (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
+}
+
 // True when the check gives a finding.
 bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, const LinhaVerificacaoSim &l)
 {
@@ -111,12 +199,14 @@ bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     case T::TamanhoMaximo: return v.size() > t.n;
     case T::Preenchido: return v.isEmpty();
     case T::Conjunto: return v.isEmpty() || !t.texto.contains(v);
+    case T::Contem: return !v.contains(t.texto);
     case T::Codigo: return v != t.texto;
     case T::ComecaCom: return v.isEmpty() || !v.startsWith(t.texto);
     case T::SemValor: return l.valor(coluna) <= Currency();
     case T::SemNumero: return RetiraZeros(v).isEmpty();
     case T::Aspas: return v.contains(u'"');
-    case T::DataNoAno: return l.inteiro(coluna) < (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
+    case T::DataNoAno: return l.inteiro(coluna) < primeiroDoAno(ctx);
+    case T::DataCompletaNoAno: return v.size() != 8 || l.inteiro(coluna) < primeiroDoAno(ctx);
     case T::AnoDaData: return v.left(4) != QString::number(ctx.Exercicio);
     case T::Cpf: return !aceita([&] { return ValidaCpf(v); });
     case T::Cnpj: return !aceita([&] { return cgc(v.trimmed()); });
@@ -125,11 +215,30 @@ bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     case T::InscricaoEstadual:
         return !aceita([&] { return ValidaInscricaoEstadual(v, l.texto(t.outra), true); });
     case T::Negativo: return l.valor(coluna) < Currency();
+    case T::Zero: return l.valor(coluna) == Currency();
+    case T::InteiroIgual: return l.inteiro(coluna) == t.n;
+    case T::InteiroDiferente: return l.inteiro(coluna) != t.n;
+    case T::InteiroAcima: return l.inteiro(coluna) > t.n;
+    case T::InteiroAbaixo: return l.inteiro(coluna) < t.n;
     case T::MaiorQue: return l.valor(coluna) > l.valor(t.outra);
     case T::Difere: return l.valor(coluna) != l.valor(t.outra);
-    case T::NaoEncontrado: break;
+    case T::NaoEncontrado:
+    case T::CadaLetra: break;
     }
     return false;
+}
+
+// The findings a check gives: one per character outside the set for
+// CadaLetra, else one when it fails.
+int falhas(const TesteSim &t, const QString &coluna, const SimContexto &ctx, const LinhaVerificacaoSim &l)
+{
+    if (t.tipo != TesteSim::Tipo::CadaLetra)
+        return falha(t, coluna, ctx, l) ? 1 : 0;
+    int n = 0;
+    for (const QChar c : l.texto(coluna))
+        if (!t.texto.contains(c))
+            ++n;
+    return n;
 }
 
 // "{COLUNA}", "{COLUNA:valor}" and "{=}" replaced from the row.
@@ -324,7 +433,8 @@ void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
         while (q.next())
             linhas.emplace_back(q.record());
     }
-    m_linha = 0;
+    if (s.linha != LinhaSecaoSim::Anterior)
+        m_linha = 0;
     if (linhas.empty() && s.semLinhas) {
         const AchadoSim &a = *s.semLinhas;
         achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
@@ -335,7 +445,8 @@ void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
             ++m_linha;
         verificaLinha(s, l);
     }
-    passo();
+    if (s.passo)
+        passo();
 }
 
 void VerificadorSim::verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l)
@@ -351,13 +462,13 @@ void VerificadorSim::verificaLinha(const SecaoVerificacaoSim &s, const LinhaVeri
             item();
         if (r.condicao && !r.condicao(m_ctx, l))
             continue;
-        if (!falha(r.teste, r.coluna, m_ctx, l))
-            continue;
+        const int n = falhas(r.teste, r.coluna, m_ctx, l);
         const QString gravidade = r.gravidadeDoContexto ? r.gravidadeDoContexto(m_ctx) : r.gravidade;
-        achado(gravidade, r.tabela.isEmpty() ? s.tabela : r.tabela, preenche(r.relacao.value_or(s.relacao), r.coluna, l),
-               preenche(r.campo, r.coluna, l), preenche(r.erro, r.coluna, l),
-               preenche(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, l),
-               preenche(r.ocorrencia2.value_or(s.identificacao), r.coluna, l),
-               s.linha == LinhaSecaoSim::Zero ? 0 : m_linha);
+        for (int i = 0; i < n; ++i)
+            achado(gravidade, r.tabela.isEmpty() ? s.tabela : r.tabela,
+                   preenche(r.relacao.value_or(s.relacao), r.coluna, l), preenche(r.campo, r.coluna, l),
+                   preenche(r.erro, r.coluna, l), preenche(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, l),
+                   preenche(r.ocorrencia2.value_or(s.identificacao), r.coluna, l),
+                   s.linha == LinhaSecaoSim::Zero ? 0 : m_linha);
     }
 }

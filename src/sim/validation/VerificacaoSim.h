@@ -36,6 +36,13 @@ class Database;
 class Query;
 }
 
+// The standard messages of the checks ("size" and "range"), and the size text
+// of the kinds that spell it otherwise.
+inline const QString MensagemTamanhoSim = QStringLiteral("Tamanho do Campo Diferente do Especificao Pelo Manual do SIM");
+inline const QString MensagemFaixaSim = QStringLiteral("Campo fora da faixa de abrangência");
+inline const QString MensagemTamanhoManualSim =
+    QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM");
+
 // The row being checked: the section's columns, its derived columns and its
 // look-up answers. A text that holds no number reads as 0, as a null does.
 class LinhaVerificacaoSim {
@@ -82,12 +89,15 @@ struct TesteSim {
         TamanhoMaximo,      // more than n characters
         Preenchido,         // empty text
         Conjunto,           // text does not occur inside texto (empty fails)
+        CadaLetra,          // one finding per character of the text not in texto
+        Contem,             // text does not hold texto
         Codigo,             // text differs from texto
         ComecaCom,          // text does not begin with texto (empty fails)
         SemValor,           // amount not above 0
         SemNumero,          // text without its "0" characters is empty
         Aspas,              // text holds a double quote
         DataNoAno,          // yyyymmdd below yyyy0101 of the competence year
+        DataCompletaNoAno,  // as DataNoAno, or a text not 8 characters long
         AnoDaData,          // first four characters differ from the exercise
         Cpf,
         Cnpj,               // after trimming
@@ -96,6 +106,11 @@ struct TesteSim {
         InscricaoEstadual,  // for the state in column outra
         NaoEncontrado,      // the look-up texto found nothing
         Negativo,           // amount below 0
+        Zero,               // amount equal to 0
+        InteiroIgual,       // integer equal to n
+        InteiroDiferente,   // integer other than n
+        InteiroAcima,       // integer above n
+        InteiroAbaixo,      // integer below n
         MaiorQue,           // amount above the amount of column outra
         Difere,             // amount differs from the amount of column outra
     };
@@ -110,12 +125,15 @@ TesteSim tamanhoMinimo(int n);
 TesteSim tamanhoMaximo(int n);
 TesteSim preenchido();
 TesteSim conjunto(const QString &letras);
+TesteSim cadaLetra(const QString &letras);
+TesteSim contem(const QString &texto);
 TesteSim codigo(const QString &codigo);
 TesteSim comecaCom(const QString &inicio);
 TesteSim semValor();
 TesteSim semNumero();
 TesteSim aspas();
 TesteSim dataNoAno();
+TesteSim dataCompletaNoAno();
 TesteSim anoDaData();
 TesteSim cpf();
 TesteSim cnpj();
@@ -124,6 +142,11 @@ TesteSim uf();
 TesteSim inscricaoEstadual(const QString &colunaUf);
 TesteSim naoEncontrado(const QString &consulta);
 TesteSim negativo();
+TesteSim zero();
+TesteSim inteiroIgual(int n);
+TesteSim inteiroDiferente(int n);
+TesteSim inteiroAcima(int n);
+TesteSim inteiroAbaixo(int n);
 TesteSim maiorQue(const QString &outraColuna);
 TesteSim difere(const QString &outraColuna);
 
@@ -131,6 +154,24 @@ using CondicaoRegraSim = std::function<bool(const SimContexto &, const LinhaVeri
 // Conditions on the window's entity type.
 CondicaoRegraSim seTipoEntidade(int tipo);
 CondicaoRegraSim seTipoEntidadeNao(int tipo);
+// Conditions on the governo's type.
+CondicaoRegraSim seTipoGoverno(int tipo);
+// Conditions on the exercise (SpinEdit1).
+CondicaoRegraSim seExercicioAntes(int ano);
+CondicaoRegraSim seExercicioDesde(int ano);
+CondicaoRegraSim seExercicio(int ano);
+CondicaoRegraSim seExercicioNao(int ano);
+// Conditions on a column of the row: its text equal (or not) to a value, its
+// text occurring inside a set (empty never does), its text holding a text, its
+// integer above n, its text at least n characters long.
+CondicaoRegraSim seTexto(const QString &coluna, const QString &valor);
+CondicaoRegraSim seTextoNao(const QString &coluna, const QString &valor);
+CondicaoRegraSim seConjunto(const QString &coluna, const QString &letras);
+CondicaoRegraSim seContem(const QString &coluna, const QString &texto);
+CondicaoRegraSim seInteiroAcima(const QString &coluna, qint64 n);
+CondicaoRegraSim seTamanhoMinimo(const QString &coluna, int n);
+// Both conditions.
+CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b);
 
 // One check of a kind. Texts are templates: "{COLUNA}" the column's text,
 // "{COLUNA:valor}" its amount as "#,##0.00", "{=}" the tested column's text.
@@ -150,9 +191,15 @@ struct RegraVerificacaoSim {
     bool sobeLinha = false;                // LinhaSecaoSim::NaRegra: LINHA raised before this check
 };
 
-// LINHA of a section's findings: the row's ordinal (from 1), always 0, or a
-// counter raised by the rules marked sobeLinha.
-enum class LinhaSecaoSim { Ordinal, Zero, NaRegra };
+// The common form of a rule: a column, its test, CAMPO and ERRO.
+RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro);
+// A look-up key pair.
+ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
+
+// LINHA of a section's findings: the row's ordinal (from 1), always 0, a
+// counter raised by the rules marked sobeLinha, or the counter as the previous
+// section left it (neither reset nor raised).
+enum class LinhaSecaoSim { Ordinal, Zero, NaRegra, Anterior };
 
 struct SecaoVerificacaoSim {
     QString tabela{};          // TABELA of its findings ("301-Balancete Receita")
@@ -167,6 +214,7 @@ struct SecaoVerificacaoSim {
     LinhaSecaoSim linha = LinhaSecaoSim::Ordinal;
     int itensPorLinha = 0;     // items raised once per row, before its checks
     std::optional<AchadoSim> semLinhas{};   // the finding of a section with no row
+    bool passo = true;         // the step counter advances at the end
     std::vector<RegraVerificacaoSim> regras{};
 };
 

@@ -418,6 +418,45 @@ TEST_F(Elementos, AReadBackBySendTypeWritesOnlyTheRowsOfThatType)
     EXPECT_THROW(ValidaDescricaoSim(semColuna), DescricaoSimInvalida);
 }
 
+TEST_F(Elementos, TheLineStartTheReadBackSendTypeAndADuplicateAsAWarning)
+{
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE SIM_TE997 ADD TPENVIO VARCHAR(1)")));
+    origem(1, "A", 1, "1");
+    origem(2, "A", 1, "2");
+    origem(3, "B", 9, "3");
+    ctx.CnpjEntidadeSim = QStringLiteral("11222333000181");
+    elemento::acrescenta(d.elementos, {elemento::envio()});
+    d.inicioLinha = InicioLinhaSim::CnpjEntidade;
+    d.leituraEnvio = QStringLiteral("M");
+    d.recusas->primaria = TratamentoRecusaSim::Achado;
+    d.recusas->textoPrimaria = QStringLiteral("Registro já Existe no Banco");
+    d.recusas->ocorrenciaPrimaria = OcorrenciaAviso;
+    // A row of another send type of the competence stays out of the file.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TE997 (TE_CODIGO, TE_COMPETENCIA, GOVERNO, TPENVIO) "
+                               "VALUES ('Z', '032019', 3, 'N')"));
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"11222333000181\",201900,\"A\",20190305,\"N\",1.00,201903\r\n"));
+    auto q = t.db().query(QStringLiteral("SELECT OCORRENCIA3, ERRO FROM SIM_ERROS ORDER BY LINHA"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("OCORRENCIA3"), OcorrenciaAviso);
+    EXPECT_EQ(q.text("ERRO"), QStringLiteral("Registro já Existe no Banco"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("OCORRENCIA3"), OcorrenciaErro);
+
+    // The code alone; a step of a tool that leaves Label3 and Label4 alone.
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+    d.inicioLinha = InicioLinhaSim::Codigo;
+    d.origem = nullptr;
+    d.mostraEtapa = false;
+    QStringList rotulos;
+    ctx.mostraStatus = [&rotulos](const QString &s) { rotulos << s; };
+    ctx.mostraPasso = [&rotulos](const QString &s) { rotulos << s; };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",201900,\"A\",20190305,\"N\",1.00,201903\r\n"));
+    EXPECT_TRUE(rotulos.isEmpty());
+}
+
 TEST_F(Elementos, AKeyedLookUpIsReadOnceForTheWholeWriter)
 {
     for (int i = 1; i <= 4; ++i)

@@ -343,3 +343,35 @@ TEST_F(Frame, AKindOfItsOwnSumsRowsOfOneKeyAndSavesUnderItsOwnNameAndRegister)
     EXPECT_EQ(passos, (QStringList{QStringLiteral("inicio 002023"), QStringLiteral("gravados 0"),
                                    QStringLiteral("fim")}));
 }
+
+TEST_F(Frame, AnAccumulatedRowAddsEveryColumnItSums)
+{
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "CREATE TABLE SIM_TA997 (TA_CODIGO VARCHAR(3), TA_A NUMERIC(18,2), TA_B NUMERIC(18,2), TA_C NUMERIC(18,2), "
+        "TA_COMPETENCIA VARCHAR(6))")));
+    origem(1, "A", 1, "10");
+    origem(2, "A", 1, "2.5");
+    origem(3, "B", 1, "1");
+    d.tabela = QStringLiteral("SIM_TA997");
+    d.colunaCompetencia = QStringLiteral("TA_COMPETENCIA");
+    d.leituraPorGoverno = false;
+    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
+        const Currency v = o.money("OR_VALOR");
+        return ColunasSim{{QStringLiteral("TA_CODIGO"), o.text("OR_CODIGO")},
+                          {QStringLiteral("TA_A"), QVariant::fromValue(v)},
+                          {QStringLiteral("TA_B"), QVariant::fromValue(v * 2)},
+                          {QStringLiteral("TA_C"), QVariant::fromValue(v * 3)},
+                          {QStringLiteral("TA_COMPETENCIA"), e.contexto().Competencia}};
+    };
+    // TA_C is neither key nor summed: the first row's value stays.
+    d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("TA_CODIGO")}, QStringLiteral("TA_A"),
+                                              {QStringLiteral("TA_B")}};
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &l) {
+        l.texto(r.text("TA_CODIGO")).valor(r.money("TA_A")).valor(r.money("TA_B")).valor(r.money("TA_C"));
+    };
+    d.valor = nullptr;
+    d.totais.clear();
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))),
+              QByteArray("\"998\",\"027\",\"A\",12.50,25.00,30.00\r\n\"998\",\"027\",\"B\",1.00,2.00,3.00\r\n"));
+}

@@ -214,7 +214,7 @@ TEST_F(SimGeracaoRunTeste, CleanRunConfirmedLocksArchivesTheBlockFilesAndOpensTh
 TEST_F(SimGeracaoRunTeste, AnErrorBeforeTheFirstGateStopsWithTheErrorReportAndNoMark)
 {
     sql("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOTALAO) VALUES (1, 100, 'T1')");
-    sql("INSERT INTO RECEITA_ORC_FONTE VALUES (1, 1, 60)");
+    sql("INSERT INTO RECEITA_ORC_FONTE (ROFCOD, ROFRECEITA, ROFVALOR) VALUES (1, 1, 60)");
     EXPECT_EQ(gera(), SimFimGeracao::Parada);
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_EQ(marca(), QStringLiteral("-"));

@@ -100,7 +100,7 @@ TEST_F(SimVerificacoesTeste, ReceiptsWhoseSourcesDoNotAddUp)
     sql("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOTALAO) VALUES (2, 100, 'T2')");
     sql("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOTALAO) VALUES (3, 100, 'T3')");   // no sources
     for (const char *fonte : {"1, 1, 60", "2, 1, 40", "3, 2, 60", "4, 2, 39.99"})
-        sql(QStringLiteral("INSERT INTO RECEITA_ORC_FONTE VALUES (%1)").arg(QLatin1String(fonte)));
+        sql(QStringLiteral("INSERT INTO RECEITA_ORC_FONTE (ROFCOD, ROFRECEITA, ROFVALOR) VALUES (%1)").arg(QLatin1String(fonte)));
     SimVerificaTaloesReceita(db(), p, janela);
     EXPECT_EQ(descricoes(), QStringList{"Erro|Talões de receita|Fontes||Valor do talão difere do somatório da "
                                         "fontes|T2|T2|0"});

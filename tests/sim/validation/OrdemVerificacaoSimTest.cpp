@@ -1,3 +1,4 @@
+#include "TabelasCadastroFolhaSimFixtureTest.h"
 #include "VerificacaoSimFixtureTest.h"
 
 #include "sim/blocks/EscritoresSim.h"
@@ -10,6 +11,8 @@ namespace {
 
 class OrdemTeste : public VerificacaoTeste {
 protected:
+    OrdemTeste() { testing_support::CompletaTabelasVerificacaoSim(db()); }
+
     // The names of the sections reported as not built, in order.
     QStringList indisponiveis()
     {
@@ -67,20 +70,26 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
     EXPECT_FALSE(titulos.contains(QStringLiteral("Programas de Governo")));
     EXPECT_EQ(titulos.back(), QStringLiteral("Bens Por Notas de Empenhos"));
 
-    // Every section not built that runs is an error; the five built ones and
-    // the six that March skips are not reported.
+    // Every section not built that runs is an error; the built ones and the
+    // six that March skips are not reported.
     const QStringList ausentes = indisponiveis();
-    EXPECT_EQ(ausentes.size(), 51);
-    EXPECT_EQ(ausentes.front(), QStringLiteral("969 ME"));
+    EXPECT_EQ(ausentes.size(), 35);
+    EXPECT_EQ(ausentes.front(), QStringLiteral("902 MO"));
     EXPECT_EQ(ausentes.back(), QStringLiteral("983 BN"));
-    for (const char *construida : {"301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "951 AP por cargo"})
+    for (const char *construida :
+         {"969 ME", "958 FP", "959 AF", "101 GE", "103 OR", "104 UO com 108 UG", "104 UO", "106 CB", "107 CX",
+          "108 UG", "109 OD", "301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "613 PF", "951 AP por cargo",
+          "951 AP", "701 CA", "702 FA", "999 RC"})
         EXPECT_FALSE(ausentes.contains(QString::fromUtf8(construida))) << construida;
-    EXPECT_EQ(ctx.QuantidadeErrosSim, 51);
+    // The unavailable sections and the finding of a competence without a payroll sheet.
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 35 + 1);
 
-    // Six steps of the cross totals, one per other section that ran, one for the
-    // five budget sections skipped, one at the end: ProgressBar1 by 59.
+    // Six steps of the cross totals, one per other section that ran but the
+    // council members and the first pass of the budget units, one for the five
+    // budget sections skipped, one for the office counts not made, one at the
+    // end: ProgressBar1 by 59.
     std::vector<int> esperada{0};
-    for (int passo = 1; passo <= 6 + 13 + 1 + 10 + 32 + 1; ++passo)
+    for (int passo = 1; passo <= 6 + 11 + 1 + 10 + 1 + 32 + 1; ++passo)
         esperada.push_back(passo * 100 / 59);
     EXPECT_EQ(barra1, esperada);
     EXPECT_EQ(label4, QStringLiteral("57/57"));
@@ -92,6 +101,20 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
 
 TEST_F(OrdemTeste, SectionConditions)
 {
+    // A faulty row of every kind whose section runs under a condition, in each
+    // competence the cases use: a section ran when its kind has a finding.
+    for (const char *competencia : {"032024", "012024", "032014"}) {
+        const platform::Params c = {{"COMP", QString::fromLatin1(competencia)}};
+        for (int governo : {1, 2, 3})
+            sql("INSERT INTO SIM_ME969 (ME_COMPETENCIA, GOVERNO, ME_EMAIL) VALUES (:COMP, :GOV, 'x')",
+                {{"COMP", QString::fromLatin1(competencia)}, {"GOV", governo}});
+        sql("INSERT INTO SIM_OR103 (OR_COMPETENCIA, OR_TIPO_DOCUMENTO) VALUES (:COMP, '1')", c);
+        sql("INSERT INTO SIM_UO104 (UO_COMPETENCIA, UO_TIPO_DOCUMENTO) VALUES (:COMP, '1')", c);
+        sql("INSERT INTO SIM_RE201 (RE_COMPETENCIA) VALUES (:COMP)", c);
+        sql("INSERT INTO SIM_PG205 (PG_COMPETENCIA) VALUES (:COMP)", c);
+        sql("INSERT INTO SIM_CA701 (CA_COMPETENCIA) VALUES (:COMP)", c);
+        sql("INSERT INTO SIM_FA702 (FA_COMPETENCIA) VALUES (:COMP)", c);
+    }
     struct Caso {
         int tipoGoverno;
         const char *competencia;
@@ -99,13 +122,17 @@ TEST_F(OrdemTeste, SectionConditions)
         std::set<QString> presentes;
         std::set<QString> ausentes;
     };
+    // TABELA of the findings of each conditional section (as stored, cut to 20).
+    const QString me = "969 - M.Conselho", orgaos = "103-Órgãos", semGestora = "000-Unidades Orçamen",
+                  unidades = "104-Unidade", re = "201-Orçamento Receit", pg = "205-Programas de Gov",
+                  cargos = "951-Agentes Públicos", ca = "701-Cred Adicionais", fa = "702-Fontes Cred";
     const std::vector<Caso> casos = {
-        {1, "032024", 2024, {"969 ME", "103 OR", "104 UO", "701 CA", "702 FA"}, {"201 RE", "951 AP por cargo"}},
-        {2, "032024", 2024, {"969 ME", "106 CB"}, {"103 OR", "104 UO", "701 CA", "702 FA", "201 RE", "951 AP por cargo"}},
-        {1, "012024", 2024, {"201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "951 AP por cargo"}, {}},
-        {2, "012024", 2024, {"951 AP por cargo"}, {"201 RE", "205 PG"}},
-        {3, "012024", 2024, {}, {"951 AP por cargo", "201 RE"}},
-        {1, "032014", 2014, {}, {"969 ME"}},
+        {1, "032024", 2024, {me, orgaos, semGestora, unidades, ca, fa}, {re, pg, cargos}},
+        {2, "032024", 2024, {me}, {orgaos, semGestora, unidades, ca, fa, re, pg, cargos}},
+        {1, "012024", 2024, {re, pg, cargos, ca}, {}},
+        {2, "012024", 2024, {cargos}, {re, pg, ca, orgaos}},
+        {3, "012024", 2024, {me}, {cargos, re, orgaos}},
+        {1, "032014", 2014, {orgaos}, {me}},
     };
     for (const Caso &c : casos) {
         esvaziaAchados();
@@ -114,13 +141,16 @@ TEST_F(OrdemTeste, SectionConditions)
         ctx.Competencia = QString::fromLatin1(c.competencia);
         ctx.Exercicio = c.exercicio;
         ChecaSimSiafic(ctx, db());
-        const QStringList ausentes = indisponiveis();
+        std::set<QString> tabelas;
+        for (const QString &a : achados())
+            tabelas.insert(a.section(u'|', 1, 1));
         for (const QString &n : c.presentes)
-            EXPECT_TRUE(ausentes.contains(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
+            EXPECT_TRUE(tabelas.count(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
         for (const QString &n : c.ausentes)
-            EXPECT_FALSE(ausentes.contains(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
-        // The budget entry title shows whether its sections run or not.
+            EXPECT_FALSE(tabelas.count(n)) << n.toStdString() << " " << c.tipoGoverno << " " << c.competencia;
+        // The titles of the budget entry and of the credits show whether their sections run or not.
         EXPECT_TRUE(titulos.contains(QStringLiteral("Orçamento da Receita")));
+        EXPECT_TRUE(titulos.contains(QStringLiteral("Abertura de Créditos")));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CadastroSim.h"
+#include "CadastroComumSim.h"
 
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
@@ -8,58 +9,12 @@
 
 namespace {
 
-const platform::Query &origemDe(const RegistroSim &r)
-{
-    return *r.origem();
-}
-
-QDate dataDe(const RegistroSim &r, const QString &campo)
-{
-    return origemDe(r).value(campo).toDate();
-}
-
-// An end date goes out only in the month it falls in (the month of its
-// dd/mm/yyyy text against the competence's month); 0 otherwise.
-RegraElementoSim fimNoMes(const QString &campo)
-{
-    return [campo](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-        const QDate fim = dataDe(r, campo);
-        if (fim.isValid() && fim.toString(QStringLiteral("MM")) == e.contexto().mesCompetencia())
-            return DataInteiraSim(fim);
-        return 0;
-    };
-}
-
-RegraElementoSim primeiros40(const QString &campo)
-{
-    return [campo](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-        return origemDe(r).text(campo).left(40);
-    };
-}
-
-// The kind's code and municipality, staged only (the line starts with both).
-std::vector<ElementoSim> cabecalho(const QString &prefixo, const QString &codigo,
-                                   const QString &colunaDocumento = QString())
-{
-    std::vector<ElementoSim> c = elemento::cabecalho(prefixo, codigo);
-    if (!colunaDocumento.isEmpty())
-        c[0].coluna = colunaDocumento;
-    return c;
-}
-
-void junta(std::vector<ElementoSim> &a, std::vector<ElementoSim> b)
-{
-    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
-}
-
-// The history row of the window's governo (per-governo window only).
-void comGoverno(DescricaoRegistroSim &d, const PerfilSim &perfil)
-{
-    if (!perfil.porGoverno)
-        return;
-    d.elementos.push_back(elemento::governo());
-    d.leituraPorGoverno = true;
-}
+using cadastro::cabecalho;
+using cadastro::comGoverno;
+using cadastro::dataDe;
+using cadastro::fimNoMes;
+using cadastro::origemDe;
+using cadastro::recusasDe;
 
 // Older window: a unit of type "02" is not sent by an entity other than the câmara.
 bool unidadeTipo02ForaDaCamara(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade)
@@ -78,14 +33,6 @@ QString unidadesDoGoverno(const SimContexto &ctx, const QString &alias)
 {
     return ctx.TipoGovernoSim == 2 ? alias + QStringLiteral(".UNDSIMINDIVIDUAL = :CAMARA")
                                    : alias + QStringLiteral(".UNDSIMINDIVIDUAL <> :CAMARA");
-}
-
-RecusasSim recusasDe(const QString &tabela, const QString &relacao)
-{
-    RecusasSim r;
-    r.tabela = tabela;
-    r.relacao = relacao;
-    return r;
 }
 
 } // namespace
@@ -121,7 +68,7 @@ DescricaoRegistroSim DescricaoOrgaosOR103(const PerfilSim &)
         });
     };
     d.elementos = cabecalho(QStringLiteral("OR"), QStringLiteral("103"));
-    junta(d.elementos,
+    elemento::acrescenta(d.elementos,
           {elemento::exercicio(QStringLiteral("OR_EXERCICIO")),
            elemento::texto(QStringLiteral("OR_CODIGO_ORGAO"), QStringLiteral("ORGCODIGO")),
            elemento::texto(QStringLiteral("OR_TIPO_UNIDADE"), QStringLiteral("ORGTIPOUNIDADEADM")),
@@ -167,7 +114,7 @@ DescricaoRegistroSim DescricaoUnidadesUO104(const PerfilSim &)
                             {QStringLiteral("PARAM2"), ctx.anoCompetencia().toInt()}}};
     };
     d.elementos = cabecalho(QStringLiteral("UO"), QStringLiteral("104"));
-    junta(d.elementos,
+    elemento::acrescenta(d.elementos,
           {elemento::exercicio(QStringLiteral("UO_EXERCICIO")),
            elemento::texto(QStringLiteral("UO_CODIGO_ORGAO"), QStringLiteral("UNDCODORGAO")),
            elemento::texto(QStringLiteral("UO_CODIGO_UNIDADE"), QStringLiteral("UNDCODIGO")),
@@ -236,7 +183,7 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
         return ConsultaSim{sql, p};
     };
     d.elementos = cabecalho(QStringLiteral("GE"), QStringLiteral("101"), QStringLiteral("GE_TIPO_DOCUEMNTO"));
-    junta(d.elementos,
+    elemento::acrescenta(d.elementos,
           {elemento::exercicio(QStringLiteral("GE_EXERCICIO")),
            elemento::numero(QStringLiteral("GE_CODIGO_UNI_GESTORA"), QStringLiteral("UOGUNIDADEGESTORA")),
            elemento::texto(QStringLiteral("GE_CODIGO_ORGAO"), QStringLiteral("UOGORGAO")),
@@ -247,17 +194,10 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
            elemento::texto(QStringLiteral("GE_EXP_NOMEACAO"), QStringLiteral("GESEXPEDIENTE")),
            elemento::data(QStringLiteral("GE_DATA_INICIO_GESTAO"), QStringLiteral("GESINICIO")),
            elemento::anoMes(QStringLiteral("GE_DATA_REFERENCIA")),
-           elemento::texto(QStringLiteral("GE_NOME"), primeiros40(QStringLiteral("GESNOME"))),
+           elemento::texto(QStringLiteral("GE_NOME"), cadastro::primeiros(QStringLiteral("GESNOME"))),
            elemento::numero(QStringLiteral("GE_DATA_FIM_GESTAO"), fimNoMes(QStringLiteral("GESFINAL"))),
            elemento::texto(QStringLiteral("GE_TIPO_CARGO"), QStringLiteral("GESCARGO")),
-           // 1 when the manager is also an expense authoriser.
-           elemento::numero(QStringLiteral("GE_ORDENADOR"),
-                            [](ExecucaoRegistroSim &e, const RegistroSim &r) {
-                                const QVariantList &o = e.procura(
-                                    QStringLiteral("SELECT FIRST 1 1 FROM UND_ORC_ORD WHERE UOOPESSOA = :PESSOA"),
-                                    {{QStringLiteral("PESSOA"), origemDe(r).value(QStringLiteral("GESCOD"))}});
-                                return QVariant(o.isEmpty() ? 0 : 1);
-                            }),
+           cadastro::ordenador(QStringLiteral("GE_ORDENADOR")),
            elemento::competencia(QStringLiteral("GE_COMPETENCIA")), elemento::envio()});
     comGoverno(d, perfil);
     d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
@@ -331,7 +271,7 @@ DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil)
         return ConsultaSim{sql, p};
     };
     d.elementos = cabecalho(QStringLiteral("UG"), QStringLiteral("108"));
-    junta(d.elementos,
+    elemento::acrescenta(d.elementos,
           {elemento::exercicio(QStringLiteral("UG_EXERCICIO")),
            elemento::numero(QStringLiteral("UG_CODIGO"), QStringLiteral("UOGUNIDADEGESTORA")),
            elemento::texto(QStringLiteral("UG_CODIGO_ORGAO"), QStringLiteral("UOGORGAO")),
@@ -417,7 +357,7 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
         return ConsultaSim{sql, p};
     };
     d.elementos = cabecalho(QStringLiteral("OD"), QStringLiteral("109"));
-    junta(d.elementos,
+    elemento::acrescenta(d.elementos,
           {elemento::exercicio(QStringLiteral("OD_EXERCICIO")),
            elemento::numero(QStringLiteral("OD_COD_UNIDADE_GESTORA"), QStringLiteral("UOGUNIDADEGESTORA")),
            elemento::texto(QStringLiteral("OD_CODIGO_ORGAO"), QStringLiteral("UOGORGAO")),
@@ -429,7 +369,7 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
            elemento::texto(QStringLiteral("OD_EXP_NOMEACAO"), QStringLiteral("UOOEXPEDIENTE")),
            elemento::data(QStringLiteral("OD_DATA_INICIO_GESTAO"), QStringLiteral("UOOINICIO")),
            elemento::anoMes(QStringLiteral("OD_DATA_REFERENCIA")),
-           elemento::texto(QStringLiteral("OD_NOME"), primeiros40(QStringLiteral("UOONOME"))),
+           elemento::texto(QStringLiteral("OD_NOME"), cadastro::primeiros(QStringLiteral("UOONOME"))),
            elemento::numero(QStringLiteral("OD_DATA_FIM_GESTAO"), fimNoMes(QStringLiteral("UOOFINAL"))),
            elemento::texto(QStringLiteral("OD_TIPO_CARGO"), QStringLiteral("UOOCARGO")),
            elemento::competencia(QStringLiteral("OD_COMPETENCIA")), elemento::envio()});

@@ -1,5 +1,8 @@
 #include "DocumentosDespesaSim.h"
 
+#include "platform/Database.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
+
 #include <stdexcept>
 
 PerfilSim PerfilSim::de(const SimContexto &ctx)
@@ -111,4 +114,83 @@ DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const 
     d.forma = FormaEscritorSim::B;
     d.destino = DestinoArquivoSim::Saida;
     return d;
+}
+
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
+{
+    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
+                                      {{QStringLiteral("N"), numero}});
+    if (l.isEmpty())
+        return std::nullopt;
+    return l[0].toInt();
+}
+
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo)
+{
+    using namespace elemento;
+    return {exercicio(prefixo + QStringLiteral("_EXERCICIO")),
+            texto(prefixo + QStringLiteral("_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+            texto(prefixo + QStringLiteral("_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+            numero(prefixo + QStringLiteral("_DATA_EMPENHO"),
+                   [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                       if (const auto staged = DataEmpenhoStagedSim(e, r.campo(QStringLiteral("EMPNUMERO"))))
+                           return *staged;
+                       return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
+                   }),
+            texto(prefixo + QStringLiteral("_EMPENHO"), QStringLiteral("EMPNUMERO"))};
+}
+
+QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
+{
+    if (!perfil.porGoverno)
+        return {};
+    return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON %1.EMPORGAO || %1.EMPUNIDADE = UFS.UNDCODORGAO || "
+                          "UFS.UNDCODIGO AND UFS.UNDSIMINDIVIDUAL = :PGOVUFS")
+        .arg(alias);
+}
+
+namespace {
+Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const char *comparacao)
+{
+    const SimContexto &ctx = e.contexto();
+    const QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
+                                       "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
+                            .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
+        + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+    return Currency::fromVariant(e.banco().scalar(sql, p));
+}
+} // namespace
+
+ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t)
+{
+    const SimContexto &ctx = e.contexto();
+    QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(t.colunaSim, t.tabela)
+        + CompetenciaAteSim(t.colunaCompetencia);
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral(" AND GOVERNO = :GOV");
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    }
+    return {somaContabil(e, t, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaContabil(e, t, "<=")};
+}
+
+namespace {
+QString comZeros(int largura, const QVariant &numero)
+{
+    const QString texto = numero.isNull() ? QString() : numero.toString().trimmed();
+    return texto.rightJustified(largura, u'0');
+}
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+} // namespace
+
+TextosContaSim TextosContaDespesaSim(const QVariant &banco, const QVariant &agencia, const QVariant &agenciaDv,
+                                     const QVariant &conta, const QVariant &contaDv)
+{
+    return {comZeros(4, banco), comZeros(5, agencia) + texto(agenciaDv), comZeros(9, conta) + texto(contaDv)};
 }

@@ -6,6 +6,8 @@
 #include "sim/core/EscritorRegistroSim.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 // Which writer a kind is described for: the competence's exercise and the window.
 struct PerfilSim {
@@ -47,3 +49,44 @@ DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const Pe
 // A writer description with the frame settings of the kind: file, register,
 // display, table, counters, read-back key and the governo rules.
 DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil);
+
+// NE_DATA_EMPENHO of the first SIM_NE601 row of the commitment number (any
+// competence, unit or governo); nothing when none is staged.
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
+
+// The commitment columns of the documents that follow a commitment (annulments,
+// reversals, invoices): <KK>_EXERCICIO, <KK>_CODIGO_ORGAO, <KK>_CODIGO_UNIDADE,
+// <KK>_DATA_EMPENHO (the date staged in SIM_NE601 for the number, else EMPDATA)
+// and <KK>_EMPENHO, from the source fields EMPORGAO, EMPUNIDADE, EMPDATA and
+// EMPNUMERO.
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
+
+// Per governo, the join that keeps the documents of the governo's units, the
+// commitment under the alias given (binds :PGOVUFS); empty for the older
+// window, which filters per row.
+QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias = QStringLiteral("E"));
+
+// The control totals of a kind of commitment documents. The accounting side
+// sums `soma` over `origem` (FROM and joins reaching EMPENHO) joined with the
+// window's units, by the month of colunaData: the competence month
+// (SOMAVARNEO) and the months up to it (TOTVARNEO). The SIM side sums colunaSim
+// of the kind's table over the competence's year up to its month (TOTSIM), per
+// governo the governo's rows.
+struct TotaisDocumentoSim {
+    QString soma;               // "SUM(EMAVALOR)"
+    QString origem;             // "FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"
+    QString colunaData;         // "EMADATA"
+    QString tabela;             // "SIM_AE606"
+    QString colunaSim;          // "AE_VALOR_NOTA_ANULADO"
+    QString colunaCompetencia;  // "AE_COMPETENCIA"
+};
+ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais);
+
+// The bank texts of an account: bank "0000", agency "00000" + its check digit,
+// account "000000000" + its check digit (a null or empty number is all zeros,
+// a longer one comes back as it is; a null check digit is empty).
+struct TextosContaSim {
+    QString banco, agencia, conta;
+};
+TextosContaSim TextosContaDespesaSim(const QVariant &banco, const QVariant &agencia, const QVariant &agenciaDv,
+                                     const QVariant &conta, const QVariant &contaDv);

@@ -27,6 +27,8 @@ QVariant primeiro(const QVariantList &linha, int i)
 
 // --- Source ---------------------------------------------------------------
 
+// PESCIDADE is text holding the city's CIDADECOD; a text that is no code
+// (a town typed by name) names no city instead of failing the whole select.
 ConsultaSim origemEmpenhos(const SimContexto &ctx)
 {
     const QString filtro = CondicaoUnidadeSim(ctx, QStringLiteral("U"));
@@ -36,7 +38,8 @@ ConsultaSim origemEmpenhos(const SimContexto &ctx)
                            "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
                            "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
                            "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
-                           "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE "
+                           "LEFT JOIN CIDADE C ON C.CIDADECOD = IIF(TRIM(P.PESCIDADE) SIMILAR TO '[0-9]{1,9}', "
+                           "TRIM(P.PESCIDADE), NULL) "
                            "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
                            "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
                            "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO "
@@ -319,44 +322,7 @@ std::optional<AchadoSim> recusaEmpenho(ExecucaoRegistroSim &e, const ColunasSim 
                      e.contador()};
 }
 
-// The accounting side: the month's (or the months' up to it) commitments of the window's units.
-Currency somaEmpenhos(ExecucaoRegistroSim &e, const char *comparacao)
-{
-    const SimContexto &ctx = e.contexto();
-    QString sql = QStringLiteral("SELECT SUM(EMPVALOR) FROM EMPENHO, UNIDADEORCAMENTARIA "
-                                 "WHERE EXTRACT(MONTH FROM EMPDATA) %1 :MES "
-                                 "AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO AND ")
-                      .arg(QLatin1String(comparacao));
-    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-    sql += CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
-    if (ctx.PorGoverno)
-        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
-    return Currency::fromVariant(e.banco().scalar(sql, p));
-}
-
-ComparacaoSim comparacaoEmpenhos(ExecucaoRegistroSim &e)
-{
-    const SimContexto &ctx = e.contexto();
-    QString sql = QStringLiteral("SELECT SUM(NE_VALOR_EMPENHO) FROM SIM_NE601 WHERE ")
-        + CompetenciaAteSim(QStringLiteral("NE_COMPETENCIA"));
-    platform::Params p = CompetenciaAteParametrosSim(ctx);
-    if (ctx.PorGoverno) {
-        sql += QStringLiteral(" AND GOVERNO = :GOV");
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    }
-    return {somaEmpenhos(e, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaEmpenhos(e, "<=")};
-}
-
 } // namespace
-
-std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
-{
-    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
-                                      {{QStringLiteral("N"), numero}});
-    if (l.isEmpty())
-        return std::nullopt;
-    return l[0].toInt();
-}
 
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp)
 {
@@ -485,7 +451,11 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     d.recusaDetalhada = [](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &c, const QString &texto,
                            int) { return recusaEmpenho(x, c, texto); };
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
-    d.comparacao = comparacaoEmpenhos;
+    d.comparacao = [](ExecucaoRegistroSim &x) {
+        return ComparacaoDocumentoSim(x, {QStringLiteral("SUM(EMPVALOR)"), QStringLiteral("FROM EMPENHO"),
+                                          QStringLiteral("EMPDATA"), QStringLiteral("SIM_NE601"),
+                                          QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("NE_COMPETENCIA")});
+    };
     return d;
 }
 

@@ -15,10 +15,6 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil);
 void NE2018Click(SimContexto &ctx, platform::Database &db);
 
-// NE_DATA_EMPENHO of the first SIM_NE601 row of the commitment number (any
-// competence, unit or governo); nothing when none is staged.
-std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
-
 // A nature with an accounting event, or one of the natures 449051, 449052,
 // 449061, 469071 and 469171, needs its accounting-plan account.
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp);

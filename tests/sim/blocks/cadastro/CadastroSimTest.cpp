@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "../EscritorSimFixtureTest.h"
+#include "CadastroTeste.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -17,23 +17,11 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-struct Registro {
-    QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, governo;
-    bool operator==(const Registro &) const = default;
-};
-
 struct Achado {
     QString tabela, relacao, erro, ocorrencia1, ocorrencia2;
     int linha;
     bool operator==(const Achado &) const = default;
 };
-
-std::ostream &operator<<(std::ostream &os, const Registro &r)
-{
-    return os << '{' << r.codarq.toStdString() << ',' << r.arquivo.toStdString() << ',' << r.nome.toStdString()
-              << ',' << r.bloco.toStdString() << ',' << r.ordem.toStdString() << ',' << r.linhas.toStdString() << ','
-              << r.somatorio.toStdString() << ',' << r.governo.toStdString() << '}';
-}
 
 std::ostream &operator<<(std::ostream &os, const Achado &a)
 {
@@ -41,25 +29,10 @@ std::ostream &operator<<(std::ostream &os, const Achado &a)
               << ',' << a.ocorrencia1.toStdString() << ',' << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
 }
 
-class Cadastro : public EscritorSimTeste {
+using Registro = RegistroArquivo;
+
+class Cadastro : public CadastroTeste {
 protected:
-    Cadastro()
-    {
-        ctx.GovernoCamaraSim = 2;
-        ctx.mostraProgressoGeral = [this](int p) { barraGeral = p; };
-    }
-
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS ORDER BY CODARQ, GOVERNO"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("GOVERNO")});
-        return r;
-    }
-
     std::vector<Achado> achados()
     {
         std::vector<Achado> r;
@@ -72,27 +45,6 @@ protected:
                          q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
         }
         return r;
-    }
-
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
-    int linhasDe(const char *tabela)
-    {
-        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).toInt();
-    }
-
-    // The older window's context (exercises before 2023).
-    void janelaAnterior(int tipoEntidade)
-    {
-        ctx.PorGoverno = false;
-        ctx.TipoEntidadeSim = tipoEntidade;
-    }
-    // The per-governo window for governo g of type tipo.
-    void governo(int g, int tipo)
-    {
-        ctx.PorGoverno = true;
-        ctx.GovernoAtual = g;
-        ctx.TipoGovernoSim = tipo;
-        ctx.TipoEntidadeSim = tipo;
     }
 
     void orgaos()
@@ -211,7 +163,6 @@ protected:
     }
 
     ScriptedPrompt prompt;
-    int barraGeral = -1;
 };
 
 const QByteArray orEsperado = "\"103\",\"027\",202300,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\","
@@ -584,19 +535,7 @@ TEST_F(Cadastro, ThePerGovernoRunOfAPrefeituraFindsTheFiveWriters)
     orgaos();
     exec("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('03', '012023')");
     gestores();
-    CondicoesOrdemSim c;
-    c.tipoEntidade = 1;
-    c.tipoGoverno = 1;
-    ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
-    for (const char *b : {"OR103", "UO104", "GE101", "UG108", "OD109"}) {
-        EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
-        EXPECT_EQ(t.db()
-                      .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = :E"),
-                              {{QStringLiteral("E"), MensagemGeradorIndisponivel(QString::fromLatin1(b))}})
-                      .toInt(),
-                  0)
-            << b;
-    }
+    executaOrdemComEscritores(1, 1, {"OR103", "UO104", "GE101", "UG108", "OD109"});
     EXPECT_EQ(arquivo("OR202305.BAS"), orEsperado);
     EXPECT_EQ(arquivo("GE202305.BAS"), geMaria + geJoaoMaio);
 }

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
-#include "../EscritorSimFixtureTest.h"
+#include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-class Empenhos : public EscritorSimTeste {
+class Empenhos : public DocumentoDespesaTeste {
 protected:
     Empenhos()
     {
@@ -112,21 +112,6 @@ protected:
             r.push_back({q.text("OCORRENCIA3"), q.text("RELACAO"), q.text("ERRO"), q.text("OCORRENCIA1"),
                          q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
         }
-        return r;
-    }
-    struct Registro {
-        QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, somaVarneo, totSim, totVarneo, governo;
-        bool operator==(const Registro &) const = default;
-    };
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("SOMAVARNEO"), q.text("TOTSIM"),
-                         q.text("TOTVARNEO"), q.text("GOVERNO")});
         return r;
     }
 
@@ -371,6 +356,22 @@ TEST_F(Empenhos, ACreditorWithoutCityStopsTheRunKeepingTheRowsBefore)
     EXPECT_FALSE(existe(QStringLiteral("NE201903.DCD")));
     EXPECT_TRUE(registros().empty());
     EXPECT_EQ(ctx.PassoSim, 0);
+}
+
+TEST_F(Empenhos, ATownTypedByNameNamesNoCityAndTheCodeWithBlanksStillDoes)
+{
+    janela(false, 2019);
+    ordenador("02", "01", 20000101, "11111111111");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCIDADE, PESUF, PESCEP) "
+         "VALUES (8, 'FORNECEDOR DA CIDADE POR NOME', 1, '11222333000181', 'FORTALEZA', 'CE', '60010000')");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCIDADE, PESUF, PESCEP) "
+         "VALUES (9, 'FORNECEDOR DO CODIGO COM BRANCOS', 1, '11222333000181', ' 01 ', 'CE', '60010000')");
+    empenho(1, "0001", "03-05", "33903900", "10", 8);
+    empenho(2, "0002", "03-05", "33903900", "10", 9);
+    gera();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 2);
+    EXPECT_EQ(staged("0001", "NE_CIDADE_CREDOR"), QString());
+    EXPECT_EQ(staged("0002", "NE_CIDADE_CREDOR"), QStringLiteral("FORTALEZA"));
 }
 
 TEST_F(Empenhos, ADuplicateCommitmentIsRefusedAndWrittenOnce)

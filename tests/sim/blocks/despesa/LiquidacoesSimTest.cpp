@@ -3,7 +3,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "../EscritorSimFixtureTest.h"
+#include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-class Liquidacoes : public EscritorSimTeste {
+class Liquidacoes : public DocumentoDespesaTeste {
 protected:
     Liquidacoes()
     {
@@ -27,12 +27,6 @@ protected:
         exec("INSERT INTO NATUREZADESPESA (NATCOD) VALUES ('44905200')");
     }
 
-    void janela(bool porGoverno, const char *competencia)
-    {
-        ctx.PorGoverno = porGoverno;
-        ctx.Competencia = QString::fromLatin1(competencia);
-        ctx.Exercicio = ctx.anoCompetencia().toInt();
-    }
     void empenho(int cod, const char *numero, const char *unidade, const char *modalidade, const char *data,
                  const char *valor)
     {
@@ -107,36 +101,6 @@ protected:
         return r;
     }
 
-    struct Achado {
-        QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
-        int linha;
-        bool operator==(const Achado &) const = default;
-    };
-    std::vector<Achado> achados()
-    {
-        std::vector<Achado> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"),
-                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        return r;
-    }
-    struct Registro {
-        QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, somaVarneo, totSim, totVarneo, governo;
-        bool operator==(const Registro &) const = default;
-    };
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("SOMAVARNEO"), q.text("TOTSIM"),
-                         q.text("TOTVARNEO"), q.text("GOVERNO")});
-        return r;
-    }
 };
 
 TEST_F(Liquidacoes, OlderWindowStagesPayrollOrdinaryAndRemainsToPayWithTheirTotals)

@@ -1,0 +1,59 @@
+#pragma once
+// The detail rows of a registry window (rows by fund source of a forecast or
+// an appropriation): their own grid, entry group and five buttons. While a
+// row is inserted or edited the master window's panel is locked through
+// aoMudarEstado; each change is applied to the database at once.
+#include "CadastroBase.h"
+
+#include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+class QTableView;
+
+namespace registries {
+
+class ModeloGrade;
+
+class EditorDetalhe : public QWidget {
+public:
+    EditorDetalhe(platform::Database &db, const QString &tabela, std::vector<ColunaGrade> grade, QWidget *parent = nullptr);
+    ~EditorDetalhe() override;
+
+    platform::RowSet &dados() { return m_dados; }
+    // Reads the rows of the statement (the master's current row).
+    void abre(const QString &sql, const QVariantMap &parametros);
+    void releia();
+
+    QTableView *Grade = nullptr;
+    QGroupBox *GrupoEntrada = nullptr;
+    QPushButton *btnIncluir = nullptr, *btnAlterar = nullptr, *btnExcluir = nullptr, *btnSalvar = nullptr,
+                *btnCancelar = nullptr;
+
+    QString perguntaExcluir;
+    bool perguntaSalvar = false;
+    // The rows' edits: carrega shows the current row, grava writes the edits
+    // into the row being saved, foca puts the focus on the first edit.
+    std::function<void()> carrega, grava, focaInclusao, focaAlteracao;
+    std::function<void()> aoIncluir;          // values of a new row
+    std::function<void()> checa;              // before the post; refuses by a silent abort
+    std::function<void()> aposGravar, aposExcluir;
+    std::function<void(bool editando)> aoMudarEstado;
+    // The buttons' rights (empty: granted).
+    std::function<void(const QString &botao)> exigeDireito;
+
+    void incluir();
+    void alterar();
+    void excluir();
+    void salvar();
+    void cancelar();
+    void atualizaBotoes();
+
+private:
+    platform::RowSet m_dados;
+    std::vector<ColunaGrade> m_grade;
+    ModeloGrade *m_modelo = nullptr;
+};
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Commitment annulments (kind 606, AE<YYYY><MM>.DCD), liquidation reversals
+// (610, EL) and payment reversals (611, EG) of both SIM windows: one staged
+// row per document of the month, with the commitment's columns, and one file.
+// The annulments register their control totals also in a month without one.
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
+class RegistroEscritoresSim;
+
+DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil);
+DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil);
+DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil);
+
+void AE606Click(SimContexto &ctx, platform::Database &db);
+void EL610Click(SimContexto &ctx, platform::Database &db);
+void eg2010Click(SimContexto &ctx, platform::Database &db);
+
+// AE606, EL610 and eg2010.
+void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro);

@@ -1,0 +1,19 @@
+#pragma once
+// Extra-budget expenses (kind 614, XD<YYYY><MM>.DCD): the month's payments out
+// of extra-budget accounts and payments of remains to pay with their bank data,
+// merged by bank data within the competence; and their reversals (615, XE),
+// each sent once with the bank data of the expense it reverses. Both windows;
+// the layouts of 2010, 2011-2015 and from 2016 by the profile.
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
+class RegistroEscritoresSim;
+
+DescricaoRegistroSim DescricaoDespesasExtraXD614(const PerfilSim &perfil);
+DescricaoRegistroSim DescricaoEstornosDespesaExtraXE615(const PerfilSim &perfil);
+
+// XD2011 and XD2010 (the profile picks the layout).
+void XD2011Click(SimContexto &ctx, platform::Database &db);
+void B615Click(SimContexto &ctx, platform::Database &db);
+
+// XD2011, XD2010 and B615.
+void RegistraEscritoresDespesasExtra(RegistroEscritoresSim &registro);

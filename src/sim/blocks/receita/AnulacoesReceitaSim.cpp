@@ -1,0 +1,416 @@
+#include "AnulacoesReceitaSim.h"
+
+#include "sim/core/SimRotinas.h"
+
+namespace {
+
+const QString Erro = OcorrenciaErro;
+const QString Aviso = OcorrenciaAviso;
+// Every finding of the staging passes carries this row number.
+const int LinhaAchados = 100;
+
+QString c(const char *nome) { return QString::fromLatin1(nome); }
+
+enum Passo { Anulacoes = 1, Deducoes = 2 };
+
+ElementoSim calculado(const QString &coluna)
+{
+    return elemento::gravado(
+        elemento::texto(coluna, [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(QString()); }));
+}
+
+QString texto(const QVariantList &linha, int i)
+{
+    return linha.isEmpty() || linha[i].isNull() ? QString() : linha[i].toString();
+}
+
+QVariant valorDe(const ColunasSim &colunas, const QString &nome)
+{
+    for (const auto &coluna : colunas)
+        if (coluna.first == nome)
+            return coluna.second;
+    return {};
+}
+
+bool municipio093(const SimContexto &ctx) { return ctx.CodigoMunicipio == QLatin1String("093"); }
+
+// --- per governo ---------------------------------------------------------------
+
+// One row per annulment of the month and source of the annulled receipt, for
+// the governo's units; then the month's annulled FUNDEB deductions with their
+// first annulment.
+const QString selecaoAnulacoes = QStringLiteral(
+    "SELECT 1 AS PASSO, A.ROACOD, F.ROFCOD, R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, A.ROADATA, "
+    "A.ROAVALOR, A.ROAJUSTIFICATIVA, F.ROFFONTE, F.ROFVALOR, S.FONVINCULACAO, S.FONESPECIFICACAO, "
+    "CAST(NULL AS NUMERIC(18,2)) AS MBAVALOR "
+    "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON A.ROARECEITAORC = R.REOCOD "
+    "JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD JOIN FONTERECURSO S ON S.FONCOD = F.ROFFONTE "
+    "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+    "WHERE EXTRACT(MONTH FROM A.ROADATA) = :MES AND U.UNDSIMINDIVIDUAL = :GOV");
+
+const QString movimentosDeducaoAnulada = QStringLiteral(
+    "FROM MOV_BANCO M WHERE M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND "
+    "M.MBARECEITAORCANULACAO IS NOT NULL AND M.MBACONTACREDITO IS NULL AND EXTRACT(MONTH FROM M.MBADATALANCA) ");
+
+const QString selecaoDeducoes = QStringLiteral(
+    "SELECT 2, M.MBACOD, CAST(NULL AS INTEGER), R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, "
+    "A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, CAST(NULL AS VARCHAR(10)), CAST(NULL AS NUMERIC(18,2)), "
+    "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(9)), M.MBAVALOR "
+    "FROM MOV_BANCO M LEFT JOIN RECEITA_ORC_ANULACAO A ON A.ROACOD = (SELECT FIRST 1 A2.ROACOD "
+    "FROM RECEITA_ORC_ANULACAO A2 JOIN RECEITA_ORC R2 ON A2.ROARECEITAORC = R2.REOCOD "
+    "WHERE R2.REOCOD = M.MBARECEITAORCANULACAO ORDER BY A2.ROACOD) "
+    "LEFT JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
+    "WHERE M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND M.MBARECEITAORCANULACAO IS NOT NULL AND "
+    "M.MBACONTACREDITO IS NULL AND EXTRACT(MONTH FROM M.MBADATALANCA) = :MES");
+
+ConsultaSim origemAT(const SimContexto &ctx)
+{
+    QString sql = selecaoAnulacoes;
+    if (ctx.TipoGovernoSim == 1)
+        sql += QStringLiteral(" UNION ALL ") + selecaoDeducoes;
+    return {sql + QStringLiteral(" ORDER BY 1, 2, 3"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("GOV"), ctx.GovernoAtual}}};
+}
+
+int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
+
+// The first receipt sent by the governo that matches the condition.
+const QVariantList &enviado(ExecucaoRegistroSim &e, const QString &colunas, const QString &condicao,
+                            platform::Params p)
+{
+    p.emplace_back(QStringLiteral("GOV"), e.contexto().GovernoAtual);
+    return e.procura(QStringLiteral("SELECT FIRST 1 ") + colunas
+                         + QStringLiteral(" FROM SIM_TR401 WHERE GOVERNO = :GOV AND ") + condicao
+                         + QStringLiteral(" ORDER BY TR_COMPETENCIA, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, "
+                                          "TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_DATA_TALAO, TR_GRUPO_FONTE, "
+                                          "TR_ESPECIFICA_FONTE"),
+                     p);
+}
+
+void comuns(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    r.define(c("AT_NUMERO_TALAO_ANULADO"), r.campo(c("REOTALAO")));
+    r.define(c("AT_DATA_ANULACAO_TALAO"), DataInteiraSim(r.valorCampo(c("ROADATA"))));
+    r.define(c("AT_MODALIDADE"), c("T"));
+    r.define(c("AT_HISTORICO"), RemoveCaracteresInvalidos(r.campo(c("ROAJUSTIFICATIVA"))));
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(r.campo(c("REOTALAO")));
+}
+
+void calculaAnulacao(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const SimContexto &ctx = e.contexto();
+    comuns(e, r);
+    const QString talao = r.campo(c("REOTALAO"));
+    QString grupo = r.campo(c("FONVINCULACAO"));
+    QString especificacao = r.campo(c("FONESPECIFICACAO"));
+    if (ctx.Exercicio >= 2019) {
+        const FonteSim &f = e.fonte(r.campo(c("ROFFONTE")));
+        grupo = f.grupo;
+        especificacao = f.especificacao;
+    }
+    const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
+    const QString rubrica = classificacao.left(12);
+    r.define(c("AT_CODIGO_RUBRICA"), rubrica);
+    r.define(c("AT_CD_RUBRICA_COM"), classificacao.mid(12, 3));
+    const QVariantList &unidade = enviado(e, QStringLiteral("TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE"),
+                                          QStringLiteral("TR_NUMERO_TALAO = :TALAO"), {{c("TALAO"), talao}});
+    const QString orgao = texto(unidade, 0);
+    const QString codigoUnidade = texto(unidade, 1);
+    r.define(c("AT_CODIGO_ORGAO"), orgao);
+    r.define(c("AT_CODIGO_UNIDADE"), codigoUnidade);
+    // One municipality sends the annulment under the sent receipt's source.
+    if (municipio093(ctx)
+        && enviado(e, c("1"),
+                   QStringLiteral("TR_CODIGO_RUBRICA = :RUBRICA AND TR_NUMERO_TALAO = :TALAO AND "
+                                  "TR_GRUPO_FONTE = :GRUPO AND TR_ESPECIFICA_FONTE = :ESPECIFICACAO"),
+                   {{c("RUBRICA"), rubrica}, {c("TALAO"), talao}, {c("GRUPO"), grupo},
+                    {c("ESPECIFICACAO"), especificacao}})
+               .isEmpty()) {
+        const QVariantList &fonte =
+            enviado(e, QStringLiteral("TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE"),
+                    QStringLiteral("TR_CODIGO_RUBRICA = :RUBRICA AND TR_NUMERO_TALAO = :TALAO"),
+                    {{c("RUBRICA"), rubrica}, {c("TALAO"), talao}});
+        grupo = texto(fonte, 0);
+        especificacao = texto(fonte, 1);
+    }
+    r.define(c("AT_GRUPO_FONTE"), grupo);
+    r.define(c("AT_ESPECIFICA_FONTE"), especificacao);
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(Currency::fromVariant(r.valorCampo(c("ROFVALOR")))));
+    const QString complemento = texto(
+        enviado(e, c("TR_COMP_FONTE"),
+                QStringLiteral("TR_CODIGO_ORGAO = :ORGAO AND TR_CODIGO_UNIDADE = :UNIDADE AND TR_NUMERO_TALAO = :TALAO "
+                               "AND TR_GRUPO_FONTE = :GRUPO AND TR_ESPECIFICA_FONTE = :ESPECIFICACAO"),
+                {{c("ORGAO"), orgao}, {c("UNIDADE"), codigoUnidade}, {c("TALAO"), talao}, {c("GRUPO"), grupo},
+                 {c("ESPECIFICACAO"), especificacao}}),
+        0);
+    r.define(c("AT_COMP_FONTE"), complemento.isEmpty() ? c("0000") : complemento);
+}
+
+// An annulled FUNDEB deduction: the deduction receipt sent, of any governo and competence.
+void calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    e.contexto().status(QStringLiteral("Anulação de Talões de Receita Dedutora"));
+    comuns(e, r);
+    const QVariantList &t = e.procura(
+        QStringLiteral("SELECT FIRST 1 TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_GRUPO_FONTE, "
+                       "TR_ESPECIFICA_FONTE, TR_DATA_TALAO, TR_CD_RUBRICA_COM, TR_COMP_FONTE FROM SIM_TR401 "
+                       "WHERE TR_CODIGO_RUBRICA STARTING WITH '9' AND TR_NUMERO_TALAO = :TALAO "
+                       "ORDER BY TR_COMPETENCIA, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, "
+                       "TR_CD_RUBRICA_COM, TR_DATA_TALAO, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE"),
+        {{c("TALAO"), r.campo(c("REOTALAO"))}});
+    const char *colunas[] = {"AT_CODIGO_ORGAO",     "AT_CODIGO_UNIDADE", "AT_CODIGO_RUBRICA", "AT_GRUPO_FONTE",
+                             "AT_ESPECIFICA_FONTE", "",                  "AT_CD_RUBRICA_COM", "AT_COMP_FONTE"};
+    for (int i = 0; i < 8; ++i)
+        if (*colunas[i])
+            r.define(c(colunas[i]), texto(t, i));
+    r.define(c("AT_DATA_TALAO_ANULADO"), t.isEmpty() || t[5].isNull() ? 0 : t[5].toInt());
+    r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(-Currency::fromVariant(r.valorCampo(c("MBAVALOR")))));
+}
+
+bool calculaAT(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (passoDe(r) == Deducoes)
+        calculaDeducao(e, r);
+    else
+        calculaAnulacao(e, r);
+    return true;
+}
+
+std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &colunas,
+                                  const QString &mensagem, int)
+{
+    const auto v = [&](const char *coluna) { return TextoColunaSim(colunas, c(coluna)); };
+    const QString talao = origem.text(c("REOTALAO"));
+    const QString tabela = QStringLiteral("402-Anulação Talão");
+    const bool deducao = origem.value(c("PASSO")).toLongLong() == Deducoes;
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        if (deducao)
+            return AchadoSim{Aviso, tabela, QStringLiteral("Talão"), QStringLiteral("Chave"),
+                             QStringLiteral("Talão anulado não localizado na tabela de Talões de Receita orçamentária"),
+                             talao,
+                             QStringList{v("AT_CODIGO_ORGAO"), v("AT_CODIGO_UNIDADE"), v("AT_CODIGO_RUBRICA"),
+                                         v("AT_GRUPO_FONTE"), v("AT_ESPECIFICA_FONTE")}
+                                 .join(u'-'),
+                             LinhaAchados};
+        return AchadoSim{Erro, tabela, QStringLiteral("Talão"), QString(),
+                         QStringLiteral("Talão anulado não localizado na tabela de Talões de Receita orçamentária"),
+                         talao, talao, LinhaAchados};
+    case RecusaSim::ChavePrimaria:
+        if (!deducao && municipio093(e.contexto())) {
+            // The annulled value adds to the row stored for this receipt and source.
+            e.banco().exec(QStringLiteral("UPDATE SIM_AT402 SET AT_VALOR_ANULADO = AT_VALOR_ANULADO + :VALOR "
+                                          "WHERE GOVERNO = :GOV AND AT_COMPETENCIA = :COMPETENCIA AND "
+                                          "AT_CODIGO_RUBRICA = :RUBRICA AND AT_NUMERO_TALAO_ANULADO = :TALAO AND "
+                                          "AT_GRUPO_FONTE = :GRUPO AND AT_ESPECIFICA_FONTE = :ESPECIFICACAO"),
+                           {{c("VALOR"), valorDe(colunas, c("AT_VALOR_ANULADO"))},
+                            {c("GOV"), e.contexto().GovernoAtual},
+                            {c("COMPETENCIA"), v("AT_COMPETENCIA")},
+                            {c("RUBRICA"), v("AT_CODIGO_RUBRICA")},
+                            {c("TALAO"), v("AT_NUMERO_TALAO_ANULADO")},
+                            {c("GRUPO"), v("AT_GRUPO_FONTE")},
+                            {c("ESPECIFICACAO"), v("AT_ESPECIFICA_FONTE")}});
+            return std::nullopt;
+        }
+        return AchadoSim{Aviso, tabela, QStringLiteral("Anulação Talão"), QString(),
+                         QStringLiteral("Registro já Existe no Banco"), talao, talao, LinhaAchados};
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{Erro, tabela, QStringLiteral("Anulação Talão"), QString(), mensagem, talao, talao, LinhaAchados};
+}
+
+// The accounting side: the annulments of the governo's receipts in the month
+// (or the year up to it), less the annulled deductions for the prefeitura's governo.
+Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
+{
+    const SimContexto &ctx = e.contexto();
+    const platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
+                             {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    const auto soma = [&](const QString &sql, const platform::Params &params) {
+        const QVariantList &r = e.procura(sql, params);
+        return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
+    };
+    Currency total = soma(QStringLiteral("SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON "
+                                         "A.ROARECEITAORC = R.REOCOD JOIN UNIDADEORCAMENTARIA U ON "
+                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+                                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND EXTRACT(MONTH FROM A.ROADATA) ")
+                              + comparacao + QStringLiteral(" :MES"),
+                          p);
+    if (ctx.TipoGovernoSim == 1)
+        total -= soma(QStringLiteral("SELECT SUM(M.MBAVALOR) ") + movimentosDeducaoAnulada + comparacao
+                          + QStringLiteral(" :MES"),
+                      {p[0]});
+    return total;
+}
+
+ComparacaoSim comparacaoAT(ExecucaoRegistroSim &e)
+{
+    const SimContexto &ctx = e.contexto();
+    // The SIM side of the competence's year up to its month.
+    const QVariantList &sim = e.procura(
+        QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE GOVERNO = :GOV AND "
+                       "SUBSTRING(AT_COMPETENCIA FROM 3 FOR 4) = :ANO AND SUBSTRING(AT_COMPETENCIA FROM 1 FOR 2) <= :MES"),
+        {{QStringLiteral("GOV"), ctx.GovernoAtual},
+         {QStringLiteral("ANO"), ctx.anoCompetencia()},
+         {QStringLiteral("MES"), ctx.mesCompetencia()}});
+    return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
+            contabil(e, QStringLiteral("<="))};
+}
+
+// The staged columns both windows fill, in insert order.
+std::vector<ElementoSim> elementosAT()
+{
+    std::vector<ElementoSim> r = elemento::cabecalho(c("AT"), c("402"));
+    r.push_back(elemento::gravado(elemento::exercicio(c("AT_EXERCICIO"))));
+    for (const char *coluna : {"AT_CODIGO_ORGAO", "AT_CODIGO_UNIDADE", "AT_CODIGO_RUBRICA", "AT_NUMERO_TALAO_ANULADO",
+                               "AT_DATA_TALAO_ANULADO", "AT_DATA_ANULACAO_TALAO"})
+        r.push_back(calculado(c(coluna)));
+    r.push_back(elemento::gravado(elemento::anoMes(c("AT_DATA_REFERENCIA"))));
+    for (const char *coluna : {"AT_MODALIDADE", "AT_VALOR_ANULADO", "AT_HISTORICO"})
+        r.push_back(calculado(c(coluna)));
+    r.push_back(elemento::competencia(c("AT_COMPETENCIA")));
+    r.push_back(elemento::gravado(elemento::texto(
+        c("TPENVIO"), [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })));
+    return r;
+}
+
+DescricaoRegistroSim descricaoBaseAT()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("402"), c("AT"), c("DCR"), QStringLiteral("Anualação de Talões de Receita Orçamentária"), c("R"),
+                 c("2")};
+    d.titulo = QStringLiteral("Anulação de Talões de Receita Orçamentária");
+    d.passo = c("16/57");
+    d.tabela = c("SIM_AT402");
+    d.colunaCompetencia = c("AT_COMPETENCIA");
+    d.contadorInicial = LinhaAchados;
+    d.contadorLeitura = LinhaAchados;
+    d.destino = DestinoArquivoSim::Saida;
+    d.recusaDetalhada = recusaAT;
+    d.colunasSomatorio = {c("AT_VALOR_ANULADO")};
+    return d;
+}
+
+DescricaoRegistroSim descricaoAT402()
+{
+    DescricaoRegistroSim d = descricaoBaseAT();
+    d.leituraPorGoverno = true;
+    // Receipts sent without a complement get "000", once for every competence and governo.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        e.banco().exec(QStringLiteral("UPDATE SIM_TR401 SET TR_CD_RUBRICA_COM = '000' WHERE TR_CD_RUBRICA_COM IS NULL"));
+    };
+    d.origem = origemAT;
+    d.elementos = elementosAT();
+    for (const char *coluna : {"AT_GRUPO_FONTE", "AT_ESPECIFICA_FONTE", "AT_CD_RUBRICA_COM", "AT_COMP_FONTE"})
+        d.elementos.push_back(calculado(c(coluna)));
+    d.elementos.push_back(elemento::governo());
+    d.verifica = calculaAT;
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaAnulacoesReceitaSim(r, LayoutLinhaATDe(e.contexto()), linha);
+    };
+    d.comparacao = comparacaoAT;
+    d.registraSemLinhas = true;
+    return d;
+}
+
+// --- older window, competences before 2015 ---------------------------------------
+
+bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
+    r.define(c("AT_CODIGO_ORGAO"), administrativa ? c("AA") : r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), administrativa ? c("AA") : r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    const Currency anulado = Currency::fromVariant(r.valorCampo(c("ROAVALOR")));
+    r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(anulado));
+    const QVariantList &t = e.procura(
+        QStringLiteral("SELECT FIRST 1 TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_DATA_TALAO, TR_VALOR "
+                       "FROM SIM_TR401 WHERE TR_NUMERO_TALAO = :TALAO ORDER BY TR_COMPETENCIA, TR_CODIGO_ORGAO, "
+                       "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_DATA_TALAO, TR_GRUPO_FONTE, "
+                       "TR_ESPECIFICA_FONTE"),
+        {{c("TALAO"), r.campo(c("REOTALAO"))}});
+    if (!t.isEmpty()) {
+        r.define(c("AT_CODIGO_ORGAO"), texto(t, 0));
+        r.define(c("AT_CODIGO_UNIDADE"), texto(t, 1));
+        r.define(c("AT_CODIGO_RUBRICA"), texto(t, 2));
+        r.define(c("AT_DATA_TALAO_ANULADO"), t[3].isNull() ? 0 : t[3].toInt());
+        if (anulado != Currency::fromVariant(t[4]))
+            r.define(c("AT_MODALIDADE"), c("P"));
+    }
+    return true;
+}
+
+DescricaoRegistroSim descricaoAT402Anterior()
+{
+    DescricaoRegistroSim d = descricaoBaseAT();
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária");
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{
+            QStringLiteral("SELECT A.ROACOD, A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, R.REOCOD, R.REOTALAO, "
+                           "R.REOCLASSIFICACAO, R.REODATARECEITA, R.REOORGAO, R.REOUNIDADE, U.UNDTIPOUNIDADEADM "
+                           "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON A.ROARECEITAORC = R.REOCOD "
+                           "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+                           "WHERE EXTRACT(MONTH FROM A.ROADATA) = :MES ORDER BY A.ROACOD"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.elementos = elementosAT();
+    d.verifica = calculaAnterior;
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaAnulacoesReceitaSim(r, LayoutLinhaATAnterior2015(), linha);
+    };
+    return d;
+}
+
+} // namespace
+
+LayoutLinhaAT LayoutLinhaATDe(const SimContexto &ctx)
+{
+    LayoutLinhaAT l;
+    l.complementoRubrica = ctx.anoCompetencia().toInt() >= 2016;
+    l.complementoFonte = ctx.Exercicio >= 2020;
+    return l;
+}
+
+LayoutLinhaAT LayoutLinhaATAnterior2015()
+{
+    return {false, false, false};
+}
+
+void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaAT &layout, LinhaRegistroSim &linha)
+{
+    const auto t = [&](const char *coluna) { return r.text(c(coluna)); };
+    linha.bruto(t("AT_EXERCICIO")).texto(t("AT_CODIGO_ORGAO")).texto(t("AT_CODIGO_UNIDADE"));
+    linha.texto(t("AT_CODIGO_RUBRICA") + (layout.complementoRubrica ? t("AT_CD_RUBRICA_COM") : QString()));
+    if (layout.fontes)
+        linha.texto(t("AT_GRUPO_FONTE")).texto(t("AT_ESPECIFICA_FONTE"));
+    linha.texto(t("AT_NUMERO_TALAO_ANULADO")).bruto(t("AT_DATA_TALAO_ANULADO")).bruto(t("AT_DATA_ANULACAO_TALAO"));
+    linha.bruto(t("AT_DATA_REFERENCIA")).texto(t("AT_MODALIDADE")).valor(r.money(c("AT_VALOR_ANULADO")));
+    linha.texto(t("AT_HISTORICO"));
+    if (layout.complementoFonte)
+        linha.texto(t("AT_COMP_FONTE"));
+}
+
+const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402()
+{
+    static const DescricaoRegistroSim d = descricaoAT402();
+    return d;
+}
+
+const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402Anterior()
+{
+    static const DescricaoRegistroSim d = descricaoAT402Anterior();
+    return d;
+}
+
+void at2018Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroAnulacoesReceitaAT402(), ctx, db); }
+void AT402Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(RegistroAnulacoesReceitaAT402Anterior(), ctx, db);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Rules of the budget revenue records that every layout shares: the history's
+// fallback, the taxpayer, the credit document and its bank fields.
+#include "sim/core/ContaBancariaSim.h"
+
+#include <QString>
+#include <QVariant>
+
+class ExecucaoRegistroSim;
+
+// The history cleaned of invalid characters, its first 255; "Pela receita
+// arecadada nesta data" when fewer than 10 characters remain.
+QString HistoricoReceitaSim(const QString &historico);
+
+// True for a non-empty text that occurs in modelo ("2" in "129").
+bool ParteDeSim(const QString &texto, const QString &modelo);
+
+// The taxpayer of a receipt.
+struct ContribuinteReceitaSim {
+    QString tipo;
+    QString documento;
+    QString nome;
+};
+// The person's type, CPF (type 2) or CNPJ and name (cut to limiteNome when
+// above 0); type "7", the entity's CNPJ and "Contribuinte Diversos" for a
+// missing person, a type other than 1 or 2 or a document of 10 characters or fewer.
+ContribuinteReceitaSim ContribuinteReceitaSimDe(bool existe, const QString &tipo, const QString &cpf,
+                                                const QString &cnpj, const QString &nome,
+                                                const QString &cnpjEntidade, int limiteNome);
+
+// A credit document number that reads as a non-zero signed 32-bit integer.
+bool DocumentoCreditoValidoSim(const QString &numero);
+
+// The credit fields of a receipt.
+struct CreditoReceitaSim {
+    QString banco;
+    QString agencia;
+    QString conta;
+    QString documento;
+    QString tipo;
+};
+// The document's digits (the receipt number when fewer than 3); bank
+// "0000" or "0999" or type "9": bank "9999" without agency and account, type
+// "9"; a type outside "129" becomes "2".
+void NormalizaCreditoReceitaSim(CreditoReceitaSim &credito, const QString &numeroTalao);
+
+// The texts of the CONTA row of a code, looked up once per writer; zeros
+// without an account. bancoComAgencia: the bank too is zeros without an agency.
+ContaBancariaSim ContaDaReceitaSim(ExecucaoRegistroSim &e, const QVariant &conta, bool bancoComAgencia);
+
+// The creditor of an extra-budget receipt: the person's type, CPF (type 2),
+// "Folha de Pagamento" (type 6) or CNPJ and name (60 characters); type "7",
+// the entity's CNPJ and "Contribuinte Diversos" for a document of fewer than
+// 11 characters or a missing person.
+ContribuinteReceitaSim CredorReceitaExtraSimDe(bool existe, const QString &tipo, const QString &cpf,
+                                               const QString &cnpj, const QString &nome,
+                                               const QString &cnpjEntidade);

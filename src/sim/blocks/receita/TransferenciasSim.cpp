@@ -1,0 +1,150 @@
+#include "TransferenciasSim.h"
+
+#include "sim/blocks/receita/RegrasReceitaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+namespace {
+
+QString c(const char *nome) { return QString::fromLatin1(nome); }
+
+bool prefeitura(const SimContexto &ctx) { return ctx.TipoEntidadeSim == 1; }
+
+bool tipo4(const RegistroSim &r) { return r.campo(c("CONTIPO")) == QLatin1String("4"); }
+
+RegraElementoSim conta(int campo)
+{
+    return [campo](ExecucaoRegistroSim &e, const RegistroSim &r) {
+        const ContaBancariaSim conta = ContaDaReceitaSim(e, r.valorCampo(c("CONCONTA")), false);
+        return QVariant(campo == 0 ? conta.banco : campo == 1 ? conta.agencia : conta.conta);
+    };
+}
+
+// Dates and values of an agreement of type 4; 0 for the others.
+ElementoSim dataDoConvenio(const char *coluna, const char *campo)
+{
+    ElementoSim e = elemento::numero(c(coluna), [campo](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(tipo4(r) ? DataInteiraSim(r.valorCampo(c(campo))) : 0);
+    });
+    return elemento::gravado(e);
+}
+ElementoSim valorDoConvenio(const char *coluna, const char *campo)
+{
+    return elemento::gravado(elemento::valor(c(coluna), [campo](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant::fromValue(tipo4(r) ? Currency::fromVariant(r.valorCampo(c(campo))) : Currency());
+    }));
+}
+
+DescricaoRegistroSim descricaoTF807()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("807"), c("TF"), c("OUT"), c("TRANFERENCIAS"), c("B"), c("23")};
+    d.titulo = QStringLiteral("Transferencias federais e estaduais");
+    d.passo = c("8/57");
+    d.tabela = c("SIM_TF807");
+    d.colunaCompetencia = c("TF_COMPETENCIA");
+    d.destino = DestinoArquivoSim::Saida;
+    // An undated agreement takes the date of the earliest receipt of its
+    // receipt number; one already dated keeps its own.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        if (prefeitura(e.contexto()))
+            e.banco().exec(QStringLiteral(
+                "UPDATE CONVENIOS C SET C.CONDATA = (SELECT MIN(R.REODATARECEITA) FROM RECEITA_ORC R "
+                "WHERE R.REOTALAO = C.CONTALAO) WHERE C.CONDATA IS NULL AND "
+                "EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO AND R.REODATARECEITA IS NOT NULL)"));
+    };
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{
+            QStringLiteral("SELECT C.*, P.PESNOME, O.ORCNATUREZARECEITA FROM CONVENIOS C "
+                           "LEFT JOIN PESSOA P ON P.PESCOD = C.CONPESSOA "
+                           "LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = C.CONORCCOD WHERE CAST(:PREFEITURA AS INTEGER) = 1 AND "
+                           "((EXTRACT(MONTH FROM C.CONDATA) = :MES AND EXTRACT(YEAR FROM C.CONDATA) = :ANO) OR "
+                           "(EXTRACT(MONTH FROM C.CONPRIMEIRATRANSF) = :MES AND "
+                           "EXTRACT(YEAR FROM C.CONPRIMEIRATRANSF) = :ANO)) ORDER BY C.CONCOD"),
+            {{c("PREFEITURA"), prefeitura(ctx) ? 1 : 0},
+             {c("MES"), ctx.mesCompetencia().toInt()},
+             {c("ANO"), ctx.anoCompetencia().toInt()}}};
+    };
+    d.elementos = elemento::cabecalho(c("TF"), c("807"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::gravado(elemento::texto(c("TF_COD_TRANSFERENCIA"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(CompletaComZeros(c("000000000000000"),
+                                                                                r.campo(c("CONNUMERO"))));
+                                           })),
+         elemento::gravado(elemento::numero(c("TF_DATA_REFERENCIA"),
+                                            [](ExecucaoRegistroSim &e, const RegistroSim &) {
+                                                const SimContexto &ctx = e.contexto();
+                                                return QVariant((ctx.anoCompetencia() + ctx.mesCompetencia()).toInt());
+                                            })),
+         elemento::gravado(elemento::texto(c("TF_RUBRICA"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant((r.origem()->isNull(c("CONCLASSIFICACAO"))
+                                                                    ? r.campo(c("ORCNATUREZARECEITA"))
+                                                                    : r.campo(c("CONCLASSIFICACAO")))
+                                                                   .left(15));
+                                           })),
+         elemento::gravado(elemento::texto(c("TF_FUNCAO"), c("CONFUNCAO"))),
+         elemento::gravado(elemento::texto(c("TF_TIPO"), c("CONTIPO"))),
+         elemento::gravado(elemento::texto(c("TF_NOME_CEDENTE"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               const QString nome = r.campo(c("PESNOME"));
+                                               return QVariant(nome.isEmpty() ? r.campo(c("CONORGAO")) : nome);
+                                           })),
+         elemento::gravado(elemento::texto(c("TF_OBJETO"),
+                                           [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                               return QVariant(RemoveCaracteresInvalidos(r.campo(c("CONDESCRICAO"))));
+                                           })),
+         elemento::gravado(elemento::texto(c("TF_BANCO"), conta(0))),
+         elemento::gravado(elemento::texto(c("TF_AGENCIA"), conta(1))),
+         elemento::gravado(elemento::texto(c("TF_CONTA"), conta(2))),
+         dataDoConvenio("TF_DATA_CELEBRACAO", "CONDATA"), dataDoConvenio("TF_DATA_INICIO_VIGENCIA", "CONINICIO"),
+         dataDoConvenio("TF_DATA_FIM_VIGENCIA", "CONFINAL"), valorDoConvenio("TF_VALOR_CONVENIO", "CONREPASSE"),
+         valorDoConvenio("TF_VALOR_CONTRAPARTIDA", "CONCONTRAPARTIDA"), elemento::competencia(c("TF_COMPETENCIA")),
+         elemento::envio()});
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                           const QString &mensagem, int) -> std::optional<AchadoSim> {
+        const QString numero = origem.text(c("CONNUMERO"));
+        return AchadoSim{OcorrenciaErro, QStringLiteral("807-Transferências"), QStringLiteral("Transferências"),
+                         QString(),
+                         ClassificaRecusaSim(mensagem) == RecusaSim::ChavePrimaria ? c("Registro Duplicado") : mensagem,
+                         numero, numero, std::nullopt};
+    };
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaTransferenciasSim(r, linha);
+    };
+    // Only a prefeitura sends agreements: another entity reads nothing back.
+    d.retemArquivo = [](ExecucaoRegistroSim &e) { return !prefeitura(e.contexto()); };
+    d.aoFinal = [](ExecucaoRegistroSim &e) {
+        if (!prefeitura(e.contexto()))
+            e.contexto().LinhasArquivoSim.clear();
+    };
+    return d;
+}
+
+} // namespace
+
+void LinhaTransferenciasSim(const RegistroSim &r, LinhaRegistroSim &linha)
+{
+    const auto t = [&](const char *coluna) { return r.text(c(coluna)); };
+    linha.texto(t("TF_COD_TRANSFERENCIA")).bruto(t("TF_DATA_REFERENCIA").trimmed());
+    linha.texto(t("TF_RUBRICA") + c("000")).texto(t("TF_FUNCAO").trimmed()).bruto(t("TF_TIPO").trimmed());
+    linha.texto(t("TF_NOME_CEDENTE").trimmed()).texto(t("TF_OBJETO"));
+    linha.texto(t("TF_BANCO")).texto(t("TF_AGENCIA")).texto(t("TF_CONTA"));
+    linha.bruto(t("TF_DATA_CELEBRACAO")).bruto(t("TF_DATA_INICIO_VIGENCIA")).bruto(t("TF_DATA_FIM_VIGENCIA"));
+    linha.valor(r.money(c("TF_VALOR_CONVENIO"))).valor(r.money(c("TF_VALOR_CONTRAPARTIDA")));
+}
+
+const DescricaoRegistroSim &RegistroTransferenciasTF807()
+{
+    static const DescricaoRegistroSim d = descricaoTF807();
+    return d;
+}
+
+void TF2011Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroTransferenciasTF807(), ctx, db); }
+
+void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("TF2011"), TF2011Click);
+}

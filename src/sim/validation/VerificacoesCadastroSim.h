@@ -1,0 +1,18 @@
+#pragma once
+// The checks of the cadastral and control kinds: 101 GE, 103 OR, 104 UO (two
+// passes), 106 CB, 107 CX, 108 UG, 109 OD and 999 RC.
+#include "sim/validation/VerificacaoSim.h"
+
+// The budget unit of a row in SIM_UO104 (any competence and governo), by the
+// organ and unit columns of the kind with that prefix: look-up "UO104".
+ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &prefixo);
+
+SecaoVerificacaoSim SecaoGestoresSim();                   // 101 GE with 951 AP and CARGO
+SecaoVerificacaoSim SecaoOrgaosSim();                     // 103 OR
+SecaoVerificacaoSim SecaoUnidadesSemGestoraSim();         // every stored 104 UO against 108 UG
+SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim();      // 104 UO
+SecaoVerificacaoSim SecaoContasBancariasSim();            // 106 CB
+SecaoVerificacaoSim SecaoContasExtraSim();                // 107 CX (file prefix XC)
+SecaoVerificacaoSim SecaoUnidadesGestorasSim();           // 108 UG
+SecaoVerificacaoSim SecaoOrdenadoresSim();                // 109 OD with 951 AP and CARGO
+SecaoVerificacaoSim SecaoAssinaturasSim();                // 999 RC

@@ -1,0 +1,146 @@
+// The appropriation entry and its rows by fund source.
+#include "budget/FDotacoes.h"
+#include "budget/FRelOrcamento.h"
+#include "registries/EditorDetalhe.h"
+#include "../registries/AmbienteCadastros.h"
+
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AmbienteDotacoes : Ambiente {
+    AmbienteDotacoes()
+    {
+        RegistraModuloOrcamento();
+        for (const char *t : {"DOTACOESPORFONTE", "DOTACOES", "FONTERECURSO", "PROJETOSATIVIDADES", "NATUREZADESPESA"})
+            db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJORGAO, PRJUNIDADE, PRJFUNCAO, "
+                                 "PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNUMERO) VALUES ('2001', "
+                                 "'ATENCAO BASICA', '02', '01', '10', '301', '0001', '2', '001', '0000', '10301000120010000')"));
+        for (const char *n : {"33903000", "33903900"})
+            db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES (:N, :M)"),
+                      {{QStringLiteral("N"), QString::fromLatin1(n)}, {QStringLiteral("M"), QStringLiteral("ELEMENTO ") + QString::fromLatin1(n)}});
+        db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1500', 'ORDINARIOS')"));
+        db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1501', 'SAUDE')"));
+    }
+    Currency valor(const char *sql) { return Currency::fromVariant(db().scalar(QString::fromLatin1(sql))); }
+};
+
+Currency C(const char *v)
+{
+    return Currency::fromString(QString::fromLatin1(v));
+}
+
+// Types the element of the new appropriation and presses Enter in it.
+void elemento(TCadastroBase &j, const char *codigo)
+{
+    QWidget *e = j.editDe(QStringLiteral("DOTELEMENTO"));
+    e->setFocus();
+    j.defineTexto(QStringLiteral("DOTELEMENTO"), QString::fromLatin1(codigo));
+    tecla(e, Qt::Key_Return);
+}
+
+void fonte(EditorDetalhe &f, const char *codigo, const char *valor)
+{
+    auto *cb = f.findChild<QComboBox *>(QStringLiteral("cbFonte"));
+    cb->setCurrentIndex(cb->findData(QString::fromLatin1(codigo)));
+    f.findChild<QLineEdit *>(QStringLiteral("edtValorFonte"))->setText(QString::fromLatin1(valor));
+}
+
+}
+
+TEST(CadastroDotacoes, AnAppropriationIsSavedFromItsElementAndItsTotalFollowsItsSources)
+{
+    AmbienteDotacoes a;
+    auto j = ativa(a, &budget::CriaDotacoes);
+    EditorDetalhe *f = budget::FontesDaDotacao(*j);
+    ASSERT_NE(f, nullptr);
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("DOTNUMIDENT"), QStringLiteral("2001"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTCODFUNCAO")), QStringLiteral("10"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTCODSUBPROJETO")), QStringLiteral("0000"));
+    elemento(*j, "33903000");
+    ASSERT_EQ(j->dados().state(), RowSet::State::Browse);
+    EXPECT_EQ(f->dados().state(), RowSet::State::Insert);
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTTIPOORCAMENTO FROM DOTACOES")).toInt(), 2);
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTNUMEROPROJETO FROM DOTACOES")).toString(), QStringLiteral("10301000120010000"));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTREDUZIDO FROM DOTACOES")).toInt(),
+              a.db().scalar(QStringLiteral("SELECT GEN_ID(GEN_DOTACOES_ID, 0) FROM RDB$DATABASE")).toInt());
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), Currency());
+    EXPECT_FALSE(j->btnincluir->isEnabled());
+
+    fonte(*f, "1500", "100,50");
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { f->salvar(); }));
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), C("100.50"));
+    EXPECT_TRUE(j->btnincluir->isEnabled());
+    // The same source again is refused; another one adds to the total.
+    handler([&] { f->incluir(); });
+    fonte(*f, "1500", "1");
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { f->salvar(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("Já existe esta Fonte para esta Dotação "));
+    fonte(*f, "1501", "20,00");
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { f->salvar(); }));
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), C("120.50"));
+    EXPECT_EQ(f->dados().recordCount(), 2);
+    // Deleting the sources: the total follows, 0 after the last.
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { f->excluir(); }));
+    EXPECT_EQ(f->dados().recordCount(), 1);
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"),
+              Currency::fromVariant(a.db().scalar(QStringLiteral("SELECT DPFVALOR FROM DOTACOESPORFONTE"))));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { f->excluir(); }));
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), Currency());
+    EXPECT_FALSE(a.db().scalar(QStringLiteral("SELECT DOTVALOR FROM DOTACOES")).isNull());
+    EXPECT_FALSE(f->btnExcluir->isEnabled());
+
+    // Incluir fills the last P.A. again; the same element is a duplicate.
+    handler([&] { j->btnincluirClick(); });
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTNUMIDENT")), QStringLiteral("2001"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTCODFUNCAO")), QStringLiteral("10"));
+    elemento(*j, "33903000");
+    EXPECT_EQ(a.prompt.texts().last(), U("Já existe esta Dotação para esta Unidade Orçamentária"));
+    EXPECT_EQ(j->dados().state(), RowSet::State::Insert);
+    a.prompt.answer(true);
+    handler([&] { j->btncancelarClick(); });
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroDotacoes, ADeleteTheDatabaseRefusesKeepsTheSourcesAndTheRebuildRenumbers)
+{
+    AmbienteDotacoes a;
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMIDENT, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
+                               "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODSUBPROJETO, DOTNUMEROPROJETO, DOTVALOR) "
+                               "VALUES (7, '2001', '33903000', '02', '01', '04', '122', '0002', '0001', 'ANTIGO', 10)"));
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, DPFNUMEROPROJETO, "
+                               "DPFCODFONTE, DPFFONTE, DPFVALOR) VALUES (7, '2001', '33903000', 'ANTIGO', '1500', 'ORDINARIOS', 10)"));
+    a.db().exec(QStringLiteral("CREATE EXCEPTION DOTACAO_PRESA 'Dotação empenhada'"));
+    a.db().exec(QStringLiteral("CREATE TRIGGER DOTACOES_BD FOR DOTACOES BEFORE DELETE AS BEGIN EXCEPTION DOTACAO_PRESA; END"));
+    auto j = ativa(a, &budget::CriaDotacoes);
+    ASSERT_EQ(j->dados().recordCount(), 1);
+    EXPECT_EQ(budget::FontesDaDotacao(*j)->dados().recordCount(), 1);
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { j->btnexcluirClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM DOTACOESPORFONTE")).toInt(), 1);
+    EXPECT_EQ(j->dados().recordCount(), 1);
+
+    a.prompt.answer(true);
+    handler([&] { budget::ReconstroiNumerosClick(*j); });
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTNUMEROPROJETO FROM DOTACOES")).toString(),
+              QStringLiteral("04122000220010001"));
+    EXPECT_EQ(a.prompt.texts().last(), U("Dotações refeitas: 1."));
+    // Asked and answered No: nothing changes.
+    a.db().exec(QStringLiteral("UPDATE DOTACOES SET DOTNUMEROPROJETO = 'X'"));
+    a.prompt.answer(false);
+    handler([&] { budget::ReconstroiNumerosClick(*j); });
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTNUMEROPROJETO FROM DOTACOES")).toString(), QStringLiteral("X"));
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
