@@ -16,14 +16,6 @@ bool parceria(const QString &colTipo)
     return colTipo == u"S" || colTipo == u"M";
 }
 
-void governoDaComissao(QString &sql, platform::Params &p, const SimContexto &ctx, Era era, const QString &alias)
-{
-    if (era != Era::PorGoverno)
-        return;
-    sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Comissao, alias);
-    p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-}
-
 // The commission's sequence: its code with a "0" below 10; above 99 the
 // SIM sequence (the per-governo copy fills both to two characters).
 QString sequencia(Era era, qint64 codigo, const QVariant &colSim)
@@ -75,9 +67,10 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
                              : QStringLiteral("SELECT C.* FROM COMISSAOLICITACAO C");
         sql += QStringLiteral(" WHERE (") + NoMesLicitacaoSim(QStringLiteral("C.COLCRIACAO")) + QStringLiteral(" OR ")
             + NoMesLicitacaoSim(QStringLiteral("C.COLDATASIM")) + u')';
-        governoDaComissao(sql, p, ctx, era, QStringLiteral("C"));
-        sql += de2010 ? QStringLiteral(" ORDER BY C.COLCOD, G.GESCPF, G.GESINICIO") : QStringLiteral(" ORDER BY C.COLCOD");
-        return ConsultaSim{sql, p};
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Comissao, QStringLiteral("C"));
+        c.sql += de2010 ? QStringLiteral(" ORDER BY C.COLCOD, G.GESCPF, G.GESINICIO") : QStringLiteral(" ORDER BY C.COLCOD");
+        return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("CL"), QStringLiteral("503"));
     elemento::acrescenta(
@@ -115,12 +108,9 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
         })));
     AcrescentaGovernoLicitacaoSim(d, era);
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+                           const QString &textoBanco, int) {
         const QString codigo = origem.text(QStringLiteral("COLCOD"));
-        if (ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria)
-            return AchadoSim{OcorrenciaAviso, TabelaCL, RelacaoCL, QString(),
-                             QStringLiteral("Registro já Existe no Banco"), codigo, codigo, {}};
-        return AchadoSim{OcorrenciaErro, TabelaCL, RelacaoCL, QString(), textoBanco, codigo, codigo, {}};
+        return AchadoRecusaLicitacaoSim({TabelaCL, RelacaoCL}, textoBanco, codigo, codigo);
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};
@@ -192,10 +182,11 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
                                  "M.CLMCOMISSAOLICITACAO LEFT JOIN PESSOA P ON P.PESCOD = M.CLMPESSOA WHERE (")
                 + NoMesLicitacaoSim(QStringLiteral("M.CLMADMISSAO")) + QStringLiteral(" OR ") + NoMesLicitacaoSim(QStringLiteral("C.COLDATASIM"))
                 + u')';
-            governoDaComissao(sql, p, ctx, era, QStringLiteral("C"));
         }
-        sql += QStringLiteral(" ORDER BY M.CLMCOMISSAOLICITACAO, M.CLMPESSOA, M.CLMADMISSAO");
-        return ConsultaSim{sql, p};
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Comissao, QStringLiteral("C"));
+        c.sql += QStringLiteral(" ORDER BY M.CLMCOMISSAOLICITACAO, M.CLMPESSOA, M.CLMADMISSAO");
+        return c;
     };
     const auto deParceria = [de2010](const RegistroSim &r) {
         return !de2010 && parceria(r.campo(QStringLiteral("COLTIPO")));

@@ -62,16 +62,13 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
             p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
         } else {
             p = MesAnoLicitacaoSim(ctx);
-            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR ")
-                + NoMesLicitacaoSim(QStringLiteral("L.LICDATASIM"))
-                + QStringLiteral(") AND (L.LICPARTICIPASIM <> 2 OR L.LICPARTICIPASIM IS NULL)");
+            sql += DatasProcessoLicitacaoSim(QStringLiteral("L"))
+                + QStringLiteral(" AND (L.LICPARTICIPASIM <> 2 OR L.LICPARTICIPASIM IS NULL)");
         }
-        if (era == Era::PorGoverno) {
-            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Processo, QStringLiteral("L"));
-            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        }
-        sql += QStringLiteral(" ORDER BY L.LICNUMERO, I.LIICOD");
-        return ConsultaSim{sql, p};
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Processo, QStringLiteral("L"));
+        c.sql += QStringLiteral(" ORDER BY L.LICNUMERO, I.LIICOD");
+        return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("TL"), QStringLiteral("506"));
     elemento::acrescenta(
@@ -138,13 +135,11 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
         d.gravado = [sequencia](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &) { ++*sequencia; };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.recusaDetalhada = [de2010, sequencia](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &c,
-                                            const QString &textoBanco, int) -> std::optional<AchadoSim> {
-        if (ClassificaRecusaSim(textoBanco) != RecusaSim::Outra)
-            return std::nullopt;
+    const RecusaLicitacaoSim recusa{Tabela, Relacao, {}, {}, {}, true};
+    d.recusaDetalhada = [recusa, de2010, sequencia](ExecucaoRegistroSim &e, const platform::Query &,
+                                                    const ColunasSim &c, const QString &textoBanco, int) {
         const QString seq = TextoColunaSim(c, QStringLiteral("TL_SEQ_ITEM"));
-        return AchadoSim{OcorrenciaErro, Tabela, Relacao, QString(), textoBanco, seq, seq,
-                         de2010 ? e.contador() : *sequencia};
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, seq, seq, de2010 ? e.contador() : *sequencia);
     };
     return {d, std::nullopt};
 }

@@ -213,6 +213,44 @@ platform::Params MesAnoLicitacaoSim(const SimContexto &ctx)
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
 }
 
+QString DatasProcessoLicitacaoSim(const QString &alias)
+{
+    return u'(' + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATA")) + QStringLiteral(" OR ")
+        + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATASIM")) + u')';
+}
+
+void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,
+                           GovernoLicitacaoSim governo, const QString &alias)
+{
+    if (era != EraLicitacaoSim::PorGoverno)
+        return;
+    consulta.sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(governo, alias);
+    consulta.parametros.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
+}
+
+std::optional<AchadoSim> AchadoRecusaLicitacaoSim(const RecusaLicitacaoSim &r, const QString &textoBanco,
+                                                  const QString &ocorrencia1, const QString &ocorrencia2,
+                                                  std::optional<int> linha)
+{
+    switch (ClassificaRecusaSim(textoBanco)) {
+    case RecusaSim::ChaveEstrangeira:
+        if (r.chavesEmSilencio)
+            return std::nullopt;
+        if (!r.relacaoEstrangeira.isEmpty())
+            return AchadoSim{OcorrenciaErro, r.tabela, r.relacaoEstrangeira, QString(), r.textoEstrangeira,
+                             ocorrencia1, ocorrencia2, linha};
+        break;
+    case RecusaSim::ChavePrimaria:
+        if (r.chavesEmSilencio || r.primariaEmSilencio)
+            return std::nullopt;
+        return AchadoSim{OcorrenciaAviso, r.tabela, r.relacao, QString(), r.textoPrimaria, ocorrencia1, ocorrencia2,
+                         linha};
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{OcorrenciaErro, r.tabela, r.relacao, QString(), textoBanco, ocorrencia1, ocorrencia2, linha};
+}
+
 QString NumeroLicitacaoSql(const QString &coluna)
 {
     return QStringLiteral("(CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE -1 END)")

@@ -109,6 +109,27 @@ platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
 // stored, left-filled with "0" to 11; the entity's when it holds no digit.
 QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
 
+// The later layouts' dates of a process (alias of LICITACAO): LICDATA or
+// LICDATASIM in the competence's month and year.
+QString DatasProcessoLicitacaoSim(const QString &alias);
+// Per governo: the kind's governo condition added to a source, :PGOV bound.
+void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,
+                           GovernoLicitacaoSim governo, const QString &alias);
+
+// The finding of a refused staging insert of a procurement kind.
+struct RecusaLicitacaoSim {
+    QString tabela;
+    QString relacao;               // of the primary-key warning and of any other refusal
+    QString relacaoEstrangeira;    // a foreign-key finding's; empty: handled as any other refusal
+    QString textoEstrangeira;
+    QString textoPrimaria = QStringLiteral("Registro já Existe no Banco");
+    bool chavesEmSilencio = false; // a foreign or primary key refusal gives no finding
+    bool primariaEmSilencio = false;
+};
+std::optional<AchadoSim> AchadoRecusaLicitacaoSim(const RecusaLicitacaoSim &recusa, const QString &textoBanco,
+                                                  const QString &ocorrencia1, const QString &ocorrencia2,
+                                                  std::optional<int> linha = std::nullopt);
+
 // A text code compared as a number: its value, -1 when it is no whole number.
 QString NumeroLicitacaoSql(const QString &coluna);
 

@@ -49,15 +49,12 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
         else
-            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR ")
-                + NoMesLicitacaoSim(QStringLiteral("L.LICDATASIM"))
-                + QStringLiteral(") AND (L.LICPARTICIPASIM <> 2 OR L.LICPARTICIPASIM IS NULL)");
-        if (era == Era::PorGoverno) {
-            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Processo, QStringLiteral("L"));
-            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        }
-        sql += QStringLiteral(" ORDER BY L.LICNUMERO, B.LILPESSOA");
-        return ConsultaSim{sql, p};
+            sql += DatasProcessoLicitacaoSim(QStringLiteral("L"))
+                + QStringLiteral(" AND (L.LICPARTICIPASIM <> 2 OR L.LICPARTICIPASIM IS NULL)");
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Processo, QStringLiteral("L"));
+        c.sql += QStringLiteral(" ORDER BY L.LICNUMERO, B.LILPESSOA");
+        return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("LT"), QStringLiteral("505"));
     elemento::acrescenta(
@@ -149,19 +146,13 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.recusaDetalhada = [de2010](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
-                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    const RecusaLicitacaoSim recusa{Tabela, Relacao, QStringLiteral("Licitação"),
+                                    QStringLiteral("Registro não localizado na Tabela de Licitação"),
+                                    QStringLiteral("Registro já Existe no Banco"), !de2010};
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));
-        const RecusaSim recusa = ClassificaRecusaSim(textoBanco);
-        if (recusa != RecusaSim::Outra && !de2010)
-            return std::nullopt;
-        if (recusa == RecusaSim::ChaveEstrangeira)
-            return AchadoSim{OcorrenciaErro, Tabela, QStringLiteral("Licitação"), QString(),
-                             QStringLiteral("Registro não localizado na Tabela de Licitação"), numero, numero, {}};
-        if (recusa == RecusaSim::ChavePrimaria)
-            return AchadoSim{OcorrenciaAviso, Tabela, Relacao, QString(), QStringLiteral("Registro já Existe no Banco"),
-                             numero, numero, {}};
-        return AchadoSim{OcorrenciaErro, Tabela, Relacao, QString(), textoBanco, numero, numero, {}};
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, numero, numero);
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};

@@ -117,15 +117,12 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 0 AND 8");
         } else {
-            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR ")
-                + NoMesLicitacaoSim(QStringLiteral("L.LICDATASIM")) + u')';
+            sql += DatasProcessoLicitacaoSim(QStringLiteral("L"));
         }
-        if (era == Era::PorGoverno) {
-            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Dotacao, QStringLiteral("L"));
-            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        }
-        sql += QStringLiteral(" ORDER BY L.LICCOD");
-        return ConsultaSim{sql, p};
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Dotacao, QStringLiteral("L"));
+        c.sql += QStringLiteral(" ORDER BY L.LICCOD");
+        return c;
     };
 
     d.elementos = elemento::cabecalho(QStringLiteral("LI"), QStringLiteral("501"));
@@ -300,25 +297,15 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
                    dataTexto(r.valorCampo(QStringLiteral("LICABERTURAPROP"))));
         return true;
     };
-    d.recusaDetalhada = [era, de2010](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &,
-                                      const QString &textoBanco, int) -> std::optional<AchadoSim> {
-        const QString comissao = origem.text(QStringLiteral("LICCOMISSAOLICITACAO"));
-        const QString numero = origem.text(QStringLiteral("LICNUMERO"));
-        const int linha = era == Era::PorGoverno ? 101 : e.contador();
-        switch (ClassificaRecusaSim(textoBanco)) {
-        case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{OcorrenciaErro, TabelaPlural, QStringLiteral("Comissão"), QString(),
-                             QStringLiteral("Comissão não localizada para esta Licitação"), comissao, numero, linha};
-        case RecusaSim::ChavePrimaria:
-            if (!de2010)
-                return std::nullopt;
-            return AchadoSim{OcorrenciaAviso, TabelaPlural, QStringLiteral("Licitações"), QString(),
-                             QStringLiteral("Registro Já Existe no Banco"), comissao, numero, linha};
-        case RecusaSim::Outra:
-            break;
-        }
-        return AchadoSim{OcorrenciaErro, TabelaPlural, QStringLiteral("Licitações"), QString(), textoBanco, comissao,
-                         numero, linha};
+    RecusaLicitacaoSim recusa{TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Comissão"),
+                              QStringLiteral("Comissão não localizada para esta Licitação"),
+                              QStringLiteral("Registro Já Existe no Banco")};
+    recusa.primariaEmSilencio = !de2010;
+    d.recusaDetalhada = [recusa, era](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &,
+                                      const QString &textoBanco, int) {
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, origem.text(QStringLiteral("LICCOMISSAOLICITACAO")),
+                                        origem.text(QStringLiteral("LICNUMERO")),
+                                        era == Era::PorGoverno ? 101 : e.contador());
     };
 
     // The 2010 line ends with the managing organ: it stages no reference month.

@@ -59,12 +59,10 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
         else
             sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR L.LICPARTICIPASIM = 3)");
-        if (era == Era::PorGoverno) {
-            sql += QStringLiteral(" AND ") + CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim::Processo, QStringLiteral("L"));
-            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        }
-        sql += QStringLiteral(" ORDER BY L.LICNUMERO, P.LPECOD");
-        return ConsultaSim{sql, p};
+        ConsultaSim c{sql, p};
+        GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Processo, QStringLiteral("L"));
+        c.sql += QStringLiteral(" ORDER BY L.LICNUMERO, P.LPECOD");
+        return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("PE"), QStringLiteral("502"));
     elemento::acrescenta(
@@ -124,19 +122,13 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.recusaDetalhada = [de2010](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
-                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    const RecusaLicitacaoSim recusa{Tabela, Relacao, QStringLiteral("Licitaçõa"),
+                                    QStringLiteral("Licitação não localizada na Tabela de Licitações"),
+                                    QStringLiteral("Registro já Existe no Banco"), !de2010};
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));
-        const RecusaSim recusa = ClassificaRecusaSim(textoBanco);
-        if (recusa != RecusaSim::Outra && !de2010)
-            return std::nullopt;
-        if (recusa == RecusaSim::ChaveEstrangeira)
-            return AchadoSim{OcorrenciaErro, Tabela, QStringLiteral("Licitaçõa"), QString(),
-                             QStringLiteral("Licitação não localizada na Tabela de Licitações"), numero, numero, {}};
-        if (recusa == RecusaSim::ChavePrimaria)
-            return AchadoSim{OcorrenciaAviso, Tabela, Relacao, QString(), QStringLiteral("Registro já Existe no Banco"),
-                             numero, numero, {}};
-        return AchadoSim{OcorrenciaErro, Tabela, Relacao, QString(), textoBanco, numero, numero, {}};
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, numero, numero);
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};

@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "../EscritorSimFixtureTest.h"
+#include "LicitacaoSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -46,7 +46,7 @@ std::ostream &operator<<(std::ostream &os, const Achado &a)
 // all of governo 1; 8 (governo 2, a partnership commission of unit 3, known
 // nowhere) and 9 (April). Their members, one admitted in 2022 into the moved
 // commission 42.
-class Comissoes : public EscritorSimTeste {
+class Comissoes : public LicitacaoTeste {
 protected:
     Comissoes()
     {
@@ -127,16 +127,6 @@ protected:
         return r;
     }
 
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
-    QStringList coluna(const char *sql)
-    {
-        QStringList r;
-        auto q = t.db().query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            r << q.value(0).toString();
-        return r;
-    }
 
     ScriptedPrompt prompt;
 };

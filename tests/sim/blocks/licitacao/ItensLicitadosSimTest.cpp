@@ -1,7 +1,7 @@
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 
 #include "platform/Database.h"
-#include "../EscritorSimFixtureTest.h"
+#include "LicitacaoSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 // Items of May 2023, governo 1: two of 001, one of the partnership process
 // 002, two of 003 (one without winner nor catalogue unit, one sent in April).
-class ItensLicitados : public EscritorSimTeste {
+class ItensLicitados : public LicitacaoTeste {
 protected:
     ItensLicitados()
     {
@@ -37,16 +37,6 @@ protected:
         exec("INSERT INTO SIM_TL506 (TL_NUMERO, TL_SEQ_ITEM, TL_DESC_ITEM, TL_DOC_VENCEDOR, TL_COMPETENCIA, GOVERNO, "
              "TPENVIO) VALUES ('003/2023', 1, 'Item Licitado Papel A4', '40404040404', '042023', 2, 'M')");
     }
-    QStringList coluna(const char *sql)
-    {
-        QStringList r;
-        auto q = t.db().query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            r << q.value(0).toString();
-        return r;
-    }
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
 };
 
 } // namespace

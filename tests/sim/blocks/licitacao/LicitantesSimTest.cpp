@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "../EscritorSimFixtureTest.h"
+#include "LicitacaoSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 // staged in May and in April), 003 (not staged), 004 (left out of the SIM).
 // Bidders: Ana (a natural person) and the firm in 001, the firm (holding an
 // item) and a firm without e-mail in 002, Ana in 003 and 004.
-class Licitantes : public EscritorSimTeste {
+class Licitantes : public LicitacaoTeste {
 protected:
     Licitantes()
     {
@@ -51,16 +51,6 @@ protected:
             exec((QByteArray("INSERT INTO LICITACAOLICITANTE (LILLICITACAO, LILPESSOA) VALUES ") + b).constData());
         exec("INSERT INTO LICITACAOITEM (LIICOD, LIILICITACAO, LIILICITANTE) VALUES (1, 2, 31)");
     }
-    QStringList coluna(const char *sql)
-    {
-        QStringList r;
-        auto q = t.db().query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            r << q.value(0).toString();
-        return r;
-    }
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
 
     ScriptedPrompt prompt;
 };

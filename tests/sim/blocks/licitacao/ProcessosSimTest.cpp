@@ -1,7 +1,7 @@
 #include "sim/blocks/licitacao/ProcessosSim.h"
 
 #include "platform/Database.h"
-#include "../EscritorSimFixtureTest.h"
+#include "LicitacaoSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::ostream &operator<<(std::ostream &os, const Achado &a)
 // filing date is missing (2), a partnership process left out of the SIM (3),
 // a process left out of the SIM (4); 5 has an appropriation of governo 2,
 // 6 none, 7 is of April.
-class Processos : public EscritorSimTeste {
+class Processos : public LicitacaoTeste {
 protected:
     Processos()
     {
@@ -82,16 +82,6 @@ protected:
         }
         return r;
     }
-    QStringList coluna(const char *sql)
-    {
-        QStringList r;
-        auto q = t.db().query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            r << q.value(0).toString();
-        return r;
-    }
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
 };
 
 const QByteArray li1 = "\"501\",\"027\",20230502,\"001/2023\",\"D\",\"Compra de papel; A4\",1500.50,\"20202020202\","

@@ -1,7 +1,7 @@
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 
 #include "platform/Database.h"
-#include "../EscritorSimFixtureTest.h"
+#include "LicitacaoSimFixtureTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 // partnership of modality "0"), 003 (March, sent in every competence: two
 // publications, one with a vehicle that is no number), 004 (May, left out of
 // the SIM); 005 is of governo 2.
-class Publicacoes : public EscritorSimTeste {
+class Publicacoes : public LicitacaoTeste {
 protected:
     Publicacoes()
     {
@@ -36,16 +36,6 @@ protected:
                   + p)
                      .constData());
     }
-    QStringList coluna(const char *sql)
-    {
-        QStringList r;
-        auto q = t.db().query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            r << q.value(0).toString();
-        return r;
-    }
-    QByteArray arquivo(const char *nome) { return readAll(saida(QString::fromLatin1(nome))); }
 };
 
 } // namespace
