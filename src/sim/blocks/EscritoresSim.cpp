@@ -19,6 +19,7 @@
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
+#include "sim/blocks/obras/ObrasSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -45,6 +46,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresObras(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -1,0 +1,328 @@
+#include "ObrasSim.h"
+
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+namespace {
+
+QString c(const char *nome) { return QString::fromLatin1(nome); }
+
+// The stored value as it is, the line's without leading and trailing blanks.
+std::vector<ElementoSim> aparado(const char *coluna, const char *campo,
+                                 FormaLinhaSim forma = FormaLinhaSim::Texto)
+{
+    const QString nome = c(coluna);
+    return {elemento::gravado(elemento::texto(nome, c(campo))),
+            elemento::linha(forma, [nome](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(r.text(nome).trimmed());
+            })};
+}
+
+ElementoSim cortado(const char *coluna, const char *campo, int tamanho)
+{
+    const QString nome = c(campo);
+    return elemento::texto(c(coluna), [nome, tamanho](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(r.campo(nome).left(tamanho));
+    });
+}
+
+// The works' number by the rule, from the source row's OBRCOD and OBRNUMEROSIM.
+ElementoSim numeroObra(const char *coluna, RegraNumeroObraSim regra)
+{
+    return elemento::texto(c(coluna), [regra](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(NumeroObraSim(regra, r.valorCampo(c("OBRCOD")), r.valorCampo(c("OBRNUMEROSIM"))));
+    });
+}
+
+// A refused insert: a row already stored is a warning, any other refusal an
+// error with the database's text; both name the works by OBRCOD.
+auto recusaObra(QString tabelaPrimaria, QString tabelaOutra)
+{
+    return [tabelaPrimaria, tabelaOutra](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                         const QString &mensagem, int) -> std::optional<AchadoSim> {
+        const QString obra = NumeroObraSim(RegraNumeroObraSim::Codigo, origem.value(c("OBRCOD")), QVariant());
+        const bool primaria = ClassificaRecusaSim(mensagem) == RecusaSim::ChavePrimaria;
+        return AchadoSim{primaria ? OcorrenciaAviso : OcorrenciaErro,
+                         primaria ? tabelaPrimaria : tabelaOutra,
+                         c("Obras"),
+                         QString(),
+                         primaria ? QStringLiteral("Registro já Existe no Banco") : mensagem,
+                         obra,
+                         obra,
+                         std::nullopt};
+    };
+}
+
+platform::Params mesAno(const SimContexto &ctx)
+{
+    return {{c("MES"), ctx.mesCompetencia().toInt()}, {c("ANO"), ctx.anoCompetencia().toInt()}};
+}
+
+QString unidadesDoGoverno(const SimContexto &ctx)
+{
+    return JuncaoUnidadeSim(ctx, {c("O.OBRORGAO"), c("O.OBRUNIDADE")});
+}
+
+QString noMes(const char *data)
+{
+    return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(c(data));
+}
+
+DescricaoRegistroSim descricaoMO902()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("902"), c("MO"), c("OSE"), QStringLiteral("Medições de Obras"), c("O"), c("12")};
+    d.titulo = QStringLiteral("Medições de Obras e serviços de Engenharia");
+    d.passo = c("9/57");
+    d.tabela = c("SIM_MO902");
+    d.colunaCompetencia = c("MO_COMPETENCIA");
+    d.leituraPorGoverno = true;
+    d.destino = DestinoArquivoSim::Saida;
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{
+            QStringLiteral("SELECT O.*, M.*, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
+                           "RE.PESCPF AS RESP_EMPRESA_CPF, RE.PESNOME AS RESP_EMPRESA_NOME, "
+                           "EN.PESCPF AS ENGENHEIRO_CPF, EN.PESNOME AS ENGENHEIRO_NOME, RO.PESCPF AS RESP_OBRA_CPF "
+                           "FROM OBRAS O JOIN OBRASMEDICAO M ON M.OMEOBRA = O.OBRCOD "
+                           "JOIN EMPENHO E ON E.EMPCOD = M.OMEEMPENHO")
+                + unidadesDoGoverno(ctx)
+                + QStringLiteral(" LEFT JOIN PESSOA RE ON RE.PESCOD = M.OMERESPEMPRESA "
+                                 "LEFT JOIN PESSOA EN ON EN.PESCOD = M.OMEENGENHEIRO "
+                                 "LEFT JOIN PESSOA RO ON RO.PESCOD = O.OBRRESPONSAVEL WHERE ")
+                + noMes("M.OMEDATA") + QStringLiteral(" ORDER BY M.OMECOD"),
+            mesAno(ctx)};
+    };
+    d.elementos = elemento::cabecalho(c("MO"), c("902"));
+    ElementoSim inicioResponsavel = elemento::data(c("MO_RESP_OBRA"), c("OBRINICIORESPONSAVEL"));
+    inicioResponsavel.forma = FormaLinhaSim::Texto;
+    elemento::acrescenta(d.elementos, {elemento::exercicio(c("MO_EXERCICIO"))});
+    elemento::acrescenta(d.elementos, aparado("MO_CODIGO_ORGAO", "EMPORGAO"));
+    elemento::acrescenta(d.elementos, {elemento::texto(c("MO_CODIGO_UNIDADE"), c("EMPUNIDADE")),
+                                       elemento::data(c("MO_DATA_NE"), c("EMPDATA"))});
+    elemento::acrescenta(d.elementos, aparado("MO_EMPENHO", "EMPNUMERO"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::data(c("MO_DATA_INICIO"), c("OBRINICIO")), elemento::texto(c("MO_TIPO"), c("OBRTIPO")),
+         // The number the works' OS line carries: the checks find the works by it.
+         numeroObra("MO_NUMERO", RegraNumeroObraSim::NumeroSim),
+         elemento::texto(c("MO_MEDICAO"), c("OMENUMEROMANUAL")), elemento::valor(c("MO_VALOR_MED"), c("OMEVALOR")),
+         elemento::data(c("MO_DATA_MED"), c("OMEDATA")), elemento::texto(c("MO_CPF_MED_EMP"), c("RESP_EMPRESA_CPF")),
+         cortado("MO_RESP_MED_EMP", "RESP_EMPRESA_NOME", 40),
+         elemento::texto(c("MO_CPF_MED_MUN"), c("ENGENHEIRO_CPF")), cortado("MO_RESP_MED_MUN", "ENGENHEIRO_NOME", 40),
+         elemento::linha(FormaLinhaSim::Texto,
+                         [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(c("E")); }),
+         elemento::texto(c("MO_CPF_RESP"), c("RESP_OBRA_CPF")), inicioResponsavel,
+         elemento::texto(c("MO_ART"), c("OMEART")), elemento::anoMes(c("MO_DATA_REF")),
+         elemento::competencia(c("MO_COMPETENCIA")), elemento::envio(), elemento::governo()});
+    d.recusaDetalhada = recusaObra(QStringLiteral("902-Medições de Obras"), QStringLiteral("902-Medições de Obras"));
+    return d;
+}
+
+DescricaoRegistroSim descricaoSO903()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("903"), c("SO"), c("OSE"), QStringLiteral("OBRAS E SERVIÇOS DE ENGENHARIA"), c("O"), c("13")};
+    d.titulo = QStringLiteral("Status de Obras e serviços de Engenharia");
+    d.passo = c("9/57");
+    d.tabela = c("SIM_SO903");
+    d.colunaCompetencia = c("SO_COMPETENCIA");
+    d.leituraPorGoverno = true;
+    d.destino = DestinoArquivoSim::Saida;
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    // The governo's reports of the competence are staged anew on every run.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        e.banco().exec(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C AND GOVERNO = :G"),
+                       {{c("C"), e.contexto().Competencia}, {c("G"), e.contexto().GovernoAtual}});
+    };
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT O.*, S.*, P.PESCOD AS RESPONSAVEL, P.PESCPF, P.PESNOME, "
+                                          "P.PESTELEFONE, P.PESEMAIL "
+                                          "FROM OBRAS O JOIN OBRASSTATUS S ON S.OSTOBRA = O.OBRCOD")
+                               + unidadesDoGoverno(ctx)
+                               + QStringLiteral(" LEFT JOIN PESSOA P ON P.PESCOD = S.OSTRESPONSAVEL WHERE ")
+                               + noMes("S.OSTDATA") + QStringLiteral(" ORDER BY S.OSTCOD"),
+                           mesAno(ctx)};
+    };
+    d.elementos = elemento::cabecalho(c("SO"), c("903"));
+    elemento::acrescenta(d.elementos, {elemento::data(c("SO_DATA_INICIO"), c("OBRINICIO"))});
+    elemento::acrescenta(d.elementos, aparado("SO_TIPO", "OBRTIPO"));
+    elemento::acrescenta(d.elementos, {numeroObra("SO_NUMERO", RegraNumeroObraSim::NumeroSim),
+                                       elemento::data(c("SO_DATA_INFORM"), c("OSTDATA"))});
+    elemento::acrescenta(d.elementos, aparado("SO_STATUS", "OSTSTATUS", FormaLinhaSim::Bruto));
+    elemento::acrescenta(d.elementos, aparado("SO_CPF_RESP", "PESCPF"));
+    elemento::acrescenta(
+        d.elementos,
+        {cortado("SO_RESPONSA", "PESNOME", 40),
+         // A phone without any digit (or no person) takes the entity's.
+         elemento::texto(c("SO_FONE"),
+                         [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                             const QString fone = r.campo(c("PESTELEFONE"));
+                             if (SoNumeros(fone).isEmpty())
+                                 return QVariant(SoNumeros(e.contexto().FoneEntidadeSim).left(11));
+                             return QVariant(CompletaComZeros(c("00000000000"), fone.left(11)));
+                         }),
+         cortado("SO_EMAIL", "PESEMAIL", 30),
+         elemento::texto(c("SO_OBS"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             const QString obs = r.campo(c("OSTOBSERVACAO")).left(155);
+                             return QVariant(obs.isEmpty() ? TextoStatusObraSim(r.campo(c("OSTSTATUS"))) : obs);
+                         }),
+         elemento::data(c("SO_DATA_TERMO"), c("OSTDATACONCLUSAO")),
+         elemento::bruto(c("SO_TIPO_CONCLUSAO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(r.valorCampo(c("OSTDATACONCLUSAO")).isNull()
+                                                 ? c("0")
+                                                 : r.campo(c("OSTTIPOCONCLUSAO")));
+                         }),
+         elemento::texto(c("SO_REG_TOMBO"), c("OBSTOMBO")), elemento::competencia(c("SO_COMPETENCIA")),
+         elemento::envio(), elemento::governo()});
+    d.recusaDetalhada = recusaObra(QStringLiteral("903- Status Obras"), QStringLiteral("903-Status Obras"));
+    return d;
+}
+
+} // namespace
+
+QString NumeroObraSim(RegraNumeroObraSim regra, const QVariant &codigo, const QVariant &numeroSim)
+{
+    const QString porCodigo = QStringLiteral("%1").arg(codigo.toLongLong(), 4, 10, QLatin1Char('0'));
+    if (regra == RegraNumeroObraSim::Codigo || numeroSim.isNull())
+        return porCodigo;
+    const QString numero = AlinhaTexto(4, c("0"), numeroSim.toString(), c("I"));
+    if (regra == RegraNumeroObraSim::NumeroSim && numero == QLatin1String("0000"))
+        return porCodigo;
+    return numero;
+}
+
+QString TextoStatusObraSim(const QString &status)
+{
+    if (status == QLatin1String("1"))
+        return QStringLiteral("Obra Não Iniciada");
+    if (status == QLatin1String("2"))
+        return QStringLiteral("Obra Em andamento");
+    if (status == QLatin1String("3"))
+        return QStringLiteral("Obra Paralisada");
+    if (status == QLatin1String("4"))
+        return QStringLiteral("Obra Concluída");
+    return QString();
+}
+
+DescricaoRegistroSim DescricaoObrasSim(bool porGoverno)
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("901"), c("OS"), c("OSE"), QStringLiteral("OBRAS E SERVIÇOS DE ENGENHARIA"), c("O"), c("1")};
+    if (!porGoverno) {
+        d.arquivo.bloco = c("B");
+        d.arquivo.ordem = c("23");
+    }
+    d.titulo = QStringLiteral("Obras e serviços de Engenharia");
+    d.passo = c("9/57");
+    d.tabela = c("SIM_OS901");
+    d.colunaCompetencia = c("OS_COMPETENCIA");
+    d.leituraPorGoverno = porGoverno;
+    d.destino = DestinoArquivoSim::Saida;
+    d.contadorInicial = porGoverno ? 1 : 100;
+    d.contadorLeitura = 100;
+    // Per governo: the works of the governo's units begun in the month or
+    // marked to be sent in it; the older window: those begun in the month.
+    d.origem = [porGoverno](const SimContexto &ctx) {
+        return ConsultaSim{
+            QStringLiteral("SELECT O.*, ENG.PESINSCCREA AS ENGENHEIRO_CREA, ENG.PESNOME AS ENGENHEIRO_NOME, "
+                           "ENG.PESCPF AS ENGENHEIRO_CPF, EMP.PESCNPJ AS EMPRESA_CNPJ, EMP.PESNOME AS EMPRESA_NOME, "
+                           "EMP.PESINSCCREA AS EMPRESA_CREA, EMP.PESTELEFONE AS EMPRESA_FONE, "
+                           "EMP.PESENDERECO AS EMPRESA_ENDERECO, EMP.PESCEP AS EMPRESA_CEP, "
+                           "CID.CIDADEDESC AS EMPRESA_CIDADE, EMP.PESUF AS EMPRESA_UF FROM OBRAS O "
+                           "LEFT JOIN PESSOA ENG ON ENG.PESCOD = O.OBRRESPONSAVEL "
+                           "LEFT JOIN PESSOA EMP ON EMP.PESCOD = O.OBREMPRESA AND O.OBREMPRESA > 0 "
+                           "LEFT JOIN CIDADE CID ON CAST(CID.CIDADECOD AS VARCHAR(11)) = TRIM(EMP.PESCIDADE)")
+                + (porGoverno ? unidadesDoGoverno(ctx) : QString()) + QStringLiteral(" WHERE ")
+                + noMes("O.OBRINICIO") + (porGoverno ? QStringLiteral(" OR ") + noMes("O.OBRDATASIM") : QString())
+                + QStringLiteral(" ORDER BY O.OBRCOD"),
+            mesAno(ctx)};
+    };
+    d.elementos = elemento::cabecalho(c("OS"), c("901"));
+    elemento::acrescenta(d.elementos, {elemento::data(c("OS_DATA_INICIO"), c("OBRINICIO"))});
+    elemento::acrescenta(d.elementos, aparado("OS_TIPO", "OBRTIPO"));
+    elemento::acrescenta(d.elementos, {numeroObra("OS_NUMERO", porGoverno ? RegraNumeroObraSim::NumeroSim
+                                                                          : RegraNumeroObraSim::Codigo),
+                                       elemento::exercicio(c("OS_EXERCICIO"))});
+    elemento::acrescenta(d.elementos, aparado("OS_CODIGO_ORGAO", "OBRORGAO"));
+    elemento::acrescenta(d.elementos, aparado("OS_CODIGO_UNIDADE", "OBRUNIDADE"));
+    elemento::acrescenta(d.elementos, {elemento::texto(c("OS_DESCRICAO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                           return QVariant(RemoveCaracteresInvalidos(r.campo(c("OBRDESCRICAO"))));
+                                       })});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::texto(c("OS_CLAS_BEM"), c("OBRCLASSIFICACAO"))});
+    elemento::acrescenta(
+        d.elementos,
+        {// A works without contractor is done directly.
+         elemento::texto(c("OS_TIPO_EXECUCAO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(r.valorCampo(c("OBREMPRESA")).toLongLong() > 0 ? r.campo(c("OBREXECUCAO"))
+                                                                                            : c("D"));
+                         }),
+         elemento::data(c("OS_DATA_FIM"), c("OBRFINAL")), elemento::valor(c("OS_VALOR_TOTAL"), c("OBRVALOR")),
+         elemento::texto(c("OS_REGISTRO_OBRA"), c("OBRCREA")),
+         elemento::texto(c("OS_REGISTRO_ENGENHEIRO"), c("ENGENHEIRO_CREA")),
+         cortado("OS_ENGENHEIRO", "ENGENHEIRO_NOME", 40), elemento::texto(c("OS_CPF_ENGENHEIRO"), c("ENGENHEIRO_CPF")),
+         elemento::data(c("OS_INICIO_RESPONSABILIDADE"), c("OBRINICIORESPONSAVEL")),
+         elemento::texto(c("OS_CNPJ_EMPRESA"), c("EMPRESA_CNPJ")), elemento::texto(c("OS_EMPRESA"), c("EMPRESA_NOME")),
+         elemento::texto(c("OS_REGISTRO_EMPRESA"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(CompletaComZeros(c("000000000"), r.campo(c("EMPRESA_CREA"))));
+                         }),
+         cortado("OS_FONE_EMPRESA", "EMPRESA_FONE", 11), elemento::texto(c("OS_ENDERECO_EMPRESA"), c("EMPRESA_ENDERECO")),
+         elemento::texto(c("OS_CEP_EMPRESA"), c("EMPRESA_CEP")), cortado("OS_MUNICIPIO_EMPRESA", "EMPRESA_CIDADE", 30),
+         elemento::texto(c("OS_UF_EMPRESA"), c("EMPRESA_UF"))});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos,
+                             {elemento::texto(c("OS_TOMBO_TERRENO"), c("OBRTOMBOTERRENO")),
+                              elemento::texto(c("OS_TOMBO_CONST"), c("OBRTOMBOCONSTRUCAO")),
+                              elemento::texto(c("OS_LICENC_AMBIENT"), c("OBRNUMEROLICENCA")),
+                              elemento::texto(c("OS_ORG_LICENCA"), c("OBRORGAOLICENCA")),
+                              elemento::data(c("OS_DATA_LICENCA"), c("OBRDATALICENCA")),
+                              elemento::texto(c("OS_CEI"), c("OBRCEI"))});
+    elemento::acrescenta(d.elementos, {elemento::competencia(c("OS_COMPETENCIA"))});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::governo()});
+    d.recusaDetalhada = recusaObra(c("901-Obras"), c("901-Obras"));
+    return d;
+}
+
+const DescricaoRegistroSim &RegistroMedicoesObrasMO902()
+{
+    static const DescricaoRegistroSim d = descricaoMO902();
+    return d;
+}
+
+const DescricaoRegistroSim &RegistroStatusObrasSO903()
+{
+    static const DescricaoRegistroSim d = descricaoSO903();
+    return d;
+}
+
+void OS2015Click(SimContexto &ctx, platform::Database &db)
+{
+    static const DescricaoRegistroSim d = DescricaoObrasSim(true);
+    ExecutaRegistroSim(d, ctx, db);
+}
+
+void OS901Click(SimContexto &ctx, platform::Database &db)
+{
+    static const DescricaoRegistroSim d = DescricaoObrasSim(false);
+    ExecutaRegistroSim(d, ctx, db);
+}
+
+void MO2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroMedicoesObrasMO902(), ctx, db); }
+
+void SO2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroStatusObrasSO903(), ctx, db); }
+
+void RegistraEscritoresObras(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("OS2015"), OS2015Click);
+    registro.registra(QStringLiteral("MO2015"), MO2015Click);
+    registro.registra(QStringLiteral("SO2015"), SO2015Click);
+    registro.registra(QStringLiteral("OS901"), OS901Click);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Public works and engineering services (OS 901), their measurements (MO 902)
+// and status reports (SO 903), files OS/MO/SO<yyyy><mm>.OSE of the works block.
+// The OS kind has two layouts: the per-governo window's (32 fields, with the
+// asset class and the land, building, licence and CEI data) and the older
+// window's before 2015 (25 fields).
+#include "sim/core/EscritorRegistroSim.h"
+
+class RegistroEscritoresSim;
+
+// How a works' number for the SIM is chosen.
+enum class RegraNumeroObraSim {
+    Codigo,        // OBRCOD as "0000"
+    NumeroSim,     // OBRNUMEROSIM left-filled with "0" to 4 unless null or "0000"; else OBRCOD
+    NumeroSimSeHouver,  // OBRNUMEROSIM left-filled to 4 when not null; else OBRCOD
+};
+QString NumeroObraSim(RegraNumeroObraSim regra, const QVariant &codigo, const QVariant &numeroSim);
+
+// The status text of a report without observation ("" for an unknown status).
+QString TextoStatusObraSim(const QString &status);
+
+// porGoverno: the per-governo window's layout from 2015; false the older
+// window's before 2015.
+DescricaoRegistroSim DescricaoObrasSim(bool porGoverno);
+const DescricaoRegistroSim &RegistroMedicoesObrasMO902();
+const DescricaoRegistroSim &RegistroStatusObrasSO903();
+
+void OS2015Click(SimContexto &ctx, platform::Database &db);
+void OS901Click(SimContexto &ctx, platform::Database &db);
+void MO2015Click(SimContexto &ctx, platform::Database &db);
+void SO2015Click(SimContexto &ctx, platform::Database &db);
+
+void RegistraEscritoresObras(RegistroEscritoresSim &registro);
