@@ -17,6 +17,8 @@
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
+#include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
+#include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -41,6 +43,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresComitesPrevidencia(r);
+        RegistraEscritoresAlocacaoRecursos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
