@@ -128,7 +128,7 @@ TEST_F(Conselhos, ACouncilLineCarriesItsTypeAndExtinctionAndIsStagedOnce)
               (std::vector<RegistroArquivoTeste>{{"968", "CN202305.RPP", "CONSELHO DO RPPS", "B", "23", "1", "", "1"}}));
 
     // June: the council is passed over, even with its extinction changed.
-    exec("UPDATE CONSELHORPPS SET CONDATAEXTINCAO = '2023-06-01'");
+    exec("UPDATE CONSELHORPPS SET CONDATAEXTINCAO = '2023-06-01' WHERE CONCOD = 5");
     exec("DELETE FROM SIM_ARQUIVOS");
     ctx.Competencia = QStringLiteral("062023");
     CN2015Click(ctx, t.db());
@@ -136,13 +136,14 @@ TEST_F(Conselhos, ACouncilLineCarriesItsTypeAndExtinctionAndIsStagedOnce)
     EXPECT_TRUE(registrosArquivo().empty());
     EXPECT_EQ(ctx.PassoSim, 2);
 
-    // The older window: the other unit's council too, without governo.
+    // The older window, May generated again: the changed extinction, and the
+    // other unit's council too, without governo.
     janelaAnterior();
     ctx.Competencia = QStringLiteral("052023");
     exec("DELETE FROM SIM_CN968");
     CN2015Click(ctx, t.db());
     EXPECT_EQ(arquivo("CN202305.RPP"),
-              QByteArray("\"968\",\"027\",\"11111111111\",20220110,\"5\",\"Lei 5\",20220111,\"1\",\"\",20230502,"
+              QByteArray("\"968\",\"027\",\"11111111111\",20220110,\"5\",\"Lei 5\",20220111,\"1\",\"\",20230601,"
                          "\"Lei 9\",20230503,202305\r\n"
                          "\"968\",\"027\",\"33333333333\",20220210,\"6\",\"\",0,\"\",\"2\",0,\"\",0,202305\r\n"));
 }

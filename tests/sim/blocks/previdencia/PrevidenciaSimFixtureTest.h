@@ -25,7 +25,7 @@ protected:
         t.db().exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESENDERECO, PESBAIRRO, PESCEP, "
                                    "PESCIDADE, PESUF, PESEMAIL, PESTELEFONE) VALUES (10, 'Ana', '10101010101', "
                                    "'Rua A 10', 'Centro', '12345000', '1', 'CE', :E, '(85)3333-44445')"),
-                    {{QStringLiteral("E"), QString(120, u'e')}});
+                    {{QStringLiteral("E"), QString(100, u'e')}});
         exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESENDERECO, PESBAIRRO, PESCEP, PESCIDADE, PESUF, "
              "PESEMAIL, PESTELEFONE) VALUES (11, 'Bruno', '11011011011', 'Rua B', 'Sul', '60000000', '0', 'SP', "
              "'b@x', '8599')");

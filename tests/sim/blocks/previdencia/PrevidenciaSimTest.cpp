@@ -112,7 +112,7 @@ TEST_F(Alocacoes, ADecisionPerLineWithTheCompetencesExerciseAndTheTargetFrom2020
     ctx.Competencia = QStringLiteral("012024");
     ctx.Exercicio = 2024;
     AR971Click(ctx, t.db());
-    EXPECT_EQ(arquivo("AR202401.RPP").left(40), QByteArray("\"971\",\"027\",202400,\"01\",\"01\",20221120,12."));
+    EXPECT_TRUE(arquivo("AR202401.RPP").startsWith("\"971\",\"027\",202400,\"01\",\"01\",20221120,12.50,"));
     EXPECT_TRUE(arquivo("AR202401.RPP").contains(",202401,5.25,"));
 }
 
