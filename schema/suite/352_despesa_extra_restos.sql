@@ -1,6 +1,6 @@
--- Payments of remains to pay and their reversals, the reversals of
--- extra-budget movements, and the creditor and exercise of a remains-to-pay
--- commitment: what the extra-budget expense records read.
+-- Payments of remains to pay and their reversals, and the creditor and
+-- exercise of a remains-to-pay commitment: what the extra-budget expense
+-- records read.
 ALTER TABLE RPEMPENHO ADD RPEPESSOA INTEGER;
 ALTER TABLE RPEMPENHO ADD RPEEXERCICIO INTEGER;
 
@@ -25,13 +25,4 @@ CREATE TABLE RPPAGAMENTOESTORNO (
     RPERESPONSAVEL   VARCHAR(60),
     RPEJUSTIFICATIVA VARCHAR(1000),
     CONSTRAINT PK_RPPAGAMENTOESTORNO PRIMARY KEY (RPECOD)
-);
-
-CREATE TABLE MOVIMENTO_EXTRA_ANULACAO (
-    MEACOD            INTEGER NOT NULL,
-    MEAMOVIMENTOEXTRA INTEGER,
-    MEADATA           DATE,
-    MEARESPONSAVEL    VARCHAR(60),
-    MEAJUSTIFICATIVA  VARCHAR(1000),
-    CONSTRAINT PK_MOVIMENTO_EXTRA_ANULACAO PRIMARY KEY (MEACOD)
 );

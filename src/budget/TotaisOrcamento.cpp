@@ -4,15 +4,11 @@
 
 namespace budget {
 
-Currency AtualizaPrevisaoReceita(platform::Database &db, const QString &natureza, const QString &orgaoUnidade)
+Currency AtualizaPrevisaoReceita(platform::Database &db, const QString &natureza)
 {
-    QString sql = QStringLiteral("SELECT SUM (PREVALOR) AS SOMA FROM PREVISAOFONTERECEITA WHERE PRENATUREZARECEITA = :PARAM1");
-    platform::Params p{{QStringLiteral("PARAM1"), natureza}};
-    if (!orgaoUnidade.isNull()) {
-        sql += QStringLiteral(" AND PREORGAUNIDADE = :PARAM2");
-        p.emplace_back(QStringLiteral("PARAM2"), orgaoUnidade);
-    }
-    const Currency soma = Currency::fromVariant(db.scalar(sql, p));
+    const Currency soma = Currency::fromVariant(
+        db.scalar(QStringLiteral("SELECT SUM (PREVALOR) AS SOMA FROM PREVISAOFONTERECEITA WHERE PRENATUREZARECEITA = :PARAM1"),
+                  {{QStringLiteral("PARAM1"), natureza}}));
     platform::Query q = db.query(QStringLiteral("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = :PARAM3 WHERE ORCNATUREZARECEITA = :PARAM1"));
     q.bind(QStringLiteral("PARAM3"), soma).bind(QStringLiteral("PARAM1"), natureza).exec();
     return soma;

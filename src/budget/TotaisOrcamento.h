@@ -13,8 +13,9 @@ class Database;
 namespace budget {
 
 // ORCPREVISAO of every forecast of the classification := the sum of PREVALOR
-// of its rows by source (of the unit, when one is given). Returns the sum.
-Currency AtualizaPrevisaoReceita(platform::Database &db, const QString &natureza, const QString &orgaoUnidade = {});
+// of all its rows by source, of every unit (after a save and after a delete
+// alike). Returns the sum.
+Currency AtualizaPrevisaoReceita(platform::Database &db, const QString &natureza);
 
 // DOTVALOR of every appropriation of the P.A. and element := the sum of
 // DPFVALOR of their rows by source (0 when none). Returns the sum.

@@ -94,7 +94,7 @@ Currency C(const char *v)
 
 }
 
-TEST(TotaisOrcamento, AForecastIsTheSumOfItsSourcesAndADeleteSumsTheDeletedRowsUnit)
+TEST(TotaisOrcamento, AForecastIsTheSumOfAllItsSourcesOfEveryUnit)
 {
     Orcamento o;
     o.previsao(1, "111202000000", "IPTU", "0", "0201");
@@ -107,8 +107,13 @@ TEST(TotaisOrcamento, AForecastIsTheSumOfItsSourcesAndADeleteSumsTheDeletedRowsU
     EXPECT_EQ(budget::AtualizaPrevisaoReceita(o.db(), QStringLiteral("111202000000")), C("100.30"));
     for (int cod : {1, 2})
         EXPECT_EQ(o.valor(QStringLiteral("SELECT ORCPREVISAO FROM ORCAMENTORECEITA WHERE ORCCOD = %1").arg(cod)), C("100.30"));
-    EXPECT_EQ(budget::AtualizaPrevisaoReceita(o.db(), QStringLiteral("111202000000"), QStringLiteral("0301")), C("0.20"));
-    EXPECT_EQ(o.valor(QStringLiteral("SELECT ORCPREVISAO FROM ORCAMENTORECEITA WHERE ORCCOD = 1")), C("0.20"));
+    // After a delete of a row of one unit the rows of the other unit still count.
+    o.db().exec(QStringLiteral("DELETE FROM PREVISAOFONTERECEITA WHERE PREORGAUNIDADE = '0301'"));
+    EXPECT_EQ(budget::AtualizaPrevisaoReceita(o.db(), QStringLiteral("111202000000")), C("100.10"));
+    EXPECT_EQ(o.valor(QStringLiteral("SELECT ORCPREVISAO FROM ORCAMENTORECEITA WHERE ORCCOD = 2")), C("100.10"));
+    o.db().exec(QStringLiteral("DELETE FROM PREVISAOFONTERECEITA"));
+    EXPECT_EQ(budget::AtualizaPrevisaoReceita(o.db(), QStringLiteral("111202000000")), Currency());
+    EXPECT_FALSE(o.db().scalar(QStringLiteral("SELECT ORCPREVISAO FROM ORCAMENTORECEITA WHERE ORCCOD = 1")).isNull());
 }
 
 TEST(TotaisOrcamento, AnAppropriationIsTheSumOfItsSourcesAndZeroWithoutThem)

@@ -11,7 +11,9 @@
 #include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
+#include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
+#include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
@@ -38,6 +40,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
+        RegistraEscritoresTransferenciasFinanceiras(r);
+        RegistraEscritoresDespesasExtra(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);

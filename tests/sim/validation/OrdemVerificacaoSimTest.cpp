@@ -176,3 +176,12 @@ TEST_F(OrdemTeste, TheRunsServiceChecksEveryRowAndCountsItsChecks)
     // applies).
     EXPECT_EQ(doBalancete, 8 + 1 + 8 + 8);
 }
+
+// The run over a database built by the schema scripts alone: every column a
+// built section reads is defined there.
+TEST_F(VerificacaoTeste, ARunOverTheSchemasOwnTablesReadsOnlyColumnsItDefines)
+{
+    ASSERT_NO_THROW(ChecaSimSiafic(ctx, db()));
+    for (const QString &a : achados())
+        EXPECT_FALSE(a.contains(QStringLiteral("Column unknown")) || a.contains(QStringLiteral("Table unknown"))) << a.toStdString();
+}

@@ -1,8 +1,8 @@
 #include "ContasSim.h"
 #include "CadastroComumSim.h"
-#include "ContaBancariaSim.h"
 
 #include "platform/Database.h"
+#include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -123,15 +123,17 @@ DescricaoRegistroSim DescricaoContasBancariasCB106(const PerfilSim &perfil)
          elemento::texto(QStringLiteral("CB_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
          elemento::texto(QStringLiteral("CB_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
          elemento::texto(QStringLiteral("CB_BANCO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
-             return QVariant(BancoSim(origemDe(r).value(QStringLiteral("BANCOD"))));
+             return QVariant(NumeroComZerosSim(QStringLiteral("0000"), origemDe(r).value(QStringLiteral("BANCOD"))));
          }),
          elemento::texto(QStringLiteral("CB_AGENCIA"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
              const platform::Query &o = origemDe(r);
-             return QVariant(AgenciaSim(o.value(QStringLiteral("AGENUMERO")), o.text(QStringLiteral("AGEDV"))));
+             return QVariant(NumeroComZerosSim(QStringLiteral("00000"), o.value(QStringLiteral("AGENUMERO")))
+                             + o.text(QStringLiteral("AGEDV")));
          }),
          elemento::texto(QStringLiteral("CB_CONTA"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
              const platform::Query &o = origemDe(r);
-             return QVariant(NumeroContaSim(o.text(QStringLiteral("CONNUMERO")), o.text(QStringLiteral("CONDV"))));
+             return QVariant(NumeroComZerosSim(QStringLiteral("000000000"), o.value(QStringLiteral("CONNUMERO")))
+                             + o.text(QStringLiteral("CONDV")));
          }),
          elemento::anoMes(QStringLiteral("CB_DATA_REFERENCIA")),
          // The first day of the competence month, whatever the account's own opening.

@@ -172,7 +172,7 @@ void ef2015Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(DescricaoTransferenciasEF607(PerfilSim::de(ctx)), ctx, db);
 }
 
-void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro)
+void RegistraEscritoresTransferenciasFinanceiras(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("ef2015"), ef2015Click);
 }

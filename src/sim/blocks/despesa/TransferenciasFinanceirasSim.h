@@ -11,4 +11,4 @@ DescricaoRegistroSim DescricaoTransferenciasEF607(const PerfilSim &perfil);
 void ef2015Click(SimContexto &ctx, platform::Database &db);
 
 // ef2015.
-void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro);
+void RegistraEscritoresTransferenciasFinanceiras(RegistroEscritoresSim &registro);

@@ -1,6 +1,7 @@
 #include "TaloesReceitaSim.h"
 
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
+#include "sim/blocks/receita/DiariasSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"
 #include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/blocks/receita/TransferenciasSim.h"
@@ -550,4 +551,5 @@ void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("AT402"), AT402Click);
     RegistraEscritoresReceitaExtra(registro);
     RegistraEscritoresTransferencias(registro);
+    RegistraEscritoresDiarias(registro);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/blocks/cadastro/ContaBancariaSim.h"
+#include "sim/core/ContaBancariaSim.h"
 #include "CadastroTeste.h"
 #include "TestSupport.h"
 
@@ -107,13 +107,14 @@ const char *const conta2 = "\"0999\",\"00077X\",\"0000007770\",202305,20230501,0
 
 TEST(ContaBancariaSim, BankAgencyAndAccountTexts)
 {
-    EXPECT_EQ(BancoSim(1), QStringLiteral("0001"));
-    EXPECT_EQ(BancoSim(999), QStringLiteral("0999"));
-    EXPECT_EQ(BancoSim(12345), QStringLiteral("12345"));
-    EXPECT_EQ(AgenciaSim(1234, QStringLiteral("5")), QStringLiteral("012345"));
-    EXPECT_EQ(AgenciaSim(77, QStringLiteral("X")), QStringLiteral("00077X"));
-    EXPECT_EQ(NumeroContaSim(QStringLiteral("12345"), QStringLiteral("6")), QStringLiteral("0000123456"));
-    EXPECT_EQ(NumeroContaSim(QString(), QString()), QStringLiteral("000000000"));
+    EXPECT_EQ(ContaBancariaSimDe(1, {}, {}, {}, {}).banco, QStringLiteral("0001"));
+    EXPECT_EQ(ContaBancariaSimDe(999, {}, {}, {}, {}).banco, QStringLiteral("0999"));
+    EXPECT_EQ(ContaBancariaSimDe(12345, {}, {}, {}, {}).banco, QStringLiteral("12345"));
+    EXPECT_EQ(ContaBancariaSimDe({}, 1234, QStringLiteral("5"), {}, {}).agencia, QStringLiteral("012345"));
+    EXPECT_EQ(ContaBancariaSimDe({}, 77, QStringLiteral("X"), {}, {}).agencia, QStringLiteral("00077X"));
+    EXPECT_EQ(ContaBancariaSimDe({}, {}, {}, QStringLiteral("12345"), QStringLiteral("6")).conta,
+              QStringLiteral("0000123456"));
+    EXPECT_EQ(ContaBancariaSimDe({}, {}, {}, QString(), QString()).conta, QStringLiteral("000000000"));
 }
 
 // --- CB 106 ------------------------------------------------------------------

@@ -295,7 +295,7 @@ TEST(EscritoresAnulacoes, AreRegisteredByTheirButtons)
     // buttons; the system's registry takes them once their bookkeeping
     // columns are in the schema.
     RegistroEscritoresSim proprios;
-    RegistraEscritoresTransferencias(proprios);
+    RegistraEscritoresTransferenciasFinanceiras(proprios);
     RegistraEscritoresDespesasExtra(proprios);
     EXPECT_EQ(proprios.nomes(), (QStringList{"B615", "XD2010", "XD2011", "ef2015"}));
 }

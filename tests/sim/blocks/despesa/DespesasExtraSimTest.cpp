@@ -28,6 +28,11 @@ protected:
                                    "MBADIGITO VARCHAR(2)", "MBATIPDOCUMENTO VARCHAR(2)"})
             t.db().execSchema(QStringLiteral("ALTER TABLE MOV_BANCO ADD ") + QString::fromLatin1(coluna));
         t.db().execSchema(QStringLiteral("ALTER TABLE RECEITA_ORC ADD REOMOVIMENTOEXTRA INTEGER"));
+        t.db().execSchema(
+            QStringLiteral("CREATE TABLE MOVIMENTO_EXTRA_ANULACAO (MEACOD INTEGER NOT NULL PRIMARY KEY)"));
+        for (const char *coluna : {"MEAMOVIMENTOEXTRA INTEGER", "MEADATA DATE", "MEARESPONSAVEL VARCHAR(60)",
+                                   "MEAJUSTIFICATIVA VARCHAR(500)"})
+            t.db().execSchema(QStringLiteral("ALTER TABLE MOVIMENTO_EXTRA_ANULACAO ADD ") + QString::fromLatin1(coluna));
 
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', '01', 1)");
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', '02', 2)");
@@ -271,6 +276,28 @@ TEST_F(DespesasExtra, ReversalsCarryTheirExpensesBankDataAndGoOutOnce)
     EXPECT_FALSE(existe(QStringLiteral("XE202305.DCD")));
     EXPECT_TRUE(registros().empty());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_XE615"), 3);
+}
+
+TEST_F(DespesasExtra, ForeignKeyRefusalsAreToldByTheConstraintsName)
+{
+    janela(false, "052019");
+    exec("ALTER TABLE SIM_XD614 ADD CONSTRAINT FK_SIM_XD614_1 FOREIGN KEY (XD_CODIGO_ORGAO, XD_CODIGO_UNIDADE) "
+         "REFERENCES UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO)");
+    exec("CREATE TABLE CONTAS_TESTE (CODIGO INTEGER NOT NULL PRIMARY KEY)");
+    exec("INSERT INTO CONTAS_TESTE VALUES (1101)");
+    exec("ALTER TABLE SIM_XD614 ADD CONSTRAINT FK_SIM_XD614_2 FOREIGN KEY (XD_CONTAEXTRA) REFERENCES CONTAS_TESTE (CODIGO)");
+    movimento(1, "P001", "2019-05-03", "0", "0301");   // a unit missing from the registry
+    pagamentoRestos(1, "RP1", "2019-05-10", "0", "");   // an account code CONTAS_TESTE lacks
+    XD2011Click(ctx, t.db());
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{
+                  {"Aviso", "614-Despesa Extra", "Despesa Extra", "Conta Bancária",
+                   "Pagamento extra sem movimentação bancária", "", "P001", 1},
+                  {"Erro", "614-Despesa Extra", "Unidades Orçamentári", "",
+                   "U.O. não localizada na Tabela Unidades Orçamentárias", "03-01", "P001", 1},
+                  {"Erro", "614-Pag Restos a Pag", "Contas Extra", "", "Registro não localizado na Tabela Contas Extra",
+                   "100002019", "100002019", 1}}));
+    EXPECT_TRUE(registros().empty());
 }
 
 TEST_F(DespesasExtra, AMonthWithoutPaymentsOrReversalsRegistersNothing)

@@ -11,12 +11,6 @@ class Diarias : public ReceitaSimTeste {
 protected:
     Diarias()
     {
-        // The expense block's payments, with the per diem they pay.
-        if (!t.db().tableExists(QStringLiteral("PAGAMENTO")))
-            exec("CREATE TABLE PAGAMENTO (PAGCOD INTEGER NOT NULL PRIMARY KEY, PAGEMPENHO INTEGER, "
-                 "PAGSUBEMPENHO VARCHAR(10), PAGDOC VARCHAR(20), PAGDATA DATE)");
-        if (!t.db().columnExists(QStringLiteral("PAGAMENTO"), QStringLiteral("PAGDIARIA")))
-            exec("ALTER TABLE PAGAMENTO ADD PAGDIARIA INTEGER");
         exec("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVADESC, UNIFEDERATIVASIGLA) "
              "VALUES (6, 'Ceara', 'CE')");
         exec("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) "
