@@ -20,6 +20,8 @@
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
+#include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
+#include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -47,6 +49,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
         RegistraEscritoresObras(r);
+        RegistraEscritoresComitesPrevidencia(r);
+        RegistraEscritoresAlocacaoRecursos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;

@@ -592,19 +592,24 @@ void ExecucaoRegistroSim::preparaRegistros()
     }
     if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive))
         consultaOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
-    m_total = banco()
-                  .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consultaOrigem.sql + QStringLiteral(") CONTAGEM"),
-                          consultaOrigem.parametros)
-                  .toInt();
+    m_total = m_descricao.totalRegistros
+                  ? *m_descricao.totalRegistros
+                  : banco()
+                        .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consultaOrigem.sql
+                                    + QStringLiteral(") CONTAGEM"),
+                                consultaOrigem.parametros)
+                        .toInt();
     m_porcento = -1;
     auto origem = banco().query(consultaOrigem.sql);
     origem.bind(consultaOrigem.parametros).exec();
     if (!m_descricao.elementos.empty()) {
         RegistroSim registro(m_colunas, m_posicoes);
         int sequencia = 0;
+        int aGravar = 0;
         while (origem.next()) {
             ++sequencia;
-            progresso(m_descricao.contadorInicial + sequencia);
+            if (!m_descricao.contaSoAGravar)
+                progresso(m_descricao.contadorInicial + sequencia);
             if (sequencia == 1)
                 preparaElementos(origem);
             registro.limpa();
@@ -623,6 +628,8 @@ void ExecucaoRegistroSim::preparaRegistros()
                 if (q.next())
                     continue;
             }
+            if (m_descricao.contaSoAGravar)
+                progresso(m_descricao.contadorInicial + ++aGravar);
             if (m_descricao.forma == FormaEscritorSim::A) {
                 linhaDe(registro);
                 soma(registro);

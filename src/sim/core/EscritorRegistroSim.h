@@ -301,6 +301,11 @@ struct DescricaoRegistroSim {
     // The row counter's start in the staging and the read-back pass (C100: 100).
     int contadorInicial = 0;
     int contadorLeitura = 0;
+    // A fixed total of the staging pass's bar instead of the count of its source rows.
+    std::optional<int> totalRegistros;
+    // The staging counter moves only for a row to stage: past the checks
+    // (verifica) and the incremental key, not for a row passed over.
+    bool contaSoAGravar = false;
     // Incremental kind: a source row whose key columns are already in the table,
     // in any competence and governo, is not staged again.
     QStringList chaveIncremental;

@@ -54,6 +54,13 @@ void etapa(std::vector<PassoOrdemSim> &ordem, const QString &titulo, const QStri
 
 }
 
+QStringList BotoesPrevidenciaSim()
+{
+    return {QStringLiteral("CI965"), QStringLiteral("MI2015"), QStringLiteral("CN2015"), QStringLiteral("ME2015"),
+            QStringLiteral("AR971"), QStringLiteral("LR2015"), QStringLiteral("IN2015"), QStringLiteral("PR972"),
+            QStringLiteral("DR976"), QStringLiteral("AD977")};
+}
+
 CondicoesOrdemSim CondicoesOrdemSimDe(const SimContexto &ctx, platform::Database &db,
                                       const QString &marcaPrevidencia)
 {
@@ -102,8 +109,8 @@ std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &c)
     }
 
     if (c.tipoGoverno == 4 || c.marcaPrevidencia == QStringLiteral("S")) {
-        escritores(ordem, {"CI965", "MI2015", "CN2015", "ME2015", "AR971", "LR2015", "IN2015", "AR971", "PR972",
-                           "DR976", "AD977"});
+        for (const QString &botao : BotoesPrevidenciaSim())
+            ordem.push_back({PassoOrdemSim::Tipo::Escritor, botao, {}, {}, false});
     }
     return ordem;
 }

@@ -64,6 +64,9 @@ std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &condic
 // The balance writers run again after a checker that logged no error.
 std::vector<PassoOrdemSim> OrdemBalancetesSiafic(const CondicoesOrdemSim &condicoes);
 
+// The pension block's writers, each once, in the order of both windows.
+QStringList BotoesPrevidenciaSim();
+
 // The buttons of a list of steps that call a writer, in order.
 QStringList BotoesDaOrdem(const std::vector<PassoOrdemSim> &ordem);
 

@@ -8,7 +8,33 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+// A SIM_ARQUIVOS row and a SIM_ERROS row as the tests compare them.
+struct RegistroArquivoTeste {
+    QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, governo;
+    bool operator==(const RegistroArquivoTeste &) const = default;
+};
+struct AchadoTeste {
+    QString ocorrencia3, tabela, relacao, erro, ocorrencia1, ocorrencia2;
+    int linha;
+    bool operator==(const AchadoTeste &) const = default;
+};
+inline std::ostream &operator<<(std::ostream &os, const RegistroArquivoTeste &r)
+{
+    return os << '{' << r.codarq.toStdString() << ',' << r.arquivo.toStdString() << ',' << r.nome.toStdString() << ','
+              << r.bloco.toStdString() << ',' << r.ordem.toStdString() << ',' << r.linhas.toStdString() << ','
+              << r.somatorio.toStdString() << ',' << r.governo.toStdString() << '}';
+}
+inline std::ostream &operator<<(std::ostream &os, const AchadoTeste &a)
+{
+    return os << '{' << a.ocorrencia3.toStdString() << ',' << a.tabela.toStdString() << ','
+              << a.relacao.toStdString() << ',' << a.erro.toStdString() << ',' << a.ocorrencia1.toStdString() << ','
+              << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
+}
 
 class EscritorSimTeste : public testing::Test {
 protected:
@@ -28,6 +54,40 @@ protected:
     int conta(const char *sql) { return t.db().scalar(QString::fromUtf8(sql)).toInt(); }
     QString saida(const QString &nome) const { return ctx.PastaSaida + u'/' + nome; }
     bool existe(const QString &nome) const { return QFile::exists(saida(nome)); }
+
+    // The register rows by code; the findings by line (CAMPO always empty).
+    std::vector<RegistroArquivoTeste> registrosArquivo()
+    {
+        std::vector<RegistroArquivoTeste> r;
+        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS ORDER BY CODARQ"));
+        q.exec();
+        while (q.next())
+            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
+                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("GOVERNO")});
+        return r;
+    }
+    std::vector<AchadoTeste> achadosSim()
+    {
+        std::vector<AchadoTeste> r;
+        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
+        q.exec();
+        while (q.next()) {
+            EXPECT_EQ(q.text("CAMPO"), QString());
+            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("ERRO"),
+                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
+        }
+        return r;
+    }
+    QByteArray arquivo(const char *nome) { return testing_support::readAll(saida(QString::fromLatin1(nome))); }
+    QStringList valoresSql(const char *sql)
+    {
+        QStringList r;
+        auto q = t.db().query(QString::fromUtf8(sql));
+        q.exec();
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
 
     testing_support::TempDatabase t;
     SimContexto ctx;

@@ -189,6 +189,39 @@ TEST_F(Elementos, AnIncrementalKeyStoredInAnyCompetenceOrGovernoIsNotSentAgain)
     EXPECT_TRUE(achados().empty());
 }
 
+TEST_F(Elementos, AFixedTotalAndACounterThatMovesOnlyForRowsToStage)
+{
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TE997 (TE_CODIGO, TE_COMPETENCIA, GOVERNO) VALUES ('A', '012019', 9)"));
+    origem(1, "A", 1, "1");   // staged already: passed over
+    origem(2, "B", 9, "2");   // refused: its finding carries the first counter
+    origem(3, "C", 1, "3");
+    d.chaveIncremental = {QStringLiteral("TE_CODIGO")};
+    d.contadorInicial = 100;
+    std::vector<int> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.push_back(p); };
+
+    // Counted: every source row moves the counter.
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("Registro Não pode ser Gravado no Banco"),
+                                               QStringLiteral("B"), QStringLiteral("N"), 102}}));
+    ASSERT_FALSE(barra.empty());
+    EXPECT_EQ(barra.front(), 101 * 100 / 3);
+
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TE997 WHERE TE_COMPETENCIA = '032019'"));
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    barra.clear();
+    d.totalRegistros = 1;
+    d.contaSoAGravar = true;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(achados(), (std::vector<Achado>{{QStringLiteral("Registro Não pode ser Gravado no Banco"),
+                                               QStringLiteral("B"), QStringLiteral("N"), 101}}));
+    ASSERT_FALSE(barra.empty());
+    EXPECT_EQ(barra.front(), 101 * 100);   // the fixed total, no count
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO) FROM SIM_TE997 WHERE TE_COMPETENCIA = '032019'"))
+                  .toString(),
+              QStringLiteral("C"));
+}
+
 TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
 {
     t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) "

@@ -23,7 +23,7 @@ const QStringList todosOsGovernos =
     lista("CB106 ef2015 tr2018 at2018 BR2015 TX403 AX404 CL2011 MC2011 LI2011 PE2011 LT2011 TL2011 CO2011 CT2011 "
           "OS2015 MO2015 SO2015 DL2015 PS2018 NE2018 LQ612 NF2015 IF2015 B805 NP604 CP605 PF613 AE606 EL610 eg2010 "
           "XD2011 B609 B303 B615 BD2015 B304 B999");
-const QStringList previdencia = lista("CI965 MI2015 CN2015 ME2015 AR971 LR2015 IN2015 AR971 PR972 DR976 AD977");
+const QStringList previdencia = lista("CI965 MI2015 CN2015 ME2015 AR971 LR2015 IN2015 PR972 DR976 AD977");
 
 // A registry in which every name of the order records its call.
 struct Gravador {
@@ -159,9 +159,8 @@ TEST(ExecutaOrdemSim, CallsTheWritersInOrderAndLogsTheMissingOnes)
         achados << q.text("CAMPO") + u'|' + q.text("ERRO");
     }
     EXPECT_EQ(achados, (QStringList{QStringLiteral("XC107|Gerador XC107 indisponível"),
-                                    QStringLiteral("AR971|Gerador AR971 indisponível"),
                                     QStringLiteral("AR971|Gerador AR971 indisponível")}));
-    EXPECT_EQ(ctx.QuantidadeErrosSim, 3);
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 2);
 
     // The run's own steps around the extra-budget reversals.
     EXPECT_EQ(rotulos, (QStringList{QStringLiteral("Estorno e Transferências Finaceiras"), QStringLiteral("56/57"),
