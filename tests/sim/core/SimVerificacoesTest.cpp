@@ -160,8 +160,8 @@ TEST_F(SimVerificacoesTeste, WorksUnderWayWithoutAStatusOfTheMonth)
     obra(5, "02", "2023-01-01", nullptr);        // no end date
     obra(6, "03", "2023-01-10", "2023-06-30");   // another governo's unit
     obra(7, "02", "2023-03-31", "2023-03-31");   // within the month, status of February only
-    sql("INSERT INTO OBRASSTATUS VALUES (1, 2, '2023-03-15')");
-    sql("INSERT INTO OBRASSTATUS VALUES (2, 7, '2023-02-15')");
+    sql("INSERT INTO OBRASSTATUS (OSTCOD, OSTOBRA, OSTDATA) VALUES (1, 2, '2023-03-15')");
+    sql("INSERT INTO OBRASSTATUS (OSTCOD, OSTOBRA, OSTDATA) VALUES (2, 7, '2023-02-15')");
     SimVerificaStatusObras(db(), p, janela);
     EXPECT_EQ(descricoes(), (QStringList{"Erro|Obras|Status da Obra|Obra|Obra não finalizada Sem Status Informado|1|1|0",
                                          "Erro|Obras|Status da Obra|Obra|Obra não finalizada Sem Status Informado|7|7|0"}));

@@ -96,10 +96,14 @@ inline void CompletaTabelasVerificacaoSim(platform::Database &db)
     // columns are widened below). Foreign keys go before the keys they name.
     for (const char *tipo : {"FOREIGN KEY", "UNIQUE"}) {
         std::vector<std::pair<QString, QString>> restricoes;
+        // Foreign keys of these tables and those of other tables naming them.
         auto q = db.query(QStringLiteral(
-            "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
-            "WHERE RDB$CONSTRAINT_TYPE = :T AND RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
-            "'SIM_UG108', 'SIM_OD109')"));
+            "SELECT TRIM(C.RDB$RELATION_NAME), TRIM(C.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "LEFT JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+            "LEFT JOIN RDB$RELATION_CONSTRAINTS K ON K.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
+            "WHERE C.RDB$CONSTRAINT_TYPE = :T AND (C.RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
+            "'SIM_UG108', 'SIM_OD109') OR K.RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
+            "'SIM_UG108', 'SIM_OD109'))"));
         q.bind(QStringLiteral("T"), QString::fromLatin1(tipo)).exec();
         while (q.next())
             restricoes.emplace_back(q.value(0).toString(), q.value(1).toString());

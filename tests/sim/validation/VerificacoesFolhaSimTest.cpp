@@ -403,9 +403,12 @@ TEST_F(FolhaTeste, PublicAgentsOfTheCompetenceAndGovernoByCpf)
 
 TEST_F(FolhaTeste, CouncilMembersEmailWithoutAStep)
 {
+    // One member in three councils (the key holds the council).
+    int conselho = 0;
     for (const char *email : {"maria@x.com", "a@b", "semarroba.com"})
         insere("SIM_ME969", {{"ME_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"ME_CPF_MEMBRO", CpfValido},
-                             {"ME_NOME_MEMBRO", "MARIA"}, {"ME_EMAIL", email}});
+                             {"ME_SEQ_COMISSAO", QString::number(++conselho)}, {"ME_NOME_MEMBRO", "MARIA"},
+                             {"ME_EMAIL", email}});
     insere("SIM_ME969", {{"ME_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"ME_EMAIL", "x"}});
     verifica(SecaoConselhoSim());
     const QString a = "Erro|969 - M.Conselho|Conselho|E-mail|";
