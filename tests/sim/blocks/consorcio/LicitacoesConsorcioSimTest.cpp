@@ -46,6 +46,9 @@ protected:
 
     void membro(int comissao, int pessoa, const char *tipo, const char *admissao)
     {
+        // A member belongs to a commission of the registry.
+        t.db().exec(QStringLiteral("UPDATE OR INSERT INTO COMISSAOLICITACAO (COLCOD) VALUES (:C) MATCHING (COLCOD)"),
+                    {{QStringLiteral("C"), comissao}});
         t.db().exec(QStringLiteral("INSERT INTO COMISSAOLICITACAOMEMBRO (CLMCOMISSAOLICITACAO, CLMPESSOA, CLMTIPO, "
                                    "CLMADMISSAO) VALUES (:C, :P, :T, :A)"),
                     {{QStringLiteral("C"), comissao},
