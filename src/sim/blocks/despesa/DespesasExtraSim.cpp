@@ -1,6 +1,7 @@
 #include "DespesasExtraSim.h"
 
 #include "platform/Database.h"
+#include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -78,7 +79,7 @@ QString fonteDespesas(const PerfilSim &perfil)
 
 struct BancoDespesa {
     bool achado = false;
-    TextosContaSim conta;
+    ContaBancariaSim conta;
     QString documento, tipo;
 };
 
@@ -96,11 +97,11 @@ BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r)
     BancoDespesa b;
     b.achado = !l.isEmpty();
     if (b.achado) {
-        b.conta = TextosContaDespesaSim(l[0], l[1], l[2], l[3], l[4]);
+        b.conta = ContaBancariaSimDe(l[0], l[1], l[2], l[3], l[4]);
         b.documento = SoNumeros(texto(l[5]).trimmed()) + texto(l[6]).trimmed();
         b.tipo = texto(l[7]);
     } else {
-        b.conta = TextosContaDespesaSim({}, {}, {}, {}, {});
+        b.conta = ContaBancariaSimDe({}, {}, {}, {}, {});
     }
     if (b.tipo == QLatin1String("9") || b.conta.banco == QLatin1String("0999")) {
         b.tipo = QStringLiteral("9");

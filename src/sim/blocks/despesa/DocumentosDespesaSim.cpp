@@ -177,20 +177,3 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
     return {somaContabil(e, t, "="), Currency::fromVariant(e.banco().scalar(sql, p)), somaContabil(e, t, "<=")};
 }
 
-namespace {
-QString comZeros(int largura, const QVariant &numero)
-{
-    const QString texto = numero.isNull() ? QString() : numero.toString().trimmed();
-    return texto.rightJustified(largura, u'0');
-}
-QString texto(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-} // namespace
-
-TextosContaSim TextosContaDespesaSim(const QVariant &banco, const QVariant &agencia, const QVariant &agenciaDv,
-                                     const QVariant &conta, const QVariant &contaDv)
-{
-    return {comZeros(4, banco), comZeros(5, agencia) + texto(agenciaDv), comZeros(9, conta) + texto(contaDv)};
-}

@@ -82,11 +82,3 @@ struct TotaisDocumentoSim {
 };
 ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais);
 
-// The bank texts of an account: bank "0000", agency "00000" + its check digit,
-// account "000000000" + its check digit (a null or empty number is all zeros,
-// a longer one comes back as it is; a null check digit is empty).
-struct TextosContaSim {
-    QString banco, agencia, conta;
-};
-TextosContaSim TextosContaDespesaSim(const QVariant &banco, const QVariant &agencia, const QVariant &agenciaDv,
-                                     const QVariant &conta, const QVariant &contaDv);

@@ -1,6 +1,7 @@
 #include "TransferenciasFinanceirasSim.h"
 
 #include "platform/Database.h"
+#include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ int passo(const RegistroSim &r)
     return int(r.origem()->integer(QStringLiteral("PASSO")));
 }
 
-using ContaEf = TextosContaSim;
+using ContaEf = ContaBancariaSim;
 
 // The bank, agency and account of the movement's origin ("O") or destination
 // ("D") account; bank 999 stands for the entity's cash: its code by entity
@@ -29,7 +30,7 @@ ContaEf contaDe(const SimContexto &ctx, const RegistroSim &r, const QString &lad
                                                        : QStringLiteral("3000");
         return {caixa, QStringLiteral("000000"), QStringLiteral("0000000000")};
     }
-    return TextosContaDespesaSim(banco, campo("AGENCIA_"), campo("AGENCIADV_"), campo("CONTA_"), campo("CONTADV_"));
+    return ContaBancariaSimDe(banco, campo("AGENCIA_"), campo("AGENCIADV_"), campo("CONTA_"), campo("CONTADV_"));
 }
 
 ElementoSim colunaConta(const QString &coluna, const QString &lado, QString ContaEf::*parte)
