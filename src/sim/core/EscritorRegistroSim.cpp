@@ -226,6 +226,16 @@ void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> ma
 }
 } // namespace elemento
 
+QString CompetenciaAteSim(const QString &coluna)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 4) = :ANOATE AND SUBSTRING(%1 FROM 1 FOR 2) <= :MESATE").arg(coluna);
+}
+
+platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx)
+{
+    return {{QStringLiteral("ANOATE"), ctx.anoCompetencia()}, {QStringLiteral("MESATE"), ctx.mesCompetencia()}};
+}
+
 QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias)
 {
     if (ctx.PorGoverno)

@@ -266,6 +266,10 @@ QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
 // alias (or table name); per governo it reads the parameter :PGOVUFS, which a
 // writer's source gets bound by the frame.
 QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias);
+// The rows of a competence column (MMYYYY) of the competence's year up to its
+// month; binds :ANOATE and :MESATE (CompetenciaAteParametrosSim).
+QString CompetenciaAteSim(const QString &coluna);
+platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
 
 struct DescricaoRegistroSim {
     TipoArquivoSim arquivo;     // code, prefix, extension, title, block, order

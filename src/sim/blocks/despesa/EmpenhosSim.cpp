@@ -336,16 +336,6 @@ QString RestosDoGovernoSim(const QString &alias)
         .arg(alias);
 }
 
-QString CompetenciaAteSim(const QString &coluna)
-{
-    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 4) = :ANOATE AND SUBSTRING(%1 FROM 1 FOR 2) <= :MESATE").arg(coluna);
-}
-
-platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx)
-{
-    return {{QStringLiteral("ANOATE"), ctx.anoCompetencia()}, {QStringLiteral("MESATE"), ctx.mesCompetencia()}};
-}
-
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
 {
     using namespace elemento;

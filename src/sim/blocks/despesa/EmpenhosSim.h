@@ -24,10 +24,5 @@ inline const QString MensagemFaltaPcaspSim = QStringLiteral("Falta Informar Cont
 // current unit belongs to the window's governo; binds :PGOVUFS.
 QString RestosDoGovernoSim(const QString &alias);
 
-// The rows of a competence column (MMYYYY) of the competence's year up to its
-// month; binds :ANOATE and :MESATE (CompetenciaAteParametrosSim).
-QString CompetenciaAteSim(const QString &coluna);
-platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
-
 // NE2018 and the liquidations writer LQ612.
 void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro);

@@ -250,12 +250,11 @@ ComparacaoSim comparacaoAT(ExecucaoRegistroSim &e)
 {
     const SimContexto &ctx = e.contexto();
     // The SIM side of the competence's year up to its month.
-    const QVariantList &sim = e.procura(
-        QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE GOVERNO = :GOV AND "
-                       "SUBSTRING(AT_COMPETENCIA FROM 3 FOR 4) = :ANO AND SUBSTRING(AT_COMPETENCIA FROM 1 FOR 2) <= :MES"),
-        {{QStringLiteral("GOV"), ctx.GovernoAtual},
-         {QStringLiteral("ANO"), ctx.anoCompetencia()},
-         {QStringLiteral("MES"), ctx.mesCompetencia()}});
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    const QVariantList &sim = e.procura(QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE GOVERNO = :GOV AND ")
+                                            + CompetenciaAteSim(QStringLiteral("AT_COMPETENCIA")),
+                                        p);
     return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
             contabil(e, QStringLiteral("<="))};
 }
