@@ -66,7 +66,6 @@ protected:
         return r;
     }
 
-    QByteArray arquivo(const char *nome) { return testing_support::readAll(saida(QString::fromLatin1(nome))); }
     int linhasDe(const char *tabela)
     {
         return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).toInt();

@@ -15,30 +15,8 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-struct Registro {
-    QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, governo;
-    bool operator==(const Registro &) const = default;
-};
-
-struct Achado {
-    QString ocorrencia3, tabela, relacao, erro, ocorrencia1, ocorrencia2;
-    int linha;
-    bool operator==(const Achado &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Registro &r)
-{
-    return os << '{' << r.codarq.toStdString() << ',' << r.arquivo.toStdString() << ',' << r.nome.toStdString()
-              << ',' << r.bloco.toStdString() << ',' << r.ordem.toStdString() << ',' << r.linhas.toStdString() << ','
-              << r.somatorio.toStdString() << ',' << r.governo.toStdString() << '}';
-}
-
-std::ostream &operator<<(std::ostream &os, const Achado &a)
-{
-    return os << '{' << a.ocorrencia3.toStdString() << ',' << a.tabela.toStdString() << ','
-              << a.relacao.toStdString() << ',' << a.erro.toStdString() << ',' << a.ocorrencia1.toStdString() << ','
-              << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
-}
+using Registro = RegistroArquivoTeste;
+using Achado = AchadoTeste;
 
 // Commissions of May 2023: 7 (managing unit 1, whose latest staged managers
 // tie on the date), 42 (created in 2021, dated for the SIM in May, unit 2
@@ -103,29 +81,8 @@ protected:
 
     void janelaAnterior() { ctx.PorGoverno = false; }
 
-    std::vector<Registro> registros()
-    {
-        std::vector<Registro> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ARQUIVOS ORDER BY CODARQ"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("CODARQ"), q.text("ARQUIVO"), q.text("NOME"), q.text("BLOCO"), q.text("ORDEM"),
-                         q.text("LINHAS"), q.text("SOMATORIO"), q.text("GOVERNO")});
-        return r;
-    }
-
-    std::vector<Achado> achados()
-    {
-        std::vector<Achado> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
-        q.exec();
-        while (q.next()) {
-            EXPECT_EQ(q.text("CAMPO"), QString());
-            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("ERRO"),
-                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        }
-        return r;
-    }
+    std::vector<Registro> registros() { return registrosArquivo(); }
+    std::vector<Achado> achados() { return achadosSim(); }
 
 
     ScriptedPrompt prompt;

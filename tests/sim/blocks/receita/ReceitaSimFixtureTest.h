@@ -112,6 +112,5 @@ protected:
         return r;
     }
 
-    QByteArray arquivo(const char *nome) { return testing_support::readAll(saida(QString::fromLatin1(nome))); }
 };
 
