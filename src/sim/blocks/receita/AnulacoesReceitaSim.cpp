@@ -308,7 +308,7 @@ DescricaoRegistroSim descricaoAT402()
     d.elementos.push_back(elemento::governo());
     d.verifica = calculaAT;
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
-        LinhaAnulacoesReceitaSim(r, LayoutLinhaATDe(e.contexto()), linha);
+        LinhaAnulacoesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
     d.comparacao = comparacaoAT;
     d.registraSemLinhas = true;
@@ -362,27 +362,14 @@ DescricaoRegistroSim descricaoAT402Anterior()
     d.elementos = elementosAT();
     d.verifica = calculaAnterior;
     d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
-        LinhaAnulacoesReceitaSim(r, LayoutLinhaATAnterior2015(), linha);
+        LinhaAnulacoesReceitaSim(r, LayoutLinhaReceitaAnterior2015(), linha);
     };
     return d;
 }
 
 } // namespace
 
-LayoutLinhaAT LayoutLinhaATDe(const SimContexto &ctx)
-{
-    LayoutLinhaAT l;
-    l.complementoRubrica = ctx.anoCompetencia().toInt() >= 2016;
-    l.complementoFonte = ctx.Exercicio >= 2020;
-    return l;
-}
-
-LayoutLinhaAT LayoutLinhaATAnterior2015()
-{
-    return {false, false, false};
-}
-
-void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaAT &layout, LinhaRegistroSim &linha)
+void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
 {
     const auto t = [&](const char *coluna) { return r.text(c(coluna)); };
     linha.bruto(t("AT_EXERCICIO")).texto(t("AT_CODIGO_ORGAO")).texto(t("AT_CODIGO_UNIDADE"));

@@ -4,21 +4,13 @@
 // the prefeitura's governo one negative line per annulled FUNDEB deduction,
 // registered with the control totals even without a line; in the older
 // window (competences before 2015) one line per annulment.
+#include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 
 // What an AT line carries besides its fixed fields.
-struct LayoutLinhaAT {
-    bool fontes = true;              // source group and detail fields (from 2015)
-    bool complementoRubrica = true;  // the rubric with its complement (from 2016)
-    bool complementoFonte = false;   // the source complement last (exercises from 2020)
-};
-// The layout of the per-governo window for its context.
-LayoutLinhaAT LayoutLinhaATDe(const SimContexto &ctx);
-// The layout of the competences before 2015 (13 fields).
-LayoutLinhaAT LayoutLinhaATAnterior2015();
 
 // The fields of a SIM_AT402 row after the kind's code and the municipality.
-void LinhaAnulacoesReceitaSim(const RegistroSim &registro, const LayoutLinhaAT &layout, LinhaRegistroSim &linha);
+void LinhaAnulacoesReceitaSim(const RegistroSim &registro, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha);
 
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402();
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402Anterior();

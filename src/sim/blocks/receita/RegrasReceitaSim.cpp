@@ -1,5 +1,6 @@
 #include "RegrasReceitaSim.h"
 
+#include "sim/core/SimContexto.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -81,4 +82,17 @@ ContribuinteReceitaSim CredorReceitaExtraSimDe(bool existe, const QString &tipo,
     if (c.documento.size() < 11)
         c = {QStringLiteral("7"), cnpjEntidade, QStringLiteral("Contribuinte Diversos")};
     return c;
+}
+
+LayoutLinhaReceitaSim LayoutLinhaReceitaSimDe(const SimContexto &ctx)
+{
+    LayoutLinhaReceitaSim l;
+    l.complementoRubrica = ctx.anoCompetencia().toInt() >= 2016;
+    l.complementoFonte = ctx.Exercicio > 2019;
+    return l;
+}
+
+LayoutLinhaReceitaSim LayoutLinhaReceitaAnterior2015()
+{
+    return {false, false, false};
 }

@@ -7,6 +7,18 @@
 #include <QVariant>
 
 class ExecucaoRegistroSim;
+struct SimContexto;
+
+// The fields of a revenue receipt's or annulment's line by layout.
+struct LayoutLinhaReceitaSim {
+    bool fontes = true;              // source group and detail fields (from 2015)
+    bool complementoRubrica = true;  // the rubric with its complement (from 2016)
+    bool complementoFonte = false;   // the source complement last (exercises from 2020)
+};
+// The layout of the per-governo window for its context.
+LayoutLinhaReceitaSim LayoutLinhaReceitaSimDe(const SimContexto &ctx);
+// The layout of the competences before 2015 (20 fields of the receipts, 13 of the annulments).
+LayoutLinhaReceitaSim LayoutLinhaReceitaAnterior2015();
 
 // The history cleaned of invalid characters, its first 255; "Pela receita
 // arecadada nesta data" when fewer than 10 characters remain.

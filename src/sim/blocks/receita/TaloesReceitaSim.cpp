@@ -491,7 +491,7 @@ DescricaoRegistroSim descricaoTR401()
     d.verifica = calculaTR;
     d.recusaDetalhada = recusaTR;
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
-        LinhaTaloesReceitaSim(r, LayoutLinhaTRDe(e.contexto()), linha);
+        LinhaTaloesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
     d.colunasSomatorio = {c("TR_VALOR")};
     d.comparacao = comparacaoTR;
@@ -506,20 +506,7 @@ DescricaoRegistroSim descricaoTR401()
 
 } // namespace
 
-LayoutLinhaTR LayoutLinhaTRDe(const SimContexto &ctx)
-{
-    LayoutLinhaTR l;
-    l.complementoRubrica = ctx.anoCompetencia().toInt() >= 2016;
-    l.complementoFonte = ctx.Exercicio > 2019;
-    return l;
-}
-
-LayoutLinhaTR LayoutLinhaTRAnterior2015()
-{
-    return {false, false, false};
-}
-
-void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaTR &layout, LinhaRegistroSim &linha)
+void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
 {
     const auto t = [&](const char *coluna) { return r.text(c(coluna)); };
     linha.bruto(t("TR_EXERCICIO")).texto(t("TR_CODIGO_ORGAO")).texto(t("TR_CODIGO_UNIDADE"));

@@ -357,14 +357,14 @@ TEST(LinhasReceita, CadaLayout)
     const QString fim = QStringLiteral("\"10\",20190105,201901,12.50,\"Hist\",\"2\",\"123\",\"Nome\",\"0001\",\"00321X\","
                                        "\"0000123456\",\"45\",20190106,1");
     struct CasoTR {
-        LayoutLinhaTR layout;
+        LayoutLinhaReceitaSim layout;
         QString linha;
     };
     const CasoTR casosTR[] = {
         {{true, true, true}, "201900,\"02\",\"01\",\"111250010000001\",\"1\",\"500\"," + fim + ",\"1001\""},
         {{true, true, false}, "201900,\"02\",\"01\",\"111250010000001\",\"1\",\"500\"," + fim},
         {{true, false, false}, "201900,\"02\",\"01\",\"111250010000\",\"1\",\"500\"," + fim},
-        {LayoutLinhaTRAnterior2015(), "201900,\"02\",\"01\",\"111250010000\"," + fim},
+        {LayoutLinhaReceitaAnterior2015(), "201900,\"02\",\"01\",\"111250010000\"," + fim},
     };
     for (const CasoTR &c : casosTR) {
         LinhaRegistroSim l;
@@ -372,7 +372,7 @@ TEST(LinhasReceita, CadaLayout)
         EXPECT_EQ(l.str(), c.linha);
     }
     LinhaRegistroSim anterior;
-    LinhaTaloesReceitaSim(tr, LayoutLinhaTRAnterior2015(), anterior);
+    LinhaTaloesReceitaSim(tr, LayoutLinhaReceitaAnterior2015(), anterior);
     EXPECT_EQ(anterior.elementos(), 18);   // with the code and the municipality, 20
 
     colunas = {"AT_EXERCICIO", "AT_CODIGO_ORGAO", "AT_CODIGO_UNIDADE", "AT_CODIGO_RUBRICA", "AT_CD_RUBRICA_COM",
@@ -390,14 +390,14 @@ TEST(LinhasReceita, CadaLayout)
         at.define(i, anulacao[i]);
     const QString fimAT = QStringLiteral("\"10\",20200105,20200210,202002,\"T\",-150.00,\"Estorno\"");
     struct CasoAT {
-        LayoutLinhaAT layout;
+        LayoutLinhaReceitaSim layout;
         QString linha;
     };
     const CasoAT casosAT[] = {
         {{true, true, true}, "202000,\"02\",\"01\",\"111250010000001\",\"1\",\"500\"," + fimAT + ",\"0000\""},
         {{true, true, false}, "202000,\"02\",\"01\",\"111250010000001\",\"1\",\"500\"," + fimAT},
         {{true, false, false}, "202000,\"02\",\"01\",\"111250010000\",\"1\",\"500\"," + fimAT},
-        {LayoutLinhaATAnterior2015(), "202000,\"02\",\"01\",\"111250010000\"," + fimAT},
+        {LayoutLinhaReceitaAnterior2015(), "202000,\"02\",\"01\",\"111250010000\"," + fimAT},
     };
     for (const CasoAT &c : casosAT) {
         LinhaRegistroSim l;
@@ -405,20 +405,20 @@ TEST(LinhasReceita, CadaLayout)
         EXPECT_EQ(l.str(), c.linha);
     }
     LinhaRegistroSim antiga;
-    LinhaAnulacoesReceitaSim(at, LayoutLinhaATAnterior2015(), antiga);
+    LinhaAnulacoesReceitaSim(at, LayoutLinhaReceitaAnterior2015(), antiga);
     EXPECT_EQ(antiga.elementos(), 11);   // with the code and the municipality, 13
 
     SimContexto ctx;
     ctx.Competencia = QStringLiteral("052019");
     ctx.Exercicio = 2019;
-    EXPECT_FALSE(LayoutLinhaTRDe(ctx).complementoFonte);
-    EXPECT_FALSE(LayoutLinhaATDe(ctx).complementoFonte);
+    EXPECT_FALSE(LayoutLinhaReceitaSimDe(ctx).complementoFonte);
+    EXPECT_FALSE(LayoutLinhaReceitaSimDe(ctx).complementoFonte);
     ctx.Exercicio = 2020;
-    EXPECT_TRUE(LayoutLinhaTRDe(ctx).complementoFonte);
-    EXPECT_TRUE(LayoutLinhaATDe(ctx).complementoFonte);
+    EXPECT_TRUE(LayoutLinhaReceitaSimDe(ctx).complementoFonte);
+    EXPECT_TRUE(LayoutLinhaReceitaSimDe(ctx).complementoFonte);
     ctx.Competencia = QStringLiteral("052015");
-    EXPECT_FALSE(LayoutLinhaTRDe(ctx).complementoRubrica);
-    EXPECT_FALSE(LayoutLinhaATDe(ctx).complementoRubrica);
+    EXPECT_FALSE(LayoutLinhaReceitaSimDe(ctx).complementoRubrica);
+    EXPECT_FALSE(LayoutLinhaReceitaSimDe(ctx).complementoRubrica);
 }
 
 TEST(EscritoresReceita, RegistradosPeloNomeDoBotao)
