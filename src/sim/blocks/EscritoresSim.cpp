@@ -5,6 +5,9 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DeducoesPagamentoSim.h"
+#include "sim/blocks/despesa/DocumentosPagamentoSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
@@ -43,6 +46,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresAnulacoes(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
+        RegistraEscritoresNotasPagamento(r);
+        RegistraEscritoresDocumentosPagamento(r);
+        RegistraEscritoresDeducoes(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
