@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
@@ -53,6 +54,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresAlocacaoRecursos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
         return r;
     }();
     return registro;
