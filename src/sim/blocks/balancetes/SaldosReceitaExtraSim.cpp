@@ -233,15 +233,22 @@ recusaSaldoExtra(const QString &p, const QString &tabela, const QString &relacao
     };
 }
 
-void descricaoSaldoExtra(DescricaoRegistroSim &d, const SimContexto &ctx, const QString &p, const QString &mes,
-                         const QString &ateMes)
+// An extra-budget balance: its file, step, table, column table and sum.
+DescricaoRegistroSim descricaoSaldoExtra(const SimContexto &ctx, TipoArquivoSim arquivo, const QString &titulo,
+                                         const QString &passo, const QString &mes, const QString &ateMes)
 {
+    DescricaoRegistroSim d;
+    const QString p = arquivo.prefixo;
+    d.arquivo = std::move(arquivo);
+    d.titulo = titulo;
+    d.passo = passo;
     d.tabela = s("SIM_") + p + d.arquivo.codigo;
     d.colunaCompetencia = p + s("_COMPETENCIA");
     d.leituraPorGoverno = ctx.PorGoverno;
     d.elementos = elementosSaldoExtra(ctx, p, d.arquivo.codigo, mes, ateMes);
     d.colunasSomatorio = {p + mes};
     d.destino = DestinoArquivoSim::Saida;
+    return d;
 }
 
 } // namespace
@@ -318,11 +325,9 @@ DescricaoRegistroSim DescricaoBalanceteReceitaBR301(const SimContexto &ctx, bool
 
 DescricaoRegistroSim DescricaoBalanceteReceitaExtraRX303(const SimContexto &ctx)
 {
-    DescricaoRegistroSim d;
-    d.arquivo = {s("303"), s("RX"), s("BAL"), s("BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS"), s("X"), s("4")};
-    d.titulo = s("Balancete de Receitas Extra-Orçamentárias");
-    d.passo = s("44/57");
-    descricaoSaldoExtra(d, ctx, s("RX"), s("_ARRECADA_MES"), s("_ARRECADA_ATE_MES"));
+    DescricaoRegistroSim d = descricaoSaldoExtra(
+        ctx, {s("303"), s("RX"), s("BAL"), s("BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS"), s("X"), s("4")},
+        s("Balancete de Receitas Extra-Orçamentárias"), s("44/57"), s("_ARRECADA_MES"), s("_ARRECADA_ATE_MES"));
 
     // The month's movements with a receipt number (of any year), summed per
     // organ, unit and account; the governo's units joined by their codes.
@@ -363,11 +368,9 @@ DescricaoRegistroSim DescricaoBalanceteReceitaExtraRX303(const SimContexto &ctx)
 
 DescricaoRegistroSim DescricaoBalanceteDespesaExtraDX304(const SimContexto &ctx)
 {
-    DescricaoRegistroSim d;
-    d.arquivo = {s("304"), s("DX"), s("BAL"), s("BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS"), s("X"), s("2")};
-    d.titulo = s("Balancete de Despesa Extra-Orçamentárias");
-    d.passo = s("47/57");
-    descricaoSaldoExtra(d, ctx, s("DX"), s("_PAGO_MES"), s("_PAGO_ATE_MES"));
+    DescricaoRegistroSim d = descricaoSaldoExtra(
+        ctx, {s("304"), s("DX"), s("BAL"), s("BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS"), s("X"), s("2")},
+        s("Balancete de Despesa Extra-Orçamentárias"), s("47/57"), s("_PAGO_MES"), s("_PAGO_ATE_MES"));
     d.registraSemLinhas = true;
 
     // The writer replaces the competence's rows (the governo's).
@@ -399,6 +402,12 @@ DescricaoRegistroSim DescricaoBalanceteDespesaExtraDX304(const SimContexto &ctx)
                     "+ SUM(COALESCE(X.XD_VALOR_DESPESA, 0)) > 0");
     d.origem = origemDe(
         origemSaldoExtra(ctx, grupos, ctx.PorGoverno ? s("C.CEOGOVERNO = :GOV") : QString(), 101, true));
+    // The account in hand, in the current-item box.
+    d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) {
+        if (x.contexto().mostraDado)
+            x.contexto().mostraDado(r.text(s("DX_CODIGO_CONTA")));
+        return true;
+    };
     d.recusaDetalhada = recusaSaldoExtra(s("DX"), s("Despesa Extra"), s("Contas Extra"));
     return d;
 }

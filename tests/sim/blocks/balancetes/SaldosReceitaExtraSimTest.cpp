@@ -505,7 +505,10 @@ TEST_F(DespesaExtra, SemLinhaUmaLinhaZeradaPorContaDoGoverno)
     contaExtra(2, 1202, 1);
     contaExtra(3, 1303, 2);
     despesa(1101, "02", "01", "052023", 2, "10.00");
+    QStringList mostradas;
+    ctx.mostraDado = [&mostradas](const QString &conta) { mostradas << conta; };
     B304Click(ctx, t.db());
+    EXPECT_EQ(mostradas, (QStringList{"1101", "1202"}));
     EXPECT_EQ(arquivo("DX202305.BAL"),
               "\"304\",\"027\",202300,\"07\",\"03\",1101,202305,\"C\",0.00,0.00,0.00,0.00\r\n"
               "\"304\",\"027\",202300,\"07\",\"03\",1202,202305,\"C\",0.00,0.00,0.00,0.00\r\n");
