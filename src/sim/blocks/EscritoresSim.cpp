@@ -22,6 +22,9 @@
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
 #include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -51,6 +54,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
+        RegistraEscritoresLegislacaoInvestimentos(r);
+        RegistraEscritoresParcelamentos(r);
+        RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         return r;
