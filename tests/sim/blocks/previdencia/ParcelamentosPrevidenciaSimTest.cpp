@@ -75,4 +75,13 @@ TEST_F(Parcelamentos, UpTo2019TheOlderWindowWrites14FieldsOfEveryUnit)
               (QStringList{"60|20210510|2500.00|0", "0|0|0.00|0", "0|0|0.00|0"}));
     EXPECT_EQ(registrosArquivo(), (std::vector<RegistroArquivoTeste>{
                                       {"972", "PR201905.RPP", "PARCELAMENTO DO RPPS", "B", "23", "3", "", ""}}));
+
+    // The exercise 2020 is the first with the instalments.
+    exec("DELETE FROM SIM_PR972");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    PR972Click(ctx, t.db());
+    EXPECT_TRUE(arquivo("PR202001.RPP")
+                    .startsWith("\"972\",\"027\",202000,\"01\",\"01\",\"LEI 200/2021\",20210301,\"00012/2021 \","
+                                "20210415,\"012020 a 122020\",150000.00,\"\",0,202001,60,20210510,2500.00\r\n"));
 }
