@@ -23,6 +23,9 @@
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
 #include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -52,6 +55,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
+        RegistraEscritoresLegislacaoInvestimentos(r);
+        RegistraEscritoresParcelamentos(r);
+        RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         RegistraEscritoresSaldosReceitaExtra(r);
