@@ -15,8 +15,11 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ParceriasSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
@@ -48,6 +51,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresContratos(r);
+        RegistraEscritoresDotacoesLicitacao(r);
+        RegistraEscritoresParcerias(r);
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);

@@ -257,6 +257,24 @@ QString NumeroLicitacaoSql(const QString &coluna)
         .arg(coluna);
 }
 
+QString LicitacaoEnviadaSql(const QString &colunaNumero)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM SIM_LI501 LI WHERE LI.LI_NUMERO = %1)").arg(colunaNumero);
+}
+
+QVariant ColunaLicitacaoEnviadaSim(ExecucaoRegistroSim &e, const QVariant &numero, const QString &coluna)
+{
+    const QVariantList &processo = e.procura(
+        QStringLiteral("SELECT FIRST 1 %1 FROM SIM_LI501 WHERE LI_NUMERO = :N ORDER BY "
+                       "CASE WHEN LI_COMPETENCIA = :C AND GOVERNO IS NOT DISTINCT FROM :G THEN 0 ELSE 1 END, ")
+                .arg(coluna)
+            + SimChaveAnoMesSql(QStringLiteral("LI_COMPETENCIA")) + QStringLiteral(" DESC, GOVERNO, LI_DATA_PROCESSO"),
+        {{QStringLiteral("N"), numero},
+         {QStringLiteral("C"), e.competencia()},
+         {QStringLiteral("G"), e.contexto().PorGoverno ? QVariant(e.contexto().GovernoAtual) : QVariant(0)}});
+    return processo.isEmpty() ? QVariant() : processo.first();
+}
+
 QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade)
 {
     if (SoNumeros(telefone).isEmpty())

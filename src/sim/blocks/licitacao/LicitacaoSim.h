@@ -130,6 +130,13 @@ std::optional<AchadoSim> AchadoRecusaLicitacaoSim(const RecusaLicitacaoSim &recu
                                                   const QString &ocorrencia1, const QString &ocorrencia2,
                                                   std::optional<int> linha = std::nullopt);
 
+// A partnership pass's process as staged in LI: the condition that a row of
+// SIM_LI501 has the number in colunaNumero (a column of the kind's table), and
+// that row's column: the competence's of the window's governo first, else the
+// latest (ties by governo and process date); null when there is none.
+QString LicitacaoEnviadaSql(const QString &colunaNumero);
+QVariant ColunaLicitacaoEnviadaSim(ExecucaoRegistroSim &e, const QVariant &numero, const QString &coluna);
+
 // A text code compared as a number: its value, -1 when it is no whole number.
 QString NumeroLicitacaoSql(const QString &coluna);
 
