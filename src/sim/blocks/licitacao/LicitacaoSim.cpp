@@ -208,6 +208,11 @@ QString NoMesLicitacaoSim(const QString &coluna)
     return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
 }
 
+QString AteOMesLicitacaoSim(const QString &coluna)
+{
+    return QStringLiteral("(EXTRACT(MONTH FROM %1) <= :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
+}
+
 platform::Params MesAnoLicitacaoSim(const SimContexto &ctx)
 {
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
@@ -217,6 +222,12 @@ QString DatasProcessoLicitacaoSim(const QString &alias)
 {
     return u'(' + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATA")) + QStringLiteral(" OR ")
         + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATASIM")) + u')';
+}
+
+QString DataOuEnvioContinuoLicitacaoSim(const QString &alias)
+{
+    return u'(' + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATA")) + QStringLiteral(" OR ") + alias
+        + QStringLiteral(".LICPARTICIPASIM = 3)");
 }
 
 void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,

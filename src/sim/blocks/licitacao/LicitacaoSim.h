@@ -105,6 +105,8 @@ QString SequenciaComZeroSim(qint64 codigo);
 // (parameters :MES and :ANO, from MesAnoLicitacaoSim).
 QString NoMesLicitacaoSim(const QString &coluna);
 platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
+// The same from January to the competence's month of its year.
+QString AteOMesLicitacaoSim(const QString &coluna);
 // The telephone of a person of the later layouts: the first 11 characters as
 // stored, left-filled with "0" to 11; the entity's when it holds no digit.
 QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
@@ -112,6 +114,9 @@ QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
 // The later layouts' dates of a process (alias of LICITACAO): LICDATA or
 // LICDATASIM in the competence's month and year.
 QString DatasProcessoLicitacaoSim(const QString &alias);
+// A process (alias of LICITACAO) dated in the competence's month and year, or
+// one sent whatever its date (LICPARTICIPASIM 3).
+QString DataOuEnvioContinuoLicitacaoSim(const QString &alias);
 // Per governo: the kind's governo condition added to a source, :PGOV bound.
 void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,
                            GovernoLicitacaoSim governo, const QString &alias);
