@@ -8,6 +8,8 @@
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/ContratosConsorcioSim.h"
+#include "sim/blocks/consorcio/DetalhesLicitacaoConsorcioSim.h"
 #include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
@@ -40,6 +42,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresResponsaveis(r);
         RegistraEscritoresConsorcio(r);
         RegistraEscritoresLicitacoesConsorcio(r);
+        RegistraEscritoresContratosConsorcio(r);
+        RegistraEscritoresDetalhesLicitacaoConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
