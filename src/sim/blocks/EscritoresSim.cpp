@@ -12,6 +12,8 @@
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/ContratosConsorcioSim.h"
+#include "sim/blocks/consorcio/DetalhesLicitacaoConsorcioSim.h"
 #include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
@@ -19,8 +21,11 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ParceriasSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
@@ -44,6 +49,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresResponsaveis(r);
         RegistraEscritoresConsorcio(r);
         RegistraEscritoresLicitacoesConsorcio(r);
+        RegistraEscritoresContratosConsorcio(r);
+        RegistraEscritoresDetalhesLicitacaoConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
@@ -58,6 +65,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresContratos(r);
+        RegistraEscritoresDotacoesLicitacao(r);
+        RegistraEscritoresParcerias(r);
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
