@@ -11,13 +11,6 @@ const QString CargoNaoLocalizado = u"Cargo Não Localizado na tabela de cargos e
 const QString FormaIngressoFora = u"Forma de Ingresso Fora da Faixa de Abrngência"_s;
 const QString TipoRelacaoFora = u"Tipo de Relação Fora da Faixa de Abrngência"_s;
 
-// A check made only when the condition holds.
-RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
-{
-    r.condicao = std::move(condicao);
-    return r;
-}
-
 // The alternative of the check before it: counted with it, not on its own.
 RegraVerificacaoSim senao(CondicaoRegraSim condicao, RegraVerificacaoSim r)
 {
@@ -74,6 +67,18 @@ ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &p)
             .tabela = u"SIM_UO104"_s,
             .chaves = {chave(u"UO_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
                        chave(u"UO_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)}};
+}
+
+ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QString &agencia, const QString &conta,
+                                                const QString &orgao, const QString &unidade)
+{
+    ConsultaVerificacaoSim c{.nome = u"CB106"_s, .tabela = u"SIM_CB106"_s};
+    if (!orgao.isEmpty())
+        c.chaves = {chave(u"CB_CODIGO_ORGAO"_s, orgao), chave(u"CB_CODIGO_UNIDADE"_s, unidade)};
+    c.chaves.push_back(chave(u"CB_BANCO"_s, banco));
+    c.chaves.push_back(chave(u"CB_AGENCIA"_s, agencia));
+    c.chaves.push_back(chave(u"CB_CONTA"_s, conta));
+    return c;
 }
 
 SecaoVerificacaoSim SecaoGestoresSim()
