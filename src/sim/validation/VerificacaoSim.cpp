@@ -204,6 +204,30 @@ RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
     return r;
 }
 
+RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r)
+{
+    r.relacao = relacao;
+    return r;
+}
+
+RegraVerificacaoSim comOcorrencia1(const QString &ocorrencia1, RegraVerificacaoSim r)
+{
+    r.ocorrencia1 = ocorrencia1;
+    return r;
+}
+
+RegraVerificacaoSim comOcorrencia2(const QString &ocorrencia2, RegraVerificacaoSim r)
+{
+    r.ocorrencia2 = ocorrencia2;
+    return r;
+}
+
+RegraVerificacaoSim aviso(RegraVerificacaoSim r)
+{
+    r.gravidade = OcorrenciaAviso;
+    return r;
+}
+
 RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
 {
     return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};

@@ -42,6 +42,10 @@ inline const QString MensagemTamanhoSim = QStringLiteral("Tamanho do Campo Difer
 inline const QString MensagemFaixaSim = QStringLiteral("Campo fora da faixa de abrangência");
 inline const QString MensagemTamanhoManualSim =
     QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM");
+// The "no value", "quotes" and "date" messages.
+inline const QString MensagemSemValorSim = QStringLiteral("Campo sem valor significativo");
+inline const QString MensagemDataInvalidaSim = QStringLiteral("Data Inválida");
+inline const QString MensagemAspasSim = QStringLiteral("Aspas dentro de um campo caractere");
 
 // The row being checked: the section's columns, its derived columns and its
 // look-up answers. A text that holds no number reads as 0, as a null does.
@@ -210,6 +214,11 @@ struct RegraVerificacaoSim {
 RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro);
 // A rule made only when the condition holds.
 RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r);
+// A rule with another RELACAO, OCORRENCIA1 or OCORRENCIA2, or as a warning.
+RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r);
+RegraVerificacaoSim comOcorrencia1(const QString &ocorrencia1, RegraVerificacaoSim r);
+RegraVerificacaoSim comOcorrencia2(const QString &ocorrencia2, RegraVerificacaoSim r);
+RegraVerificacaoSim aviso(RegraVerificacaoSim r);
 // A look-up key pair.
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
 

@@ -6,7 +6,6 @@ namespace {
 
 // The 103 kind's size text, used by 104 and 106 as well.
 const QString TamanhoOrgao = u"Campo com tamanho diferente do definido pelo manual do SIM"_s;
-const QString DataInvalida = u"Data Inválida"_s;
 const QString CargoNaoLocalizado = u"Cargo Não Localizado na tabela de cargos especificada no manual do SIM"_s;
 const QString FormaIngressoFora = u"Forma de Ingresso Fora da Faixa de Abrngência"_s;
 const QString TipoRelacaoFora = u"Tipo de Relação Fora da Faixa de Abrngência"_s;
@@ -56,7 +55,7 @@ std::pair<RegraVerificacaoSim, RegraVerificacaoSim> tipoDeRelacao(const QString 
 // An end of management is checked only when it is given (above 0).
 RegraVerificacaoSim fimDeGestao(const QString &coluna)
 {
-    return se(seInteiroAcima(coluna, 0), regra(coluna, dataCompletaNoAno(), u"Fim de Gestão"_s, DataInvalida));
+    return se(seInteiroAcima(coluna, 0), regra(coluna, dataCompletaNoAno(), u"Fim de Gestão"_s, MensagemDataInvalidaSim));
 }
 
 }
@@ -101,7 +100,7 @@ SecaoVerificacaoSim SecaoGestoresSim()
             regra(u"GE_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), u"Forma de Ingresso"_s, FormaIngressoFora),
             relacaoAntes,
             relacaoDesde,
-            regra(u"GE_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, DataInvalida),
+            regra(u"GE_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, MensagemDataInvalidaSim),
             regra(u"GE_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
             regra(u"GE_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
             regra(u"GE_TIPO_DOCUEMNTO"_s, codigo(u"101"_s), u"Tipo de Documento"_s, MensagemTamanhoSim),
@@ -350,7 +349,7 @@ SecaoVerificacaoSim SecaoOrdenadoresSim()
             senao(seExercicioNao(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), forma, FormaIngressoFora)),
             relacaoAntes,
             relacaoDesde,
-            regra(u"OD_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, DataInvalida),
+            regra(u"OD_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, MensagemDataInvalidaSim),
             regra(u"OD_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
             regra(u"OD_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
             regra(u"OD_TIPO_DOCUMENTO"_s, codigo(u"109"_s), u"Tipo de Documento"_s,
@@ -367,7 +366,7 @@ SecaoVerificacaoSim SecaoOrdenadoresSim()
              .relacao = u"Tipo de Cargos"_s,
              .erro = CargoNaoLocalizado,
              .ocorrencia1 = u"{OD_CODIGO_ORGAO}"_s},
-            regra(u"OD_DATA_INCLUSAO_UO"_s, dataCompletaNoAno(), u"Data da Inclusão na Unidade Gestora"_s, DataInvalida),
+            regra(u"OD_DATA_INCLUSAO_UO"_s, dataCompletaNoAno(), u"Data da Inclusão na Unidade Gestora"_s, MensagemDataInvalidaSim),
         },
     };
 }

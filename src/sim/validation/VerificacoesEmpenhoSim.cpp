@@ -12,19 +12,6 @@ const QString SemProcesso = u"Despesa Empenhada sem processo Administrativo de C
 const QString MenorQueMinimo = u"Campo menor do que tamanho mínimo"_s;
 const QString TamanhoEspecificado = u"Tamanho do Campo diferente do tamanho especificado pelo manual do SIM"_s;
 const QString TamanhoMinimo = u"Tamanho do Campo diferente do tamanho mínimo"_s;
-const QString DataInvalida = u"Data Inválida"_s;
-
-RegraVerificacaoSim aviso(RegraVerificacaoSim r)
-{
-    r.gravidade = OcorrenciaAviso;
-    return r;
-}
-
-RegraVerificacaoSim comOcorrencia(const QString &ocorrencia1, RegraVerificacaoSim r)
-{
-    r.ocorrencia1 = ocorrencia1;
-    return r;
-}
 
 // A text whose length must lie between two bounds: one check, the upper
 // bound counted with the lower.
@@ -110,7 +97,7 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
         empenhos(aviso(se(eTambem(seConjunto(e56, u"30 31 32 33 34 35 36 37 39 52"_s),
                                   eTambem(seTexto(processo, u"F"_s),
                                           seValorAcima(u"NE_VALOR_EMPENHO"_s, Currency::fromInteger(17000)))),
-                          comOcorrencia(u"{NE_TIPO_PROCESSO_LICITACAO}"_s,
+                          comOcorrencia1(u"{NE_TIPO_PROCESSO_LICITACAO}"_s,
                                         regra(u"NE_DT_OSC"_s, inteiroIgual(0), ProcessoCompra, SemProcesso))))),
         empenhos(aviso(se(eTambem(seConjunto(e56, u"51 61"_s),
                                   eTambem(seTexto(processo, u"F"_s),
@@ -120,14 +107,14 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
                     regra(u"NE_ELEMENTO"_s, sempre(), TipoDocCredor,
                           u"Elemento não configura gasto com Diária- Doc Credor não pode ser igual a \"7\"  "_s))),
         empenhos(se(seTexto(e56, u"14"_s),
-                    comOcorrencia(u"{NE_ELEMENTO}"_s, regra(tipoCredor, codigo(u"7"_s), TipoDocCredor,
+                    comOcorrencia1(u"{NE_ELEMENTO}"_s, regra(tipoCredor, codigo(u"7"_s), TipoDocCredor,
                                                             u"Tipo de credor para este elemento deve ser 7-Diárias  "_s)))),
         empenhos(aviso(se(eTambem(nao(seConjunto(e56, u"01 04 05 03 08 09 11 16 59 92 96"_s)),
                                   seTexto(tipoCredor, u"6"_s)),
                           regra(u"NE_ELEMENTO"_s, sempre(), TipoDocCredor,
                                 u"Elemento não configura gasto com pessoal- Doc Credor não pode ser igual a \"6\"  "_s)))),
         empenhos(se(seConjunto(u"NE_E16"_s, u"319011 319016"_s),
-                    comOcorrencia(u"{NE_ELEMENTO}"_s,
+                    comOcorrencia1(u"{NE_ELEMENTO}"_s,
                                   regra(tipoCredor, codigo(u"6"_s), TipoDocCredor,
                                         u"Tipo de credor para este elemento deve ser 6-Folhas de pagamento"_s)))),
         {.coluna = u"NE_VALOR_EMPENHO"_s,
@@ -159,18 +146,18 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
     for (auto &r : tamanhoEntre(u"NE_ENDERECO_CREDOR"_s, 10, 510, u"Endereço do Credor"_s, TamanhoEspecificado))
         s.regras.push_back(std::move(r));
     const std::vector<RegraVerificacaoSim> resto = {
-        comOcorrencia(u"{NE_CEP_CREDOR}"_s,
+        comOcorrencia1(u"{NE_CEP_CREDOR}"_s,
                       regra(u"NE_CEP_CREDOR_APARADO"_s, tamanho(8), u"CEP do Credor"_s, tamanhoManual)),
-        comOcorrencia(u"{NE_CIDADE_CREDOR}"_s,
+        comOcorrencia1(u"{NE_CIDADE_CREDOR}"_s,
                       regra(u"NE_CIDADE_CREDOR_APARADO"_s, tamanhoMinimo(3), u"Cidade do Credor"_s, tamanhoManual)),
         regra(u"NE_DATA_EMPENHO"_s, tamanho(8), u"Data do Empenho"_s, tamanhoManual),
         se(seTexto(tipoCredor, u"1"_s),
-           comOcorrencia(u"{NE_TIPO_DOC_CREDOR}"_s, regra(documento, tamanho(14), u"CNPJ"_s, tamanhoManual))),
-        se(cnpj14, comOcorrencia(u"{NE_TIPO_DOC_CREDOR}"_s, regra(documento, cnpj(), u"CNPJ"_s, u"CNPJ Inválido"_s))),
+           comOcorrencia1(u"{NE_TIPO_DOC_CREDOR}"_s, regra(documento, tamanho(14), u"CNPJ"_s, tamanhoManual))),
+        se(cnpj14, comOcorrencia1(u"{NE_TIPO_DOC_CREDOR}"_s, regra(documento, cnpj(), u"CNPJ"_s, u"CNPJ Inválido"_s))),
         se(seTexto(tipoCredor, u"2"_s),
-           comOcorrencia(u"{NE_NUMERO_DOC_CREDOR}"_s, regra(documento, tamanho(11), u"CPF"_s, u"CPF Inválido"_s))),
+           comOcorrencia1(u"{NE_NUMERO_DOC_CREDOR}"_s, regra(documento, tamanho(11), u"CPF"_s, u"CPF Inválido"_s))),
         se(seTexto(tipoCredor, u"2"_s),
-           comOcorrencia(u"{NE_NUMERO_DOC_CREDOR}"_s, regra(documento, cpf(), u"CPF"_s, u"CPF Inválido"_s))),
+           comOcorrencia1(u"{NE_NUMERO_DOC_CREDOR}"_s, regra(documento, cpf(), u"CPF"_s, u"CPF Inválido"_s))),
         // A process of tender, waiver or unenforceability names its tender.
         se(licitada, regra(u"NE_DATA_LICITACAO"_s, tamanho(8), u"Data da Licitação"_s, TamanhoMinimo)),
         se(licitada, regra(u"NE_NUMERO_LICITACAO"_s, preenchido(), u"Nº da Licitação"_s,
@@ -192,7 +179,7 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
         se(comContrato, regra(u"NE_NUMERO_CONTRATO"_s, preenchido(), u"Nº do Contrato"_s,
                               u"Tamanho do Campo diferente do tamanho Especificado no amnual do SIM"_s)),
         se(seConjunto(u"NE_TIPO_OBRA"_s, u"OS"_s),
-           comOcorrencia(u"{NE_TIPO_OBRA}"_s,
+           comOcorrencia1(u"{NE_TIPO_OBRA}"_s,
                          regra(u"NE_DATA_INICIO_OBRA"_s, inteiroIgual(0), u"Tipo Obras"_s,
                                u"Tipo de Obra ou Serviço de engenharia Informado sem informação dos dados da Obra"_s))),
         se(comObra,
@@ -203,7 +190,7 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
             .erro = u"Obra não localizada na tabela de Obras"_s}),
         se(comObra, regra(u"NE_TIPO_OBRA"_s, conjunto(u"OS"_s), u"Tipo Obras"_s,
                           u"Tipo de Obra ou Serviço de engenharia fora da faia de abrangência"_s)),
-        se(comObra, regra(u"NE_DATA_INICIO_OBRA"_s, tamanho(8), u"Data da Obra"_s, DataInvalida)),
+        se(comObra, regra(u"NE_DATA_INICIO_OBRA"_s, tamanho(8), u"Data da Obra"_s, MensagemDataInvalidaSim)),
         se(comObra, regra(u"NE_SEQ_OBRA"_s, tamanho(4), u"Nº da Obra"_s, u"Nº da Obra Inválida"_s)),
         regra(u"NE_CPF_ORDENADOR"_s, cpf(), u"CPF Ordenador"_s, u"CPF Inválido"_s),
     };
@@ -225,8 +212,8 @@ SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim()
             regra(u"AE_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoSim),
             regra(u"AE_DATA_ANULACAO"_s, tamanho(8), u"Data da Anulação do Empenho"_s, MensagemTamanhoSim),
             regra(u"AE_MODALIDADE"_s, conjunto(u"TP"_s), u"Modalidade da Anulação"_s, MensagemFaixaSim),
-            regra(u"AE_VALOR_NOTA_ANULADO"_s, semValor(), u"Valor Anulado"_s, u"Campo sem valor significativo"_s),
-            regra(u"AE_HISTORICO"_s, aspas(), u"Histórico"_s, u"Aspas dentro de um campo caractere"_s),
+            regra(u"AE_VALOR_NOTA_ANULADO"_s, semValor(), u"Valor Anulado"_s, MensagemSemValorSim),
+            regra(u"AE_HISTORICO"_s, aspas(), u"Histórico"_s, MensagemAspasSim),
             {.coluna = u"AE_EMPENHO"_s,
              .teste = naoEncontrado(u"NE601"_s),
              .relacao = u"Empenhos"_s,
@@ -262,7 +249,7 @@ SecaoVerificacaoSim SecaoOrigemRecursosSim()
                        .chaves = {chave(u"TF_COD_TRANSFERENCIA"_s, u"OR_COD_TRANSFERENCIA"_s)}},
                       ConsultaEmpenhoSim(u"OR_EMPENHO"_s, u"OR_DATA_EMPENHO"_s)},
         .regras = {
-            daOrigem(regra(u"OR_DATA_EMPENHO"_s, tamanho(8), u"Data do Empenho"_s, DataInvalida)),
+            daOrigem(regra(u"OR_DATA_EMPENHO"_s, tamanho(8), u"Data do Empenho"_s, MensagemDataInvalidaSim)),
             regra(u"OR_TIPO"_s, conjunto(u"ABEGHFIDMPSU9"_s), u"Tipo de Recurso"_s,
                   u"Tipo de recurso fora da faixa de abrangência"_s),
             se(eTambem(de2010, seDepoisDoInicioDoAno(u"OR_DATA_CONVENIO"_s)),
@@ -271,7 +258,7 @@ SecaoVerificacaoSim SecaoOrigemRecursosSim()
                 .campo = u"Tipo de Recurso"_s,
                 .erro = u"Convênio não localiado na tabela de Convênios"_s,
                 .ocorrencia1 = u"{OR_SEQ}"_s}),
-            se(de2010, daOrigem(regra(u"OR_DATA_CONVENIO"_s, tamanho(8), u"Data do Convênio"_s, DataInvalida))),
+            se(de2010, daOrigem(regra(u"OR_DATA_CONVENIO"_s, tamanho(8), u"Data do Convênio"_s, MensagemDataInvalidaSim))),
             se(eTambem(deConvenio, seExercicioNao(2010)),
                {.coluna = u"OR_COD_TRANSFERENCIA"_s,
                 .teste = naoEncontrado(u"TF807"_s),

@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SemValor = u"Campo sem valor significativo"_s;
-const QString Aspas = u"Aspas dentro de um campo caractere"_s;
 const QString ContaExtraNaoLocalizada = u"Conta Extra Não localizada na tabela de Contas Extras"_s;
 
 // The banks "1000", "2000" and "3000" are no bank accounts.
@@ -47,8 +45,8 @@ SecaoVerificacaoSim estorno(const QString &p, SecaoVerificacaoSim s, RegraVerifi
         regra(p + u"_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoSim),
         regra(p + u"_CONTADOR"_s, tamanhoMinimo(6), responsavel, MensagemTamanhoSim),
         regra(p + u"_JUSTIFICATIVA"_s, tamanhoMinimo(10), justificativa, MensagemTamanhoSim),
-        regra(p + u"_JUSTIFICATIVA"_s, aspas(), justificativa, Aspas),
-        regra(p + u"_CONTADOR"_s, aspas(), responsavel, Aspas),
+        regra(p + u"_JUSTIFICATIVA"_s, aspas(), justificativa, MensagemAspasSim),
+        regra(p + u"_CONTADOR"_s, aspas(), responsavel, MensagemAspasSim),
     };
     return s;
 }
@@ -105,7 +103,7 @@ SecaoVerificacaoSim SecaoDeducoesPagamentosSim()
              .erro = u"Dedução não localiada na tabela de Notas de Pagamento"_s},
             contaExtraNaoLocalizada(u"DP_CONTAEXTRA"_s),
             regra(u"DP_DATA_REFERENCIA"_s, tamanho(6), u"Data de refenrência"_s, MensagemTamanhoSim),
-            regra(u"DP_VALOR"_s, semValor(), u"Valor"_s, SemValor),
+            regra(u"DP_VALOR"_s, semValor(), u"Valor"_s, MensagemSemValorSim),
             regra(u"DP_CLASSIFICACAO"_s, conjunto(u"EO"_s), u"Classificação"_s, MensagemFaixaSim),
         },
     };
@@ -169,14 +167,14 @@ SecaoVerificacaoSim SecaoDespesasExtraSim()
             {.coluna = u"XD_VALOR_DESPESA"_s,
              .teste = semValor(),
              .campo = u"Valor da Despesa"_s,
-             .erro = SemValor,
+             .erro = MensagemSemValorSim,
              .ocorrencia1 = u"{XD_VALOR_DESPESA:inteiro}"_s},
             {.coluna = u"XD_VALOR_PRINCIPAL"_s,
              .teste = semValor(),
              .campo = u"Valor Pago do Principal"_s,
-             .erro = SemValor,
+             .erro = MensagemSemValorSim,
              .ocorrencia1 = u"{XD_VALOR_PRINCIPAL:inteiro}"_s},
-            regra(u"XD_COMPET_SIM"_s, preenchido(), competencia, SemValor),
+            regra(u"XD_COMPET_SIM"_s, preenchido(), competencia, MensagemSemValorSim),
             {.coluna = u"XD_COMPET_SIM"_s,
              .teste = sempre(),
              .condicao = seInteiroIgual(u"XD_COMPET_FORA"_s, 1),

@@ -7,21 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SemValor = u"Campo sem valor significativo"_s;
-const QString DataInvalida = u"Data Inválida"_s;
-const QString Aspas = u"Aspas dentro de um campo caractere"_s;
-
-RegraVerificacaoSim comOcorrencia(const QString &ocorrencia1, RegraVerificacaoSim r)
-{
-    r.ocorrencia1 = ocorrencia1;
-    return r;
-}
-
-RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r)
-{
-    r.relacao = relacao;
-    return r;
-}
 
 }
 
@@ -60,7 +45,7 @@ SecaoVerificacaoSim SecaoNotasPagamentoSim()
                                    .ocorrencia1 = caixa};
     };
     RegraVerificacaoSim valor = daNota(u"NP_VALOR_NOTA"_s, semValor());
-    valor.erro = SemValor;
+    valor.erro = MensagemSemValorSim;
     return {
         .tabela = u"604-Notas de Pagamentos"_s,
         .relacao = u"Notas de Pagamentos"_s,
@@ -127,7 +112,7 @@ SecaoVerificacaoSim SecaoLiquidacoesSim()
                        .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s},
                       ConsultaEmpenhoDaUnidadeSim(u"LQ"_s)},
         .regras = {
-            regra(u"LQ_DATA_LIQUIDACAO"_s, tamanho(8), u"Data da Liquidação"_s, DataInvalida),
+            regra(u"LQ_DATA_LIQUIDACAO"_s, tamanho(8), u"Data da Liquidação"_s, MensagemDataInvalidaSim),
             regra(u"LQ_CPF_LIQUIDANTE"_s, cpf(), u"CPF do Liquidante"_s, u"CPF Inválid0"_s),
             // A payroll element's liquidation names its sheet value.
             se(seConjunto(u"LQ_E16"_s, u"319001 319004 319011 319016"_s),
@@ -136,7 +121,7 @@ SecaoVerificacaoSim SecaoLiquidacoesSim()
                 .relacao = folhas,
                 .erro = u"Valor da Liquidação de Folha não informado, valor igual a ZERO"_s,
                 .ocorrencia2 = u"{NE_EMPENHO}"_s}),
-            se(daFolhaDoMes, regra(u"LQ_DATA_FOLHA"_s, tamanho(8), u"Emissão de Folha"_s, DataInvalida)),
+            se(daFolhaDoMes, regra(u"LQ_DATA_FOLHA"_s, tamanho(8), u"Emissão de Folha"_s, MensagemDataInvalidaSim)),
             se(daFolhaDoMes,
                regra(u"LQ_COMPET_FOLHA"_s, tamanho(6), u"Competência de Folha"_s, u"Competência Inválida"_s)),
             se(daFolhaDoMes, comRelacao(folhas, regra(u"LQ_TIPO_FOLHA"_s, conjunto(u"AN AC AD IN IC ID PN PC PD"_s),
@@ -197,12 +182,12 @@ SecaoVerificacaoSim SecaoNotasFiscaisSim()
                         u"M.NF_TIPO_NOTA AND I.IF_NUMERO_NOTA = M.NF_NUMERO_NOTA"_s}},
         .regras = {
             // Paper invoices of goods and services carry their seals.
-            se(papel, regra(u"NF_DATA_LIMITE_EXPEDICAO"_s, tamanho(8), u"Data Limite para Expedição"_s, DataInvalida)),
-            se(papel, regra(selo, tamanho(10), seloCampo, SemValor)),
-            se(eTambem(papel, seComecaCom(selo, u" "_s)), regra(selo, sempre(), seloCampo, SemValor)),
-            se(eTambem(papel, seTexto(selo, u"0000000000"_s)), regra(selo, sempre(), seloCampo, SemValor)),
-            se(foraDoCeara, regra(u"NF_SERIE_SELO_TRANSITO"_s, preenchido(), u"Série Selo de Trânsito"_s, SemValor)),
-            se(foraDoCeara, regra(u"NF_NUMERO_SELO_TRANSITO"_s, tamanho(10), u"Número Selo de Trânsito"_s, SemValor)),
+            se(papel, regra(u"NF_DATA_LIMITE_EXPEDICAO"_s, tamanho(8), u"Data Limite para Expedição"_s, MensagemDataInvalidaSim)),
+            se(papel, regra(selo, tamanho(10), seloCampo, MensagemSemValorSim)),
+            se(eTambem(papel, seComecaCom(selo, u" "_s)), regra(selo, sempre(), seloCampo, MensagemSemValorSim)),
+            se(eTambem(papel, seTexto(selo, u"0000000000"_s)), regra(selo, sempre(), seloCampo, MensagemSemValorSim)),
+            se(foraDoCeara, regra(u"NF_SERIE_SELO_TRANSITO"_s, preenchido(), u"Série Selo de Trânsito"_s, MensagemSemValorSim)),
+            se(foraDoCeara, regra(u"NF_NUMERO_SELO_TRANSITO"_s, tamanho(10), u"Número Selo de Trânsito"_s, MensagemSemValorSim)),
             // Electronic invoices carry their key and protocol.
             se(eletronica, regra(chaveEletronica, tamanho(44), u"Chave Eletronica"_s, MensagemTamanhoSim)),
             se(eTambem(eletronica, seComecaCom(chaveEletronica, u"0"_s)),
@@ -210,7 +195,7 @@ SecaoVerificacaoSim SecaoNotasFiscaisSim()
             se(eTambem(eletronica, mapx), regra(u"NF_PROTOCOLO"_s, tamanho(15), u"Protocolo"_s, MensagemTamanhoSim)),
             se(seInteiroIgual(u"NF_TIPO_EMISSAO"_s, 3),
                regra(u"NF_CHAVE_VERIFICACAO"_s, tamanhoMinimo(5), u"Chave Verificação"_s, MensagemTamanhoSim)),
-            regra(u"NF_DATA_EMISSAO_NOTA"_s, tamanho(8), u"Data Emissão da Nota"_s, DataInvalida),
+            regra(u"NF_DATA_EMISSAO_NOTA"_s, tamanho(8), u"Data Emissão da Nota"_s, MensagemDataInvalidaSim),
             regra(u"NF_UF_EMITENTE"_s, ::uf(), u"UF Emitente"_s, u"UF Emitente fora da faixa de abrangência"_s),
             // The UF as stored here; in capitals in the seal and registration checks.
             se(eTambem(seTexto(u"NF_UF_EMITENTE"_s, u"CE"_s), seTexto(tipo, u"S"_s)),
@@ -256,10 +241,10 @@ SecaoVerificacaoSim SecaoItensNotasFiscaisSim()
             regra(u"IF_SEQ_ITEM"_s, tamanhoMaximo(3), u"Sequencial do Ítem"_s, u"Sequencial do Ítem Inválido"_s),
             regra(u"IF_ITEM"_s, tamanhoMinimo(5), u"Descrição do Ítem"_s,
                   u"Campo com tamanho diferente do especificado pelo manual do SIM"_s),
-            regra(u"IF_ITEM"_s, aspas(), u"Descrição do Ítem"_s, Aspas),
-            regra(u"IF_QUANTIDADE_COMPRADA"_s, semValor(), u"Quantidade do Ítem"_s, SemValor),
-            regra(u"IF_VALOR_UNITARIO"_s, semValor(), u"Valor Unitario do Ítem"_s, SemValor),
-            regra(u"IF_VALOR_TOTAL"_s, semValor(), u"Valor Total do Ítem"_s, SemValor),
+            regra(u"IF_ITEM"_s, aspas(), u"Descrição do Ítem"_s, MensagemAspasSim),
+            regra(u"IF_QUANTIDADE_COMPRADA"_s, semValor(), u"Quantidade do Ítem"_s, MensagemSemValorSim),
+            regra(u"IF_VALOR_UNITARIO"_s, semValor(), u"Valor Unitario do Ítem"_s, MensagemSemValorSim),
+            regra(u"IF_VALOR_TOTAL"_s, semValor(), u"Valor Total do Ítem"_s, MensagemSemValorSim),
         },
     };
 }
@@ -286,10 +271,10 @@ SecaoVerificacaoSim SecaoChequesSim()
              .erro = u"Cheque deste Pagamento não localizado na tabela de Pagamentos"_s,
              .ocorrencia1 = conta},
             regra(u"CP_TIPO"_s, conjunto(u"129"_s), u"Tipo de Doc"_s, u"Tipo de Documento Fora da Faixa de Abrngência"_s),
-            regra(u"CP_VALOR_NOTA"_s, semValor(), u"Valor do Cheque"_s, SemValor),
+            regra(u"CP_VALOR_NOTA"_s, semValor(), u"Valor do Cheque"_s, MensagemSemValorSim),
             regra(u"CP_DATA_CHEQUE"_s, tamanho(8), u"Data do Cheque"_s, MensagemTamanhoSim),
             regra(u"CP_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoSim),
-            regra(u"CP_CHEQUE"_s, semNumero(), u"Número do Documento"_s, SemValor),
+            regra(u"CP_CHEQUE"_s, semNumero(), u"Número do Documento"_s, MensagemSemValorSim),
         },
     };
 }

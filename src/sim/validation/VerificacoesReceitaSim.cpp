@@ -9,14 +9,6 @@ namespace {
 const QString TipoDocumentoFora = u"Tipo de Documento Fora da Faixa de Abrngência"_s;
 const QString ContaNaoLocalizada = u"Contas deste Talão não localizado na tabela de Contas Bancárias"_s;
 const QString CampoDiferente = u"Campo diferente do especificado pelo manual do SIM"_s;
-const QString SemValor = u"Campo sem valor significativo"_s;
-const QString Aspas = u"Aspas dentro de um campo caractere"_s;
-
-RegraVerificacaoSim comIdentificacao(const QString &ocorrencia2, RegraVerificacaoSim r)
-{
-    r.ocorrencia2 = ocorrencia2;
-    return r;
-}
 
 // The payer's document (prefix TR, TX), tested by the payer type: a CNPJ for
 // "1", a CPF for "2" (the CPF as stored), sizes on the trimmed number.
@@ -105,14 +97,14 @@ SecaoVerificacaoSim SecaoTaloesReceitaSim()
              .erro = u"Classificação deste Talão não localizado na tabela de Receitas Orçamentárias"_s,
              .ocorrencia1 = u"{TR_CODIGO_ORGAO}-{TR_CODIGO_UNIDADE}-{TR_CODIGO_RUBRICA}"_s,
              .ocorrencia2 = talao},
-            comIdentificacao(talao, regra(u"TR_TIPO_DOC_CREDITO"_s, conjunto(u"129"_s), u"Tipo de Crédito"_s,
+            comOcorrencia2(talao, regra(u"TR_TIPO_DOC_CREDITO"_s, conjunto(u"129"_s), u"Tipo de Crédito"_s,
                                           u"Tipo de documento de Crédito Fora da Faixa de Abrngência"_s)),
             regra(u"TR_TIPO_DOCUMENTO"_s, tamanho(3), u"Tipo de Documento"_s, MensagemTamanhoManualSim),
             regra(u"TR_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoManualSim),
             regra(u"TR_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoManualSim),
             regra(u"TR_CODIGO_ORGAO"_s, tamanho(2), u"Código do Órgão"_s, MensagemTamanhoManualSim),
             regra(u"TR_CODIGO_UNIDADE"_s, tamanho(2), u"Código da Unidade"_s, MensagemTamanhoManualSim),
-            comIdentificacao(talao, regra(u"TR_CODIGO_RUBRICA"_s, tamanho(12), u"Classificação"_s,
+            comOcorrencia2(talao, regra(u"TR_CODIGO_RUBRICA"_s, tamanho(12), u"Classificação"_s,
                                           MensagemTamanhoManualSim)),
             regra(u"TR_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, MensagemTamanhoManualSim),
             regra(u"TR_HISTORICO"_s, tamanhoMinimo(10), u"Histórico"_s, MensagemTamanhoManualSim),
@@ -153,9 +145,9 @@ SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim()
             regra(u"AT_DATA_REFERENCIA"_s, tamanho(6), u"Data de Refereência"_s, MensagemTamanhoManualSim),
             regra(u"AT_DATA_ANULACAO_TALAO"_s, tamanho(8), u"Data da Anulação"_s, MensagemTamanhoManualSim),
             // Only a value of exactly 0 fails here.
-            regra(u"AT_VALOR_ANULADO"_s, zero(), u"Valor da Anulação"_s, SemValor),
+            regra(u"AT_VALOR_ANULADO"_s, zero(), u"Valor da Anulação"_s, MensagemSemValorSim),
             regra(u"AT_HISTORICO"_s, tamanhoMinimo(8), u"Histórico"_s, MensagemTamanhoManualSim),
-            regra(u"AT_HISTORICO"_s, aspas(), u"Histórico"_s, Aspas),
+            regra(u"AT_HISTORICO"_s, aspas(), u"Histórico"_s, MensagemAspasSim),
         },
     };
 }
@@ -163,7 +155,7 @@ SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim()
 SecaoVerificacaoSim SecaoTaloesReceitaExtraSim()
 {
     const QString talao = u"{TX_NUMERO_TALAO}"_s;
-    auto doTalao = [&talao](RegraVerificacaoSim r) { return comIdentificacao(talao, std::move(r)); };
+    auto doTalao = [&talao](RegraVerificacaoSim r) { return comOcorrencia2(talao, std::move(r)); };
     SecaoVerificacaoSim s{
         .tabela = u"403-Talões Extra"_s,
         .relacao = u"403 - Talões Extra"_s,
@@ -238,9 +230,9 @@ SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim()
                   u"amanho do Campo diferente do especificado pelo manual do SIM"_s),
             regra(u"AX_DATA_ANULACAO"_s, tamanho(8), u"Data da Anulação"_s, MensagemTamanhoManualSim),
             // Any value of 0 or below fails here.
-            regra(u"AX_VALOR_ANULADO"_s, semValor(), u"Valor da Anulação"_s, SemValor),
+            regra(u"AX_VALOR_ANULADO"_s, semValor(), u"Valor da Anulação"_s, MensagemSemValorSim),
             daAnulacao(regra(u"AX_HISTORICO"_s, tamanhoMinimo(8), u"Histórico"_s, MensagemTamanhoManualSim)),
-            daAnulacao(regra(u"AX_HISTORICO"_s, aspas(), u"Histórico"_s, Aspas)),
+            daAnulacao(regra(u"AX_HISTORICO"_s, aspas(), u"Histórico"_s, MensagemAspasSim)),
         },
     };
 }

@@ -8,13 +8,6 @@ namespace {
 
 const QString TamanhoDefinido = u"Campo com tamanho diferente do definido pelo manual do SIM"_s;
 const QString ValorInvalido = u"Campo com valor Inválido"_s;
-const QString Aspas = u"Aspas dentro de um campo caractere"_s;
-
-RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r)
-{
-    r.relacao = relacao;
-    return r;
-}
 
 // A per diem of the current year: the year of its exercise is the
 // competence's (budget unit look-up), its exercise the window's followed by
@@ -49,7 +42,7 @@ SecaoVerificacaoSim SecaoTransferenciasRecebidasSim()
             comRelacao(tabela, regra(u"TF_NOME_CEDENTE"_s, tamanhoMinimo(6), u"Órgão Cedente"_s, MensagemTamanhoSim)),
             comRelacao(tabela, regra(u"TF_COD_TRANSFERENCIA"_s, tamanhoMinimo(2), u"Código"_s, MensagemTamanhoSim)),
             comRelacao(tabela, regra(u"TF_OBJETO"_s, tamanhoMinimo(10), u"Objeto"_s, MensagemTamanhoSim)),
-            regra(u"TF_OBJETO"_s, aspas(), u"Objeto"_s, Aspas),
+            regra(u"TF_OBJETO"_s, aspas(), u"Objeto"_s, MensagemAspasSim),
             regra(u"TF_TIPO"_s, conjunto(u"1234"_s), u"Tipo de Transferencia"_s, MensagemFaixaSim),
             // An agreement carries its dates and value; its end of validity may be absent.
             se(convenio, {.coluna = u"TF_DATA_CELEBRACAO"_s,
@@ -62,7 +55,7 @@ SecaoVerificacaoSim SecaoTransferenciasRecebidasSim()
             se(eTambem(convenio, seInteiroAcima(u"TF_DATA_FIM_VIGENCIA"_s, 0)),
                regra(u"TF_DATA_FIM_VIGENCIA"_s, tamanho(8), u"Fim de Vigência"_s, MensagemTamanhoSim)),
             se(convenio, regra(u"TF_VALOR_CONVENIO"_s, semValor(), u"Valor do Convênio"_s,
-                               u"Campo sem valor significativo"_s)),
+                               MensagemSemValorSim)),
             {.coluna = u"TF_CONTA"_s,
              .teste = naoEncontrado(u"CB106"_s),
              .campo = u"Conta Bancária"_s,
@@ -92,7 +85,7 @@ SecaoVerificacaoSim SecaoDiariasSim()
                                   chave(u"AP_CPF"_s, u"DA_CPF"_s)}}},
         .regras = {
             regra(u"DA_MOTIVO"_s, tamanhoMinimo(10), u"Histórico"_s, TamanhoDefinido),
-            regra(u"DA_MOTIVO"_s, aspas(), u"Histórico"_s, Aspas),
+            regra(u"DA_MOTIVO"_s, aspas(), u"Histórico"_s, MensagemAspasSim),
             {.teste = naoEncontrado(u"UO104"_s),
              .condicao = doAnoDaCompetencia,
              .tabela = u"805 - Diárias"_s,
