@@ -7,37 +7,6 @@
 
 namespace testing_support {
 
-// Column names and types, as CompletaColunasSim takes them.
-inline std::vector<std::pair<QString, QString>> colunas(std::initializer_list<std::pair<const char *, const char *>> l)
-{
-    std::vector<std::pair<QString, QString>> r;
-    for (const auto &[c, t] : l)
-        r.emplace_back(QString::fromLatin1(c), QString::fromLatin1(t));
-    return r;
-}
-
-// The payment columns the checks read that the payment kinds' own scripts do
-// not define yet (only those missing are added).
-inline void CompletaColunasPagamentosSim(platform::Database &db)
-{
-    CompletaColunasSim(db, QStringLiteral("SIM_NP604"),
-                       colunas({{"NP_NOTA", "VARCHAR(10)"}, {"NP_NUM_DOC_CAIXA", "VARCHAR(20)"},
-                                {"NP_CPF_RESPON_PAGAMENTO", "VARCHAR(11)"}, {"NP_DATA_NOTA", "INTEGER"}}));
-    CompletaColunasSim(db, QStringLiteral("SIM_CP605"),
-                       colunas({{"CP_CODIGO_ORGAO", "VARCHAR(2)"}, {"CP_CODIGO_UNIDADE", "VARCHAR(2)"},
-                                {"CP_BANCO", "VARCHAR(5)"}, {"CP_AGENCIA", "VARCHAR(8)"}, {"CP_CONTA", "VARCHAR(12)"},
-                                {"CP_EMPENHO", "VARCHAR(10)"}, {"CP_SUBEMPENHO", "VARCHAR(10)"},
-                                {"CP_NOTA", "VARCHAR(10)"}, {"CP_TIPO", "VARCHAR(1)"},
-                                {"CP_VALOR_NOTA", "NUMERIC(15,2)"}, {"CP_DATA_CHEQUE", "INTEGER"},
-                                {"CP_DATA_REFERENCIA", "VARCHAR(6)"}, {"CP_CHEQUE", "VARCHAR(20)"}}));
-    CompletaColunasSim(db, QStringLiteral("SIM_DP609"),
-                       colunas({{"DP_CODIGO_ORGAO", "VARCHAR(2)"}, {"DP_CODIGO_UNIDADE", "VARCHAR(2)"},
-                                {"DP_DATA_EMPENHO", "INTEGER"}, {"DP_EMPENHO", "VARCHAR(10)"},
-                                {"DP_SUBEMPENHO", "VARCHAR(10)"}, {"DP_NOTA_PAGAMENTO", "VARCHAR(10)"},
-                                {"DP_CONTAEXTRA", "INTEGER"}, {"DP_DATA_REFERENCIA", "VARCHAR(6)"},
-                                {"DP_VALOR", "NUMERIC(15,2)"}, {"DP_CLASSIFICACAO", "VARCHAR(1)"}}));
-}
-
 inline void CompletaTabelasDocumentosSim(platform::Database &db)
 {
     CompletaColunasPagamentosSim(db);
