@@ -10,6 +10,7 @@
 #include "sim/validation/VerificacoesEstornosSim.h"
 #include "sim/validation/VerificacoesFolhaSim.h"
 #include "sim/validation/VerificacoesLiquidacaoSim.h"
+#include "sim/validation/VerificacoesObrasSim.h"
 #include "sim/validation/VerificacoesOrcamentoSim.h"
 #include "sim/validation/VerificacoesReceitaSim.h"
 #include "sim/validation/VerificacoesTransferenciasSim.h"
@@ -48,8 +49,8 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("folhas de pagamento", "958 FP", {}, secao(SecaoFolhasPagamentoSim())),
         linha("Agentes da folhas de pagamento", "959 AF", {}, secao(SecaoAgentesFolhaSim())),
         linha("Gestores", "101 GE", {}, secao(SecaoGestoresSim())),
-        linha("MEDIÇÕES DE OBRAS", "902 MO"),
-        linha("STATUS DA OBRA", "903 SO"),
+        linha("MEDIÇÕES DE OBRAS", "902 MO", {}, secao(SecaoMedicoesObrasSim())),
+        linha("STATUS DA OBRA", "903 SO", {}, secao(SecaoStatusObrasSim())),
         linha("Órgãos", "103 OR", Executivo, secao(SecaoOrgaosSim())),
         linha("Unidades Orçamentárias", "104 UO com 108 UG", Executivo, secao(SecaoUnidadesSemGestoraSim())),
         linha("Unidades Orçamentárias", "104 UO", Executivo, secao(SecaoUnidadesOrcamentariasSim())),
@@ -116,7 +117,7 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Notas de Pagamento Extra", "614 XD", {}, secao(SecaoDespesasExtraSim())),
         linha("Transferencias", "807 TF", {}, secao(SecaoTransferenciasRecebidasSim())),
         linha("Diárias", "805 DA", {}, secao(SecaoDiariasSim())),
-        linha("Obras e Serviços de Engenharia", "901 OS"),
+        linha("Obras e Serviços de Engenharia", "901 OS", {}, secao(SecaoObrasSim())),
         linha("Bens Incorporados", "980 BP"),
         linha("Bens por unidades orçamrntárias", "981 BO"),
         linha("Baixa de Bens Incorporados", "982 RB"),

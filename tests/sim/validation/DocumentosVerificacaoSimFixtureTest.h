@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the tests of the document checks (revenue, commitments,
-// liquidations, payments, reversals, transfers and per diems): the sections'
+// liquidations, payments, reversals, transfers, per diems and works): the sections'
 // fixture with the payment columns the test databases lack and without the
 // staging keys, so that each case stages the rows it needs.
 #include "SecoesVerificacaoSimFixtureTest.h"
@@ -20,12 +20,14 @@ inline void CompletaTabelasDocumentosSim(platform::Database &db)
                       QStringLiteral("SIM_XD614"), QStringLiteral("SIM_TF807"), QStringLiteral("SIM_DA805"),
                       QStringLiteral("SIM_CX107"), QStringLiteral("SIM_UO104"), QStringLiteral("SIM_AP951"),
                       QStringLiteral("SIM_EP2004"), QStringLiteral("SIM_LI501"), QStringLiteral("SIM_CO511"),
-                      QStringLiteral("SIM_OS901"), QStringLiteral("SIM_FP958")},
+                      QStringLiteral("SIM_OS901"), QStringLiteral("SIM_FP958"), QStringLiteral("SIM_MO902"),
+                      QStringLiteral("SIM_SO903")},
                      true);
     // Room for the documents written with blanks or separators and for a
     // sequence too long.
     CompletaColunasSim(db, QStringLiteral("SIM_TR401"), colunas({{"TR_DOC_CREDOR", "VARCHAR(20)"}}));
     CompletaColunasSim(db, QStringLiteral("SIM_IF603"), colunas({{"IF_SEQ_ITEM", "VARCHAR(5)"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_OS901"), colunas({{"OS_CLAS_BEM", "VARCHAR(9)"}}));
 }
 
 }

@@ -76,18 +76,18 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
     // Every section not built that runs is an error; the built ones and the
     // six that March skips are not reported.
     const QStringList ausentes = indisponiveis();
-    EXPECT_EQ(ausentes.size(), 16);
-    EXPECT_EQ(ausentes.front(), QStringLiteral("902 MO"));
+    EXPECT_EQ(ausentes.size(), 13);
+    EXPECT_EQ(ausentes.front(), QStringLiteral("501 LI"));
     EXPECT_EQ(ausentes.back(), QStringLiteral("983 BN"));
     for (const char *construida :
          {"969 ME", "958 FP", "959 AF", "101 GE", "103 OR", "104 UO com 108 UG", "104 UO", "106 CB", "107 CX",
           "108 UG", "109 OD", "301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "613 PF", "951 AP por cargo",
           "951 AP", "701 CA", "702 FA", "999 RC", "401 TR", "607 EF", "402 AT", "403 TX", "404 AX", "601 NE",
           "606 AE", "608 OR", "604 NP", "609 DP", "611 EG", "610 EL", "612 LQ", "602 NF", "603 IF", "605 CP",
-          "614 XD", "807 TF", "805 DA"})
+          "614 XD", "807 TF", "805 DA", "902 MO", "903 SO", "901 OS"})
         EXPECT_FALSE(ausentes.contains(QString::fromUtf8(construida))) << construida;
     // The unavailable sections and the finding of a competence without a payroll sheet.
-    EXPECT_EQ(ctx.QuantidadeErrosSim, 16 + 1);
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 13 + 1);
 
     // Six steps of the cross totals, one per other section that ran but the
     // council members and the first pass of the budget units, one for the five
