@@ -3,6 +3,8 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
@@ -15,6 +17,7 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
@@ -53,6 +56,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresAlocacaoRecursos(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
+        RegistraEscritoresBalancetes(r);
+        RegistraArquivoBD302(r);
+        RegistraEscritoresPatrimonio(r);
         return r;
     }();
     return registro;
