@@ -4,6 +4,8 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/DeducoesPagamentoSim.h"
@@ -23,6 +25,7 @@
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ParceriasSim.h"
@@ -77,6 +80,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         RegistraEscritoresSaldosReceitaExtra(r);
+        RegistraEscritoresBalancetes(r);
+        RegistraArquivoBD302(r);
+        RegistraEscritoresPatrimonio(r);
         return r;
     }();
     return registro;

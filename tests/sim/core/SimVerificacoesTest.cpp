@@ -217,8 +217,11 @@ TEST_F(SimVerificacoesTeste, BudgetSubmissionMissing)
 
 TEST_F(SimVerificacoesTeste, ExtraBudgetAccountsAgainstTheChartOfAccounts)
 {
-    sql("INSERT INTO NBCASP_PCASP VALUES ('218810101', :T, 'S', 'C')", {{"T", QString(140, u'T')}});
-    sql("INSERT INTO NBCASP_PCASP VALUES ('218800000', 'SINTETICA', 'N', 'C')");
+    sql("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, ESCRITURACAO, NATUREZASALDO) "
+        "VALUES ('218810101', :T, 'S', 'C')",
+        {{"T", QString(140, u'T')}});
+    sql("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, ESCRITURACAO, NATUREZASALDO) "
+        "VALUES ('218800000', 'SINTETICA', 'N', 'C')");
     sql("INSERT INTO CONTAS_EXTRAORC VALUES (1, 501, 'INSS', 'C', 1, '218810101', 0)");   // passes
     sql("INSERT INTO CONTAS_EXTRAORC VALUES (2, 502, 'ISS', 'D', 1, '218810101', 0)");    // error
     sql("INSERT INTO CONTAS_EXTRAORC VALUES (3, 503, 'IRRF', 'D', 1, '218810101', 1)");   // warning
