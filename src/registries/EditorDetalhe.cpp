@@ -1,5 +1,7 @@
 #include "EditorDetalhe.h"
 #include "ModeloGrade.h"
+#include "TCadastroBase.h"
+#include "uDMDados.h"
 
 #include "platform/Database.h"
 #include "platform/Desktop.h"
@@ -19,7 +21,7 @@ namespace registries {
 
 EditorDetalhe::EditorDetalhe(platform::Database &db, const QString &tabela, std::vector<ColunaGrade> grade,
                              QWidget *parent)
-    : QWidget(parent), m_dados(db, tabela), m_grade(std::move(grade))
+    : QWidget(parent), m_db(db), m_dados(db, tabela), m_grade(std::move(grade))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +62,7 @@ EditorDetalhe::EditorDetalhe(platform::Database &db, const QString &tabela, std:
         if (aposGravar)
             aposGravar();
     };
+    m_dados.afterWrite = [this] { LogRegistraGravacao(log, m_db, m_dados); };
     m_dados.afterDelete = [this] {
         if (aposExcluir)
             aposExcluir();
@@ -125,6 +128,8 @@ void EditorDetalhe::incluir()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnincluir"));
+    if (antesDaAcao)
+        antesDaAcao();
     m_dados.append();
     if (aoIncluir)
         aoIncluir();
@@ -138,8 +143,11 @@ void EditorDetalhe::alterar()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnalterar"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.isEmpty())
         return;
+    LogPreparaAlteracao(log, m_db, m_dados);
     m_dados.edit();
     if (focaAlteracao)
         focaAlteracao();
@@ -149,11 +157,20 @@ void EditorDetalhe::excluir()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnexcluir"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.isEmpty() || m_dados.editing())
         return;
     if (!platform::prompt().question(QString::fromUtf8("Confirmação"), perguntaExcluir, false))
         return;
-    m_dados.remove();
+    if (!log.ativo()) {
+        m_dados.remove();
+        return;
+    }
+    platform::inTransaction(m_db, [this] {
+        LogRegistraExclusao(log, m_db, m_dados);
+        m_dados.remove();
+    });
 }
 
 void EditorDetalhe::salvar()
@@ -171,8 +188,23 @@ void EditorDetalhe::cancelar()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btncancelar"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.editing())
         m_dados.cancel();
+    LogCancela(log);
+}
+
+void EditorDetalhe::TravaJanela(TCadastroBase &janela, bool editando)
+{
+    if (editando) {
+        for (QPushButton *b : {janela.btnincluir, janela.btnalterar, janela.btnexcluir, janela.btnsalvar,
+                               janela.btncancelar, janela.btnimprimir})
+            b->setEnabled(false);
+        janela.navegador->setEnabled(false);
+    } else if (janela.dados().isOpen()) {
+        janela.atualizaBotoes();
+    }
 }
 
 }
