@@ -3,6 +3,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
@@ -22,6 +23,9 @@
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
 #include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -51,8 +55,12 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
+        RegistraEscritoresLegislacaoInvestimentos(r);
+        RegistraEscritoresParcelamentos(r);
+        RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
         return r;
     }();
     return registro;
