@@ -483,27 +483,17 @@ public:
     void montaContas()
     {
         auto *form = new QFormLayout(contas->GrupoEntrada);
-        auto *linha = new QWidget(contas->GrupoEntrada);
-        auto *lc = new QHBoxLayout(linha);
-        lc->setContentsMargins(0, 0, 0, 0);
-        edtConta = new QLineEdit(linha);
-        edtConta->setObjectName(QStringLiteral("edtConta"));
-        auto *btnConta = new QPushButton(QStringLiteral("..."), linha);
-        btnConta->setObjectName(QStringLiteral("btnConta"));
-        edtNomeConta = new QLineEdit(linha);
-        edtNomeConta->setObjectName(QStringLiteral("edtNomeConta"));
-        edtNomeConta->setReadOnly(true);
-        edtNomeConta->setFocusPolicy(Qt::NoFocus);
-        lc->addWidget(edtConta);
-        lc->addWidget(btnConta);
-        lc->addWidget(edtNomeConta, 1);
+        const LinhaConsulta conta = NovaLinhaConsulta(contas->GrupoEntrada, QStringLiteral("Conta"), QStringLiteral("Conta"));
+        edtConta = conta.codigo;
+        edtNomeConta = conta.nome;
+        auto *btnConta = conta.botao;
         cbTipoConta = new QComboBox(contas->GrupoEntrada);
         cbTipoConta->setObjectName(QStringLiteral("cbTipoConta"));
         cbTipoConta->addItems({QStringLiteral("MESTRE"), QString::fromUtf8("DEPOSITÁRIA")});
         edtRepasse = new QLineEdit(contas->GrupoEntrada);
         edtRepasse->setObjectName(QStringLiteral("edtRepasse"));
         edtRepasse->setAlignment(Qt::AlignRight);
-        form->addRow(QStringLiteral("Conta:"), linha);
+        form->addRow(QStringLiteral("Conta:"), conta.linha);
         form->addRow(QStringLiteral("Tipo de Conta:"), cbTipoConta);
         form->addRow(QStringLiteral("Repasse RS:"), edtRepasse);
         connect(edtConta, &QLineEdit::textChanged, this, [this] {

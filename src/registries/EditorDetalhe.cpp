@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -193,6 +194,26 @@ void EditorDetalhe::cancelar()
     if (m_dados.editing())
         m_dados.cancel();
     LogCancela(log);
+}
+
+LinhaConsulta NovaLinhaConsulta(QWidget *pai, const QString &codigo, const QString &nome)
+{
+    LinhaConsulta l;
+    l.linha = new QWidget(pai);
+    auto *h = new QHBoxLayout(l.linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    l.codigo = new QLineEdit(l.linha);
+    l.codigo->setObjectName(QStringLiteral("edt") + codigo);
+    l.botao = new QPushButton(QStringLiteral("..."), l.linha);
+    l.botao->setObjectName(QStringLiteral("btn") + nome);
+    l.nome = new QLineEdit(l.linha);
+    l.nome->setObjectName(QStringLiteral("edtNome") + nome);
+    l.nome->setReadOnly(true);
+    l.nome->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(l.codigo);
+    h->addWidget(l.botao);
+    h->addWidget(l.nome, 1);
+    return l;
 }
 
 void EditorDetalhe::TravaJanela(TCadastroBase &janela, bool editando)

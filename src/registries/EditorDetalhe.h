@@ -9,6 +9,7 @@
 #include <functional>
 
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -16,6 +17,16 @@ namespace registries {
 
 class ModeloGrade;
 class TCadastroBase;
+
+// A row of a detail's entry group: a code edit ("edt" + codigo), its look-up
+// button ("btn" + nome) and a read-only box with the name ("edtNome" + nome).
+struct LinhaConsulta {
+    QWidget *linha = nullptr;
+    QLineEdit *codigo = nullptr;
+    QPushButton *botao = nullptr;
+    QLineEdit *nome = nullptr;
+};
+LinhaConsulta NovaLinhaConsulta(QWidget *pai, const QString &codigo, const QString &nome);
 
 class EditorDetalhe : public QWidget {
 public:

@@ -362,22 +362,13 @@ public:
     void montaEntrada()
     {
         auto *form = new QFormLayout(editor->GrupoEntrada);
-        auto *linha = new QWidget(editor->GrupoEntrada);
-        auto *lu = new QHBoxLayout(linha);
-        lu->setContentsMargins(0, 0, 0, 0);
-        edtCodigoUnidade = new QLineEdit(linha);
-        edtCodigoUnidade->setObjectName(QStringLiteral("edtCodigoUnidade"));
-        btnUnidade = new QPushButton(QStringLiteral("..."), linha);
-        btnUnidade->setObjectName(QStringLiteral("btnUnidade"));
+        const LinhaConsulta unidade = NovaLinhaConsulta(editor->GrupoEntrada, QStringLiteral("CodigoUnidade"),
+                                                        QStringLiteral("Unidade"));
+        edtCodigoUnidade = unidade.codigo;
+        btnUnidade = unidade.botao;
         btnUnidade->setEnabled(false);
-        edtNomeUnidade = new QLineEdit(linha);
-        edtNomeUnidade->setObjectName(QStringLiteral("edtNomeUnidade"));
-        edtNomeUnidade->setReadOnly(true);
-        edtNomeUnidade->setFocusPolicy(Qt::NoFocus);
-        lu->addWidget(edtCodigoUnidade);
-        lu->addWidget(btnUnidade);
-        lu->addWidget(edtNomeUnidade, 1);
-        form->addRow(QString::fromUtf8("Código"), linha);
+        edtNomeUnidade = unidade.nome;
+        form->addRow(QString::fromUtf8("Código"), unidade.linha);
         edtSaldo = new QLineEdit(editor->GrupoEntrada);
         edtSaldo->setObjectName(QStringLiteral("edtSaldo"));
         edtSaldo->setAlignment(Qt::AlignRight);
@@ -682,55 +673,20 @@ Report RelatorioContasExtra(platform::Database &db, const platform::RowSet &cont
     return r;
 }
 
-namespace {
-
-// The print options window of the accounts.
-class TfrmOpcoesRelContas : public QDialog {
-public:
-    TfrmOpcoesRelContas(platform::Database &db, const platform::RowSet &contas, const QString &nomeEntidade, QWidget *dono)
-        : QDialog(dono), m_db(db), m_contas(contas), m_nomeEntidade(nomeEntidade)
-    {
-        setObjectName(QStringLiteral("frmOpcoesRelContas"));
-        setWindowTitle(QString::fromUtf8("Sistema Varneo - Relatórios"));
-        auto *l = new QVBoxLayout(this);
-        l->addWidget(new QLabel(QString::fromUtf8("Opções do relatório")));
-        l->addWidget(new QLabel(QString::fromUtf8("Configurações para impressão de relatórios")));
-        auto *grupo = new QGroupBox(QString::fromUtf8("Opções de impressão"));
-        auto *lg = new QVBoxLayout(grupo);
-        chkPadroes = new QCheckBox(QString::fromUtf8("Imprimir Padrões (Opcionais)"));
-        chkSaldos = new QCheckBox(QString::fromUtf8("Imprimir Saldos de Balanço"));
-        lg->addWidget(chkPadroes);
-        lg->addWidget(chkSaldos);
-        l->addWidget(grupo);
-        auto *visualizar = new QPushButton(QStringLiteral("&Visualizar"));
-        auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-        l->addWidget(visualizar);
-        l->addWidget(fechar);
-        connect(visualizar, &QPushButton::clicked, this, [this] { platform::runHandler([this] { visualiza(); }); });
-        connect(fechar, &QPushButton::clicked, this, &QDialog::close);
-    }
-
-    void visualiza()
-    {
-        showPreview(RelatorioContasExtra(m_db, m_contas, m_nomeEntidade, QDate::currentDate(), chkPadroes->isChecked(),
-                                         chkSaldos->isChecked())
-                        .prepare());
-    }
-
-    QCheckBox *chkPadroes = nullptr, *chkSaldos = nullptr;
-
-private:
-    platform::Database &m_db;
-    const platform::RowSet &m_contas;
-    QString m_nomeEntidade;
-};
-
-}
-
 void MostraOpcoesRelContas(platform::Database &db, const platform::RowSet &contas, const QString &nomeEntidade)
 {
-    TfrmOpcoesRelContas janela(db, contas, nomeEntidade, Principal);
-    ExecutaOpcoes(janela, {janela.chkPadroes, janela.chkSaldos}, [&janela] { janela.visualiza(); });
+    JanelaOpcoesRelatorio *j = nullptr;
+    JanelaOpcoesRelatorio janela(
+        QStringLiteral("frmOpcoesRelContas"), QString::fromUtf8("Sistema Varneo - Relatórios"),
+        QString::fromUtf8("Opções de impressão"),
+        {QString::fromUtf8("Imprimir Padrões (Opcionais)"), QString::fromUtf8("Imprimir Saldos de Balanço")},
+        [&] {
+            showPreview(RelatorioContasExtra(db, contas, nomeEntidade, QDate::currentDate(), j->marcada(0), j->marcada(1))
+                            .prepare());
+        },
+        Principal);
+    j = &janela;
+    ExecutaOpcoes(janela);
 }
 
 }

@@ -260,46 +260,38 @@ Report RelatorioPlanoContas(const platform::RowSet &dados, const QString &nomeEn
     return r;
 }
 
-namespace {
-
-// The print options window: the function and functioning of the accounts or not.
-class TfrmConfigRelPlano : public QDialog {
-public:
-    TfrmConfigRelPlano(const platform::RowSet &dados, const QString &nomeEntidade, QWidget *dono)
-        : QDialog(dono), m_dados(dados), m_nomeEntidade(nomeEntidade)
-    {
-        setObjectName(QStringLiteral("frmConfigRelPlano"));
-        setWindowTitle(QString::fromUtf8("Configurações do Relatório do Planco de Contas"));
-        auto *l = new QVBoxLayout(this);
-        l->addWidget(new QLabel(QString::fromUtf8("Opções do relatório")));
-        l->addWidget(new QLabel(QString::fromUtf8("Configurações para impressão de relatórios")));
-        auto *grupo = new QGroupBox(QString::fromUtf8("Opções do Relatório"));
-        auto *lg = new QVBoxLayout(grupo);
-        chkFuncao = new QCheckBox(QString::fromUtf8("Imprimir Função e Funcionamento da Conta no Relatório"));
-        chkFuncao->setObjectName(QStringLiteral("chkFuncao"));
-        lg->addWidget(chkFuncao);
-        l->addWidget(grupo);
-        auto *visualizar = new QPushButton(QStringLiteral("&Visualizar"));
-        visualizar->setObjectName(QStringLiteral("btnVisualizar"));
-        auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-        l->addWidget(visualizar);
-        l->addWidget(fechar);
-        connect(visualizar, &QPushButton::clicked, this, [this] { platform::runHandler([this] { visualiza(); }); });
-        connect(fechar, &QPushButton::clicked, this, &QDialog::close);
+JanelaOpcoesRelatorio::JanelaOpcoesRelatorio(const QString &nome, const QString &titulo, const QString &grupo,
+                                             const QStringList &textos, std::function<void()> acao, QWidget *dono)
+    : QDialog(dono), m_visualiza(std::move(acao))
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QString::fromUtf8("Opções do relatório")));
+    l->addWidget(new QLabel(QString::fromUtf8("Configurações para impressão de relatórios")));
+    auto *caixa = new QGroupBox(grupo);
+    auto *lg = new QVBoxLayout(caixa);
+    for (const QString &t : textos) {
+        opcoes.push_back(new QCheckBox(t));
+        lg->addWidget(opcoes.back());
     }
+    l->addWidget(caixa);
+    auto *visualizar = new QPushButton(QStringLiteral("&Visualizar"));
+    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
+    l->addWidget(visualizar);
+    l->addWidget(fechar);
+    connect(visualizar, &QPushButton::clicked, this, [this] { platform::runHandler([this] { this->visualiza(); }); });
+    connect(fechar, &QPushButton::clicked, this, &QDialog::close);
+}
 
-    void visualiza()
-    {
-        showPreview(RelatorioPlanoContas(m_dados, m_nomeEntidade, QDate::currentDate(), chkFuncao->isChecked()).prepare());
-    }
+void JanelaOpcoesRelatorio::visualiza()
+{
+    m_visualiza();
+}
 
-    QCheckBox *chkFuncao = nullptr;
-
-private:
-    const platform::RowSet &m_dados;
-    QString m_nomeEntidade;
-};
-
+bool JanelaOpcoesRelatorio::marcada(int i) const
+{
+    return i >= 0 && i < int(opcoes.size()) && opcoes[size_t(i)]->isChecked();
 }
 
 namespace {
@@ -315,18 +307,24 @@ void DefineExecutorOpcoes(ExecutorOpcoes executor)
     executorOpcoes() = std::move(executor);
 }
 
-void ExecutaOpcoes(QDialog &janela, const std::vector<QCheckBox *> &opcoes, const std::function<void()> &visualiza)
+void ExecutaOpcoes(JanelaOpcoesRelatorio &janela)
 {
     if (executorOpcoes())
-        executorOpcoes()(janela, opcoes, visualiza);
+        executorOpcoes()(janela);
     else
         janela.exec();
 }
 
 void MostraOpcoesRelPlano(const platform::RowSet &dados, const QString &nomeEntidade)
 {
-    TfrmConfigRelPlano janela(dados, nomeEntidade, Principal);
-    ExecutaOpcoes(janela, {janela.chkFuncao}, [&janela] { janela.visualiza(); });
+    JanelaOpcoesRelatorio *j = nullptr;
+    JanelaOpcoesRelatorio janela(
+        QStringLiteral("frmConfigRelPlano"), QString::fromUtf8("Configurações do Relatório do Planco de Contas"),
+        QString::fromUtf8("Opções do Relatório"), {QString::fromUtf8("Imprimir Função e Funcionamento da Conta no Relatório")},
+        [&] { showPreview(RelatorioPlanoContas(dados, nomeEntidade, QDate::currentDate(), j->marcada(0)).prepare()); },
+        Principal);
+    j = &janela;
+    ExecutaOpcoes(janela);
 }
 
 TCadastroBase *CriaPlanoContasUnico(TPrincipal &principal)

@@ -5,12 +5,12 @@
 
 #include "platform/Report.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <functional>
 
 class QCheckBox;
 class QDate;
-class QDialog;
 class TPrincipal;
 
 namespace platform {
@@ -44,13 +44,24 @@ platform::report::Report RelatorioPlanoContas(const platform::RowSet &dados, con
 // The print options window of the chart (shown modally).
 void MostraOpcoesRelPlano(const platform::RowSet &dados, const QString &nomeEntidade);
 
+// The print options window of a report: its header texts, a group of check
+// boxes (all off), "&Visualizar" (shows the report) and "&Fechar".
+class JanelaOpcoesRelatorio : public QDialog {
+public:
+    JanelaOpcoesRelatorio(const QString &nome, const QString &titulo, const QString &grupo, const QStringList &opcoes,
+                          std::function<void()> visualiza, QWidget *dono);
+    std::vector<QCheckBox *> opcoes;
+    bool marcada(int opcao) const;
+    void visualiza();
+
+private:
+    std::function<void()> m_visualiza;
+};
 // How an options window runs: tests install one that ticks its boxes and
 // presses "&Visualizar" (empty: modal).
-using ExecutorOpcoes = std::function<void(QDialog &janela, const std::vector<QCheckBox *> &opcoes,
-                                          const std::function<void()> &visualiza)>;
+using ExecutorOpcoes = std::function<void(JanelaOpcoesRelatorio &janela)>;
 void DefineExecutorOpcoes(ExecutorOpcoes executor);
-// Runs an options window: modally, or through the installed executor.
-void ExecutaOpcoes(QDialog &janela, const std::vector<QCheckBox *> &opcoes, const std::function<void()> &visualiza);
+void ExecutaOpcoes(JanelaOpcoesRelatorio &janela);
 
 // The extra-budget accounts.
 const DescricaoCadastro &DescricaoContasExtraOrcamentarias();

@@ -622,3 +622,30 @@ TEST(RelatorioContasExtra, AccountLinesAloneOrWithTheirDefaultsAndBalances)
     const QString tituloPadroes = U("Pessoa Associada Cnt. Financeira Associada Histórico Associado");
     EXPECT_EQ(corpo(true, false), (QStringList{inss, tituloPadroes, iss, tituloPadroes, QStringLiteral("901 RETENCAO")}));
 }
+
+TEST(RelatorioContasExtra, ThePrintButtonShowsTheOptionsBothOffAndTheTickedPartsPrint)
+{
+    AmbienteContas a;
+    unidade(a.db());
+    extra(a.db(), 30, 100000030, "ISS RETIDO", "ISS");
+    a.db().exec(QStringLiteral("INSERT INTO SALDO_CONTA_EXTRA (SCECOD, CEOCOD, SCEORGAO, SCEUNIDADE, SCEDATA, SCESALDO, "
+                               "SCETIPOSALDO) VALUES (30, 30, '02', '01', '2023-01-01', 5, 'D')"));
+    auto j = a.extras();
+    std::vector<QStringList> mostradas;
+    platform::report::setPreview([&](const platform::report::PreparedReport &r) { mostradas.push_back(r.lines()); });
+    DefineExecutorOpcoes([](JanelaOpcoesRelatorio &opcoes) {
+        ASSERT_EQ(opcoes.opcoes.size(), 2u);
+        EXPECT_FALSE(opcoes.marcada(0) || opcoes.marcada(1));
+        opcoes.visualiza();
+        opcoes.opcoes[1]->setChecked(true);
+        opcoes.visualiza();
+    });
+    handler([&] { j->btnimprimirClick(); });
+    DefineExecutorOpcoes({});
+    platform::report::setPreview({});
+    ASSERT_EQ(mostradas.size(), 2u);
+    const QString saldo = QStringLiteral("01/01/2023 02.01 SECRETARIA DE SAUDE 5,00 D - Devedor (+)");
+    EXPECT_FALSE(mostradas[0].contains(saldo));
+    EXPECT_TRUE(mostradas[1].contains(saldo)) << mostradas[1].join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mostradas[1].contains(QStringLiteral("Relatorio de Contas Extra-orçamentárias")));
+}
