@@ -327,7 +327,8 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
         return ComparacaoDocumentoSim(
             x, {QStringLiteral("SUM(PAGVALOR)"), QStringLiteral("FROM PAGAMENTO JOIN EMPENHO ON PAGEMPENHO = EMPCOD"),
                 QStringLiteral("PAGDATA"), QStringLiteral("SIM_NP604"), QStringLiteral("NP_VALOR_NOTA"),
-                QStringLiteral("NP_COMPETENCIA"), QStringLiteral("NP_EXERCICIO")});
+                QStringLiteral("NP_COMPETENCIA")},
+            QStringLiteral("NP_EXERCICIO"));
     };
     return d;
 }
