@@ -526,6 +526,40 @@ TEST_F(DespesaExtra, SemLinhaNemContaSoORegistro)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// --- Zero lines of the older window ----------------------------------------------------
+
+TEST_F(Saldos, JanelaAnteriorLinhasZeradasDeTodaContaSalvoUnidadeEnviadaAParte)
+{
+    primeiraUnidadeEnviada();
+    contaExtra(1, 1101, 1);
+    contaExtra(2, 2101, 2);
+    ctx.PorGoverno = false;
+    struct Caso {
+        void (*escritor)(SimContexto &, platform::Database &);
+        const char *tabela;
+        QVariant individual;   // UNDSIMINDIVIDUAL of the first staged unit
+        int linhas;
+    };
+    const Caso casos[] = {
+        {B303Click, "SIM_RX303", QVariant(), 2},
+        {B303Click, "SIM_RX303", 2, 0},
+        {B304Click, "SIM_DX304", QVariant(), 2},
+        {B304Click, "SIM_DX304", 2, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + " " + c.individual.toString().toStdString());
+        exec("DELETE FROM UNIDADEORCAMENTARIA");
+        exec("DELETE FROM SIM_RX303");
+        unidade("07", "03", c.individual);
+        c.escritor(ctx, t.db());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2_CODIGO_ORGAO = '07' AND GOVERNO = 0")
+                            .arg(QString::fromLatin1(c.tabela), QString::fromLatin1(c.tabela).mid(4, 2))
+                            .toLatin1()
+                            .constData()),
+                  c.linhas);
+    }
+}
+
 // --- The run --------------------------------------------------------------------------
 
 TEST_F(Saldos, ARodadaDaPrefeituraTemOsTresEscritores)
