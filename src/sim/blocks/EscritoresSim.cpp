@@ -5,6 +5,7 @@
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalancetesSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
@@ -25,6 +26,9 @@
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
 #include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -54,11 +58,15 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
+        RegistraEscritoresLegislacaoInvestimentos(r);
+        RegistraEscritoresParcelamentos(r);
+        RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         RegistraEscritoresBalancetes(r);
         RegistraArquivoBD302(r);
         RegistraEscritoresPatrimonio(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
         return r;
     }();
     return registro;

@@ -620,13 +620,15 @@ void ExecucaoRegistroSim::preparaRegistros()
     }
     if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive))
         consultaOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
-    m_total = m_descricao.totalRegistros
-                  ? *m_descricao.totalRegistros
-                  : banco()
-                        .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + consultaOrigem.sql
-                                    + QStringLiteral(") CONTAGEM"),
-                                consultaOrigem.parametros)
-                        .toInt();
+    if (m_descricao.totalRegistros) {
+        m_total = *m_descricao.totalRegistros;
+    } else {
+        const ConsultaSim contados = m_descricao.contagem ? m_descricao.contagem(contexto()) : consultaOrigem;
+        m_total = banco()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM"),
+                              contados.parametros)
+                      .toInt();
+    }
     m_porcento = -1;
     auto origem = banco().query(consultaOrigem.sql);
     origem.bind(consultaOrigem.parametros).exec();

@@ -309,6 +309,9 @@ struct DescricaoRegistroSim {
     int contadorLeitura = 0;
     // A fixed total of the staging pass's bar instead of the count of its source rows.
     std::optional<int> totalRegistros;
+    // The rows counted for the staging pass's bar when they are not the
+    // source's (a source narrowed to the governo counted over every unit).
+    std::function<ConsultaSim(const SimContexto &)> contagem;
     // The staging counter moves only for a row to stage: past the checks
     // (verifica) and the incremental key, not for a row passed over.
     bool contaSoAGravar = false;

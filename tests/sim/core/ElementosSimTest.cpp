@@ -222,6 +222,26 @@ TEST_F(Elementos, AFixedTotalAndACounterThatMovesOnlyForRowsToStage)
               QStringLiteral("C"));
 }
 
+TEST_F(Elementos, TheBarCountsItsOwnRowsWhenTheyAreNotTheSources)
+{
+    for (int i = 1; i <= 4; ++i)
+        origem(i, QByteArray::number(i).constData(), 1, "1");
+    // The source takes two of the four rows; the bar counts all four.
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT * FROM T_ORIGEM WHERE OR_ID <= :ATE ORDER BY OR_ID"),
+                           {{QStringLiteral("ATE"), 2}}};
+    };
+    d.contagem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT OR_ID FROM T_ORIGEM WHERE OR_ID > :DE"), {{QStringLiteral("DE"), 0}}};
+    };
+    std::vector<int> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.push_back(p); };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO) FROM SIM_TE997")).toString(), QStringLiteral("1,2"));
+    // Staged 1 and 2 of 4, read back 1 and 2 of 4.
+    EXPECT_EQ(barra, (std::vector<int>{25, 50, 25, 50}));
+}
+
 TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
 {
     t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) "
