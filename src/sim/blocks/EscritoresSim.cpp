@@ -3,9 +3,9 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
-#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalancetesSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/DeducoesPagamentoSim.h"
@@ -79,10 +79,10 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
-        RegistraEscritoresSaldosReceitaExtra(r);
         RegistraEscritoresBalancetes(r);
         RegistraArquivoBD302(r);
         RegistraEscritoresPatrimonio(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
         return r;
     }();
     return registro;

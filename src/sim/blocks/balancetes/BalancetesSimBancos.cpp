@@ -83,8 +83,9 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &)
     DescricaoRegistroSim d = DescricaoRazaoSim(QStringLiteral("306"), QStringLiteral("BB"),
                                                QStringLiteral("BALANCETES DCASP BANCÁRIO"), QStringLiteral("4"),
                                                QStringLiteral("BALANCETES CONTÁBEIS - CONTAS BANCÁRIAS"), QString());
-    d.mostraEtapa = true;
     d.origem = origemContas;
+    // The bar counts every registered account.
+    d.contagem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT CONCOD FROM CONTA"), {}}; };
     elemento::acrescenta(
         d.elementos,
         {elemento::exercicio(QStringLiteral("BB_EXERCICIO")),

@@ -290,6 +290,10 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
         tituloDe(Orcada), QStringLiteral("43/62"),
         {QStringLiteral("BA_CODIGO_ORGAO"), QStringLiteral("BA_CODIGO_UNIDADE")});
     d.origem = origemDespesa;
+    // The bar counts the budget lines.
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{linhasOrcamento, {{QStringLiteral("GOV"), ctx.GovernoAtual}}};
+    };
     const auto campo = [](const char *coluna, const char *nome) {
         return elemento::texto(QString::fromLatin1(coluna), QString::fromLatin1(nome));
     };

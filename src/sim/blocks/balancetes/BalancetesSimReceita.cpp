@@ -358,6 +358,10 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
                                                QStringLiteral("BALANCETES DCASP DESPESA"), QStringLiteral("2"),
                                                tituloDe(Orcamento), QStringLiteral("43/57"));
     d.origem = origemReceita;
+    // The bar counts every forecast line.
+    d.contagem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT RE_CODIGO_RUBRICA FROM SIM_RE201"), {}};
+    };
     elemento::acrescenta(
         d.elementos,
         {elemento::exercicio(QStringLiteral("BE_EXERCICIO")),
