@@ -4,8 +4,13 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DeducoesPagamentoSim.h"
+#include "sim/blocks/despesa/DocumentosPagamentoSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
@@ -20,6 +25,7 @@
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ParceriasSim.h"
@@ -54,6 +60,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresAnulacoes(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
+        RegistraEscritoresNotasPagamento(r);
+        RegistraEscritoresDocumentosPagamento(r);
+        RegistraEscritoresDeducoes(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
@@ -71,6 +80,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
         RegistraEscritoresSaldosReceitaExtra(r);
+        RegistraEscritoresBalancetes(r);
+        RegistraArquivoBD302(r);
+        RegistraEscritoresPatrimonio(r);
         return r;
     }();
     return registro;
