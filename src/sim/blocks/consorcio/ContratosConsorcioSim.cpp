@@ -8,6 +8,15 @@
 
 namespace {
 
+// A record staged in any competence before: not staged again, nor checked.
+bool enviadoAntes(ExecucaoRegistroSim &e, const RegistroSim &r, const QString &tabela, const QStringList &chave)
+{
+    platform::Params p;
+    for (const QString &c : chave)
+        p.emplace_back(c, r.value(c));
+    return e.existe(tabela, p);
+}
+
 ConsultaSim ateOMes(const SimContexto &ctx, const QString &sql, const QString &coluna, const QString &ordem)
 {
     return {sql + AteOMesLicitacaoSim(coluna) + QStringLiteral(" ORDER BY ") + ordem, MesAnoLicitacaoSim(ctx)};
@@ -28,10 +37,10 @@ DescricaoRegistroSim DescricaoDotacoesConsorcio(const PerfilSim &perfil)
         return ateOMes(ctx, DotacoesLicitacaoSql(), QStringLiteral("L.LICDATA"),
                        QStringLiteral("L.LICNUMERO, LD.LIDDOTACAO"));
     };
-    d.chaveIncremental = {QStringLiteral("DL_LICITACAO"), QStringLiteral("DL_DOTACAO")};
     // Group and specification checks that log and let the link go on.
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        if (r.valorCampo(QStringLiteral("LICPARTICIPASIM")).toInt() == 2)
+        if (r.valorCampo(QStringLiteral("LICPARTICIPASIM")).toInt() == 2
+            || enviadoAntes(e, r, QStringLiteral("SIM_DL507"), {QStringLiteral("DL_LICITACAO"), QStringLiteral("DL_DOTACAO")}))
             return false;
         const QString numero = r.campo(QStringLiteral("LICNUMERO"));
         const auto invalida = [&](const QString &valor) {
@@ -107,10 +116,12 @@ DescricaoRegistroSim DescricaoContratadosConsorcio(const PerfilSim &)
                            + QStringLiteral("WHERE "),
                        QStringLiteral("A.ADCASSINATURA"), QStringLiteral("C.CTRCOD, A.ADCCOD"));
     };
-    d.chaveIncremental = {QStringLiteral("CT_NUM_CONTRATO"), QStringLiteral("CT_DATA_CONTRATO")};
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
         if (e.contexto().mostraDado)
             e.contexto().mostraDado(r.campo(QStringLiteral("CTRNUMERO")));
+        if (enviadoAntes(e, r, QStringLiteral("SIM_CT513"),
+                         {QStringLiteral("CT_NUM_CONTRATO"), QStringLiteral("CT_DATA_CONTRATO")}))
+            return false;
         if (ContratadoSemCidadeSim(r))
             e.para(MensagemCidadeContratadoSim(r));
         return true;

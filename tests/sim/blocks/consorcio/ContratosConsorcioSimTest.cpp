@@ -172,6 +172,26 @@ TEST_F(ContratosConsorcio, APartyWithoutCityStopsTheRun)
     EXPECT_FALSE(existe(QStringLiteral("CT202305.LCO")));
     EXPECT_EQ(linhasDe("SIM_CT513"), 2);
     EXPECT_EQ(ctx.PassoSim, 0);
+    // The older window's twin alike.
+    janelaAnterior(5);
+    EXPECT_THROW(CTCONSClick(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts().size(), 2);
+    EXPECT_FALSE(existe(QStringLiteral("CT202305.LCO")));
+}
+
+TEST_F(ContratosConsorcio, JuneReadsTheSignaturesFromJanuaryAndSendsTheNewOne)
+{
+    COCONSClick(ctx, t.db());
+    CTCONSClick(ctx, t.db());
+    ctx.Competencia = QStringLiteral("062023");
+    COCONSClick(ctx, t.db());
+    CTCONSClick(ctx, t.db());
+    EXPECT_EQ(arquivo("CT202306.LCO"),
+              QByteArray("\"513\",\"12345678000199\",\"52998224725\",\"000000000000574\",20230601,\"1\",\"80808080000180\","
+                         "\"Firma\",\"Rua A,Centro,CEP60000000,Iracema,CE\",\"003333-4444\",\"60000000\",\"Iracema\",\"CE\","
+                         "202306\r\n"));
+    EXPECT_EQ(valoresSql("SELECT CT_COMPETENCIA || '/' || COUNT(*) FROM SIM_CT513 GROUP BY CT_COMPETENCIA ORDER BY 1"),
+              (QStringList{"052023/4", "062023/1"}));
 }
 
 // --- DL 507 ------------------------------------------------------------------
@@ -240,10 +260,15 @@ TEST_F(DotacoesConsorcio, TheYearsTendersUpToTheMonthWithTheSourceCode)
                            "Aviso|507-Dotações Licitad|Licitação|002/2023|002/2023|Registro não localizado na Tabela de "
                            "Licitação|103"}));
 
-    // April: the links staged in March are not staged again.
+    // April: the links staged in March are neither staged nor checked again.
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
     ctx.Competencia = QStringLiteral("042023");
     DLCONSClick(ctx, t.db());
     EXPECT_FALSE(existe(QStringLiteral("DL202304.LCO")));
+    EXPECT_EQ(achados(),
+              (QStringList{"Erro|507-Dotação Licitaçã|Fonte|3|002/2023|Grupo de Fonte Inválida|103",
+                           "Aviso|507-Dotações Licitad|Licitação|002/2023|002/2023|Registro não localizado na Tabela de "
+                           "Licitação|103"}));
     EXPECT_EQ(valoresSql("SELECT DL_NUMERO || '/' || DL_COMPETENCIA || '/' || TPENVIO FROM SIM_DL507 ORDER BY DL_NUMERO"),
               (QStringList{"001/2023/032023/M", "002/2023/032023/M"}));
 }
