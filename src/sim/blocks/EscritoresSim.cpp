@@ -3,11 +3,19 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DeducoesPagamentoSim.h"
+#include "sim/blocks/despesa/DocumentosPagamentoSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/ContratosConsorcioSim.h"
+#include "sim/blocks/consorcio/DetalhesLicitacaoConsorcioSim.h"
 #include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
@@ -15,13 +23,20 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ParceriasSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
 #include "sim/blocks/previdencia/ComitesPrevidenciaSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 
@@ -37,22 +52,37 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresResponsaveis(r);
         RegistraEscritoresConsorcio(r);
         RegistraEscritoresLicitacoesConsorcio(r);
+        RegistraEscritoresContratosConsorcio(r);
+        RegistraEscritoresDetalhesLicitacaoConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
+        RegistraEscritoresNotasPagamento(r);
+        RegistraEscritoresDocumentosPagamento(r);
+        RegistraEscritoresDeducoes(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresContratos(r);
+        RegistraEscritoresDotacoesLicitacao(r);
+        RegistraEscritoresParcerias(r);
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
+        RegistraEscritoresLegislacaoInvestimentos(r);
+        RegistraEscritoresParcelamentos(r);
+        RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
+        RegistraEscritoresBalancetes(r);
+        RegistraArquivoBD302(r);
+        RegistraEscritoresPatrimonio(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
         return r;
     }();
     return registro;

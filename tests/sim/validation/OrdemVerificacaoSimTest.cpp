@@ -167,6 +167,8 @@ TEST_F(OrdemTeste, TheRunsServiceChecksEveryRowAndCountsItsChecks)
     ASSERT_NE(verificador, nullptr);
     sql("INSERT INTO SIM_BR301 (BR_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
     sql("INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO, BD_TIPO_BALANCETE) VALUES ('032024', 1, 'C')");
+    // The extra balances' account must be a staged account (of no competence here).
+    sql("INSERT INTO SIM_CX107 (CX_CODIGO) VALUES ('')");
     sql("INSERT INTO SIM_RX303 (RX_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
     sql("INSERT INTO SIM_DX304 (DX_COMPETENCIA, GOVERNO) VALUES ('032024', 1)");
     (*verificador)(ctx, db());

@@ -80,5 +80,8 @@ struct TotaisDocumentoSim {
     QString colunaSim;          // "AE_VALOR_NOTA_ANULADO"
     QString colunaCompetencia;  // "AE_COMPETENCIA"
 };
-ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais);
+// A colunaExercicio narrows the SIM side to the rows whose column holds the
+// competence's exercise (YYYY00) and the accounting side to the competence's year.
+ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais,
+                                     const QString &colunaExercicio = {});
 

@@ -37,17 +37,10 @@ DescricaoRegistroSim DescricaoAlocacaoRecursosSim(const PerfilSim &perfil)
                                                              QStringLiteral("ALOCAÇÃO DE RECURSOS DO RPPS"),
                                                              QStringLiteral("20/57"), 1, perfil);
     // Every decision of the registry in every run (per governo, of the governo's units).
-    d.origem = [perfil](const SimContexto &ctx) {
-        QString sql = QStringLiteral("SELECT A.* FROM ALOCACAORECURSORPPS A");
-        platform::Params p;
-        if (perfil.porGoverno) {
-            sql += QStringLiteral(" JOIN UNIDADEORCAMENTARIA UO ON UO.UNDCODORGAO || UO.UNDCODIGO = A.UNDCODORGAO || "
-                                  "A.UNDCODIGO AND UO.UNDSIMINDIVIDUAL = :PGOV");
-            p.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        }
-        sql += QStringLiteral(" ORDER BY A.ARSCOD");
-        return ConsultaSim{sql, p};
-    };
+    DefineOrigemPrevidenciaSim(d,
+                               {QStringLiteral("SELECT A.* FROM ALOCACAORECURSORPPS A"), QStringLiteral("A.UNDCODORGAO"),
+                                QStringLiteral("A.UNDCODIGO"), QString(), QStringLiteral("A.ARSCOD")},
+                               perfil, false);
     d.elementos = elemento::cabecalho(QStringLiteral("AR"), QStringLiteral("971"));
     elemento::acrescenta(d.elementos,
                          {elemento::exercicio(QStringLiteral("AR_EXERCICIO")),
@@ -62,15 +55,12 @@ DescricaoRegistroSim DescricaoAlocacaoRecursosSim(const PerfilSim &perfil)
     // The target return goes out from the exercise 2020 on; it is staged always.
     ElementoSim meta = percentual(QStringLiteral("AR_PER_META_RENTABILIDADE"), QStringLiteral("ARSPERCMETARENTABILIDADE"));
     ElementoSim texto = elemento::texto(QStringLiteral("AR_META_RENTABILIDADE"), QStringLiteral("ARSMETARENTABILIDADE"));
-    const bool comMeta = perfil.exercicio > 2019;
-    d.elementos.push_back(comMeta ? meta : elemento::gravado(meta));
-    d.elementos.push_back(comMeta ? texto : elemento::gravado(texto));
+    AcrescentaGravadosSim(d, perfil.exercicio > 2019, {meta, texto});
     if (perfil.porGoverno)
         d.elementos.push_back(elemento::governo());
     // A decision staged already in the exercise (and governo) is passed over in silence.
-    d.recusas = RecusasSim{QStringLiteral("971-AL DE RECURSOS"), QStringLiteral("AL DE RECURSOS")};
-    d.recusas->ocorrencia1 = QStringLiteral("AR_DATA_REUNIAO");
-    d.recusas->ocorrencia2 = QStringLiteral("AR_DATA_REUNIAO");
+    d.recusas = RecusasPrevidenciaSim(QStringLiteral("971-AL DE RECURSOS"), QStringLiteral("AL DE RECURSOS"),
+                                      QStringLiteral("AR_DATA_REUNIAO"));
     return d;
 }
 

@@ -16,9 +16,7 @@ QString unidadeDoGoverno(const PerfilSim &perfil, const QString &alias)
 {
     if (!perfil.porGoverno)
         return {};
-    return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UO ON UO.UNDCODORGAO || UO.UNDCODIGO = %1.UNDCODORGAO || "
-                          "%1.UNDCODIGO AND UO.UNDSIMINDIVIDUAL = :PGOV")
-        .arg(alias);
+    return JuncaoGovernoPrevidenciaSim(alias + QStringLiteral(".UNDCODORGAO"), alias + QStringLiteral(".UNDCODIGO"));
 }
 
 platform::Params governo(const SimContexto &ctx, const PerfilSim &perfil, platform::Params p = {})

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 class Database;
@@ -27,9 +28,44 @@ PerfilSim PerfilPrevidenciaSim(const SimContexto &ctx);
 // fixed bar total, the counter from 100 (LINHA 101 for the first row), the
 // read-back by competence (per governo also by governo) of every send type.
 // letras "CI", codigo "965"; the table is SIM_<letras><codigo>.
+// Without a fixed total the bar counts the source rows (or d.contagem's).
 DescricaoRegistroSim DescricaoRegistroPrevidenciaSim(const QString &letras, const QString &codigo,
                                                      const QString &titulo, const QString &passo,
-                                                     int totalRegistros, const PerfilSim &perfil);
+                                                     std::optional<int> totalRegistros, const PerfilSim &perfil);
 // The shared staged columns that close a pension row: competence, send type
-// "M", the reference date YYYYMM (colunaReferencia) and, per governo, GOVERNO.
+// "M", the reference date YYYYMM (colunaReferencia; none when empty) and, per
+// governo, GOVERNO.
 void AcrescentaFimPrevidenciaSim(DescricaoRegistroSim &d, const QString &colunaReferencia, const PerfilSim &perfil);
+
+// Elements staged always and written on the line only when naLinha (the
+// columns a later layout added).
+void AcrescentaGravadosSim(DescricaoRegistroSim &d, bool naLinha, std::vector<ElementoSim> elementos);
+
+// The refusal rules of a pension kind: a duplicate passed over in silence,
+// any other refusal an error with the database's text; both occurrences the
+// staged column ocorrencia.
+RecusasSim RecusasPrevidenciaSim(const QString &tabela, const QString &relacao, const QString &ocorrencia);
+
+// The join that keeps a row of a budget unit (organ and unit expressions)
+// the governo :PGOV sends (UNIDADEORCAMENTARIA alias UO, UNDSIMINDIVIDUAL).
+QString JuncaoGovernoPrevidenciaSim(const QString &orgao, const QString &unidade);
+
+// The first tamanho characters of a source field followed by one blank.
+ElementoSim CortadoComBrancoPrevidenciaSim(const QString &coluna, const QString &campo, int tamanho);
+
+// The source rows of a pension kind.
+struct OrigemPrevidenciaSim {
+    QString selecao;   // SELECT ... FROM ... with its joins
+    // The expressions of the row's budget organ and unit: per governo only the
+    // rows of a unit the governo sends (UNDSIMINDIVIDUAL); empty: every row.
+    QString orgao;
+    QString unidade;
+    // The date whose month and year are the competence's; empty: every row.
+    QString data;
+    QString ordem;     // ORDER BY
+};
+ConsultaSim ConsultaPrevidenciaSim(const OrigemPrevidenciaSim &origem, const SimContexto &ctx, bool doGoverno);
+// The kind's source in the profile's window; contaTodasUnidades: the bar
+// counts the month's rows of every unit, also per governo.
+void DefineOrigemPrevidenciaSim(DescricaoRegistroSim &d, const OrigemPrevidenciaSim &origem, const PerfilSim &perfil,
+                                bool contaTodasUnidades);

@@ -2,6 +2,9 @@
 
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/previdencia/AlocacaoRecursosSim.h"
+#include "sim/blocks/previdencia/LegislacaoInvestimentosSim.h"
+#include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
+#include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "PrevidenciaSimFixtureTest.h"
 
 #include <gtest/gtest.h>
@@ -76,9 +79,12 @@ TEST_F(Previdencia, TheBlocksOrderInBothWindowsWithEveryWriterOnce)
     const QStringList siafic = BotoesDaOrdem(OrdemEscritoresSiafic(c));
     EXPECT_EQ(siafic.mid(siafic.size() - ordem.size()), ordem);
     EXPECT_EQ(siafic.count(QStringLiteral("AR971")), 1);
-    // The five writers built here answer to their buttons and handler names.
-    for (const char *b : {"CI965", "MI2015", "CN2015", "ME2015", "AR971", "CI965Click", "AR971Click"})
-        EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
+    // Every writer of the block answers to its button and handler names, so
+    // the per-governo run of a type-4 governo finds none unavailable.
+    for (const QString &b : ordem) {
+        EXPECT_NE(EscritoresSim().procura(b), nullptr) << b.toStdString();
+        EXPECT_NE(EscritoresSim().procura(b + QStringLiteral("Click")), nullptr) << b.toStdString();
+    }
 }
 
 TEST_F(Alocacoes, ADecisionPerLineWithTheCompetencesExerciseAndTheTargetFrom2020)
@@ -142,4 +148,107 @@ TEST_F(Alocacoes, NoDecisionGivesNoFileNoRegisterRowAndStillAStep)
     EXPECT_FALSE(existe(QStringLiteral("AR202305.RPP")));
     EXPECT_TRUE(registrosArquivo().empty());
     EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+namespace {
+
+// The later writers of the block, each with one source row of unit 01/01 in
+// May 2023 and the finding of a refused insert (ERRO: the database's text).
+struct EscritorMensal {
+    const char *nome;
+    EscritorSim clique;
+    const char *tabela;
+    const char *coluna;   // the staged organ
+    std::vector<const char *> fontes;
+    AchadoTeste achado;
+    bool referenciaIgnorada;   // a missing reference is passed over in silence
+};
+
+std::vector<EscritorMensal> EscritoresMensais()
+{
+    return {
+        {"LR", LR2015Click, "SIM_LR970", "LR_CODIGO_ORGAO",
+         {"INSERT INTO LEGISLACAORPPS (LEGCOD, UNDCODORGAO, UNDCODIGO, LEGINSTRUMENTO, LEGDATAPUBLICACAOCRIACAO) "
+          "VALUES (1, '01', '01', 'LEI 9', '2023-05-10')"},
+         {"Erro", "970-LEGISLAÇÃO DO RP", "LEGISLAÇÃO", "", "LEI 9", "LEI 9", 101},
+         false},
+        {"IN", IN2015Click, "SIM_IN967", "IN_CODIGO_ORGAO",
+         {"INSERT INTO FUNDOINVESTIMENTORPPS VALUES (1, '01', '01', '1', 'F', NULL)",
+          "INSERT INTO FUNDOINVESTIMENTORPPSDETALHE VALUES (1, 1, '2023-05-10', 'A', 1, 1, 1, 1)"},
+         {"Erro", "967-Investimentos DO", "Investimentos", "", "0000", "0000", 101},
+         false},
+        {"PR", PR972Click, "SIM_PR972", "PR_CODIGO_ORGAO",
+         {"INSERT INTO PARCELAMENTORPPS (PARCOD, UNDCODORGAO, UNDCODIGO, PAR_LEI, PAR_NUM_ACORDO) "
+          "VALUES (1, '01', '01', 'LEI 1', '1')"},
+         {"Erro", "972 - Parcelamento", "Parcelamento", "", "LEI 1", "LEI 1", 101},
+         false},
+        {"DR", DR976Click, "SIM_DR976", "DR_CODIGO_ORGAO",
+         {"INSERT INTO RPPS_REPASSE (RPRCOD, RPRORGAO, RPRUNIDADE, RPRCOMPETENCIA) VALUES (1, '01', '01', '2023-05-01')"},
+         {"Erro", "976-DIPR", "976-DIPR REPASSES", "", "202305", "202305", 101},
+         true},
+        {"AD", AD977Click, "SIM_AD977", "AD_CODIGO_ORGAO",
+         {"INSERT INTO RPPS_APORTEDESPESA (RADCOD, RADORGAO, RADUNIDADE, RADCOMPETENCIA) "
+          "VALUES (1, '01', '01', '2023-05-01')"},
+         {"Erro", "977-APORTES RPPS", "977-APORTES DESPESAS", "", "202305", "202305", 101},
+         true},
+    };
+}
+
+} // namespace
+
+TEST_F(Previdencia, TheMonthlyWritersWithoutRowsWriteNoFileNorRegisterRowAndStillAStep)
+{
+    int passos = 0;
+    for (const EscritorMensal &e : EscritoresMensais()) {
+        e.clique(ctx, t.db());
+        EXPECT_EQ(ctx.PassoSim, ++passos) << e.nome;
+        EXPECT_TRUE(QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty()) << e.nome;
+    }
+    EXPECT_TRUE(registrosArquivo().empty());
+}
+
+TEST_F(Previdencia, ARefusedInsertIsAnErrorWithTheKindsOccurrences)
+{
+    for (const EscritorMensal &e : EscritoresMensais()) {
+        for (const char *sql : e.fontes)
+            exec(sql);
+        ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT CK_TESTE_%2 CHECK (%3 <> '01')")
+                                          .arg(QString::fromLatin1(e.tabela), QString::fromLatin1(e.nome),
+                                               QString::fromLatin1(e.coluna))));
+        e.clique(ctx, t.db());
+        std::vector<AchadoTeste> achados = achadosSim();
+        ASSERT_EQ(achados.size(), 1u) << e.nome;
+        EXPECT_TRUE(achados[0].erro.contains(QStringLiteral("CK_TESTE_") + QString::fromLatin1(e.nome))) << e.nome;
+        achados[0].erro.clear();
+        EXPECT_EQ(achados[0], e.achado) << e.nome;
+        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(e.tabela))).toInt(), 0)
+            << e.nome;
+        exec("DELETE FROM SIM_ERROS");
+    }
+    EXPECT_TRUE(registrosArquivo().empty());
+}
+
+TEST_F(Previdencia, AMissingReferenceIsAnErrorSaveForTransfersAndContributions)
+{
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_ORGAO (ORGAO VARCHAR(2) NOT NULL PRIMARY KEY)")));
+    for (const EscritorMensal &e : EscritoresMensais()) {
+        for (const char *sql : e.fontes)
+            exec(sql);
+        ASSERT_TRUE(t.db().execSchema(
+            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT FK_TESTE_%2 FOREIGN KEY (%3) REFERENCES T_ORGAO (ORGAO)")
+                .arg(QString::fromLatin1(e.tabela), QString::fromLatin1(e.nome), QString::fromLatin1(e.coluna))));
+        e.clique(ctx, t.db());
+        std::vector<AchadoTeste> achados = achadosSim();
+        if (e.referenciaIgnorada) {
+            EXPECT_TRUE(achados.empty()) << e.nome;
+        } else {
+            ASSERT_EQ(achados.size(), 1u) << e.nome;
+            EXPECT_TRUE(achados[0].erro.contains(QStringLiteral("FOREIGN KEY"))) << e.nome;
+            achados[0].erro.clear();
+            EXPECT_EQ(achados[0], e.achado) << e.nome;
+        }
+        exec("DELETE FROM SIM_ERROS");
+    }
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 3);
+    EXPECT_TRUE(registrosArquivo().empty());
 }
