@@ -5,6 +5,7 @@
 #include "sim/validation/TotaisCruzadosSim.h"
 #include "sim/validation/VerificacoesBalancetesSim.h"
 #include "sim/validation/VerificacoesCadastroSim.h"
+#include "sim/validation/VerificacoesContratosSim.h"
 #include "sim/validation/VerificacoesCreditosSim.h"
 #include "sim/validation/VerificacoesEmpenhoSim.h"
 #include "sim/validation/VerificacoesEstornosSim.h"
@@ -107,8 +108,8 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Licitantes", "505 LT"),
         linha("Intens das Licitações", "506 TL"),
         linha("Dotações de Licitações", "507 DL"),
-        linha("Contratos", "511 CO"),
-        linha("Contratados", "513 CT"),
+        linha("Contratos", "511 CO", {}, secao(SecaoContratosSim())),
+        linha("Contratados", "513 CT", {}, secao(SecaoContratadosSim())),
         linha("Assinaturas", "999 RC", {}, secao(SecaoAssinaturasSim())),
         linha("Liquidações", "612 LQ", {}, secao(SecaoLiquidacoesSim())),
         linha("Notas Fiscais", "602 NF", {}, secao(SecaoNotasFiscaisSim())),

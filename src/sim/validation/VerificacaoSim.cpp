@@ -233,6 +233,14 @@ RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &
     return {.coluna = coluna, .teste = std::move(teste), .campo = campo, .erro = erro};
 }
 
+std::vector<RegraVerificacaoSim> tamanhoEntre(const QString &coluna, int minimo, int maximo, const QString &campo,
+                                              const QString &erro)
+{
+    RegraVerificacaoSim acima = regra(coluna, tamanhoMaximo(maximo), campo, erro);
+    acima.itens = 0;
+    return {regra(coluna, tamanhoMinimo(minimo), campo, erro), acima};
+}
+
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao)
 {
     return {coluna, daLinha, ligacao};

@@ -219,6 +219,10 @@ RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r);
 RegraVerificacaoSim comOcorrencia1(const QString &ocorrencia1, RegraVerificacaoSim r);
 RegraVerificacaoSim comOcorrencia2(const QString &ocorrencia2, RegraVerificacaoSim r);
 RegraVerificacaoSim aviso(RegraVerificacaoSim r);
+// A text's length between two bounds: one check (the upper bound's rule
+// raises no item of its own).
+std::vector<RegraVerificacaoSim> tamanhoEntre(const QString &coluna, int minimo, int maximo, const QString &campo,
+                                              const QString &erro);
 // A look-up key pair.
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
 

@@ -13,16 +13,6 @@ const QString MenorQueMinimo = u"Campo menor do que tamanho mínimo"_s;
 const QString TamanhoEspecificado = u"Tamanho do Campo diferente do tamanho especificado pelo manual do SIM"_s;
 const QString TamanhoMinimo = u"Tamanho do Campo diferente do tamanho mínimo"_s;
 
-// A text whose length must lie between two bounds: one check, the upper
-// bound counted with the lower.
-std::vector<RegraVerificacaoSim> tamanhoEntre(const QString &coluna, int minimo, int maximo, const QString &campo,
-                                              const QString &erro)
-{
-    RegraVerificacaoSim acima = regra(coluna, tamanhoMaximo(maximo), campo, erro);
-    acima.itens = 0;
-    return {regra(coluna, tamanhoMinimo(minimo), campo, erro), acima};
-}
-
 }
 
 ConsultaVerificacaoSim ConsultaEmpenhoSim(const QString &empenho, const QString &data)

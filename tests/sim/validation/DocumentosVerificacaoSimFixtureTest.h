@@ -9,7 +9,7 @@ namespace testing_support {
 
 inline void CompletaTabelasDocumentosSim(platform::Database &db)
 {
-    CompletaColunasPagamentosSim(db);
+    CompletaColunasDocumentosSim(db);
     SemRestricoesSim(db,
                      {QStringLiteral("SIM_TR401"), QStringLiteral("SIM_AT402"), QStringLiteral("SIM_TX403"),
                       QStringLiteral("SIM_AX404"), QStringLiteral("SIM_CB106"), QStringLiteral("SIM_RE201"),
@@ -21,13 +21,14 @@ inline void CompletaTabelasDocumentosSim(platform::Database &db)
                       QStringLiteral("SIM_CX107"), QStringLiteral("SIM_UO104"), QStringLiteral("SIM_AP951"),
                       QStringLiteral("SIM_EP2004"), QStringLiteral("SIM_LI501"), QStringLiteral("SIM_CO511"),
                       QStringLiteral("SIM_OS901"), QStringLiteral("SIM_FP958"), QStringLiteral("SIM_MO902"),
-                      QStringLiteral("SIM_SO903")},
+                      QStringLiteral("SIM_SO903"), QStringLiteral("SIM_CT513")},
                      true);
     // Room for the documents written with blanks or separators and for a
     // sequence too long.
     CompletaColunasSim(db, QStringLiteral("SIM_TR401"), colunas({{"TR_DOC_CREDOR", "VARCHAR(20)"}}));
     CompletaColunasSim(db, QStringLiteral("SIM_IF603"), colunas({{"IF_SEQ_ITEM", "VARCHAR(5)"}}));
     CompletaColunasSim(db, QStringLiteral("SIM_OS901"), colunas({{"OS_CLAS_BEM", "VARCHAR(9)"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_CO511"), colunas({{"CO_CPF_GESTOR", "VARCHAR(14)"}}));
 }
 
 }

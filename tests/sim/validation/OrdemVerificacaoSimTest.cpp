@@ -13,7 +13,7 @@ protected:
     OrdemTeste()
     {
         testing_support::CompletaTabelasVerificacaoSim(db());
-        testing_support::CompletaColunasPagamentosSim(db());
+        testing_support::CompletaColunasDocumentosSim(db());
     }
 
     // The names of the sections reported as not built, in order.
@@ -76,7 +76,7 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
     // Every section not built that runs is an error; the built ones and the
     // six that March skips are not reported.
     const QStringList ausentes = indisponiveis();
-    EXPECT_EQ(ausentes.size(), 13);
+    EXPECT_EQ(ausentes.size(), 11);
     EXPECT_EQ(ausentes.front(), QStringLiteral("501 LI"));
     EXPECT_EQ(ausentes.back(), QStringLiteral("983 BN"));
     for (const char *construida :
@@ -84,10 +84,10 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
           "108 UG", "109 OD", "301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "613 PF", "951 AP por cargo",
           "951 AP", "701 CA", "702 FA", "999 RC", "401 TR", "607 EF", "402 AT", "403 TX", "404 AX", "601 NE",
           "606 AE", "608 OR", "604 NP", "609 DP", "611 EG", "610 EL", "612 LQ", "602 NF", "603 IF", "605 CP",
-          "614 XD", "807 TF", "805 DA", "902 MO", "903 SO", "901 OS"})
+          "614 XD", "807 TF", "805 DA", "902 MO", "903 SO", "901 OS", "511 CO", "513 CT"})
         EXPECT_FALSE(ausentes.contains(QString::fromUtf8(construida))) << construida;
     // The unavailable sections and the finding of a competence without a payroll sheet.
-    EXPECT_EQ(ctx.QuantidadeErrosSim, 13 + 1);
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 11 + 1);
 
     // Six steps of the cross totals, one per other section that ran but the
     // council members and the first pass of the budget units, one for the five
@@ -192,7 +192,7 @@ TEST_F(OrdemTeste, TheRunsServiceChecksEveryRowAndCountsItsChecks)
 // added first.)
 TEST_F(VerificacaoTeste, ARunOverTheSchemasOwnTablesReadsOnlyColumnsItDefines)
 {
-    testing_support::CompletaColunasPagamentosSim(db());
+    testing_support::CompletaColunasDocumentosSim(db());
     ASSERT_NO_THROW(ChecaSimSiafic(ctx, db()));
     for (const QString &a : achados())
         EXPECT_FALSE(a.contains(QStringLiteral("Column unknown")) || a.contains(QStringLiteral("Table unknown"))) << a.toStdString();

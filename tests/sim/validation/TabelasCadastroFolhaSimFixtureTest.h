@@ -47,9 +47,9 @@ inline std::vector<std::pair<QString, QString>> colunas(std::initializer_list<st
     return r;
 }
 
-// The payment columns the checks read that the payment kinds' own scripts do
-// not define yet (only those missing are added).
-inline void CompletaColunasPagamentosSim(platform::Database &db)
+// The payment and contract columns the checks read that those kinds' own
+// scripts do not define yet (only those missing are added).
+inline void CompletaColunasDocumentosSim(platform::Database &db)
 {
     CompletaColunasSim(db, QStringLiteral("SIM_NP604"),
                        colunas({{"NP_NOTA", "VARCHAR(10)"}, {"NP_NUM_DOC_CAIXA", "VARCHAR(20)"},
@@ -67,6 +67,19 @@ inline void CompletaColunasPagamentosSim(platform::Database &db)
                                 {"DP_SUBEMPENHO", "VARCHAR(10)"}, {"DP_NOTA_PAGAMENTO", "VARCHAR(10)"},
                                 {"DP_CONTAEXTRA", "INTEGER"}, {"DP_DATA_REFERENCIA", "VARCHAR(6)"},
                                 {"DP_VALOR", "NUMERIC(15,2)"}, {"DP_CLASSIFICACAO", "VARCHAR(1)"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_CO511"),
+                       colunas({{"TPENVIO", "VARCHAR(1)"}, {"CO_MODALIDADE", "VARCHAR(2)"},
+                                {"CO_NUM_ORIGINAL", "VARCHAR(20)"}, {"CO_DATA_CONTRATO_ORIGINAL", "INTEGER"},
+                                {"CO_TIPO", "VARCHAR(1)"}, {"CO_TIPO_OBRA", "VARCHAR(2)"},
+                                {"CO_DATA_INICIO_OBRA", "INTEGER"}, {"CO_DATA_FIM_OBRA", "INTEGER"},
+                                {"CO_NUMERO_OBRA", "VARCHAR(10)"}, {"CO_OBJETO", "VARCHAR(1000)"},
+                                {"CO_DATA_INICIO_VIGENCIA", "INTEGER"}, {"CO_DATA_FIM_VIGENCIA", "INTEGER"},
+                                {"CO_VALOR_TOTAL", "NUMERIC(15,2)"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_CT513"),
+                       colunas({{"CT_NUM_CONTRATO", "VARCHAR(20)"}, {"CT_DATA_CONTRATO", "INTEGER"},
+                                {"CT_TIPO_DOC_CONTRATADO", "VARCHAR(1)"}, {"CT_DOC_CONTRATADO", "VARCHAR(20)"},
+                                {"CT_CONTRATADO", "VARCHAR(100)"}, {"CT_ENDERECO", "VARCHAR(100)"},
+                                {"CT_CEP", "VARCHAR(8)"}, {"CT_MUNICIPIO", "VARCHAR(50)"}, {"CT_UF", "VARCHAR(2)"}}));
 }
 
 // The checks read the staged tables as they stand; their cases include rows

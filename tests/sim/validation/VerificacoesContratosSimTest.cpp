@@ -1,0 +1,128 @@
+#include "DocumentosVerificacaoSimFixtureTest.h"
+
+#include "sim/validation/VerificacoesContratosSim.h"
+
+using testing_support::ComValoresSim;
+
+namespace {
+
+const QString Definido = QStringLiteral("Campo com Tamanho diferente do definido pelo manual do SIM");
+const QString Co = QStringLiteral("Erro|511-Contratos|Contratos|");
+
+class ContratosTeste : public DocumentosTeste {
+protected:
+    static platform::Params contrato(const platform::Params &mudancas = {})
+    {
+        return ComValoresSim(
+            {{"CO_COMPETENCIA", "032024"}, {"TPENVIO", "M"}, {"GOVERNO", 1}, {"CO_NUM_CONTRATO", "C001"},
+             {"CO_DATA_CONTRATO", 20240105}, {"CO_MODALIDADE", "OR"}, {"CO_NUM_ORIGINAL", ""},
+             {"CO_DATA_CONTRATO_ORIGINAL", 0}, {"CO_TIPO", "E"}, {"CO_TIPO_OBRA", ""}, {"CO_DATA_INICIO_OBRA", 0},
+             {"CO_DATA_FIM_OBRA", 0}, {"CO_NUMERO_OBRA", ""}, {"CO_CPF_GESTOR", "52998224725"},
+             {"CO_CPF_GESTRO_ORIG", ""}, {"CO_OBJETO", "Fornecimento de material"},
+             {"CO_DATA_INICIO_VIGENCIA", 20240105}, {"CO_DATA_FIM_VIGENCIA", 20241231}, {"CO_VALOR_TOTAL", "1000.00"}},
+            mudancas);
+    }
+    QStringList contratos(const platform::Params &mudancas)
+    {
+        return verificaLinhas(SecaoContratosSim(), "SIM_CO511", {contrato(mudancas)});
+    }
+};
+
+}
+
+TEST_F(ContratosTeste, OnlyTheMonthlySendIsChecked)
+{
+    EXPECT_EQ(verificaLinhas(SecaoContratosSim(), "SIM_CO511",
+                             {contrato(), contrato({{"TPENVIO", "A"}, {"CO_NUM_CONTRATO", "C1"}, {"CO_TIPO", "X"}})}),
+              QStringList());
+    EXPECT_EQ(ctx.ItensVerificadosSim, 20);
+}
+
+TEST_F(ContratosTeste, TheWorksBlock)
+{
+    EXPECT_EQ(contratos({{"CO_TIPO_OBRA", "O"}}),
+              QStringList{Co + "Tipo Obras|Tipo de Obra ou Serviço de engenharia Informado sem informação dos dados da "
+                               "Obra|O|C001|1"});
+    EXPECT_EQ(contratos({{"CO_TIPO_OBRA", "O"}, {"CO_DATA_INICIO_OBRA", 20240101}}), QStringList());
+    const platform::Params doAno = {{"CO_TIPO_OBRA", "O"}, {"CO_DATA_INICIO_OBRA", 20240102},
+                                    {"CO_NUMERO_OBRA", "0001"}};
+    EXPECT_EQ(contratos(doAno),
+              QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|0001|C001|1"});
+    EXPECT_EQ(contratos(ComValoresSim(doAno, {{"CO_TIPO_OBRA", "X"}, {"CO_DATA_FIM_OBRA", 2024123},
+                                              {"CO_NUMERO_OBRA", "001"}, {"CO_MODALIDADE", "AA"},
+                                              {"CO_NUM_ORIGINAL", "C000"}, {"CO_CPF_GESTRO_ORIG", "52998224725"}})),
+              (QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|001|C000|1",
+                           Co + "Tipo Obras|Campo diferente do definido pelo manual do SIM|X|C000|1",
+                           Co + "Data da Obra|" + Definido + "|2024123|C001|1",
+                           Co + "Nº da Obra|" + Definido + "|001|C000|1"}));
+    insere("SIM_OS901", {{"OS_COMPETENCIA", "012024"}, {"GOVERNO", 2}, {"OS_NUMERO", "0001"},
+                         {"OS_DATA_INICIO", 20240102}, {"OS_TIPO", "O"}});
+    EXPECT_EQ(contratos(doAno), QStringList());
+}
+
+TEST_F(ContratosTeste, ManagersValueAndTheOriginalOfAnAdditive)
+{
+    EXPECT_EQ(contratos({{"CO_CPF_GESTOR", " 52998224726 "}}),
+              QStringList{Co + "CPF Gestor|CPF Inválido| 52998224726 |C001|1"});
+    EXPECT_EQ(contratos({{"CO_CPF_GESTOR", "123"}}), QStringList{Co + "CPF Gestor|" + Definido + "|123|C001|1"});
+    EXPECT_EQ(contratos({{"CO_VALOR_TOTAL", "0"}}),
+              QStringList{Co + "Valor do Contrato|Campo sem Valor Significativo|0|C001|1"});
+    const platform::Params aditivo = {{"CO_MODALIDADE", "AA"}, {"CO_NUM_ORIGINAL", "C000"},
+                                      {"CO_DATA_CONTRATO_ORIGINAL", 20240102}, {"CO_VALOR_TOTAL", "0"}};
+    EXPECT_EQ(contratos(aditivo),
+              (QStringList{Co + "CPF Gestor Contrato Original|" + Definido + "||C000|1",
+                           Co + "CPF Gestor Contrato Original|CPF Inválido||C000|1",
+                           "Erro|511-Contratos|Contrato|Aditivo|Contrato Original não localizado na tabela de "
+                           "Contratos|C001|C000|1"}));
+    // Before 2019 the original's manager is not required; an original of an earlier year is not looked up.
+    ctx.Competencia = QStringLiteral("032018");
+    ctx.Exercicio = 2018;
+    EXPECT_EQ(verificaLinhas(SecaoContratosSim(), "SIM_CO511",
+                             {contrato(ComValoresSim(aditivo, {{"CO_COMPETENCIA", "032018"},
+                                                               {"CO_DATA_CONTRATO_ORIGINAL", 20171201}}))}),
+              QStringList());
+    ctx.Competencia = QStringLiteral("032024");
+    ctx.Exercicio = 2024;
+    // The original staged in another competence and governo.
+    EXPECT_EQ(verificaLinhas(SecaoContratosSim(), "SIM_CO511",
+                             {contrato({{"CO_COMPETENCIA", "012024"}, {"GOVERNO", 2}, {"CO_NUM_CONTRATO", "C000"},
+                                        {"CO_DATA_CONTRATO", 20240102}}),
+                              contrato(ComValoresSim(aditivo, {{"CO_CPF_GESTRO_ORIG", "52998224725"}}))}),
+              QStringList());
+}
+
+TEST_F(ContratosTeste, ContractedParties)
+{
+    insere("SIM_CO511", contrato({{"CO_COMPETENCIA", "012024"}, {"GOVERNO", 2}}));
+    const platform::Params parte = {{"CT_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"CT_NUM_CONTRATO", "C001"},
+                                    {"CT_DATA_CONTRATO", 20240105}, {"CT_TIPO_DOC_CONTRATADO", "1"},
+                                    {"CT_DOC_CONTRATADO", " 11222333000181"}, {"CT_CONTRATADO", "Construtora"},
+                                    {"CT_ENDERECO", "Rua A, 1"}, {"CT_CEP", "60000000"}, {"CT_MUNICIPIO", "Fortaleza"},
+                                    {"CT_UF", "CE"}};
+    EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513", {parte}), QStringList());
+    EXPECT_EQ(ctx.ItensVerificadosSim, 12);
+    const QString ct = QStringLiteral("Erro|513-Contratado|Contratado|");
+    EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513",
+                             {ComValoresSim(parte, {{"CT_TIPO_DOC_CONTRATADO", "2"}, {"CT_DOC_CONTRATADO", "123"}}),
+                              ComValoresSim(parte, {{"CT_DATA_CONTRATO", 0}, {"CT_TIPO_DOC_CONTRATADO", "3"},
+                                                    {"CT_CONTRATADO", "Co\""}, {"CT_ENDERECO", "R\""}, {"CT_CEP", "6"},
+                                                    {"CT_MUNICIPIO", "Fo"}, {"CT_UF", "XX"}})}),
+              (QStringList{
+                  ct + "CPF do Contratado|Campo com tamanho diferente do especificado pelo manual do SIM|123|C001|1",
+                  ct + "CPF do Contratado|CPF Inválido|123|C001|1",
+                  "Erro|513-Contratado|Contratos||Contrato Original Não localizado na tabela de Contratos|C001|C001|2",
+                  "Erro|513-Contratado|Contratos|Tipo Doc Credor|Campo fora da faixa de abrnagência|3|C001|2",
+                  "Erro|513-Contratados|Contratados|Contratado|Aspas dentro de campo caractere|Co\"| "
+                  "11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|Nome do Contratado|Campo com tamanho menor do que o especificado "
+                  "pelo manual do SIM|Co\"| 11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|Endereço|Aspas dentro de campo caractere|R\"| 11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|Endereço|Campo com tamanho menor do que o especificado pelo manual "
+                  "do SIM|R\"| 11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|CEP|Campo com tamanho diferente do especificado pelo manual do "
+                  "SIM|C001| 11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|Cidade|Campo com tamanho diferente do especificado pelo manual do "
+                  "SIM|C001| 11222333000181-Co\"|2",
+                  "Erro|513-Contratados|Contratados|UF|Campo fora da faixa de abrangência|C001| 11222333000181-Co\"|2",
+              }));
+}
