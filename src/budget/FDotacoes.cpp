@@ -291,17 +291,7 @@ public:
                                  d.fieldValue(QStringLiteral("DOTELEMENTO")).toString());
             depoisDaFonte();
         };
-        editor->aoMudarEstado = [this](bool editando) {
-            // While a row by source is entered the window's own buttons rest.
-            if (editando) {
-                for (QPushButton *b : {m_janela.btnincluir, m_janela.btnalterar, m_janela.btnexcluir, m_janela.btnsalvar,
-                                       m_janela.btncancelar, m_janela.btnimprimir})
-                    b->setEnabled(false);
-                m_janela.navegador->setEnabled(false);
-            } else if (m_janela.dados().isOpen()) {
-                m_janela.atualizaBotoes();
-            }
-        };
+        editor->aoMudarEstado = [this](bool editando) { EditorDetalhe::TravaJanela(m_janela, editando); };
 
         janela.aoRolar = [this](TCadastroBase &j) {
             const platform::RowSet &d = j.dados();

@@ -1,4 +1,5 @@
 #include "FRelOrcamento.h"
+#include "FOrcamentoReceita.h"
 
 #include "FDotacoes.h"
 
@@ -257,7 +258,9 @@ void RegistraModuloOrcamento()
                           [](TPrincipal &p) -> QWidget * { return budget::CriaRelDotacao(p); });
     RegistraFabricaJanela(QStringLiteral("TDotacoes"),
                           [](TPrincipal &p) -> QWidget * { return budget::CriaDotacoes(p); });
-    const registries::DescricaoCadastro &d = budget::DescricaoDotacoes();
+    RegistraFabricaJanela(QStringLiteral("TOrcamentoReceita"),
+                          [](TPrincipal &p) -> QWidget * { return budget::CriaOrcamentoReceita(p); });
     if (registries::Direitos().declara)
-        registries::Direitos().declara(d.classe, d.grupoDireitos, d.botoesDireitos);
+        for (const registries::DescricaoCadastro *d : {&budget::DescricaoDotacoes(), &budget::DescricaoOrcamentoReceita()})
+            registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos);
 }

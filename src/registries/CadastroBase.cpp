@@ -1,4 +1,5 @@
 #include "CadastroBase.h"
+#include "uDMDados.h"
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -339,14 +340,21 @@ CadastroLogica::CadastroLogica(platform::Database &db, const DescricaoCadastro &
     for (const auto &[campo, rotulo] : descricao.obrigatorios)
         m_dados.setRequired(campo, rotulo);
     m_dados.beforeEdit = [this] {
+        ContextoCadastro ctx = contexto();
+        for (const Checagem &c : m_descricao.antesDeAlterar)
+            c(ctx);
         CodigoAnterior = m_dados.fieldValue(m_descricao.chave);
         ValoresAnteriores.clear();
         for (const QString &c : m_descricao.chaveComposta)
             ValoresAnteriores.insert(c, m_dados.fieldValue(c));
+        LogPreparaAlteracao(m_descricao.log, m_db, m_dados);
     };
     m_dados.beforePost = [this] { antesDeGravar(); };
     m_dados.afterPost = [this] { depoisDeGravar(); };
-    m_dados.afterWrite = [this] { ajustaGerador(); };
+    m_dados.afterWrite = [this] {
+        ajustaGerador();
+        LogRegistraGravacao(m_descricao.log, m_db, m_dados);
+    };
     m_dados.beforeDelete = [this] { antesDeExcluir(); };
     m_dados.focusField = [this](const QString &c) {
         if (foca)
@@ -424,7 +432,8 @@ bool CadastroLogica::pesquisa(const QString &texto)
         defineSql(MontaSqlListagem(sqlBase(), OrdemPesquisa));
     } else {
         const QString dobrado = RemoveAcentos(texto);
-        ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? dobrado : maiusculas(dobrado));
+        const QString digitado = m_descricao.textoDaBusca ? m_descricao.textoDaBusca(CampoPesquisa, dobrado) : dobrado;
+        ValorPesquisa = ValorDoMetodo(itemMetodo, m_descricao.buscaSemDobrar ? digitado : maiusculas(digitado));
         defineSql(MontaSqlPesquisa(sqlBase(), CampoPesquisa, OperadorPesquisa, OrdemPesquisa,
                                    !m_descricao.buscaSemDobrar),
                   {{QStringLiteral("VALOR"), ValorPesquisa}});
@@ -494,15 +503,23 @@ void CadastroLogica::excluir()
     }
     if (m_dados.isEmpty())
         return;
+    {
+        ContextoCadastro ctx = contexto();
+        for (const Checagem &c : m_descricao.antesDeExcluir)
+            c(ctx);
+    }
     if (!prompt().question(Confirmacao, m_descricao.perguntaExcluir, false))
         return;
-    if (!m_descricao.excluiJunto) {
+    if (!m_descricao.excluiJunto && !m_descricao.log.ativo()) {
         m_dados.remove();
         return;
     }
+    // The dependants, the log row and the record go together or not at all.
     platform::inTransaction(m_db, [this] {
         ContextoCadastro ctx = contexto();
-        m_descricao.excluiJunto(ctx);
+        if (m_descricao.excluiJunto)
+            m_descricao.excluiJunto(ctx);
+        LogRegistraExclusao(m_descricao.log, m_db, m_dados);
         m_dados.remove();
     });
 }
@@ -525,6 +542,7 @@ bool CadastroLogica::cancelar(bool pergunta)
         return false;
     }
     m_dados.cancel();
+    LogCancela(m_descricao.log);
     return true;
 }
 
@@ -535,7 +553,9 @@ QVariant CadastroLogica::chaveAtual() const
 
 void CadastroLogica::antesDeGravar()
 {
-    if (m_descricao.perguntaSalvar &&
+    const bool semPergunta = SalvarSemPerguntar;
+    SalvarSemPerguntar = false;
+    if (m_descricao.perguntaSalvar && !semPergunta &&
         !prompt().question(Confirmacao, QStringLiteral("Salvar Registro Corrente?"), true)) {
         m_dados.cancel();
         platform::silentAbort();

@@ -19,11 +19,13 @@ class QSqlRecord;
 class QWidget;
 namespace platform {
 class Database;
+class DataRecord;
 }
 
 namespace registries {
 
 class TCadastroBase;
+class TDBAuditor;
 
 // Folds the 28 accented letters of registry searches to plain ones.
 QString RemoveAcentos(const QString &texto);
@@ -147,10 +149,33 @@ struct ConsultaCadastro {
     std::function<void(TCadastroBase &)> enterComNome;
     // After a pick has written its code into the edit.
     std::function<void(TCadastroBase &)> aposEscolher;
+    // The picker hands back a text key (CodigoEscolhido; nothing when empty).
+    bool escolhaTexto = false;
+    // Runs on the picker before it shows (its filters, its field box).
+    std::function<void(TCadastroBase &)> preparaSeletor;
 };
 
 ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,
                               int digitos = 0, bool semEscolhaZera = false, bool codigoNumerico = false);
+
+// A calculated display field of a data set: its name and its text, computed
+// from the current record.
+struct CampoCalculado {
+    QString nome;
+    std::function<QString(platform::Database &, const platform::DataRecord &)> texto;
+};
+
+// The change log of a registry's data set: the name of the audited table in
+// LOGDATABASE, its auditor, the key field marked in update texts and the
+// calculated fields that take part after the stored ones. An empty table
+// name: nothing is logged.
+struct LogCadastro {
+    QString tabela;
+    std::function<TDBAuditor &()> auditor;
+    QString campoChave;
+    std::vector<CampoCalculado> calculados;
+    bool ativo() const { return !tabela.isEmpty(); }
+};
 
 struct Dependencia {
     QString sql;        // with :PARAM1, the record's key
@@ -225,6 +250,14 @@ struct DescricaoCadastro {
     // The record's dependants deleted with it, in the one transaction of the
     // record's delete: a refused delete keeps both.
     std::function<void(ContextoCadastro &)> excluiJunto;
+    // Refusals before an edit begins and before the deletion question.
+    std::vector<Checagem> antesDeAlterar, antesDeExcluir;
+    // The search value built from the typed text for a column (empty: the
+    // whole text).
+    std::function<QString(const QString &coluna, const QString &texto)> textoDaBusca;
+    // Inserts, changes and deletes of the data set go to the change log, each
+    // in the one transaction of its write.
+    LogCadastro log;
 };
 
 // What a check sees.
@@ -278,6 +311,8 @@ public:
     int itemMetodo = 0;
     QString nomeEntidade;
     bool emSeletor = false;   // a picker: condicaoSeletor holds
+    // The next save asks no question (ends with that save).
+    bool SalvarSemPerguntar = false;
     // The statement the listing and the searches start from.
     QString sqlBase() const;
     // Marked sort column and direction.

@@ -68,7 +68,15 @@ void EditConsulta::escolhe()
 {
     if (!Principal)
         return;
-    const Escolha e = AbreSeletor(m_consulta.seletor, *Principal);
+    const Escolha e = AbreSeletor(m_consulta.seletor, *Principal, m_consulta.preparaSeletor);
+    if (m_consulta.escolhaTexto) {
+        if (e.CodigoEscolhido.isEmpty())
+            return;
+        m_codigo->setText(e.CodigoEscolhido);
+        if (m_consulta.aposEscolher)
+            m_consulta.aposEscolher(m_janela);
+        return;
+    }
     if (e.Tag == 0 && !m_consulta.semEscolhaZera)
         return;
     m_codigo->setText(m_consulta.digitos > 0 ? ZerosAEsquerda(e.Tag, m_consulta.digitos) : QString::number(e.Tag));

@@ -1,5 +1,7 @@
 #include "EditorDetalhe.h"
 #include "ModeloGrade.h"
+#include "TCadastroBase.h"
+#include "uDMDados.h"
 
 #include "platform/Database.h"
 #include "platform/Desktop.h"
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -19,7 +22,7 @@ namespace registries {
 
 EditorDetalhe::EditorDetalhe(platform::Database &db, const QString &tabela, std::vector<ColunaGrade> grade,
                              QWidget *parent)
-    : QWidget(parent), m_dados(db, tabela), m_grade(std::move(grade))
+    : QWidget(parent), m_db(db), m_dados(db, tabela), m_grade(std::move(grade))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +63,7 @@ EditorDetalhe::EditorDetalhe(platform::Database &db, const QString &tabela, std:
         if (aposGravar)
             aposGravar();
     };
+    m_dados.afterWrite = [this] { LogRegistraGravacao(log, m_db, m_dados); };
     m_dados.afterDelete = [this] {
         if (aposExcluir)
             aposExcluir();
@@ -125,6 +129,8 @@ void EditorDetalhe::incluir()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnincluir"));
+    if (antesDaAcao)
+        antesDaAcao();
     m_dados.append();
     if (aoIncluir)
         aoIncluir();
@@ -138,8 +144,11 @@ void EditorDetalhe::alterar()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnalterar"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.isEmpty())
         return;
+    LogPreparaAlteracao(log, m_db, m_dados);
     m_dados.edit();
     if (focaAlteracao)
         focaAlteracao();
@@ -149,11 +158,20 @@ void EditorDetalhe::excluir()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btnexcluir"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.isEmpty() || m_dados.editing())
         return;
     if (!platform::prompt().question(QString::fromUtf8("Confirmação"), perguntaExcluir, false))
         return;
-    m_dados.remove();
+    if (!log.ativo()) {
+        m_dados.remove();
+        return;
+    }
+    platform::inTransaction(m_db, [this] {
+        LogRegistraExclusao(log, m_db, m_dados);
+        m_dados.remove();
+    });
 }
 
 void EditorDetalhe::salvar()
@@ -171,8 +189,43 @@ void EditorDetalhe::cancelar()
 {
     if (exigeDireito)
         exigeDireito(QStringLiteral("btncancelar"));
+    if (antesDaAcao)
+        antesDaAcao();
     if (m_dados.editing())
         m_dados.cancel();
+    LogCancela(log);
+}
+
+LinhaConsulta NovaLinhaConsulta(QWidget *pai, const QString &codigo, const QString &nome)
+{
+    LinhaConsulta l;
+    l.linha = new QWidget(pai);
+    auto *h = new QHBoxLayout(l.linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    l.codigo = new QLineEdit(l.linha);
+    l.codigo->setObjectName(QStringLiteral("edt") + codigo);
+    l.botao = new QPushButton(QStringLiteral("..."), l.linha);
+    l.botao->setObjectName(QStringLiteral("btn") + nome);
+    l.nome = new QLineEdit(l.linha);
+    l.nome->setObjectName(QStringLiteral("edtNome") + nome);
+    l.nome->setReadOnly(true);
+    l.nome->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(l.codigo);
+    h->addWidget(l.botao);
+    h->addWidget(l.nome, 1);
+    return l;
+}
+
+void EditorDetalhe::TravaJanela(TCadastroBase &janela, bool editando)
+{
+    if (editando) {
+        for (QPushButton *b : {janela.btnincluir, janela.btnalterar, janela.btnexcluir, janela.btnsalvar,
+                               janela.btncancelar, janela.btnimprimir})
+            b->setEnabled(false);
+        janela.navegador->setEnabled(false);
+    } else if (janela.dados().isOpen()) {
+        janela.atualizaBotoes();
+    }
 }
 
 }

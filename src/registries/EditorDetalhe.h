@@ -9,12 +9,24 @@
 #include <functional>
 
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace registries {
 
 class ModeloGrade;
+class TCadastroBase;
+
+// A row of a detail's entry group: a code edit ("edt" + codigo), its look-up
+// button ("btn" + nome) and a read-only box with the name ("edtNome" + nome).
+struct LinhaConsulta {
+    QWidget *linha = nullptr;
+    QLineEdit *codigo = nullptr;
+    QPushButton *botao = nullptr;
+    QLineEdit *nome = nullptr;
+};
+LinhaConsulta NovaLinhaConsulta(QWidget *pai, const QString &codigo, const QString &nome);
 
 class EditorDetalhe : public QWidget {
 public:
@@ -42,6 +54,12 @@ public:
     std::function<void(bool editando)> aoMudarEstado;
     // The buttons' rights (empty: granted).
     std::function<void(const QString &botao)> exigeDireito;
+    // Runs first in "Incluir", "Alterar", "Excluir" and "Cancelar" (after the
+    // right); a refusal ends the button's action.
+    std::function<void()> antesDaAcao;
+    // Inserts, changes and deletes of the rows go to the change log, each in
+    // the transaction of its write.
+    LogCadastro log;
 
     void incluir();
     void alterar();
@@ -50,7 +68,12 @@ public:
     void cancelar();
     void atualizaBotoes();
 
+    // While a row is inserted or edited the master window's six buttons and
+    // navigator rest; afterwards they follow the master's state again.
+    static void TravaJanela(TCadastroBase &janela, bool editando);
+
 private:
+    platform::Database &m_db;
     platform::RowSet m_dados;
     std::vector<ColunaGrade> m_grade;
     ModeloGrade *m_modelo = nullptr;

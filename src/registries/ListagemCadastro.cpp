@@ -37,9 +37,16 @@ void CabecalhoCadastros(Report &r, const QString &titulo, const QString &nomeEnt
     }
     r.pageHeader.add(Item::rule({0, 25, LarguraCadastros, 0}));
 
+    DefineRodapeCadastros(r, RodapeCadastros);
+}
+
+void DefineRodapeCadastros(Report &r, const QString &rodape)
+{
+    const Font texto = FonteCadastros(false);
+    r.pageFooter = Band{};
     r.pageFooter.height = 12;
     r.pageFooter.add(Item::rule({0, 0, LarguraCadastros, 0}));
-    r.pageFooter.add(Item::label({0, 1, LarguraCadastros, 5}, RodapeCadastros).withFont(texto));
+    r.pageFooter.add(Item::label({0, 1, LarguraCadastros, 5}, rodape).withFont(texto));
     r.pageFooter.add(Item::label({0, 6, LarguraCadastros, 5}, ContatoCadastros).withFont(texto));
 }
 

@@ -47,6 +47,9 @@ platform::report::Font FonteCadastros(bool negrito);
 void CabecalhoCadastros(platform::report::Report &r, const QString &titulo, const QString &nomeEntidade,
                         const QDate &data, const std::vector<std::pair<QString, double>> &titulosColunas);
 
+// Replaces the footer text of a registries' report (the contact line stays).
+void DefineRodapeCadastros(platform::report::Report &r, const QString &texto);
+
 platform::report::Report ListagemCadastro(const platform::RowSet &dados, const QString &titulo,
                                           const std::vector<ColunaListagem> &colunas, const QString &nomeEntidade,
                                           const QDate &data, const std::vector<VariavelLinha> &variaveis = {});

@@ -1,5 +1,6 @@
 #include "ModuloCadastros.h"
 
+#include "FPlanoContasUnico.h"
 #include "TCadastroBase.h"
 
 #include "app/FPrincipal.h"
@@ -18,7 +19,8 @@ std::vector<const DescricaoCadastro *> DescricoesCadastros()
             &DescricaoNaturezaReceita(),   &DescricaoCatEcoReceita(),  &DescricaoOrigemNaturezaReceita(),
             &DescricaoCatEcoDespeza(),     &DescricaoGrupoNaturezaReceita(), &DescricaoModalidadeAplicacaoDespeza(),
             &DescricaoElementosDespesa(),  &DescricaoTipoFonteRecurso(), &DescricaoFontesRecurso(),
-            &DescricaoNaturezaDespesa(),   &DescricaoConta(),          &DescricaoPessoa()};
+            &DescricaoNaturezaDespesa(),   &DescricaoConta(),          &DescricaoPessoa(),
+            &DescricaoPlanoContasUnico(),  &DescricaoContasExtraOrcamentarias()};
 }
 
 }
@@ -93,6 +95,8 @@ void RegistraModuloCadastros()
         {QStringLiteral("TNaturezaDespesa"), &CriaNaturezaDespesa},
         {QStringLiteral("TConta"), &CriaConta},
         {QStringLiteral("TPessoa"), &CriaPessoa},
+        {QStringLiteral("TPlanoContasUnico"), &CriaPlanoContasUnico},
+        {QStringLiteral("TContasExtraOrcamentarias"), &CriaContasExtraOrcamentarias},
     };
     for (const auto &[classe, cria] : fabricas)
         RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });

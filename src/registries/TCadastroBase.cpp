@@ -682,7 +682,7 @@ void TCadastroBase::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     platform::runHandler([this] {
-        m_logica->emSeletor = ModoAbertura == 2;
+        m_logica->emSeletor = condicaoSeletorAtiva ? condicaoSeletorAtiva() : ModoAbertura == 2;
         m_logica->listagemInicial();
         ComboBox1->blockSignals(true);
         ComboBox2->blockSignals(true);

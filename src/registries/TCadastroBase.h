@@ -71,6 +71,9 @@ public:
     // Hooks of a registry.
     std::function<void(TCadastroBase &)> aoMudarEstado;
     std::function<void(TCadastroBase &)> aoRolar;
+    // Whether the description's picker condition holds in the listing and
+    // the searches (empty: while a picker).
+    std::function<bool()> condicaoSeletorAtiva;
 
     // Refreshes edits from the current record.
     void carregaEdicoes();

@@ -3,11 +3,19 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DeducoesPagamentoSim.h"
+#include "sim/blocks/despesa/DocumentosPagamentoSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
 #include "sim/blocks/consorcio/ConsorcioSim.h"
+#include "sim/blocks/consorcio/ContratosConsorcioSim.h"
+#include "sim/blocks/consorcio/DetalhesLicitacaoConsorcioSim.h"
 #include "sim/blocks/consorcio/LicitacoesConsorcioSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
@@ -15,8 +23,12 @@
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/TransferenciasFinanceirasSim.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ParceriasSim.h"
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
@@ -40,17 +52,25 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresResponsaveis(r);
         RegistraEscritoresConsorcio(r);
         RegistraEscritoresLicitacoesConsorcio(r);
+        RegistraEscritoresContratosConsorcio(r);
+        RegistraEscritoresDetalhesLicitacaoConsorcio(r);
         RegistraEscritoresEmpenhos(r);
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
+        RegistraEscritoresNotasPagamento(r);
+        RegistraEscritoresDocumentosPagamento(r);
+        RegistraEscritoresDeducoes(r);
         RegistraEscritoresComissoes(r);
         RegistraEscritoresProcessos(r);
         RegistraEscritoresPublicacoes(r);
         RegistraEscritoresLicitantes(r);
         RegistraEscritoresItensLicitados(r);
+        RegistraEscritoresContratos(r);
+        RegistraEscritoresDotacoesLicitacao(r);
+        RegistraEscritoresParcerias(r);
         RegistraEscritoresObras(r);
         RegistraEscritoresComitesPrevidencia(r);
         RegistraEscritoresAlocacaoRecursos(r);
@@ -59,6 +79,10 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresRepassesPrevidencia(r);
         RegistraVerificadorSim(r);
         RegistraBalanceteReceita(r);
+        RegistraEscritoresSaldosReceitaExtra(r);
+        RegistraEscritoresBalancetes(r);
+        RegistraArquivoBD302(r);
+        RegistraEscritoresPatrimonio(r);
         return r;
     }();
     return registro;

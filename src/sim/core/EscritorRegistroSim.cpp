@@ -8,6 +8,7 @@
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QDateTime>
 #include <QDir>
 #include <QSet>
@@ -315,6 +316,11 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         for (const QString &c : d.acumula->outras)
             exige(c, QStringLiteral("coluna acumulada"));
     }
+    if (d.linhaConsorcio) {
+        exige(d.linhaConsorcio->colunaExercicio, QStringLiteral("exercício do consórcio"));
+        for (const QString &c : d.linhaConsorcio->fora)
+            exige(c, QStringLiteral("coluna fora da linha do consórcio"));
+    }
     if (d.recusas) {
         exige(d.recusas->ocorrencia1, QStringLiteral("ocorrência"));
         exige(d.recusas->ocorrencia2, QStringLiteral("ocorrência"));
@@ -511,13 +517,16 @@ const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
 
 void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
-    if (const auto &acumulo = m_descricao.acumula) {
+    const auto &acumulo = m_descricao.acumula;
+    const QStringList colunasChave =
+        !acumulo ? QStringList() : acumulo->chaveDe ? acumulo->chaveDe(colunas) : acumulo->chave;
+    if (acumulo && !colunasChave.isEmpty()) {
         platform::Params chave;
         platform::Params somas;
         QStringList condicao;
         QStringList atribuicoes;
         for (const auto &coluna : colunas) {
-            if (acumulo->chave.contains(coluna.first)) {
+            if (colunasChave.contains(coluna.first)) {
                 chave.push_back(coluna);
                 condicao << coluna.first + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna.first;
             } else if (coluna.first == acumulo->coluna || acumulo->outras.contains(coluna.first)) {
@@ -525,12 +534,21 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
                 atribuicoes << QStringLiteral("%1 = %1 + :%1").arg(coluna.first);
             }
         }
+        atribuicoes << acumulo->ajustes;
         const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
         auto &procura = consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + m_descricao.tabela + onde);
         procura.bind(chave).exec();
         if (procura.next()) {
             platform::Params parametros = chave;
             parametros.insert(parametros.end(), somas.begin(), somas.end());
+            if (!acumulo->ajustes.isEmpty()) {
+                const QStringList nomes = platform::parameterNames(acumulo->ajustes.join(u','));
+                for (const auto &coluna : colunas)
+                    if (nomes.contains(coluna.first, Qt::CaseInsensitive)
+                        && std::none_of(parametros.begin(), parametros.end(),
+                                        [&](const auto &p) { return p.first == coluna.first; }))
+                        parametros.push_back(coluna);
+            }
             consulta(QStringLiteral("UPDATE %1 SET ").arg(m_descricao.tabela) + atribuicoes.join(QStringLiteral(", "))
                      + onde)
                 .bind(parametros)
@@ -873,7 +891,8 @@ void ExecucaoRegistroSim::escreveLinhas()
     const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
     platform::Params parametros{{QStringLiteral("COMPETENCIA"), chave}};
     if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
-        sql += QStringLiteral(" AND GOVERNO = :GOVERNO");
+        sql += m_descricao.leituraSemGoverno ? QStringLiteral(" AND (GOVERNO = :GOVERNO OR GOVERNO IS NULL)")
+                                             : QStringLiteral(" AND GOVERNO = :GOVERNO");
         parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
     }
     if (!m_descricao.leituraEnvio.isEmpty()) {
@@ -914,6 +933,10 @@ void ExecucaoRegistroSim::escreveLinhas()
 LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
 {
     LinhaRegistroSim linha(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
+    if (consorcio()) {
+        linha.texto(contexto().CnpjEntidadeSim);
+        return linha;
+    }
     switch (m_descricao.inicioLinha) {
     case InicioLinhaSim::Municipio:
         linha.texto(contexto().CodigoMunicipio);
@@ -927,12 +950,32 @@ LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
     return linha;
 }
 
+bool ExecucaoRegistroSim::consorcio()
+{
+    return m_descricao.linhaConsorcio && contexto().TipoEntidadeSim == 5;
+}
+
+void ExecucaoRegistroSim::totalPasso(int total)
+{
+    m_total = total;
+    m_porcento = -1;
+}
+
 void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
 {
     LinhaRegistroSim linha = novaLinha();
+    const bool doConsorcio = consorcio();
     for (const ElementoSim &e : m_descricao.elementos) {
         if (e.forma == FormaLinhaSim::Fora)
             continue;
+        if (doConsorcio && !e.coluna.isEmpty()) {
+            if (m_descricao.linhaConsorcio->fora.contains(e.coluna))
+                continue;
+            if (e.coluna == m_descricao.linhaConsorcio->colunaExercicio) {
+                linha.bruto(registro.text(e.coluna).left(4));
+                continue;
+            }
+        }
         AcrescentaValorLinhaSim(linha, e.forma,
                                 e.coluna.isEmpty() ? e.regra(*this, registro)
                                                    : registro.value(registro.posicao(e.coluna)));

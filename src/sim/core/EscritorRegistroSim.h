@@ -291,6 +291,8 @@ struct DescricaoRegistroSim {
     QString competencia;
     // Read back only the rows of the window's governo (GOVERNO column).
     bool leituraPorGoverno = false;
+    // With leituraPorGoverno, also the rows staged without a governo.
+    bool leituraSemGoverno = false;
     // The read-back column holds the competence as YYYYMM.
     bool leituraAnoMes = false;
     // Read back only the rows of this send type (TPENVIO); every row when empty.
@@ -357,8 +359,24 @@ struct DescricaoRegistroSim {
         QStringList chave;
         QString coluna;
         QStringList outras;
+        // The key of this staged row when it is not chave (a ledger kind whose
+        // steps look rows up by different keys); an empty key inserts the row
+        // without a look-up.
+        std::function<QStringList(const ColunasSim &)> chaveDe;
+        // Further assignments of the merge ("BB_NAT_SALDO_FINAL = CASE ... END"):
+        // SQL over the row's values before the merge and the staged row's
+        // columns as parameters.
+        QStringList ajustes;
     };
     std::optional<Acumulo> acumula;
+    // The line of a public consortium (TipoEntidadeSim 5): "<code>",
+    // "<CnpjEntidadeSim>", the exercise column's first four characters (the
+    // year alone) and the kind's other columns, those listed in fora left out.
+    struct LinhaConsorcio {
+        QString colunaExercicio;
+        QStringList fora;
+    };
+    std::optional<LinhaConsorcio> linhaConsorcio;
     // Runs after a staged row was stored (a kind that builds its lines while
     // staging adds them here).
     std::function<void(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &)> gravado;
@@ -449,6 +467,12 @@ public:
 
     // The current pass's row counter (LINHA of its findings).
     int contador() const { return m_contador; }
+    // Moves the row counter and the bar of a pass of the kind's own (the
+    // bar's total first set with totalPasso).
+    void totalPasso(int total);
+    void avancaContador(int feitos) { progresso(feitos); }
+    // A statement of the kind's own rules, prepared once per writer.
+    platform::Query &preparada(const QString &sql) { return consulta(sql); }
 
 private:
     void preparaRegistros();
@@ -461,6 +485,7 @@ private:
     void escreveLinhas();
     void linhaDe(const RegistroSim &registro);
     LinhaRegistroSim novaLinha();
+    bool consorcio();
     void soma(const RegistroSim &registro);
     void gravaArquivo();
     void progresso(int feitos);

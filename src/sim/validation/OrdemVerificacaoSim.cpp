@@ -6,8 +6,14 @@
 #include "sim/validation/VerificacoesBalancetesSim.h"
 #include "sim/validation/VerificacoesCadastroSim.h"
 #include "sim/validation/VerificacoesCreditosSim.h"
+#include "sim/validation/VerificacoesEmpenhoSim.h"
+#include "sim/validation/VerificacoesEstornosSim.h"
 #include "sim/validation/VerificacoesFolhaSim.h"
+#include "sim/validation/VerificacoesLiquidacaoSim.h"
+#include "sim/validation/VerificacoesObrasSim.h"
 #include "sim/validation/VerificacoesOrcamentoSim.h"
+#include "sim/validation/VerificacoesReceitaSim.h"
+#include "sim/validation/VerificacoesTransferenciasSim.h"
 
 namespace {
 
@@ -43,8 +49,8 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("folhas de pagamento", "958 FP", {}, secao(SecaoFolhasPagamentoSim())),
         linha("Agentes da folhas de pagamento", "959 AF", {}, secao(SecaoAgentesFolhaSim())),
         linha("Gestores", "101 GE", {}, secao(SecaoGestoresSim())),
-        linha("MEDIÇÕES DE OBRAS", "902 MO"),
-        linha("STATUS DA OBRA", "903 SO"),
+        linha("MEDIÇÕES DE OBRAS", "902 MO", {}, secao(SecaoMedicoesObrasSim())),
+        linha("STATUS DA OBRA", "903 SO", {}, secao(SecaoStatusObrasSim())),
         linha("Órgãos", "103 OR", Executivo, secao(SecaoOrgaosSim())),
         linha("Unidades Orçamentárias", "104 UO com 108 UG", Executivo, secao(SecaoUnidadesSemGestoraSim())),
         linha("Unidades Orçamentárias", "104 UO", Executivo, secao(SecaoUnidadesOrcamentariasSim())),
@@ -63,13 +69,13 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Programas de Governo", "205 PG", OrcamentoDoAno, secao(SecaoProgramasGovernoSim())),
         linha("Balancete da Receita Orçamentária", "301 BR", {}, secao(SecaoBalanceteReceitaSim())),
         linha("Balancete da Despesa Orçamentária", "302 BD", {}, secao(SecaoBalanceteDespesaSim())),
-        linha("Talões de Receita Orçamentária", "401 TR"),
-        linha("Estornos e Transferências", "607 EF"),
+        linha("Talões de Receita Orçamentária", "401 TR", {}, secao(SecaoTaloesReceitaSim())),
+        linha("Estornos e Transferências", "607 EF", {}, secao(SecaoTransferenciasFinanceirasSim())),
         linha("Balancete de Receita Extra", "303 RX", {}, secao(SecaoBalanceteReceitaExtraSim())),
         linha("Balancete da Despesa Extra", "304 DX", {}, secao(SecaoBalanceteDespesaExtraSim())),
-        linha("Anualçao Talões de Receita Orçamentária", "402 AT"),
-        linha("Talões de Receita Extra", "403 TX"),
-        linha("Anulação de Talões de Receita Extra", "404 AX"),
+        linha("Anualçao Talões de Receita Orçamentária", "402 AT", {}, secao(SecaoAnulacoesTaloesReceitaSim())),
+        linha("Talões de Receita Extra", "403 TX", {}, secao(SecaoTaloesReceitaExtraSim())),
+        linha("Anulação de Talões de Receita Extra", "404 AX", {}, secao(SecaoAnulacoesTaloesExtraSim())),
         linha("pagamento de Folhas", "613 PF", {}, secao(SecaoPagamentoFolhasSim())),
         // The office counts advance the step counter in every month.
         mesmoPulada(linha("", "951 AP por cargo",
@@ -80,13 +86,16 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
                           VerificaCargosSim),
                     1),
         linha("Agentes Públicos", "951 AP", {}, secao(SecaoAgentesPublicosSim())),
-        linha("Notas de Empenho", "601 NE"),
-        linha("Notas de Anulação de Empenhos", "606 AE"),
-        linha("Recurso para Empenhos", "608 OR"),
-        linha("Notas de pagamento", "604 NP"),
-        linha("Dedução de Notas de pagamento", "609 DP"),
-        linha("Estorno de Notas de pagamento", "611 EG"),
-        linha("Estorno de Liquidações", "610 EL"),
+        linha("Notas de Empenho", "601 NE", {}, secao(SecaoEmpenhosSim())),
+        linha("Notas de Anulação de Empenhos", "606 AE", {}, secao(SecaoAnulacoesEmpenhosSim())),
+        // Before 2015 the commitments' own check compares their resources.
+        linha("Recurso para Empenhos", "608 OR",
+              [](const SimContexto &c) { return c.anoCompetencia() >= QStringLiteral("2015"); },
+              secao(SecaoOrigemRecursosSim())),
+        linha("Notas de pagamento", "604 NP", {}, secao(SecaoNotasPagamentoSim())),
+        linha("Dedução de Notas de pagamento", "609 DP", {}, secao(SecaoDeducoesPagamentosSim())),
+        linha("Estorno de Notas de pagamento", "611 EG", {}, secao(SecaoEstornosPagamentosSim())),
+        linha("Estorno de Liquidações", "610 EL", {}, secao(SecaoEstornosLiquidacoesSim())),
         // When the credit sections do not run, their title still shows and the
         // step counter advances once for the two.
         mesmoPulada(linha("Abertura de Créditos", "701 CA", Executivo, secao(SecaoAberturaCreditosSim())), 1),
@@ -101,14 +110,14 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Contratos", "511 CO"),
         linha("Contratados", "513 CT"),
         linha("Assinaturas", "999 RC", {}, secao(SecaoAssinaturasSim())),
-        linha("Liquidações", "612 LQ"),
-        linha("Notas Fiscais", "602 NF"),
-        linha("Ítens das Notas Fiscais", "603 IF"),
-        linha("Cheques de Notas de Pagamento", "605 CP"),
-        linha("Notas de Pagamento Extra", "614 XD"),
-        linha("Transferencias", "807 TF"),
-        linha("Diárias", "805 DA"),
-        linha("Obras e Serviços de Engenharia", "901 OS"),
+        linha("Liquidações", "612 LQ", {}, secao(SecaoLiquidacoesSim())),
+        linha("Notas Fiscais", "602 NF", {}, secao(SecaoNotasFiscaisSim())),
+        linha("Ítens das Notas Fiscais", "603 IF", {}, secao(SecaoItensNotasFiscaisSim())),
+        linha("Cheques de Notas de Pagamento", "605 CP", {}, secao(SecaoChequesSim())),
+        linha("Notas de Pagamento Extra", "614 XD", {}, secao(SecaoDespesasExtraSim())),
+        linha("Transferencias", "807 TF", {}, secao(SecaoTransferenciasRecebidasSim())),
+        linha("Diárias", "805 DA", {}, secao(SecaoDiariasSim())),
+        linha("Obras e Serviços de Engenharia", "901 OS", {}, secao(SecaoObrasSim())),
         linha("Bens Incorporados", "980 BP"),
         linha("Bens por unidades orçamrntárias", "981 BO"),
         linha("Baixa de Bens Incorporados", "982 RB"),

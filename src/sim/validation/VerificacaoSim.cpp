@@ -82,6 +82,7 @@ TesteSim inteiroAcima(int n) { return teste(TesteSim::Tipo::InteiroAcima, n); }
 TesteSim inteiroAbaixo(int n) { return teste(TesteSim::Tipo::InteiroAbaixo, n); }
 TesteSim maiorQue(const QString &outraColuna) { return teste(TesteSim::Tipo::MaiorQue, 0, {}, outraColuna); }
 TesteSim difere(const QString &outraColuna) { return teste(TesteSim::Tipo::Difere, 0, {}, outraColuna); }
+TesteSim sempre() { return teste(TesteSim::Tipo::Sempre); }
 
 CondicaoRegraSim seTipoEntidade(int tipo)
 {
@@ -151,11 +152,80 @@ CondicaoRegraSim seTamanhoMinimo(const QString &coluna, int n)
     return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).size() >= n; };
 }
 
+CondicaoRegraSim seComecaCom(const QString &coluna, const QString &inicio)
+{
+    return [coluna, inicio](const SimContexto &, const LinhaVerificacaoSim &l) {
+        return l.texto(coluna).startsWith(inicio);
+    };
+}
+
 CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b)
 {
     return [a = std::move(a), b = std::move(b)](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
         return a(ctx, l) && b(ctx, l);
     };
+}
+
+CondicaoRegraSim nao(CondicaoRegraSim c)
+{
+    return [c = std::move(c)](const SimContexto &ctx, const LinhaVerificacaoSim &l) { return !c(ctx, l); };
+}
+
+CondicaoRegraSim seValorAcima(const QString &coluna, Currency valor)
+{
+    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.valor(coluna) > valor; };
+}
+
+CondicaoRegraSim seInteiroIgual(const QString &coluna, qint64 n)
+{
+    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) == n; };
+}
+
+CondicaoRegraSim seDepoisDoInicioDoAno(const QString &coluna)
+{
+    return [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+        return l.inteiro(coluna) > (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
+    };
+}
+
+CondicaoRegraSim seAnoCompetenciaAntes(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() < ano; };
+}
+
+CondicaoRegraSim seAnoCompetencia(int ano)
+{
+    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() == ano; };
+}
+
+RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
+{
+    r.condicao = r.condicao ? eTambem(std::move(condicao), std::move(r.condicao)) : std::move(condicao);
+    return r;
+}
+
+RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r)
+{
+    r.relacao = relacao;
+    return r;
+}
+
+RegraVerificacaoSim comOcorrencia1(const QString &ocorrencia1, RegraVerificacaoSim r)
+{
+    r.ocorrencia1 = ocorrencia1;
+    return r;
+}
+
+RegraVerificacaoSim comOcorrencia2(const QString &ocorrencia2, RegraVerificacaoSim r)
+{
+    r.ocorrencia2 = ocorrencia2;
+    return r;
+}
+
+RegraVerificacaoSim aviso(RegraVerificacaoSim r)
+{
+    r.gravidade = OcorrenciaAviso;
+    return r;
 }
 
 RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro)
@@ -222,6 +292,7 @@ bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     case T::InteiroAbaixo: return l.inteiro(coluna) < t.n;
     case T::MaiorQue: return l.valor(coluna) > l.valor(t.outra);
     case T::Difere: return l.valor(coluna) != l.valor(t.outra);
+    case T::Sempre: return true;
     case T::NaoEncontrado:
     case T::CadaLetra: break;
     }
@@ -241,7 +312,23 @@ int falhas(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     return n;
 }
 
-// "{COLUNA}", "{COLUNA:valor}" and "{=}" replaced from the row.
+// "#,##0" of a whole number: "." between the thousands.
+QString agrupaMilhar(qint64 n)
+{
+    QString digitos = QString::number(n < 0 ? -n : n);
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, u'.');
+    return n < 0 ? QStringLiteral("-") + digitos : digitos;
+}
+
+// An amount as "#,##0": whole units, half away from zero.
+QString inteiroComMilhar(Currency v)
+{
+    const std::int64_t centavos = v.cents();
+    return agrupaMilhar((centavos < 0 ? centavos - 50 : centavos + 50) / 100);
+}
+
+// "{COLUNA}", "{COLUNA:valor}", "{COLUNA:inteiro}" and "{=}" replaced from the row.
 QString preenche(const QString &modelo, const QString &testada, const LinhaVerificacaoSim &l)
 {
     QString r;
@@ -259,6 +346,8 @@ QString preenche(const QString &modelo, const QString &testada, const LinhaVerif
             r += testada.isEmpty() ? QString() : l.texto(testada);
         else if (nome.endsWith(QStringLiteral(":valor")))
             r += l.valor(nome.chopped(6)).formatBr();
+        else if (nome.endsWith(QStringLiteral(":inteiro")))
+            r += inteiroComMilhar(l.valor(nome.chopped(8)));
         else
             r += l.texto(nome);
         i = fecha + 1;
@@ -307,10 +396,7 @@ QString MensagemVerificacaoIndisponivel(const QString &nome)
 
 QString ItensVerificadosTexto(int itens)
 {
-    QString digitos = QString::number(itens < 0 ? -itens : itens);
-    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
-        digitos.insert(i, u'.');
-    return itens < 0 ? QStringLiteral("-") + digitos : digitos;
+    return agrupaMilhar(itens);
 }
 
 void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const QString &sql)

@@ -42,6 +42,10 @@ inline const QString MensagemTamanhoSim = QStringLiteral("Tamanho do Campo Difer
 inline const QString MensagemFaixaSim = QStringLiteral("Campo fora da faixa de abrangência");
 inline const QString MensagemTamanhoManualSim =
     QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM");
+// The "no value", "quotes" and "date" messages.
+inline const QString MensagemSemValorSim = QStringLiteral("Campo sem valor significativo");
+inline const QString MensagemDataInvalidaSim = QStringLiteral("Data Inválida");
+inline const QString MensagemAspasSim = QStringLiteral("Aspas dentro de um campo caractere");
 
 // The row being checked: the section's columns, its derived columns and its
 // look-up answers. A text that holds no number reads as 0, as a null does.
@@ -113,6 +117,7 @@ struct TesteSim {
         InteiroAbaixo,      // integer below n
         MaiorQue,           // amount above the amount of column outra
         Difere,             // amount differs from the amount of column outra
+        Sempre,             // always: the rule's condition alone decides
     };
     Tipo tipo = Tipo::Preenchido;
     int n = 0;
@@ -149,6 +154,7 @@ TesteSim inteiroAcima(int n);
 TesteSim inteiroAbaixo(int n);
 TesteSim maiorQue(const QString &outraColuna);
 TesteSim difere(const QString &outraColuna);
+TesteSim sempre();
 
 using CondicaoRegraSim = std::function<bool(const SimContexto &, const LinhaVerificacaoSim &)>;
 // Conditions on the window's entity type.
@@ -163,18 +169,31 @@ CondicaoRegraSim seExercicio(int ano);
 CondicaoRegraSim seExercicioNao(int ano);
 // Conditions on a column of the row: its text equal (or not) to a value, its
 // text occurring inside a set (empty never does), its text holding a text, its
-// integer above n, its text at least n characters long.
+// integer above n, its text at least n characters long, its text beginning
+// with a text.
 CondicaoRegraSim seTexto(const QString &coluna, const QString &valor);
 CondicaoRegraSim seTextoNao(const QString &coluna, const QString &valor);
 CondicaoRegraSim seConjunto(const QString &coluna, const QString &letras);
 CondicaoRegraSim seContem(const QString &coluna, const QString &texto);
 CondicaoRegraSim seInteiroAcima(const QString &coluna, qint64 n);
 CondicaoRegraSim seTamanhoMinimo(const QString &coluna, int n);
+CondicaoRegraSim seComecaCom(const QString &coluna, const QString &inicio);
 // Both conditions.
 CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b);
+// The condition's opposite.
+CondicaoRegraSim nao(CondicaoRegraSim c);
+// A column's amount above a value; its integer equal to n; its date (the
+// integer yyyymmdd) after 1 January of the competence year.
+CondicaoRegraSim seValorAcima(const QString &coluna, Currency valor);
+CondicaoRegraSim seInteiroIgual(const QString &coluna, qint64 n);
+CondicaoRegraSim seDepoisDoInicioDoAno(const QString &coluna);
+// The competence year before a year, or equal to it.
+CondicaoRegraSim seAnoCompetenciaAntes(int ano);
+CondicaoRegraSim seAnoCompetencia(int ano);
 
 // One check of a kind. Texts are templates: "{COLUNA}" the column's text,
-// "{COLUNA:valor}" its amount as "#,##0.00", "{=}" the tested column's text.
+// "{COLUNA:valor}" its amount as "#,##0.00", "{COLUNA:inteiro}" its amount
+// rounded as "#,##0", "{=}" the tested column's text.
 struct RegraVerificacaoSim {
     QString coluna{};                      // the tested column
     TesteSim teste{};
@@ -193,6 +212,13 @@ struct RegraVerificacaoSim {
 
 // The common form of a rule: a column, its test, CAMPO and ERRO.
 RegraVerificacaoSim regra(const QString &coluna, TesteSim teste, const QString &campo, const QString &erro);
+// A rule made only when the condition holds.
+RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r);
+// A rule with another RELACAO, OCORRENCIA1 or OCORRENCIA2, or as a warning.
+RegraVerificacaoSim comRelacao(const QString &relacao, RegraVerificacaoSim r);
+RegraVerificacaoSim comOcorrencia1(const QString &ocorrencia1, RegraVerificacaoSim r);
+RegraVerificacaoSim comOcorrencia2(const QString &ocorrencia2, RegraVerificacaoSim r);
+RegraVerificacaoSim aviso(RegraVerificacaoSim r);
 // A look-up key pair.
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
 

@@ -6,17 +6,9 @@ namespace {
 
 // The 103 kind's size text, used by 104 and 106 as well.
 const QString TamanhoOrgao = u"Campo com tamanho diferente do definido pelo manual do SIM"_s;
-const QString DataInvalida = u"Data Inválida"_s;
 const QString CargoNaoLocalizado = u"Cargo Não Localizado na tabela de cargos especificada no manual do SIM"_s;
 const QString FormaIngressoFora = u"Forma de Ingresso Fora da Faixa de Abrngência"_s;
 const QString TipoRelacaoFora = u"Tipo de Relação Fora da Faixa de Abrngência"_s;
-
-// A check made only when the condition holds.
-RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
-{
-    r.condicao = std::move(condicao);
-    return r;
-}
 
 // The alternative of the check before it: counted with it, not on its own.
 RegraVerificacaoSim senao(CondicaoRegraSim condicao, RegraVerificacaoSim r)
@@ -63,7 +55,7 @@ std::pair<RegraVerificacaoSim, RegraVerificacaoSim> tipoDeRelacao(const QString 
 // An end of management is checked only when it is given (above 0).
 RegraVerificacaoSim fimDeGestao(const QString &coluna)
 {
-    return se(seInteiroAcima(coluna, 0), regra(coluna, dataCompletaNoAno(), u"Fim de Gestão"_s, DataInvalida));
+    return se(seInteiroAcima(coluna, 0), regra(coluna, dataCompletaNoAno(), u"Fim de Gestão"_s, MensagemDataInvalidaSim));
 }
 
 }
@@ -74,6 +66,18 @@ ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &p)
             .tabela = u"SIM_UO104"_s,
             .chaves = {chave(u"UO_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
                        chave(u"UO_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)}};
+}
+
+ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QString &agencia, const QString &conta,
+                                                const QString &orgao, const QString &unidade)
+{
+    ConsultaVerificacaoSim c{.nome = u"CB106"_s, .tabela = u"SIM_CB106"_s};
+    if (!orgao.isEmpty())
+        c.chaves = {chave(u"CB_CODIGO_ORGAO"_s, orgao), chave(u"CB_CODIGO_UNIDADE"_s, unidade)};
+    c.chaves.push_back(chave(u"CB_BANCO"_s, banco));
+    c.chaves.push_back(chave(u"CB_AGENCIA"_s, agencia));
+    c.chaves.push_back(chave(u"CB_CONTA"_s, conta));
+    return c;
 }
 
 SecaoVerificacaoSim SecaoGestoresSim()
@@ -96,7 +100,7 @@ SecaoVerificacaoSim SecaoGestoresSim()
             regra(u"GE_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), u"Forma de Ingresso"_s, FormaIngressoFora),
             relacaoAntes,
             relacaoDesde,
-            regra(u"GE_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, DataInvalida),
+            regra(u"GE_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, MensagemDataInvalidaSim),
             regra(u"GE_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
             regra(u"GE_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
             regra(u"GE_TIPO_DOCUEMNTO"_s, codigo(u"101"_s), u"Tipo de Documento"_s, MensagemTamanhoSim),
@@ -345,7 +349,7 @@ SecaoVerificacaoSim SecaoOrdenadoresSim()
             senao(seExercicioNao(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), forma, FormaIngressoFora)),
             relacaoAntes,
             relacaoDesde,
-            regra(u"OD_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, DataInvalida),
+            regra(u"OD_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, MensagemDataInvalidaSim),
             regra(u"OD_EXERCICIO"_s, tamanho(6), u"Exercício"_s, MensagemTamanhoSim),
             regra(u"OD_CODIGO_MUNICIPIO"_s, tamanho(3), u"Código do Município"_s, MensagemTamanhoSim),
             regra(u"OD_TIPO_DOCUMENTO"_s, codigo(u"109"_s), u"Tipo de Documento"_s,
@@ -362,7 +366,7 @@ SecaoVerificacaoSim SecaoOrdenadoresSim()
              .relacao = u"Tipo de Cargos"_s,
              .erro = CargoNaoLocalizado,
              .ocorrencia1 = u"{OD_CODIGO_ORGAO}"_s},
-            regra(u"OD_DATA_INCLUSAO_UO"_s, dataCompletaNoAno(), u"Data da Inclusão na Unidade Gestora"_s, DataInvalida),
+            regra(u"OD_DATA_INCLUSAO_UO"_s, dataCompletaNoAno(), u"Data da Inclusão na Unidade Gestora"_s, MensagemDataInvalidaSim),
         },
     };
 }

@@ -6,6 +6,11 @@
 // The budget unit of a row in SIM_UO104 (any competence and governo), by the
 // organ and unit columns of the kind with that prefix: look-up "UO104".
 ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &prefixo);
+// The bank account of a row in SIM_CB106 (any competence and governo) by the
+// row's bank, agency and account columns and, when named, its organ and
+// unit columns: look-up "CB106".
+ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QString &agencia, const QString &conta,
+                                                const QString &orgao = {}, const QString &unidade = {});
 
 SecaoVerificacaoSim SecaoGestoresSim();                   // 101 GE with 951 AP and CARGO
 SecaoVerificacaoSim SecaoOrgaosSim();                     // 103 OR

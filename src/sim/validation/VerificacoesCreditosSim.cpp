@@ -7,34 +7,6 @@ namespace {
 const QString SequencialZero = u"Sequencial de Abertura igual a Zero"_s;
 const QString SeqAbertura = u"Seq de Abertura"_s;
 
-// The appropriation line of a credit or of its source (prefix CA, FA) in
-// SIM_EP2004, any competence and governo, fund source included.
-ConsultaVerificacaoSim classificacao(const QString &p)
-{
-    auto chave = [&p](const char *ep, const char *daLinha) {
-        return ChaveConsultaSim{QString::fromLatin1(ep), p + QLatin1String(daLinha)};
-    };
-    return {.nome = u"EP2004"_s,
-            .tabela = u"SIM_EP2004"_s,
-            .chaves = {chave("EP_ELEMENTO", "_ELEMENTO"), chave("EP_CODIGO_FUNCAO", "_CODIGO_FUNCAO"),
-                       chave("EP_CODIGO_SUBFUNCAO", "_CODIGO_SUBFUCAO"), chave("EP_CODIGO_PROGRAMA", "_CODIGO_PROGRAMA"),
-                       chave("EP_CODIGO_ORGAO", "_CODIGO_ORGAO"), chave("EP_CODIGO_UNIDADE", "_CODIGO_UNIDADE"),
-                       chave("EP_CODIGO_PA", "_CODIGO_PA"), chave("EP_NUMERO_PA", "_NUMERO_PA"),
-                       chave("EP_GRUPO_FONTE", "_GRUPO_FONTE"), chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE")}};
-}
-
-RegraVerificacaoSim classificacaoNaoLocalizada(const QString &p, const QString &tabela)
-{
-    return {.teste = naoEncontrado(u"EP2004"_s),
-            .tabela = tabela,
-            .relacao = u"204-Orçamento"_s,
-            .campo = u"Classificação"_s,
-            .erro = u"Classificação não localizada no orçamento"_s,
-            .ocorrencia1 = u"{%1_CODIGO_ORGAO}-{%1_CODIGO_UNIDADE}-{%1_CODIGO_PA}{%1_NUMERO_PA}-{%1_ELEMENTO}-"
-                           u"{%1_GRUPO_FONTE}-{%1_ESPECIFICA_FONTE}"_s.arg(p),
-            .ocorrencia2 = u"{%1_SEQ_DIA_ABERTURA}"_s.arg(p)};
-}
-
 // The amount of a source letter, tested only when the letter is in CA_FONTE.
 RegraVerificacaoSim valorDaFonte(const QString &letra, const QString &coluna, const QString &campo,
                                  const QString &erro = u"Valor da abertura para esta fonte Inválido"_s)
@@ -54,16 +26,42 @@ SecaoVerificacaoSim secaoCredito(const QString &p, const QString &tabelaSql, con
             .identificacao = u"PA - {%1_CODIGO_PA}{%1_NUMERO_PA}"_s.arg(p),
             .tabelaSql = tabelaSql,
             .filtro = p + u"_COMPETENCIA = :PARAM1"_s,
-            .consultas = {classificacao(p)}};
+            .consultas = {ConsultaClassificacaoOrcamentoSim(p)}};
 }
 
+}
+
+ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &p)
+{
+    auto chave = [&p](const char *ep, const char *daLinha) {
+        return ChaveConsultaSim{QString::fromLatin1(ep), p + QLatin1String(daLinha)};
+    };
+    return {.nome = u"EP2004"_s,
+            .tabela = u"SIM_EP2004"_s,
+            .chaves = {chave("EP_ELEMENTO", "_ELEMENTO"), chave("EP_CODIGO_FUNCAO", "_CODIGO_FUNCAO"),
+                       chave("EP_CODIGO_SUBFUNCAO", "_CODIGO_SUBFUCAO"), chave("EP_CODIGO_PROGRAMA", "_CODIGO_PROGRAMA"),
+                       chave("EP_CODIGO_ORGAO", "_CODIGO_ORGAO"), chave("EP_CODIGO_UNIDADE", "_CODIGO_UNIDADE"),
+                       chave("EP_CODIGO_PA", "_CODIGO_PA"), chave("EP_NUMERO_PA", "_NUMERO_PA"),
+                       chave("EP_GRUPO_FONTE", "_GRUPO_FONTE"), chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE")}};
+}
+
+RegraVerificacaoSim ClassificacaoNaoLocalizadaSim(const QString &p, const QString &tabela, const QString &ocorrencia2)
+{
+    return {.teste = naoEncontrado(u"EP2004"_s),
+            .tabela = tabela,
+            .relacao = u"204-Orçamento"_s,
+            .campo = u"Classificação"_s,
+            .erro = u"Classificação não localizada no orçamento"_s,
+            .ocorrencia1 = u"{%1_CODIGO_ORGAO}-{%1_CODIGO_UNIDADE}-{%1_CODIGO_PA}{%1_NUMERO_PA}-{%1_ELEMENTO}-"
+                           u"{%1_GRUPO_FONTE}-{%1_ESPECIFICA_FONTE}"_s.arg(p),
+            .ocorrencia2 = ocorrencia2};
 }
 
 SecaoVerificacaoSim SecaoAberturaCreditosSim()
 {
     SecaoVerificacaoSim s = secaoCredito(u"CA"_s, u"SIM_CA701"_s, u"701-Cred Adicionais"_s);
     s.regras = {
-        classificacaoNaoLocalizada(u"CA"_s, u"701-Abertura"_s),
+        ClassificacaoNaoLocalizadaSim(u"CA"_s, u"701-Abertura"_s, u"{CA_SEQ_DIA_ABERTURA}"_s),
         {.coluna = u"CA_TIPO_CREDITO"_s,
          .teste = conjunto(u"SXE"_s),
          .campo = u"Tipo de Crédito"_s,
@@ -95,7 +93,7 @@ SecaoVerificacaoSim SecaoFontesCreditosSim()
 {
     SecaoVerificacaoSim s = secaoCredito(u"FA"_s, u"SIM_FA702"_s, u"702-Fontes Cred"_s);
     s.regras = {
-        classificacaoNaoLocalizada(u"FA"_s, u"702-Fontes Abertura"_s),
+        ClassificacaoNaoLocalizadaSim(u"FA"_s, u"702-Fontes Abertura"_s, u"{FA_SEQ_DIA_ABERTURA}"_s),
         {.coluna = u"FA_VALOR_ANULACAO"_s,
          .teste = semValor(),
          .campo = u"Valor"_s,

@@ -6,3 +6,11 @@
 
 SecaoVerificacaoSim SecaoAberturaCreditosSim();   // 701 CA
 SecaoVerificacaoSim SecaoFontesCreditosSim();     // 702 FA
+
+// The appropriation line of a row (the kind's prefix, its subfunction column
+// spelled _CODIGO_SUBFUCAO) in SIM_EP2004, any competence and governo, fund
+// source included: look-up "EP2004"; and its not-found check (TABELA given,
+// OCORRENCIA2 the row's identification).
+ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &prefixo);
+RegraVerificacaoSim ClassificacaoNaoLocalizadaSim(const QString &prefixo, const QString &tabela,
+                                                  const QString &ocorrencia2);

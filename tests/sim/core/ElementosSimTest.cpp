@@ -535,3 +535,40 @@ TEST_F(Elementos, AKeyedLookUpIsReadOnceForTheWholeWriter)
     EXPECT_EQ(vistos, (std::vector<QString>{QStringLiteral("2/2"), QStringLiteral("1/2"), QStringLiteral("2/2"),
                                             QStringLiteral("1/2")}));
 }
+
+TEST_F(Elementos, LedgerOptionsPerRowKeysMergeAdjustmentsAndTheConsortiumHead)
+{
+    // A: inserted, then -2 merged into it (its name follows the summed value,
+    // computed from the row's values before the merge); B is inserted without
+    // a look-up, so its second row is refused.
+    origem(1, "A", 1, "3", "2019-03-05", "x");
+    origem(2, "A", 1, "-2", "2019-03-05", "x");
+    origem(3, "B", 1, "1", "2019-03-05", "b");
+    origem(4, "B", 1, "9", "2019-03-05", "b");
+    d.colunasSomatorio.clear();
+    d.acumula = DescricaoRegistroSim::Acumulo{{QStringLiteral("TE_CODIGO")}, QStringLiteral("TE_VALOR")};
+    d.acumula->chaveDe = [](const ColunasSim &c) {
+        return TextoColunaSim(c, QStringLiteral("TE_CODIGO")) == QLatin1String("B") ? QStringList()
+                                                                                   : QStringList{QStringLiteral("TE_CODIGO")};
+    };
+    d.acumula->ajustes = {
+        QStringLiteral("TE_NOME = CASE WHEN TE_VALOR + :TE_VALOR < 0 THEN 'neg' ELSE 'pos' END")};
+    d.linhaConsorcio = DescricaoRegistroSim::LinhaConsorcio{QStringLiteral("TE_EXERCICIO"), {QStringLiteral("TE_NOME")}};
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"pos\",1.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"B\",20190305,\"b\",1.00,201903\r\n"));
+    EXPECT_EQ(staged(), 2);
+
+    // A consortium's line: the CNPJ, the year alone, the listed columns left out.
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
+    t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+    ctx.TipoEntidadeSim = 5;
+    ctx.CnpjEntidadeSim = QStringLiteral("12345678000199");
+    d.destino = DestinoArquivoSim::Saida;
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"12345678000199\",2019,\"A\",20190305,1.00,201903\r\n"
+                                    "\"997\",\"12345678000199\",2019,\"B\",20190305,1.00,201903\r\n"));
+
+    d.linhaConsorcio->fora = {QStringLiteral("TE_NADA")};
+    EXPECT_THROW(ValidaDescricaoSim(d), DescricaoSimInvalida);
+}

@@ -217,13 +217,21 @@ TEST_F(SimVerificacoesTeste, BudgetSubmissionMissing)
 
 TEST_F(SimVerificacoesTeste, ExtraBudgetAccountsAgainstTheChartOfAccounts)
 {
-    sql("INSERT INTO NBCASP_PCASP VALUES ('218810101', :T, 'S', 'C')", {{"T", QString(140, u'T')}});
-    sql("INSERT INTO NBCASP_PCASP VALUES ('218800000', 'SINTETICA', 'N', 'C')");
-    sql("INSERT INTO CONTAS_EXTRAORC VALUES (1, 501, 'INSS', 'C', 1, '218810101', 0)");   // passes
-    sql("INSERT INTO CONTAS_EXTRAORC VALUES (2, 502, 'ISS', 'D', 1, '218810101', 0)");    // error
-    sql("INSERT INTO CONTAS_EXTRAORC VALUES (3, 503, 'IRRF', 'D', 1, '218810101', 1)");   // warning
-    sql("INSERT INTO CONTAS_EXTRAORC VALUES (4, 504, 'SINT', 'C', 1, '218800000', 0)");   // no entries
-    sql("INSERT INTO CONTAS_EXTRAORC VALUES (5, 505, 'OUTRO', 'D', 2, '218800000', 0)");  // another governo
+    sql("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, ESCRITURACAO, NATUREZASALDO) "
+        "VALUES ('218810101', :T, 'S', 'C')",
+        {{"T", QString(140, u'T')}});
+    sql("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, ESCRITURACAO, NATUREZASALDO) "
+        "VALUES ('218800000', 'SINTETICA', 'N', 'C')");
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOGOVERNO, CEOPCASP, CEOINATIVA) "
+        "VALUES (1, 501, 'INSS', 'C', 1, '218810101', 0)");   // passes
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOGOVERNO, CEOPCASP, CEOINATIVA) "
+        "VALUES (2, 502, 'ISS', 'D', 1, '218810101', 0)");    // error
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOGOVERNO, CEOPCASP, CEOINATIVA) "
+        "VALUES (3, 503, 'IRRF', 'D', 1, '218810101', 1)");   // warning
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOGOVERNO, CEOPCASP, CEOINATIVA) "
+        "VALUES (4, 504, 'SINT', 'C', 1, '218800000', 0)");   // no entries
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOGOVERNO, CEOPCASP, CEOINATIVA) "
+        "VALUES (5, 505, 'OUTRO', 'D', 2, '218800000', 0)");  // another governo
     SimVerificaContasExtraPcasp(db(), p, janela);
     const QString natureza = QStringLiteral(
         "Contas Extra|Contas Extra|PCASP|Natureza do Saldo da Conta PCASP Vinculada à Conta Extra Diverge da "

@@ -363,6 +363,7 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
     EXPECT_EQ(w.contexto().ModoSuporteSim, 1);
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("1"));
     testing_support::CompletaTabelasVerificacaoSim(t.db());
+    testing_support::CompletaColunasPagamentosSim(t.db());
     w.Label8DblClick();
     // The old findings are gone and the checker ran: what is left is its own.
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO IS NULL")).toInt(), 0);

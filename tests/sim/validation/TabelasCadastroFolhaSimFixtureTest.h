@@ -11,6 +11,93 @@
 
 namespace testing_support {
 
+// The columns given that a table lacks are added; a narrower text column is
+// widened, so that the checks of a code's or a text's length see the stored
+// value whole.
+inline void CompletaColunasSim(platform::Database &db, const QString &tabela,
+                               const std::vector<std::pair<QString, QString>> &colunas)
+{
+    QStringList faltam;
+    for (const auto &[coluna, tipo] : colunas) {
+        if (!db.columnExists(tabela, coluna)) {
+            faltam << QStringLiteral("ADD %1 %2").arg(coluna, tipo);
+            continue;
+        }
+        if (!tipo.startsWith(QLatin1String("VARCHAR(")))
+            continue;
+        const int largura = tipo.mid(8, tipo.size() - 9).toInt();
+        const QVariant atual = db.scalar(
+            QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND "
+                           "R.RDB$FIELD_NAME = :C AND F.RDB$FIELD_TYPE = 37"),
+            {{QStringLiteral("T"), tabela.toUpper()}, {QStringLiteral("C"), coluna.toUpper()}});
+        if (!atual.isNull() && atual.toInt() < largura)
+            faltam << QStringLiteral("ALTER %1 TYPE %2").arg(coluna, tipo);
+    }
+    if (!faltam.isEmpty())
+        db.exec(QStringLiteral("ALTER TABLE %1 %2").arg(tabela, faltam.join(QStringLiteral(", "))));
+}
+
+// Column names and types, as CompletaColunasSim takes them.
+inline std::vector<std::pair<QString, QString>> colunas(std::initializer_list<std::pair<const char *, const char *>> l)
+{
+    std::vector<std::pair<QString, QString>> r;
+    for (const auto &[c, t] : l)
+        r.emplace_back(QString::fromLatin1(c), QString::fromLatin1(t));
+    return r;
+}
+
+// The payment columns the checks read that the payment kinds' own scripts do
+// not define yet (only those missing are added).
+inline void CompletaColunasPagamentosSim(platform::Database &db)
+{
+    CompletaColunasSim(db, QStringLiteral("SIM_NP604"),
+                       colunas({{"NP_NOTA", "VARCHAR(10)"}, {"NP_NUM_DOC_CAIXA", "VARCHAR(20)"},
+                                {"NP_CPF_RESPON_PAGAMENTO", "VARCHAR(11)"}, {"NP_DATA_NOTA", "INTEGER"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_CP605"),
+                       colunas({{"CP_CODIGO_ORGAO", "VARCHAR(2)"}, {"CP_CODIGO_UNIDADE", "VARCHAR(2)"},
+                                {"CP_BANCO", "VARCHAR(5)"}, {"CP_AGENCIA", "VARCHAR(8)"}, {"CP_CONTA", "VARCHAR(12)"},
+                                {"CP_EMPENHO", "VARCHAR(10)"}, {"CP_SUBEMPENHO", "VARCHAR(10)"},
+                                {"CP_NOTA", "VARCHAR(10)"}, {"CP_TIPO", "VARCHAR(1)"},
+                                {"CP_VALOR_NOTA", "NUMERIC(15,2)"}, {"CP_DATA_CHEQUE", "INTEGER"},
+                                {"CP_DATA_REFERENCIA", "VARCHAR(6)"}, {"CP_CHEQUE", "VARCHAR(20)"}}));
+    CompletaColunasSim(db, QStringLiteral("SIM_DP609"),
+                       colunas({{"DP_CODIGO_ORGAO", "VARCHAR(2)"}, {"DP_CODIGO_UNIDADE", "VARCHAR(2)"},
+                                {"DP_DATA_EMPENHO", "INTEGER"}, {"DP_EMPENHO", "VARCHAR(10)"},
+                                {"DP_SUBEMPENHO", "VARCHAR(10)"}, {"DP_NOTA_PAGAMENTO", "VARCHAR(10)"},
+                                {"DP_CONTAEXTRA", "INTEGER"}, {"DP_DATA_REFERENCIA", "VARCHAR(6)"},
+                                {"DP_VALOR", "NUMERIC(15,2)"}, {"DP_CLASSIFICACAO", "VARCHAR(1)"}}));
+}
+
+// The checks read the staged tables as they stand; their cases include rows
+// that the kinds' keys would have refused. The foreign keys of these tables
+// and those naming them go first, then their unique and (when asked) primary
+// keys.
+inline void SemRestricoesSim(platform::Database &db, const QStringList &tabelas, bool chavesPrimarias = false)
+{
+    QStringList tipos{QStringLiteral("FOREIGN KEY"), QStringLiteral("UNIQUE")};
+    if (chavesPrimarias)
+        tipos << QStringLiteral("PRIMARY KEY");
+    QStringList nomes;
+    for (const QString &t : tabelas)
+        nomes << u'\'' + t + u'\'';
+    const QString lista = nomes.join(QStringLiteral(", "));
+    for (const QString &tipo : tipos) {
+        std::vector<std::pair<QString, QString>> restricoes;
+        auto q = db.query(QStringLiteral(
+            "SELECT TRIM(C.RDB$RELATION_NAME), TRIM(C.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+            "LEFT JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+            "LEFT JOIN RDB$RELATION_CONSTRAINTS K ON K.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
+            "WHERE C.RDB$CONSTRAINT_TYPE = :T AND (C.RDB$RELATION_NAME IN (%1) OR K.RDB$RELATION_NAME IN (%1))")
+                              .arg(lista));
+        q.bind(QStringLiteral("T"), tipo).exec();
+        while (q.next())
+            restricoes.emplace_back(q.value(0).toString(), q.value(1).toString());
+        for (const auto &[tabela, restricao] : restricoes)
+            db.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, restricao));
+    }
+}
+
 inline void CompletaTabelasVerificacaoSim(platform::Database &db)
 {
     struct Tabela {
@@ -68,55 +155,15 @@ inline void CompletaTabelasVerificacaoSim(platform::Database &db)
          {{"NP_CODIGO_ORGAO", "VARCHAR(2)"}, {"NP_CODIGO_UNIDADE", "VARCHAR(2)"}, {"NP_DATA_EMPENHO", "INTEGER"},
           {"NP_EMPENHO", "VARCHAR(10)"}, {"NP_SUBEMPENHO", "VARCHAR(10)"}}},
     };
-    // A missing column is added; a narrower text column is widened, so that
-    // the checks of a code's or a text's length see the stored value whole.
-    const auto completa = [&db](const QString &tabela, const std::vector<std::pair<QString, QString>> &colunas) {
-        QStringList faltam;
-        for (const auto &[coluna, tipo] : colunas) {
-            if (!db.columnExists(tabela, coluna)) {
-                faltam << QStringLiteral("ADD %1 %2").arg(coluna, tipo);
-                continue;
-            }
-            if (!tipo.startsWith(QLatin1String("VARCHAR(")))
-                continue;
-            const int largura = tipo.mid(8, tipo.size() - 9).toInt();
-            const QVariant atual = db.scalar(
-                QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                               "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND "
-                               "R.RDB$FIELD_NAME = :C AND F.RDB$FIELD_TYPE = 37"),
-                {{QStringLiteral("T"), tabela.toUpper()}, {QStringLiteral("C"), coluna.toUpper()}});
-            if (!atual.isNull() && atual.toInt() < largura)
-                faltam << QStringLiteral("ALTER %1 TYPE %2").arg(coluna, tipo);
-        }
-        if (!faltam.isEmpty())
-            db.exec(QStringLiteral("ALTER TABLE %1 %2").arg(tabela, faltam.join(QStringLiteral(", "))));
-    };
-    // The checks read the staged tables as they stand; their cases include
-    // rows that the cadastral kinds' keys would have refused (and the keys'
-    // columns are widened below). Foreign keys go before the keys they name.
-    for (const char *tipo : {"FOREIGN KEY", "UNIQUE"}) {
-        std::vector<std::pair<QString, QString>> restricoes;
-        // Foreign keys of these tables and those of other tables naming them.
-        auto q = db.query(QStringLiteral(
-            "SELECT TRIM(C.RDB$RELATION_NAME), TRIM(C.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-            "LEFT JOIN RDB$REF_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
-            "LEFT JOIN RDB$RELATION_CONSTRAINTS K ON K.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ "
-            "WHERE C.RDB$CONSTRAINT_TYPE = :T AND (C.RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
-            "'SIM_UG108', 'SIM_OD109') OR K.RDB$RELATION_NAME IN ('SIM_GE101', 'SIM_OR103', 'SIM_UO104', "
-            "'SIM_UG108', 'SIM_OD109'))"));
-        q.bind(QStringLiteral("T"), QString::fromLatin1(tipo)).exec();
-        while (q.next())
-            restricoes.emplace_back(q.value(0).toString(), q.value(1).toString());
-        for (const auto &[tabela, restricao] : restricoes)
-            db.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, restricao));
-    }
-    completa(QStringLiteral("SIM_GE101"), gestor("GE", false));
-    completa(QStringLiteral("SIM_OD109"), gestor("OD", true));
+    SemRestricoesSim(db, {QStringLiteral("SIM_GE101"), QStringLiteral("SIM_OR103"), QStringLiteral("SIM_UO104"),
+                          QStringLiteral("SIM_UG108"), QStringLiteral("SIM_OD109")});
+    CompletaColunasSim(db, QStringLiteral("SIM_GE101"), gestor("GE", false));
+    CompletaColunasSim(db, QStringLiteral("SIM_OD109"), gestor("OD", true));
     for (const Tabela &t : tabelas) {
         std::vector<std::pair<QString, QString>> colunas;
         for (const auto &[c, tipo] : t.colunas)
             colunas.push_back({QString::fromLatin1(c), QString::fromLatin1(tipo)});
-        completa(QString::fromLatin1(t.nome), colunas);
+        CompletaColunasSim(db, QString::fromLatin1(t.nome), colunas);
     }
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 class TotaisTeste : public VerificacaoTeste {
 protected:
+    // The extra balances' account must be a staged account (of no competence here).
+    TotaisTeste() { sql("INSERT INTO SIM_CX107 (CX_CODIGO) VALUES ('')"); }
+
     // Every pair apart, with rows that the selections must leave out.
     void totaisDiferentes()
     {

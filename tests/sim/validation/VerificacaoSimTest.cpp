@@ -116,6 +116,8 @@ TEST_F(FrameTeste, EachGenericTermGivesItsFinding)
         {"null key not found", naoEncontrado("ALVO"), "K", nulo, true},
         {"found as integer", naoEncontrado("NUM"), "N", 7, false},
         {"not found as integer", naoEncontrado("NUM"), "N", 8, true},
+        {"always", sempre(), "C", "x", true},
+        {"always, null too", sempre(), "C", nulo, true},
     };
     for (const Caso &c : casos) {
         sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
@@ -149,6 +151,64 @@ TEST_F(FrameTeste, FindingTextsComeFromTheRuleAndTheSection)
                          }));
     EXPECT_EQ(ctx.QuantidadeErrosSim, 2);
     EXPECT_EQ(ctx.QuantidadeAvisosSim, 1);
+}
+
+TEST_F(FrameTeste, ConditionsOnAmountsDatesTextsAndTheCompetenceYear)
+{
+    struct CasoCondicao {
+        const char *nome;
+        CondicaoRegraSim condicao;
+        const char *colunas;
+        const char *valores;
+        bool vale;
+    };
+    const std::vector<CasoCondicao> casos = {
+        {"amount not above", seValorAcima("V", Currency::fromInteger(10)), "V", "10", false},
+        {"amount above", seValorAcima("V", Currency::fromInteger(10)), "V", "10.01", true},
+        {"integer equal", seInteiroIgual("N", 3), "N", "3", true},
+        {"null integer reads 0", seInteiroIgual("N", 0), "C", "'x'", true},
+        {"integer other", seInteiroIgual("N", 0), "N", "1", false},
+        {"first of January", seDepoisDoInicioDoAno("D"), "D", "20240101", false},
+        {"second of January", seDepoisDoInicioDoAno("D"), "D", "20240102", true},
+        {"earlier year", seDepoisDoInicioDoAno("D"), "D", "20231231", false},
+        {"begins with a blank", seComecaCom("C", " "), "C", "' a'", true},
+        {"begins otherwise", seComecaCom("C", " "), "C", "'a '", false},
+        {"empty begins with nothing", seComecaCom("C", " "), "C", "''", false},
+        {"opposite", nao(seTexto("C", "a")), "C", "'a'", false},
+        {"opposite holds", nao(seTexto("C", "a")), "C", "'b'", true},
+        {"competence year before", seAnoCompetenciaAntes(2025), "C", "'a'", true},
+        {"competence year not before", seAnoCompetenciaAntes(2024), "C", "'a'", false},
+        {"competence year", seAnoCompetencia(2024), "C", "'a'", true},
+        {"other competence year", seAnoCompetencia(2023), "C", "'a'", false},
+    };
+    for (const CasoCondicao &c : casos) {
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
+        esvaziaAchados();
+        linha(QString::fromLatin1(c.colunas), QString::fromLatin1(c.valores));
+        verifica(secao({{.teste = sempre(), .condicao = c.condicao, .erro = QStringLiteral("Achado")}}));
+        EXPECT_EQ(achados().size(), c.vale ? 1 : 0) << c.nome;
+    }
+    // se() adds its condition to the rule's own: both must hold.
+    for (const auto &[k, vale] : {std::pair{"k", true}, {"j", false}}) {
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
+        esvaziaAchados();
+        linha(QStringLiteral("C, K"), QStringLiteral("'a', :K"), {{"K", QString::fromLatin1(k)}});
+        verifica(secao({se(seTexto("C", "a"), {.teste = sempre(), .condicao = seTexto("K", "k")})}));
+        EXPECT_EQ(achados().size(), vale ? 1 : 0) << k;
+    }
+}
+
+TEST_F(FrameTeste, WholeAmountsRoundHalfAwayFromZero)
+{
+    QStringList esperados;
+    for (const auto &[valor, texto] : {std::pair{"1234.50", "1.235"}, {"1234.49", "1.234"}, {"-0.50", "-1"},
+                                       {"0.49", "0"}, {"1234567.40", "1.234.567"}, {"0", "0"}}) {
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
+        esvaziaAchados();
+        linha(QStringLiteral("V"), QStringLiteral(":V"), {{"V", QString::fromLatin1(valor)}});
+        verifica(secao({{.teste = sempre(), .ocorrencia1 = QStringLiteral("{V:inteiro}")}}));
+        EXPECT_EQ(achados().value(0).section(u'|', 5, 5), QString::fromLatin1(texto)) << valor;
+    }
 }
 
 TEST_F(FrameTeste, LineRulesItemsAndRowDisplay)

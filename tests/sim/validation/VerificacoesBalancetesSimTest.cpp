@@ -8,6 +8,13 @@ const QString Tamanho = QStringLiteral("Tamanho do Campo diferente do especifica
 
 class BalancetesTeste : public VerificacaoTeste {
 protected:
+    // The extra balances' accounts must be staged accounts (of no competence here).
+    BalancetesTeste()
+    {
+        for (const char *conta : {"112345678", "212345678", "912345678", "11234567"})
+            sql("INSERT INTO SIM_CX107 (CX_CODIGO) VALUES (:C)", {{"C", QString::fromLatin1(conta)}});
+    }
+
     void verifica(const SecaoVerificacaoSim &s)
     {
         VerificadorSim v(ctx, db());
@@ -182,11 +189,13 @@ TEST_F(BalancetesTeste, ASectionCostsOneStatementWhateverItsRows)
         "VALUES ('012024', '01', '02', '111250011100')");
     auto linhas = [this](int n) {
         sql("DELETE FROM SIM_BR301");
+        // n distinct lines: one per source specification.
         sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                            "INSERT INTO SIM_BR301 (BR_TIPO_DOCUMENTO, BR_CODIGO_MUNICIPIO, BR_EXERCICIO, "
                            "BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, BR_DATA_REFERENCIA, "
-                           "BR_COMPETENCIA, GOVERNO) VALUES ('301', '057', '202400', '01', '02', '111250011100', "
-                           "'202403', '032024', 1); I = I + 1; END END")
+                           "BR_COMPETENCIA, GOVERNO, BR_ESPECIFICA_FONTE) VALUES ('301', '057', '202400', '01', "
+                           "'02', '111250011100', '202403', '032024', 1, (SELECT COUNT(*) FROM SIM_BR301)); "
+                           "I = I + 1; END END")
                 .arg(n));
         const qint64 antes = db().statementsExecuted();
         verifica(SecaoBalanceteReceitaSim());

@@ -153,11 +153,15 @@ namespace {
 Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const char *comparacao)
 {
     const SimContexto &ctx = e.contexto();
-    const QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
-                                       "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
-                            .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
+    QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
+                                 "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
+                      .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
         + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (!t.colunaExercicio.isEmpty()) {
+        sql += QStringLiteral(" AND EXTRACT(YEAR FROM %1) = :ANO").arg(t.colunaData);
+        p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
+    }
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
     return Currency::fromVariant(e.banco().scalar(sql, p));
@@ -170,6 +174,10 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
     QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(t.colunaSim, t.tabela)
         + CompetenciaAteSim(t.colunaCompetencia);
     platform::Params p = CompetenciaAteParametrosSim(ctx);
+    if (!t.colunaExercicio.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = :EXERCICIO").arg(t.colunaExercicio);
+        p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+    }
     if (ctx.PorGoverno) {
         sql += QStringLiteral(" AND GOVERNO = :GOV");
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);

@@ -71,7 +71,8 @@ QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias = 
 // window's units, by the month of colunaData: the competence month
 // (SOMAVARNEO) and the months up to it (TOTVARNEO). The SIM side sums colunaSim
 // of the kind's table over the competence's year up to its month (TOTSIM), per
-// governo the governo's rows.
+// governo the governo's rows (colunaExercicio narrows both sides to the
+// competence's exercise).
 struct TotaisDocumentoSim {
     QString soma;               // "SUM(EMAVALOR)"
     QString origem;             // "FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"
@@ -79,6 +80,9 @@ struct TotaisDocumentoSim {
     QString tabela;             // "SIM_AE606"
     QString colunaSim;          // "AE_VALOR_NOTA_ANULADO"
     QString colunaCompetencia;  // "AE_COMPETENCIA"
+    // When set, the SIM side keeps the rows whose column holds the competence's
+    // exercise (YYYY00) and the accounting side the competence's year.
+    QString colunaExercicio;    // "NP_EXERCICIO"
 };
 ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais);
 

@@ -38,6 +38,71 @@ QString DescricaoItemLicitadoSim(const QString &descricao)
     return limpa.size() < 10 ? QStringLiteral("Item Licitado ") + limpa : limpa;
 }
 
+std::vector<ElementoSim> ElementosItemLicitadoSim(bool layout2010, std::shared_ptr<int> sequencia)
+{
+    std::vector<ElementoSim> c;
+    elemento::acrescenta(
+        c,
+        {elemento::data(QStringLiteral("TL_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+         elemento::texto(QStringLiteral("TL_NUMERO"), QStringLiteral("LICNUMERO")),
+         layout2010 ? elemento::numero(QStringLiteral("TL_SEQ_ITEM"), QStringLiteral("LIICOD"))
+                : elemento::numero(QStringLiteral("TL_SEQ_ITEM"), [sequencia](ExecucaoRegistroSim &, const RegistroSim &) {
+                      return QVariant(*sequencia);
+                  }),
+         elemento::texto(QStringLiteral("TL_DESC_ITEM"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return DescricaoItemLicitadoSim(r.campo(QStringLiteral("IDTNOME")));
+                         }),
+         elemento::texto(QStringLiteral("TL_UNIDADE_ITEM"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.campo(QStringLiteral("UNMNOME")).left(10);
+                         }),
+         layout2010 ? elemento::valor(QStringLiteral("TL_QUANTIDADE_ITEM"),
+                                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                      const Currency q = Currency::fromVariant(r.valorCampo(QStringLiteral("LIIQUANTIDADE")));
+                                      return QVariant::fromValue(Currency::fromInteger(q.units() / Currency::Scale));
+                                  })
+                : elemento::valor(QStringLiteral("TL_QUANTIDADE_ITEM"), QStringLiteral("LIIQUANTIDADE")),
+         // Six decimals from the source to the line (the 2010 line has two).
+         layout2010 ? elemento::valor(QStringLiteral("TL_VALOR_UNITARIO"), QStringLiteral("LIIVALOR"))
+                : elemento::gravado(elemento::numero(QStringLiteral("TL_VALOR_UNITARIO"),
+                                                     [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                         return ValorSeisCasasSim(r.valorCampo(QStringLiteral("LIIVALOR")));
+                                                     }))});
+    if (!layout2010)
+        c.push_back(elemento::linha(FormaLinhaSim::Bruto, [](ExecucaoRegistroSim &, const RegistroSim &r) {
+            return QVariant(ValorSeisCasasSim(r.value(QStringLiteral("TL_VALOR_UNITARIO"))));
+        }));
+    elemento::acrescenta(
+        c,
+        {elemento::valor(QStringLiteral("TL_VALOR_VENCEDOR"), QStringLiteral("LIITOTAL")),
+         elemento::texto(QStringLiteral("TL_TIPO_DOC_VENCEDOR"), QStringLiteral("PESTIPO")),
+         elemento::texto(QStringLiteral("TL_DOC_VENCEDOR"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.campo(QStringLiteral("PESTIPO")) == u"2" ? r.campo(QStringLiteral("PESCPF"))
+                                                                               : r.campo(QStringLiteral("PESCNPJ"));
+                         })});
+    return c;
+}
+
+bool ItemLicitadoEnviadoSim(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    return e.existe(QStringLiteral("SIM_TL506"),
+                    {{QStringLiteral("TL_NUMERO"), r.text(QStringLiteral("TL_NUMERO"))},
+                     {QStringLiteral("TL_DESC_ITEM"), r.text(QStringLiteral("TL_DESC_ITEM"))},
+                     {QStringLiteral("TL_DOC_VENCEDOR"), r.text(QStringLiteral("TL_DOC_VENCEDOR"))}});
+}
+
+QString ItensLicitadosSql()
+{
+    return QStringLiteral(
+        "SELECT I.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICOSC, L.LICPARTICIPASIM, C.IDTNOME, C.UNMNOME, P.PESTIPO, "
+        "P.PESCPF, P.PESCNPJ FROM LICITACAOITEM I JOIN LICITACAO L ON L.LICCOD = I.LIILICITACAO "
+        "LEFT JOIN (SELECT D.ITDCOD, D.IDTNOME, U.UNMNOME FROM ITENS_DESP D JOIN UNIDADE_MEDIDA U ON "
+        "U.UNMCOD = D.IDTUNIDADEMEDIDA) C ON C.ITDCOD = I.LIIITEM "
+        "LEFT JOIN PESSOA P ON P.PESCOD = I.LIILICITANTE WHERE ");
+}
+
 DescricoesLicitacaoSim DescricaoItensTL506(Era era)
 {
     const bool de2010 = era == Era::Layout2010;
@@ -49,12 +114,7 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
     d.aoIniciar = [sequencia](ExecucaoRegistroSim &) { *sequencia = 1; };
     d.origem = [era, de2010](const SimContexto &ctx) {
         platform::Params p;
-        QString sql = QStringLiteral(
-            "SELECT I.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICOSC, C.IDTNOME, C.UNMNOME, P.PESTIPO, P.PESCPF, "
-            "P.PESCNPJ FROM LICITACAOITEM I JOIN LICITACAO L ON L.LICCOD = I.LIILICITACAO "
-            "LEFT JOIN (SELECT D.ITDCOD, D.IDTNOME, U.UNMNOME FROM ITENS_DESP D JOIN UNIDADE_MEDIDA U ON "
-            "U.UNMCOD = D.IDTUNIDADEMEDIDA) C ON C.ITDCOD = I.LIIITEM "
-            "LEFT JOIN PESSOA P ON P.PESCOD = I.LIILICITANTE WHERE ");
+        QString sql = ItensLicitadosSql();
         if (de2010) {
             // Every item of the year's processes.
             sql += QStringLiteral("EXTRACT(YEAR FROM L.LICDATA) = :ANO AND ")
@@ -71,48 +131,8 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
         return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("TL"), QStringLiteral("506"));
-    elemento::acrescenta(
-        d.elementos,
-        {elemento::data(QStringLiteral("TL_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
-         elemento::texto(QStringLiteral("TL_NUMERO"), QStringLiteral("LICNUMERO")),
-         de2010 ? elemento::numero(QStringLiteral("TL_SEQ_ITEM"), QStringLiteral("LIICOD"))
-                : elemento::numero(QStringLiteral("TL_SEQ_ITEM"), [sequencia](ExecucaoRegistroSim &, const RegistroSim &) {
-                      return QVariant(*sequencia);
-                  }),
-         elemento::texto(QStringLiteral("TL_DESC_ITEM"),
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return DescricaoItemLicitadoSim(r.campo(QStringLiteral("IDTNOME")));
-                         }),
-         elemento::texto(QStringLiteral("TL_UNIDADE_ITEM"),
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return r.campo(QStringLiteral("UNMNOME")).left(10);
-                         }),
-         de2010 ? elemento::valor(QStringLiteral("TL_QUANTIDADE_ITEM"),
-                                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                                      const Currency q = Currency::fromVariant(r.valorCampo(QStringLiteral("LIIQUANTIDADE")));
-                                      return QVariant::fromValue(Currency::fromInteger(q.units() / Currency::Scale));
-                                  })
-                : elemento::valor(QStringLiteral("TL_QUANTIDADE_ITEM"), QStringLiteral("LIIQUANTIDADE")),
-         // Six decimals from the source to the line (the 2010 line has two).
-         de2010 ? elemento::valor(QStringLiteral("TL_VALOR_UNITARIO"), QStringLiteral("LIIVALOR"))
-                : elemento::gravado(elemento::numero(QStringLiteral("TL_VALOR_UNITARIO"),
-                                                     [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                                                         return ValorSeisCasasSim(r.valorCampo(QStringLiteral("LIIVALOR")));
-                                                     }))});
-    if (!de2010)
-        d.elementos.push_back(elemento::linha(FormaLinhaSim::Bruto, [](ExecucaoRegistroSim &, const RegistroSim &r) {
-            return QVariant(ValorSeisCasasSim(r.value(QStringLiteral("TL_VALOR_UNITARIO"))));
-        }));
-    elemento::acrescenta(
-        d.elementos,
-        {elemento::valor(QStringLiteral("TL_VALOR_VENCEDOR"), QStringLiteral("LIITOTAL")),
-         elemento::texto(QStringLiteral("TL_TIPO_DOC_VENCEDOR"), QStringLiteral("PESTIPO")),
-         elemento::texto(QStringLiteral("TL_DOC_VENCEDOR"),
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return r.campo(QStringLiteral("PESTIPO")) == u"2" ? r.campo(QStringLiteral("PESCPF"))
-                                                                               : r.campo(QStringLiteral("PESCNPJ"));
-                         }),
-         elemento::competencia(QStringLiteral("TL_COMPETENCIA"))});
+    elemento::acrescenta(d.elementos, ElementosItemLicitadoSim(de2010, sequencia));
+    d.elementos.push_back(elemento::competencia(QStringLiteral("TL_COMPETENCIA")));
     if (!de2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("TL_DATA_REFERENCIA")));
         d.elementos.push_back(elemento::envio());
@@ -120,10 +140,7 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
             if (e.contexto().mostraDado)
                 e.contexto().mostraDado(r.campo(QStringLiteral("LICNUMERO")) + u'-' + r.text(QStringLiteral("TL_UNIDADE_ITEM")));
             // Sent already, in any competence or governo: no sequence used.
-            if (e.existe(QStringLiteral("SIM_TL506"),
-                         {{QStringLiteral("TL_NUMERO"), r.text(QStringLiteral("TL_NUMERO"))},
-                          {QStringLiteral("TL_DESC_ITEM"), r.text(QStringLiteral("TL_DESC_ITEM"))},
-                          {QStringLiteral("TL_DOC_VENCEDOR"), r.text(QStringLiteral("TL_DOC_VENCEDOR"))}}))
+            if (ItemLicitadoEnviadoSim(e, r))
                 return false;
             // A partnership item uses a sequence number and is not staged.
             if (r.campo(QStringLiteral("LICOSC")) == u"1") {

@@ -208,6 +208,11 @@ QString NoMesLicitacaoSim(const QString &coluna)
     return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
 }
 
+QString AteOMesLicitacaoSim(const QString &coluna)
+{
+    return QStringLiteral("(EXTRACT(MONTH FROM %1) <= :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(coluna);
+}
+
 platform::Params MesAnoLicitacaoSim(const SimContexto &ctx)
 {
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}, {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
@@ -217,6 +222,12 @@ QString DatasProcessoLicitacaoSim(const QString &alias)
 {
     return u'(' + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATA")) + QStringLiteral(" OR ")
         + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATASIM")) + u')';
+}
+
+QString DataOuEnvioContinuoLicitacaoSim(const QString &alias)
+{
+    return u'(' + NoMesLicitacaoSim(alias + QStringLiteral(".LICDATA")) + QStringLiteral(" OR ") + alias
+        + QStringLiteral(".LICPARTICIPASIM = 3)");
 }
 
 void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,
@@ -255,6 +266,24 @@ QString NumeroLicitacaoSql(const QString &coluna)
 {
     return QStringLiteral("(CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE -1 END)")
         .arg(coluna);
+}
+
+QString LicitacaoEnviadaSql(const QString &colunaNumero)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM SIM_LI501 LI WHERE LI.LI_NUMERO = %1)").arg(colunaNumero);
+}
+
+QVariant ColunaLicitacaoEnviadaSim(ExecucaoRegistroSim &e, const QVariant &numero, const QString &coluna)
+{
+    const QVariantList &processo = e.procura(
+        QStringLiteral("SELECT FIRST 1 %1 FROM SIM_LI501 WHERE LI_NUMERO = :N ORDER BY "
+                       "CASE WHEN LI_COMPETENCIA = :C AND GOVERNO IS NOT DISTINCT FROM :G THEN 0 ELSE 1 END, ")
+                .arg(coluna)
+            + SimChaveAnoMesSql(QStringLiteral("LI_COMPETENCIA")) + QStringLiteral(" DESC, GOVERNO, LI_DATA_PROCESSO"),
+        {{QStringLiteral("N"), numero},
+         {QStringLiteral("C"), e.competencia()},
+         {QStringLiteral("G"), e.contexto().PorGoverno ? QVariant(e.contexto().GovernoAtual) : QVariant(0)}});
+    return processo.isEmpty() ? QVariant() : processo.first();
 }
 
 QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade)

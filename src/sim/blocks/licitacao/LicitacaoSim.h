@@ -105,6 +105,8 @@ QString SequenciaComZeroSim(qint64 codigo);
 // (parameters :MES and :ANO, from MesAnoLicitacaoSim).
 QString NoMesLicitacaoSim(const QString &coluna);
 platform::Params MesAnoLicitacaoSim(const SimContexto &ctx);
+// The same from January to the competence's month of its year.
+QString AteOMesLicitacaoSim(const QString &coluna);
 // The telephone of a person of the later layouts: the first 11 characters as
 // stored, left-filled with "0" to 11; the entity's when it holds no digit.
 QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
@@ -112,6 +114,9 @@ QString FoneLicitacaoSim(const QString &telefone, const QString &foneEntidade);
 // The later layouts' dates of a process (alias of LICITACAO): LICDATA or
 // LICDATASIM in the competence's month and year.
 QString DatasProcessoLicitacaoSim(const QString &alias);
+// A process (alias of LICITACAO) dated in the competence's month and year, or
+// one sent whatever its date (LICPARTICIPASIM 3).
+QString DataOuEnvioContinuoLicitacaoSim(const QString &alias);
 // Per governo: the kind's governo condition added to a source, :PGOV bound.
 void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLicitacaoSim era,
                            GovernoLicitacaoSim governo, const QString &alias);
@@ -129,6 +134,13 @@ struct RecusaLicitacaoSim {
 std::optional<AchadoSim> AchadoRecusaLicitacaoSim(const RecusaLicitacaoSim &recusa, const QString &textoBanco,
                                                   const QString &ocorrencia1, const QString &ocorrencia2,
                                                   std::optional<int> linha = std::nullopt);
+
+// A partnership pass's process as staged in LI: the condition that a row of
+// SIM_LI501 has the number in colunaNumero (a column of the kind's table), and
+// that row's column: the competence's of the window's governo first, else the
+// latest (ties by governo and process date); null when there is none.
+QString LicitacaoEnviadaSql(const QString &colunaNumero);
+QVariant ColunaLicitacaoEnviadaSim(ExecucaoRegistroSim &e, const QVariant &numero, const QString &coluna);
 
 // A text code compared as a number: its value, -1 when it is no whole number.
 QString NumeroLicitacaoSql(const QString &coluna);

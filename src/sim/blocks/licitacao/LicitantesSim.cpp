@@ -158,25 +158,21 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
     DescricoesLicitacaoSim r{d, std::nullopt};
     if (!de2010) {
         // One line per staged participant; the modality from one staged row of
-        // its process, the competence's first, else the latest; none, no line.
+        // its process, the competence's of the governo first, else the latest; none, no line.
         DescricaoRegistroSim oc = PassagemParceriaSim(d, QStringLiteral("LT2011"), QStringLiteral("OC"),
                                                       QStringLiteral("535"), EnvioLicitacaoSim::Parceria,
                                                       {{QStringLiteral("LT_NUMERO"), FormaLinhaSim::Texto}});
-        oc.condicaoLeitura = QStringLiteral("EXISTS (SELECT 1 FROM SIM_LI501 LI WHERE LI.LI_NUMERO = SIM_LT505.LT_NUMERO)");
+        oc.condicaoLeitura = LicitacaoEnviadaSql(QStringLiteral("SIM_LT505.LT_NUMERO"));
         oc.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
             using F = FormaLinhaSim;
             const auto campo = [&](const char *coluna, F forma) {
                 AcrescentaValorLinhaSim(linha, forma, r.value(QString::fromLatin1(coluna)));
             };
-            const QVariantList &processo = e.procura(
-                QStringLiteral("SELECT FIRST 1 LI_MODALIDADE_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N ORDER BY "
-                               "CASE WHEN LI_COMPETENCIA = :C THEN 0 ELSE 1 END, ")
-                    + SimChaveAnoMesSql(QStringLiteral("LI_COMPETENCIA"))
-                    + QStringLiteral(" DESC, GOVERNO, LI_DATA_PROCESSO"),
-                {{QStringLiteral("N"), r.value(QStringLiteral("LT_NUMERO"))}, {QStringLiteral("C"), e.competencia()}});
             campo("LI_DATA_ABERTURA", F::Bruto);
             campo("LT_NUMERO", F::Texto);
-            AcrescentaValorLinhaSim(linha, F::Texto, processo.isEmpty() ? QVariant() : processo.first());
+            AcrescentaValorLinhaSim(linha, F::Texto,
+                                    ColunaLicitacaoEnviadaSim(e, r.value(QStringLiteral("LT_NUMERO")),
+                                                              QStringLiteral("LI_MODALIDADE_PROCESSO")));
             for (const char *c : {"LT_DOC_LICITANTE", "LT_LICITANTE", "LT_ENDERECO", "LT_FONE", "LT_CEP",
                                   "LT_MUNICIPIO", "LT_UF", "OC_VENCEDOR"})
                 campo(c, F::Texto);

@@ -42,54 +42,67 @@ QString VeiculoPublicacaoSim(const QString &codigo, const QString &descricao)
     return descricao;
 }
 
+ColunasPublicacaoSim ColunasPublicacaoDe(bool layout2010)
+{
+    auto sequencia = std::make_shared<SequenciaPublicacao>();
+    ColunasPublicacaoSim c;
+    c.aoIniciar = [sequencia](ExecucaoRegistroSim &) { *sequencia = {}; };
+    c.elementos = {
+        elemento::data(QStringLiteral("PE_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+        elemento::texto(QStringLiteral("PE_NUMERO_LICITACAO"), QStringLiteral("LICNUMERO")),
+        elemento::texto(QStringLiteral("PE_SEQ"),
+                        [sequencia](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                            const QString numero = r.campo(QStringLiteral("LICNUMERO"));
+                            if (numero != sequencia->numero)
+                                *sequencia = {numero, 0};
+                            ++sequencia->sequencia;
+                            return QStringLiteral("%1").arg(sequencia->sequencia, 2, 10, QLatin1Char('0'));
+                        }),
+        elemento::texto(QStringLiteral("PE_COD_VEICULO_PUBLIC"),
+                        [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                            return CodigoVeiculoSim(r.campo(QStringLiteral("LPETIPOPUBLICACAO")));
+                        }),
+        elemento::texto(QStringLiteral("PE_VEICULO_PUBLICACAO"),
+                        [layout2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                            const QString descricao = r.campo(QStringLiteral("LPEDESCRICAOPUBLICACAO"));
+                            return layout2010 ? descricao
+                                              : VeiculoPublicacaoSim(r.text(QStringLiteral("PE_COD_VEICULO_PUBLIC")),
+                                                                     descricao);
+                        }),
+        elemento::data(QStringLiteral("PE_DATA_PUBLICACAO"), QStringLiteral("LPEDATA"))};
+    return c;
+}
+
+QString PublicacoesSql()
+{
+    return QStringLiteral("SELECT P.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, "
+                          "L.LICPARTICIPASIM FROM LICITACAOPUBLICACAOEDITAL P JOIN LICITACAO L ON "
+                          "L.LICCOD = P.LPELICITACAO WHERE ");
+}
+
 DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
 {
     const bool de2010 = era == Era::Layout2010;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("PE502") : QStringLiteral("PE2011"), era);
     d.contadorInicial = 100;
-    auto sequencia = std::make_shared<SequenciaPublicacao>();
-    d.aoIniciar = [sequencia](ExecucaoRegistroSim &) { *sequencia = {}; };
+    ColunasPublicacaoSim colunas = ColunasPublicacaoDe(de2010);
+    d.aoIniciar = colunas.aoIniciar;
     d.origem = [era, de2010](const SimContexto &ctx) {
         platform::Params p = MesAnoLicitacaoSim(ctx);
-        QString sql = QStringLiteral("SELECT P.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, "
-                                     "L.LICPARTICIPASIM FROM LICITACAOPUBLICACAOEDITAL P JOIN LICITACAO L ON "
-                                     "L.LICCOD = P.LPELICITACAO WHERE ");
+        QString sql = PublicacoesSql();
         if (de2010)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
         else
-            sql += u'(' + NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" OR L.LICPARTICIPASIM = 3)");
+            sql += DataOuEnvioContinuoLicitacaoSim(QStringLiteral("L"));
         ConsultaSim c{sql, p};
         GovernoLicitacaoSimEm(c, ctx, era, GovernoLicitacaoSim::Processo, QStringLiteral("L"));
         c.sql += QStringLiteral(" ORDER BY L.LICNUMERO, P.LPECOD");
         return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("PE"), QStringLiteral("502"));
-    elemento::acrescenta(
-        d.elementos,
-        {elemento::data(QStringLiteral("PE_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
-         elemento::texto(QStringLiteral("PE_NUMERO_LICITACAO"), QStringLiteral("LICNUMERO")),
-         elemento::texto(QStringLiteral("PE_SEQ"),
-                         [sequencia](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             const QString numero = r.campo(QStringLiteral("LICNUMERO"));
-                             if (numero != sequencia->numero)
-                                 *sequencia = {numero, 0};
-                             ++sequencia->sequencia;
-                             return QStringLiteral("%1").arg(sequencia->sequencia, 2, 10, QLatin1Char('0'));
-                         }),
-         elemento::texto(QStringLiteral("PE_COD_VEICULO_PUBLIC"),
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return CodigoVeiculoSim(r.campo(QStringLiteral("LPETIPOPUBLICACAO")));
-                         }),
-         elemento::texto(QStringLiteral("PE_VEICULO_PUBLICACAO"),
-                         [de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             const QString descricao = r.campo(QStringLiteral("LPEDESCRICAOPUBLICACAO"));
-                             return de2010 ? descricao
-                                           : VeiculoPublicacaoSim(r.text(QStringLiteral("PE_COD_VEICULO_PUBLIC")),
-                                                                  descricao);
-                         }),
-         elemento::data(QStringLiteral("PE_DATA_PUBLICACAO"), QStringLiteral("LPEDATA")),
-         elemento::competencia(QStringLiteral("PE_COMPETENCIA"))});
+    elemento::acrescenta(d.elementos, std::move(colunas.elementos));
+    d.elementos.push_back(elemento::competencia(QStringLiteral("PE_COMPETENCIA")));
     if (!de2010) {
         elemento::acrescenta(
             d.elementos,

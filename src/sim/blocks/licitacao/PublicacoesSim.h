@@ -13,6 +13,17 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(EraLicitacaoSim era);
 QString CodigoVeiculoSim(const QString &tipoPublicacao);
 QString VeiculoPublicacaoSim(const QString &codigo, const QString &descricao);
 
+// The publication columns PE_DATA_ABERTURA to PE_DATA_PUBLICACAO of a
+// publication joined with its process, the publications of each process
+// numbered from 01 in the selection's order (aoIniciar restarts the count).
+struct ColunasPublicacaoSim {
+    std::vector<ElementoSim> elementos;
+    std::function<void(ExecucaoRegistroSim &)> aoIniciar;
+};
+ColunasPublicacaoSim ColunasPublicacaoDe(bool layout2010);
+// The selection of publications with their process (L); the writer adds its conditions.
+QString PublicacoesSql();
+
 void PE502Click(SimContexto &ctx, platform::Database &db);
 void PE2011Click(SimContexto &ctx, platform::Database &db);
 

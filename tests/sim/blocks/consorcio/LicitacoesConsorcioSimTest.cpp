@@ -273,7 +273,8 @@ TEST_F(LicitacoesConsorcio, ATenderOfACommissionNeverSentIsLoggedTwice)
 TEST_F(LicitacoesConsorcio, AConsortiumsRunFindsItsWriters)
 {
     comissoes();
-    executaOrdemComEscritores(5, 1, {"gecons", "cs101", "ec1021", "CLCONS", "LICONS"});
+    executaOrdemComEscritores(5, 1, {"gecons", "cs101", "ec1021", "CLCONS", "LICONS", "PECONS", "LTCONS", "TLCONS",
+                                    "DLCONS", "COCONS", "CTCONS"});
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("MCCONSClick")), nullptr);
     EXPECT_TRUE(existe(QStringLiteral("CL202305.LCO")));
 }

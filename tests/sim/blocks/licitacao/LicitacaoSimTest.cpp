@@ -53,12 +53,13 @@ TEST(OrdemLicitacao, ThePerGovernoRunFindsTheCommissionWriters)
     c.tipoEntidade = 1;
     c.tipoGoverno = 1;
     const QStringList botoes = BotoesDaOrdem(OrdemEscritoresSiafic(c));
-    for (const char *b : {"CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011"}) {
+    for (const char *b : {"CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011", "CT2011", "DL2015",
+                          "PS2018"}) {
         EXPECT_TRUE(botoes.contains(QString::fromLatin1(b))) << b;
         EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
     }
     // The older window's 2010 writers answer to their own buttons.
-    for (const char *b : {"CL503", "MC504", "LI501", "PE502", "LT505", "TL506"})
+    for (const char *b : {"CL503", "MC504", "LI501", "PE502", "LT505", "TL506", "DL507", "DL2011", "CO511", "CT513"})
         EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
 }
 
@@ -251,9 +252,9 @@ TEST_F(BlocoLicitacao, AnEntityAboveTheCamaraGetsTheAdditionsFolder)
 TEST_F(BlocoLicitacao, AMonthWithoutProcessesWritesNoFileButCountsEveryFilesStep)
 {
     ctx.PassoSim = 0;
-    for (const char *b : {"LI2011", "PE2011", "LT2011", "TL2011"})
+    for (const char *b : {"LI2011", "PE2011", "LT2011", "TL2011", "DL2015", "CO2011", "CT2011", "PS2018"})
         (*EscritoresSim().procura(QString::fromLatin1(b)))(ctx, t.db());
-    EXPECT_EQ(ctx.PassoSim, 7);
+    EXPECT_EQ(ctx.PassoSim, 12);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS"), 0);
     EXPECT_TRUE(QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty());
 }

@@ -1,0 +1,52 @@
+#include "BalancetesSim.h"
+
+#include "sim/core/OrdemEscritoresSim.h"
+
+DescricaoRegistroSim DescricaoRazaoSim(const QString &codigo, const QString &prefixo, const QString &nome,
+                                       const QString &ordem, const QString &titulo, const QString &passo,
+                                       const QStringList &foraNoConsorcio)
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {codigo, prefixo, QStringLiteral("BAL"), nome, QStringLiteral("B"), ordem};
+    d.titulo = titulo;
+    d.passo = passo;
+    d.tabela = QStringLiteral("SIM_") + prefixo + codigo;
+    d.colunaCompetencia = prefixo + QStringLiteral("_COMPETENCIA");
+    d.leituraPorGoverno = true;
+    d.contadorLeitura = 100;
+    // Every entity type, the consortium included, registers its file.
+    d.destino = DestinoArquivoSim::Saida;
+    QStringList fora{prefixo + QStringLiteral("_UNIDADE_GESTORA")};
+    fora << foraNoConsorcio;
+    d.linhaConsorcio = DescricaoRegistroSim::LinhaConsorcio{prefixo + QStringLiteral("_EXERCICIO"), fora};
+    d.elementos = elemento::cabecalho(prefixo, codigo);
+    return d;
+}
+
+Currency SaldoPorNaturezaSim(const QString &natureza, const Currency &inicial, const Currency &debitos,
+                             const Currency &creditos)
+{
+    return natureza == QLatin1String("D") ? inicial + debitos - creditos : inicial - debitos + creditos;
+}
+
+void bb306Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoBancosBB306(PerfilSim::de(ctx)), ctx, db);
+}
+
+void ba308Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoDespesaBA308(PerfilSim::de(ctx)), ctx, db);
+}
+
+void be2018Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoReceitaBE307(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("bb306"), bb306Click);
+    registro.registra(QStringLiteral("ba308"), ba308Click);
+    registro.registra(QStringLiteral("be2018"), be2018Click);
+}

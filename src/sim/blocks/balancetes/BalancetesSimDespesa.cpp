@@ -1,0 +1,396 @@
+// BA 308: the budget-expense control accounts of every budget line of the
+// governo, from its budget and the month's expense documents, with balances
+// carried from the previous month's rows.
+#include "BalancetesSim.h"
+
+#include "platform/Database.h"
+
+#include <memory>
+
+namespace {
+
+namespace ba = contas_ba308;
+
+// The staging steps, in their order; each stages a debit row (side 1) and a
+// credit row (side 2) per budget line (per source complement in steps 2 and 3).
+enum PassoBA {
+    Orcada = 1,
+    Empenhada = 2,
+    Liquidada = 3,
+    Paga = 4,
+    RestosProcessados = 5,
+    RestosNaoProcessados = 6,
+};
+
+QString tituloDe(int passo)
+{
+    switch (passo) {
+    case Orcada:
+        return QStringLiteral("BALANCETES CONTÁBEIS - DESPESA ORÇADA");
+    case Empenhada:
+        return QStringLiteral("BALANCETES CONTÁBEIS - DESPESA EMPENHADA");
+    case Liquidada:
+        return QStringLiteral("BALANCETES CONTÁBEIS - DESPESA LIQUIDADA");
+    case Paga:
+        return QStringLiteral("BALANCETES CONTÁBEIS - DESPESA PAGA");
+    case RestosProcessados:
+        return QStringLiteral("BALANCETES CONTÁBEIS - RESTOS A PAGAR PROCESSADO");
+    default:
+        return QStringLiteral("BALANCETES CONTÁBEIS - RESTOS A PAGAR NÂO PROCESSADO");
+    }
+}
+
+// The governo's budget lines, numbered in a fixed order, with the managing
+// unit of their organ and unit's first link.
+const QString linhasOrcamento = QStringLiteral(
+    "SELECT ROW_NUMBER() OVER (ORDER BY E.EP_CODIGO_ORGAO, E.EP_CODIGO_UNIDADE, E.EP_CODIGO_FUNCAO, "
+    "E.EP_CODIGO_SUBFUNCAO, E.EP_CODIGO_PROGRAMA, E.EP_CODIGO_PA, E.EP_NUMERO_PA, E.EP_NUMERO_SUBPA, E.EP_ELEMENTO, "
+    "E.EP_GRUPO_FONTE, E.EP_ESPECIFICA_FONTE, E.EP_COMPETENCIA) AS LINHA, "
+    "E.EP_CODIGO_ORGAO AS ORGAO, E.EP_CODIGO_UNIDADE AS UNIDADE, E.EP_CODIGO_FUNCAO AS FUNCAO, "
+    "E.EP_CODIGO_SUBFUNCAO AS SUBFUNCAO, E.EP_CODIGO_PROGRAMA AS PROGRAMA, E.EP_CODIGO_PA AS PA, "
+    "E.EP_NUMERO_PA AS NUMERO_PA, E.EP_NUMERO_SUBPA AS SUBPA, E.EP_ELEMENTO AS ELEMENTO, "
+    "E.EP_GRUPO_FONTE AS GRUPO, E.EP_ESPECIFICA_FONTE AS ESPECIFICA, E.EP_VALOR AS VALOR, "
+    "E.EP_COMPETENCIA AS COMPETENCIA_EP, "
+    "(SELECT FIRST 1 G.UOGUNIDADEGESTORA FROM UND_ORC_UND_GES G "
+    " WHERE G.UOGORGAO = E.EP_CODIGO_ORGAO AND G.UOGUNIDADE = E.EP_CODIGO_UNIDADE) AS UG "
+    "FROM SIM_EP2004 E "
+    "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EP_CODIGO_ORGAO AND U.UNDCODIGO = E.EP_CODIGO_UNIDADE "
+    "WHERE U.UNDSIMINDIVIDUAL = :GOV");
+
+// The month's document moves with their commitment's classification:
+// committed less annulled (EMP), liquidated less reversed (LIQ), paid less
+// reversed (PAGO), and which of the first two steps the move belongs to.
+QString movimentos()
+{
+    const QString classificacao = QStringLiteral(
+        "N.NE_CODIGO_ORGAO AS ORGAO, N.NE_CODIGO_UNIDADE AS UNIDADE, N.NE_CODIGO_FUNCAO AS FUNCAO, "
+        "N.NE_CODIGO_SUBFUCAO AS SUBFUNCAO, N.NE_CODIGO_PROGRAMA AS PROGRAMA, N.NE_CODIGO_PA AS PA, "
+        "N.NE_NUMERO_PA AS NUMERO_PA, N.NE_ELEMENTO AS ELEMENTO, N.NE_GRUPO_FONTE AS GRUPO, "
+        "N.NE_ESPECIFICA_FONTE AS ESPECIFICA, N.NE_COMP_FONTE AS COMP, ");
+    const auto ramo = [&](const QString &valores, const QString &resto) {
+        return QStringLiteral("SELECT ") + classificacao + valores + QStringLiteral(" FROM ") + resto;
+    };
+    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
+    QStringList ramos;
+    ramos << ramo(QStringLiteral("CAST(N.NE_VALOR_EMPENHO AS NUMERIC(18,2)) AS EMP, %1 AS LIQ, %1 AS PAGO, "
+                                 "1 AS PASSO_EMP, 0 AS PASSO_LIQ")
+                      .arg(zero),
+                  QStringLiteral("SIM_NE601 N WHERE N.NE_COMPETENCIA = :COMP"));
+    ramos << ramo(QStringLiteral("CAST(-A.AE_VALOR_NOTA_ANULADO AS NUMERIC(18,2)), %1, %1, 1, 0").arg(zero),
+                  QStringLiteral("SIM_AE606 A JOIN SIM_NE601 N ON N.NE_EMPENHO = A.AE_EMPENHO "
+                                 "WHERE A.AE_COMPETENCIA = :COMP"));
+    ramos << ramo(QStringLiteral("%1, CAST(L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
+                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO "
+                                 "WHERE L.LQ_COMPETENCIA = :COMP"));
+    ramos << ramo(QStringLiteral("%1, CAST(-L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
+                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO "
+                                 "JOIN SIM_EL610 X ON X.EL_EMPENHO = L.LQ_EMPENHO "
+                                 "AND X.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
+                                 "WHERE X.EL_COMPETENCIA = :COMP"));
+    ramos << ramo(QStringLiteral("%1, %1, CAST(P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
+                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+                                 "WHERE P.NP_COMPETENCIA = :COMP"));
+    ramos << ramo(QStringLiteral("%1, %1, CAST(-P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
+                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+                                 "JOIN SIM_EG611 X ON X.EG_EMPENHO = P.NP_EMPENHO AND X.EG_NP_ESTORNADA = P.NP_NOTA "
+                                 "WHERE X.EG_COMPETENCIA = :COMP"));
+    return ramos.join(QStringLiteral(" UNION ALL "));
+}
+
+// The document sums' line filter: function, sub-function and programme are not compared.
+const QString filtroSomas = QStringLiteral(
+    "M.ELEMENTO = L.ELEMENTO AND M.ORGAO = L.ORGAO AND M.UNIDADE = L.UNIDADE AND M.PA = L.PA "
+    "AND M.NUMERO_PA = L.NUMERO_PA AND M.GRUPO = L.GRUPO AND M.ESPECIFICA = L.ESPECIFICA");
+// The complements' filter: the whole classification.
+const QString filtroClassificacao = filtroSomas
+    + QStringLiteral(" AND M.FUNCAO = L.FUNCAO AND M.SUBFUNCAO = L.SUBFUNCAO AND M.PROGRAMA = L.PROGRAMA");
+
+// The complement of the line's appropriation and source, "0000" without one.
+const QString complementoDotacao = QStringLiteral(
+    "COALESCE((SELECT FIRST 1 F.DPFFONTECOMPLEMENTO FROM DOTACOES D "
+    "JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = D.DOTREDUZIDO AND F.DPFCODFONTE = L.GRUPO || L.ESPECIFICA "
+    "WHERE D.DOTCODORGAO = L.ORGAO AND D.DOTCODUNIDADE = L.UNIDADE AND D.DOTCODFUNCAO = L.FUNCAO "
+    "AND D.DOTCODSUBFUNCAO = L.SUBFUNCAO AND D.DOTCODPROGRAMA = L.PROGRAMA AND D.DOTCODTIPO = L.PA "
+    "AND D.DOTCODPROJETO = L.NUMERO_PA AND D.DOTELEMENTO = L.ELEMENTO "
+    "AND F.DPFFONTECOMPLEMENTO IS NOT NULL), '0000')");
+
+// One source row per staged row: step, budget line, side, account, amounts.
+ConsultaSim origemDespesa(const SimContexto &ctx)
+{
+    const QString colunasLinha = QStringLiteral(
+        "L.LINHA, L.UG, L.ORGAO, L.UNIDADE, L.FUNCAO, L.SUBFUNCAO, L.PROGRAMA, L.PA, L.NUMERO_PA, L.SUBPA, "
+        "L.ELEMENTO, L.GRUPO, L.ESPECIFICA, S.LADO, ");
+    const QString lados = QStringLiteral("(SELECT 1 AS LADO FROM RDB$DATABASE UNION ALL "
+                                         "SELECT 2 FROM RDB$DATABASE) S");
+    const QString linhas = QStringLiteral("(") + linhasOrcamento + QStringLiteral(") L");
+    // A step's row: its number, its two accounts, its send type, complement and amount.
+    const auto passo = [&](int numero, const QString &debito, const QString &credito, const QString &envio,
+                           const QString &complemento, const QString &valor, const QString &resto) {
+        return QStringLiteral("SELECT %1 AS PASSO, ").arg(numero) + colunasLinha
+            + QStringLiteral("CAST(IIF(S.LADO = 1, '%1', '%2') AS VARCHAR(15)) AS CONTA, "
+                             "CAST('%3' AS VARCHAR(1)) AS ENVIO, CAST(%4 AS VARCHAR(4)) AS COMP, "
+                             "CAST(IIF(S.LADO = 1, %5, 0) AS NUMERIC(18,4)) AS DEBITO, "
+                             "CAST(IIF(S.LADO = 2, %5, 0) AS NUMERIC(18,4)) AS CREDITO FROM ")
+                  .arg(debito, credito, envio, complemento, valor)
+            + resto;
+    };
+    const QString mov = QStringLiteral("(") + movimentos() + QStringLiteral(")");
+    // The complements of the month's moves of a step (whole classification)
+    // and the step's sums with that complement (the sums' filter).
+    const auto porComplemento = [&](const QString &marca, const QString &soma) {
+        return linhas + QStringLiteral(" JOIN (SELECT DISTINCT ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PA, "
+                                       "NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP FROM ")
+            + mov + QStringLiteral(" MC WHERE MC.%1 = 1) M ON ").arg(marca) + filtroClassificacao
+            + QStringLiteral(" CROSS JOIN ") + lados
+            + QStringLiteral(" LEFT JOIN (SELECT ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP, "
+                             "SUM(%1) AS VALOR FROM ")
+                  .arg(soma)
+            + mov
+            + QStringLiteral(" MS GROUP BY ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP) T "
+                             "ON T.ELEMENTO = L.ELEMENTO AND T.ORGAO = L.ORGAO AND T.UNIDADE = L.UNIDADE "
+                             "AND T.PA = L.PA AND T.NUMERO_PA = L.NUMERO_PA AND T.GRUPO = L.GRUPO "
+                             "AND T.ESPECIFICA = L.ESPECIFICA AND T.COMP IS NOT DISTINCT FROM M.COMP");
+    };
+    // The month's sums of a line without regard to the complement.
+    const QString somasLinha =
+        linhas + QStringLiteral(" CROSS JOIN ") + lados
+        + QStringLiteral(" LEFT JOIN (SELECT ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, "
+                         "SUM(EMP) AS EMP, SUM(LIQ) AS LIQ, SUM(PAGO) AS PAGO FROM ")
+        + mov
+        + QStringLiteral(" MS GROUP BY ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA) T "
+                         "ON T.ELEMENTO = L.ELEMENTO AND T.ORGAO = L.ORGAO AND T.UNIDADE = L.UNIDADE "
+                         "AND T.PA = L.PA AND T.NUMERO_PA = L.NUMERO_PA AND T.GRUPO = L.GRUPO "
+                         "AND T.ESPECIFICA = L.ESPECIFICA");
+    QStringList passos;
+    // The budget carries its amount in its own month only (the budget rows':
+    // January), so that a later month's balance carries it instead of adding it again.
+    passos << passo(Orcada, ba::Orcada, ba::Disponivel, QStringLiteral("O"), QStringLiteral("'0000'"),
+                    QStringLiteral("IIF(L.COMPETENCIA_EP = :COMP, L.VALOR, 0)"),
+                    linhas + QStringLiteral(" CROSS JOIN ") + lados);
+    passos << passo(Empenhada, ba::Disponivel, ba::Empenhada, QStringLiteral("E"), QStringLiteral("M.COMP"),
+                    QStringLiteral("COALESCE(T.VALOR, 0)"), porComplemento(QStringLiteral("PASSO_EMP"),
+                                                                           QStringLiteral("EMP")));
+    passos << passo(Liquidada, ba::Empenhada, ba::Liquidada, QStringLiteral("L"), QStringLiteral("M.COMP"),
+                    QStringLiteral("COALESCE(T.VALOR, 0)"), porComplemento(QStringLiteral("PASSO_LIQ"),
+                                                                           QStringLiteral("LIQ")));
+    passos << passo(Paga, ba::PagaDebito, ba::Paga, QStringLiteral("P"), complementoDotacao,
+                    QStringLiteral("COALESCE(T.PAGO, 0)"), somasLinha);
+    if (ctx.mesCompetencia() == QLatin1String("12")) {
+        passos << passo(RestosProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
+                        QStringLiteral("COALESCE(T.LIQ, 0) - COALESCE(T.PAGO, 0)"), somasLinha);
+        passos << passo(RestosNaoProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
+                        QStringLiteral("COALESCE(T.EMP, 0) - COALESCE(T.LIQ, 0)"), somasLinha);
+    }
+    return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"),
+            {{QStringLiteral("GOV"), ctx.GovernoAtual}, {QStringLiteral("COMP"), ctx.Competencia}}};
+}
+
+const QStringList chaveClassificacao{
+    QStringLiteral("BA_CONTA_CONTABIL"), QStringLiteral("BA_CODIGO_ORGAO"),    QStringLiteral("BA_CODIGO_UNIDADE"),
+    QStringLiteral("BA_COD_FUNCAO"),     QStringLiteral("BA_COD_SUNFUNCAO"),   QStringLiteral("BA_COD_PROGRAMA"),
+    QStringLiteral("BA_COD_PA"),         QStringLiteral("BAD_NUMERO_PA"),      QStringLiteral("BA_ELEMENTO"),
+    QStringLiteral("BA_GRUPO_FONTE"),    QStringLiteral("BA_ESPECIFICA_FONTE"), QStringLiteral("BA_DATA_REFERENCIA")};
+
+QString naturezaDe(const QString &conta)
+{
+    return conta == ba::Orcada ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+// The first budget line without its appropriation in DOTACOES, as the message names it.
+std::optional<QString> linhaSemDotacao(ExecucaoRegistroSim &e)
+{
+    auto q = e.banco().query(
+        QStringLiteral("SELECT FIRST 1 L.ORGAO, L.UNIDADE, L.FUNCAO, L.SUBFUNCAO, L.PROGRAMA, L.PA, L.NUMERO_PA, "
+                       "L.ELEMENTO FROM (")
+        + linhasOrcamento
+        + QStringLiteral(") L WHERE NOT EXISTS (SELECT 1 FROM DOTACOES D WHERE D.DOTCODORGAO = L.ORGAO "
+                         "AND D.DOTCODUNIDADE = L.UNIDADE AND D.DOTCODFUNCAO = L.FUNCAO "
+                         "AND D.DOTCODSUBFUNCAO = L.SUBFUNCAO AND D.DOTCODPROGRAMA = L.PROGRAMA "
+                         "AND D.DOTCODTIPO = L.PA AND D.DOTCODPROJETO = L.NUMERO_PA AND D.DOTELEMENTO = L.ELEMENTO) "
+                         "ORDER BY L.LINHA"));
+    q.bind(QStringLiteral("GOV"), e.contexto().GovernoAtual).exec();
+    if (!q.next())
+        return std::nullopt;
+    QString texto;
+    for (int i = 0; i < 8; ++i)
+        texto += (q.isNull(i) ? QString() : q.value(i).toString()) + u'-';
+    return texto;
+}
+
+// The balance step: every row of the competence opens with the closing of its
+// classification's row of the previous month and keeps its balance positive.
+void atualizaSaldos(ExecucaoRegistroSim &e)
+{
+    SimContexto &ctx = e.contexto();
+    ctx.status(QStringLiteral("BALANCETES CONTÁBEIS - Atualizando SALDOS"));
+    QStringList mesmaClassificacao;
+    for (const QString &c : chaveClassificacao)
+        if (c != QLatin1String("BA_DATA_REFERENCIA"))
+            mesmaClassificacao << QStringLiteral("P.%1 IS NOT DISTINCT FROM R.%1").arg(c);
+    const QString anterior = QStringLiteral("(SELECT FIRST 1 P.%1 FROM SIM_BA308 P WHERE ")
+        + mesmaClassificacao.join(QStringLiteral(" AND "))
+        + QStringLiteral(" AND P.BA_DATA_REFERENCIA = R.BA_DATA_REFERENCIA - 1)");
+    QStringList colunas;
+    for (const QString &c : chaveClassificacao)
+        colunas << QStringLiteral("R.") + c;
+    auto linhas = e.banco().query(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
+                                  + QStringLiteral(", R.BA_NAT_SALDO_INICIAL, R.BA_DEBITOS, R.BA_CREDITO, ")
+                                  + anterior.arg(QStringLiteral("BA_SALDO_FINAL")) + QStringLiteral(" AS SALDO_ANT, ")
+                                  + anterior.arg(QStringLiteral("BA_NAT_SALDO_FINAL"))
+                                  + QStringLiteral(" AS NAT_ANT FROM SIM_BA308 R WHERE R.BA_COMPETENCIA = :COMP"));
+    linhas.bind(QStringLiteral("COMP"), ctx.Competencia).exec();
+    e.totalPasso(e.banco()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BA308 WHERE BA_COMPETENCIA = :COMP"),
+                             {{QStringLiteral("COMP"), ctx.Competencia}})
+                     .toInt());
+    QStringList condicao;
+    for (const QString &c : chaveClassificacao)
+        condicao << QStringLiteral("%1 IS NOT DISTINCT FROM :%1").arg(c);
+    platform::Query &atualiza = e.preparada(
+        QStringLiteral("UPDATE SIM_BA308 SET BA_NAT_SALDO_INICIAL = :NATINI, BA_SALDO_INICIAL = :SALDOINI, "
+                       "BA_NAT_SALDO_FINAL = :NATFIM, BA_SALDO_FINAL = :SALDOFIM WHERE ")
+        + condicao.join(QStringLiteral(" AND ")));
+    int feitos = 0;
+    while (linhas.next()) {
+        e.avancaContador(++feitos);
+        QString natureza = linhas.text(QStringLiteral("BA_NAT_SALDO_INICIAL"));
+        Currency inicial;
+        if (!linhas.isNull(QStringLiteral("NAT_ANT"))) {
+            inicial = linhas.money(QStringLiteral("SALDO_ANT"));
+            natureza = linhas.text(QStringLiteral("NAT_ANT"));
+        }
+        Currency final = SaldoPorNaturezaSim(natureza, inicial, linhas.money(QStringLiteral("BA_DEBITOS")),
+                                             linhas.money(QStringLiteral("BA_CREDITO")));
+        QString naturezaFinal = natureza;
+        if (final < Currency()) {
+            final = -final;
+            naturezaFinal = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+        }
+        platform::Params p{{QStringLiteral("NATINI"), natureza},
+                           {QStringLiteral("SALDOINI"), QVariant::fromValue(inicial)},
+                           {QStringLiteral("NATFIM"), naturezaFinal},
+                           {QStringLiteral("SALDOFIM"), QVariant::fromValue(final)}};
+        for (const QString &c : chaveClassificacao)
+            p.emplace_back(c, linhas.value(c));
+        atualiza.bind(p).exec();
+    }
+}
+
+struct EstadoBA {
+    int passo = 0;
+    bool dotacoesVistas = false;
+};
+
+} // namespace
+
+DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
+{
+    DescricaoRegistroSim d = DescricaoRazaoSim(
+        QStringLiteral("308"), QStringLiteral("BA"), QStringLiteral("BALANCETES DCASP DESPESA"), QStringLiteral("2"),
+        tituloDe(Orcada), QStringLiteral("43/62"),
+        {QStringLiteral("BA_CODIGO_ORGAO"), QStringLiteral("BA_CODIGO_UNIDADE")});
+    d.origem = origemDespesa;
+    const auto campo = [](const char *coluna, const char *nome) {
+        return elemento::texto(QString::fromLatin1(coluna), QString::fromLatin1(nome));
+    };
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::exercicio(QStringLiteral("BA_EXERCICIO")), elemento::bruto(QStringLiteral("BA_UNIDADE_GESTORA"),
+                                                                              QStringLiteral("UG")),
+         campo("BA_CONTA_CONTABIL", "CONTA"), campo("BA_CODIGO_ORGAO", "ORGAO"), campo("BA_CODIGO_UNIDADE", "UNIDADE"),
+         campo("BA_COD_FUNCAO", "FUNCAO"), campo("BA_COD_SUNFUNCAO", "SUBFUNCAO"),
+         campo("BA_COD_PROGRAMA", "PROGRAMA"), campo("BA_COD_PA", "PA"), campo("BAD_NUMERO_PA", "NUMERO_PA"),
+         campo("BA_NUMERO_SUBPA", "SUBPA"), campo("BA_ELEMENTO", "ELEMENTO"), campo("BA_GRUPO_FONTE", "GRUPO"),
+         campo("BA_ESPECIFICA_FONTE", "ESPECIFICA"),
+         // The complement goes out here, though staged after the send type.
+         elemento::linha(FormaLinhaSim::Texto,
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.text(QStringLiteral("BA_COMP_FONTE"));
+                         }),
+         elemento::numero(QStringLiteral("BA_DATA_REFERENCIA"),
+                          [](ExecucaoRegistroSim &e, const RegistroSim &) -> QVariant {
+                              const SimContexto &ctx = e.contexto();
+                              return (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt();
+                          }),
+         elemento::texto(QStringLiteral("BA_NAT_SALDO_INICIAL"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return naturezaDe(r.text(QStringLiteral("BA_CONTA_CONTABIL")));
+                         }),
+         elemento::valor(QStringLiteral("BA_SALDO_INICIAL"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &) -> QVariant {
+                             return QVariant::fromValue(Currency());
+                         }),
+         elemento::valor(QStringLiteral("BA_DEBITOS"), QStringLiteral("DEBITO")),
+         elemento::valor(QStringLiteral("BA_CREDITO"), QStringLiteral("CREDITO")),
+         elemento::texto(QStringLiteral("BA_NAT_SALDO_FINAL"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.text(QStringLiteral("BA_NAT_SALDO_INICIAL"));
+                         }),
+         // Provisional until the balance step.
+         elemento::valor(QStringLiteral("BA_SALDO_FINAL"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return QVariant::fromValue(SaldoPorNaturezaSim(
+                                 r.text(QStringLiteral("BA_NAT_SALDO_INICIAL")), Currency(),
+                                 r.money(QStringLiteral("BA_DEBITOS")), r.money(QStringLiteral("BA_CREDITO"))));
+                         }),
+         elemento::fixo(QStringLiteral("BA_EXERCICIO_ORC_RP"), 0, FormaLinhaSim::Bruto),
+         elemento::competencia(QStringLiteral("BA_COMPETENCIA")),
+         elemento::gravado(campo("TPENVIO", "ENVIO")), elemento::gravado(campo("BA_COMP_FONTE", "COMP")),
+         elemento::fixo(QStringLiteral("BA_SUB_ELEMENTO"), QStringLiteral("0000"), FormaLinhaSim::Fora),
+         elemento::governo()});
+
+    // The budget is inserted without a look-up; the committed and liquidated
+    // steps find their row by the full key, the later ones by the classification.
+    QStringList chaveCompleta = chaveClassificacao;
+    chaveCompleta << QStringLiteral("BA_COMP_FONTE") << QStringLiteral("GOVERNO");
+    QStringList chaveSemComplemento = chaveClassificacao;
+    chaveSemComplemento << QStringLiteral("GOVERNO");
+    d.acumula = DescricaoRegistroSim::Acumulo(chaveCompleta, QStringLiteral("BA_DEBITOS"),
+                                              {QStringLiteral("BA_CREDITO")});
+    d.acumula->chaveDe = [chaveCompleta, chaveSemComplemento](const ColunasSim &c) {
+        const QString envio = TextoColunaSim(c, QStringLiteral("TPENVIO"));
+        if (envio == QLatin1String("O"))
+            return QStringList();
+        return envio == QLatin1String("P") ? chaveSemComplemento : chaveCompleta;
+    };
+
+    auto estado = std::make_shared<EstadoBA>();
+    d.aoIniciar = [estado](ExecucaoRegistroSim &) { *estado = EstadoBA(); };
+    d.verifica = [estado](ExecucaoRegistroSim &e, RegistroSim &r) {
+        SimContexto &ctx = e.contexto();
+        const platform::Query &o = *r.origem();
+        const int passo = int(o.integer(QStringLiteral("PASSO")));
+        if (passo != estado->passo) {
+            estado->passo = passo;
+            ctx.status(tituloDe(passo));
+        }
+        const int linha = int(o.integer(QStringLiteral("LINHA")));
+        if (passo >= Liquidada && !estado->dotacoesVistas) {
+            estado->dotacoesVistas = true;
+            if (const auto semDotacao = linhaSemDotacao(e))
+                e.para(*semDotacao + QStringLiteral("Classificação não encontrada na tabela de Dotações"));
+        }
+        if (passo == Liquidada && ctx.mostraDado && o.integer(QStringLiteral("LADO")) == 1)
+            ctx.mostraDado(QStringList{o.text(QStringLiteral("ORGAO")), o.text(QStringLiteral("UNIDADE")),
+                                       o.text(QStringLiteral("ELEMENTO")), o.text(QStringLiteral("ESPECIFICA"))}
+                               .join(u'-'));
+        // Once per budget line (per pair) in the first three steps, per row in the others.
+        if (o.isNull(QStringLiteral("UG")) && (passo >= Paga || o.integer(QStringLiteral("LADO")) == 1)) {
+            const QString unidade = o.text(QStringLiteral("ORGAO")) + QStringLiteral(" - ") + o.text(QStringLiteral("UNIDADE"));
+            e.achado({OcorrenciaErro, QStringLiteral("U.O."), QStringLiteral("U.G."), QString(),
+                      QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), unidade, unidade,
+                      linha});
+        }
+        return true;
+    };
+    // A refused insert or merge would lose the row's amounts: it is an error.
+    RecusasSim recusas;
+    recusas.tabela = QStringLiteral("308-BA ");
+    recusas.relacao = QStringLiteral("Bal Despesa");
+    recusas.primaria = TratamentoRecusaSim::Achado;
+    recusas.ocorrencia1 = QStringLiteral("BA_CONTA_CONTABIL");
+    recusas.ocorrencia2 = QStringLiteral("BA_ELEMENTO");
+    d.recusas = recusas;
+    d.aposOrigem = atualizaSaldos;
+    return d;
+}

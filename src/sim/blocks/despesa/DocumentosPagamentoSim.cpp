@@ -1,0 +1,219 @@
+#include "DocumentosPagamentoSim.h"
+
+#include "platform/Database.h"
+#include "sim/core/ContaBancariaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+
+namespace {
+
+// The row counter stays at its start while staging: the LINHA of the findings.
+constexpr int LinhaStaging = 100;
+
+QString anoMesDe(const QVariant &data)
+{
+    return data.toDate().toString(QStringLiteral("yyyyMM"));
+}
+
+// The budget payments of the month with their commitment (per governo of the
+// governo's units), joined with what the kind reads, in key order.
+QString fontePagamentos(const PerfilSim &perfil, const QString &colunas, const QString &juncoes,
+                        const QString &condicao)
+{
+    return QStringLiteral("SELECT P.PAGCOD, P.PAGDOC, P.PAGSUBEMPENHO, P.PAGVALOR, P.PAGFOLHACOMP, "
+                          "E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE")
+        + colunas + QStringLiteral(" FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD")
+        + JuncaoGovernoEmpenhoSim(perfil) + juncoes
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES") + condicao + QStringLiteral(" ORDER BY P.PAGCOD");
+}
+
+// The frame settings both kinds share: the source, the commitment columns, the
+// sub-commitment and the note after the header and, in the older window, the
+// unit test per row.
+DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const PerfilSim &perfil, const QString &sql,
+                          platform::Params parametros)
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
+    if (!perfil.porGoverno)
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+    d.origem = [sql, parametros](const SimContexto &ctx) -> ConsultaSim {
+        platform::Params p = parametros;
+        p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+        return {sql, p};
+    };
+    d.elementos = cabecalho(prefixo, codigo);
+    acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo));
+    acrescenta(d.elementos, {texto(prefixo + QStringLiteral("_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
+                             texto(prefixo + QStringLiteral("_NOTA"), QStringLiteral("PAGDOC"))});
+    return d;
+}
+
+void fecha(DescricaoRegistroSim &d, const QString &prefixo, const PerfilSim &perfil)
+{
+    d.elementos.push_back(elemento::competencia(prefixo + QStringLiteral("_COMPETENCIA")));
+    d.elementos.push_back(elemento::gravado(elemento::numero(prefixo + QStringLiteral("_CODIGO_PAGAMENTO"),
+                                                             QStringLiteral("PAGCOD"))));
+    if (perfil.porGoverno)
+        d.elementos.push_back(elemento::governo());
+}
+
+ContaBancariaSim contaDe(const RegistroSim &r)
+{
+    return ContaBancariaSimDe(r.valorCampo(QStringLiteral("AGEBANCO")), r.valorCampo(QStringLiteral("AGENUMERO")),
+                              r.valorCampo(QStringLiteral("AGEDV")), r.valorCampo(QStringLiteral("CONNUMERO")),
+                              r.valorCampo(QStringLiteral("CONDV")));
+}
+
+ElementoSim colunaConta(const QString &coluna, QString ContaBancariaSim::*parte)
+{
+    return elemento::texto(coluna, [parte](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        return contaDe(r).*parte;
+    });
+}
+
+bool documentoTipo1(const RegistroSim &r)
+{
+    return r.campo(QStringLiteral("MBATIPDOCUMENTO")) == QLatin1String("1");
+}
+
+} // namespace
+
+QString ReferenciaFolhaSim(const SimContexto &ctx, const QVariant &competenciaFolha)
+{
+    const QString competencia = ctx.anoCompetencia() + ctx.mesCompetencia();
+    const QDate folha = competenciaFolha.toDate();
+    if (competenciaFolha.isNull() || !folha.isValid())
+        return competencia;
+    if (folha.month() != ctx.mesCompetencia().toInt())
+        return folha.toString(QStringLiteral("yyyyMM"));
+    return competencia;
+}
+
+DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    // The payment's first bank movement by key; only one that left a
+    // restricted account (type 2) gives a row, in the older window only one of
+    // a positive amount.
+    const QString sql = fontePagamentos(
+        perfil,
+        QStringLiteral(", M.MBANUMDOCUMENTO, M.MBADIGITO, M.MBATIPDOCUMENTO, M.MBADATALANCA, M.MBAVALOR, "
+                       "C.CONNUMERO, C.CONDV, A.AGEBANCO, A.AGENUMERO, A.AGEDV"),
+        QStringLiteral(" JOIN MOV_BANCO M ON M.MBACOD = (SELECT FIRST 1 X.MBACOD FROM MOV_BANCO X "
+                       "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
+                       "WHERE X.MBAPAGAMENTO = P.PAGCOD ORDER BY X.MBACOD) "
+                       "JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD"),
+        QStringLiteral(" AND C.CONTIPO = 2") + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
+    DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {});
+    acrescenta(
+        d.elementos,
+        {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
+         colunaConta(QStringLiteral("CP_AGENCIA"), &ContaBancariaSim::agencia),
+         colunaConta(QStringLiteral("CP_CONTA"), &ContaBancariaSim::conta),
+         // The document number and its digit: seven characters for a cheque
+         // (type 1), ten for any other document.
+         gravado(texto(QStringLiteral("CP_CHEQUE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                     const QString numero = CompletaComZeros(
+                         QStringLiteral("0000000"), r.campo(QStringLiteral("MBANUMDOCUMENTO")) + r.campo(QStringLiteral("MBADIGITO")));
+                     return documentoTipo1(r) ? numero : CompletaComZeros(QStringLiteral("0000000000"), numero);
+                 }))),
+         linha(FormaLinhaSim::Texto,
+               [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.text(QStringLiteral("CP_CHEQUE")).trimmed();
+               }),
+         bruto(QStringLiteral("CP_DATA_REFERENCIA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QVariant folha = r.valorCampo(QStringLiteral("PAGFOLHACOMP"));
+                   return folha.isNull() ? x.contexto().anoCompetencia() + x.contexto().mesCompetencia() : anoMesDe(folha);
+               })),
+         data(QStringLiteral("CP_DATA_CHEQUE"), QStringLiteral("MBADATALANCA")),
+         valor(QStringLiteral("CP_VALOR_NOTA"), QStringLiteral("MBAVALOR")),
+         bruto(QStringLiteral("CP_TIPO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return documentoTipo1(r) ? QStringLiteral("1") : QStringLiteral("2");
+               }))});
+    fecha(d, QStringLiteral("CP"), perfil);
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString nota = TextoColunaSim(c, QStringLiteral("CP_NOTA"));
+        const QString caixa = QStringLiteral("Doc. Caixa - ") + nota;
+        const QString empenho = QStringLiteral("Empenho - ") + TextoColunaSim(c, QStringLiteral("CP_EMPENHO"));
+        const QString tabela = QStringLiteral("605-Cheques");
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Notas de Pagamento"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela Pagamentos"), caixa, empenho,
+                             LinhaStaging};
+        case RecusaSim::ChavePrimaria:
+            return AchadoSim{OcorrenciaAviso, tabela, QStringLiteral("Cheques"), QString(),
+                             QStringLiteral("Registro já Existe no Banco"), nota, nota, LinhaStaging};
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Notas de Pagamento"), QString(), textoBanco, caixa,
+                         empenho, LinhaStaging};
+    };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    // A payroll payment: one with a payroll competence and a payroll type
+    // other than XX (an empty type is none).
+    const QString sql = fontePagamentos(perfil, QStringLiteral(", P.PAGFOLHATIPO, P.PAGFOLHAEMI"), QString(),
+                                        QStringLiteral(" AND P.PAGFOLHATIPO <> :TIPO AND P.PAGFOLHACOMP IS NOT NULL"));
+    DescricaoRegistroSim d =
+        base(QStringLiteral("613"), QStringLiteral("PF"), perfil, sql, {{QStringLiteral("TIPO"), QStringLiteral("XX")}});
+    acrescenta(d.elementos,
+               {numero(QStringLiteral("PF_DATA_COMPET_FOLHA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                           return anoMesDe(r.valorCampo(QStringLiteral("PAGFOLHACOMP"))).toInt();
+                       })),
+                texto(QStringLiteral("PF_TIPO_FOLHA"), QStringLiteral("PAGFOLHATIPO")),
+                data(QStringLiteral("PF_DATA_FOLHA"), QStringLiteral("PAGFOLHAEMI")),
+                bruto(QStringLiteral("PF_DATA_REFERNECIA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                          return ReferenciaFolhaSim(x.contexto(), r.valorCampo(QStringLiteral("PAGFOLHACOMP")));
+                      })),
+                valor(QStringLiteral("PF_VALOR_FOLHA"), QStringLiteral("PAGVALOR"))});
+    fecha(d, QStringLiteral("PF"), perfil);
+    // The sum of the rows the file holds.
+    d.colunasSomatorio = {QStringLiteral("PF_VALOR_FOLHA")};
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString nota = TextoColunaSim(c, QStringLiteral("PF_NOTA"));
+        const QString empenho = TextoColunaSim(c, QStringLiteral("PF_EMPENHO"));
+        const QString tabela = QStringLiteral("613-Pagamento de Folhas");
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, empenho,
+                             LinhaStaging};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;   // staged already
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), textoBanco, nota, empenho,
+                         LinhaStaging};
+    };
+    return d;
+}
+
+void CP605Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoChequesCP605(PerfilSim::de(ctx)), ctx, db);
+}
+
+void PF613Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoFolhasPF613(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RegistraEscritoresDocumentosPagamento(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("CP605"), CP605Click);
+    registro.registra(QStringLiteral("PF613"), PF613Click);
+}

@@ -1,0 +1,343 @@
+#include "NotasPagamentoSim.h"
+
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+
+#include <QDate>
+
+namespace {
+
+// The two passes of the source: payments of the exercise's commitments, then
+// payments of remains to pay.
+enum Passo { Orcamento = 1, Restos = 2 };
+
+const QString Tabela604 = QStringLiteral("604-Notas de Pagamento");
+const QString Tabela604Diarias = QStringLiteral("604-Notas de Pagamentos");
+const QString Tabela604Restos = QStringLiteral("604-Pag Restos a Pagar");
+const QString NotasPagamento = QStringLiteral("Notas de Pagamento");
+
+int passo(const platform::Query &o)
+{
+    return int(o.integer(QStringLiteral("PASSO")));
+}
+
+int passo(const RegistroSim &r)
+{
+    return passo(*r.origem());
+}
+
+// The payment's place in its pass (1, 2, ...).
+int ordem(const platform::Query &o)
+{
+    return int(o.integer(QStringLiteral("SEQ")));
+}
+
+// Both passes under one set of names, each numbered in key order. The budget
+// pass brings the sums of its checks: the bank movements of the payment, what
+// was retained at payment and at liquidation, and the commitment's balance up
+// to the month; per governo each pass keeps the governo's units (remains to pay
+// by their current unit).
+QString fontePagamentos(const PerfilSim &perfil)
+{
+    return QStringLiteral(
+               "SELECT 1 AS PASSO, ROW_NUMBER() OVER (ORDER BY P.PAGCOD) AS SEQ, P.PAGCOD AS CHAVE, "
+               "E.EMPORGAO AS ORGAO, E.EMPUNIDADE AS UNIDADE, E.EMPORGAO AS ORGAOATUAL, "
+               "E.EMPUNIDADE AS UNIDADEATUAL, E.EMPDATA AS DATAEMPENHO, E.EMPNUMERO AS EMPNUMERO, "
+               "P.PAGSUBEMPENHO AS SUBEMPENHO, P.PAGDOC AS DOCUMENTO, P.PAGDATA AS DATAPAGAMENTO, "
+               "P.PAGVALOR AS VALOR, "
+               "E.EMPVALOR - COALESCE((SELECT SUM(X.PAGVALOR) FROM PAGAMENTO X WHERE X.PAGEMPENHO = E.EMPCOD), 0) "
+               "AS APAGAR, "
+               "COALESCE((SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD), 0) AS BANCO, "
+               "COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOPAGAMENTO = P.PAGCOD), 0) "
+               "+ COALESCE((SELECT SUM(M.MOEVALOR) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD), 0) "
+               "AS RETIDO, "
+               "COALESCE((SELECT SUM(M.MOEVALOR) FROM MOVIMENTO_EXTRA M WHERE M.MOELIQUIDACAO = P.PAGLIQUIDACAO), 0) "
+               "AS RETIDOLIQUIDACAO, "
+               "E.EMPVALOR - COALESCE((SELECT SUM(A.EMAVALOR) FROM EMPENHOANULACAO A WHERE A.EMAEMPENHO = E.EMPCOD "
+               "AND EXTRACT(MONTH FROM A.EMADATA) <= :MESANULACAO), 0) "
+               "- COALESCE((SELECT SUM(X.PAGVALOR) FROM PAGAMENTO X WHERE X.PAGEMPENHO = E.EMPCOD "
+               "AND EXTRACT(MONTH FROM X.PAGDATA) <= :MESPAGO), 0) "
+               "+ COALESCE((SELECT SUM(S.PAEVALOR) FROM PAGAMENTOESTORNO S JOIN PAGAMENTO X ON S.PAEPAGAMENTO = "
+               "X.PAGCOD WHERE X.PAGEMPENHO = E.EMPCOD AND EXTRACT(MONTH FROM S.PAEDATA) <= :MESESTORNO), 0) "
+               "AS SALDO, "
+               "CAST(NULL AS VARCHAR(10)) AS NATUREZA, CAST(NULL AS VARCHAR(20)) AS EVENTOPCASP, "
+               "CAST(NULL AS VARCHAR(20)) AS PCASP, CAST(NULL AS INTEGER) AS DIARIA "
+               "FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD")
+        + JuncaoGovernoEmpenhoSim(perfil)
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES "
+                         "UNION ALL "
+                         "SELECT 2, ROW_NUMBER() OVER (ORDER BY R.RPGCOD), R.RPGCOD, E.RPEORGAO, E.RPEUNIDADE, "
+                         "E.RPEORGAOATUAL, E.RPEUNIDADEATUAL, E.RPEDATA, E.RPENUMERO, R.RPGSUBEMPENHO, R.RPGDOC, "
+                         "R.RPGDATA, R.RPGVALOR, "
+                         "E.RPEVALOR - COALESCE((SELECT SUM(X.RPGVALOR) FROM RPPAGAMENTO X "
+                         "WHERE X.RPGRPEMPENHO = E.RPECOD), 0), "
+                         "CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), "
+                         "CAST(NULL AS NUMERIC(18,4)), E.RPENATUREZA, N.NATEVENTOPCASP, E.RPEPCASP, R.RPGDIARIA "
+                         "FROM RPPAGAMENTO R JOIN RPEMPENHO E ON R.RPGRPEMPENHO = E.RPECOD "
+                         "JOIN NATUREZADESPESA N ON N.NATCOD = E.RPENATUREZA "
+                         "WHERE EXTRACT(MONTH FROM R.RPGDATA) = :MESRESTOS")
+        + (perfil.porGoverno ? QStringLiteral(" AND ") + RestosDoGovernoSim(QStringLiteral("E")) : QString())
+        + QStringLiteral(" ORDER BY 1, 2");
+}
+
+// The first treasurer (signatory of type 2, first by key) of a managing unit
+// linked to a budget unit. The older window takes one in office at the payment
+// date of any such unit for a budget payment, and one of any term for a
+// remains-to-pay payment; per governo one in office at the date of a managing
+// unit of the payment's (current) unit in the governo.
+QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
+{
+    const QString base = QStringLiteral(
+        "SELECT FIRST 1 P.PESCPF, P.PESNOME FROM UNIDADEGESTORAASSINATURA A "
+        "JOIN UND_ORC_UND_GES G ON A.UGAUNIDADEGESTORA = G.UOGUNIDADEGESTORA "
+        "JOIN PESSOA P ON A.UGAPESSOA = P.PESCOD");
+    const QString emExercicio = QStringLiteral(
+        " AND ((CAST(:DATA AS DATE) BETWEEN A.UGAINICIO AND A.UGAFINAL) "
+        "OR (CAST(:DATAINICIO AS DATE) >= A.UGAINICIO AND A.UGAFINAL IS NULL))");
+    const QString ordem = QStringLiteral(" ORDER BY A.UGACOD");
+    const QVariant data = r.valorCampo(QStringLiteral("DATAPAGAMENTO"));
+    if (perfil.porGoverno) {
+        return e.procura(base
+                             + QStringLiteral(" JOIN UNIDADEORCAMENTARIA U ON G.UOGORGAO || G.UOGUNIDADE = "
+                                              "U.UNDCODORGAO || U.UNDCODIGO AND U.UNDSIMINDIVIDUAL = :GOVERNO "
+                                              "WHERE A.UGATIPO = 2 AND G.UOGORGAO || G.UOGUNIDADE = :UNIDADE")
+                             + emExercicio + ordem,
+                         {{QStringLiteral("GOVERNO"), e.contexto().GovernoAtual},
+                          {QStringLiteral("UNIDADE"),
+                           r.campo(QStringLiteral("ORGAOATUAL")) + r.campo(QStringLiteral("UNIDADEATUAL"))},
+                          {QStringLiteral("DATA"), data},
+                          {QStringLiteral("DATAINICIO"), data}});
+    }
+    if (passo(r) == Restos)
+        return e.procura(base + QStringLiteral(" WHERE A.UGATIPO = 2") + ordem, {});
+    return e.procura(base + QStringLiteral(" WHERE A.UGATIPO = 2") + emExercicio + ordem,
+                     {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
+}
+
+bool vazio(const QString &texto)
+{
+    return texto.trimmed().isEmpty();
+}
+
+// The budget payment's checks: its bank movements against the payment net of
+// what was retained at payment (only when nothing was retained at
+// liquidation), and its commitment's balance; LINHA is the payments handled
+// before it.
+void verificaOrcamento(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const platform::Query &o = *r.origem();
+    const int linha = ordem(o) - 1;
+    const QString documento = r.campo(QStringLiteral("DOCUMENTO"));
+    if (o.money(QStringLiteral("RETIDOLIQUIDACAO")).formatBr() == QLatin1String("0,00")) {
+        const Currency liquido = o.money(QStringLiteral("VALOR")) - o.money(QStringLiteral("RETIDO"));
+        const Currency banco = o.money(QStringLiteral("BANCO"));
+        if (liquido.formatBr() != banco.formatBr())
+            e.achado({OcorrenciaErro, Tabela604, QStringLiteral("lançamento finaceiro"), QString(),
+                      QStringLiteral("Valor do lançamento finaceiro (") + banco.formatBr()
+                          + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
+                      liquido.formatBr(), documento, linha});
+    }
+    if (o.money(QStringLiteral("SALDO")) < Currency())
+        e.achado({OcorrenciaErro, QStringLiteral("604-Pagamento"), QStringLiteral("Saldo"), QStringLiteral("Saldo"),
+                  QStringLiteral("Valor pago maior do que valor empenhado"), documento, r.campo(QStringLiteral("EMPNUMERO")),
+                  linha});
+}
+
+// The remains-to-pay payment's checks: the accounting-plan account (from
+// 2019) and, for the per-diem element 14, the per diem paid and its record.
+void verificaRestos(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
+{
+    const int linha = ordem(*r.origem());
+    const QString natureza = r.campo(QStringLiteral("NATUREZA"));
+    const QString evento = r.campo(QStringLiteral("EVENTOPCASP"));
+    const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
+    if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(natureza, vazio(evento) ? QVariant() : QVariant(evento))
+        && vazio(r.campo(QStringLiteral("PCASP"))))
+        e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("PCASP"),
+                  QStringLiteral("Conta PCASP"), MensagemFaltaPcaspSim, numero, numero, linha});
+    if (natureza.mid(4, 2) != QLatin1String("14"))
+        return;
+    const QString nota = r.text(QStringLiteral("NP_NOTA"));
+    const QString empenho = QStringLiteral("Empenho: ") + r.text(QStringLiteral("NP_EMPENHO"));
+    if (r.valorCampo(QStringLiteral("DIARIA")).isNull()) {
+        e.achado({OcorrenciaErro, Tabela604Diarias, QStringLiteral("Diárias"), QString(),
+                  QStringLiteral("Pagamento de Restos a Pagar Sem Diária Vinculada"), nota, empenho, linha});
+    } else if (!e.existe(QStringLiteral("SIM_DA805"),
+                         {{QStringLiteral("DA_DATA_EMPENHO"), r.integer(QStringLiteral("NP_DATA_EMPENHO"))},
+                          {QStringLiteral("DA_EMPENHO"), r.text(QStringLiteral("NP_EMPENHO"))},
+                          {QStringLiteral("DA_SUBEMPENHO"), r.text(QStringLiteral("NP_SUBEMPENHO"))},
+                          {QStringLiteral("DA_NOTA_PAGAMENTO"), nota}})) {
+        e.achado({OcorrenciaErro, Tabela604Diarias, QStringLiteral("Diárias"), QString(),
+                  QStringLiteral("Pagamento de Restos a Pagar Sem Dados Referente à Diária"), nota, empenho, linha});
+    }
+}
+
+// The checks of the payment's pass, the treasurer, then (older window) the
+// unit test: every check runs also for a payment whose row is not staged.
+bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (passo(r) == Orcamento) {
+        verificaOrcamento(e, r);
+    } else {
+        if (ordem(*r.origem()) == 1)
+            e.contexto().status(QStringLiteral("Pagamento de Restos a Pagar"));
+        verificaRestos(e, perfil, r);
+    }
+
+    const QVariantList t = tesoureiro(e, perfil, r);
+    if (t.isEmpty()) {
+        const bool atual = perfil.porGoverno && passo(r) == Restos;
+        const QString mensagem = QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ")
+            + r.campo(atual ? QStringLiteral("ORGAOATUAL") : QStringLiteral("ORGAO"))
+            + r.campo(atual ? QStringLiteral("UNIDADEATUAL") : QStringLiteral("UNIDADE"));
+        if (!perfil.porGoverno)
+            e.para(mensagem);
+        MostraAviso(mensagem);
+    } else {
+        r.define(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), t[0].isNull() ? QString() : t[0].toString());
+        r.define(QStringLiteral("NP_RESPON_PAGAMENTO"), t[1].isNull() ? QString() : t[1].toString().left(40));
+    }
+
+    if (perfil.porGoverno)
+        return true;
+    const QVariantList &u = e.procura(
+        QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO || UNDCODIGO = :U"),
+        {{QStringLiteral("U"), r.campo(QStringLiteral("ORGAO")) + r.campo(QStringLiteral("UNIDADE"))}});
+    return u.isEmpty() || u[0].isNull() || u[0].toInt() != 2;
+}
+
+std::optional<AchadoSim> recusaPagamento(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+{
+    const int n = ordem(o);
+    const auto col = [&](const char *nome) { return TextoColunaSim(c, QString::fromLatin1(nome)); };
+    const QString nota = col("NP_NOTA");
+    if (passo(o) == Restos) {
+        const QString documento = o.text(QStringLiteral("DOCUMENTO"));
+        const QString relacao = QStringLiteral("RP-Enpenho");
+        if (textoBanco.contains(QStringLiteral("PRIMARY or UNIQUE KEY")))
+            return AchadoSim{OcorrenciaErro, Tabela604Restos, relacao, QString(),
+                             QStringLiteral("Registro já existe no banco"), documento, documento, n};
+        if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
+            return AchadoSim{OcorrenciaErro, Tabela604Restos, relacao, QString(),
+                             QStringLiteral("Registro não localizado na Tabela Empenhado a Pagar"),
+                             col("NP_DATA_EMPENHO"), col("NP_DATA_EMPENHO"), n};
+        return AchadoSim{OcorrenciaErro, Tabela604Restos, QStringLiteral("Pag Restos a Pagar"), QString(), textoBanco,
+                         QString(), documento, n};
+    }
+    switch (ClassificaRecusaSim(textoBanco)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{OcorrenciaErro, Tabela604, QStringLiteral("Empenhos"), QString(),
+                         QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, col("NP_EMPENHO"), n};
+    case RecusaSim::ChavePrimaria:
+        return AchadoSim{OcorrenciaErro, Tabela604, NotasPagamento, QString(),
+                         QStringLiteral("Registro já Existe no Banco"), nota, nota, n};
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{OcorrenciaErro, Tabela604, NotasPagamento, QString(), textoBanco, nota, nota, n};
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("604"), perfil);
+    const QString fonte = fontePagamentos(perfil);
+    d.origem = [fonte](const SimContexto &ctx) -> ConsultaSim {
+        const int mes = ctx.mesCompetencia().toInt();
+        return {fonte,
+                {{QStringLiteral("MES"), mes},
+                 {QStringLiteral("MESANULACAO"), mes},
+                 {QStringLiteral("MESPAGO"), mes},
+                 {QStringLiteral("MESESTORNO"), mes},
+                 {QStringLiteral("MESRESTOS"), mes}}};
+    };
+    const bool porGoverno = perfil.porGoverno;
+    std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
+    acrescenta(
+        e,
+        {// A remains-to-pay payment carries the exercise of its commitment.
+         bruto(QStringLiteral("NP_EXERCICIO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   if (passo(r) == Orcamento)
+                       return x.contexto().anoCompetencia() + QStringLiteral("00");
+                   return r.valorCampo(QStringLiteral("DATAEMPENHO")).toDate().toString(QStringLiteral("yyyy"))
+                       + QStringLiteral("00");
+               })),
+         texto(QStringLiteral("NP_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
+         texto(QStringLiteral("NP_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
+         numero(QStringLiteral("NP_DATA_EMPENHO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                    if (passo(r) == Orcamento)
+                        if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                            return *staged;
+                    return DataInteiraSim(r.valorCampo(QStringLiteral("DATAEMPENHO")));
+                })),
+         texto(QStringLiteral("NP_EMPENHO"), QStringLiteral("EMPNUMERO")),
+         // The older window sends every remains-to-pay payment as sub-commitment 001.
+         texto(QStringLiteral("NP_SUBEMPENHO"),
+               regra([porGoverno](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   if (passo(r) == Restos && !porGoverno)
+                       return QStringLiteral("001");
+                   return r.campo(QStringLiteral("SUBEMPENHO"));
+               })),
+         texto(QStringLiteral("NP_NOTA"), QStringLiteral("DOCUMENTO")),
+         anoMes(QStringLiteral("NP_DATA_REFERENCIA")),
+         texto(QStringLiteral("NP_NUM_DOC_CAIXA"), QStringLiteral("DOCUMENTO")),
+         data(QStringLiteral("NP_DATA_NOTA"), QStringLiteral("DATAPAGAMENTO")),
+         valor(QStringLiteral("NP_VALOR_NOTA"), QStringLiteral("VALOR")),
+         valor(QStringLiteral("NP_EMENHADO_APAGAR"), QStringLiteral("APAGAR")),
+         // The treasurer's, filled by the row's checks.
+         fixo(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), QString()),
+         fixo(QStringLiteral("NP_RESPON_PAGAMENTO"), QString()),
+         competencia(QStringLiteral("NP_COMPETENCIA")),
+         gravado(texto(QStringLiteral("TPENVIO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                     return passo(r) == Restos ? QVariant(QStringLiteral("M")) : QVariant();
+                 }))),
+         gravado(texto(QStringLiteral("NP_ORIGEM"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                     return passo(r) == Restos ? QStringLiteral("R") : QStringLiteral("O");
+                 }))),
+         gravado(numero(QStringLiteral("NP_CODIGO_PAGAMENTO"), QStringLiteral("CHAVE")))});
+    if (porGoverno)
+        e.push_back(governo());
+    // TPENVIO stays null for a budget payment.
+    for (ElementoSim &x : e)
+        if (x.coluna == QLatin1String("TPENVIO"))
+            x.tipo = TipoElementoSim::Original;
+    d.elementos = std::move(e);
+    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaPagamento(perfil, x, r); };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                           const QString &textoBanco, int) { return recusaPagamento(o, c, textoBanco); };
+    // SOMATORIO: the exercise's own payments; the remains to pay (rows of an
+    // earlier exercise) go to a totals row of their own.
+    const QString exercicio = QString::number(perfil.exercicio) + QStringLiteral("00");
+    d.valor = [exercicio](const RegistroSim &r) {
+        return r.text(QStringLiteral("NP_EXERCICIO")) == exercicio ? r.money(QStringLiteral("NP_VALOR_NOTA"))
+                                                                    : Currency();
+    };
+    d.totais.push_back({QStringLiteral("D"), QStringLiteral("121R.P."), [exercicio](const RegistroSim &r) {
+                            return r.text(QStringLiteral("NP_EXERCICIO")) < exercicio
+                                ? r.money(QStringLiteral("NP_VALOR_NOTA"))
+                                : Currency();
+                        },
+                        false});
+    d.comparacao = [](ExecucaoRegistroSim &x) {
+        return ComparacaoDocumentoSim(
+            x, {QStringLiteral("SUM(PAGVALOR)"), QStringLiteral("FROM PAGAMENTO JOIN EMPENHO ON PAGEMPENHO = EMPCOD"),
+                QStringLiteral("PAGDATA"), QStringLiteral("SIM_NP604"), QStringLiteral("NP_VALOR_NOTA"),
+                QStringLiteral("NP_COMPETENCIA"), QStringLiteral("NP_EXERCICIO")});
+    };
+    return d;
+}
+
+void NP604Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoNotasPagamentoNP604(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("NP604"), NP604Click);
+}

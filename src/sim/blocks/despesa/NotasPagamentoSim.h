@@ -1,0 +1,15 @@
+#pragma once
+// Payment notes (kind 604, NP<YYYY><MM>.DCD) of both SIM windows: the month's
+// payments of the exercise's commitments and of remains to pay, each checked
+// against its bank movements, its commitment's balance, the accounting-plan
+// account and its per diem, with the treasurer in office; one file with the
+// accounting side's totals and a remains-to-pay totals row.
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
+class RegistroEscritoresSim;
+
+DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil);
+void NP604Click(SimContexto &ctx, platform::Database &db);
+
+// NP604.
+void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro);

@@ -1,0 +1,19 @@
+#pragma once
+// The checks of the liquidations and of what hangs on them, for the
+// competence and governo: 604 NP, 612 LQ, 602 NF, 603 IF and 605 CP.
+#include "sim/validation/VerificacaoSim.h"
+
+// The payment note of a row in SIM_NP604 (any competence and governo) by the
+// organ, unit, commitment and sub-commitment columns of a kind with that
+// prefix, the note column named and, when asked, the commitment date:
+// look-up "NP604".
+ConsultaVerificacaoSim ConsultaPagamentoSim(const QString &prefixo, const QString &nota, bool comData);
+// The liquidation of a row in SIM_LQ612 by organ, unit, commitment date and
+// number and, when named, the liquidation date column: look-up "LQ612".
+ConsultaVerificacaoSim ConsultaLiquidacaoSim(const QString &prefixo, const QString &dataLiquidacao = {});
+
+SecaoVerificacaoSim SecaoNotasPagamentoSim();        // 604 NP
+SecaoVerificacaoSim SecaoLiquidacoesSim();           // 612 LQ, once per commitment row of its number
+SecaoVerificacaoSim SecaoNotasFiscaisSim();          // 602 NF, once per commitment row of its number
+SecaoVerificacaoSim SecaoItensNotasFiscaisSim();     // 603 IF
+SecaoVerificacaoSim SecaoChequesSim();               // 605 CP

@@ -1,0 +1,540 @@
+// The ledger balances of the per-governo balance block: BB 306, BA 308, BE 307.
+#include "sim/blocks/balancetes/BalancetesSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "../EscritorSimFixtureTest.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedPrompt;
+
+namespace {
+
+// Findings with their CAMPO.
+struct AchadoCampo {
+    QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
+    int linha;
+    bool operator==(const AchadoCampo &) const = default;
+};
+std::ostream &operator<<(std::ostream &os, const AchadoCampo &a)
+{
+    return os << '{' << a.tabela.toStdString() << ',' << a.campo.toStdString() << ',' << a.erro.toStdString() << ','
+              << a.ocorrencia1.toStdString() << ',' << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
+}
+
+class Balancetes : public EscritorSimTeste {
+protected:
+    Balancetes()
+    {
+        // Columns of tables whose writers land apart: added here only when missing.
+        colunaSeFaltar("SIM_BR301", "BR_GRUPO_FONTE", "VARCHAR(2)");
+        colunaSeFaltar("SIM_BR301", "BR_ESPECIFICA_FONTE", "VARCHAR(10)");
+        colunaSeFaltar("SIM_BR301", "BR_ANULACAO_MES", "NUMERIC(15,2)");
+        colunaSeFaltar("SIM_NP604", "NP_NOTA", "VARCHAR(20)");
+        ctx.CnpjEntidadeSim = QStringLiteral("12345678000199");
+    }
+
+    void colunaSeFaltar(const char *tabela, const char *coluna, const char *tipo)
+    {
+        const int tem = t.db()
+                            .scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+                                                   "WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"),
+                                    {{QStringLiteral("T"), QString::fromLatin1(tabela)},
+                                     {QStringLiteral("C"), QString::fromLatin1(coluna)}})
+                            .toInt();
+        if (tem == 0) {
+            ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                                              .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna),
+                                                   QString::fromLatin1(tipo))));
+        }
+    }
+
+    // A budget unit of a governo under a managing unit.
+    void unidade(const char *orgao, const char *codigo, int governo, int gestora, const char *tipoAdm = nullptr)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, "
+                                   "UNDSIMINDIVIDUAL, UNDTIPOUNIDADEADM) VALUES (:O, :U, :OU, 'Unidade', :G, :T)"),
+                    {{QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("U"), QString::fromLatin1(codigo)},
+                     {QStringLiteral("OU"), QString::fromLatin1(orgao) + QString::fromLatin1(codigo)},
+                     {QStringLiteral("G"), governo},
+                     {QStringLiteral("T"), tipoAdm ? QVariant(QString::fromLatin1(tipoAdm)) : QVariant()}});
+        t.db().exec(QStringLiteral("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) "
+                                   "VALUES (:G, :O, :U)"),
+                    {{QStringLiteral("G"), gestora},
+                     {QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("U"), QString::fromLatin1(codigo)}});
+    }
+
+    std::vector<AchadoCampo> achados()
+    {
+        std::vector<AchadoCampo> r;
+        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA, OCORRENCIA2"));
+        q.exec();
+        while (q.next())
+            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"),
+                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
+        return r;
+    }
+
+    void limpa()
+    {
+        for (const char *tabela : {"SIM_BB306", "SIM_BA308", "SIM_BE307", "SIM_ARQUIVOS", "SIM_ERROS"})
+            exec((QByteArray("DELETE FROM ") + tabela).constData());
+    }
+};
+
+// --- BB 306 ------------------------------------------------------------------
+
+class Bancos : public Balancetes {
+protected:
+    Bancos()
+    {
+        unidade("01", "01", 1, 1);
+        unidade("02", "01", 1, 99);
+        exec("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (10, 'Centro', 1234, '5', 1)");
+        exec("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, CODIGOTCMCE) VALUES ('1.1.1.1', 'Bancos', '111110')");
+    }
+
+    void conta(int cod, int tipo, const char *saldo, int natureza, const char *orgao, const char *numero,
+               const char *dv, const char *abertura, const char *pcasp = "1.1.1.1")
+    {
+        t.db().exec(QStringLiteral("INSERT INTO CONTA (CONCOD, CONTIPO, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONBANCO, "
+                                   "CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONFONTERECURSO, "
+                                   "CONDATAABERTURA, CONPCASP) VALUES (:C, :T, CAST(:S AS NUMERIC(18,2)), :N, 1, 10, "
+                                   ":O, '01', :NUM, :DV, '1500000000', CAST(:A AS DATE), :P)"),
+                    {{QStringLiteral("C"), cod},
+                     {QStringLiteral("T"), tipo},
+                     {QStringLiteral("S"), QString::fromLatin1(saldo)},
+                     {QStringLiteral("N"), natureza},
+                     {QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("NUM"), QString::fromLatin1(numero)},
+                     {QStringLiteral("DV"), QString::fromLatin1(dv)},
+                     {QStringLiteral("A"), QString::fromLatin1(abertura)},
+                     {QStringLiteral("P"), pcasp ? QVariant(QString::fromLatin1(pcasp)) : QVariant()}});
+    }
+
+    // A bank movement debiting (debito) or crediting an account.
+    void movimento(int cod, const char *valor, const char *data, int conta, bool debito)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, "
+                                   "MBACONTACREDITO) VALUES (:C, CAST(:V AS NUMERIC(18,2)), CAST(:D AS DATE), :DEB, :CRED)"),
+                    {{QStringLiteral("C"), cod},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)},
+                     {QStringLiteral("D"), QString::fromLatin1(data)},
+                     {QStringLiteral("DEB"), debito ? QVariant(conta) : QVariant()},
+                     {QStringLiteral("CRED"), debito ? QVariant() : QVariant(conta)}});
+    }
+};
+
+QByteArray linhaBB(const char *resto, const char *inicio = "\"306\",\"027\",202300,")
+{
+    return QByteArray(inicio) + resto + "\r\n";
+}
+
+} // namespace
+
+TEST_F(Bancos, TheWorkedExampleFromJanuaryToMarch)
+{
+    conta(1, 2, "1000", 1, "01", "12345", "6", "2023-01-01");
+    movimento(1, "200", "2023-01-10", 1, true);
+    movimento(2, "50", "2023-01-20", 1, false);
+    movimento(3, "2000", "2023-03-05", 1, false);
+    ctx.Competencia = QStringLiteral("012023");
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202301.BAL"),
+              linhaBB("1,\"111110000000000\",\"0001\",\"012345\",\"0000123456\",202301,\"D\",1000.00,200.00,50.00,"
+                      "\"D\",1150.00"));
+    EXPECT_EQ(registrosArquivo(),
+              (std::vector<RegistroArquivoTeste>{{"306", "BB202301.BAL", QStringLiteral("BALANCETES DCASP BANCÁRIO"),
+                                                  "B", "4", "1", "", "1"}}));
+    EXPECT_EQ(valoresSql("SELECT BB_GRUPO_FONTE || BB_ESPECIFICA_FONTE || BB_COMP_FONTE || TPENVIO || GOVERNO "
+                         "|| BB_COMPETENCIA FROM SIM_BB306"),
+              QStringList{QStringLiteral("15000000000000M1012023")});
+    EXPECT_EQ(ctx.PassoSim, 1);
+
+    ctx.Competencia = QStringLiteral("022023");
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202302.BAL"),
+              linhaBB("1,\"111110000000000\",\"0001\",\"012345\",\"0000123456\",202302,\"D\",1150.00,0.00,0.00,"
+                      "\"D\",1150.00"));
+    ctx.Competencia = QStringLiteral("032023");
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202303.BAL"),
+              linhaBB("1,\"111110000000000\",\"0001\",\"012345\",\"0000123456\",202303,\"D\",1150.00,0.00,2000.00,"
+                      "\"C\",-850.00"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(Bancos, MovimentoAccountsMergeALedgerlessAccountIsLoggedAndTheUnit99RuleHolds)
+{
+    // Two "Movimento" accounts of managing unit 1 (the second without a ledger
+    // account, merging), one opened after May, one of managing unit 99, a
+    // "Vinculada" account without a ledger account.
+    conta(2, 1, "100", 1, "01", "22", "2", "2023-01-01");
+    conta(3, 1, "-400", 2, "01", "33", "3", "2023-02-01", nullptr);
+    conta(4, 2, "10", 1, "01", "44", "4", "2023-06-01");
+    conta(5, 2, "10", 1, "02", "55", "1", "2023-01-01");
+    conta(6, 2, "0", 2, "01", "66", "0", "2023-01-01", nullptr);
+    movimento(10, "50", "2023-04-10", 2, true);
+    movimento(11, "30", "2023-05-10", 2, false);
+    movimento(12, "7", "2022-05-03", 2, true);   // May of another year counts as the month
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202305.BAL"),
+              linhaBB("1,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202305,\"C\",-250.00,7.00,30.00,"
+                      "\"C\",-273.00")
+                  + linhaBB("1,\"000000000000000\",\"0001\",\"012345\",\"0000000660\",202305,\"C\",0.00,0.00,0.00,"
+                            "\"D\",0.00"));
+    const QString semPcasp = QStringLiteral("Conta Bancária sem indicação da conta PCASP");
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{
+                             {"Erro", "306-BB ", "Bal Bancos", QStringLiteral("Conta Bacária"), semPcasp, "", "33", 2},
+                             {"Erro", "306-BB ", "Bal Bancos", QStringLiteral("Conta Bacária"), semPcasp, "", "66", 4}}));
+
+    // A câmara reports managing unit 99 alone.
+    limpa();
+    ctx.TipoEntidadeSim = 2;
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202305.BAL"),
+              linhaBB("99,\"111110000000000\",\"0001\",\"012345\",\"0000000551\",202305,\"D\",10.00,0.00,0.00,"
+                      "\"D\",10.00"));
+
+    // A consortium's line: the CNPJ, the year, no managing unit.
+    limpa();
+    ctx.TipoEntidadeSim = 5;
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202305.BAL"),
+              linhaBB("\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202305,\"C\",-250.00,7.00,30.00,"
+                      "\"C\",-273.00",
+                      "\"306\",\"12345678000199\",2023,")
+                  + linhaBB("\"000000000000000\",\"0001\",\"012345\",\"0000000660\",202305,\"C\",0.00,0.00,0.00,"
+                            "\"D\",0.00",
+                            "\"306\",\"12345678000199\",2023,"));
+    EXPECT_EQ(registrosArquivo().size(), 1u);
+}
+
+TEST_F(Bancos, AnAccountWithoutAManagingUnitIsLoggedAndAGovernoWithoutAccountsWritesNothing)
+{
+    exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDSIMINDIVIDUAL) "
+         "VALUES ('03', '01', '0301', 1)");
+    conta(7, 2, "5", 1, "03", "77", "7", "2023-01-01");
+    bb306Click(ctx, t.db());
+    EXPECT_FALSE(existe(QStringLiteral("BB202305.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 1);
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{
+                             {"Erro", "306-BB ", "Bal Bancos", QStringLiteral("Conta Bacária"),
+                              QStringLiteral("Unidade Orçamentária vinculada à conta não está inserida em nenhuma UG "),
+                              "03-01", "77", 1}}));
+}
+
+// --- BA 308 ------------------------------------------------------------------
+
+namespace {
+
+class Despesa : public Balancetes {
+protected:
+    Despesa()
+    {
+        unidade("01", "01", 1, 1);
+        exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+             "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+             "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA, GOVERNO) VALUES ('01', '01', '04', '122', '0001', '2', "
+             "'001', '0001', '33903900', '1', '500000000', 5000, '012023', 1)");
+    }
+
+    void dotacao(const char *complemento)
+    {
+        exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+             "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+             "VALUES (1, '01', '01', '04', '122', '0001', '2', '001', '0001', '33903900')");
+        t.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFFONTECOMPLEMENTO) "
+                                   "VALUES (1, 1, '1500000000', :C)"),
+                    {{QStringLiteral("C"), complemento ? QVariant(QString::fromLatin1(complemento)) : QVariant()}});
+    }
+
+    void empenho(const char *numero, const char *competencia, const char *valor)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_COMPETENCIA, NE_VALOR_EMPENHO, NE_ELEMENTO, "
+                                   "NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
+                                   "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_GRUPO_FONTE, "
+                                   "NE_ESPECIFICA_FONTE, NE_COMP_FONTE, GOVERNO) VALUES (:N, :C, CAST(:V AS NUMERIC(15,2)), "
+                                   "'33903900', '01', '01', '04', '122', '0001', '2', '001', '1', '500000000', '0000', 1)"),
+                    {{QStringLiteral("N"), QString::fromLatin1(numero)},
+                     {QStringLiteral("C"), QString::fromLatin1(competencia)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)}});
+    }
+
+    void liquidacao(const char *numero, const char *competencia, const char *valor, int data)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_COMPETENCIA, LQ_VALOR_LIQUIDADO, "
+                                   "LQ_DATA_LIQUIDACAO, GOVERNO) VALUES (:N, :C, CAST(:V AS NUMERIC(18,2)), :D, 1)"),
+                    {{QStringLiteral("N"), QString::fromLatin1(numero)},
+                     {QStringLiteral("C"), QString::fromLatin1(competencia)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)},
+                     {QStringLiteral("D"), data}});
+    }
+
+    QByteArray linhaBA(const char *conta, const char *complemento, const char *anoMes, const char *resto,
+                       const char *inicio = "\"308\",\"027\",202300,1,\"")
+    {
+        QByteArray l = QByteArray(inicio) + conta + "\",";
+        if (QByteArray(inicio).endsWith("1,\""))
+            l += "\"01\",\"01\",";
+        return l + "\"04\",\"122\",\"0001\",\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\",\"" + complemento
+            + "\"," + anoMes + "," + resto + ",0\r\n";
+    }
+};
+
+} // namespace
+
+TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
+{
+    dotacao(nullptr);
+    empenho("1", "012023", "1000");
+    ctx.Competencia = QStringLiteral("012023");
+    ba308Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BA202301.BAL"),
+              linhaBA("522110100000000", "0000", "202301", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1000.00,5000.00,\"C\",4000.00")
+                  + linhaBA("622130100000000", "0000", "202301", "\"C\",0.00,0.00,1000.00,\"C\",1000.00")
+                  + linhaBA("622130300000000", "0000", "202301", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linhaBA("622130400000000", "0000", "202301", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(registrosArquivo(),
+              (std::vector<RegistroArquivoTeste>{{"308", "BA202301.BAL", "BALANCETES DCASP DESPESA", "B", "2", "5", "",
+                                                  "1"}}));
+    EXPECT_EQ(valoresSql("SELECT BA_CONTA_CONTABIL || TPENVIO || BA_SUB_ELEMENTO || BA_DATA_REFERENCIA || GOVERNO "
+                         "FROM SIM_BA308 ORDER BY 1"),
+              (QStringList{QStringLiteral("522110100000000O00002023011"),
+                           QStringLiteral("622110000000000O00002023011"),
+                           QStringLiteral("622130100000000E00002023011"),
+                           QStringLiteral("622130300000000P00002023011"),
+                           QStringLiteral("622130400000000P00002023011")}));
+
+    // February: an annulment of 1500 and a liquidation of 400 of January's
+    // commitment; the budget adds nothing new; 622130100000000 turns to "D".
+    t.db().exec(QStringLiteral("INSERT INTO SIM_AE606 (AE_EMPENHO, AE_COMPETENCIA, AE_VALOR_NOTA_ANULADO, GOVERNO) "
+                               "VALUES ('1', '022023', 1500, 1)"));
+    liquidacao("1", "022023", "400", 20230210);
+    ctx.Competencia = QStringLiteral("022023");
+    ba308Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BA202302.BAL"),
+              linhaBA("522110100000000", "0000", "202302", "\"D\",5000.00,0.00,0.00,\"D\",5000.00")
+                  + linhaBA("622110000000000", "0000", "202302", "\"C\",4000.00,-1500.00,0.00,\"C\",5500.00")
+                  + linhaBA("622130100000000", "0000", "202302", "\"C\",1000.00,400.00,-1500.00,\"D\",900.00")
+                  + linhaBA("622130200000000", "0000", "202302", "\"C\",0.00,0.00,400.00,\"C\",400.00")
+                  + linhaBA("622130300000000", "0000", "202302", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linhaBA("622130400000000", "0000", "202302", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(Despesa, DecemberAddsBothYearEndPairsOnTheAppropriationsComplement)
+{
+    dotacao("1001");
+    empenho("2", "122023", "300");
+    liquidacao("2", "122023", "200", 20231205);
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_VALOR_NOTA, GOVERNO) "
+         "VALUES ('2', '1', '122023', 50, 1)");
+    ctx.Competencia = QStringLiteral("122023");
+    ba308Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BA202312.BAL"),
+              linhaBA("522110100000000", "0000", "202312", "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linhaBA("622110000000000", "0000", "202312", "\"C\",0.00,300.00,0.00,\"D\",300.00")
+                  + linhaBA("622130100000000", "0000", "202312", "\"C\",0.00,200.00,300.00,\"C\",100.00")
+                  + linhaBA("622130200000000", "0000", "202312", "\"C\",0.00,0.00,200.00,\"C\",200.00")
+                  + linhaBA("622130300000000", "1001", "202312", "\"C\",0.00,50.00,0.00,\"D\",50.00")
+                  + linhaBA("622130400000000", "1001", "202312", "\"C\",0.00,250.00,50.00,\"D\",200.00")
+                  + linhaBA("622130700000000", "1001", "202312", "\"C\",0.00,0.00,250.00,\"C\",250.00"));
+}
+
+TEST_F(Despesa, AConsortiumLineHas22Fields)
+{
+    dotacao(nullptr);
+    ctx.Competencia = QStringLiteral("012023");
+    ctx.TipoEntidadeSim = 5;
+    ba308Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BA202301.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, linhaBA("522110100000000", "0000", "202301", "\"D\",0.00,5000.00,0.00,\"D\",5000.00",
+                                "\"308\",\"12345678000199\",2023,\""));
+    EXPECT_EQ(primeira.count(',') + 1, 22);
+}
+
+TEST_F(Despesa, AClassificationMissingFromTheAppropriationsStopsTheRun)
+{
+    ScriptedPrompt prompt;
+    ctx.Competencia = QStringLiteral("012023");
+    EXPECT_THROW(ba308Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "01-01-04-122-0001-2-001-33903900-Classificação não encontrada na tabela de Dotações")});
+    EXPECT_FALSE(existe(QStringLiteral("BA202301.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+    // What was staged before the stop stays.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BA308 WHERE TPENVIO = 'O'"), 2);
+}
+
+TEST_F(Despesa, ABudgetLineWithoutAManagingUnitIsLoggedAndAnotherGovernosUnitIsNotRead)
+{
+    dotacao(nullptr);
+    exec("DELETE FROM UND_ORC_UND_GES");
+    unidade("05", "01", 2, 5);
+    ctx.Competencia = QStringLiteral("012023");
+    ba308Click(ctx, t.db());
+    const QString unidadeSemUg = QStringLiteral("01 - 01");
+    const AchadoCampo semUg{"Erro", "U.O.", "U.G.", "",
+                            QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), unidadeSemUg,
+                            unidadeSemUg, 1};
+    // Once in the budgeted step, once per row in the paid step.
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{semUg, semUg, semUg}));
+    EXPECT_EQ(valoresSql("SELECT DISTINCT COALESCE(BA_UNIDADE_GESTORA, 'sem UG') FROM SIM_BA308"),
+              QStringList{"sem UG"});
+}
+
+// --- BE 307 ------------------------------------------------------------------
+
+namespace {
+
+class Receita : public Balancetes {
+protected:
+    void previsao(const char *orgao, const char *unidade, const char *rubrica, const char *valor)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, "
+                                   "RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_PREVISAO, "
+                                   "RE_COMPETENCIA) VALUES (:O, :U, :R, '000', '1', '500000000', "
+                                   "CAST(:V AS NUMERIC(18,4)), '002023')"),
+                    {{QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("U"), QString::fromLatin1(unidade)},
+                     {QStringLiteral("R"), QString::fromLatin1(rubrica)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)}});
+    }
+
+    void documento(const char *tabela, const char *orgao, const char *unidade, const char *rubrica,
+                   const char *competencia, const char *valor, const char *talao)
+    {
+        const bool receita = QByteArray(tabela) == "SIM_TR401";
+        const QString p = receita ? QStringLiteral("TR") : QStringLiteral("AT");
+        t.db().exec(QStringLiteral("INSERT INTO %1 (%2_CODIGO_ORGAO, %2_CODIGO_UNIDADE, %2_CODIGO_RUBRICA, "
+                                   "%2_CD_RUBRICA_COM, %2_GRUPO_FONTE, %2_ESPECIFICA_FONTE, %2_COMPETENCIA, %3, %4) "
+                                   "VALUES (:O, :U, :R, '000', '1', '500000000', :C, CAST(:V AS NUMERIC(15,2)), :T)")
+                        .arg(QString::fromLatin1(tabela), p,
+                             receita ? QStringLiteral("TR_VALOR") : QStringLiteral("AT_VALOR_ANULADO"),
+                             receita ? QStringLiteral("TR_NUMERO_TALAO") : QStringLiteral("AT_NUMERO_TALAO_ANULADO")),
+                    {{QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("U"), QString::fromLatin1(unidade)},
+                     {QStringLiteral("R"), QString::fromLatin1(rubrica)},
+                     {QStringLiteral("C"), QString::fromLatin1(competencia)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)},
+                     {QStringLiteral("T"), QString::fromLatin1(talao)}});
+    }
+
+    static QByteArray linhaBE(const char *ug, const char *conta, const char *rubrica, const char *complemento,
+                              const char *resto, const char *inicio = "\"307\",\"027\",202300,")
+    {
+        QByteArray l(inicio);
+        if (ug)
+            l += QByteArray(ug) + ',';
+        return l + '"' + conta + "\",\"" + rubrica + "\",\"1\",\"500000000\",\"" + complemento + "\",202305," + resto
+            + "\r\n";
+    }
+};
+
+const char *const rubricaA = "111250010000000";
+const char *const rubricaB = "951000000000000";
+
+} // namespace
+
+TEST_F(Receita, ForecastExecutionMergesAndTheLevellingOfTheGovernosRows)
+{
+    // Governo type 3: the lines coded "AA" are not read.
+    ctx.TipoGovernoSim = 3;
+    unidade("01", "01", 1, 1);
+    unidade("01", "02", 1, 1);
+    unidade("02", "01", 2, 2);
+    unidade("01", "03", 1, 1, "02");
+    previsao("01", "01", "111250010000", "5000");
+    previsao("01", "01", "951000000000", "-800");
+    previsao("01", "02", "111250010000", "1000");
+    previsao("01", "03", "111250010000", "777");
+    previsao("02", "01", "111250010000", "-5000");
+    previsao("AA", "AA", "172000000000", "1000");
+    // 1200.00 realized before May, 300.00 in May.
+    documento("SIM_TR401", "01", "01", "111250010000", "032023", "1500", "1");
+    documento("SIM_AT402", "01", "01", "111250010000", "042023", "300", "2");
+    documento("SIM_TR401", "01", "01", "111250010000", "052023", "300", "3");
+    // The second unit's month from the revenue balance.
+    exec("INSERT INTO SIM_BR301 (BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, BR_GRUPO_FONTE, "
+         "BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_ANULACAO_MES, BR_COMPETENCIA) "
+         "VALUES ('01', '02', '111250010000', '1', '500000000', 100, 0, '052023')");
+    exec("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PRENATUREZARECEITA, PREFONTERECURSO, PREFONTECOMPLEMENTO) "
+         "VALUES (1, '111250010000000', '1500000000', '1001')");
+    // Another governo's row of the competence.
+    exec("INSERT INTO SIM_BE307 (BE_UNIDADE_GESTORA, BE_CONTA_CONTABIL, BE_CODIGO_RUBRICA, BE_GRUPO_FONTE, "
+         "BE_ESPECIFICA_FONTE, BE_DEBITOS, BE_CREDITO, BE_COMPETENCIA, GOVERNO) "
+         "VALUES ('2', '521110000000000', '111250010000000', '1', '500000000', 10, 0, '052023', 2)");
+
+    be2018Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BE202305.BAL"),
+              linhaBE("1", "521110000000000", rubricaA, "1001", "\"D\",0.00,6000.00,0.00,\"D\",6000.00")
+                  // Levelled: the credits exceeded the debits by 800.00.
+                  + linhaBE("1", "521110000000000", rubricaB, "0000", "\"C\",0.00,800.00,800.00,\"C\",800.00")
+                  + linhaBE("1", "621100000000000", rubricaA, "1001", "\"D\",1200.00,400.00,6000.00,\"D\",-2600.00")
+                  + linhaBE("1", "621200000000000", rubricaA, "1001", "\"C\",1200.00,0.00,400.00,\"C\",1600.00")
+                  + linhaBE("1", "621300000000000", rubricaB, "0000", "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linhaBE("1", "621100000000000", rubricaB, "0000", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(registrosArquivo(),
+              (std::vector<RegistroArquivoTeste>{{"307", "BE202305.BAL", "BALANCETES DCASP DESPESA", "B", "2", "6", "",
+                                                  "1"}}));
+    EXPECT_EQ(valoresSql("SELECT TPENVIO || BE_CONTA_CONTABIL FROM SIM_BE307 WHERE GOVERNO = 1 ORDER BY 1"),
+              (QStringList{"O521110000000000", "O521110000000000", "R621100000000000", "R621100000000000",
+                           "R621200000000000", "R621300000000000"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BE307 WHERE GOVERNO = 2 AND BE_DEBITOS = 10"), 1);
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(Receita, UnallocatedLinesForGovernoType1WithTheMissingUnitErrorAndTheConsortiumLine)
+{
+    previsao("AA", "AA", "172000000000", "1000");
+    previsao("AA", "AA", "199000000000", "50");
+    exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE) "
+         "VALUES (1, '172000000000000', '01', '01')");
+    exec("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '01', '01')");
+    documento("SIM_TR401", "AA", "AA", "172000000000", "052023", "200", "1");
+    be2018Click(ctx, t.db());
+    const char *const c = "172000000000000";
+    const char *const d = "199000000000000";
+    EXPECT_EQ(arquivo("BE202305.BAL"),
+              linhaBE("1", "521110000000000", c, "0000", "\"D\",0.00,1000.00,0.00,\"D\",1000.00")
+                  + linhaBE("", "521110000000000", d, "0000", "\"D\",0.00,50.00,0.00,\"D\",50.00")
+                  + linhaBE("1", "621100000000000", c, "0000", "\"D\",0.00,200.00,1000.00,\"D\",-800.00")
+                  + linhaBE("1", "621200000000000", c, "0000", "\"C\",0.00,0.00,200.00,\"C\",200.00")
+                  + linhaBE("", "621100000000000", d, "0000", "\"D\",0.00,0.00,50.00,\"D\",-50.00")
+                  + linhaBE("", "621200000000000", d, "0000", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Erro", "307-Bal PCASP", "Receita", "UG",
+                                                    QStringLiteral("Problemas com a Classificação da Receita e UG"),
+                                                    "199000000000", "199000000000", 2}}));
+
+    limpa();
+    ctx.TipoEntidadeSim = 5;
+    be2018Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BE202305.BAL").split('\n').first() + '\n',
+              linhaBE(nullptr, "521110000000000", c, "0000", "\"D\",0.00,1000.00,0.00,\"D\",1000.00",
+                      "\"307\",\"12345678000199\",2023,"));
+
+    // Another governo type reads no line coded "AA".
+    limpa();
+    QFile::remove(saida(QStringLiteral("BE202305.BAL")));
+    ctx.TipoEntidadeSim = 1;
+    ctx.TipoGovernoSim = 2;
+    be2018Click(ctx, t.db());
+    EXPECT_FALSE(existe(QStringLiteral("BE202305.BAL")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BE307"), 0);
+}
+
+TEST(EscritoresBalancetes, TheRunFindsTheThreeLedgerWriters)
+{
+    for (const char *botao : {"bb306", "ba308", "be2018"})
+        EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(botao)), nullptr) << botao;
+}
