@@ -103,26 +103,28 @@ TEST_F(ContratosTeste, ContractedParties)
     EXPECT_EQ(ctx.ItensVerificadosSim, 12);
     const QString ct = QStringLiteral("Erro|513-Contratado|Contratado|");
     EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513",
-                             {ComValoresSim(parte, {{"CT_TIPO_DOC_CONTRATADO", "2"}, {"CT_DOC_CONTRATADO", "123"}}),
-                              ComValoresSim(parte, {{"CT_DATA_CONTRATO", 0}, {"CT_TIPO_DOC_CONTRATADO", "3"},
+                             {ComValoresSim(parte, {{"CT_TIPO_DOC_CONTRATADO", "2"}, {"CT_DOC_CONTRATADO", "123"}})}),
+              (QStringList{
+                  ct + "CPF do Contratado|Campo com tamanho diferente do especificado pelo manual do SIM|123|C001|1",
+                  ct + "CPF do Contratado|CPF Inválido|123|C001|1"}));
+    EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513",
+                             {ComValoresSim(parte, {{"CT_DATA_CONTRATO", 0}, {"CT_TIPO_DOC_CONTRATADO", "3"},
                                                     {"CT_CONTRATADO", "Co\""}, {"CT_ENDERECO", "R\""}, {"CT_CEP", "6"},
                                                     {"CT_MUNICIPIO", "Fo"}, {"CT_UF", "XX"}})}),
               (QStringList{
-                  ct + "CPF do Contratado|Campo com tamanho diferente do especificado pelo manual do SIM|123|C001|1",
-                  ct + "CPF do Contratado|CPF Inválido|123|C001|1",
-                  "Erro|513-Contratado|Contratos||Contrato Original Não localizado na tabela de Contratos|C001|C001|2",
-                  "Erro|513-Contratado|Contratos|Tipo Doc Credor|Campo fora da faixa de abrnagência|3|C001|2",
+                  "Erro|513-Contratado|Contratos||Contrato Original Não localizado na tabela de Contratos|C001|C001|1",
+                  "Erro|513-Contratado|Contratos|Tipo Doc Credor|Campo fora da faixa de abrnagência|3|C001|1",
                   "Erro|513-Contratados|Contratados|Contratado|Aspas dentro de campo caractere|Co\"| "
-                  "11222333000181-Co\"|2",
+                  "11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Nome do Contratado|Campo com tamanho menor do que o especificado "
-                  "pelo manual do SIM|Co\"| 11222333000181-Co\"|2",
-                  "Erro|513-Contratados|Contratados|Endereço|Aspas dentro de campo caractere|R\"| 11222333000181-Co\"|2",
+                  "pelo manual do SIM|Co\"| 11222333000181-Co\"|1",
+                  "Erro|513-Contratados|Contratados|Endereço|Aspas dentro de campo caractere|R\"| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Endereço|Campo com tamanho menor do que o especificado pelo manual "
-                  "do SIM|R\"| 11222333000181-Co\"|2",
+                  "do SIM|R\"| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|CEP|Campo com tamanho diferente do especificado pelo manual do "
-                  "SIM|C001| 11222333000181-Co\"|2",
+                  "SIM|C001| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Cidade|Campo com tamanho diferente do especificado pelo manual do "
-                  "SIM|C001| 11222333000181-Co\"|2",
-                  "Erro|513-Contratados|Contratados|UF|Campo fora da faixa de abrangência|C001| 11222333000181-Co\"|2",
+                  "SIM|C001| 11222333000181-Co\"|1",
+                  "Erro|513-Contratados|Contratados|UF|Campo fora da faixa de abrangência|C001| 11222333000181-Co\"|1",
               }));
 }
