@@ -24,7 +24,8 @@ protected:
     }
     QStringList contratos(const platform::Params &mudancas)
     {
-        return verificaLinhas(SecaoContratosSim(), "SIM_CO511", {contrato(mudancas)});
+        // Without their order: after the deletions the database may return them in another.
+        return testing_support::OrdenadosSim(verificaLinhas(SecaoContratosSim(), "SIM_CO511", {contrato(mudancas)}));
     }
 };
 
@@ -51,7 +52,7 @@ TEST_F(ContratosTeste, TheWorksBlock)
     EXPECT_EQ(contratos(ComValoresSim(doAno, {{"CO_TIPO_OBRA", "X"}, {"CO_DATA_FIM_OBRA", 2024123},
                                               {"CO_NUMERO_OBRA", "001"}, {"CO_MODALIDADE", "AA"},
                                               {"CO_NUM_ORIGINAL", "C000"}, {"CO_CPF_GESTRO_ORIG", "52998224725"}})),
-              (QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|001|C000|1",
+              testing_support::OrdenadosSim(QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|001|C000|1",
                            Co + "Tipo Obras|Campo diferente do definido pelo manual do SIM|X|C000|1",
                            Co + "Data da Obra|" + Definido + "|2024123|C001|1",
                            Co + "Nº da Obra|" + Definido + "|001|C000|1"}));
@@ -70,7 +71,7 @@ TEST_F(ContratosTeste, ManagersValueAndTheOriginalOfAnAdditive)
     const platform::Params aditivo = {{"CO_MODALIDADE", "AA"}, {"CO_NUM_ORIGINAL", "C000"},
                                       {"CO_DATA_CONTRATO_ORIGINAL", 20240102}, {"CO_VALOR_TOTAL", "0"}};
     EXPECT_EQ(contratos(aditivo),
-              (QStringList{Co + "CPF Gestor Contrato Original|" + Definido + "||C000|1",
+              testing_support::OrdenadosSim(QStringList{Co + "CPF Gestor Contrato Original|" + Definido + "||C000|1",
                            Co + "CPF Gestor Contrato Original|CPF Inválido||C000|1",
                            "Erro|511-Contratos|Contrato|Aditivo|Contrato Original não localizado na tabela de "
                            "Contratos|C001|C000|1"}));
