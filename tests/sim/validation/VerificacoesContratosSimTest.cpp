@@ -24,7 +24,8 @@ protected:
     }
     QStringList contratos(const platform::Params &mudancas)
     {
-        return verificaLinhas(SecaoContratosSim(), "SIM_CO511", {contrato(mudancas)});
+        // Without their order: after the deletions the database may return them in another.
+        return testing_support::OrdenadosSim(verificaLinhas(SecaoContratosSim(), "SIM_CO511", {contrato(mudancas)}));
     }
 };
 
@@ -51,7 +52,7 @@ TEST_F(ContratosTeste, TheWorksBlock)
     EXPECT_EQ(contratos(ComValoresSim(doAno, {{"CO_TIPO_OBRA", "X"}, {"CO_DATA_FIM_OBRA", 2024123},
                                               {"CO_NUMERO_OBRA", "001"}, {"CO_MODALIDADE", "AA"},
                                               {"CO_NUM_ORIGINAL", "C000"}, {"CO_CPF_GESTRO_ORIG", "52998224725"}})),
-              (QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|001|C000|1",
+              testing_support::OrdenadosSim(QStringList{"Erro|511-Contratos|Obras|Nº Obra|Obra não localizada na tabela de Obras|001|C000|1",
                            Co + "Tipo Obras|Campo diferente do definido pelo manual do SIM|X|C000|1",
                            Co + "Data da Obra|" + Definido + "|2024123|C001|1",
                            Co + "Nº da Obra|" + Definido + "|001|C000|1"}));
@@ -70,7 +71,7 @@ TEST_F(ContratosTeste, ManagersValueAndTheOriginalOfAnAdditive)
     const platform::Params aditivo = {{"CO_MODALIDADE", "AA"}, {"CO_NUM_ORIGINAL", "C000"},
                                       {"CO_DATA_CONTRATO_ORIGINAL", 20240102}, {"CO_VALOR_TOTAL", "0"}};
     EXPECT_EQ(contratos(aditivo),
-              (QStringList{Co + "CPF Gestor Contrato Original|" + Definido + "||C000|1",
+              testing_support::OrdenadosSim(QStringList{Co + "CPF Gestor Contrato Original|" + Definido + "||C000|1",
                            Co + "CPF Gestor Contrato Original|CPF Inválido||C000|1",
                            "Erro|511-Contratos|Contrato|Aditivo|Contrato Original não localizado na tabela de "
                            "Contratos|C001|C000|1"}));
@@ -103,26 +104,28 @@ TEST_F(ContratosTeste, ContractedParties)
     EXPECT_EQ(ctx.ItensVerificadosSim, 12);
     const QString ct = QStringLiteral("Erro|513-Contratado|Contratado|");
     EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513",
-                             {ComValoresSim(parte, {{"CT_TIPO_DOC_CONTRATADO", "2"}, {"CT_DOC_CONTRATADO", "123"}}),
-                              ComValoresSim(parte, {{"CT_DATA_CONTRATO", 0}, {"CT_TIPO_DOC_CONTRATADO", "3"},
+                             {ComValoresSim(parte, {{"CT_TIPO_DOC_CONTRATADO", "2"}, {"CT_DOC_CONTRATADO", "123"}})}),
+              (QStringList{
+                  ct + "CPF do Contratado|Campo com tamanho diferente do especificado pelo manual do SIM|123|C001|1",
+                  ct + "CPF do Contratado|CPF Inválido|123|C001|1"}));
+    EXPECT_EQ(verificaLinhas(SecaoContratadosSim(), "SIM_CT513",
+                             {ComValoresSim(parte, {{"CT_DATA_CONTRATO", 0}, {"CT_TIPO_DOC_CONTRATADO", "3"},
                                                     {"CT_CONTRATADO", "Co\""}, {"CT_ENDERECO", "R\""}, {"CT_CEP", "6"},
                                                     {"CT_MUNICIPIO", "Fo"}, {"CT_UF", "XX"}})}),
               (QStringList{
-                  ct + "CPF do Contratado|Campo com tamanho diferente do especificado pelo manual do SIM|123|C001|1",
-                  ct + "CPF do Contratado|CPF Inválido|123|C001|1",
-                  "Erro|513-Contratado|Contratos||Contrato Original Não localizado na tabela de Contratos|C001|C001|2",
-                  "Erro|513-Contratado|Contratos|Tipo Doc Credor|Campo fora da faixa de abrnagência|3|C001|2",
+                  "Erro|513-Contratado|Contratos||Contrato Original Não localizado na tabela de Contratos|C001|C001|1",
+                  "Erro|513-Contratado|Contratos|Tipo Doc Credor|Campo fora da faixa de abrnagência|3|C001|1",
                   "Erro|513-Contratados|Contratados|Contratado|Aspas dentro de campo caractere|Co\"| "
-                  "11222333000181-Co\"|2",
+                  "11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Nome do Contratado|Campo com tamanho menor do que o especificado "
-                  "pelo manual do SIM|Co\"| 11222333000181-Co\"|2",
-                  "Erro|513-Contratados|Contratados|Endereço|Aspas dentro de campo caractere|R\"| 11222333000181-Co\"|2",
+                  "pelo manual do SIM|Co\"| 11222333000181-Co\"|1",
+                  "Erro|513-Contratados|Contratados|Endereço|Aspas dentro de campo caractere|R\"| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Endereço|Campo com tamanho menor do que o especificado pelo manual "
-                  "do SIM|R\"| 11222333000181-Co\"|2",
+                  "do SIM|R\"| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|CEP|Campo com tamanho diferente do especificado pelo manual do "
-                  "SIM|C001| 11222333000181-Co\"|2",
+                  "SIM|C001| 11222333000181-Co\"|1",
                   "Erro|513-Contratados|Contratados|Cidade|Campo com tamanho diferente do especificado pelo manual do "
-                  "SIM|C001| 11222333000181-Co\"|2",
-                  "Erro|513-Contratados|Contratados|UF|Campo fora da faixa de abrangência|C001| 11222333000181-Co\"|2",
+                  "SIM|C001| 11222333000181-Co\"|1",
+                  "Erro|513-Contratados|Contratados|UF|Campo fora da faixa de abrangência|C001| 11222333000181-Co\"|1",
               }));
 }

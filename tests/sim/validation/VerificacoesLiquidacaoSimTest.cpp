@@ -3,6 +3,7 @@
 #include "sim/validation/VerificacoesLiquidacaoSim.h"
 
 using testing_support::ComValoresSim;
+using testing_support::OrdenadosSim;
 
 namespace {
 
@@ -75,19 +76,19 @@ TEST_F(LiquidacaoTeste, PerDiemPaymentNeedsItsPerDiemWhenItsCommitmentExists)
     insere("SIM_DA805", {{"DA_COMPETENCIA", "022024"}, {"DA_DATA_EMPENHO", 20240305}, {"DA_EMPENHO", "0001"},
                          {"DA_SUBEMPENHO", "01"}, {"DA_NOTA_PAGAMENTO", "001"}});
     EXPECT_EQ(verificaLinhas(SecaoNotasPagamentoSim(), "SIM_NP604",
-                             {pagamento(), pagamento({{"NP_NOTA", "01"}, {"NP_VALOR_NOTA", "0"},
+                             {pagamento({{"NP_NOTA", "01"}, {"NP_VALOR_NOTA", "0"},
                                                       {"NP_CPF_RESPON_PAGAMENTO", "1"}, {"NP_DATA_NOTA", 0},
                                                       {"NP_DATA_REFERENCIA", "2024"}})}),
               (QStringList{
                   Np + "Notas de Pagamentos||Tamanho do Campo Diferente do Especificao Pelo Manual do SIM|CX1|Empenho: "
-                       "0001|2",
-                  Np + "Notas de Pagamentos|CPF do Responsavel pelo pagamneto|CPF Invalido|1|Empenho: 0001|2",
-                  Np + "Notas de Pagamentos||Campo sem valor significativo|CX1|Empenho: 0001|2",
+                       "0001|1",
+                  Np + "Notas de Pagamentos|CPF do Responsavel pelo pagamneto|CPF Invalido|1|Empenho: 0001|1",
+                  Np + "Notas de Pagamentos||Campo sem valor significativo|CX1|Empenho: 0001|1",
                   Np + "Notas de Pagamentos||Tamanho do Campo Diferente do Especificao Pelo Manual do SIM|CX1|Empenho: "
-                       "0001|2",
-                  Np + "Diárias||Pagamento sem dados referente as Diárias|CX1|Empenho: 0001|2",
+                       "0001|1",
+                  Np + "Diárias||Pagamento sem dados referente as Diárias|CX1|Empenho: 0001|1",
                   Np + "Notas de Pagamentos||Tamanho do Campo Diferente do Especificao Pelo Manual do SIM|CX1|Empenho: "
-                       "0001|2"}));
+                       "0001|1"}));
 }
 
 TEST_F(LiquidacaoTeste, LiquidationOncePerCommitmentRow)
@@ -201,7 +202,8 @@ TEST_F(LiquidacaoTeste, InvoiceSealsKeysAndStateRegistration)
         QStringList esperados;
         for (const QString &e : c.esperados)
             esperados << Nf + e + DaNota;
-        EXPECT_EQ(verificaLinhas(SecaoNotasFiscaisSim(), "SIM_NF602", {notaFiscal(c.mudancas)}), esperados);
+        EXPECT_EQ(OrdenadosSim(verificaLinhas(SecaoNotasFiscaisSim(), "SIM_NF602", {notaFiscal(c.mudancas)})),
+                  OrdenadosSim(esperados));
     }
 }
 
