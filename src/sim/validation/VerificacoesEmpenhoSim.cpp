@@ -56,6 +56,8 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
         .identificacao = u"{NE_EMPENHO}"_s,
         .tabelaSql = u"SIM_NE601"_s,
         .filtro = u"NE_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        // The file's order: a competence staged again reuses freed record slots.
+        .ordenacao = u"NE_EMPENHO"_s,
         .calculadas = {{e56, u"SUBSTRING(NE_ELEMENTO FROM 5 FOR 2)"_s},
                        {u"NE_E16"_s, u"SUBSTRING(NE_ELEMENTO FROM 1 FOR 6)"_s},
                        {documento, u"TRIM(NE_NUMERO_DOC_CREDOR)"_s},

@@ -37,15 +37,27 @@ class DocumentosTeste : public SecoesTeste {
 protected:
     DocumentosTeste() { testing_support::CompletaTabelasDocumentosSim(db()); }
 
-    // The section's findings after its rows were replaced by these.
+    // The section's findings after its rows were replaced by these. Rows
+    // inserted after a delete may come back in any order from the database, so
+    // a section that reads them in database order reads them here in the order
+    // given (a column of the test's own).
     QStringList verificaLinhas(const SecaoVerificacaoSim &s, const QString &tabela,
                                const std::vector<platform::Params> &linhas)
     {
         sql("DELETE FROM " + tabela);
         esvaziaAchados();
-        for (const platform::Params &l : linhas)
+        SecaoVerificacaoSim secao = s;
+        if (secao.ordenacao.isEmpty()) {
+            testing_support::CompletaColunasSim(db(), tabela, testing_support::colunas({{"ORDEM_TESTE", "INTEGER"}}));
+            secao.ordenacao = QStringLiteral("ORDEM_TESTE");
+        }
+        int ordem = 0;
+        for (platform::Params l : linhas) {
+            if (secao.ordenacao == QStringLiteral("ORDEM_TESTE"))
+                l.emplace_back(QStringLiteral("ORDEM_TESTE"), ++ordem);
             insere(tabela, l);
-        verifica(s);
+        }
+        verifica(secao);
         return achados();
     }
 };

@@ -43,7 +43,14 @@ protected:
                      .join(u'|');
         return r;
     }
-    void esvaziaAchados() { sql(QStringLiteral("DELETE FROM SIM_ERROS")); }
+    // The scan after the delete collects the deleted rows at once, so the next
+    // findings fill the table in the order they are written (left to the
+    // background collector, the order they are read back in varies).
+    void esvaziaAchados()
+    {
+        sql(QStringLiteral("DELETE FROM SIM_ERROS"));
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS"));
+    }
 
     testing_support::TempDatabase m_temp;
     SimContexto ctx;
