@@ -562,6 +562,8 @@ TEST_F(Elementos, LedgerOptionsPerRowKeysMergeAdjustmentsAndTheConsortiumHead)
     // A consortium's line: the CNPJ, the year alone, the listed columns left out.
     t.db().exec(QStringLiteral("DELETE FROM SIM_TE997"));
     t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+    // Collected now, so the rows staged again are read back in their order.
+    t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TE997"));
     ctx.TipoEntidadeSim = 5;
     ctx.CnpjEntidadeSim = QStringLiteral("12345678000199");
     d.destino = DestinoArquivoSim::Saida;
