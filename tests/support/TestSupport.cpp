@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <ibase.h>
@@ -171,6 +172,16 @@ QString TempRoot::write(const QString &relative, const QByteArray &bytes) const
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
     return path;
+}
+
+void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Params &params)
+{
+    db.exec(sql, params);
+    static const QRegularExpression apaga(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = apaga.match(sql);
+    if (m.hasMatch())
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m.captured(1));
 }
 
 QByteArray readAll(const QString &path)

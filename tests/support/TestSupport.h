@@ -91,6 +91,10 @@ private:
 };
 
 QByteArray readAll(const QString &path);
+// Runs a statement; a DELETE is followed by a scan of its table, which collects
+// the deleted rows at once, so rows written afterwards are read back in the
+// order written rather than in one that depends on the background collector.
+void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // A fixture file of tests/fixtures.
 QString fixturePath(const QString &relative);
 

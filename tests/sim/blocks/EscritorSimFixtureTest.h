@@ -50,7 +50,8 @@ protected:
         QDir().mkpath(ctx.PastaSaida);
     }
 
-    void exec(const char *sql) { t.db().exec(QString::fromUtf8(sql)); }
+    // A delete collects its rows at once: later rows read back in the order written.
+    void exec(const char *sql) { testing_support::ExecutaTeste(t.db(), QString::fromUtf8(sql)); }
     int conta(const char *sql) { return t.db().scalar(QString::fromUtf8(sql)).toInt(); }
     QString saida(const QString &nome) const { return ctx.PastaSaida + u'/' + nome; }
     bool existe(const QString &nome) const { return QFile::exists(saida(nome)); }

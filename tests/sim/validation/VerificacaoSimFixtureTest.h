@@ -27,7 +27,11 @@ protected:
     }
 
     platform::Database &db() { return m_temp.db(); }
-    void sql(const QString &comando, const platform::Params &params = {}) { db().exec(comando, params); }
+    // A delete collects its rows at once: later rows read back in the order written.
+    void sql(const QString &comando, const platform::Params &params = {})
+    {
+        testing_support::ExecutaTeste(db(), comando, params);
+    }
 
     // Every finding as "OCORRENCIA3|TABELA|RELACAO|CAMPO|ERRO|OCORRENCIA1|OCORRENCIA2|LINHA", in insertion order.
     QStringList achados()
@@ -43,14 +47,7 @@ protected:
                      .join(u'|');
         return r;
     }
-    // The scan after the delete collects the deleted rows at once, so the next
-    // findings fill the table in the order they are written (left to the
-    // background collector, the order they are read back in varies).
-    void esvaziaAchados()
-    {
-        sql(QStringLiteral("DELETE FROM SIM_ERROS"));
-        db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS"));
-    }
+    void esvaziaAchados() { sql(QStringLiteral("DELETE FROM SIM_ERROS")); }
 
     testing_support::TempDatabase m_temp;
     SimContexto ctx;

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -157,9 +158,7 @@ void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
         return v.isNull() ? QString() : v.toString();
     };
     const QString numero = texto(3);
-    const QString chave = texto(1) == QLatin1String("1")
-        ? numero
-        : AlinhaTexto(15, QStringLiteral("0"), texto(2) + texto(0), QStringLiteral("I"));
+    const QString chave = NumeroDocumentoContratoSim(texto(1), numero, texto(2), texto(0), false);
     if (!contratoSim(e, r, chave)) {
         r.define(QStringLiteral("NE_NUMERO_CONTRATO"), numero);
         contratoSim(e, r, numero);
