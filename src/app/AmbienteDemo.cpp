@@ -1,24 +1,42 @@
 #include "AmbienteDemo.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/UserAccess.h"
 #include "schema/Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-QString PreparaAmbienteDemo()
+QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche)
 {
     const QString pasta = platform::mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
     const QString banco = pasta + QStringLiteral("/VARNEO.FDB");
     QStringList feito;
     QDir().mkpath(pasta);
     if (!QFileInfo::exists(banco)) {
-        platform::Database db(QStringLiteral("demo"));
-        schema::createDatabase(db, banco, schema::Content::WithDemoData);
-        db.close();
+        // Built under a temporary name and renamed once complete, so a failed
+        // fill leaves no half-made demo database that the next start would keep.
+        const QString provisorio = banco + QStringLiteral(".novo");
+        QFile::remove(provisorio);
+        {
+            platform::Database db(QStringLiteral("demo"));
+            try {
+                schema::createDatabase(db, provisorio, schema::Content::WithDemoData);
+                if (preenche)
+                    preenche(db);
+            } catch (...) {
+                db.close();
+                QFile::remove(provisorio);
+                throw;
+            }
+            db.close();
+        }
+        if (!QFile::rename(provisorio, banco))
+            throw FileError(QStringLiteral("Não foi possível criar o banco de demonstração ") + banco);
         feito << QStringLiteral("banco de demonstração %1").arg(banco);
     }
     const QString arquivo = platform::settingsFilePath();

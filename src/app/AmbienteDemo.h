@@ -1,11 +1,20 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+namespace platform {
+class Database;
+}
 
 // The initial password of the administrator ADM written into the demo's
 // settings ([UserControl] SenhaInicialADM); a setting of the demo, not a
 // password built into the program.
 inline const QString SenhaInicialDemo = QStringLiteral("varneo");
 
-// Creates, when absent, the demo database and the settings file that points
-// at it, under the drive root. Returns a line saying what was created.
-QString PreparaAmbienteDemo();
+// Fills a new demo database after its scripts ran (the demo's month).
+using PreencheBancoDemo = std::function<void(platform::Database &)>;
+
+// Creates, when absent, the demo database (filled by preenche when given) and
+// the settings file that points at it, under the drive root. Returns a line
+// saying what was created.
+QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche = {});

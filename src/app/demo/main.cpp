@@ -1,5 +1,7 @@
-// Prepares the demo database and settings file for scripts/run.sh.
+// Prepares the demo database and settings file for scripts/run.sh: the demo
+// municipality with its year's budget submitted and a small generated month.
 #include "app/AmbienteDemo.h"
+#include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        std::printf("%s\n", qPrintable(PreparaAmbienteDemo()));
+        std::printf("%s\n", qPrintable(PreparaAmbienteDemo([](platform::Database &db) {
+            GeraMesSim(db, GeradorMesSim{});
+        })));
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -1,0 +1,640 @@
+#include "GeradorMesSim.h"
+
+#include "platform/Currency.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Prompt.h"
+#include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/core/SimRotinas.h"
+#include "sim/core/SimSiafic.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <map>
+#include <vector>
+
+namespace {
+
+// --- Insertion: one prepared statement per table ----------------------------------
+
+class Insercao {
+public:
+    Insercao(platform::Database &db, const QString &tabela, const QStringList &colunas)
+        : m_colunas(colunas), m_q(db.query(comando(tabela, colunas)))
+    {
+    }
+
+    void linha(const QVariantList &valores)
+    {
+        if (valores.size() != m_colunas.size())
+            throw VarneoError(QStringLiteral("Gerador: %1 valores para %2 colunas (%3)")
+                                  .arg(valores.size())
+                                  .arg(m_colunas.size())
+                                  .arg(m_colunas.join(u',')));
+        for (int i = 0; i < valores.size(); ++i)
+            m_q.bind(QStringLiteral("V%1").arg(i), valores[i]);
+        m_q.exec();
+    }
+
+private:
+    static QString comando(const QString &tabela, const QStringList &colunas)
+    {
+        QStringList marcas;
+        for (int i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral(":V%1").arg(i);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    }
+
+    QStringList m_colunas;
+    platform::Query m_q;
+};
+
+QVariant dinheiro(qint64 centavos) { return QVariant::fromValue(Currency::fromUnits(centavos * 100)); }
+const QVariant Nulo;
+
+QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QChar(u'0')); }
+
+// Check digits of the federal registration numbers.
+QString cpfDe(qint64 base)
+{
+    QString d = zeros(base % 1000000000, 9);
+    for (int k = 0; k < 2; ++k) {
+        int soma = 0;
+        const int n = d.size();
+        for (int i = 0; i < n; ++i)
+            soma += (d[i].digitValue()) * (n + 1 - i);
+        const int resto = soma % 11;
+        d += QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+    return d;
+}
+
+QString cnpjDe(qint64 base)
+{
+    QString d = zeros(base % 100000000, 8) + QStringLiteral("0001");
+    static const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static const int p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    for (int k = 0; k < 2; ++k) {
+        const int *p = k == 0 ? p1 : p2;
+        int soma = 0;
+        for (int i = 0; i < d.size(); ++i)
+            soma += d[i].digitValue() * p[i];
+        const int resto = soma % 11;
+        d += QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+    return d;
+}
+
+// Answers every question of the yearly submission Yes and keeps its messages
+// out of sight while it runs.
+class RespostasGerador : public platform::PromptService {
+public:
+    RespostasGerador() { platform::setPromptService(this); }
+    ~RespostasGerador() override { platform::setPromptService(nullptr); }
+    void message(const QString &, const QString &texto, platform::PromptIcon) override { textos << texto; }
+    bool question(const QString &, const QString &, bool, platform::PromptIcon) override { return true; }
+    QStringList textos;
+};
+
+// --- The municipality's structure ------------------------------------------------
+
+struct Unidade {
+    const char *orgao;
+    const char *codigo;
+    const char *nome;
+    const char *tipo;      // UNDTIPOUNIDADEADM
+    int governo;
+    int gestora;
+    const char *funcao;
+    const char *subfuncao;
+    const char *programa;
+    const char *fontes;    // space-separated source codes of its appropriations
+};
+
+const Unidade Unidades[] = {
+    {"01", "01", "Câmara Municipal de Serra Azul do Norte", "02", 2, 99, "01", "031", "0001", "1500000000"},
+    {"02", "01", "Gabinete do Prefeito", "03", 1, 1, "04", "122", "0002", "1500000000"},
+    {"03", "01", "Secretaria de Administração e Finanças", "03", 1, 1, "04", "123", "0003",
+     "1500000000 1750000000 1751000000"},
+    {"04", "01", "Fundo Municipal de Educação", "03", 1, 2, "12", "361", "0004",
+     "1500100100 1540107000 1540000000 1550000000"},
+    {"05", "01", "Fundo Municipal de Saúde", "03", 1, 3, "10", "301", "0005", "1500100200 1600000000"},
+};
+
+struct Gestora {
+    int codigo;
+    const char *nome;
+};
+const Gestora Gestoras[] = {
+    {1, "Prefeitura Municipal de Serra Azul do Norte"},
+    {2, "Fundo Municipal de Educação de Serra Azul do Norte"},
+    {3, "Fundo Municipal de Saúde de Serra Azul do Norte"},
+    {99, "Câmara Municipal de Serra Azul do Norte"},
+};
+
+struct Fonte {
+    const char *codigo;
+    const char *nome;
+};
+const Fonte Fontes[] = {
+    {"1500000000", "Recursos não Vinculados de Impostos"},
+    {"1500100100", "Receitas de Impostos e de Transferência de Impostos - Educação"},
+    {"1500100200", "Receitas de Impostos e de Transferência de Impostos - Saúde"},
+    {"1540000000", "Transferências do FUNDEB - Impostos e Transferências de Impostos"},
+    {"1540107000", "Transferências do FUNDEB - Profissionais da Educação Básica"},
+    {"1550000000", "Transferência do Salário-Educação"},
+    {"1600000000", "Transferências Fundo a Fundo de Recursos do SUS"},
+    {"1750000000", "Recursos da Contribuição de Intervenção no Domínio Econômico - CIDE"},
+    {"1751000000", "Recursos da Contribuição para o Custeio do Serviço de Iluminação Pública - COSIP"},
+};
+
+struct Elemento {
+    const char *codigo;
+    const char *nome;
+    const char *pcasp;   // the expense's PCASP event
+};
+const Elemento Elementos[] = {
+    {"33903000", "Material de Consumo", "332110100"},
+    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100"},
+    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200"},
+    {"44905200", "Equipamentos e Material Permanente", "123110100"},
+};
+
+struct NaturezaReceita {
+    const char *codigo;
+    const char *nome;
+    const char *fonte;
+    int partes;   // share of the revenue forecast, in hundredths
+};
+const NaturezaReceita Receitas[] = {
+    {"1112500100", "Imposto sobre a Propriedade Predial e Territorial Urbana - Principal", "1500000000", 10},
+    {"1114511100", "Imposto sobre Serviços de Qualquer Natureza - Principal", "1500000000", 10},
+    {"1711511100", "Cota-Parte do Fundo de Participação dos Municípios - Principal", "1500000000", 30},
+    {"1711511101", "Cota-Parte do FPM - Educação", "1500100100", 10},
+    {"1711511102", "Cota-Parte do FPM - Saúde", "1500100200", 10},
+    {"1751500100", "Transferências do FUNDEB - Principal", "1540107000", 10},
+    {"1751500200", "Transferências do FUNDEB - Complementação", "1540000000", 4},
+    {"1715500100", "Transferência do Salário-Educação - Principal", "1550000000", 4},
+    {"1713500100", "Transferências de Recursos do SUS - Principal", "1600000000", 8},
+    {"1722530100", "Cota-Parte da CIDE - Principal", "1750000000", 2},
+    {"1240000100", "Contribuição para o Custeio do Serviço de Iluminação Pública - Principal", "1751000000", 2},
+};
+
+// The action's identification: organ, unit, function, subfunction, program, type and number.
+QString identificacao(const Unidade &u, const QString &projeto)
+{
+    return QString::fromLatin1(u.orgao) + QString::fromLatin1(u.codigo) + QString::fromLatin1(u.funcao)
+           + QString::fromLatin1(u.subfuncao) + QString::fromLatin1(u.programa) + QStringLiteral("2") + projeto;
+}
+
+struct Dotacao {
+    int reduzido;
+    const Unidade *unidade;
+    const Elemento *elemento;
+    QString fonte;
+    QString projeto;
+    qint64 empenhado = 0;   // cents committed in the month
+};
+
+class Gerador {
+public:
+    Gerador(platform::Database &db, const GeradorMesSim &g) : db(db), g(g), n(std::max(0, g.documentos)) {}
+
+    void executa()
+    {
+        monta();
+        platform::inTransaction(db, [&] {
+            registros();
+            orcamento();
+        });
+        // The yearly submission refuses a year with a locked month: it goes first.
+        envioOrcamento();
+        platform::inTransaction(db, [&] {
+            fechamentos();
+            documentos();
+        });
+    }
+
+private:
+    QDate dia(int i) const { return QDate(g.exercicio, g.mes, 1 + i % 28); }
+    QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
+
+    // The appropriations and what the month commits on each.
+    void monta()
+    {
+        int reduzido = 1;
+        for (const Unidade &u : Unidades) {
+            int k = 0;
+            for (const QString &fonte : QString::fromLatin1(u.fontes).split(u' ')) {
+                for (const Elemento &e : Elementos) {
+                    Dotacao d;
+                    d.reduzido = reduzido++;
+                    d.unidade = &u;
+                    d.elemento = &e;
+                    d.fonte = fonte;
+                    d.projeto = zeros(1 + (k++ % 2), 3);
+                    dotacoes.push_back(d);
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            dotacoes[i % dotacoes.size()].empenhado += valorEmpenho(i);
+    }
+
+    // Amount of the i-th commitment, in cents.
+    static qint64 valorEmpenho(int i) { return 15000 + (i * 7919LL) % 485000; }
+
+    // Fixed amount of an appropriation: twice what the month commits on it and a round reserve.
+    static qint64 valorDotacao(const Dotacao &d) { return 2 * d.empenhado + 5000000; }
+
+    void registros();
+    void orcamento();
+    void fechamentos();
+    void documentos();
+    void envioOrcamento();
+
+    platform::Database &db;
+    const GeradorMesSim &g;
+    const int n;
+    std::vector<Dotacao> dotacoes;
+    int credores = 0;
+    int primeiroCredor = 100;
+};
+
+// People: managers, authorisers, liquidants, the accountant and the creditors.
+// Codes 1-99 are the municipality's own people, 100 on the creditors.
+void Gerador::registros()
+{
+    Insercao pessoa(db, QStringLiteral("PESSOA"),
+                    {QStringLiteral("PESCOD"), QStringLiteral("PESNOME"), QStringLiteral("PESTIPO"),
+                     QStringLiteral("PESCPF"), QStringLiteral("PESCNPJ"), QStringLiteral("PESENDERECO"),
+                     QStringLiteral("PESBAIRRO"), QStringLiteral("PESCEP"), QStringLiteral("PESCIDADE"),
+                     QStringLiteral("PESUF"), QStringLiteral("PESTELEFONE"), QStringLiteral("PESCADASTRO")});
+    static const char *const servidores[] = {
+        "Maria Clara Nogueira", "José Albuquerque Lima",  "Antônio Ribeiro Sales",  "Francisca Moura Brito",
+        "Raimundo Teixeira Paz", "Luíza Carvalho Pinto",  "Paulo Sérgio Andrade",   "Ana Beatriz Farias",
+        "Carlos Eduardo Rocha",  "Helena Sousa Martins",  "Joaquim Pereira Lopes",  "Tereza Cristina Melo",
+    };
+    int codigo = 1;
+    for (const char *nome : servidores) {
+        pessoa.linha({codigo, QString::fromUtf8(nome), 2, cpfDe(123456700LL + codigo), Nulo,
+                      QStringLiteral("Rua da Matriz, %1").arg(codigo * 10), QStringLiteral("Centro"),
+                      QStringLiteral("62900000"), QStringLiteral("1"), QStringLiteral("CE"),
+                      QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno()});
+        ++codigo;
+    }
+    credores = std::max(20, n / 20);
+    for (int c = 0; c < credores; ++c) {
+        const int p = primeiroCredor + c;
+        const bool juridica = c % 4 != 3;
+        pessoa.linha({p,
+                      juridica ? QStringLiteral("Fornecedor %1 Comércio e Serviços Ltda").arg(c + 1)
+                               : QStringLiteral("Prestador Autônomo %1").arg(c + 1),
+                      juridica ? 1 : 2, juridica ? Nulo : QVariant(cpfDe(200000000LL + c)),
+                      juridica ? QVariant(cnpjDe(10000000LL + c)) : Nulo,
+                      QStringLiteral("Avenida Central, %1").arg(c + 1), QStringLiteral("Centro"),
+                      QStringLiteral("60010000"), QString::number(1 + c % 3), QStringLiteral("CE"),
+                      QStringLiteral("8532%1").arg(c % 1000000, 6, 10, QChar(u'0')), inicioAno()});
+    }
+
+    // Organs, units and the managing units that hold them.
+    Insercao orgao(db, QStringLiteral("ORGAO"),
+                   {QStringLiteral("ORGCODIGO"), QStringLiteral("ORGNOME"), QStringLiteral("ORGTIPOUNIDADEADM"),
+                    QStringLiteral("ORGCNPJ"), QStringLiteral("ORGENDERECO"), QStringLiteral("ORGCEP"),
+                    QStringLiteral("ORGFONE"), QStringLiteral("ORGEMAIL"), QStringLiteral("ORGABREV")});
+    Insercao unidade(db, QStringLiteral("UNIDADEORCAMENTARIA"),
+                     {QStringLiteral("UNDCODORGAO"), QStringLiteral("UNDCODIGO"), QStringLiteral("UNDUNIFICADO"),
+                      QStringLiteral("UNDNOME"), QStringLiteral("UNDTIPOUNIDADEADM"), QStringLiteral("UNDTIPOADM"),
+                      QStringLiteral("UNDSIMINDIVIDUAL"), QStringLiteral("UNDGOVERNO"),
+                      QStringLiteral("UNDDATAABERTURA"), QStringLiteral("UNDABREV")});
+    int u = 0;
+    for (const Unidade &x : Unidades) {
+        const QString nome = QString::fromUtf8(x.nome);
+        orgao.linha({QString::fromLatin1(x.orgao), nome, QString::fromLatin1(x.tipo),
+                     x.governo == 2 ? QString() : cnpjDe(7000000LL + u), QStringLiteral("Praça da Matriz, 100"),
+                     QStringLiteral("62900000"), QStringLiteral("8835550100"),
+                     QStringLiteral("orgao%1@serraazul.ce.example").arg(x.orgao), nome.left(20)});
+        unidade.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                       QString::fromLatin1(x.orgao) + QString::fromLatin1(x.codigo), nome,
+                       QString::fromLatin1(x.tipo), 1, x.governo, x.governo, inicioAno(), nome.left(20)});
+        ++u;
+    }
+    Insercao gestora(db, QStringLiteral("UNIDADEGESTORA"),
+                     {QStringLiteral("UNICOD"), QStringLiteral("UNINOME"), QStringLiteral("UNIDATACRIACAO"),
+                      QStringLiteral("UNINUMEROLEI")});
+    for (const Gestora &x : Gestoras)
+        gestora.linha({x.codigo, QString::fromUtf8(x.nome), QDate(1990, 1, 1), QStringLiteral("100/1990")});
+    Insercao vinculo(db, QStringLiteral("UND_ORC_UND_GES"),
+                     {QStringLiteral("UOGORGAO"), QStringLiteral("UOGUNIDADE"), QStringLiteral("UOGUNIDADEGESTORA"),
+                      QStringLiteral("UOGDATA")});
+    for (const Unidade &x : Unidades)
+        vinculo.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), x.gestora, inicioAno()});
+
+    // Managers of the managing units, authorisers and liquidants of the units.
+    Insercao gestor(db, QStringLiteral("GESTOR"),
+                    {QStringLiteral("GESCOD"), QStringLiteral("GESUNIDADEGESTORA"), QStringLiteral("GESNOME"),
+                     QStringLiteral("GESCPF"), QStringLiteral("GESCARGO"), QStringLiteral("GESINGRESSO"),
+                     QStringLiteral("GESRELACAO"), QStringLiteral("GESEXPEDIENTE"), QStringLiteral("GESINICIO"),
+                     QStringLiteral("GESFINAL")});
+    int k = 1;
+    for (const Gestora &x : Gestoras) {
+        gestor.linha({k, x.codigo, QString::fromUtf8(servidores[k - 1]), cpfDe(123456700LL + k),
+                      QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("01"),
+                      QStringLiteral("Portaria %1/%2").arg(k).arg(g.exercicio), inicioAno(), Nulo});
+        ++k;
+    }
+    Insercao ordenador(db, QStringLiteral("UND_ORC_ORD"),
+                       {QStringLiteral("UOOORGAO"), QStringLiteral("UOOUNIDADE"), QStringLiteral("UOOPESSOA"),
+                        QStringLiteral("UOONOME"), QStringLiteral("UOOCARGO"), QStringLiteral("UOOINGRESSO"),
+                        QStringLiteral("UOORELACAO"), QStringLiteral("UOOEXPEDIENTE"), QStringLiteral("UOOINICIO"),
+                        QStringLiteral("UOOFINAL")});
+    Insercao liquidante(db, QStringLiteral("UND_ORC_LIQUIDANTES"),
+                        {QStringLiteral("UOLCOD"), QStringLiteral("UOLPESSOA"), QStringLiteral("UOLORGAO"),
+                         QStringLiteral("UOLUNIDADE"), QStringLiteral("UOLINICIO"), QStringLiteral("UOLFINAL")});
+    u = 0;
+    for (const Unidade &x : Unidades) {
+        const int p = 1 + u % 5;
+        ordenador.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), p,
+                         QString::fromUtf8(servidores[p - 1]), QStringLiteral("01"), QStringLiteral("01"),
+                         QStringLiteral("01"), QStringLiteral("Portaria %1/%2").arg(10 + u).arg(g.exercicio),
+                         inicioAno(), Nulo});
+        liquidante.linha({u + 1, 6 + u % 5, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                          inicioAno(), Nulo});
+        ++u;
+    }
+
+    // Banks, agencies and one account per unit.
+    db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO DO BRASIL S.A.')"));
+    db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (104, 'CAIXA ECONOMICA FEDERAL')"));
+    db.exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENUMERO, AGEDV, AGEBANCO, AGENOME, AGEENDERECO) "
+                           "VALUES (1, 1234, '5', 1, 'SERRA AZUL', 'Praça da Matriz, 50')"));
+    db.exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENUMERO, AGEDV, AGEBANCO, AGENOME, AGEENDERECO) "
+                           "VALUES (2, 567, '0', 104, 'SERRA AZUL', 'Rua do Comércio, 12')"));
+    Insercao conta(db, QStringLiteral("CONTA"),
+                   {QStringLiteral("CONCOD"), QStringLiteral("CONORGAO"), QStringLiteral("CONUNIDADEORCAMENTARIA"),
+                    QStringLiteral("CONBANCO"), QStringLiteral("CONAGENCIA"), QStringLiteral("CONNUMERO"),
+                    QStringLiteral("CONDV"), QStringLiteral("CONNOME"), QStringLiteral("CONNOMECLATURA"),
+                    QStringLiteral("CONFONTERECURSO"), QStringLiteral("CONTIPO"), QStringLiteral("CONGOVERNO"),
+                    QStringLiteral("CONUNIDADEGESTORA"), QStringLiteral("CONDATAABERTURA"),
+                    QStringLiteral("CONSALDOINICIAL"), QStringLiteral("CONPCASP"), QStringLiteral("CONABREVIACAO")});
+    Insercao contaUnidade(db, QStringLiteral("CONTAUNIDADEORCAMENTARIA"),
+                          {QStringLiteral("CUOORGAO"), QStringLiteral("CUOUNIDADE"), QStringLiteral("CUOCONTA")});
+    u = 0;
+    for (const Unidade &x : Unidades) {
+        const QString fonte = QString::fromLatin1(x.fontes).section(u' ', 0, 0);
+        conta.linha({u + 1, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), u % 2 ? 104 : 1,
+                     u % 2 ? 2 : 1, zeros(10000 + u * 1111, 8), QString::number(u % 10),
+                     QStringLiteral("Movimento %1").arg(QString::fromUtf8(x.nome)).left(100),
+                     QStringLiteral("C/C %1 - %2").arg(zeros(10000 + u * 1111, 8), QString::fromUtf8(x.nome)).left(100),
+                     fonte, 1, x.governo, x.gestora, QDate(2010, 1, 4), dinheiro(0), QStringLiteral("111111902"),
+                     QStringLiteral("CC%1").arg(u + 1)});
+        contaUnidade.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), u + 1});
+        ++u;
+    }
+
+    // Signatories of the returns.
+    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
+                           "VALUES (1, 1, 1, 11, 'CE-012345/O-1')"));
+    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
+                           "VALUES (2, 2, 2, 11, 'CE-012345/O-1')"));
+}
+
+// The year's budget: law, functions, programs, actions, appropriations by
+// source, revenue forecast by source; fixed expense equals forecast revenue.
+void Gerador::orcamento()
+{
+    db.exec(QStringLiteral("INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEIDATAENVIOCAM, LEIDATAAPROVACAM, "
+                           "LEIPERCENTUAL) VALUES (1, :N, :D, :E, :A, 20)"),
+            {{QStringLiteral("N"), QStringLiteral("1250/%1").arg(g.exercicio - 1)},
+             {QStringLiteral("D"), QDate(g.exercicio - 1, 12, 15)},
+             {QStringLiteral("E"), QDate(g.exercicio - 1, 9, 30)},
+             {QStringLiteral("A"), QDate(g.exercicio - 1, 12, 10)}});
+
+    Insercao fonte(db, QStringLiteral("FONTERECURSO"),
+                   {QStringLiteral("FONCOD"), QStringLiteral("FONCODORIGINAL"), QStringLiteral("FONNOME"),
+                    QStringLiteral("FONVINCULACAO"), QStringLiteral("FONESPECIFICACAO")});
+    for (const Fonte &f : Fontes) {
+        const QString c = QString::fromLatin1(f.codigo);
+        fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1), c.mid(1, 9)});
+    }
+
+    Insercao natureza(db, QStringLiteral("NATUREZADESPESA"),
+                      {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATEVENTOPCASP"),
+                       QStringLiteral("NATTIPO"), QStringLiteral("NATNIVEL")});
+    for (const Elemento &e : Elementos)
+        natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
+
+    std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},
+                                       {QStringLiteral("04"), QStringLiteral("Administração")},
+                                       {QStringLiteral("10"), QStringLiteral("Saúde")},
+                                       {QStringLiteral("12"), QStringLiteral("Educação")}};
+    Insercao funcao(db, QStringLiteral("FUNCOES"), {QStringLiteral("FUNCODIGO"), QStringLiteral("FUNNOME")});
+    for (const auto &[c, nome] : funcoes)
+        funcao.linha({c, nome});
+    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"), {QStringLiteral("SUBCODIGO"), QStringLiteral("SUBNOME")});
+    Insercao programa(db, QStringLiteral("PROGRAMAS"),
+                      {QStringLiteral("PROCODIGO"), QStringLiteral("PROCODFUNCAO"), QStringLiteral("PROCODSUBFUNCAO"),
+                       QStringLiteral("PRONOME"), QStringLiteral("PROOBEJETO"), QStringLiteral("PRODATAABERTURA")});
+    Insercao projeto(db, QStringLiteral("PROJETOSATIVIDADES"),
+                     {QStringLiteral("PRJORGAO"), QStringLiteral("PRJUNIDADE"), QStringLiteral("PRJORGAOUNIDADE"),
+                      QStringLiteral("PRJFUNCAO"), QStringLiteral("PRJSUBFUNCAO"), QStringLiteral("PRJPROGRAMA"),
+                      QStringLiteral("PRJTIPO"), QStringLiteral("PRJCODIGO"), QStringLiteral("PRJSUBCODIGO"),
+                      QStringLiteral("PRJNOME"), QStringLiteral("PRJOBJETO"), QStringLiteral("PRJDATAABERTURA"),
+                      QStringLiteral("PRJNUMERO"), QStringLiteral("PRJNUMIDENT")});
+    QStringList subfuncoes;
+    for (const Unidade &x : Unidades) {
+        const QString sub = QString::fromLatin1(x.subfuncao);
+        if (!subfuncoes.contains(sub)) {
+            subfuncoes << sub;
+            subfuncao.linha({sub, QStringLiteral("Subfunção %1").arg(sub)});
+        }
+        const QString nome = QString::fromUtf8(x.nome);
+        programa.linha({QString::fromLatin1(x.programa), QString::fromLatin1(x.funcao), sub,
+                        QStringLiteral("Gestão de ") + nome, QStringLiteral("Manter as atividades de ") + nome,
+                        inicioAno()});
+        for (int a = 1; a <= 2; ++a) {
+            const QString codigo = zeros(a, 3);
+            projeto.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                           QString::fromLatin1(x.orgao) + QString::fromLatin1(x.codigo), QString::fromLatin1(x.funcao),
+                           sub, QString::fromLatin1(x.programa), QStringLiteral("2"), codigo, QStringLiteral("0000"),
+                           QStringLiteral("Manutenção das Atividades %1 - %2").arg(a).arg(nome),
+                           QStringLiteral("Manter o funcionamento de ") + nome, inicioAno(),
+                           QStringLiteral("2") + codigo, identificacao(x, codigo)});
+        }
+    }
+
+    Insercao dotacao(db, QStringLiteral("DOTACOES"),
+                     {QStringLiteral("DOTREDUZIDO"), QStringLiteral("DOTCODORGAO"), QStringLiteral("DOTCODUNIDADE"),
+                      QStringLiteral("DOTCODFUNCAO"), QStringLiteral("DOTCODSUBFUNCAO"), QStringLiteral("DOTCODPROGRAMA"),
+                      QStringLiteral("DOTCODTIPO"), QStringLiteral("DOTCODPROJETO"), QStringLiteral("DOTCODSUBPROJETO"),
+                      QStringLiteral("DOTELEMENTO"), QStringLiteral("DOTVALOR"), QStringLiteral("DOTNUMIDENT"),
+                      QStringLiteral("DOTTIPOORCAMENTO"), QStringLiteral("DOTTIPOCREDITO")});
+    Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
+                      {QStringLiteral("DPFCOD"), QStringLiteral("DPFREDUZIDO"), QStringLiteral("DPFCODFONTE"),
+                       QStringLiteral("DPFELEMENTO"), QStringLiteral("DPFVALOR"), QStringLiteral("DPFDATA"),
+                       QStringLiteral("DPFNUMIDENT")});
+    qint64 despesa = 0;
+    for (const Dotacao &d : dotacoes) {
+        const Unidade &x = *d.unidade;
+        const qint64 valor = valorDotacao(d);
+        despesa += valor;
+        dotacao.linha({d.reduzido, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                       QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao), QString::fromLatin1(x.programa),
+                       QStringLiteral("2"), d.projeto, QStringLiteral("0000"), QString::fromLatin1(d.elemento->codigo),
+                       dinheiro(valor), identificacao(x, d.projeto), 1, 1});
+        porFonte.linha({d.reduzido, d.reduzido, d.fonte, QString::fromLatin1(d.elemento->codigo), dinheiro(valor),
+                        inicioAno(), QStringLiteral("0000")});
+    }
+
+    Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
+                             {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATTIPO"),
+                              QStringLiteral("NATNIVEL"), QStringLiteral("NATEVENTOPCASP")});
+    Insercao receita(db, QStringLiteral("ORCAMENTORECEITA"),
+                     {QStringLiteral("ORCCOD"), QStringLiteral("ORCNATUREZARECEITA"), QStringLiteral("ORCORGAO"),
+                      QStringLiteral("ORCUNIDADE"), QStringLiteral("ORCORGAOUNIDADE"), QStringLiteral("ORCNOME"),
+                      QStringLiteral("ORCPREVISAO"), QStringLiteral("ORCTIPORECEITA"), QStringLiteral("ORCABREVIACAO")});
+    Insercao previsao(db, QStringLiteral("PREVISAOFONTERECEITA"),
+                      {QStringLiteral("PRECOD"), QStringLiteral("PREORCAMENTORECEITA"), QStringLiteral("PREORGAO"),
+                       QStringLiteral("PREUNIDADE"), QStringLiteral("PREORGAUNIDADE"),
+                       QStringLiteral("PRENATUREZARECEITA"), QStringLiteral("PREFONTERECURSO"),
+                       QStringLiteral("PREVALOR"), QStringLiteral("PREDATA"), QStringLiteral("PRETIPOORCAMENTO")});
+    int partes = 0;
+    for (const NaturezaReceita &r : Receitas)
+        partes += r.partes;
+    qint64 restante = despesa;
+    int c = 1;
+    for (const NaturezaReceita &r : Receitas) {
+        const QString codigo = QString::fromLatin1(r.codigo);
+        const qint64 valor = c == int(std::size(Receitas)) ? restante : despesa * r.partes / partes;
+        restante -= valor;
+        naturezaReceita.linha({codigo, QString::fromUtf8(r.nome), 1, 8, QStringLiteral("421110101")});
+        receita.linha({c, codigo, QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("0301"),
+                       QString::fromUtf8(r.nome), dinheiro(valor), 1, codigo.left(30)});
+        previsao.linha({c, c, QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("0301"), codigo,
+                        QString::fromLatin1(r.fonte), dinheiro(valor), inicioAno(), 1});
+        ++c;
+    }
+}
+
+// The months before this one are delivered and locked; this one and the ones
+// before it are closed by the bookkeeping.
+void Gerador::fechamentos()
+{
+    Insercao feriado(db, QStringLiteral("FERIADO"),
+                     {QStringLiteral("FERCODIGO"), QStringLiteral("FERDATA"), QStringLiteral("FERDESCRICAO"),
+                      QStringLiteral("FERTIPO"), QStringLiteral("FERSITUACAO"), QStringLiteral("FERORIGEM"),
+                      QStringLiteral("FERDATAFINAL"), QStringLiteral("FERGOVERNO")});
+    Insercao marca(db, QStringLiteral("SIM_ARQUIVOS"),
+                   {QStringLiteral("MESANO"), QStringLiteral("CODARQ"), QStringLiteral("ORDEM"), QStringLiteral("GOVERNO"),
+                    QStringLiteral("NOME"), QStringLiteral("BLOCO")});
+    int codigo = 1000;
+    for (int governo : {1, 2}) {
+        for (int m = 1; m <= g.mes; ++m) {
+            const QDate inicio(g.exercicio, m, 1);
+            feriado.linha({codigo++, inicio, QStringLiteral("Competência %1/%2 encerrada").arg(zeros(m, 2)).arg(g.exercicio),
+                           99, QStringLiteral("2"), QStringLiteral("2"), UltimoDiaDoMes(inicio), governo});
+            if (m < g.mes)
+                marca.linha({zeros(m, 2) + QString::number(g.exercicio), QStringLiteral("000"), QStringLiteral("S"),
+                             governo, QStringLiteral("Competência bloqueada"), QStringLiteral("0")});
+        }
+    }
+}
+
+// The month's documents: N commitments, their liquidations, the payments of
+// most of them and each payment's bank movement.
+void Gerador::documentos()
+{
+    Insercao empenho(db, QStringLiteral("EMPENHO"),
+                     {QStringLiteral("EMPCOD"), QStringLiteral("EMPNUMERO"), QStringLiteral("EMPORGAO"),
+                      QStringLiteral("EMPUNIDADE"), QStringLiteral("EMPDATA"), QStringLiteral("EMPVALOR"),
+                      QStringLiteral("EMPFUNCAO"), QStringLiteral("EMPSUBFUNCAO"), QStringLiteral("EMPPROGRAMA"),
+                      QStringLiteral("EMPPA"), QStringLiteral("EMPSUBPA"), QStringLiteral("EMPNATUREZA"),
+                      QStringLiteral("EMPMODALIDADE"), QStringLiteral("EMPHISTORICO"), QStringLiteral("EMPDOTACAO"),
+                      QStringLiteral("EMPFONTERECURSO"), QStringLiteral("EMPPCASP"), QStringLiteral("EMPPESSOA")});
+    Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
+                        {QStringLiteral("LIQCOD"), QStringLiteral("LIQEMPENHO"), QStringLiteral("LIQDATA"),
+                         QStringLiteral("LIQVALOR"), QStringLiteral("LIQTIPO"), QStringLiteral("LIQSUBEMPENHO")});
+    Insercao pagamento(db, QStringLiteral("PAGAMENTO"),
+                       {QStringLiteral("PAGCOD"), QStringLiteral("PAGEMPENHO"), QStringLiteral("PAGLIQUIDACAO"),
+                        QStringLiteral("PAGDATA"), QStringLiteral("PAGVALOR"), QStringLiteral("PAGDOC"),
+                        QStringLiteral("PAGSUBEMPENHO")});
+    Insercao banco(db, QStringLiteral("MOV_BANCO"),
+                   {QStringLiteral("MBACOD"), QStringLiteral("MBAPAGAMENTO"), QStringLiteral("MBACONTACREDITO"),
+                    QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
+                    QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+    std::map<const Unidade *, int> contas;
+    for (int u = 0; u < int(std::size(Unidades)); ++u)
+        contas[&Unidades[u]] = u + 1;
+
+    for (int i = 0; i < n; ++i) {
+        const Dotacao &d = dotacoes[i % dotacoes.size()];
+        const Unidade &x = *d.unidade;
+        const int codigo = i + 1;
+        const QDate data = dia(i);
+        const QVariant valor = dinheiro(valorEmpenho(i));
+        empenho.linha({codigo, zeros(codigo, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+                       valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
+                       QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
+                       QString::fromLatin1(d.elemento->codigo), QStringLiteral("O"),
+                       QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(d.elemento->nome)), d.reduzido,
+                       d.fonte, QString::fromLatin1(d.elemento->pcasp), primeiroCredor + i % credores});
+        liquidacao.linha({codigo, codigo, data, valor, QStringLiteral("1"), 1});
+        if (i % 10 == 9)
+            continue;   // liquidated, still to pay
+        pagamento.linha({codigo, codigo, codigo, data, valor, QStringLiteral("OP%1").arg(zeros(codigo, 6)), QStringLiteral("1")});
+        banco.linha({codigo, codigo, contas[&x], data, valor, QStringLiteral("C"), QStringLiteral("01"),
+                     zeros(codigo, 8), QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
+    }
+}
+
+// The yearly submission of the budget, as the window's "Gerar Orçamento" runs
+// it with every answer Yes, into a folder thrown away afterwards.
+void Gerador::envioOrcamento()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw FileError(QStringLiteral("Gerador: não foi possível criar uma pasta temporária"));
+    GeradorMesSim anual = g;
+    anual.governo = 1;
+    SimContexto ctx = ContextoMesSim(db, anual, pasta.path());
+    ctx.Competencia = QStringLiteral("00") + QString::number(g.exercicio);
+    RespostasGerador respostas;
+    bool parou = false;
+    try {
+        GeracaoOrcamentoSim(ctx, db).executa();
+    } catch (const SilentAbort &) {
+        parou = true;
+    }
+    if (parou || !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_EP2004 WHERE EP_COMPETENCIA = :C"),
+                            {{QStringLiteral("C"), ctx.Competencia}})) {
+        QStringList achados;
+        auto q = db.query(QStringLiteral("SELECT ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        q.exec();
+        while (q.next() && achados.size() < 10)
+            achados << q.text(QStringLiteral("ERRO")) + QStringLiteral(": ") + q.text(QStringLiteral("OCORRENCIA1"));
+        throw VarneoError(QStringLiteral("Gerador: o envio do orçamento anual não terminou. ")
+                          + (respostas.textos + achados).join(QStringLiteral(" | ")));
+    }
+}
+
+}
+
+void GeraMesSim(platform::Database &db, const GeradorMesSim &g)
+{
+    if (g.mes < 2 || g.mes > 12)
+        throw VarneoError(QStringLiteral("Gerador: o mês deve ser de fevereiro a dezembro"));
+    Gerador(db, g).executa();
+}
+
+SimContexto ContextoMesSim(platform::Database &db, const GeradorMesSim &g, const QString &pastaSaida)
+{
+    SimContexto ctx;
+    CarregaContextoSiafic(ctx, db, g.governo);
+    ctx.Exercicio = g.exercicio;
+    ctx.Competencia = CompetenciaSim(g.mes, g.exercicio);
+    ctx.PastaSaida = pastaSaida;
+    ctx.TipoEnvioSim = QStringLiteral("M");
+    return ctx;
+}
