@@ -4,11 +4,13 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <map>
@@ -162,6 +164,15 @@ const Elemento Elementos[] = {
     {"44905200", "Equipamentos e Material Permanente", "123110100"},
 };
 
+// The payroll's element: one appropriation of the administration, liquidated
+// once a month against the imported payroll sheet.
+const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101"};
+const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
+const int AgentesFolha = 10;
+
+// One agent's pay in the month's sheet, in cents.
+qint64 salario(int agente) { return 320000 + agente * 15500; }
+
 struct NaturezaReceita {
     const char *codigo;
     const char *nome;
@@ -211,9 +222,11 @@ public:
         });
         // The yearly submission refuses a year with a locked month: it goes first.
         envioOrcamento();
+        cadastrosDeJaneiro();
         platform::inTransaction(db, [&] {
             fechamentos();
             documentos();
+            folha();
         });
     }
 
@@ -239,8 +252,18 @@ private:
                 }
             }
         }
+        ordinarias = int(dotacoes.size());
         for (int i = 0; i < n; ++i)
-            dotacoes[i % dotacoes.size()].empenhado += valorEmpenho(i);
+            dotacoes[i % ordinarias].empenhado += valorEmpenho(i);
+        Dotacao folha;
+        folha.reduzido = reduzido++;
+        folha.unidade = &Unidades[UnidadeFolha];
+        folha.elemento = &ElementoFolha;
+        folha.fonte = QStringLiteral("1500000000");
+        folha.projeto = zeros(1, 3);
+        for (int a = 1; a <= AgentesFolha; ++a)
+            folha.empenhado += salario(a);
+        dotacoes.push_back(folha);
     }
 
     // Amount of the i-th commitment, in cents.
@@ -253,14 +276,19 @@ private:
     void orcamento();
     void fechamentos();
     void documentos();
+    void folha();
     void envioOrcamento();
+    void cadastrosDeJaneiro();
 
     platform::Database &db;
     const GeradorMesSim &g;
     const int n;
-    std::vector<Dotacao> dotacoes;
+    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
+    int ordinarias = 0;
     int credores = 0;
-    int primeiroCredor = 100;
+    static constexpr int primeiroCredor = 100;
+    static constexpr int EmpresaContabil = 90;
+    static constexpr int EmpresaInformatica = 91;
 };
 
 // People: managers, authorisers, liquidants, the accountant and the creditors.
@@ -285,6 +313,14 @@ void Gerador::registros()
                       QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno()});
         ++codigo;
     }
+    // The accounting firm and the software house that sign the returns.
+    pessoa.linha({EmpresaContabil, QStringLiteral("Contábil Serra Azul Assessoria Ltda"), 1, Nulo, cnpjDe(31000001),
+                  QStringLiteral("Rua do Comércio, 40"), QStringLiteral("Centro"), QStringLiteral("62900000"),
+                  QStringLiteral("1"), QStringLiteral("CE"), QStringLiteral("8835550140"), inicioAno()});
+    pessoa.linha({EmpresaInformatica, QStringLiteral("Sertão Sistemas de Informática Ltda"), 1, Nulo,
+                  cnpjDe(31000002), QStringLiteral("Avenida Beira Rio, 300"), QStringLiteral("Centro"),
+                  QStringLiteral("60010000"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532220300"),
+                  inicioAno()});
     credores = std::max(20, n / 20);
     for (int c = 0; c < credores; ++c) {
         const int p = primeiroCredor + c;
@@ -365,6 +401,16 @@ void Gerador::registros()
         ++u;
     }
 
+    // The treasurer of each managing unit.
+    Insercao assinatura(db, QStringLiteral("UNIDADEGESTORAASSINATURA"),
+                        {QStringLiteral("UGACOD"), QStringLiteral("UGAUNIDADEGESTORA"), QStringLiteral("UGAPESSOA"),
+                         QStringLiteral("UGATIPO"), QStringLiteral("UGAINICIO"), QStringLiteral("UGAFINAL")});
+    k = 1;
+    for (const Gestora &x : Gestoras) {
+        assinatura.linha({k, x.codigo, 6 + k, 2, inicioAno(), Nulo});
+        ++k;
+    }
+
     // Banks, agencies and one account per unit.
     db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO DO BRASIL S.A.')"));
     db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (104, 'CAIXA ECONOMICA FEDERAL')"));
@@ -395,10 +441,13 @@ void Gerador::registros()
     }
 
     // Signatories of the returns.
-    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
-                           "VALUES (1, 1, 1, 11, 'CE-012345/O-1')"));
-    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
-                           "VALUES (2, 2, 2, 11, 'CE-012345/O-1')"));
+    Insercao assina(db, QStringLiteral("ASSINATURASIM"),
+                    {QStringLiteral("ASSCOD"), QStringLiteral("ASSGOVERNO"), QStringLiteral("ASSGESTORRESP"),
+                     QStringLiteral("ASSCONTADOR"), QStringLiteral("ASSCRC"), QStringLiteral("ASSEMPRESACONTABIL"),
+                     QStringLiteral("ASSASSESSORRESP"), QStringLiteral("ASSEMPRESAINFOR")});
+    for (int governo : {1, 2})
+        assina.linha({governo, governo, governo, 11, QStringLiteral("CE012345O1"), EmpresaContabil, 12,
+                      EmpresaInformatica});
 }
 
 // The year's budget: law, functions, programs, actions, appropriations by
@@ -425,6 +474,8 @@ void Gerador::orcamento()
                        QStringLiteral("NATTIPO"), QStringLiteral("NATNIVEL")});
     for (const Elemento &e : Elementos)
         natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
+    natureza.linha({QString::fromLatin1(ElementoFolha.codigo), QString::fromUtf8(ElementoFolha.nome),
+                    QString::fromLatin1(ElementoFolha.pcasp), 1, 5});
 
     std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},
                                        {QStringLiteral("04"), QStringLiteral("Administração")},
@@ -506,7 +557,8 @@ void Gerador::orcamento()
     qint64 restante = despesa;
     int c = 1;
     for (const NaturezaReceita &r : Receitas) {
-        const QString codigo = QString::fromLatin1(r.codigo);
+        // The twelve digits of the rubric and its three of complement.
+        const QString codigo = QString::fromLatin1(r.codigo) + QStringLiteral("00000");
         const qint64 valor = c == int(std::size(Receitas)) ? restante : despesa * r.partes / partes;
         restante -= valor;
         naturezaReceita.linha({codigo, QString::fromUtf8(r.nome), 1, 8, QStringLiteral("421110101")});
@@ -569,7 +621,7 @@ void Gerador::documentos()
         contas[&Unidades[u]] = u + 1;
 
     for (int i = 0; i < n; ++i) {
-        const Dotacao &d = dotacoes[i % dotacoes.size()];
+        const Dotacao &d = dotacoes[i % ordinarias];
         const Unidade &x = *d.unidade;
         const int codigo = i + 1;
         const QDate data = dia(i);
@@ -587,6 +639,108 @@ void Gerador::documentos()
         banco.linha({codigo, codigo, contas[&x], data, valor, QStringLiteral("C"), QStringLiteral("01"),
                      zeros(codigo, 8), QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
     }
+}
+
+// The month's payroll: the sheet and its agents as the payroll import stages
+// them, and its commitment and liquidation (paid the month after).
+void Gerador::folha()
+{
+    const Dotacao &d = dotacoes.back();
+    const Unidade &x = *d.unidade;
+    const QString municipio = ContextoMesSim(db, g, QString()).CodigoMunicipio;
+    const QString competencia = CompetenciaSim(g.mes, g.exercicio);
+    const QDate inicio(g.exercicio, g.mes, 1);
+    const QDate emissao = UltimoDiaDoMes(inicio);
+    const int emissaoInt = emissao.toString(QStringLiteral("yyyyMMdd")).toInt();
+    const int mesFolha = g.exercicio * 100 + g.mes;
+    const QString orgao = QString::fromLatin1(x.orgao), unidade = QString::fromLatin1(x.codigo);
+    const QString tipoFolha = QStringLiteral("AN");
+    // January's import: the pay item, the agents and the item granted to each.
+    const QString janeiro = CompetenciaSim(1, g.exercicio);
+    const int refJaneiro = g.exercicio * 100 + 1;
+    db.exec(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_TIPO_ITEM, "
+                           "IR_DESCRICAO, IR_TIPO_AMPARO, IR_AMPARO_LEGAL, IR_DATA_AMPARO, IR_DATA_PUBLIC_AMPARO, "
+                           "IR_NORMA_LEGAL, IR_DATA_NORMA, IR_DATA_PUBLIC_NORMA, IR_CLASSIFICACAO, IR_DATA_REFERENCIA, "
+                           "IR_COMPETENCIA, GOVERNO) VALUES ('954', :M, 1, 'V', 'Vencimento básico', '1', '100/2010', "
+                           "20100104, 20100105, '100/2010', 20100104, 20100105, 'O', :R, :C, :G)"),
+            {{QStringLiteral("M"), municipio}, {QStringLiteral("R"), refJaneiro}, {QStringLiteral("C"), janeiro},
+             {QStringLiteral("G"), x.governo}});
+    Insercao servidor(db, QStringLiteral("SIM_AP951"),
+                      {QStringLiteral("AP_TIPO_DOCUMENTO"), QStringLiteral("AP_CODIGO_MUNICIPIO"),
+                       QStringLiteral("AP_EXERCICIO"), QStringLiteral("AP_CODIGO_ORGAO"), QStringLiteral("AP_CODIGO_UNIDADE"),
+                       QStringLiteral("AP_CPF"), QStringLiteral("AP_FORMA_INGRESSO"), QStringLiteral("AP_TIPO_RELACAO"),
+                       QStringLiteral("AP_EXP_NOMEACAO"), QStringLiteral("AP_TIPO_EXP_NOEMEACAO"),
+                       QStringLiteral("AP_DATA_EXPEDIENTE"), QStringLiteral("AP_DATA_POSSE"), QStringLiteral("AP_MATRICULA"),
+                       QStringLiteral("AP_SITUACAO"), QStringLiteral("AP_REGIME_JURIDICO"), QStringLiteral("AP_REGIME_PREV"),
+                       QStringLiteral("AP_CBO"), QStringLiteral("AP_TIPO_CARGO"), QStringLiteral("AP_CARGA_HARARIA"),
+                       QStringLiteral("AP_NOME"), QStringLiteral("AP_SEXO"), QStringLiteral("AP_DATA_NASCIMENTO"),
+                       QStringLiteral("AP_DATA_REFERENCIA"), QStringLiteral("AP_COMPETENCIA"), QStringLiteral("GOVERNO"),
+                       QStringLiteral("TPENVIO")});
+    Insercao concessao(db, QStringLiteral("SIM_CR956"),
+                       {QStringLiteral("CR_TIPO_DOCUMENTO"), QStringLiteral("CR_CODIGO_MUNICIPIO"),
+                        QStringLiteral("CR_EXERCICIO"), QStringLiteral("CR_CODIGO_ORGAO"), QStringLiteral("CR_CODIGO_UNIDADE"),
+                        QStringLiteral("CR_CPF"), QStringLiteral("CR_FORMA_INGRESSO"), QStringLiteral("CR_TIPO_RELACAO"),
+                        QStringLiteral("CR_EXP_NOMEACAO"), QStringLiteral("CR_ITEM"), QStringLiteral("CR_EXP_CONCESSAO"),
+                        QStringLiteral("CR_TIPO_EXP"), QStringLiteral("CR_DATA_EXP"), QStringLiteral("CR_DATA_PUBLIC_EXP"),
+                        QStringLiteral("CR_DATA_REFERENCIA"), QStringLiteral("CR_COMPETENCIA"), QStringLiteral("GOVERNO")});
+    for (int a = 1; a <= AgentesFolha; ++a) {
+        const QString nomeacao = QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0'));
+        servidor.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
+                        QStringLiteral("1"), QStringLiteral("A"), nomeacao, QStringLiteral("1"), 20200203, 20200210,
+                        zeros(a, 6), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                        QStringLiteral("411010"), QStringLiteral("01"), 40, QStringLiteral("SERVIDOR %1").arg(a),
+                        a % 2 ? QStringLiteral("F") : QStringLiteral("M"), 19800101 + a, refJaneiro, janeiro, x.governo,
+                        QStringLiteral("I")});
+        concessao.linha({QStringLiteral("956"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
+                         QStringLiteral("1"), QStringLiteral("A"), nomeacao, 1, nomeacao, QStringLiteral("1"), 20200203,
+                         20200210, refJaneiro, janeiro, x.governo});
+    }
+    Insercao agente(db, QStringLiteral("SIM_AF959"),
+                    {QStringLiteral("AF_TIPO_DOCUMENTO"), QStringLiteral("AF_CODIGO_MUNICIPIO"),
+                     QStringLiteral("AF_EXERCICIO"), QStringLiteral("AF_CODIGO_ORGAO"), QStringLiteral("AF_CODIGO_UNIDADE"),
+                     QStringLiteral("AF_COMPETENCIA_FOLHA"), QStringLiteral("AF_TIPO_FOLHA"),
+                     QStringLiteral("AF_DATA_EMISSAO"), QStringLiteral("AF_CPF"), QStringLiteral("AF_FORMA_INGRESSO"),
+                     QStringLiteral("AF_TIPO_RELACAO"), QStringLiteral("AF_EXP_NOMEACAO"), QStringLiteral("AF_CODIGO_ITEM"),
+                     QStringLiteral("AF_VALOR_ITEM"), QStringLiteral("AF_CLASS_ITEM"), QStringLiteral("AF_DTREF"),
+                     QStringLiteral("AF_CARGAH"), QStringLiteral("AF_COMPETENCIA"), QStringLiteral("GOVERNO")});
+    qint64 total = 0;
+    for (int a = 1; a <= AgentesFolha; ++a) {
+        total += salario(a);
+        agente.linha({QStringLiteral("959"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha,
+                      emissaoInt, cpfDe(123456700LL + a), QStringLiteral("1"), QStringLiteral("A"),
+                      QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0')), 1, dinheiro(salario(a)),
+                      QStringLiteral("O"), mesFolha, 40, competencia, x.governo});
+    }
+    Insercao folha(db, QStringLiteral("SIM_FP958"),
+                   {QStringLiteral("FP_TIPO_DOCUMENTO"), QStringLiteral("FP_CODIGO_MUNICIPIO"),
+                    QStringLiteral("FP_EXERCICIO"), QStringLiteral("FP_CODIGO_ORGAO"), QStringLiteral("FP_CODIGO_UNIDADE"),
+                    QStringLiteral("FP_COMPETENCIA_FOLHA"), QStringLiteral("FP_TIPO_FOLHA"),
+                    QStringLiteral("FP_DATA_EMISSAO"), QStringLiteral("FP_DATA_REFERENCIA"),
+                    QStringLiteral("FP_VALOR_ORCAMENTARIO"), QStringLiteral("FP_VALOR_DEDUCAO"),
+                    QStringLiteral("FP_VALOR_EXTRA"), QStringLiteral("FP_COMPETENCIA"), QStringLiteral("GOVERNO")});
+    folha.linha({QStringLiteral("958"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha, emissaoInt,
+                 mesFolha, dinheiro(total), dinheiro(0), dinheiro(0), competencia, x.governo});
+
+    const int codigo = n + 1;
+    db.exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
+                           "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
+                           "EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA) VALUES (:C, :N, :O, :U, :D, :V, :F, :S, "
+                           ":P, :PA, '0000', :E, 'E', :H, :R, :FR, :PC, 11)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), zeros(codigo, 6)}, {QStringLiteral("O"), orgao},
+             {QStringLiteral("U"), unidade}, {QStringLiteral("D"), inicio}, {QStringLiteral("V"), dinheiro(total)},
+             {QStringLiteral("F"), QString::fromLatin1(x.funcao)}, {QStringLiteral("S"), QString::fromLatin1(x.subfuncao)},
+             {QStringLiteral("P"), QString::fromLatin1(x.programa)}, {QStringLiteral("PA"), QStringLiteral("2") + d.projeto},
+             {QStringLiteral("E"), QString::fromLatin1(ElementoFolha.codigo)},
+             {QStringLiteral("H"), QStringLiteral("Folha de pagamento do pessoal civil de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio)},
+             {QStringLiteral("R"), d.reduzido}, {QStringLiteral("FR"), d.fonte},
+             {QStringLiteral("PC"), QString::fromLatin1(ElementoFolha.pcasp)}});
+    db.exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO) "
+                           "VALUES (:C, :C, :D, :V, '3', 1)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), emissao}, {QStringLiteral("V"), dinheiro(total)}});
+    db.exec(QStringLiteral("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+                           "VALUES (1, :C, :T, :M, :E)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
+             {QStringLiteral("E"), emissao}});
 }
 
 // The yearly submission of the budget, as the window's "Gerar Orçamento" runs
@@ -617,6 +771,29 @@ void Gerador::envioOrcamento()
         throw VarneoError(QStringLiteral("Gerador: o envio do orçamento anual não terminou. ")
                           + (respostas.textos + achados).join(QStringLiteral(" | ")));
     }
+}
+
+// January's registry returns of both governos, as its monthly run staged them:
+// the managers, managing units, extra-budget accounts, authorisers and bank
+// accounts that the later months look up in the history.
+void Gerador::cadastrosDeJaneiro()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw FileError(QStringLiteral("Gerador: não foi possível criar uma pasta temporária"));
+    RespostasGerador respostas;
+    for (int governo : {1, 2}) {
+        GeradorMesSim janeiro = g;
+        janeiro.mes = 1;
+        janeiro.governo = governo;
+        SimContexto ctx = ContextoMesSim(db, janeiro, pasta.filePath(QString::number(governo)));
+        QDir().mkpath(ctx.PastaSaida);
+        for (const char *botao : {"GE101", "UG108", "XC107", "OD109", "CB106"}) {
+            if (const EscritorSim *escritor = EscritoresSim().procura(QString::fromLatin1(botao)))
+                (*escritor)(ctx, db);
+        }
+    }
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
 }
 
 }

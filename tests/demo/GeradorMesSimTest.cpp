@@ -151,7 +151,14 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     auto &db = t.db();
     auto conta = [&](const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); };
 
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"), 120);
+    // N commitments and the payroll's.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"), 121);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD "
+                    "WHERE L.LIQTIPO = '3'"), 1);
+    EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
+              centavos(db, QStringLiteral("SELECT SUM(AF_VALOR_ITEM) FROM SIM_AF959")));
+    EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
+              centavos(db, QStringLiteral("SELECT SUM(LIQVALOR) FROM LIQUIDACAO WHERE LIQTIPO = '3'")));
     EXPECT_GE(conta("SELECT COUNT(*) FROM LIQUIDACAO"), 120);
     EXPECT_GT(conta("SELECT COUNT(*) FROM PAGAMENTO"), 100);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L WHERE NOT EXISTS "
