@@ -89,6 +89,17 @@ QString cnpjDe(qint64 base)
     return d;
 }
 
+// A state registration of Ceará: "06", six digits and the check digit.
+QString cgfDe(qint64 base)
+{
+    QString d = QStringLiteral("06") + zeros(base % 1000000, 6);
+    int soma = 0;
+    for (int i = 0; i < 8; ++i)
+        soma += d[i].digitValue() * (9 - i);
+    const int dv = 11 - soma % 11;
+    return d + QString::number(dv >= 10 ? 0 : dv);
+}
+
 // Answers every question of the yearly submission Yes and keeps its messages
 // out of sight while it runs.
 class RespostasGerador : public platform::PromptService {
@@ -156,17 +167,35 @@ struct Elemento {
     const char *codigo;
     const char *nome;
     const char *pcasp;   // the expense's PCASP event
+    const char *nota;    // the invoice of its liquidations: "M" electronic goods, "S" verified service
+    bool pessoaFisica;   // its creditors are people
 };
 const Elemento Elementos[] = {
-    {"33903000", "Material de Consumo", "332110100"},
-    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100"},
-    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200"},
-    {"44905200", "Equipamentos e Material Permanente", "123110100"},
+    {"33903000", "Material de Consumo", "332110100", "M", false},
+    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100", "S", false},
+    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200", "S", true},
+    {"44905200", "Equipamentos e Material Permanente", "123110100", "M", false},
+};
+
+// The goods and services the invoices list, with their units of measure.
+struct ItemDespesa {
+    const char *nome;
+    const char *ncm;
+    int unidade;
+};
+const char *const UnidadesMedida[] = {"UNIDADE", "CAIXA", "HORA", "SERVIÇO"};
+const ItemDespesa ItensDespesa[] = {
+    {"Papel A4 75g resma com 500 folhas", "48025610", 2},
+    {"Cartucho de toner para impressora laser", "84439933", 1},
+    {"Manutenção preventiva de equipamentos", "00000000", 4},
+    {"Serviço de limpeza e conservação predial", "00000000", 3},
+    {"Computador de mesa completo", "84714100", 1},
+    {"Cadeira giratória com braços", "94013000", 1},
 };
 
 // The payroll's element: one appropriation of the administration, liquidated
 // once a month against the imported payroll sheet.
-const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101"};
+const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101", "", true};
 const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
 const int AgentesFolha = 10;
 
@@ -286,6 +315,7 @@ private:
     std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
     int ordinarias = 0;
     int credores = 0;
+    int juridicas = 0;
     static constexpr int primeiroCredor = 100;
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
@@ -299,7 +329,8 @@ void Gerador::registros()
                     {QStringLiteral("PESCOD"), QStringLiteral("PESNOME"), QStringLiteral("PESTIPO"),
                      QStringLiteral("PESCPF"), QStringLiteral("PESCNPJ"), QStringLiteral("PESENDERECO"),
                      QStringLiteral("PESBAIRRO"), QStringLiteral("PESCEP"), QStringLiteral("PESCIDADE"),
-                     QStringLiteral("PESUF"), QStringLiteral("PESTELEFONE"), QStringLiteral("PESCADASTRO")});
+                     QStringLiteral("PESUF"), QStringLiteral("PESTELEFONE"), QStringLiteral("PESCADASTRO"),
+                     QStringLiteral("PESCGF"), QStringLiteral("PESINSCMUNICIPAL")});
     static const char *const servidores[] = {
         "Maria Clara Nogueira", "José Albuquerque Lima",  "Antônio Ribeiro Sales",  "Francisca Moura Brito",
         "Raimundo Teixeira Paz", "Luíza Carvalho Pinto",  "Paulo Sérgio Andrade",   "Ana Beatriz Farias",
@@ -310,21 +341,22 @@ void Gerador::registros()
         pessoa.linha({codigo, QString::fromUtf8(nome), 2, cpfDe(123456700LL + codigo), Nulo,
                       QStringLiteral("Rua da Matriz, %1").arg(codigo * 10), QStringLiteral("Centro"),
                       QStringLiteral("62900000"), QStringLiteral("1"), QStringLiteral("CE"),
-                      QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno()});
+                      QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno(), Nulo, Nulo});
         ++codigo;
     }
     // The accounting firm and the software house that sign the returns.
     pessoa.linha({EmpresaContabil, QStringLiteral("Contábil Serra Azul Assessoria Ltda"), 1, Nulo, cnpjDe(31000001),
                   QStringLiteral("Rua do Comércio, 40"), QStringLiteral("Centro"), QStringLiteral("62900000"),
-                  QStringLiteral("1"), QStringLiteral("CE"), QStringLiteral("8835550140"), inicioAno()});
+                  QStringLiteral("1"), QStringLiteral("CE"), QStringLiteral("8835550140"), inicioAno(), Nulo, Nulo});
     pessoa.linha({EmpresaInformatica, QStringLiteral("Sertão Sistemas de Informática Ltda"), 1, Nulo,
                   cnpjDe(31000002), QStringLiteral("Avenida Beira Rio, 300"), QStringLiteral("Centro"),
                   QStringLiteral("60010000"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532220300"),
-                  inicioAno()});
+                  inicioAno(), Nulo, Nulo});
     credores = std::max(20, n / 20);
+    juridicas = credores * 3 / 4;
     for (int c = 0; c < credores; ++c) {
         const int p = primeiroCredor + c;
-        const bool juridica = c % 4 != 3;
+        const bool juridica = c < juridicas;
         pessoa.linha({p,
                       juridica ? QStringLiteral("Fornecedor %1 Comércio e Serviços Ltda").arg(c + 1)
                                : QStringLiteral("Prestador Autônomo %1").arg(c + 1),
@@ -332,7 +364,8 @@ void Gerador::registros()
                       juridica ? QVariant(cnpjDe(10000000LL + c)) : Nulo,
                       QStringLiteral("Avenida Central, %1").arg(c + 1), QStringLiteral("Centro"),
                       QStringLiteral("60010000"), QString::number(1 + c % 3), QStringLiteral("CE"),
-                      QStringLiteral("8532%1").arg(c % 1000000, 6, 10, QChar(u'0')), inicioAno()});
+                      QStringLiteral("8532%1").arg(c % 1000000, 6, 10, QChar(u'0')), inicioAno(),
+                      juridica ? QVariant(cgfDe(c + 1)) : Nulo, QStringLiteral("%1").arg(10000 + c)});
     }
 
     // Organs, units and the managing units that hold them.
@@ -594,8 +627,9 @@ void Gerador::fechamentos()
     }
 }
 
-// The month's documents: N commitments, their liquidations, the payments of
-// most of them and each payment's bank movement.
+// The month's documents: N commitments, each liquidated the same day with its
+// invoice and two invoice items, nine in ten paid that day with the payment's
+// bank movement.
 void Gerador::documentos()
 {
     Insercao empenho(db, QStringLiteral("EMPENHO"),
@@ -607,7 +641,15 @@ void Gerador::documentos()
                       QStringLiteral("EMPFONTERECURSO"), QStringLiteral("EMPPCASP"), QStringLiteral("EMPPESSOA")});
     Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
                         {QStringLiteral("LIQCOD"), QStringLiteral("LIQEMPENHO"), QStringLiteral("LIQDATA"),
-                         QStringLiteral("LIQVALOR"), QStringLiteral("LIQTIPO"), QStringLiteral("LIQSUBEMPENHO")});
+                         QStringLiteral("LIQVALOR"), QStringLiteral("LIQTIPO"), QStringLiteral("LIQSUBEMPENHO"),
+                         QStringLiteral("LIQTIPONOTA"), QStringLiteral("LIQSUBTIPONOTA"),
+                         QStringLiteral("LIQNUMERONOTA"), QStringLiteral("LIQDATANOTA"),
+                         QStringLiteral("LIQDESCONTONOTA"), QStringLiteral("LIQNFECHAVEACESSO"),
+                         QStringLiteral("LIQNFEAUTORIZACAO"), QStringLiteral("LIQNFECHAVEVERIFICACAO")});
+    Insercao item(db, QStringLiteral("LIQUIDACAOITEM"),
+                  {QStringLiteral("LQICOD"), QStringLiteral("LQILIQUIDACAO"), QStringLiteral("LQIITEM"),
+                   QStringLiteral("LQIQUANTIDADE"), QStringLiteral("LQIVALORUNITARIO"),
+                   QStringLiteral("LQIVALORTOTALITEM")});
     Insercao pagamento(db, QStringLiteral("PAGAMENTO"),
                        {QStringLiteral("PAGCOD"), QStringLiteral("PAGEMPENHO"), QStringLiteral("PAGLIQUIDACAO"),
                         QStringLiteral("PAGDATA"), QStringLiteral("PAGVALOR"), QStringLiteral("PAGDOC"),
@@ -616,23 +658,61 @@ void Gerador::documentos()
                    {QStringLiteral("MBACOD"), QStringLiteral("MBAPAGAMENTO"), QStringLiteral("MBACONTACREDITO"),
                     QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
                     QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+
+    Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"), {QStringLiteral("UNMCOD"), QStringLiteral("UNMNOME")});
+    for (int m = 0; m < int(std::size(UnidadesMedida)); ++m)
+        medida.linha({m + 1, QString::fromUtf8(UnidadesMedida[m])});
+    Insercao itemDespesa(db, QStringLiteral("ITENS_DESP"),
+                         {QStringLiteral("ITDCOD"), QStringLiteral("IDTNOME"), QStringLiteral("ITDNCM"),
+                          QStringLiteral("IDTUNIDADEMEDIDA")});
+    for (int k = 0; k < int(std::size(ItensDespesa)); ++k)
+        itemDespesa.linha({k + 1, QString::fromUtf8(ItensDespesa[k].nome), QString::fromLatin1(ItensDespesa[k].ncm),
+                           ItensDespesa[k].unidade});
+
     std::map<const Unidade *, int> contas;
     for (int u = 0; u < int(std::size(Unidades)); ++u)
         contas[&Unidades[u]] = u + 1;
+    const int fisicas = credores - juridicas;
 
     for (int i = 0; i < n; ++i) {
         const Dotacao &d = dotacoes[i % ordinarias];
         const Unidade &x = *d.unidade;
+        const Elemento &el = *d.elemento;
         const int codigo = i + 1;
         const QDate data = dia(i);
-        const QVariant valor = dinheiro(valorEmpenho(i));
+        const qint64 centavos = valorEmpenho(i);
+        const QVariant valor = dinheiro(centavos);
+        const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
         empenho.linha({codigo, zeros(codigo, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
-                       QString::fromLatin1(d.elemento->codigo), QStringLiteral("O"),
-                       QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(d.elemento->nome)), d.reduzido,
-                       d.fonte, QString::fromLatin1(d.elemento->pcasp), primeiroCredor + i % credores});
-        liquidacao.linha({codigo, codigo, data, valor, QStringLiteral("1"), 1});
+                       QString::fromLatin1(el.codigo), QStringLiteral("O"),
+                       QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(el.nome)), d.reduzido,
+                       d.fonte, QString::fromLatin1(el.pcasp), credor});
+
+        // Goods come with an electronic invoice (key and authorisation),
+        // services with a verified one.
+        const bool mercadoria = QLatin1String(el.nota) == QLatin1String("M");
+        const QString numeroNota = QString::number(10000 + codigo);
+        // State, year and month, issuer, model, series, number, form, code and check digit.
+        const QString chave = QStringLiteral("23") + zeros(g.exercicio % 100, 2) + zeros(g.mes, 2)
+                              + cnpjDe(10000000LL + (credor - primeiroCredor)) + QStringLiteral("55001")
+                              + zeros(10000 + codigo, 9) + QStringLiteral("1") + zeros(codigo % 100000000, 8)
+                              + QStringLiteral("7");
+        liquidacao.linha({codigo, codigo, data, valor, QStringLiteral("1"), 1, QString::fromLatin1(el.nota),
+                          mercadoria ? QStringLiteral("E") : QStringLiteral("X"), numeroNota, data, dinheiro(0),
+                          mercadoria ? QVariant(chave) : Nulo,
+                          mercadoria ? QVariant(QStringLiteral("1") + zeros(codigo, 14)) : Nulo,
+                          mercadoria ? Nulo : QVariant(QStringLiteral("V%1").arg(zeros(codigo, 8)))});
+        // Two items: a quantity of the first, the rest in one of the second.
+        const int primeiro = (mercadoria ? 0 : 2) + (QLatin1String(el.codigo).startsWith(QLatin1String("4")) ? 4 : 0);
+        const int doPrimeiro = std::min<int>(6, (i % 5) + 2);
+        const qint64 unitario = centavos / 2 / doPrimeiro;
+        const qint64 resto = centavos - unitario * doPrimeiro;
+        item.linha({2 * codigo - 1, codigo, std::min(primeiro, 5) + 1, dinheiro(qint64(doPrimeiro) * 100),
+                    dinheiro(unitario), dinheiro(unitario * doPrimeiro)});
+        item.linha({2 * codigo, codigo, std::min(primeiro + 1, 5) + 1, dinheiro(100), dinheiro(resto), dinheiro(resto)});
+
         if (i % 10 == 9)
             continue;   // liquidated, still to pay
         pagamento.linha({codigo, codigo, codigo, data, valor, QStringLiteral("OP%1").arg(zeros(codigo, 6)), QStringLiteral("1")});
