@@ -255,6 +255,7 @@ public:
         platform::inTransaction(db, [&] {
             fechamentos();
             documentos();
+            receitas();
             folha();
         });
     }
@@ -295,6 +296,10 @@ private:
         dotacoes.push_back(folha);
     }
 
+    int receitasDoMes() const { return std::max(10, n / 2); }
+    // Amount of the i-th receipt, in cents.
+    static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
+
     // Amount of the i-th commitment, in cents.
     static qint64 valorEmpenho(int i) { return 15000 + (i * 7919LL) % 485000; }
 
@@ -305,6 +310,7 @@ private:
     void orcamento();
     void fechamentos();
     void documentos();
+    void receitas();
     void folha();
     void envioOrcamento();
     void cadastrosDeJaneiro();
@@ -317,6 +323,8 @@ private:
     int credores = 0;
     int juridicas = 0;
     static constexpr int primeiroCredor = 100;
+    static constexpr int PrimeiroMovimentoReceita = 10000000;
+    static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
 };
@@ -718,6 +726,42 @@ void Gerador::documentos()
         pagamento.linha({codigo, codigo, codigo, data, valor, QStringLiteral("OP%1").arg(zeros(codigo, 6)), QStringLiteral("1")});
         banco.linha({codigo, codigo, contas[&x], data, valor, QStringLiteral("C"), QStringLiteral("01"),
                      zeros(codigo, 8), QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
+    }
+}
+
+// The month's receipts: N/2 revenue slips over the forecast's natures, each
+// with its source split and its deposit in the account of the unit that
+// collects the revenue.
+void Gerador::receitas()
+{
+    Insercao receita(db, QStringLiteral("RECEITA_ORC"),
+                     {QStringLiteral("REOCOD"), QStringLiteral("REOORGAO"), QStringLiteral("REOUNIDADE"),
+                      QStringLiteral("REOCLASSIFICACAO"), QStringLiteral("REOTALAO"), QStringLiteral("REOPCASP"),
+                      QStringLiteral("REOHISTORICO"), QStringLiteral("REOORCAMENTORECEITA"), QStringLiteral("REOPESSOA"),
+                      QStringLiteral("REOCODCONTA"), QStringLiteral("REODATARECEITA"), QStringLiteral("REOVALOR")});
+    Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"),
+                   {QStringLiteral("ROFCOD"), QStringLiteral("ROFRECEITA"), QStringLiteral("ROFFONTE"),
+                    QStringLiteral("ROFVALOR")});
+    Insercao banco(db, QStringLiteral("MOV_BANCO"),
+                   {QStringLiteral("MBACOD"), QStringLiteral("MBACODRECEITAORC"), QStringLiteral("MBACONTADEBITO"),
+                    QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
+                    QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+    const int conta = ContaArrecadadora + 1;
+    for (int i = 0; i < receitasDoMes(); ++i) {
+        const int r = i % int(std::size(Receitas));
+        const NaturezaReceita &nat = Receitas[r];
+        const int codigo = i + 1;
+        const QString talao = QStringLiteral("%1").arg(codigo, 8, 10, QChar(u'0'));
+        const QDate data = dia(i);
+        const QVariant valor = dinheiro(valorReceita(i));
+        receita.linha({codigo, QStringLiteral("03"), QStringLiteral("01"),
+                       QString::fromLatin1(nat.codigo) + QStringLiteral("00000"), talao, QStringLiteral("421110101"),
+                       QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(nat.nome)).left(500), r + 1,
+                       primeiroCredor + i % juridicas, conta, data, valor});
+        fonte.linha({codigo, codigo, QString::fromLatin1(nat.fonte), valor});
+        banco.linha({PrimeiroMovimentoReceita + codigo, codigo, conta, data, valor, QStringLiteral("D"),
+                     QStringLiteral("1"), QStringLiteral("9%1").arg(codigo, 7, 10, QChar(u'0')),
+                     QStringLiteral("Depósito do talão %1").arg(talao)});
     }
 }
 
