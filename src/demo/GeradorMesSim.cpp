@@ -283,8 +283,12 @@ private:
             }
         }
         ordinarias = int(dotacoes.size());
-        for (int i = 0; i < n; ++i)
-            dotacoes[i % ordinarias].empenhado += valorEmpenho(i);
+        for (int i = 0; i < n; ++i) {
+            Dotacao &d = dotacoes[i % ordinarias];
+            d.empenhado += valorEmpenho(i);
+            if (pago(i))
+                pagoPorUnidade[d.unidade] += valorEmpenho(i);
+        }
         Dotacao folha;
         folha.reduzido = reduzido++;
         folha.unidade = &Unidades[UnidadeFolha];
@@ -295,6 +299,15 @@ private:
             folha.empenhado += salario(a);
         dotacoes.push_back(folha);
     }
+
+    // The municipal tax withheld from a payment: 5% of the services of companies.
+    static qint64 retencao(const Elemento &e, qint64 centavos)
+    {
+        return QLatin1String(e.nota) == QLatin1String("S") && !e.pessoaFisica ? centavos * 5 / 100 : 0;
+    }
+
+    // Nine in ten liquidations are paid in the month.
+    static bool pago(int i) { return i % 10 != 9; }
 
     int receitasDoMes() const { return std::max(10, n / 2); }
     // Amount of the i-th receipt, in cents.
@@ -320,10 +333,12 @@ private:
     const int n;
     std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
     int ordinarias = 0;
+    std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
     int credores = 0;
     int juridicas = 0;
     static constexpr int primeiroCredor = 100;
     static constexpr int PrimeiroMovimentoReceita = 10000000;
+    static constexpr int ContaExtraIss = 1;
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
@@ -465,7 +480,8 @@ void Gerador::registros()
                     QStringLiteral("CONDV"), QStringLiteral("CONNOME"), QStringLiteral("CONNOMECLATURA"),
                     QStringLiteral("CONFONTERECURSO"), QStringLiteral("CONTIPO"), QStringLiteral("CONGOVERNO"),
                     QStringLiteral("CONUNIDADEGESTORA"), QStringLiteral("CONDATAABERTURA"),
-                    QStringLiteral("CONSALDOINICIAL"), QStringLiteral("CONPCASP"), QStringLiteral("CONABREVIACAO")});
+                    QStringLiteral("CONSALDOINICIAL"), QStringLiteral("CONPCASP"), QStringLiteral("CONABREVIACAO"),
+                    QStringLiteral("CONTIPOSALDOINICIAL")});
     Insercao contaUnidade(db, QStringLiteral("CONTAUNIDADEORCAMENTARIA"),
                           {QStringLiteral("CUOORGAO"), QStringLiteral("CUOUNIDADE"), QStringLiteral("CUOCONTA")});
     u = 0;
@@ -475,11 +491,23 @@ void Gerador::registros()
                      u % 2 ? 2 : 1, zeros(10000 + u * 1111, 8), QString::number(u % 10),
                      QStringLiteral("Movimento %1").arg(QString::fromUtf8(x.nome)).left(100),
                      QStringLiteral("C/C %1 - %2").arg(zeros(10000 + u * 1111, 8), QString::fromUtf8(x.nome)).left(100),
-                     fonte, 1, x.governo, x.gestora, QDate(2010, 1, 4), dinheiro(0), QStringLiteral("111111902"),
-                     QStringLiteral("CC%1").arg(u + 1)});
+                     // Opening balance: what the month pays from it and a reserve.
+                     fonte, 1, x.governo, x.gestora, QDate(2010, 1, 4), dinheiro(pagoPorUnidade[&x] + 10000000),
+                     QStringLiteral("111111902"),
+                     QStringLiteral("CC%1").arg(u + 1), 1});
         contaUnidade.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), u + 1});
         ++u;
     }
+
+    // The extra-budget account of the tax withheld on services, and its
+    // liability account in the accounting plan.
+    db.exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO) "
+                           "VALUES ('218810101', 'ISS Retido na Fonte', 'C', 'S')"));
+    db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, "
+                           "CEOGOVERNO, CEOINATIVA, CEODATABERTURA, CEOABREVIACAO) VALUES (:S, :C, 'ISS Retido na Fonte', "
+                           "'C', '218810101', 1, 0, :D, 'ISS')"),
+            {{QStringLiteral("S"), ContaExtraIss}, {QStringLiteral("C"), 100000000 + ContaExtraIss},
+             {QStringLiteral("D"), QDate(2010, 1, 4)}});
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
@@ -667,6 +695,11 @@ void Gerador::documentos()
                     QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
                     QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
 
+    Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
+                   {QStringLiteral("MOECOD"), QStringLiteral("MOEORGAO"), QStringLiteral("MOEUNIDADE"),
+                    QStringLiteral("MOECOMPETENCIA"), QStringLiteral("MOETALAORECEITA"), QStringLiteral("MOEHISTORICO"),
+                    QStringLiteral("MOECONTAEXTRA"), QStringLiteral("MOEPESSOA"), QStringLiteral("MOEPAGAMENTO"),
+                    QStringLiteral("MOEDATA"), QStringLiteral("MOEVALOR"), QStringLiteral("MOEVALORPRINCIPAL")});
     Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"), {QStringLiteral("UNMCOD"), QStringLiteral("UNMNOME")});
     for (int m = 0; m < int(std::size(UnidadesMedida)); ++m)
         medida.linha({m + 1, QString::fromUtf8(UnidadesMedida[m])});
@@ -721,11 +754,20 @@ void Gerador::documentos()
                     dinheiro(unitario), dinheiro(unitario * doPrimeiro)});
         item.linha({2 * codigo, codigo, std::min(primeiro + 1, 5) + 1, dinheiro(100), dinheiro(resto), dinheiro(resto)});
 
-        if (i % 10 == 9)
+        if (!pago(i))
             continue;   // liquidated, still to pay
         pagamento.linha({codigo, codigo, codigo, data, valor, QStringLiteral("OP%1").arg(zeros(codigo, 6)), QStringLiteral("1")});
-        banco.linha({codigo, codigo, contas[&x], data, valor, QStringLiteral("C"), QStringLiteral("01"),
-                     zeros(codigo, 8), QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
+        // Services of companies pay with the municipal tax withheld: the bank
+        // pays the rest and the tax is an extra-budget receipt.
+        const qint64 retido = retencao(el, centavos);
+        if (retido > 0)
+            extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                         CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
+                         QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), ContaExtraIss,
+                         credor, codigo, data, dinheiro(retido), dinheiro(retido)});
+        banco.linha({codigo, codigo, contas[&x], data, dinheiro(centavos - retido), QStringLiteral("C"),
+                     QStringLiteral("01"), zeros(codigo, 8),
+                     QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
     }
 }
 
