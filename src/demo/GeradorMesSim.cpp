@@ -25,6 +25,8 @@ public:
     Insercao(platform::Database &db, const QString &tabela, const QStringList &colunas)
         : m_colunas(colunas), m_q(db.query(comando(tabela, colunas)))
     {
+        for (int i = 0; i < colunas.size(); ++i)
+            m_nomes << QStringLiteral("V%1").arg(i);
     }
 
     void linha(const QVariantList &valores)
@@ -35,7 +37,7 @@ public:
                                   .arg(m_colunas.size())
                                   .arg(m_colunas.join(u',')));
         for (int i = 0; i < valores.size(); ++i)
-            m_q.bind(QStringLiteral("V%1").arg(i), valores[i]);
+            m_q.bind(m_nomes[i], valores[i]);
         m_q.exec();
     }
 
@@ -50,6 +52,7 @@ private:
     }
 
     QStringList m_colunas;
+    QStringList m_nomes;
     platform::Query m_q;
 };
 
