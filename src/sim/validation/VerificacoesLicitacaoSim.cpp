@@ -281,9 +281,15 @@ SecaoVerificacaoSim SecaoLicitantesSim()
 
 SecaoVerificacaoSim SecaoItensLicitadosSim()
 {
-    const QString semValorTexto = u"Campo sem Valor Significativo"_s;
-    auto quantia = [&semValorTexto](const QString &coluna, const QString &campo) {
-        return comOcorrencia1(u"{"_s + coluna + u":inteiro}"_s, regra(coluna, semValor(), campo, semValorTexto));
+    // The amounts are compared as the database holds them (the unit value has
+    // six decimals, more than an amount keeps) and shown as "#,##0".
+    const QStringList quantias = {u"TL_QUANTIDADE_ITEM"_s, u"TL_VALOR_UNITARIO"_s, u"TL_VALOR_VENCEDOR"_s};
+    std::vector<std::pair<QString, QString>> positivas{{u"TL_DOC_VENCEDOR_APARADO"_s, u"TRIM(TL_DOC_VENCEDOR)"_s}};
+    for (const QString &q : quantias)
+        positivas.emplace_back(q + u"_POSITIVO"_s, u"CASE WHEN %1 > 0 THEN 1 ELSE 0 END"_s.arg(q));
+    auto quantia = [](const QString &coluna, const QString &campo) {
+        return comOcorrencia1(u"{"_s + coluna + u":inteiro}"_s, regra(coluna + u"_POSITIVO"_s, inteiroIgual(0), campo,
+                                                                     u"Campo sem Valor Significativo"_s));
     };
     SecaoVerificacaoSim s{
         .tabela = u"505-Ítens Licitados"_s,
@@ -291,7 +297,7 @@ SecaoVerificacaoSim SecaoItensLicitadosSim()
         .identificacao = u"{TL_NUMERO}"_s,
         .tabelaSql = u"SIM_TL506"_s,
         .filtro = u"TL_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
-        .calculadas = {{u"TL_DOC_VENCEDOR_APARADO"_s, u"TRIM(TL_DOC_VENCEDOR)"_s}},
+        .calculadas = positivas,
         .consultas = {licitacao(u"TL_NUMERO"_s, u"TL_DATA_ABERTURA"_s)},
         .dado = u"{TL_NUMERO}"_s,
         .regras = {

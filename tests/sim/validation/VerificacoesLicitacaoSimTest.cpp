@@ -315,6 +315,8 @@ TEST_F(LicitacaoTeste, TenderedItems)
         {{{"TL_QUANTIDADE_ITEM", "0"}, {"TL_VALOR_UNITARIO", "-0.5"}, {"TL_VALOR_VENCEDOR", "-1234.50"}},
          {tl + "Quantidade do Ítem" + semValor + "0" + fim, tl + "Valor Unitário do Ítem" + semValor + "-1" + fim,
           tl + "Valor do Ítem" + semValor + "-1.235" + fim}},
+        // A unit value below the fourth decimal is still above 0.
+        {{{"TL_VALOR_UNITARIO", "0.00004"}}, {}},
         {{{"TL_DATA_ABERTURA", 20240110}},
          {"Erro|505-Ítens Licitados|Licitação||Dados da Licitação não localizado na tabela de Licitação|"
           "001/2024-20240110" + fim}},
