@@ -309,6 +309,9 @@ private:
         return QLatin1String(e.nota) == QLatin1String("S") && !e.pessoaFisica ? centavos * 5 / 100 : 0;
     }
 
+    // A fifth of one commitment in twenty, among those not paid in the month.
+    static qint64 anulacao(int i, qint64 centavos) { return i % 20 == 19 ? centavos / 5 : 0; }
+
     // Nine in ten liquidations are paid in the month.
     static bool pago(int i) { return i % 10 != 9; }
 
@@ -703,6 +706,10 @@ void Gerador::documentos()
                     QStringLiteral("MOECOMPETENCIA"), QStringLiteral("MOETALAORECEITA"), QStringLiteral("MOEHISTORICO"),
                     QStringLiteral("MOECONTAEXTRA"), QStringLiteral("MOEPESSOA"), QStringLiteral("MOEPAGAMENTO"),
                     QStringLiteral("MOEDATA"), QStringLiteral("MOEVALOR"), QStringLiteral("MOEVALORPRINCIPAL")});
+    Insercao anulada(db, QStringLiteral("EMPENHOANULACAO"),
+                      {QStringLiteral("EMACOD"), QStringLiteral("EMAEMPENHO"), QStringLiteral("EMADATA"),
+                       QStringLiteral("EMAVALOR"), QStringLiteral("EMANOTA"), QStringLiteral("EMAMODALIDADE"),
+                       QStringLiteral("EMAHISTORICO")});
     Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"), {QStringLiteral("UNMCOD"), QStringLiteral("UNMNOME")});
     for (int m = 0; m < int(std::size(UnidadesMedida)); ++m)
         medida.linha({m + 1, QString::fromUtf8(UnidadesMedida[m])});
@@ -734,6 +741,15 @@ void Gerador::documentos()
                        QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(el.nome)), d.reduzido,
                        d.fonte, QString::fromLatin1(el.pcasp), credor});
 
+        // One in twenty is annulled in part before its liquidation, which
+        // takes the rest.
+        const qint64 anulado = anulacao(i, centavos);
+        const qint64 liquidado = centavos - anulado;
+        if (anulado > 0)
+            anulada.linha({codigo, codigo, data, dinheiro(anulado), zeros(codigo, 6), QStringLiteral("P"),
+                            QStringLiteral("Anulação parcial do empenho %1 por redução do fornecimento")
+                                .arg(zeros(codigo, 6))});
+
         // Goods come with an electronic invoice (key and authorisation),
         // services with a verified one.
         const bool mercadoria = QLatin1String(el.nota) == QLatin1String("M");
@@ -743,7 +759,7 @@ void Gerador::documentos()
                               + cnpjDe(10000000LL + (credor - primeiroCredor)) + QStringLiteral("55001")
                               + zeros(10000 + codigo, 9) + QStringLiteral("1") + zeros(codigo % 100000000, 8)
                               + QStringLiteral("7");
-        liquidacao.linha({codigo, codigo, data, valor, QStringLiteral("1"), 1, QString::fromLatin1(el.nota),
+        liquidacao.linha({codigo, codigo, data, dinheiro(liquidado), QStringLiteral("1"), 1, QString::fromLatin1(el.nota),
                           mercadoria ? QStringLiteral("E") : QStringLiteral("X"), numeroNota, data, dinheiro(0),
                           mercadoria ? QVariant(chave) : Nulo,
                           mercadoria ? QVariant(QStringLiteral("1") + zeros(codigo, 14)) : Nulo,
@@ -751,8 +767,8 @@ void Gerador::documentos()
         // Two items: a quantity of the first, the rest in one of the second.
         const int primeiro = (mercadoria ? 0 : 2) + (QLatin1String(el.codigo).startsWith(QLatin1String("4")) ? 4 : 0);
         const int doPrimeiro = std::min<int>(6, (i % 5) + 2);
-        const qint64 unitario = centavos / 2 / doPrimeiro;
-        const qint64 resto = centavos - unitario * doPrimeiro;
+        const qint64 unitario = liquidado / 2 / doPrimeiro;
+        const qint64 resto = liquidado - unitario * doPrimeiro;
         item.linha({2 * codigo - 1, codigo, std::min(primeiro, 5) + 1, dinheiro(qint64(doPrimeiro) * 100),
                     dinheiro(unitario), dinheiro(unitario * doPrimeiro)});
         item.linha({2 * codigo, codigo, std::min(primeiro + 1, 5) + 1, dinheiro(100), dinheiro(resto), dinheiro(resto)});
