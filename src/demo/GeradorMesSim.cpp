@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -205,6 +206,29 @@ const int AgentesFolha = 10;
 // One agent's pay in the month's sheet, in cents.
 qint64 salario(int agente) { return 320000 + agente * 15500; }
 
+// The accounting plan's accounts the month moves, besides the withheld tax's.
+struct ContaPcasp {
+    const char *codigo;
+    const char *titulo;
+    const char *natureza;
+};
+const char *const ContaBanco = "111111902";
+const char *const ContaFornecedores = "213110101";
+const char *const ContaPessoal = "211110101";
+const char *const ContaIss = "218810101";
+const char *const ContaReceita = "421110101";
+const ContaPcasp ContasPcasp[] = {
+    {ContaBanco, "Bancos Conta Movimento - Demais Contas", "D"},
+    {ContaFornecedores, "Fornecedores e Contas a Pagar Nacionais a Curto Prazo", "C"},
+    {ContaPessoal, "Salários, Remunerações e Benefícios a Pagar", "C"},
+    {ContaReceita, "Impostos e Transferências Correntes", "C"},
+    {"332110100", "Material de Consumo", "D"},
+    {"332310100", "Serviços de Terceiros - Pessoa Jurídica", "D"},
+    {"332310200", "Serviços de Terceiros - Pessoa Física", "D"},
+    {"123110100", "Máquinas, Aparelhos, Equipamentos e Ferramentas", "D"},
+    {"311110101", "Vencimentos e Salários", "D"},
+};
+
 struct NaturezaReceita {
     const char *codigo;
     const char *nome;
@@ -260,6 +284,7 @@ public:
             documentos();
             receitas();
             folha();
+            balancete();
         });
     }
 
@@ -331,6 +356,7 @@ private:
     void documentos();
     void receitas();
     void folha();
+    void balancete();
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -340,6 +366,20 @@ private:
     std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
     int ordinarias = 0;
     std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
+    // The month's postings outside the bank accounts, per managing unit,
+    // governo, source and account: debits and credits in cents.
+    struct Lancamentos {
+        qint64 debito = 0, credito = 0;
+    };
+    std::map<std::tuple<int, int, QString, QString>, Lancamentos> razao;
+    void debita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
+    {
+        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].debito += centavos;
+    }
+    void credita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
+    {
+        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].credito += centavos;
+    }
     int credores = 0;
     int juridicas = 0;
     static constexpr int primeiroCredor = 100;
@@ -498,7 +538,9 @@ void Gerador::registros()
                      QStringLiteral("Movimento %1").arg(QString::fromUtf8(x.nome)).left(100),
                      QStringLiteral("C/C %1 - %2").arg(zeros(10000 + u * 1111, 8), QString::fromUtf8(x.nome)).left(100),
                      // Opening balance: what the month pays from it and a reserve.
-                     fonte, 1, x.governo, x.gestora, QDate(2010, 1, 4), dinheiro(pagoPorUnidade[&x] + 10000000),
+                     // The funds' accounts are linked to their sources, the others are movement accounts.
+                     fonte, u >= 3 ? 2 : 1, x.governo, x.gestora, QDate(2010, 1, 4),
+                     dinheiro(pagoPorUnidade[&x] + 10000000),
                      QStringLiteral("111111902"),
                      QStringLiteral("CC%1").arg(u + 1), 1});
         contaUnidade.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), u + 1});
@@ -508,7 +550,14 @@ void Gerador::registros()
     // The extra-budget account of the tax withheld on services, and its
     // liability account in the accounting plan.
     db.exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO) "
-                           "VALUES ('218810101', 'ISS Retido na Fonte', 'C', 'S')"));
+                           "VALUES (:C, 'ISS Retido na Fonte', 'C', 'S')"),
+            {{QStringLiteral("C"), QString::fromLatin1(ContaIss)}});
+    Insercao pcasp(db, QStringLiteral("NBCASP_PCASP"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("TITULO"), QStringLiteral("NATUREZASALDO"),
+                    QStringLiteral("ESCRITURACAO")});
+    for (const ContaPcasp &conta : ContasPcasp)
+        pcasp.linha({QString::fromLatin1(conta.codigo), QString::fromUtf8(conta.titulo), QString::fromLatin1(conta.natureza),
+                     QStringLiteral("S")});
     db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, "
                            "CEOGOVERNO, CEOINATIVA, CEODATABERTURA, CEOABREVIACAO) VALUES (:S, :C, 'ISS Retido na Fonte', "
                            "'C', '218810101', 1, 0, :D, 'ISS')"),
@@ -759,6 +808,8 @@ void Gerador::documentos()
                               + cnpjDe(10000000LL + (credor - primeiroCredor)) + QStringLiteral("55001")
                               + zeros(10000 + codigo, 9) + QStringLiteral("1") + zeros(codigo % 100000000, 8)
                               + QStringLiteral("7");
+        debita(x, d.fonte, el.pcasp, liquidado);
+        credita(x, d.fonte, ContaFornecedores, liquidado);
         liquidacao.linha({codigo, codigo, data, dinheiro(liquidado), QStringLiteral("1"), 1, QString::fromLatin1(el.nota),
                           mercadoria ? QStringLiteral("E") : QStringLiteral("X"), numeroNota, data, dinheiro(0),
                           mercadoria ? QVariant(chave) : Nulo,
@@ -779,6 +830,8 @@ void Gerador::documentos()
         // Services of companies pay with the municipal tax withheld: the bank
         // pays the rest and the tax is an extra-budget receipt.
         const qint64 retido = retencao(el, centavos);
+        debita(x, d.fonte, ContaFornecedores, centavos);
+        credita(x, d.fonte, ContaIss, retido);
         if (retido > 0)
             extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                          CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
@@ -820,6 +873,7 @@ void Gerador::receitas()
                        QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(nat.nome)).left(500), r + 1,
                        primeiroCredor + i % juridicas, conta, data, valor});
         fonte.linha({codigo, codigo, QString::fromLatin1(nat.fonte), valor});
+        credita(Unidades[ContaArrecadadora], QString::fromLatin1(nat.fonte), ContaReceita, valorReceita(i));
         banco.linha({PrimeiroMovimentoReceita + codigo, codigo, conta, data, valor, QStringLiteral("D"),
                      QStringLiteral("1"), QStringLiteral("9%1").arg(codigo, 7, 10, QChar(u'0')),
                      QStringLiteral("Depósito do talão %1").arg(talao)});
@@ -919,6 +973,8 @@ void Gerador::folha()
              {QStringLiteral("H"), QStringLiteral("Folha de pagamento do pessoal civil de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio)},
              {QStringLiteral("R"), d.reduzido}, {QStringLiteral("FR"), d.fonte},
              {QStringLiteral("PC"), QString::fromLatin1(ElementoFolha.pcasp)}});
+    debita(x, d.fonte, ElementoFolha.pcasp, total);
+    credita(x, d.fonte, ContaPessoal, total);
     db.exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO) "
                            "VALUES (:C, :C, :D, :V, '3', 1)"),
             {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), emissao}, {QStringLiteral("V"), dinheiro(total)}});
@@ -926,6 +982,37 @@ void Gerador::folha()
                            "VALUES (1, :C, :T, :M, :E)"),
             {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
              {QStringLiteral("E"), emissao}});
+}
+
+// The month's trial balance of each managing unit as the bookkeeping prepares
+// it for the ledger procedures: every account the month posted to but the bank
+// accounts, whose movements the bank balances report; nothing carried from
+// the months before.
+void Gerador::balancete()
+{
+    // The prepared rows' table comes with the ledger procedures' scripts.
+    if (!db.tableExists(QStringLiteral("NBCASP_BALANCETE_PREPARADO")))
+        return;
+    Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
+                   {QStringLiteral("UG"), QStringLiteral("GOVERNO"), QStringLiteral("DATAFIM"), QStringLiteral("CODIGO"),
+                    QStringLiteral("FONTEDERECURSO"), QStringLiteral("TITULO"), QStringLiteral("SALDOINICIAL_PER_TIPO"),
+                    QStringLiteral("SALDOINICIAL_NO"), QStringLiteral("DEBITO_NO"), QStringLiteral("CREDITO_NO"),
+                    QStringLiteral("SALDOFINAL_TIPO"), QStringLiteral("SALDOFINAL")});
+    std::map<QString, std::pair<QString, QString>> contas;   // code: title, nature
+    for (const ContaPcasp &c : ContasPcasp)
+        contas[QString::fromLatin1(c.codigo)] = {QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza)};
+    contas[QString::fromLatin1(ContaIss)] = {QStringLiteral("ISS Retido na Fonte"), QStringLiteral("C")};
+    const QDate fim = UltimoDiaDoMes(QDate(g.exercicio, g.mes, 1));
+    for (const auto &[chave, l] : razao) {
+        const auto &[gestora, governo, fonte, conta] = chave;
+        if (l.debito == 0 && l.credito == 0)
+            continue;
+        const auto &[titulo, natureza] = contas.at(conta);
+        const qint64 saldo = natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito;
+        const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(0), dinheiro(l.debito),
+                     dinheiro(l.credito), saldo < 0 ? outra : natureza, dinheiro(saldo < 0 ? -saldo : saldo)});
+    }
 }
 
 // The yearly submission of the budget, as the window's "Gerar Orçamento" runs
