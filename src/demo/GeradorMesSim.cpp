@@ -23,8 +23,9 @@ namespace {
 
 class Insercao {
 public:
-    Insercao(platform::Database &db, const QString &tabela, const QStringList &colunas)
-        : m_colunas(colunas), m_q(db.query(comando(tabela, colunas)))
+    // colunas: the column names separated by commas.
+    Insercao(platform::Database &db, const QString &tabela, const QString &colunas)
+        : m_colunas(aparadas(colunas.split(u',', Qt::SkipEmptyParts))), m_q(db.query(comando(tabela, m_colunas)))
     {
         for (int i = 0; i < colunas.size(); ++i)
             m_nomes << QStringLiteral("V%1").arg(i);
@@ -43,6 +44,13 @@ public:
     }
 
 private:
+    static QStringList aparadas(QStringList colunas)
+    {
+        for (QString &c : colunas)
+            c = c.trimmed();
+        return colunas;
+    }
+
     static QString comando(const QString &tabela, const QStringList &colunas)
     {
         QStringList marcas;
@@ -395,11 +403,8 @@ private:
 void Gerador::registros()
 {
     Insercao pessoa(db, QStringLiteral("PESSOA"),
-                    {QStringLiteral("PESCOD"), QStringLiteral("PESNOME"), QStringLiteral("PESTIPO"),
-                     QStringLiteral("PESCPF"), QStringLiteral("PESCNPJ"), QStringLiteral("PESENDERECO"),
-                     QStringLiteral("PESBAIRRO"), QStringLiteral("PESCEP"), QStringLiteral("PESCIDADE"),
-                     QStringLiteral("PESUF"), QStringLiteral("PESTELEFONE"), QStringLiteral("PESCADASTRO"),
-                     QStringLiteral("PESCGF"), QStringLiteral("PESINSCMUNICIPAL")});
+                    QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF, PESCNPJ, PESENDERECO, PESBAIRRO, PESCEP, "
+                                   "PESCIDADE, PESUF, PESTELEFONE, PESCADASTRO, PESCGF, PESINSCMUNICIPAL"));
     static const char *const servidores[] = {
         "Maria Clara Nogueira", "José Albuquerque Lima",  "Antônio Ribeiro Sales",  "Francisca Moura Brito",
         "Raimundo Teixeira Paz", "Luíza Carvalho Pinto",  "Paulo Sérgio Andrade",   "Ana Beatriz Farias",
@@ -439,14 +444,11 @@ void Gerador::registros()
 
     // Organs, units and the managing units that hold them.
     Insercao orgao(db, QStringLiteral("ORGAO"),
-                   {QStringLiteral("ORGCODIGO"), QStringLiteral("ORGNOME"), QStringLiteral("ORGTIPOUNIDADEADM"),
-                    QStringLiteral("ORGCNPJ"), QStringLiteral("ORGENDERECO"), QStringLiteral("ORGCEP"),
-                    QStringLiteral("ORGFONE"), QStringLiteral("ORGEMAIL"), QStringLiteral("ORGABREV")});
+                    QStringLiteral("ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, "
+                                   "ORGEMAIL, ORGABREV"));
     Insercao unidade(db, QStringLiteral("UNIDADEORCAMENTARIA"),
-                     {QStringLiteral("UNDCODORGAO"), QStringLiteral("UNDCODIGO"), QStringLiteral("UNDUNIFICADO"),
-                      QStringLiteral("UNDNOME"), QStringLiteral("UNDTIPOUNIDADEADM"), QStringLiteral("UNDTIPOADM"),
-                      QStringLiteral("UNDSIMINDIVIDUAL"), QStringLiteral("UNDGOVERNO"),
-                      QStringLiteral("UNDDATAABERTURA"), QStringLiteral("UNDABREV")});
+                    QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, UNDTIPOADM, "
+                                   "UNDSIMINDIVIDUAL, UNDGOVERNO, UNDDATAABERTURA, UNDABREV"));
     int u = 0;
     for (const Unidade &x : Unidades) {
         const QString nome = QString::fromUtf8(x.nome);
@@ -460,22 +462,18 @@ void Gerador::registros()
         ++u;
     }
     Insercao gestora(db, QStringLiteral("UNIDADEGESTORA"),
-                     {QStringLiteral("UNICOD"), QStringLiteral("UNINOME"), QStringLiteral("UNIDATACRIACAO"),
-                      QStringLiteral("UNINUMEROLEI")});
+                    QStringLiteral("UNICOD, UNINOME, UNIDATACRIACAO, UNINUMEROLEI"));
     for (const Gestora &x : Gestoras)
         gestora.linha({x.codigo, QString::fromUtf8(x.nome), QDate(1990, 1, 1), QStringLiteral("100/1990")});
     Insercao vinculo(db, QStringLiteral("UND_ORC_UND_GES"),
-                     {QStringLiteral("UOGORGAO"), QStringLiteral("UOGUNIDADE"), QStringLiteral("UOGUNIDADEGESTORA"),
-                      QStringLiteral("UOGDATA")});
+                    QStringLiteral("UOGORGAO, UOGUNIDADE, UOGUNIDADEGESTORA, UOGDATA"));
     for (const Unidade &x : Unidades)
         vinculo.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), x.gestora, inicioAno()});
 
     // Managers of the managing units, authorisers and liquidants of the units.
     Insercao gestor(db, QStringLiteral("GESTOR"),
-                    {QStringLiteral("GESCOD"), QStringLiteral("GESUNIDADEGESTORA"), QStringLiteral("GESNOME"),
-                     QStringLiteral("GESCPF"), QStringLiteral("GESCARGO"), QStringLiteral("GESINGRESSO"),
-                     QStringLiteral("GESRELACAO"), QStringLiteral("GESEXPEDIENTE"), QStringLiteral("GESINICIO"),
-                     QStringLiteral("GESFINAL")});
+                    QStringLiteral("GESCOD, GESUNIDADEGESTORA, GESNOME, GESCPF, GESCARGO, GESINGRESSO, GESRELACAO, "
+                                   "GESEXPEDIENTE, GESINICIO, GESFINAL"));
     int k = 1;
     for (const Gestora &x : Gestoras) {
         gestor.linha({k, x.codigo, QString::fromUtf8(servidores[k - 1]), cpfDe(123456700LL + k),
@@ -484,13 +482,10 @@ void Gerador::registros()
         ++k;
     }
     Insercao ordenador(db, QStringLiteral("UND_ORC_ORD"),
-                       {QStringLiteral("UOOORGAO"), QStringLiteral("UOOUNIDADE"), QStringLiteral("UOOPESSOA"),
-                        QStringLiteral("UOONOME"), QStringLiteral("UOOCARGO"), QStringLiteral("UOOINGRESSO"),
-                        QStringLiteral("UOORELACAO"), QStringLiteral("UOOEXPEDIENTE"), QStringLiteral("UOOINICIO"),
-                        QStringLiteral("UOOFINAL")});
+                    QStringLiteral("UOOORGAO, UOOUNIDADE, UOOPESSOA, UOONOME, UOOCARGO, UOOINGRESSO, UOORELACAO, "
+                                   "UOOEXPEDIENTE, UOOINICIO, UOOFINAL"));
     Insercao liquidante(db, QStringLiteral("UND_ORC_LIQUIDANTES"),
-                        {QStringLiteral("UOLCOD"), QStringLiteral("UOLPESSOA"), QStringLiteral("UOLORGAO"),
-                         QStringLiteral("UOLUNIDADE"), QStringLiteral("UOLINICIO"), QStringLiteral("UOLFINAL")});
+                    QStringLiteral("UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO, UOLFINAL"));
     u = 0;
     for (const Unidade &x : Unidades) {
         const int p = 1 + u % 5;
@@ -505,8 +500,7 @@ void Gerador::registros()
 
     // The treasurer of each managing unit.
     Insercao assinatura(db, QStringLiteral("UNIDADEGESTORAASSINATURA"),
-                        {QStringLiteral("UGACOD"), QStringLiteral("UGAUNIDADEGESTORA"), QStringLiteral("UGAPESSOA"),
-                         QStringLiteral("UGATIPO"), QStringLiteral("UGAINICIO"), QStringLiteral("UGAFINAL")});
+                    QStringLiteral("UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL"));
     k = 1;
     for (const Gestora &x : Gestoras) {
         assinatura.linha({k, x.codigo, 6 + k, 2, inicioAno(), Nulo});
@@ -521,15 +515,11 @@ void Gerador::registros()
     db.exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENUMERO, AGEDV, AGEBANCO, AGENOME, AGEENDERECO) "
                            "VALUES (2, 567, '0', 104, 'SERRA AZUL', 'Rua do Comércio, 12')"));
     Insercao conta(db, QStringLiteral("CONTA"),
-                   {QStringLiteral("CONCOD"), QStringLiteral("CONORGAO"), QStringLiteral("CONUNIDADEORCAMENTARIA"),
-                    QStringLiteral("CONBANCO"), QStringLiteral("CONAGENCIA"), QStringLiteral("CONNUMERO"),
-                    QStringLiteral("CONDV"), QStringLiteral("CONNOME"), QStringLiteral("CONNOMECLATURA"),
-                    QStringLiteral("CONFONTERECURSO"), QStringLiteral("CONTIPO"), QStringLiteral("CONGOVERNO"),
-                    QStringLiteral("CONUNIDADEGESTORA"), QStringLiteral("CONDATAABERTURA"),
-                    QStringLiteral("CONSALDOINICIAL"), QStringLiteral("CONPCASP"), QStringLiteral("CONABREVIACAO"),
-                    QStringLiteral("CONTIPOSALDOINICIAL")});
+                    QStringLiteral("CONCOD, CONORGAO, CONUNIDADEORCAMENTARIA, CONBANCO, CONAGENCIA, CONNUMERO, CONDV, "
+                                   "CONNOME, CONNOMECLATURA, CONFONTERECURSO, CONTIPO, CONGOVERNO, CONUNIDADEGESTORA, "
+                                   "CONDATAABERTURA, CONSALDOINICIAL, CONPCASP, CONABREVIACAO, CONTIPOSALDOINICIAL"));
     Insercao contaUnidade(db, QStringLiteral("CONTAUNIDADEORCAMENTARIA"),
-                          {QStringLiteral("CUOORGAO"), QStringLiteral("CUOUNIDADE"), QStringLiteral("CUOCONTA")});
+                    QStringLiteral("CUOORGAO, CUOUNIDADE, CUOCONTA"));
     u = 0;
     for (const Unidade &x : Unidades) {
         const QString fonte = QString::fromLatin1(x.fontes).section(u' ', 0, 0);
@@ -553,8 +543,7 @@ void Gerador::registros()
                            "VALUES (:C, 'ISS Retido na Fonte', 'C', 'S')"),
             {{QStringLiteral("C"), QString::fromLatin1(ContaIss)}});
     Insercao pcasp(db, QStringLiteral("NBCASP_PCASP"),
-                   {QStringLiteral("CODIGO"), QStringLiteral("TITULO"), QStringLiteral("NATUREZASALDO"),
-                    QStringLiteral("ESCRITURACAO")});
+                    QStringLiteral("CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO"));
     for (const ContaPcasp &conta : ContasPcasp)
         pcasp.linha({QString::fromLatin1(conta.codigo), QString::fromUtf8(conta.titulo), QString::fromLatin1(conta.natureza),
                      QStringLiteral("S")});
@@ -566,9 +555,8 @@ void Gerador::registros()
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
-                    {QStringLiteral("ASSCOD"), QStringLiteral("ASSGOVERNO"), QStringLiteral("ASSGESTORRESP"),
-                     QStringLiteral("ASSCONTADOR"), QStringLiteral("ASSCRC"), QStringLiteral("ASSEMPRESACONTABIL"),
-                     QStringLiteral("ASSASSESSORRESP"), QStringLiteral("ASSEMPRESAINFOR")});
+                    QStringLiteral("ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC, ASSEMPRESACONTABIL, "
+                                   "ASSASSESSORRESP, ASSEMPRESAINFOR"));
     for (int governo : {1, 2})
         assina.linha({governo, governo, governo, 11, QStringLiteral("CE012345O1"), EmpresaContabil, 12,
                       EmpresaInformatica});
@@ -586,16 +574,14 @@ void Gerador::orcamento()
              {QStringLiteral("A"), QDate(g.exercicio - 1, 12, 10)}});
 
     Insercao fonte(db, QStringLiteral("FONTERECURSO"),
-                   {QStringLiteral("FONCOD"), QStringLiteral("FONCODORIGINAL"), QStringLiteral("FONNOME"),
-                    QStringLiteral("FONVINCULACAO"), QStringLiteral("FONESPECIFICACAO")});
+                    QStringLiteral("FONCOD, FONCODORIGINAL, FONNOME, FONVINCULACAO, FONESPECIFICACAO"));
     for (const Fonte &f : Fontes) {
         const QString c = QString::fromLatin1(f.codigo);
         fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1), c.mid(1, 9)});
     }
 
     Insercao natureza(db, QStringLiteral("NATUREZADESPESA"),
-                      {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATEVENTOPCASP"),
-                       QStringLiteral("NATTIPO"), QStringLiteral("NATNIVEL")});
+                    QStringLiteral("NATCOD, NATNOME, NATEVENTOPCASP, NATTIPO, NATNIVEL"));
     for (const Elemento &e : Elementos)
         natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
     natureza.linha({QString::fromLatin1(ElementoFolha.codigo), QString::fromUtf8(ElementoFolha.nome),
@@ -605,19 +591,18 @@ void Gerador::orcamento()
                                        {QStringLiteral("04"), QStringLiteral("Administração")},
                                        {QStringLiteral("10"), QStringLiteral("Saúde")},
                                        {QStringLiteral("12"), QStringLiteral("Educação")}};
-    Insercao funcao(db, QStringLiteral("FUNCOES"), {QStringLiteral("FUNCODIGO"), QStringLiteral("FUNNOME")});
+    Insercao funcao(db, QStringLiteral("FUNCOES"),
+                    QStringLiteral("FUNCODIGO, FUNNOME"));
     for (const auto &[c, nome] : funcoes)
         funcao.linha({c, nome});
-    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"), {QStringLiteral("SUBCODIGO"), QStringLiteral("SUBNOME")});
+    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"),
+                    QStringLiteral("SUBCODIGO, SUBNOME"));
     Insercao programa(db, QStringLiteral("PROGRAMAS"),
-                      {QStringLiteral("PROCODIGO"), QStringLiteral("PROCODFUNCAO"), QStringLiteral("PROCODSUBFUNCAO"),
-                       QStringLiteral("PRONOME"), QStringLiteral("PROOBEJETO"), QStringLiteral("PRODATAABERTURA")});
+                    QStringLiteral("PROCODIGO, PROCODFUNCAO, PROCODSUBFUNCAO, PRONOME, PROOBEJETO, PRODATAABERTURA"));
     Insercao projeto(db, QStringLiteral("PROJETOSATIVIDADES"),
-                     {QStringLiteral("PRJORGAO"), QStringLiteral("PRJUNIDADE"), QStringLiteral("PRJORGAOUNIDADE"),
-                      QStringLiteral("PRJFUNCAO"), QStringLiteral("PRJSUBFUNCAO"), QStringLiteral("PRJPROGRAMA"),
-                      QStringLiteral("PRJTIPO"), QStringLiteral("PRJCODIGO"), QStringLiteral("PRJSUBCODIGO"),
-                      QStringLiteral("PRJNOME"), QStringLiteral("PRJOBJETO"), QStringLiteral("PRJDATAABERTURA"),
-                      QStringLiteral("PRJNUMERO"), QStringLiteral("PRJNUMIDENT")});
+                    QStringLiteral("PRJORGAO, PRJUNIDADE, PRJORGAOUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
+                                   "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO, PRJDATAABERTURA, PRJNUMERO, "
+                                   "PRJNUMIDENT"));
     QStringList subfuncoes;
     for (const Unidade &x : Unidades) {
         const QString sub = QString::fromLatin1(x.subfuncao);
@@ -641,15 +626,11 @@ void Gerador::orcamento()
     }
 
     Insercao dotacao(db, QStringLiteral("DOTACOES"),
-                     {QStringLiteral("DOTREDUZIDO"), QStringLiteral("DOTCODORGAO"), QStringLiteral("DOTCODUNIDADE"),
-                      QStringLiteral("DOTCODFUNCAO"), QStringLiteral("DOTCODSUBFUNCAO"), QStringLiteral("DOTCODPROGRAMA"),
-                      QStringLiteral("DOTCODTIPO"), QStringLiteral("DOTCODPROJETO"), QStringLiteral("DOTCODSUBPROJETO"),
-                      QStringLiteral("DOTELEMENTO"), QStringLiteral("DOTVALOR"), QStringLiteral("DOTNUMIDENT"),
-                      QStringLiteral("DOTTIPOORCAMENTO"), QStringLiteral("DOTTIPOCREDITO")});
+                    QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+                                   "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, "
+                                   "DOTVALOR, DOTNUMIDENT, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
     Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
-                      {QStringLiteral("DPFCOD"), QStringLiteral("DPFREDUZIDO"), QStringLiteral("DPFCODFONTE"),
-                       QStringLiteral("DPFELEMENTO"), QStringLiteral("DPFVALOR"), QStringLiteral("DPFDATA"),
-                       QStringLiteral("DPFNUMIDENT")});
+                    QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
     qint64 despesa = 0;
     for (const Dotacao &d : dotacoes) {
         const Unidade &x = *d.unidade;
@@ -664,17 +645,13 @@ void Gerador::orcamento()
     }
 
     Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
-                             {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATTIPO"),
-                              QStringLiteral("NATNIVEL"), QStringLiteral("NATEVENTOPCASP")});
+                    QStringLiteral("NATCOD, NATNOME, NATTIPO, NATNIVEL, NATEVENTOPCASP"));
     Insercao receita(db, QStringLiteral("ORCAMENTORECEITA"),
-                     {QStringLiteral("ORCCOD"), QStringLiteral("ORCNATUREZARECEITA"), QStringLiteral("ORCORGAO"),
-                      QStringLiteral("ORCUNIDADE"), QStringLiteral("ORCORGAOUNIDADE"), QStringLiteral("ORCNOME"),
-                      QStringLiteral("ORCPREVISAO"), QStringLiteral("ORCTIPORECEITA"), QStringLiteral("ORCABREVIACAO")});
+                    QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCNOME, "
+                                   "ORCPREVISAO, ORCTIPORECEITA, ORCABREVIACAO"));
     Insercao previsao(db, QStringLiteral("PREVISAOFONTERECEITA"),
-                      {QStringLiteral("PRECOD"), QStringLiteral("PREORCAMENTORECEITA"), QStringLiteral("PREORGAO"),
-                       QStringLiteral("PREUNIDADE"), QStringLiteral("PREORGAUNIDADE"),
-                       QStringLiteral("PRENATUREZARECEITA"), QStringLiteral("PREFONTERECURSO"),
-                       QStringLiteral("PREVALOR"), QStringLiteral("PREDATA"), QStringLiteral("PRETIPOORCAMENTO")});
+                    QStringLiteral("PRECOD, PREORCAMENTORECEITA, PREORGAO, PREUNIDADE, PREORGAUNIDADE, "
+                                   "PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR, PREDATA, PRETIPOORCAMENTO"));
     int partes = 0;
     for (const NaturezaReceita &r : Receitas)
         partes += r.partes;
@@ -699,12 +676,10 @@ void Gerador::orcamento()
 void Gerador::fechamentos()
 {
     Insercao feriado(db, QStringLiteral("FERIADO"),
-                     {QStringLiteral("FERCODIGO"), QStringLiteral("FERDATA"), QStringLiteral("FERDESCRICAO"),
-                      QStringLiteral("FERTIPO"), QStringLiteral("FERSITUACAO"), QStringLiteral("FERORIGEM"),
-                      QStringLiteral("FERDATAFINAL"), QStringLiteral("FERGOVERNO")});
+                    QStringLiteral("FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL, "
+                                   "FERGOVERNO"));
     Insercao marca(db, QStringLiteral("SIM_ARQUIVOS"),
-                   {QStringLiteral("MESANO"), QStringLiteral("CODARQ"), QStringLiteral("ORDEM"), QStringLiteral("GOVERNO"),
-                    QStringLiteral("NOME"), QStringLiteral("BLOCO")});
+                    QStringLiteral("MESANO, CODARQ, ORDEM, GOVERNO, NOME, BLOCO"));
     int codigo = 1000;
     for (int governo : {1, 2}) {
         for (int m = 1; m <= g.mes; ++m) {
@@ -724,47 +699,33 @@ void Gerador::fechamentos()
 void Gerador::documentos()
 {
     Insercao empenho(db, QStringLiteral("EMPENHO"),
-                     {QStringLiteral("EMPCOD"), QStringLiteral("EMPNUMERO"), QStringLiteral("EMPORGAO"),
-                      QStringLiteral("EMPUNIDADE"), QStringLiteral("EMPDATA"), QStringLiteral("EMPVALOR"),
-                      QStringLiteral("EMPFUNCAO"), QStringLiteral("EMPSUBFUNCAO"), QStringLiteral("EMPPROGRAMA"),
-                      QStringLiteral("EMPPA"), QStringLiteral("EMPSUBPA"), QStringLiteral("EMPNATUREZA"),
-                      QStringLiteral("EMPMODALIDADE"), QStringLiteral("EMPHISTORICO"), QStringLiteral("EMPDOTACAO"),
-                      QStringLiteral("EMPFONTERECURSO"), QStringLiteral("EMPPCASP"), QStringLiteral("EMPPESSOA")});
+                    QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
+                                   "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, "
+                                   "EMPHISTORICO, EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA"));
     Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
-                        {QStringLiteral("LIQCOD"), QStringLiteral("LIQEMPENHO"), QStringLiteral("LIQDATA"),
-                         QStringLiteral("LIQVALOR"), QStringLiteral("LIQTIPO"), QStringLiteral("LIQSUBEMPENHO"),
-                         QStringLiteral("LIQTIPONOTA"), QStringLiteral("LIQSUBTIPONOTA"),
-                         QStringLiteral("LIQNUMERONOTA"), QStringLiteral("LIQDATANOTA"),
-                         QStringLiteral("LIQDESCONTONOTA"), QStringLiteral("LIQNFECHAVEACESSO"),
-                         QStringLiteral("LIQNFEAUTORIZACAO"), QStringLiteral("LIQNFECHAVEVERIFICACAO")});
+                    QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO, LIQTIPONOTA, "
+                                   "LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA, LIQDESCONTONOTA, LIQNFECHAVEACESSO, "
+                                   "LIQNFEAUTORIZACAO, LIQNFECHAVEVERIFICACAO"));
     Insercao item(db, QStringLiteral("LIQUIDACAOITEM"),
-                  {QStringLiteral("LQICOD"), QStringLiteral("LQILIQUIDACAO"), QStringLiteral("LQIITEM"),
-                   QStringLiteral("LQIQUANTIDADE"), QStringLiteral("LQIVALORUNITARIO"),
-                   QStringLiteral("LQIVALORTOTALITEM")});
+                    QStringLiteral("LQICOD, LQILIQUIDACAO, LQIITEM, LQIQUANTIDADE, LQIVALORUNITARIO, "
+                                   "LQIVALORTOTALITEM"));
     Insercao pagamento(db, QStringLiteral("PAGAMENTO"),
-                       {QStringLiteral("PAGCOD"), QStringLiteral("PAGEMPENHO"), QStringLiteral("PAGLIQUIDACAO"),
-                        QStringLiteral("PAGDATA"), QStringLiteral("PAGVALOR"), QStringLiteral("PAGDOC"),
-                        QStringLiteral("PAGSUBEMPENHO")});
+                    QStringLiteral("PAGCOD, PAGEMPENHO, PAGLIQUIDACAO, PAGDATA, PAGVALOR, PAGDOC, PAGSUBEMPENHO"));
     Insercao banco(db, QStringLiteral("MOV_BANCO"),
-                   {QStringLiteral("MBACOD"), QStringLiteral("MBAPAGAMENTO"), QStringLiteral("MBACONTACREDITO"),
-                    QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
-                    QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+                    QStringLiteral("MBACOD, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBAVALOR, MBATIPOMOVIMENTO, "
+                                   "MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
 
     Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
-                   {QStringLiteral("MOECOD"), QStringLiteral("MOEORGAO"), QStringLiteral("MOEUNIDADE"),
-                    QStringLiteral("MOECOMPETENCIA"), QStringLiteral("MOETALAORECEITA"), QStringLiteral("MOEHISTORICO"),
-                    QStringLiteral("MOECONTAEXTRA"), QStringLiteral("MOEPESSOA"), QStringLiteral("MOEPAGAMENTO"),
-                    QStringLiteral("MOEDATA"), QStringLiteral("MOEVALOR"), QStringLiteral("MOEVALORPRINCIPAL")});
+                    QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOECOMPETENCIA, MOETALAORECEITA, MOEHISTORICO, "
+                                   "MOECONTAEXTRA, MOEPESSOA, MOEPAGAMENTO, MOEDATA, MOEVALOR, MOEVALORPRINCIPAL"));
     Insercao anulada(db, QStringLiteral("EMPENHOANULACAO"),
-                      {QStringLiteral("EMACOD"), QStringLiteral("EMAEMPENHO"), QStringLiteral("EMADATA"),
-                       QStringLiteral("EMAVALOR"), QStringLiteral("EMANOTA"), QStringLiteral("EMAMODALIDADE"),
-                       QStringLiteral("EMAHISTORICO")});
-    Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"), {QStringLiteral("UNMCOD"), QStringLiteral("UNMNOME")});
+                    QStringLiteral("EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAMODALIDADE, EMAHISTORICO"));
+    Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"),
+                    QStringLiteral("UNMCOD, UNMNOME"));
     for (int m = 0; m < int(std::size(UnidadesMedida)); ++m)
         medida.linha({m + 1, QString::fromUtf8(UnidadesMedida[m])});
     Insercao itemDespesa(db, QStringLiteral("ITENS_DESP"),
-                         {QStringLiteral("ITDCOD"), QStringLiteral("IDTNOME"), QStringLiteral("ITDNCM"),
-                          QStringLiteral("IDTUNIDADEMEDIDA")});
+                    QStringLiteral("ITDCOD, IDTNOME, ITDNCM, IDTUNIDADEMEDIDA"));
     for (int k = 0; k < int(std::size(ItensDespesa)); ++k)
         itemDespesa.linha({k + 1, QString::fromUtf8(ItensDespesa[k].nome), QString::fromLatin1(ItensDespesa[k].ncm),
                            ItensDespesa[k].unidade});
@@ -849,17 +810,13 @@ void Gerador::documentos()
 void Gerador::receitas()
 {
     Insercao receita(db, QStringLiteral("RECEITA_ORC"),
-                     {QStringLiteral("REOCOD"), QStringLiteral("REOORGAO"), QStringLiteral("REOUNIDADE"),
-                      QStringLiteral("REOCLASSIFICACAO"), QStringLiteral("REOTALAO"), QStringLiteral("REOPCASP"),
-                      QStringLiteral("REOHISTORICO"), QStringLiteral("REOORCAMENTORECEITA"), QStringLiteral("REOPESSOA"),
-                      QStringLiteral("REOCODCONTA"), QStringLiteral("REODATARECEITA"), QStringLiteral("REOVALOR")});
+                    QStringLiteral("REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, REOHISTORICO, "
+                                   "REOORCAMENTORECEITA, REOPESSOA, REOCODCONTA, REODATARECEITA, REOVALOR"));
     Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"),
-                   {QStringLiteral("ROFCOD"), QStringLiteral("ROFRECEITA"), QStringLiteral("ROFFONTE"),
-                    QStringLiteral("ROFVALOR")});
+                    QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
     Insercao banco(db, QStringLiteral("MOV_BANCO"),
-                   {QStringLiteral("MBACOD"), QStringLiteral("MBACODRECEITAORC"), QStringLiteral("MBACONTADEBITO"),
-                    QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
-                    QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+                    QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
+                                   "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
     const int conta = ContaArrecadadora + 1;
     for (int i = 0; i < receitasDoMes(); ++i) {
         const int r = i % int(std::size(Receitas));
@@ -905,23 +862,17 @@ void Gerador::folha()
             {{QStringLiteral("M"), municipio}, {QStringLiteral("R"), refJaneiro}, {QStringLiteral("C"), janeiro},
              {QStringLiteral("G"), x.governo}});
     Insercao servidor(db, QStringLiteral("SIM_AP951"),
-                      {QStringLiteral("AP_TIPO_DOCUMENTO"), QStringLiteral("AP_CODIGO_MUNICIPIO"),
-                       QStringLiteral("AP_EXERCICIO"), QStringLiteral("AP_CODIGO_ORGAO"), QStringLiteral("AP_CODIGO_UNIDADE"),
-                       QStringLiteral("AP_CPF"), QStringLiteral("AP_FORMA_INGRESSO"), QStringLiteral("AP_TIPO_RELACAO"),
-                       QStringLiteral("AP_EXP_NOMEACAO"), QStringLiteral("AP_TIPO_EXP_NOEMEACAO"),
-                       QStringLiteral("AP_DATA_EXPEDIENTE"), QStringLiteral("AP_DATA_POSSE"), QStringLiteral("AP_MATRICULA"),
-                       QStringLiteral("AP_SITUACAO"), QStringLiteral("AP_REGIME_JURIDICO"), QStringLiteral("AP_REGIME_PREV"),
-                       QStringLiteral("AP_CBO"), QStringLiteral("AP_TIPO_CARGO"), QStringLiteral("AP_CARGA_HARARIA"),
-                       QStringLiteral("AP_NOME"), QStringLiteral("AP_SEXO"), QStringLiteral("AP_DATA_NASCIMENTO"),
-                       QStringLiteral("AP_DATA_REFERENCIA"), QStringLiteral("AP_COMPETENCIA"), QStringLiteral("GOVERNO"),
-                       QStringLiteral("TPENVIO")});
+                    QStringLiteral("AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, "
+                                   "AP_CODIGO_UNIDADE, AP_CPF, AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, "
+                                   "AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, AP_DATA_POSSE, AP_MATRICULA, "
+                                   "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, "
+                                   "AP_CARGA_HARARIA, AP_NOME, AP_SEXO, AP_DATA_NASCIMENTO, AP_DATA_REFERENCIA, "
+                                   "AP_COMPETENCIA, GOVERNO, TPENVIO"));
     Insercao concessao(db, QStringLiteral("SIM_CR956"),
-                       {QStringLiteral("CR_TIPO_DOCUMENTO"), QStringLiteral("CR_CODIGO_MUNICIPIO"),
-                        QStringLiteral("CR_EXERCICIO"), QStringLiteral("CR_CODIGO_ORGAO"), QStringLiteral("CR_CODIGO_UNIDADE"),
-                        QStringLiteral("CR_CPF"), QStringLiteral("CR_FORMA_INGRESSO"), QStringLiteral("CR_TIPO_RELACAO"),
-                        QStringLiteral("CR_EXP_NOMEACAO"), QStringLiteral("CR_ITEM"), QStringLiteral("CR_EXP_CONCESSAO"),
-                        QStringLiteral("CR_TIPO_EXP"), QStringLiteral("CR_DATA_EXP"), QStringLiteral("CR_DATA_PUBLIC_EXP"),
-                        QStringLiteral("CR_DATA_REFERENCIA"), QStringLiteral("CR_COMPETENCIA"), QStringLiteral("GOVERNO")});
+                    QStringLiteral("CR_TIPO_DOCUMENTO, CR_CODIGO_MUNICIPIO, CR_EXERCICIO, CR_CODIGO_ORGAO, "
+                                   "CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, CR_TIPO_RELACAO, CR_EXP_NOMEACAO, "
+                                   "CR_ITEM, CR_EXP_CONCESSAO, CR_TIPO_EXP, CR_DATA_EXP, CR_DATA_PUBLIC_EXP, "
+                                   "CR_DATA_REFERENCIA, CR_COMPETENCIA, GOVERNO"));
     for (int a = 1; a <= AgentesFolha; ++a) {
         const QString nomeacao = QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0'));
         servidor.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
@@ -935,13 +886,10 @@ void Gerador::folha()
                          20200210, refJaneiro, janeiro, x.governo});
     }
     Insercao agente(db, QStringLiteral("SIM_AF959"),
-                    {QStringLiteral("AF_TIPO_DOCUMENTO"), QStringLiteral("AF_CODIGO_MUNICIPIO"),
-                     QStringLiteral("AF_EXERCICIO"), QStringLiteral("AF_CODIGO_ORGAO"), QStringLiteral("AF_CODIGO_UNIDADE"),
-                     QStringLiteral("AF_COMPETENCIA_FOLHA"), QStringLiteral("AF_TIPO_FOLHA"),
-                     QStringLiteral("AF_DATA_EMISSAO"), QStringLiteral("AF_CPF"), QStringLiteral("AF_FORMA_INGRESSO"),
-                     QStringLiteral("AF_TIPO_RELACAO"), QStringLiteral("AF_EXP_NOMEACAO"), QStringLiteral("AF_CODIGO_ITEM"),
-                     QStringLiteral("AF_VALOR_ITEM"), QStringLiteral("AF_CLASS_ITEM"), QStringLiteral("AF_DTREF"),
-                     QStringLiteral("AF_CARGAH"), QStringLiteral("AF_COMPETENCIA"), QStringLiteral("GOVERNO")});
+                    QStringLiteral("AF_TIPO_DOCUMENTO, AF_CODIGO_MUNICIPIO, AF_EXERCICIO, AF_CODIGO_ORGAO, "
+                                   "AF_CODIGO_UNIDADE, AF_COMPETENCIA_FOLHA, AF_TIPO_FOLHA, AF_DATA_EMISSAO, AF_CPF, "
+                                   "AF_FORMA_INGRESSO, AF_TIPO_RELACAO, AF_EXP_NOMEACAO, AF_CODIGO_ITEM, "
+                                   "AF_VALOR_ITEM, AF_CLASS_ITEM, AF_DTREF, AF_CARGAH, AF_COMPETENCIA, GOVERNO"));
     qint64 total = 0;
     for (int a = 1; a <= AgentesFolha; ++a) {
         total += salario(a);
@@ -951,12 +899,10 @@ void Gerador::folha()
                       QStringLiteral("O"), mesFolha, 40, competencia, x.governo});
     }
     Insercao folha(db, QStringLiteral("SIM_FP958"),
-                   {QStringLiteral("FP_TIPO_DOCUMENTO"), QStringLiteral("FP_CODIGO_MUNICIPIO"),
-                    QStringLiteral("FP_EXERCICIO"), QStringLiteral("FP_CODIGO_ORGAO"), QStringLiteral("FP_CODIGO_UNIDADE"),
-                    QStringLiteral("FP_COMPETENCIA_FOLHA"), QStringLiteral("FP_TIPO_FOLHA"),
-                    QStringLiteral("FP_DATA_EMISSAO"), QStringLiteral("FP_DATA_REFERENCIA"),
-                    QStringLiteral("FP_VALOR_ORCAMENTARIO"), QStringLiteral("FP_VALOR_DEDUCAO"),
-                    QStringLiteral("FP_VALOR_EXTRA"), QStringLiteral("FP_COMPETENCIA"), QStringLiteral("GOVERNO")});
+                    QStringLiteral("FP_TIPO_DOCUMENTO, FP_CODIGO_MUNICIPIO, FP_EXERCICIO, FP_CODIGO_ORGAO, "
+                                   "FP_CODIGO_UNIDADE, FP_COMPETENCIA_FOLHA, FP_TIPO_FOLHA, FP_DATA_EMISSAO, "
+                                   "FP_DATA_REFERENCIA, FP_VALOR_ORCAMENTARIO, FP_VALOR_DEDUCAO, FP_VALOR_EXTRA, "
+                                   "FP_COMPETENCIA, GOVERNO"));
     folha.linha({QStringLiteral("958"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha, emissaoInt,
                  mesFolha, dinheiro(total), dinheiro(0), dinheiro(0), competencia, x.governo});
 
@@ -994,10 +940,8 @@ void Gerador::balancete()
     if (!db.tableExists(QStringLiteral("NBCASP_BALANCETE_PREPARADO")))
         return;
     Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
-                   {QStringLiteral("UG"), QStringLiteral("GOVERNO"), QStringLiteral("DATAFIM"), QStringLiteral("CODIGO"),
-                    QStringLiteral("FONTEDERECURSO"), QStringLiteral("TITULO"), QStringLiteral("SALDOINICIAL_PER_TIPO"),
-                    QStringLiteral("SALDOINICIAL_NO"), QStringLiteral("DEBITO_NO"), QStringLiteral("CREDITO_NO"),
-                    QStringLiteral("SALDOFINAL_TIPO"), QStringLiteral("SALDOFINAL")});
+                    QStringLiteral("UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, SALDOINICIAL_PER_TIPO, "
+                                   "SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));
     std::map<QString, std::pair<QString, QString>> contas;   // code: title, nature
     for (const ContaPcasp &c : ContasPcasp)
         contas[QString::fromLatin1(c.codigo)] = {QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza)};
