@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <tuple>
 
 namespace {
 
@@ -492,28 +493,30 @@ DescricaoRegistroSim DescricaoBalanceteContabilBC305(const PerfilSim &perfil)
                              return natureza;
                          }),
          elemento::valor(c("BC_SALDO_FINAL"), c("SALDOFINAL")), elemento::competencia(c("BC_COMPETENCIA")),
-         elemento::envio(),
-         partes(regra(elemento::valor, "BC_DEB_CP_DISPONIVEL",
-                      [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                          return QVariant::fromValue(dinheiro(r, "DISP_DEBITO"));
-                      })),
-         partes(regra(elemento::valor, "BC_DEB_CP_OUTROS",
-                      [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                          return QVariant::fromValue(dinheiro(r, "DEBITO_NO") - dinheiro(r, "DISP_DEBITO"));
-                      })),
-         partes(regra(elemento::valor, "BC_CRE_CP_DISPONIVEL",
-                      [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                          return QVariant::fromValue(dinheiro(r, "DISP_CREDITO"));
-                      })),
-         partes(regra(elemento::valor, "BC_CRE_CP_OUTROS",
-                      [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                          return QVariant::fromValue(dinheiro(r, "CREDITO_NO") - dinheiro(r, "DISP_CREDITO"));
-                      })),
-         elemento::gravado(regra(elemento::texto, "CONTA",
-                                 [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                                     return r.campo(c("TITULO")).left(100);
-                                 })),
-         elemento::gravado(elemento::texto(c("BC_NAT_SALDOINI"), c("NATUREZASALDO")))});
+         elemento::envio()});
+    // The split of each side: the part on cash availability and the rest.
+    for (const auto &[lado, total, disponivel] :
+         {std::tuple{"DEB", "DEBITO_NO", "DISP_DEBITO"}, std::tuple{"CRE", "CREDITO_NO", "DISP_CREDITO"}}) {
+        const QString t = c(total);
+        const QString dsp = c(disponivel);
+        d.elementos.push_back(partes(elemento::valor(
+            QStringLiteral("BC_%1_CP_DISPONIVEL").arg(c(lado)),
+            [dsp](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                return QVariant::fromValue(Currency::fromVariant(r.valorCampo(dsp)));
+            })));
+        d.elementos.push_back(partes(elemento::valor(
+            QStringLiteral("BC_%1_CP_OUTROS").arg(c(lado)),
+            [t, dsp](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                return QVariant::fromValue(Currency::fromVariant(r.valorCampo(t))
+                                           - Currency::fromVariant(r.valorCampo(dsp)));
+            })));
+    }
+    elemento::acrescenta(d.elementos,
+                         {elemento::gravado(regra(elemento::texto, "CONTA",
+                                                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                      return r.campo(c("TITULO")).left(100);
+                                                  })),
+                          elemento::gravado(elemento::texto(c("BC_NAT_SALDOINI"), c("NATUREZASALDO")))});
     if (perfil.porGoverno)
         elemento::acrescenta(d.elementos, {elemento::fixo(c("BC_COMP_FONTE"), QStringLiteral("0000"), FormaLinhaSim::Fora),
                                            elemento::governo()});

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "../EscritorSimFixtureTest.h"
+#include "AchadosCampoTest.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -13,18 +14,6 @@
 using testing_support::ScriptedPrompt;
 
 namespace {
-
-struct AchadoBC {
-    QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
-    int linha;
-    bool operator==(const AchadoBC &) const = default;
-};
-std::ostream &operator<<(std::ostream &os, const AchadoBC &a)
-{
-    return os << '{' << a.ocorrencia3.toStdString() << ',' << a.tabela.toStdString() << ','
-              << a.relacao.toStdString() << ',' << a.campo.toStdString() << ',' << a.erro.toStdString() << ','
-              << a.ocorrencia1.toStdString() << ',' << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
-}
 
 class BalanceteContabil : public EscritorSimTeste {
 protected:
@@ -105,9 +94,9 @@ protected:
     // Managing unit 1 of governo 1 with two budget units (UNDGOVERNO 1 and 2)
     // and the month's ledger: a row of each UNDGOVERNO on the cash account and
     // source (added into one), an account without a court code and without a
-    // source, an all-zero row, a negative closing balance on a debit account
+    // source (also added into), an all-zero row, a negative closing balance on a debit account
     // and a negative one on a credit account of group 6. Debits and credits
-    // are equal (132.00).
+    // are equal (137.00).
     void mesDeMaio()
     {
         unidade("01", "01", 1, 1, 1);
@@ -124,20 +113,14 @@ protected:
         disponivel(1, 1, fim, "622110000", 1, "72");
         razao(1, 2, fim, "111110100", "1500000000", "C", "5", "10", "2", "C", "-3");
         disponivel(1, 2, fim, "111110100", 1, "4");
+        disponivel(1, 2, fim, "111110100", 2, "1");   // both sides of the added row count
+        // A second row of the account without a court code, added in under its internal code.
+        razao(1, 2, fim, "821110000", "", "C", "0", "5", "5", "C", "0");
         razao(7, 2, fim, "111110100", "1500000000", "D", "999", "999", "0", "D", "1998");   // not this governo's
         exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL) VALUES ('1501000000', NULL)");
     }
 
-    std::vector<AchadoBC> achados()
-    {
-        std::vector<AchadoBC> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA, ERRO"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"),
-                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        return r;
-    }
+    std::vector<AchadoCampo> achados() { return AchadosCampo(t.db(), "LINHA, ERRO"); }
 };
 
 QByteArray linhas(std::initializer_list<const char *> l)
@@ -163,9 +146,9 @@ TEST_F(BalanceteContabil, TheGovernosLedgerRowsAreStagedAddedInAndWritten)
 
     EXPECT_EQ(arquivo("BC202305.BAL"),
               linhas({"\"305\",\"027\",202300,1,\"111110100000000\",\"F\",\"1\",\"500000000\",\"0000\",202305,\"N\",0,"
-                      "\"D\",105.00,60.00,32.00,\"D\",117.00,24.00,36.00,10.00,22.00",
+                      "\"D\",105.00,60.00,32.00,\"D\",117.00,24.00,36.00,11.00,21.00",
                       "\"305\",\"027\",202300,1,\"821110000000000\",\"N\",\"0\",\"000000000\",\"0000\",202305,\"N\",0,"
-                      "\"C\",0.00,0.00,40.00,\"C\",40.00,0.00,0.00,0.00,40.00",
+                      "\"C\",0.00,5.00,45.00,\"C\",40.00,0.00,5.00,0.00,45.00",
                       "\"305\",\"027\",202300,1,\"112000000000000\",\"N\",\"1\",\"500000000\",\"0000\",202305,\"N\",0,"
                       "\"D\",10.00,0.00,60.00,\"C\",-50.00,0.00,0.00,0.00,60.00",
                       "\"305\",\"027\",202300,1,\"622110000000000\",\"PF\",\"1\",\"500000000\",\"0000\",202305,\"N\",0,"
@@ -175,7 +158,7 @@ TEST_F(BalanceteContabil, TheGovernosLedgerRowsAreStagedAddedInAndWritten)
                   {"305", "BC202305.BAL", QStringLiteral("BALANCETE CONTÁBEI DCASP"), "B", "30", "4", "", "1"}}));
     // The debit account with a credit balance is contrary to its nature; the
     // credit account of group 6 is not checked.
-    EXPECT_EQ(achados(), (std::vector<AchadoBC>{{"Erro", "Balancete", "", "Natureza Saldo", contrario,
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Erro", "Balancete", "", "Natureza Saldo", contrario,
                                                  "1 - 112000000000000", QStringLiteral("Créditos"), 103}}));
     EXPECT_EQ(valoresSql("SELECT BC_TIPO_DOCUMENTO || BC_CODIGO_MUNICIPIO || BC_COMPETENCIA || TPENVIO || GOVERNO "
                          "|| BC_COMP_FONTE || BC_NAT_SALDOINI || '|' || CONTA FROM SIM_BC305 "
@@ -197,7 +180,7 @@ TEST_F(BalanceteContabil, TheGovernosLedgerRowsAreStagedAddedInAndWritten)
     const QByteArray consorcio = arquivo("BC202305.BAL");
     EXPECT_EQ(consorcio.left(consorcio.indexOf("\r\n")),
               QByteArray("\"305\",\"12345678000199\",2023,\"111110100000000\",\"F\",\"1\",\"500000000\",\"0000\",202305,"
-                         "\"D\",105.00,60.00,32.00,\"D\",117.00,24.00,36.00,10.00,22.00"));
+                         "\"D\",105.00,60.00,32.00,\"D\",117.00,24.00,36.00,11.00,21.00"));
     EXPECT_TRUE(consorcio.contains("\"112000000000000\",\"N\",\"1\",\"500000000\",\"0000\",202305,\"D\",10.00,0.00,"
                                    "60.00,\"D\",-50.00,0.00,0.00,0.00,60.00\r\n"));
     EXPECT_TRUE(achados().empty());
@@ -212,7 +195,7 @@ TEST_F(BalanceteContabil, AnEarlierErrorShowsTheReportAndStopsWithTheRowsKept)
     ctx.mostraRelatorioErros = [&](int tag) { relatorios.push_back(tag); };
     EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
     EXPECT_EQ(relatorios, std::vector<int>{2});
-    EXPECT_EQ(achados(), (std::vector<AchadoBC>{{"Erro", "305 BC", QStringLiteral("Bal Contábil"), "Fonte de Recurso",
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Erro", "305 BC", QStringLiteral("Bal Contábil"), "Fonte de Recurso",
                                                  QStringLiteral("Especificação da Fonte Inválida"), "5", "15", 1}}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BC305"), 1);
     EXPECT_FALSE(existe(QStringLiteral("BC202305.BAL")));
@@ -296,7 +279,7 @@ TEST_F(BalanceteContabil, ThePropertyAccountsAreComparedWithThePatrimonyRecords)
                          {"E", (ano + QStringLiteral("00")).toInt()}});
         bc305Click(ctx, t.db());
         EXPECT_EQ(achados(),
-                  (std::vector<AchadoBC>{{caso.ocorrencia, "Balancete-BC", "Bens Patrimoniais", "Ug-1",
+                  (std::vector<AchadoCampo>{{caso.ocorrencia, "Balancete-BC", "Bens Patrimoniais", "Ug-1",
                                           QStringLiteral("Valor da conta Bens Móveis no Balancete-BC(500,00) difere do "
                                                          "valor de Bens Móveis Tombados - BN/RB(350,00)"),
                                           "500,00", "350,00", 0}}));
@@ -342,7 +325,7 @@ TEST_F(BalanceteContabil, TheOlderWindowsForm)
         EXPECT_EQ(arquivo(caso.competencia[1] == '2' ? "BC201612.BAL" : "BC201701.BAL"), caso.linha);
         EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BC305 WHERE GOVERNO IS NULL AND BC_COMP_FONTE IS NULL"), 2);
         // ENTCRITICASALDOCONTAEXTRA "N": the contrary balance is a warning.
-        EXPECT_EQ(achados(), (std::vector<AchadoBC>{{"Aviso", "Balancete", "", "Natureza Saldo", contrario,
+        EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Aviso", "Balancete", "", "Natureza Saldo", contrario,
                                                      "1 - 112000000000000", QStringLiteral("Créditos"), 102}}));
         EXPECT_EQ(registrosArquivo().size(), 1u);
         EXPECT_EQ(registrosArquivo()[0].governo, QString());
