@@ -525,6 +525,11 @@ DescricaoRegistroSim DescricaoBalanceteContabilBC305(const PerfilSim &perfil)
     d.grupos = [perfil](const SimContexto &ctx) { return gestoras(ctx, perfil); };
     d.preparaGrupo = [perfil](ExecucaoRegistroSim &e) { processaGestora(e, perfil); };
     d.origem = origemBalancete;
+    d.contagem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT B.CODIGO FROM NBCASP_BALANCETE_CONTABIL B "
+                                          "JOIN NBCASP_PCASP P ON B.CODIGO = P.CODIGO"),
+                           {}};
+    };
     d.verifica = [perfil](ExecucaoRegistroSim &e, RegistroSim &r) { return verificaLinha(e, r, perfil); };
     d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &colunas,
                            const QString &texto, int) -> std::optional<AchadoSim> {

@@ -63,6 +63,19 @@ std::function<QString(bool)> porAnoMes(const QString &coluna)
     return [coluna](bool mes) { return coluna + (mes ? QStringLiteral(" = :ANOMES") : QStringLiteral(" <= :ANOMES")); };
 }
 
+// The lines of the units the window sends: per governo its own; the older
+// prefeitura those not sending their own SIM, any other entity every line.
+QString linhasDaJanela(const SimContexto &ctx)
+{
+    QString sql = QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
+                                 "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
+    if (ctx.PorGoverno)
+        sql += QStringLiteral(" WHERE U.UNDSIMINDIVIDUAL = :GOV");
+    else if (ctx.TipoEntidadeSim == 1)
+        sql += QStringLiteral(" WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)");
+    return sql;
+}
+
 ConsultaSim origemDespesa(const SimContexto &ctx)
 {
     const bool porGoverno = ctx.PorGoverno;
@@ -140,16 +153,6 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     lista.push_back({c("FMENOS"), c("M.MF_VALOR"), moves.arg(c("ORI")) + governo(c("M")),
                      porCompetencia(c("M.MF_COMPETENCIA")), {}});
 
-    // The lines of the units the window sends: per governo its own; the older
-    // prefeitura those not sending their own SIM, any other entity every line.
-    QString selecao = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + somas(lista)
-        + QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
-                         "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
-    if (porGoverno)
-        selecao += QStringLiteral(" WHERE U.UNDSIMINDIVIDUAL = :GOV");
-    else if (ctx.TipoEntidadeSim == 1)
-        selecao += QStringLiteral(" WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)");
-
     const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
     platform::Params p = CompetenciaAteParametrosSim(ctx);
     p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
@@ -161,7 +164,16 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
         p.emplace_back(QStringLiteral("INICIO"), inicio);
         p.emplace_back(QStringLiteral("FIM"), UltimoDiaDoMes(inicio));
     }
-    return {selecao, p};
+    return {QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + somas(lista) + linhasDaJanela(ctx), p};
+}
+
+// The bar counts the lines alone.
+ConsultaSim contagemDespesa(const SimContexto &ctx)
+{
+    platform::Params p;
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    return {QStringLiteral("SELECT X.EP_ELEMENTO") + linhasDaJanela(ctx), p};
 }
 
 Currency soma(const RegistroSim &r, const char *campo)
@@ -218,6 +230,7 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
     d.forma = FormaEscritorSim::A;
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
     d.origem = origemDespesa;
+    d.contagem = contagemDespesa;
     d.elementos = elemento::cabecalho(QStringLiteral("BD"), QStringLiteral("302"));
     const auto mesOuAte = [](const char *mes, const char *ate) {
         return [mes, ate](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {

@@ -333,6 +333,15 @@ TEST_F(BalanceteContabil, TheOlderWindowsForm)
         exec("DELETE FROM NBCASP_DISP_PREPARADO");
     }
 
+    // The older window's câmara reports managing unit 99 alone.
+    ctx.TipoEntidadeSim = 2;
+    exec("DELETE FROM SIM_BC305");
+    razao(99, QVariant(), "2017-01-31", "211000000", "1500000000", "C", "0", "30", "30", "C", "0");
+    razao(1, QVariant(), "2017-01-31", "111110100", "1500000000", "D", "100", "50", "30", "D", "120");
+    bc305Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT BC_UNIDADE_GESTORA FROM SIM_BC305"), QStringList{QStringLiteral("99")});
+    ctx.TipoEntidadeSim = 1;
+
     // The error gate of the older window also drops the month's lock rows.
     exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (1, 99, '2017-01-31')");
     exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (2, 99, '2017-02-28')");
