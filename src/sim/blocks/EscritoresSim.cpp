@@ -4,6 +4,8 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalanceteContabilSim.h"
+#include "sim/blocks/balancetes/BalanceteDespesaSim.h"
 #include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
@@ -81,6 +83,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraBalanceteReceita(r);
         RegistraEscritoresBalancetes(r);
         RegistraArquivoBD302(r);
+        RegistraEscritoresBalanceteContabil(r);
+        RegistraEscritoresBalanceteDespesa(r);
         RegistraEscritoresPatrimonio(r);
         RegistraEscritoresSaldosReceitaExtra(r);
         return r;

@@ -610,6 +610,35 @@ void ExecucaoRegistroSim::progresso(int feitos)
 
 void ExecucaoRegistroSim::preparaRegistros()
 {
+    if (!m_descricao.grupos) {
+        preparaOrigem();
+        return;
+    }
+    // The groups are read whole first: preparing one may write to their tables.
+    const ConsultaSim consultaGrupos = m_descricao.grupos(contexto());
+    std::vector<QVariantList> grupos;
+    {
+        auto q = banco().query(consultaGrupos.sql);
+        q.bind(consultaGrupos.parametros).exec();
+        const int n = q.columnCount();
+        while (q.next()) {
+            QVariantList linha;
+            for (int i = 0; i < n; ++i)
+                linha << q.value(i);
+            grupos.push_back(std::move(linha));
+        }
+    }
+    for (QVariantList &grupo : grupos) {
+        m_grupo = std::move(grupo);
+        if (m_descricao.preparaGrupo)
+            m_descricao.preparaGrupo(*this);
+        preparaOrigem();
+    }
+    m_grupo.clear();
+}
+
+void ExecucaoRegistroSim::preparaOrigem()
+{
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
     const bool filtroPorLinha =
         m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;

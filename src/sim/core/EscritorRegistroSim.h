@@ -331,6 +331,12 @@ struct DescricaoRegistroSim {
 
     // Runs once the step is shown, before the source rows are selected.
     std::function<void(ExecucaoRegistroSim &)> aoIniciar;
+    // A source read in groups (a ledger's managing units): for each row of
+    // grupos, preparaGrupo runs (procedures that refill the work tables the
+    // source reads), then the source is counted, selected and staged, its row
+    // counter starting again. ExecucaoRegistroSim::grupo() is the group's row.
+    std::function<ConsultaSim(const SimContexto &)> grupos;
+    std::function<void(ExecucaoRegistroSim &)> preparaGrupo;
     // Source rows of the competence; without it nothing is staged and the
     // rows already in the table are written.
     std::function<ConsultaSim(const SimContexto &)> origem;
@@ -467,6 +473,8 @@ public:
 
     // The current pass's row counter (LINHA of its findings).
     int contador() const { return m_contador; }
+    // The row of the group being staged (grupos), empty outside them.
+    const QVariantList &grupo() const { return m_grupo; }
     // Moves the row counter and the bar of a pass of the kind's own (the
     // bar's total first set with totalPasso).
     void totalPasso(int total);
@@ -476,6 +484,7 @@ public:
 
 private:
     void preparaRegistros();
+    void preparaOrigem();
     void preparaElementos(const platform::Query &origem);
     bool unidadeEnviada(const platform::Query &origem);
     void preencheElementos(RegistroSim &registro);
@@ -512,6 +521,7 @@ private:
     std::map<QString, QHash<QString, QVariantList>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
+    QVariantList m_grupo;
 };
 
 // Refuses a kind whose elements, keys, sums or rules name a column it does not

@@ -85,6 +85,10 @@ struct SimContexto {
     std::function<void(const QString &texto)> mostraItens;    // Edit5
     std::function<void(const QString &texto)> mostraDado;     // Edit6
     std::function<void()> processaEventos;
+    // The window's stops: the shared error report with its Tag (drawing locked
+    // meanwhile) and the exit button ("Sair") enabled again.
+    std::function<void(int tag)> mostraRelatorioErros;
+    std::function<void()> habilitaSair;
     AcessoSim acesso = AcessoSimAtual();
 
     // The governo of the register rows: the window's in the per-governo window, none in the other.

@@ -138,6 +138,12 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGovern
     m_ctx.mostraItens = [this](const QString &texto) { Edit5->setText(texto); };
     m_ctx.mostraDado = [this](const QString &texto) { Edit6->setText(texto); };
     m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    m_ctx.mostraRelatorioErros = [this](int tag) {
+        setUpdatesEnabled(false);
+        const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
+        TErroSim::imprimeDireto(tag);
+    };
+    m_ctx.habilitaSair = [this] { BtnSair->setEnabled(true); };
     montaJanela();
     platform::runHandler([&] { FormCreate(codigoGoverno); });
 }
@@ -702,7 +708,7 @@ void TFrmSimSIAFIC::Gera2010Click()
         return;
     SimJanelaGeracao &j = m_geracao;
     j.habilitaGerar = [this](bool sim) { Gera2010->setEnabled(sim); };
-    j.habilitaSair = [this] { BtnSair->setEnabled(true); };
+    j.habilitaSair = m_ctx.habilitaSair;
     j.desabilitaBotoesApoio = [this] {
         for (QPushButton *b : {Button3, BtnRelConferencia, Button10})
             b->setEnabled(false);
@@ -724,14 +730,7 @@ void TFrmSimSIAFIC::Gera2010Click()
         Edit7->clear();
     };
     j.restauraCorGeral = [this] { Label13->setPalette(QPalette()); };
-    j.relatorioErros = [this](int tag) {
-        setUpdatesEnabled(false);
-        struct Reabilita {
-            QWidget *w;
-            ~Reabilita() { w->setUpdatesEnabled(true); }
-        } reabilita{this};
-        TErroSim::imprimeDireto(tag);
-    };
+    j.relatorioErros = m_ctx.mostraRelatorioErros;
     SimOpcoesGeracao opcoes;
     opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
     opcoes.apenasTestes = CheckBox20->isChecked();

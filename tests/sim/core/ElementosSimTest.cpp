@@ -574,3 +574,39 @@ TEST_F(Elementos, LedgerOptionsPerRowKeysMergeAdjustmentsAndTheConsortiumHead)
     d.linhaConsorcio->fora = {QStringLiteral("TE_NADA")};
     EXPECT_THROW(ValidaDescricaoSim(d), DescricaoSimInvalida);
 }
+
+TEST_F(Elementos, ASourceReadInGroupsIsPreparedCountedAndStagedPerGroup)
+{
+    // Each group refills the work table the source reads.
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (2)"));
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_ATUAL (ATUAL INTEGER)")));
+    t.db().exec(QStringLiteral("INSERT INTO T_ATUAL VALUES (0)"));
+    origem(1, "A", 1, "3");
+    origem(2, "B", 2, "4");
+    origem(3, "C", 2, "5");
+    d.grupos = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT PAI_ID, PAI_ID * 10 FROM T_PAI ORDER BY PAI_ID"), {}};
+    };
+    QStringList preparados;
+    d.preparaGrupo = [&](ExecucaoRegistroSim &e) {
+        preparados << e.grupo().value(0).toString() + u'/' + e.grupo().value(1).toString();
+        e.banco().exec(QStringLiteral("UPDATE T_ATUAL SET ATUAL = :G"), {{QStringLiteral("G"), e.grupo().value(0)}});
+    };
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT O.* FROM T_ORIGEM O JOIN T_ATUAL A ON O.OR_PAI = A.ATUAL "
+                                          "ORDER BY O.OR_ID"),
+                           {}};
+    };
+    std::vector<int> contadores;
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &) {
+        contadores.push_back(e.contador());
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(preparados, (QStringList{QStringLiteral("1/10"), QStringLiteral("2/20")}));
+    EXPECT_EQ(contadores, (std::vector<int>{1, 1, 2})) << "the row counter starts again with each group";
+    EXPECT_EQ(staged(), 3);
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"N\",3.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"B\",20190305,\"N\",4.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"C\",20190305,\"N\",5.00,201903\r\n"));
+}

@@ -442,7 +442,7 @@ TEST(SimGeracaoDemo, RealWritersOnTheDemoDatabaseNameTheMissingOnesAndNeitherLoc
     for (const QString &f : escritos)
         EXPECT_TRUE(f.endsWith(QStringLiteral(".CRD"))) << f.toStdString();
 
-    // Every writer of the order that nobody has built is named in the findings.
+    // Every writer of the order that nobody has built would be named in the findings; every one is built now.
     const CondicoesOrdemSim c = CondicoesOrdemSimDe(ctx, db, QStringLiteral("N"));
     int faltantes = 0;
     for (const QString &botao : BotoesDaOrdem(OrdemEscritoresSiafic(c))) {
@@ -453,7 +453,8 @@ TEST(SimGeracaoDemo, RealWritersOnTheDemoDatabaseNameTheMissingOnesAndNeitherLoc
                               {{"E", MensagemGeradorIndisponivel(botao).left(200)}}))
             << botao.toStdString();
     }
-    EXPECT_GT(faltantes, 0);
+    EXPECT_EQ(faltantes, 0);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM SIM_ERROS WHERE ERRO STARTING WITH 'Gerador '"));
     EXPECT_TRUE(EscritoresSim().procura(QStringLiteral("B703")));
 }
 

@@ -6,6 +6,7 @@
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "../EscritorSimFixtureTest.h"
+#include "AchadosCampoTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,6 @@
 using testing_support::ScriptedPrompt;
 
 namespace {
-
-// Findings with their CAMPO.
-struct AchadoCampo {
-    QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
-    int linha;
-    bool operator==(const AchadoCampo &) const = default;
-};
-std::ostream &operator<<(std::ostream &os, const AchadoCampo &a)
-{
-    return os << '{' << a.tabela.toStdString() << ',' << a.campo.toStdString() << ',' << a.erro.toStdString() << ','
-              << a.ocorrencia1.toStdString() << ',' << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
-}
 
 class Balancetes : public EscritorSimTeste {
 protected:
@@ -70,16 +59,7 @@ protected:
                      {QStringLiteral("U"), QString::fromLatin1(codigo)}});
     }
 
-    std::vector<AchadoCampo> achados()
-    {
-        std::vector<AchadoCampo> r;
-        auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA, OCORRENCIA2"));
-        q.exec();
-        while (q.next())
-            r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"),
-                         q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        return r;
-    }
+    std::vector<AchadoCampo> achados() { return AchadosCampo(t.db(), "LINHA, OCORRENCIA2"); }
 
     void limpa()
     {

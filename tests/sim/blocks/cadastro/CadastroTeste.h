@@ -2,6 +2,7 @@
 // Fixture of the cadastral writers' tests: the register rows and the findings
 // as values, the files of the output folder and both SIM windows' contexts.
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "../EscritorSimFixtureTest.h"
@@ -93,7 +94,12 @@ protected:
         CondicoesOrdemSim c;
         c.tipoEntidade = tipoEntidade;
         c.tipoGoverno = tipoGoverno;
-        ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
+        // A consortium's set ends with the trial balance, whose gate stops a
+        // run whose writers logged an error.
+        try {
+            ExecutaOrdemSim(ctx, t.db(), OrdemEscritoresSiafic(c), EscritoresSim());
+        } catch (const SilentAbort &) {
+        }
         for (const char *b : botoes) {
             EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(b)), nullptr) << b;
             EXPECT_EQ(t.db()

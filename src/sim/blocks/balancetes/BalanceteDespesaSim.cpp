@@ -1,0 +1,300 @@
+// BD 302 staging: the budget-expense balance of every appropriation line.
+#include "BalanceteDespesaSim.h"
+
+#include "ArquivoBD302Sim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+
+namespace {
+
+QString c(const char *nome)
+{
+    return QString::fromLatin1(nome);
+}
+
+// The appropriation key of table prefix p against the line X (organ and unit
+// compared on the columns of po when given).
+QString chave(const QString &p, const QString &po = QString())
+{
+    const QString o = po.isEmpty() ? p : po;
+    return QStringLiteral("%1_ELEMENTO = X.EP_ELEMENTO AND %2_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
+                          "AND %2_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND %1_CODIGO_PA = X.EP_CODIGO_PA "
+                          "AND %1_NUMERO_PA = X.EP_NUMERO_PA AND %1_GRUPO_FONTE = X.EP_GRUPO_FONTE "
+                          "AND %1_ESPECIFICA_FONTE = X.EP_ESPECIFICA_FONTE")
+        .arg(p, o);
+}
+
+// A month sum and a cumulative sum of one expression as two named fields:
+// periodo(mes) is the period condition.
+struct Soma {
+    QString nome;
+    QString expressao;
+    QString de;   // FROM ... WHERE (the key and the fixed conditions)
+    std::function<QString(bool mes)> periodo;
+    QString soMes;   // a further condition of the month sum only
+};
+
+QString somas(const std::vector<Soma> &lista)
+{
+    QStringList campos;
+    for (const Soma &s : lista) {
+        for (const bool mes : {true, false}) {
+            QString sql = QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 AND %3")
+                              .arg(s.expressao, s.de, s.periodo(mes));
+            if (mes && !s.soMes.isEmpty())
+                sql += QStringLiteral(" AND ") + s.soMes;
+            campos << sql + QStringLiteral(") AS ") + s.nome + (mes ? QStringLiteral("_MES") : QStringLiteral("_ATE"));
+        }
+    }
+    return campos.join(QStringLiteral(", "));
+}
+
+std::function<QString(bool)> porCompetencia(const QString &coluna)
+{
+    return [coluna](bool mes) {
+        return mes ? coluna + QStringLiteral(" = :COMP") : u'(' + CompetenciaAteSim(coluna) + u')';
+    };
+}
+
+std::function<QString(bool)> porAnoMes(const QString &coluna)
+{
+    return [coluna](bool mes) { return coluna + (mes ? QStringLiteral(" = :ANOMES") : QStringLiteral(" <= :ANOMES")); };
+}
+
+// The lines of the units the window sends: per governo its own; the older
+// prefeitura those not sending their own SIM, any other entity every line.
+QString linhasDaJanela(const SimContexto &ctx)
+{
+    QString sql = QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
+                                 "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
+    if (ctx.PorGoverno)
+        sql += QStringLiteral(" WHERE U.UNDSIMINDIVIDUAL = :GOV");
+    else if (ctx.TipoEntidadeSim == 1)
+        sql += QStringLiteral(" WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)");
+    return sql;
+}
+
+ConsultaSim origemDespesa(const SimContexto &ctx)
+{
+    const bool porGoverno = ctx.PorGoverno;
+    const auto governo = [porGoverno](const QString &alias) {
+        return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
+    };
+    const QString funcao = QStringLiteral("N.NE_CODIGO_FUNCAO = X.EP_CODIGO_FUNCAO AND N.NE_CODIGO_SUBFUCAO = X.EP_CODIGO_SUBFUNCAO");
+    std::vector<Soma> lista;
+    // Credits and annulments: the staged credit records, or per governo of a
+    // type other than 1 the accounting's decrees.
+    if (!porGoverno || ctx.TipoGovernoSim == 1) {
+        lista.push_back({c("SUP"),
+                         c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
+                           "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
+                         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA")),
+                         porCompetencia(c("K.CA_COMPETENCIA")), {}});
+        lista.push_back({c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA")),
+                         porCompetencia(c("F.FA_COMPETENCIA")), {}});
+    } else {
+        const QString decretos = QStringLiteral(
+            "CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL K ON K.CRACOD = D.CADCREDITOADICIONAL "
+            "JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = T.DOTREDUZIDO "
+            "WHERE T.DOTCODORGAO = X.EP_CODIGO_ORGAO AND T.DOTCODUNIDADE = X.EP_CODIGO_UNIDADE "
+            "AND T.DOTELEMENTO = X.EP_ELEMENTO AND T.DOTCODTIPO = X.EP_CODIGO_PA AND T.DOTCODPROJETO = X.EP_NUMERO_PA "
+            "AND F.DPFCODFONTE = X.EP_GRUPO_FONTE || X.EP_ESPECIFICA_FONTE AND D.CADTIPO = ");
+        const auto decreto = [](bool mes) {
+            return mes ? QStringLiteral("K.CRADATADECRETO BETWEEN :INICIO AND :FIM")
+                       : QStringLiteral("K.CRADATADECRETO <= :FIM");
+        };
+        lista.push_back({c("SUP"), c("D.CADVALOR"), decretos + QStringLiteral("'S'"), decreto, {}});
+        lista.push_back({c("ANU"), c("D.CADVALOR"), decretos + QStringLiteral("'A'"), decreto, {}});
+    }
+    lista.push_back({c("EMP"), c("N.NE_VALOR_EMPENHO"), QStringLiteral("SIM_NE601 N WHERE ") + chave(c("N.NE")) + governo(c("N")),
+                     porCompetencia(c("N.NE_COMPETENCIA")), funcao});
+    lista.push_back({c("AEM"), c("A.AE_VALOR_NOTA_ANULADO"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE ") + chave(c("N.NE"))
+                         + governo(c("A")),
+                     porCompetencia(c("A.AE_COMPETENCIA")), {}});
+    // Liquidations: the commitment's organ and unit with the liquidation's
+    // (the older window's cumulative sum by the commitment number alone).
+    const QString liquidacoes = QStringLiteral(" WHERE ") + chave(c("N.NE")) + governo(c("L"))
+        + QStringLiteral(" AND L.LQ_EXERCICIO = :EXERCICIO AND ") + funcao;
+    const QString juncaoLiquidacao = QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO");
+    const QString mesmaUnidade = QStringLiteral(" AND N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO "
+                                                "AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE");
+    if (porGoverno)
+        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + mesmaUnidade + liquidacoes,
+                         porCompetencia(c("L.LQ_COMPETENCIA")), {}});
+    else
+        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + liquidacoes,
+                         porCompetencia(c("L.LQ_COMPETENCIA")), mesmaUnidade.mid(5)});
+    lista.push_back({c("ELQ"), c("L.LQ_VALOR_LIQUIDADO"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
+                                    "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
+                                    "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE ")
+                         + chave(c("N.NE")) + governo(c("L")),
+                     porCompetencia(c("E.EL_COMPETENCIA")), {}});
+    lista.push_back({c("PAG"), c("P.NP_VALOR_NOTA"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE ")
+                         + chave(c("N.NE"), c("P.NP")) + governo(c("P"))
+                         + QStringLiteral(" AND P.NP_EXERCICIO = :EXERCICIO AND ") + funcao,
+                     porAnoMes(c("P.NP_DATA_REFERENCIA")), {}});
+    lista.push_back({c("EPG"), c("P.NP_VALOR_NOTA"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
+                                    "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE ")
+                         + chave(c("N.NE")) + governo(c("P")),
+                     porCompetencia(c("G.EG_COMPETENCIA")), {}});
+    const QString moves = QStringLiteral(
+        "SIM_MF705 M WHERE M.MF_ELEMENTO = X.EP_ELEMENTO AND M.MF_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
+        "AND M.MF_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND M.MF_CODIGO_PA = X.EP_CODIGO_PA "
+        "AND M.MF_NUMERO_PA = X.EP_NUMERO_PA AND M.MF_GRUPO_%1 = X.EP_GRUPO_FONTE "
+        "AND M.MF_ESPECIFICA_%1 = X.EP_ESPECIFICA_FONTE");
+    lista.push_back({c("FMAIS"), c("M.MF_VALOR"), moves.arg(c("DEST")) + governo(c("M")),
+                     porCompetencia(c("M.MF_COMPETENCIA")), c("M.TPENVIO = 'M'")});
+    lista.push_back({c("FMENOS"), c("M.MF_VALOR"), moves.arg(c("ORI")) + governo(c("M")),
+                     porCompetencia(c("M.MF_COMPETENCIA")), {}});
+
+    const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+    p.emplace_back(QStringLiteral("ANOMES"), ctx.anoCompetencia() + ctx.mesCompetencia());
+    p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+    if (porGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    if (porGoverno && ctx.TipoGovernoSim != 1) {
+        p.emplace_back(QStringLiteral("INICIO"), inicio);
+        p.emplace_back(QStringLiteral("FIM"), UltimoDiaDoMes(inicio));
+    }
+    return {QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + somas(lista) + linhasDaJanela(ctx), p};
+}
+
+// The bar counts the lines alone.
+ConsultaSim contagemDespesa(const SimContexto &ctx)
+{
+    platform::Params p;
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    return {QStringLiteral("SELECT X.EP_ELEMENTO") + linhasDaJanela(ctx), p};
+}
+
+Currency soma(const RegistroSim &r, const char *campo)
+{
+    return Currency::fromVariant(r.valorCampo(c(campo)));
+}
+
+// Per governo of a type other than 1, a governo whose staged rows hold no
+// month supplement yet takes the cumulative credits and annulments as the
+// month's; read once, before the first row is staged.
+bool semSuplementos(ExecucaoRegistroSim &e)
+{
+    const SimContexto &ctx = e.contexto();
+    if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
+        return false;
+    const QVariantList &soma = e.procura(
+        QStringLiteral("SELECT COALESCE(SUM(BD_SUPLEMENTADO_MES), 0) FROM SIM_BD302 WHERE GOVERNO = :GOV"),
+        {{QStringLiteral("GOV"), ctx.GovernoAtual}});
+    return Currency::fromVariant(soma.value(0)).isZero();
+}
+
+ElementoSim dinheiro(const char *coluna, RegraElementoSim regra)
+{
+    return elemento::gravado(elemento::valor(c(coluna), std::move(regra)));
+}
+
+ElementoSim campo(const char *coluna, const char *origem)
+{
+    return elemento::gravado(elemento::texto(c(coluna), c(origem)));
+}
+
+ElementoSim somaDe(const char *coluna, const char *campo)
+{
+    return elemento::gravado(elemento::valor(c(coluna), c(campo)));
+}
+
+ElementoSim zero(const char *coluna)
+{
+    return elemento::gravado(elemento::fixo(c(coluna), QVariant::fromValue(Currency())));
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {QStringLiteral("302"), QStringLiteral("BD"), QStringLiteral("BAL"),
+                 QStringLiteral("BALANCETE DE DESPESAS ORÇAMENTÁRIAS"), QStringLiteral("D"), OrdensArquivoBD302Sim[0]};
+    d.titulo = QStringLiteral("Balancete de Despesas Orçamentárias");
+    d.passo = QStringLiteral("45/57");
+    d.tabela = QStringLiteral("SIM_BD302");
+    d.colunaCompetencia = QStringLiteral("BD_COMPETENCIA");
+    // The rows are staged only: the file is GravaArquivoBD302's.
+    d.forma = FormaEscritorSim::A;
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    d.origem = origemDespesa;
+    d.contagem = contagemDespesa;
+    d.elementos = elemento::cabecalho(QStringLiteral("BD"), QStringLiteral("302"));
+    const auto mesOuAte = [](const char *mes, const char *ate) {
+        return [mes, ate](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+            return QVariant::fromValue(soma(r, semSuplementos(e) ? ate : mes));
+        };
+    };
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::gravado(elemento::exercicio(c("BD_EXERCICIO"))), campo("BD_CODIGO_ORGAO", "EP_CODIGO_ORGAO"),
+         campo("BD_CODIGO_UNIDADE", "EP_CODIGO_UNIDADE"), campo("BD_COD_FUNCAO", "EP_CODIGO_FUNCAO"),
+         campo("BD_COD_SUNFUNCAO", "EP_CODIGO_SUBFUNCAO"), campo("BD_COD_PROGRAMA", "EP_CODIGO_PROGRAMA"),
+         campo("BD_COD_PA", "EP_CODIGO_PA"), campo("BD_NUMERO_PA", "EP_NUMERO_PA"),
+         campo("BD_NUMERO_SUBPA", "EP_NUMERO_SUBPA"), campo("BD_ELEMENTO", "EP_ELEMENTO"),
+         elemento::gravado(elemento::anoMes(c("BD_DATA_REFERENCIA"))),
+         elemento::gravado(elemento::fixo(c("BD_TIPO_BALANCETE"), QStringLiteral("C"))),
+         somaDe("BD_VALOR_FIXADO", "EP_VALOR"), dinheiro("BD_SUPLEMENTADO_MES", mesOuAte("SUP_MES", "SUP_ATE")),
+         somaDe("BD_SUPLEMENTADO_ATE_MES", "SUP_ATE"), dinheiro("BD_ANULADO_MES", mesOuAte("ANU_MES", "ANU_ATE")),
+         somaDe("BD_ANUALDO_ATE_MES", "ANU_ATE"), zero("BD_SUB_TRANSPOSICAO_MES"), zero("BD_SUB_TRANSPOSICAO_ATE_MES"),
+         zero("BD_ADD_TRANSPOSICAO_MES"), zero("BD_ADD_TRANSPOSICAO_ATE_MES"),
+         // The appropriation's balance, never below 0: commitments do not enter it.
+         dinheiro("BD_SALDO",
+                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                      const Currency saldo = soma(r, "EP_VALOR") + soma(r, "SUP_ATE") - soma(r, "ANU_ATE")
+                          + soma(r, "FMAIS_ATE") - soma(r, "FMENOS_ATE");
+                      return QVariant::fromValue(saldo < Currency() ? Currency() : saldo);
+                  }),
+         somaDe("BD_EMPENHADO_MES", "EMP_MES"), somaDe("BD_EMPENHADO_ATE_MES", "EMP_ATE"),
+         somaDe("BD_ANULA_EMPENHO_MES", "AEM_MES"), somaDe("BD_ANULA_EMPENHO_ATE_MES", "AEM_ATE"),
+         dinheiro("BD_EMPENHADO_A_PAGAR",
+                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                      return QVariant::fromValue(soma(r, "EMP_ATE") + soma(r, "EPG_ATE") - soma(r, "PAG_ATE")
+                                                 - soma(r, "AEM_ATE"));
+                  }),
+         somaDe("BD_LIQUIDADO_MES", "LIQ_MES"), somaDe("BD_LIQUIDADO_ATE_MES", "LIQ_ATE"),
+         somaDe("BD_ESTORNO_LIQ_MES", "ELQ_MES"), somaDe("BD_ESTORNO_LIQ_ATE_MES", "ELQ_ATE"),
+         somaDe("BD_PAGO_MES", "PAG_MES"), somaDe("BD_PAGO_ATE_MES", "PAG_ATE"),
+         somaDe("BD_ESTORNO_PAGO_MES", "EPG_MES"), somaDe("BD_ESTORNO_PAGO_ATE_MES", "EPG_ATE"),
+         elemento::competencia(c("BD_COMPETENCIA")), elemento::envio(), campo("BD_GRUPO_FONTE", "EP_GRUPO_FONTE"),
+         campo("BD_ESPECIFICA_FONTE", "EP_ESPECIFICA_FONTE"), somaDe("BD_FONTE_MAIS_MES", "FMAIS_MES"),
+         somaDe("BD_FONTE_MAIS_ATEMES", "FMAIS_ATE"), somaDe("BD_FONTE_MENOS_MES", "FMENOS_MES"),
+         somaDe("BD_FOTE_MENOS_ATEMES", "FMENOS_ATE")});
+    if (ctx.PorGoverno)
+        d.elementos.push_back(elemento::governo());
+    // The current item; a prefeitura leaves out the lines of a câmara's unit.
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        SimContexto &ctx = e.contexto();
+        if (ctx.mostraDado)
+            ctx.mostraDado(QStringList{r.campo(c("EP_CODIGO_ORGAO")), r.campo(c("EP_CODIGO_UNIDADE")),
+                                       r.campo(c("EP_CODIGO_PA")), r.campo(c("EP_NUMERO_SUBPA")),
+                                       r.campo(c("EP_ELEMENTO"))}
+                               .join(u'-'));
+        return ctx.TipoEntidadeSim == 2 || r.campo(c("UNDTIPOUNIDADEADM")) != QLatin1String("02");
+    };
+    if (ctx.PorGoverno)
+        d.aoFinal = [](ExecucaoRegistroSim &e) { GravaArquivoBD302(e.contexto(), e.banco()); };
+    return d;
+}
+
+void BD2015Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoBalanceteDespesaBD302(ctx), ctx, db);
+}
+
+void RegistraEscritoresBalanceteDespesa(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("BD2015"), BD2015Click);
+}
