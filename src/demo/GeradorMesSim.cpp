@@ -932,13 +932,11 @@ void Gerador::folha()
 
 // The month's trial balance of each managing unit as the bookkeeping prepares
 // it for the ledger procedures: every account the month posted to but the bank
-// accounts, whose movements the bank balances report; nothing carried from
+// accounts, whose movements the bank balances report (so debits equal credits
+// over the trial, bank, revenue and expense balances); nothing carried from
 // the months before.
 void Gerador::balancete()
 {
-    // The prepared rows' table comes with the ledger procedures' scripts.
-    if (!db.tableExists(QStringLiteral("NBCASP_BALANCETE_PREPARADO")))
-        return;
     Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
                     QStringLiteral("UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, SALDOINICIAL_PER_TIPO, "
                                    "SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));

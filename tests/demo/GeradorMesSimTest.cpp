@@ -205,7 +205,7 @@ TEST(GeradorMesSim, DocumentosConsistentes)
 }
 
 // The monthly run over the generated month: no error, confirmed, locked and archived.
-TEST(GeradorMesSim, DISABLED_GeracaoMensalSemErrosAteOBloqueio)
+TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
 {
     TempRoot raiz;
     TempDatabase t(schema::Content::WithDemoData);
@@ -228,7 +228,7 @@ TEST(GeradorMesSim, DISABLED_GeracaoMensalSemErrosAteOBloqueio)
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,
 // the month chosen, "Gerar SIM" clicked and every question answered Yes.
-TEST(GeradorMesSim, DISABLED_PassosDaDemonstracao)
+TEST(GeradorMesSim, PassosDaDemonstracao)
 {
     TempRoot raiz;
     SemJanelasExternas semJanelas;
