@@ -4,14 +4,17 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -20,9 +23,12 @@ namespace {
 
 class Insercao {
 public:
-    Insercao(platform::Database &db, const QString &tabela, const QStringList &colunas)
-        : m_colunas(colunas), m_q(db.query(comando(tabela, colunas)))
+    // colunas: the column names separated by commas.
+    Insercao(platform::Database &db, const QString &tabela, const QString &colunas)
+        : m_colunas(aparadas(colunas.split(u',', Qt::SkipEmptyParts))), m_q(db.query(comando(tabela, m_colunas)))
     {
+        for (int i = 0; i < colunas.size(); ++i)
+            m_nomes << QStringLiteral("V%1").arg(i);
     }
 
     void linha(const QVariantList &valores)
@@ -33,11 +39,18 @@ public:
                                   .arg(m_colunas.size())
                                   .arg(m_colunas.join(u',')));
         for (int i = 0; i < valores.size(); ++i)
-            m_q.bind(QStringLiteral("V%1").arg(i), valores[i]);
+            m_q.bind(m_nomes[i], valores[i]);
         m_q.exec();
     }
 
 private:
+    static QStringList aparadas(QStringList colunas)
+    {
+        for (QString &c : colunas)
+            c = c.trimmed();
+        return colunas;
+    }
+
     static QString comando(const QString &tabela, const QStringList &colunas)
     {
         QStringList marcas;
@@ -48,6 +61,7 @@ private:
     }
 
     QStringList m_colunas;
+    QStringList m_nomes;
     platform::Query m_q;
 };
 
@@ -85,6 +99,17 @@ QString cnpjDe(qint64 base)
         d += QString::number(resto < 2 ? 0 : 11 - resto);
     }
     return d;
+}
+
+// A state registration of Ceará: "06", six digits and the check digit.
+QString cgfDe(qint64 base)
+{
+    QString d = QStringLiteral("06") + zeros(base % 1000000, 6);
+    int soma = 0;
+    for (int i = 0; i < 8; ++i)
+        soma += d[i].digitValue() * (9 - i);
+    const int dv = 11 - soma % 11;
+    return d + QString::number(dv >= 10 ? 0 : dv);
 }
 
 // Answers every question of the yearly submission Yes and keeps its messages
@@ -154,12 +179,62 @@ struct Elemento {
     const char *codigo;
     const char *nome;
     const char *pcasp;   // the expense's PCASP event
+    const char *nota;    // the invoice of its liquidations: "M" electronic goods, "S" verified service
+    bool pessoaFisica;   // its creditors are people
 };
 const Elemento Elementos[] = {
-    {"33903000", "Material de Consumo", "332110100"},
-    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100"},
-    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200"},
-    {"44905200", "Equipamentos e Material Permanente", "123110100"},
+    {"33903000", "Material de Consumo", "332110100", "M", false},
+    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100", "S", false},
+    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200", "S", true},
+    {"44905200", "Equipamentos e Material Permanente", "123110100", "M", false},
+};
+
+// The goods and services the invoices list, with their units of measure.
+struct ItemDespesa {
+    const char *nome;
+    const char *ncm;
+    int unidade;
+};
+const char *const UnidadesMedida[] = {"UNIDADE", "CAIXA", "HORA", "SERVIÇO"};
+const ItemDespesa ItensDespesa[] = {
+    {"Papel A4 75g resma com 500 folhas", "48025610", 2},
+    {"Cartucho de toner para impressora laser", "84439933", 1},
+    {"Manutenção preventiva de equipamentos", "00000000", 4},
+    {"Serviço de limpeza e conservação predial", "00000000", 3},
+    {"Computador de mesa completo", "84714100", 1},
+    {"Cadeira giratória com braços", "94013000", 1},
+};
+
+// The payroll's element: one appropriation of the administration, liquidated
+// once a month against the imported payroll sheet.
+const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101", "", true};
+const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
+const int AgentesFolha = 10;
+
+// One agent's pay in the month's sheet, in cents.
+qint64 salario(int agente) { return 320000 + agente * 15500; }
+
+// The accounting plan's accounts the month moves, besides the withheld tax's.
+struct ContaPcasp {
+    const char *codigo;
+    const char *titulo;
+    const char *natureza;
+};
+const char *const ContaBanco = "111111902";
+const char *const ContaFornecedores = "213110101";
+const char *const ContaPessoal = "211110101";
+const char *const ContaIss = "218810101";
+const char *const ContaReceita = "421110101";
+const ContaPcasp ContasPcasp[] = {
+    {ContaBanco, "Bancos Conta Movimento - Demais Contas", "D"},
+    {ContaFornecedores, "Fornecedores e Contas a Pagar Nacionais a Curto Prazo", "C"},
+    {ContaPessoal, "Salários, Remunerações e Benefícios a Pagar", "C"},
+    {ContaReceita, "Impostos e Transferências Correntes", "C"},
+    {"332110100", "Material de Consumo", "D"},
+    {"332310100", "Serviços de Terceiros - Pessoa Jurídica", "D"},
+    {"332310200", "Serviços de Terceiros - Pessoa Física", "D"},
+    {"123110100", "Máquinas, Aparelhos, Equipamentos e Ferramentas", "D"},
+    {"311110101", "Vencimentos e Salários", "D"},
 };
 
 struct NaturezaReceita {
@@ -211,9 +286,13 @@ public:
         });
         // The yearly submission refuses a year with a locked month: it goes first.
         envioOrcamento();
+        cadastrosDeJaneiro();
         platform::inTransaction(db, [&] {
             fechamentos();
             documentos();
+            receitas();
+            folha();
+            balancete();
         });
     }
 
@@ -239,9 +318,39 @@ private:
                 }
             }
         }
-        for (int i = 0; i < n; ++i)
-            dotacoes[i % dotacoes.size()].empenhado += valorEmpenho(i);
+        ordinarias = int(dotacoes.size());
+        for (int i = 0; i < n; ++i) {
+            Dotacao &d = dotacoes[i % ordinarias];
+            d.empenhado += valorEmpenho(i);
+            if (pago(i))
+                pagoPorUnidade[d.unidade] += valorEmpenho(i);
+        }
+        Dotacao folha;
+        folha.reduzido = reduzido++;
+        folha.unidade = &Unidades[UnidadeFolha];
+        folha.elemento = &ElementoFolha;
+        folha.fonte = QStringLiteral("1500000000");
+        folha.projeto = zeros(1, 3);
+        for (int a = 1; a <= AgentesFolha; ++a)
+            folha.empenhado += salario(a);
+        dotacoes.push_back(folha);
     }
+
+    // The municipal tax withheld from a payment: 5% of the services of companies.
+    static qint64 retencao(const Elemento &e, qint64 centavos)
+    {
+        return QLatin1String(e.nota) == QLatin1String("S") && !e.pessoaFisica ? centavos * 5 / 100 : 0;
+    }
+
+    // A fifth of one commitment in twenty, among those not paid in the month.
+    static qint64 anulacao(int i, qint64 centavos) { return i % 20 == 19 ? centavos / 5 : 0; }
+
+    // Nine in ten liquidations are paid in the month.
+    static bool pago(int i) { return i % 10 != 9; }
+
+    int receitasDoMes() const { return std::max(10, n / 2); }
+    // Amount of the i-th receipt, in cents.
+    static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
     // Amount of the i-th commitment, in cents.
     static qint64 valorEmpenho(int i) { return 15000 + (i * 7919LL) % 485000; }
@@ -253,14 +362,40 @@ private:
     void orcamento();
     void fechamentos();
     void documentos();
+    void receitas();
+    void folha();
+    void balancete();
     void envioOrcamento();
+    void cadastrosDeJaneiro();
 
     platform::Database &db;
     const GeradorMesSim &g;
     const int n;
-    std::vector<Dotacao> dotacoes;
+    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
+    int ordinarias = 0;
+    std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
+    // The month's postings outside the bank accounts, per managing unit,
+    // governo, source and account: debits and credits in cents.
+    struct Lancamentos {
+        qint64 debito = 0, credito = 0;
+    };
+    std::map<std::tuple<int, int, QString, QString>, Lancamentos> razao;
+    void debita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
+    {
+        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].debito += centavos;
+    }
+    void credita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
+    {
+        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].credito += centavos;
+    }
     int credores = 0;
-    int primeiroCredor = 100;
+    int juridicas = 0;
+    static constexpr int primeiroCredor = 100;
+    static constexpr int PrimeiroMovimentoReceita = 10000000;
+    static constexpr int ContaExtraIss = 1;
+    static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
+    static constexpr int EmpresaContabil = 90;
+    static constexpr int EmpresaInformatica = 91;
 };
 
 // People: managers, authorisers, liquidants, the accountant and the creditors.
@@ -268,10 +403,8 @@ private:
 void Gerador::registros()
 {
     Insercao pessoa(db, QStringLiteral("PESSOA"),
-                    {QStringLiteral("PESCOD"), QStringLiteral("PESNOME"), QStringLiteral("PESTIPO"),
-                     QStringLiteral("PESCPF"), QStringLiteral("PESCNPJ"), QStringLiteral("PESENDERECO"),
-                     QStringLiteral("PESBAIRRO"), QStringLiteral("PESCEP"), QStringLiteral("PESCIDADE"),
-                     QStringLiteral("PESUF"), QStringLiteral("PESTELEFONE"), QStringLiteral("PESCADASTRO")});
+                    QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF, PESCNPJ, PESENDERECO, PESBAIRRO, PESCEP, "
+                                   "PESCIDADE, PESUF, PESTELEFONE, PESCADASTRO, PESCGF, PESINSCMUNICIPAL"));
     static const char *const servidores[] = {
         "Maria Clara Nogueira", "José Albuquerque Lima",  "Antônio Ribeiro Sales",  "Francisca Moura Brito",
         "Raimundo Teixeira Paz", "Luíza Carvalho Pinto",  "Paulo Sérgio Andrade",   "Ana Beatriz Farias",
@@ -282,13 +415,22 @@ void Gerador::registros()
         pessoa.linha({codigo, QString::fromUtf8(nome), 2, cpfDe(123456700LL + codigo), Nulo,
                       QStringLiteral("Rua da Matriz, %1").arg(codigo * 10), QStringLiteral("Centro"),
                       QStringLiteral("62900000"), QStringLiteral("1"), QStringLiteral("CE"),
-                      QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno()});
+                      QStringLiteral("8835550%1").arg(codigo, 3, 10, QChar(u'0')), inicioAno(), Nulo, Nulo});
         ++codigo;
     }
+    // The accounting firm and the software house that sign the returns.
+    pessoa.linha({EmpresaContabil, QStringLiteral("Contábil Serra Azul Assessoria Ltda"), 1, Nulo, cnpjDe(31000001),
+                  QStringLiteral("Rua do Comércio, 40"), QStringLiteral("Centro"), QStringLiteral("62900000"),
+                  QStringLiteral("1"), QStringLiteral("CE"), QStringLiteral("8835550140"), inicioAno(), Nulo, Nulo});
+    pessoa.linha({EmpresaInformatica, QStringLiteral("Sertão Sistemas de Informática Ltda"), 1, Nulo,
+                  cnpjDe(31000002), QStringLiteral("Avenida Beira Rio, 300"), QStringLiteral("Centro"),
+                  QStringLiteral("60010000"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532220300"),
+                  inicioAno(), Nulo, Nulo});
     credores = std::max(20, n / 20);
+    juridicas = credores * 3 / 4;
     for (int c = 0; c < credores; ++c) {
         const int p = primeiroCredor + c;
-        const bool juridica = c % 4 != 3;
+        const bool juridica = c < juridicas;
         pessoa.linha({p,
                       juridica ? QStringLiteral("Fornecedor %1 Comércio e Serviços Ltda").arg(c + 1)
                                : QStringLiteral("Prestador Autônomo %1").arg(c + 1),
@@ -296,19 +438,17 @@ void Gerador::registros()
                       juridica ? QVariant(cnpjDe(10000000LL + c)) : Nulo,
                       QStringLiteral("Avenida Central, %1").arg(c + 1), QStringLiteral("Centro"),
                       QStringLiteral("60010000"), QString::number(1 + c % 3), QStringLiteral("CE"),
-                      QStringLiteral("8532%1").arg(c % 1000000, 6, 10, QChar(u'0')), inicioAno()});
+                      QStringLiteral("8532%1").arg(c % 1000000, 6, 10, QChar(u'0')), inicioAno(),
+                      juridica ? QVariant(cgfDe(c + 1)) : Nulo, QStringLiteral("%1").arg(10000 + c)});
     }
 
     // Organs, units and the managing units that hold them.
     Insercao orgao(db, QStringLiteral("ORGAO"),
-                   {QStringLiteral("ORGCODIGO"), QStringLiteral("ORGNOME"), QStringLiteral("ORGTIPOUNIDADEADM"),
-                    QStringLiteral("ORGCNPJ"), QStringLiteral("ORGENDERECO"), QStringLiteral("ORGCEP"),
-                    QStringLiteral("ORGFONE"), QStringLiteral("ORGEMAIL"), QStringLiteral("ORGABREV")});
+                    QStringLiteral("ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, "
+                                   "ORGEMAIL, ORGABREV"));
     Insercao unidade(db, QStringLiteral("UNIDADEORCAMENTARIA"),
-                     {QStringLiteral("UNDCODORGAO"), QStringLiteral("UNDCODIGO"), QStringLiteral("UNDUNIFICADO"),
-                      QStringLiteral("UNDNOME"), QStringLiteral("UNDTIPOUNIDADEADM"), QStringLiteral("UNDTIPOADM"),
-                      QStringLiteral("UNDSIMINDIVIDUAL"), QStringLiteral("UNDGOVERNO"),
-                      QStringLiteral("UNDDATAABERTURA"), QStringLiteral("UNDABREV")});
+                    QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, UNDTIPOADM, "
+                                   "UNDSIMINDIVIDUAL, UNDGOVERNO, UNDDATAABERTURA, UNDABREV"));
     int u = 0;
     for (const Unidade &x : Unidades) {
         const QString nome = QString::fromUtf8(x.nome);
@@ -322,22 +462,18 @@ void Gerador::registros()
         ++u;
     }
     Insercao gestora(db, QStringLiteral("UNIDADEGESTORA"),
-                     {QStringLiteral("UNICOD"), QStringLiteral("UNINOME"), QStringLiteral("UNIDATACRIACAO"),
-                      QStringLiteral("UNINUMEROLEI")});
+                    QStringLiteral("UNICOD, UNINOME, UNIDATACRIACAO, UNINUMEROLEI"));
     for (const Gestora &x : Gestoras)
         gestora.linha({x.codigo, QString::fromUtf8(x.nome), QDate(1990, 1, 1), QStringLiteral("100/1990")});
     Insercao vinculo(db, QStringLiteral("UND_ORC_UND_GES"),
-                     {QStringLiteral("UOGORGAO"), QStringLiteral("UOGUNIDADE"), QStringLiteral("UOGUNIDADEGESTORA"),
-                      QStringLiteral("UOGDATA")});
+                    QStringLiteral("UOGORGAO, UOGUNIDADE, UOGUNIDADEGESTORA, UOGDATA"));
     for (const Unidade &x : Unidades)
         vinculo.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), x.gestora, inicioAno()});
 
     // Managers of the managing units, authorisers and liquidants of the units.
     Insercao gestor(db, QStringLiteral("GESTOR"),
-                    {QStringLiteral("GESCOD"), QStringLiteral("GESUNIDADEGESTORA"), QStringLiteral("GESNOME"),
-                     QStringLiteral("GESCPF"), QStringLiteral("GESCARGO"), QStringLiteral("GESINGRESSO"),
-                     QStringLiteral("GESRELACAO"), QStringLiteral("GESEXPEDIENTE"), QStringLiteral("GESINICIO"),
-                     QStringLiteral("GESFINAL")});
+                    QStringLiteral("GESCOD, GESUNIDADEGESTORA, GESNOME, GESCPF, GESCARGO, GESINGRESSO, GESRELACAO, "
+                                   "GESEXPEDIENTE, GESINICIO, GESFINAL"));
     int k = 1;
     for (const Gestora &x : Gestoras) {
         gestor.linha({k, x.codigo, QString::fromUtf8(servidores[k - 1]), cpfDe(123456700LL + k),
@@ -346,13 +482,10 @@ void Gerador::registros()
         ++k;
     }
     Insercao ordenador(db, QStringLiteral("UND_ORC_ORD"),
-                       {QStringLiteral("UOOORGAO"), QStringLiteral("UOOUNIDADE"), QStringLiteral("UOOPESSOA"),
-                        QStringLiteral("UOONOME"), QStringLiteral("UOOCARGO"), QStringLiteral("UOOINGRESSO"),
-                        QStringLiteral("UOORELACAO"), QStringLiteral("UOOEXPEDIENTE"), QStringLiteral("UOOINICIO"),
-                        QStringLiteral("UOOFINAL")});
+                    QStringLiteral("UOOORGAO, UOOUNIDADE, UOOPESSOA, UOONOME, UOOCARGO, UOOINGRESSO, UOORELACAO, "
+                                   "UOOEXPEDIENTE, UOOINICIO, UOOFINAL"));
     Insercao liquidante(db, QStringLiteral("UND_ORC_LIQUIDANTES"),
-                        {QStringLiteral("UOLCOD"), QStringLiteral("UOLPESSOA"), QStringLiteral("UOLORGAO"),
-                         QStringLiteral("UOLUNIDADE"), QStringLiteral("UOLINICIO"), QStringLiteral("UOLFINAL")});
+                    QStringLiteral("UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO, UOLFINAL"));
     u = 0;
     for (const Unidade &x : Unidades) {
         const int p = 1 + u % 5;
@@ -365,6 +498,15 @@ void Gerador::registros()
         ++u;
     }
 
+    // The treasurer of each managing unit.
+    Insercao assinatura(db, QStringLiteral("UNIDADEGESTORAASSINATURA"),
+                    QStringLiteral("UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL"));
+    k = 1;
+    for (const Gestora &x : Gestoras) {
+        assinatura.linha({k, x.codigo, 6 + k, 2, inicioAno(), Nulo});
+        ++k;
+    }
+
     // Banks, agencies and one account per unit.
     db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO DO BRASIL S.A.')"));
     db.exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (104, 'CAIXA ECONOMICA FEDERAL')"));
@@ -373,14 +515,11 @@ void Gerador::registros()
     db.exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENUMERO, AGEDV, AGEBANCO, AGENOME, AGEENDERECO) "
                            "VALUES (2, 567, '0', 104, 'SERRA AZUL', 'Rua do Comércio, 12')"));
     Insercao conta(db, QStringLiteral("CONTA"),
-                   {QStringLiteral("CONCOD"), QStringLiteral("CONORGAO"), QStringLiteral("CONUNIDADEORCAMENTARIA"),
-                    QStringLiteral("CONBANCO"), QStringLiteral("CONAGENCIA"), QStringLiteral("CONNUMERO"),
-                    QStringLiteral("CONDV"), QStringLiteral("CONNOME"), QStringLiteral("CONNOMECLATURA"),
-                    QStringLiteral("CONFONTERECURSO"), QStringLiteral("CONTIPO"), QStringLiteral("CONGOVERNO"),
-                    QStringLiteral("CONUNIDADEGESTORA"), QStringLiteral("CONDATAABERTURA"),
-                    QStringLiteral("CONSALDOINICIAL"), QStringLiteral("CONPCASP"), QStringLiteral("CONABREVIACAO")});
+                    QStringLiteral("CONCOD, CONORGAO, CONUNIDADEORCAMENTARIA, CONBANCO, CONAGENCIA, CONNUMERO, CONDV, "
+                                   "CONNOME, CONNOMECLATURA, CONFONTERECURSO, CONTIPO, CONGOVERNO, CONUNIDADEGESTORA, "
+                                   "CONDATAABERTURA, CONSALDOINICIAL, CONPCASP, CONABREVIACAO, CONTIPOSALDOINICIAL"));
     Insercao contaUnidade(db, QStringLiteral("CONTAUNIDADEORCAMENTARIA"),
-                          {QStringLiteral("CUOORGAO"), QStringLiteral("CUOUNIDADE"), QStringLiteral("CUOCONTA")});
+                    QStringLiteral("CUOORGAO, CUOUNIDADE, CUOCONTA"));
     u = 0;
     for (const Unidade &x : Unidades) {
         const QString fonte = QString::fromLatin1(x.fontes).section(u' ', 0, 0);
@@ -388,17 +527,39 @@ void Gerador::registros()
                      u % 2 ? 2 : 1, zeros(10000 + u * 1111, 8), QString::number(u % 10),
                      QStringLiteral("Movimento %1").arg(QString::fromUtf8(x.nome)).left(100),
                      QStringLiteral("C/C %1 - %2").arg(zeros(10000 + u * 1111, 8), QString::fromUtf8(x.nome)).left(100),
-                     fonte, 1, x.governo, x.gestora, QDate(2010, 1, 4), dinheiro(0), QStringLiteral("111111902"),
-                     QStringLiteral("CC%1").arg(u + 1)});
+                     // Opening balance: what the month pays from it and a reserve.
+                     // The funds' accounts are linked to their sources, the others are movement accounts.
+                     fonte, u >= 3 ? 2 : 1, x.governo, x.gestora, QDate(2010, 1, 4),
+                     dinheiro(pagoPorUnidade[&x] + 10000000),
+                     QStringLiteral("111111902"),
+                     QStringLiteral("CC%1").arg(u + 1), 1});
         contaUnidade.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), u + 1});
         ++u;
     }
 
+    // The extra-budget account of the tax withheld on services, and its
+    // liability account in the accounting plan.
+    db.exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO) "
+                           "VALUES (:C, 'ISS Retido na Fonte', 'C', 'S')"),
+            {{QStringLiteral("C"), QString::fromLatin1(ContaIss)}});
+    Insercao pcasp(db, QStringLiteral("NBCASP_PCASP"),
+                    QStringLiteral("CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO"));
+    for (const ContaPcasp &conta : ContasPcasp)
+        pcasp.linha({QString::fromLatin1(conta.codigo), QString::fromUtf8(conta.titulo), QString::fromLatin1(conta.natureza),
+                     QStringLiteral("S")});
+    db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, "
+                           "CEOGOVERNO, CEOINATIVA, CEODATABERTURA, CEOABREVIACAO) VALUES (:S, :C, 'ISS Retido na Fonte', "
+                           "'C', '218810101', 1, 0, :D, 'ISS')"),
+            {{QStringLiteral("S"), ContaExtraIss}, {QStringLiteral("C"), 100000000 + ContaExtraIss},
+             {QStringLiteral("D"), QDate(2010, 1, 4)}});
+
     // Signatories of the returns.
-    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
-                           "VALUES (1, 1, 1, 11, 'CE-012345/O-1')"));
-    db.exec(QStringLiteral("INSERT INTO ASSINATURASIM (ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC) "
-                           "VALUES (2, 2, 2, 11, 'CE-012345/O-1')"));
+    Insercao assina(db, QStringLiteral("ASSINATURASIM"),
+                    QStringLiteral("ASSCOD, ASSGOVERNO, ASSGESTORRESP, ASSCONTADOR, ASSCRC, ASSEMPRESACONTABIL, "
+                                   "ASSASSESSORRESP, ASSEMPRESAINFOR"));
+    for (int governo : {1, 2})
+        assina.linha({governo, governo, governo, 11, QStringLiteral("CE012345O1"), EmpresaContabil, 12,
+                      EmpresaInformatica});
 }
 
 // The year's budget: law, functions, programs, actions, appropriations by
@@ -413,36 +574,35 @@ void Gerador::orcamento()
              {QStringLiteral("A"), QDate(g.exercicio - 1, 12, 10)}});
 
     Insercao fonte(db, QStringLiteral("FONTERECURSO"),
-                   {QStringLiteral("FONCOD"), QStringLiteral("FONCODORIGINAL"), QStringLiteral("FONNOME"),
-                    QStringLiteral("FONVINCULACAO"), QStringLiteral("FONESPECIFICACAO")});
+                    QStringLiteral("FONCOD, FONCODORIGINAL, FONNOME, FONVINCULACAO, FONESPECIFICACAO"));
     for (const Fonte &f : Fontes) {
         const QString c = QString::fromLatin1(f.codigo);
         fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1), c.mid(1, 9)});
     }
 
     Insercao natureza(db, QStringLiteral("NATUREZADESPESA"),
-                      {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATEVENTOPCASP"),
-                       QStringLiteral("NATTIPO"), QStringLiteral("NATNIVEL")});
+                    QStringLiteral("NATCOD, NATNOME, NATEVENTOPCASP, NATTIPO, NATNIVEL"));
     for (const Elemento &e : Elementos)
         natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
+    natureza.linha({QString::fromLatin1(ElementoFolha.codigo), QString::fromUtf8(ElementoFolha.nome),
+                    QString::fromLatin1(ElementoFolha.pcasp), 1, 5});
 
     std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},
                                        {QStringLiteral("04"), QStringLiteral("Administração")},
                                        {QStringLiteral("10"), QStringLiteral("Saúde")},
                                        {QStringLiteral("12"), QStringLiteral("Educação")}};
-    Insercao funcao(db, QStringLiteral("FUNCOES"), {QStringLiteral("FUNCODIGO"), QStringLiteral("FUNNOME")});
+    Insercao funcao(db, QStringLiteral("FUNCOES"),
+                    QStringLiteral("FUNCODIGO, FUNNOME"));
     for (const auto &[c, nome] : funcoes)
         funcao.linha({c, nome});
-    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"), {QStringLiteral("SUBCODIGO"), QStringLiteral("SUBNOME")});
+    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"),
+                    QStringLiteral("SUBCODIGO, SUBNOME"));
     Insercao programa(db, QStringLiteral("PROGRAMAS"),
-                      {QStringLiteral("PROCODIGO"), QStringLiteral("PROCODFUNCAO"), QStringLiteral("PROCODSUBFUNCAO"),
-                       QStringLiteral("PRONOME"), QStringLiteral("PROOBEJETO"), QStringLiteral("PRODATAABERTURA")});
+                    QStringLiteral("PROCODIGO, PROCODFUNCAO, PROCODSUBFUNCAO, PRONOME, PROOBEJETO, PRODATAABERTURA"));
     Insercao projeto(db, QStringLiteral("PROJETOSATIVIDADES"),
-                     {QStringLiteral("PRJORGAO"), QStringLiteral("PRJUNIDADE"), QStringLiteral("PRJORGAOUNIDADE"),
-                      QStringLiteral("PRJFUNCAO"), QStringLiteral("PRJSUBFUNCAO"), QStringLiteral("PRJPROGRAMA"),
-                      QStringLiteral("PRJTIPO"), QStringLiteral("PRJCODIGO"), QStringLiteral("PRJSUBCODIGO"),
-                      QStringLiteral("PRJNOME"), QStringLiteral("PRJOBJETO"), QStringLiteral("PRJDATAABERTURA"),
-                      QStringLiteral("PRJNUMERO"), QStringLiteral("PRJNUMIDENT")});
+                    QStringLiteral("PRJORGAO, PRJUNIDADE, PRJORGAOUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
+                                   "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO, PRJDATAABERTURA, PRJNUMERO, "
+                                   "PRJNUMIDENT"));
     QStringList subfuncoes;
     for (const Unidade &x : Unidades) {
         const QString sub = QString::fromLatin1(x.subfuncao);
@@ -466,15 +626,11 @@ void Gerador::orcamento()
     }
 
     Insercao dotacao(db, QStringLiteral("DOTACOES"),
-                     {QStringLiteral("DOTREDUZIDO"), QStringLiteral("DOTCODORGAO"), QStringLiteral("DOTCODUNIDADE"),
-                      QStringLiteral("DOTCODFUNCAO"), QStringLiteral("DOTCODSUBFUNCAO"), QStringLiteral("DOTCODPROGRAMA"),
-                      QStringLiteral("DOTCODTIPO"), QStringLiteral("DOTCODPROJETO"), QStringLiteral("DOTCODSUBPROJETO"),
-                      QStringLiteral("DOTELEMENTO"), QStringLiteral("DOTVALOR"), QStringLiteral("DOTNUMIDENT"),
-                      QStringLiteral("DOTTIPOORCAMENTO"), QStringLiteral("DOTTIPOCREDITO")});
+                    QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+                                   "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, "
+                                   "DOTVALOR, DOTNUMIDENT, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
     Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
-                      {QStringLiteral("DPFCOD"), QStringLiteral("DPFREDUZIDO"), QStringLiteral("DPFCODFONTE"),
-                       QStringLiteral("DPFELEMENTO"), QStringLiteral("DPFVALOR"), QStringLiteral("DPFDATA"),
-                       QStringLiteral("DPFNUMIDENT")});
+                    QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
     qint64 despesa = 0;
     for (const Dotacao &d : dotacoes) {
         const Unidade &x = *d.unidade;
@@ -489,24 +645,21 @@ void Gerador::orcamento()
     }
 
     Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
-                             {QStringLiteral("NATCOD"), QStringLiteral("NATNOME"), QStringLiteral("NATTIPO"),
-                              QStringLiteral("NATNIVEL"), QStringLiteral("NATEVENTOPCASP")});
+                    QStringLiteral("NATCOD, NATNOME, NATTIPO, NATNIVEL, NATEVENTOPCASP"));
     Insercao receita(db, QStringLiteral("ORCAMENTORECEITA"),
-                     {QStringLiteral("ORCCOD"), QStringLiteral("ORCNATUREZARECEITA"), QStringLiteral("ORCORGAO"),
-                      QStringLiteral("ORCUNIDADE"), QStringLiteral("ORCORGAOUNIDADE"), QStringLiteral("ORCNOME"),
-                      QStringLiteral("ORCPREVISAO"), QStringLiteral("ORCTIPORECEITA"), QStringLiteral("ORCABREVIACAO")});
+                    QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCNOME, "
+                                   "ORCPREVISAO, ORCTIPORECEITA, ORCABREVIACAO"));
     Insercao previsao(db, QStringLiteral("PREVISAOFONTERECEITA"),
-                      {QStringLiteral("PRECOD"), QStringLiteral("PREORCAMENTORECEITA"), QStringLiteral("PREORGAO"),
-                       QStringLiteral("PREUNIDADE"), QStringLiteral("PREORGAUNIDADE"),
-                       QStringLiteral("PRENATUREZARECEITA"), QStringLiteral("PREFONTERECURSO"),
-                       QStringLiteral("PREVALOR"), QStringLiteral("PREDATA"), QStringLiteral("PRETIPOORCAMENTO")});
+                    QStringLiteral("PRECOD, PREORCAMENTORECEITA, PREORGAO, PREUNIDADE, PREORGAUNIDADE, "
+                                   "PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR, PREDATA, PRETIPOORCAMENTO"));
     int partes = 0;
     for (const NaturezaReceita &r : Receitas)
         partes += r.partes;
     qint64 restante = despesa;
     int c = 1;
     for (const NaturezaReceita &r : Receitas) {
-        const QString codigo = QString::fromLatin1(r.codigo);
+        // The twelve digits of the rubric and its three of complement.
+        const QString codigo = QString::fromLatin1(r.codigo) + QStringLiteral("00000");
         const qint64 valor = c == int(std::size(Receitas)) ? restante : despesa * r.partes / partes;
         restante -= valor;
         naturezaReceita.linha({codigo, QString::fromUtf8(r.nome), 1, 8, QStringLiteral("421110101")});
@@ -523,12 +676,10 @@ void Gerador::orcamento()
 void Gerador::fechamentos()
 {
     Insercao feriado(db, QStringLiteral("FERIADO"),
-                     {QStringLiteral("FERCODIGO"), QStringLiteral("FERDATA"), QStringLiteral("FERDESCRICAO"),
-                      QStringLiteral("FERTIPO"), QStringLiteral("FERSITUACAO"), QStringLiteral("FERORIGEM"),
-                      QStringLiteral("FERDATAFINAL"), QStringLiteral("FERGOVERNO")});
+                    QStringLiteral("FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL, "
+                                   "FERGOVERNO"));
     Insercao marca(db, QStringLiteral("SIM_ARQUIVOS"),
-                   {QStringLiteral("MESANO"), QStringLiteral("CODARQ"), QStringLiteral("ORDEM"), QStringLiteral("GOVERNO"),
-                    QStringLiteral("NOME"), QStringLiteral("BLOCO")});
+                    QStringLiteral("MESANO, CODARQ, ORDEM, GOVERNO, NOME, BLOCO"));
     int codigo = 1000;
     for (int governo : {1, 2}) {
         for (int m = 1; m <= g.mes; ++m) {
@@ -542,50 +693,269 @@ void Gerador::fechamentos()
     }
 }
 
-// The month's documents: N commitments, their liquidations, the payments of
-// most of them and each payment's bank movement.
+// The month's documents: N commitments, each liquidated the same day with its
+// invoice and two invoice items, nine in ten paid that day with the payment's
+// bank movement.
 void Gerador::documentos()
 {
     Insercao empenho(db, QStringLiteral("EMPENHO"),
-                     {QStringLiteral("EMPCOD"), QStringLiteral("EMPNUMERO"), QStringLiteral("EMPORGAO"),
-                      QStringLiteral("EMPUNIDADE"), QStringLiteral("EMPDATA"), QStringLiteral("EMPVALOR"),
-                      QStringLiteral("EMPFUNCAO"), QStringLiteral("EMPSUBFUNCAO"), QStringLiteral("EMPPROGRAMA"),
-                      QStringLiteral("EMPPA"), QStringLiteral("EMPSUBPA"), QStringLiteral("EMPNATUREZA"),
-                      QStringLiteral("EMPMODALIDADE"), QStringLiteral("EMPHISTORICO"), QStringLiteral("EMPDOTACAO"),
-                      QStringLiteral("EMPFONTERECURSO"), QStringLiteral("EMPPCASP"), QStringLiteral("EMPPESSOA")});
+                    QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
+                                   "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, "
+                                   "EMPHISTORICO, EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA"));
     Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
-                        {QStringLiteral("LIQCOD"), QStringLiteral("LIQEMPENHO"), QStringLiteral("LIQDATA"),
-                         QStringLiteral("LIQVALOR"), QStringLiteral("LIQTIPO"), QStringLiteral("LIQSUBEMPENHO")});
+                    QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO, LIQTIPONOTA, "
+                                   "LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA, LIQDESCONTONOTA, LIQNFECHAVEACESSO, "
+                                   "LIQNFEAUTORIZACAO, LIQNFECHAVEVERIFICACAO"));
+    Insercao item(db, QStringLiteral("LIQUIDACAOITEM"),
+                    QStringLiteral("LQICOD, LQILIQUIDACAO, LQIITEM, LQIQUANTIDADE, LQIVALORUNITARIO, "
+                                   "LQIVALORTOTALITEM"));
     Insercao pagamento(db, QStringLiteral("PAGAMENTO"),
-                       {QStringLiteral("PAGCOD"), QStringLiteral("PAGEMPENHO"), QStringLiteral("PAGLIQUIDACAO"),
-                        QStringLiteral("PAGDATA"), QStringLiteral("PAGVALOR"), QStringLiteral("PAGDOC"),
-                        QStringLiteral("PAGSUBEMPENHO")});
+                    QStringLiteral("PAGCOD, PAGEMPENHO, PAGLIQUIDACAO, PAGDATA, PAGVALOR, PAGDOC, PAGSUBEMPENHO"));
     Insercao banco(db, QStringLiteral("MOV_BANCO"),
-                   {QStringLiteral("MBACOD"), QStringLiteral("MBAPAGAMENTO"), QStringLiteral("MBACONTACREDITO"),
-                    QStringLiteral("MBADATALANCA"), QStringLiteral("MBAVALOR"), QStringLiteral("MBATIPOMOVIMENTO"),
-                    QStringLiteral("MBATIPDOCUMENTO"), QStringLiteral("MBANUMDOCUMENTO"), QStringLiteral("MBAHISTORICO")});
+                    QStringLiteral("MBACOD, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBAVALOR, MBATIPOMOVIMENTO, "
+                                   "MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
+
+    Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
+                    QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOECOMPETENCIA, MOETALAORECEITA, MOEHISTORICO, "
+                                   "MOECONTAEXTRA, MOEPESSOA, MOEPAGAMENTO, MOEDATA, MOEVALOR, MOEVALORPRINCIPAL"));
+    Insercao anulada(db, QStringLiteral("EMPENHOANULACAO"),
+                    QStringLiteral("EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAMODALIDADE, EMAHISTORICO"));
+    Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"),
+                    QStringLiteral("UNMCOD, UNMNOME"));
+    for (int m = 0; m < int(std::size(UnidadesMedida)); ++m)
+        medida.linha({m + 1, QString::fromUtf8(UnidadesMedida[m])});
+    Insercao itemDespesa(db, QStringLiteral("ITENS_DESP"),
+                    QStringLiteral("ITDCOD, IDTNOME, ITDNCM, IDTUNIDADEMEDIDA"));
+    for (int k = 0; k < int(std::size(ItensDespesa)); ++k)
+        itemDespesa.linha({k + 1, QString::fromUtf8(ItensDespesa[k].nome), QString::fromLatin1(ItensDespesa[k].ncm),
+                           ItensDespesa[k].unidade});
+
     std::map<const Unidade *, int> contas;
     for (int u = 0; u < int(std::size(Unidades)); ++u)
         contas[&Unidades[u]] = u + 1;
+    const int fisicas = credores - juridicas;
 
     for (int i = 0; i < n; ++i) {
-        const Dotacao &d = dotacoes[i % dotacoes.size()];
+        const Dotacao &d = dotacoes[i % ordinarias];
         const Unidade &x = *d.unidade;
+        const Elemento &el = *d.elemento;
         const int codigo = i + 1;
         const QDate data = dia(i);
-        const QVariant valor = dinheiro(valorEmpenho(i));
+        const qint64 centavos = valorEmpenho(i);
+        const QVariant valor = dinheiro(centavos);
+        const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
         empenho.linha({codigo, zeros(codigo, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
-                       QString::fromLatin1(d.elemento->codigo), QStringLiteral("O"),
-                       QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(d.elemento->nome)), d.reduzido,
-                       d.fonte, QString::fromLatin1(d.elemento->pcasp), primeiroCredor + i % credores});
-        liquidacao.linha({codigo, codigo, data, valor, QStringLiteral("1"), 1});
-        if (i % 10 == 9)
+                       QString::fromLatin1(el.codigo), QStringLiteral("O"),
+                       QStringLiteral("Empenho %1: %2").arg(codigo).arg(QString::fromUtf8(el.nome)), d.reduzido,
+                       d.fonte, QString::fromLatin1(el.pcasp), credor});
+
+        // One in twenty is annulled in part before its liquidation, which
+        // takes the rest.
+        const qint64 anulado = anulacao(i, centavos);
+        const qint64 liquidado = centavos - anulado;
+        if (anulado > 0)
+            anulada.linha({codigo, codigo, data, dinheiro(anulado), zeros(codigo, 6), QStringLiteral("P"),
+                            QStringLiteral("Anulação parcial do empenho %1 por redução do fornecimento")
+                                .arg(zeros(codigo, 6))});
+
+        // Goods come with an electronic invoice (key and authorisation),
+        // services with a verified one.
+        const bool mercadoria = QLatin1String(el.nota) == QLatin1String("M");
+        const QString numeroNota = QString::number(10000 + codigo);
+        // State, year and month, issuer, model, series, number, form, code and check digit.
+        const QString chave = QStringLiteral("23") + zeros(g.exercicio % 100, 2) + zeros(g.mes, 2)
+                              + cnpjDe(10000000LL + (credor - primeiroCredor)) + QStringLiteral("55001")
+                              + zeros(10000 + codigo, 9) + QStringLiteral("1") + zeros(codigo % 100000000, 8)
+                              + QStringLiteral("7");
+        debita(x, d.fonte, el.pcasp, liquidado);
+        credita(x, d.fonte, ContaFornecedores, liquidado);
+        liquidacao.linha({codigo, codigo, data, dinheiro(liquidado), QStringLiteral("1"), 1, QString::fromLatin1(el.nota),
+                          mercadoria ? QStringLiteral("E") : QStringLiteral("X"), numeroNota, data, dinheiro(0),
+                          mercadoria ? QVariant(chave) : Nulo,
+                          mercadoria ? QVariant(QStringLiteral("1") + zeros(codigo, 14)) : Nulo,
+                          mercadoria ? Nulo : QVariant(QStringLiteral("V%1").arg(zeros(codigo, 8)))});
+        // Two items: a quantity of the first, the rest in one of the second.
+        const int primeiro = (mercadoria ? 0 : 2) + (QLatin1String(el.codigo).startsWith(QLatin1String("4")) ? 4 : 0);
+        const int doPrimeiro = std::min<int>(6, (i % 5) + 2);
+        const qint64 unitario = liquidado / 2 / doPrimeiro;
+        const qint64 resto = liquidado - unitario * doPrimeiro;
+        item.linha({2 * codigo - 1, codigo, std::min(primeiro, 5) + 1, dinheiro(qint64(doPrimeiro) * 100),
+                    dinheiro(unitario), dinheiro(unitario * doPrimeiro)});
+        item.linha({2 * codigo, codigo, std::min(primeiro + 1, 5) + 1, dinheiro(100), dinheiro(resto), dinheiro(resto)});
+
+        if (!pago(i))
             continue;   // liquidated, still to pay
         pagamento.linha({codigo, codigo, codigo, data, valor, QStringLiteral("OP%1").arg(zeros(codigo, 6)), QStringLiteral("1")});
-        banco.linha({codigo, codigo, contas[&x], data, valor, QStringLiteral("C"), QStringLiteral("01"),
-                     zeros(codigo, 8), QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
+        // Services of companies pay with the municipal tax withheld: the bank
+        // pays the rest and the tax is an extra-budget receipt.
+        const qint64 retido = retencao(el, centavos);
+        debita(x, d.fonte, ContaFornecedores, centavos);
+        credita(x, d.fonte, ContaIss, retido);
+        if (retido > 0)
+            extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                         CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
+                         QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), ContaExtraIss,
+                         credor, codigo, data, dinheiro(retido), dinheiro(retido)});
+        banco.linha({codigo, codigo, contas[&x], data, dinheiro(centavos - retido), QStringLiteral("C"),
+                     QStringLiteral("01"), zeros(codigo, 8),
+                     QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
+    }
+}
+
+// The month's receipts: N/2 revenue slips over the forecast's natures, each
+// with its source split and its deposit in the account of the unit that
+// collects the revenue.
+void Gerador::receitas()
+{
+    Insercao receita(db, QStringLiteral("RECEITA_ORC"),
+                    QStringLiteral("REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, REOHISTORICO, "
+                                   "REOORCAMENTORECEITA, REOPESSOA, REOCODCONTA, REODATARECEITA, REOVALOR"));
+    Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"),
+                    QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
+    Insercao banco(db, QStringLiteral("MOV_BANCO"),
+                    QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
+                                   "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
+    const int conta = ContaArrecadadora + 1;
+    for (int i = 0; i < receitasDoMes(); ++i) {
+        const int r = i % int(std::size(Receitas));
+        const NaturezaReceita &nat = Receitas[r];
+        const int codigo = i + 1;
+        const QString talao = QStringLiteral("%1").arg(codigo, 8, 10, QChar(u'0'));
+        const QDate data = dia(i);
+        const QVariant valor = dinheiro(valorReceita(i));
+        receita.linha({codigo, QStringLiteral("03"), QStringLiteral("01"),
+                       QString::fromLatin1(nat.codigo) + QStringLiteral("00000"), talao, QStringLiteral("421110101"),
+                       QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(nat.nome)).left(500), r + 1,
+                       primeiroCredor + i % juridicas, conta, data, valor});
+        fonte.linha({codigo, codigo, QString::fromLatin1(nat.fonte), valor});
+        credita(Unidades[ContaArrecadadora], QString::fromLatin1(nat.fonte), ContaReceita, valorReceita(i));
+        banco.linha({PrimeiroMovimentoReceita + codigo, codigo, conta, data, valor, QStringLiteral("D"),
+                     QStringLiteral("1"), QStringLiteral("9%1").arg(codigo, 7, 10, QChar(u'0')),
+                     QStringLiteral("Depósito do talão %1").arg(talao)});
+    }
+}
+
+// The month's payroll: the sheet and its agents as the payroll import stages
+// them, and its commitment and liquidation (paid the month after).
+void Gerador::folha()
+{
+    const Dotacao &d = dotacoes.back();
+    const Unidade &x = *d.unidade;
+    const QString municipio = ContextoMesSim(db, g, QString()).CodigoMunicipio;
+    const QString competencia = CompetenciaSim(g.mes, g.exercicio);
+    const QDate inicio(g.exercicio, g.mes, 1);
+    const QDate emissao = UltimoDiaDoMes(inicio);
+    const int emissaoInt = emissao.toString(QStringLiteral("yyyyMMdd")).toInt();
+    const int mesFolha = g.exercicio * 100 + g.mes;
+    const QString orgao = QString::fromLatin1(x.orgao), unidade = QString::fromLatin1(x.codigo);
+    const QString tipoFolha = QStringLiteral("AN");
+    // January's import: the pay item, the agents and the item granted to each.
+    const QString janeiro = CompetenciaSim(1, g.exercicio);
+    const int refJaneiro = g.exercicio * 100 + 1;
+    db.exec(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_TIPO_ITEM, "
+                           "IR_DESCRICAO, IR_TIPO_AMPARO, IR_AMPARO_LEGAL, IR_DATA_AMPARO, IR_DATA_PUBLIC_AMPARO, "
+                           "IR_NORMA_LEGAL, IR_DATA_NORMA, IR_DATA_PUBLIC_NORMA, IR_CLASSIFICACAO, IR_DATA_REFERENCIA, "
+                           "IR_COMPETENCIA, GOVERNO) VALUES ('954', :M, 1, 'V', 'Vencimento básico', '1', '100/2010', "
+                           "20100104, 20100105, '100/2010', 20100104, 20100105, 'O', :R, :C, :G)"),
+            {{QStringLiteral("M"), municipio}, {QStringLiteral("R"), refJaneiro}, {QStringLiteral("C"), janeiro},
+             {QStringLiteral("G"), x.governo}});
+    Insercao servidor(db, QStringLiteral("SIM_AP951"),
+                    QStringLiteral("AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, "
+                                   "AP_CODIGO_UNIDADE, AP_CPF, AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, "
+                                   "AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, AP_DATA_POSSE, AP_MATRICULA, "
+                                   "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, "
+                                   "AP_CARGA_HARARIA, AP_NOME, AP_SEXO, AP_DATA_NASCIMENTO, AP_DATA_REFERENCIA, "
+                                   "AP_COMPETENCIA, GOVERNO, TPENVIO"));
+    Insercao concessao(db, QStringLiteral("SIM_CR956"),
+                    QStringLiteral("CR_TIPO_DOCUMENTO, CR_CODIGO_MUNICIPIO, CR_EXERCICIO, CR_CODIGO_ORGAO, "
+                                   "CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, CR_TIPO_RELACAO, CR_EXP_NOMEACAO, "
+                                   "CR_ITEM, CR_EXP_CONCESSAO, CR_TIPO_EXP, CR_DATA_EXP, CR_DATA_PUBLIC_EXP, "
+                                   "CR_DATA_REFERENCIA, CR_COMPETENCIA, GOVERNO"));
+    for (int a = 1; a <= AgentesFolha; ++a) {
+        const QString nomeacao = QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0'));
+        servidor.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
+                        QStringLiteral("1"), QStringLiteral("A"), nomeacao, QStringLiteral("1"), 20200203, 20200210,
+                        zeros(a, 6), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                        QStringLiteral("411010"), QStringLiteral("01"), 40, QStringLiteral("SERVIDOR %1").arg(a),
+                        a % 2 ? QStringLiteral("F") : QStringLiteral("M"), 19800101 + a, refJaneiro, janeiro, x.governo,
+                        QStringLiteral("I")});
+        concessao.linha({QStringLiteral("956"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
+                         QStringLiteral("1"), QStringLiteral("A"), nomeacao, 1, nomeacao, QStringLiteral("1"), 20200203,
+                         20200210, refJaneiro, janeiro, x.governo});
+    }
+    Insercao agente(db, QStringLiteral("SIM_AF959"),
+                    QStringLiteral("AF_TIPO_DOCUMENTO, AF_CODIGO_MUNICIPIO, AF_EXERCICIO, AF_CODIGO_ORGAO, "
+                                   "AF_CODIGO_UNIDADE, AF_COMPETENCIA_FOLHA, AF_TIPO_FOLHA, AF_DATA_EMISSAO, AF_CPF, "
+                                   "AF_FORMA_INGRESSO, AF_TIPO_RELACAO, AF_EXP_NOMEACAO, AF_CODIGO_ITEM, "
+                                   "AF_VALOR_ITEM, AF_CLASS_ITEM, AF_DTREF, AF_CARGAH, AF_COMPETENCIA, GOVERNO"));
+    qint64 total = 0;
+    for (int a = 1; a <= AgentesFolha; ++a) {
+        total += salario(a);
+        agente.linha({QStringLiteral("959"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha,
+                      emissaoInt, cpfDe(123456700LL + a), QStringLiteral("1"), QStringLiteral("A"),
+                      QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0')), 1, dinheiro(salario(a)),
+                      QStringLiteral("O"), mesFolha, 40, competencia, x.governo});
+    }
+    Insercao folha(db, QStringLiteral("SIM_FP958"),
+                    QStringLiteral("FP_TIPO_DOCUMENTO, FP_CODIGO_MUNICIPIO, FP_EXERCICIO, FP_CODIGO_ORGAO, "
+                                   "FP_CODIGO_UNIDADE, FP_COMPETENCIA_FOLHA, FP_TIPO_FOLHA, FP_DATA_EMISSAO, "
+                                   "FP_DATA_REFERENCIA, FP_VALOR_ORCAMENTARIO, FP_VALOR_DEDUCAO, FP_VALOR_EXTRA, "
+                                   "FP_COMPETENCIA, GOVERNO"));
+    folha.linha({QStringLiteral("958"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha, emissaoInt,
+                 mesFolha, dinheiro(total), dinheiro(0), dinheiro(0), competencia, x.governo});
+
+    const int codigo = n + 1;
+    db.exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
+                           "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
+                           "EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA) VALUES (:C, :N, :O, :U, :D, :V, :F, :S, "
+                           ":P, :PA, '0000', :E, 'E', :H, :R, :FR, :PC, 11)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), zeros(codigo, 6)}, {QStringLiteral("O"), orgao},
+             {QStringLiteral("U"), unidade}, {QStringLiteral("D"), inicio}, {QStringLiteral("V"), dinheiro(total)},
+             {QStringLiteral("F"), QString::fromLatin1(x.funcao)}, {QStringLiteral("S"), QString::fromLatin1(x.subfuncao)},
+             {QStringLiteral("P"), QString::fromLatin1(x.programa)}, {QStringLiteral("PA"), QStringLiteral("2") + d.projeto},
+             {QStringLiteral("E"), QString::fromLatin1(ElementoFolha.codigo)},
+             {QStringLiteral("H"), QStringLiteral("Folha de pagamento do pessoal civil de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio)},
+             {QStringLiteral("R"), d.reduzido}, {QStringLiteral("FR"), d.fonte},
+             {QStringLiteral("PC"), QString::fromLatin1(ElementoFolha.pcasp)}});
+    debita(x, d.fonte, ElementoFolha.pcasp, total);
+    credita(x, d.fonte, ContaPessoal, total);
+    db.exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO) "
+                           "VALUES (:C, :C, :D, :V, '3', 1)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), emissao}, {QStringLiteral("V"), dinheiro(total)}});
+    db.exec(QStringLiteral("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+                           "VALUES (1, :C, :T, :M, :E)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
+             {QStringLiteral("E"), emissao}});
+}
+
+// The month's trial balance of each managing unit as the bookkeeping prepares
+// it for the ledger procedures: every account the month posted to but the bank
+// accounts, whose movements the bank balances report; nothing carried from
+// the months before.
+void Gerador::balancete()
+{
+    // The prepared rows' table comes with the ledger procedures' scripts.
+    if (!db.tableExists(QStringLiteral("NBCASP_BALANCETE_PREPARADO")))
+        return;
+    Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
+                    QStringLiteral("UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, SALDOINICIAL_PER_TIPO, "
+                                   "SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));
+    std::map<QString, std::pair<QString, QString>> contas;   // code: title, nature
+    for (const ContaPcasp &c : ContasPcasp)
+        contas[QString::fromLatin1(c.codigo)] = {QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza)};
+    contas[QString::fromLatin1(ContaIss)] = {QStringLiteral("ISS Retido na Fonte"), QStringLiteral("C")};
+    const QDate fim = UltimoDiaDoMes(QDate(g.exercicio, g.mes, 1));
+    for (const auto &[chave, l] : razao) {
+        const auto &[gestora, governo, fonte, conta] = chave;
+        if (l.debito == 0 && l.credito == 0)
+            continue;
+        const auto &[titulo, natureza] = contas.at(conta);
+        const qint64 saldo = natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito;
+        const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(0), dinheiro(l.debito),
+                     dinheiro(l.credito), saldo < 0 ? outra : natureza, dinheiro(saldo < 0 ? -saldo : saldo)});
     }
 }
 
@@ -617,6 +987,29 @@ void Gerador::envioOrcamento()
         throw VarneoError(QStringLiteral("Gerador: o envio do orçamento anual não terminou. ")
                           + (respostas.textos + achados).join(QStringLiteral(" | ")));
     }
+}
+
+// January's registry returns of both governos, as its monthly run staged them:
+// the managers, managing units, extra-budget accounts, authorisers and bank
+// accounts that the later months look up in the history.
+void Gerador::cadastrosDeJaneiro()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw FileError(QStringLiteral("Gerador: não foi possível criar uma pasta temporária"));
+    RespostasGerador respostas;
+    for (int governo : {1, 2}) {
+        GeradorMesSim janeiro = g;
+        janeiro.mes = 1;
+        janeiro.governo = governo;
+        SimContexto ctx = ContextoMesSim(db, janeiro, pasta.filePath(QString::number(governo)));
+        QDir().mkpath(ctx.PastaSaida);
+        for (const char *botao : {"GE101", "UG108", "XC107", "OD109", "CB106"}) {
+            if (const EscritorSim *escritor = EscritoresSim().procura(QString::fromLatin1(botao)))
+                (*escritor)(ctx, db);
+        }
+    }
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
 }
 
 }

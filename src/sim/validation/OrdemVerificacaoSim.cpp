@@ -10,9 +10,11 @@
 #include "sim/validation/VerificacoesEmpenhoSim.h"
 #include "sim/validation/VerificacoesEstornosSim.h"
 #include "sim/validation/VerificacoesFolhaSim.h"
+#include "sim/validation/VerificacoesLicitacaoSim.h"
 #include "sim/validation/VerificacoesLiquidacaoSim.h"
 #include "sim/validation/VerificacoesObrasSim.h"
 #include "sim/validation/VerificacoesOrcamentoSim.h"
+#include "sim/validation/VerificacoesPatrimonioSim.h"
 #include "sim/validation/VerificacoesReceitaSim.h"
 #include "sim/validation/VerificacoesTransferenciasSim.h"
 
@@ -101,13 +103,13 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         // step counter advances once for the two.
         mesmoPulada(linha("Abertura de Créditos", "701 CA", Executivo, secao(SecaoAberturaCreditosSim())), 1),
         linha("Fontes para Abertura de Créditos", "702 FA", Executivo, secao(SecaoFontesCreditosSim())),
-        linha("Licitações", "501 LI"),
-        linha("Publicação de Editais de Licitações", "502 PE"),
-        linha("Comissão de Licitações", "503 CL"),
-        linha("Membros da Comissão de Licitações", "504 MC"),
-        linha("Licitantes", "505 LT"),
-        linha("Intens das Licitações", "506 TL"),
-        linha("Dotações de Licitações", "507 DL"),
+        linha("Licitações", "501 LI", {}, secao(SecaoLicitacoesSim())),
+        linha("Publicação de Editais de Licitações", "502 PE", {}, secao(SecaoPublicacoesEditaisSim())),
+        linha("Comissão de Licitações", "503 CL", {}, secao(SecaoComissoesLicitacaoSim())),
+        linha("Membros da Comissão de Licitações", "504 MC", {}, secao(SecaoMembrosComissaoSim())),
+        linha("Licitantes", "505 LT", {}, secao(SecaoLicitantesSim())),
+        linha("Intens das Licitações", "506 TL", {}, secao(SecaoItensLicitadosSim())),
+        linha("Dotações de Licitações", "507 DL", {}, secao(SecaoDotacoesLicitacaoSim())),
         linha("Contratos", "511 CO", {}, secao(SecaoContratosSim())),
         linha("Contratados", "513 CT", {}, secao(SecaoContratadosSim())),
         linha("Assinaturas", "999 RC", {}, secao(SecaoAssinaturasSim())),
@@ -119,10 +121,10 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Transferencias", "807 TF", {}, secao(SecaoTransferenciasRecebidasSim())),
         linha("Diárias", "805 DA", {}, secao(SecaoDiariasSim())),
         linha("Obras e Serviços de Engenharia", "901 OS", {}, secao(SecaoObrasSim())),
-        linha("Bens Incorporados", "980 BP"),
-        linha("Bens por unidades orçamrntárias", "981 BO"),
-        linha("Baixa de Bens Incorporados", "982 RB"),
-        linha("Bens Por Notas de Empenhos", "983 BN"),
+        linha("Bens Incorporados", "980 BP", {}, secao(SecaoBensIncorporadosSim())),
+        linha("Bens por unidades orçamrntárias", "981 BO", {}, secao(SecaoBensPorUnidadeSim())),
+        linha("Baixa de Bens Incorporados", "982 RB", {}, secao(SecaoBaixasBensSim())),
+        linha("Bens Por Notas de Empenhos", "983 BN", {}, secao(SecaoBensPorEmpenhoSim())),
     };
 }
 

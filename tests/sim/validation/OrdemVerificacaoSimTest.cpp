@@ -73,28 +73,22 @@ TEST_F(OrdemTeste, ARunOverAnEmptyCompetence)
     EXPECT_FALSE(titulos.contains(QStringLiteral("Programas de Governo")));
     EXPECT_EQ(titulos.back(), QStringLiteral("Bens Por Notas de Empenhos"));
 
-    // Every section not built that runs is an error; the built ones and the
-    // six that March skips are not reported.
-    const QStringList ausentes = indisponiveis();
-    EXPECT_EQ(ausentes.size(), 11);
-    EXPECT_EQ(ausentes.front(), QStringLiteral("501 LI"));
-    EXPECT_EQ(ausentes.back(), QStringLiteral("983 BN"));
-    for (const char *construida :
-         {"969 ME", "958 FP", "959 AF", "101 GE", "103 OR", "104 UO com 108 UG", "104 UO", "106 CB", "107 CX",
-          "108 UG", "109 OD", "301 BR", "302 BD", "303 RX", "304 DX", "201 RE", "613 PF", "951 AP por cargo",
-          "951 AP", "701 CA", "702 FA", "999 RC", "401 TR", "607 EF", "402 AT", "403 TX", "404 AX", "601 NE",
-          "606 AE", "608 OR", "604 NP", "609 DP", "611 EG", "610 EL", "612 LQ", "602 NF", "603 IF", "605 CP",
-          "614 XD", "807 TF", "805 DA", "902 MO", "903 SO", "901 OS", "511 CO", "513 CT"})
-        EXPECT_FALSE(ausentes.contains(QString::fromUtf8(construida))) << construida;
-    // The unavailable sections and the finding of a competence without a payroll sheet.
-    EXPECT_EQ(ctx.QuantidadeErrosSim, 11 + 1);
+    // Every section is built: none is reported unavailable, and the only
+    // finding is that of a competence without a payroll sheet.
+    EXPECT_EQ(indisponiveis(), QStringList());
+    const QStringList todos = achados();
+    ASSERT_EQ(todos.size(), 1) << todos.join(u'\n').toStdString();
+    EXPECT_TRUE(todos.front().startsWith(QStringLiteral("Erro|958-")));
+    EXPECT_EQ(todos.front().section(u'|', 4, 4), QStringLiteral("Valor não pode ser Zero"));
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 1);
+    EXPECT_EQ(ctx.QuantidadeAvisosSim, 0);
 
     // Six steps of the cross totals, one per other section that ran but the
     // council members and the first pass of the budget units, one for the five
     // budget sections skipped, one for the office counts not made, one at the
     // end: ProgressBar1 by 59.
     std::vector<int> esperada{0};
-    for (int passo = 1; passo <= 6 + 11 + 1 + 10 + 1 + 32 + 1; ++passo)
+    for (int passo = 1; passo <= 6 + 1 + 10 + 1 + 43 + 1; ++passo)
         esperada.push_back(passo * 100 / 59);
     EXPECT_EQ(barra1, esperada);
     EXPECT_EQ(label4, QStringLiteral("57/57"));

@@ -1,0 +1,169 @@
+#include "VerificacoesPatrimonioSim.h"
+
+#include "sim/validation/VerificacoesCadastroSim.h"
+#include "sim/validation/VerificacoesEmpenhoSim.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString RegistroDoBem = u"Registro do Bem"_s;
+const QString Exercicio = u"Exercício"_s;
+
+// The person responsible for the asset record in SIM_AP951 by CPF, form of
+// entry, relation type and appointment act of the kind with that prefix:
+// look-up "AP951".
+ConsultaVerificacaoSim responsavel(const QString &p)
+{
+    return {.nome = u"AP951"_s,
+            .tabela = u"SIM_AP951"_s,
+            .chaves = {chave(u"AP_CPF"_s, p + u"_CPF_RESPONSAVEL"_s),
+                       chave(u"AP_FORMA_INGRESSO"_s, p + u"_FORMA_INGRESSO"_s),
+                       chave(u"AP_TIPO_RELACAO"_s, p + u"_TIPO_RELACAO"_s),
+                       chave(u"AP_EXP_NOMEACAO"_s, p + u"_EXP_NOMEACAO"_s)}};
+}
+
+// Its not-found check: the four values joined by the separator.
+RegraVerificacaoSim responsavelNaoLocalizado(const QString &p, const QString &separador)
+{
+    return {.teste = naoEncontrado(u"AP951"_s),
+            .erro = u"Responsável pelo registro não localizado na tabela de Agentes Públicos"_s,
+            .ocorrencia1 = u"{%1_CPF_RESPONSAVEL}%2{%1_FORMA_INGRESSO}%2{%1_TIPO_RELACAO}%2{%1_EXP_NOMEACAO}"_s.arg(
+                p, separador)};
+}
+
+// A check that follows the previous one directly (no items-counter rise).
+RegraVerificacaoSim semItem(RegraVerificacaoSim r)
+{
+    r.itens = 0;
+    return r;
+}
+
+// The row counter raised before the check.
+RegraVerificacaoSim sobeLinha(RegraVerificacaoSim r)
+{
+    r.sobeLinha = true;
+    return r;
+}
+
+// The first four characters of a date column equal the exercise.
+CondicaoRegraSim seDoExercicio(const QString &coluna)
+{
+    return [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+        return l.texto(coluna).left(4) == QString::number(ctx.Exercicio);
+    };
+}
+
+}
+
+SecaoVerificacaoSim SecaoBensIncorporadosSim()
+{
+    const QString classificacao = u"Classificação do Bem"_s;
+    return {
+        .tabela = u"980-Bens Incorporados"_s,
+        .relacao = u"Bens Incorporados"_s,
+        .identificacao = u"{BP_REG_TOMBO}"_s,
+        .tabelaSql = u"SIM_BP980"_s,
+        .filtro = u"BP_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .consultas = {responsavel(u"BP"_s)},
+        .dado = u"{BP_REG_TOMBO}"_s,
+        // Twice per row: at its start and after the first check.
+        .linha = LinhaSecaoSim::NaRegra,
+        .regras = {
+            sobeLinha(regra(u"BP_DATA_REGISTRO"_s, tamanho(8), u"Data do Registro"_s, MensagemTamanhoSim)),
+            sobeLinha(comOcorrencia1(u"{BP_DATA_REGISTRO}"_s, regra(u"BP_CLASSIFICACAO"_s, tamanho(9), classificacao,
+                                                                   MensagemTamanhoSim))),
+            regra(u"BP_DESCRICAO"_s, aspas(), u"Descrição do Bem"_s, MensagemAspasSim),
+            regra(u"BP_REG_TOMBO"_s, tamanho(20), RegistroDoBem, MensagemTamanhoSim),
+            regra(u"BP_NATUREZA"_s, conjunto(u"12"_s), classificacao, MensagemFaixaSim),
+            regra(u"BP_EXERCICIO"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
+            regra(u"BP_VALOR_BEM"_s, semValor(), u"Valor do Bem"_s, MensagemSemValorSim),
+            aviso(regra(u"BP_VALOR_RESIDUAL"_s, semValor(), u"Valor Residual"_s, MensagemSemValorSim)),
+            aviso(regra(u"BP_VALOR_DEPRECIAVEL"_s, semValor(), u"Valor depreciável"_s, MensagemSemValorSim)),
+            aviso(regra(u"BP_VIDA_UTIL"_s, zero(), u"Vida Útil"_s, MensagemSemValorSim)),
+            comRelacao(u"951-Agentes Públicos"_s, responsavelNaoLocalizado(u"BP"_s, u"-"_s)),
+        },
+    };
+}
+
+SecaoVerificacaoSim SecaoBensPorUnidadeSim()
+{
+    return {
+        .tabela = u"981-Bens p/Unidades"_s,
+        .relacao = u"Bens p/Unidades"_s,
+        .identificacao = u"{BO_REG_TOMBO}"_s,
+        .tabelaSql = u"SIM_BO981"_s,
+        .filtro = u"BO_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .consultas = {ConsultaUnidadeOrcamentariaSim(u"BO"_s), responsavel(u"BO"_s)},
+        .regras = {
+            regra(u"BO_DATA_DISPONIBIL"_s, tamanho(8), u"Data do Registro"_s, MensagemTamanhoSim),
+            regra(u"BO_REG_TOMBO"_s, tamanho(20), RegistroDoBem, MensagemTamanhoSim),
+            regra(u"BO_EXERCICIO"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
+            regra(u"BO_DATA_REFERENCIA"_s, tamanho(6), u"Dt Referencia."_s, MensagemTamanhoSim),
+            semItem({.teste = naoEncontrado(u"UO104"_s),
+                     .campo = u"U.O."_s,
+                     .erro = u"Unidade não localizada na tabela de Unidades Orçamentárias"_s,
+                     .ocorrencia1 = u"{BO_CODIGO_ORGAO}-{BO_CODIGO_UNIDADE}"_s}),
+            comRelacao(u"951-Agentes Públicos"_s, responsavelNaoLocalizado(u"BO"_s, u"-"_s)),
+        },
+    };
+}
+
+SecaoVerificacaoSim SecaoBaixasBensSim()
+{
+    return {
+        .tabela = u"982-Baixa de Bens"_s,
+        .relacao = u"Baixa de Bens"_s,
+        .identificacao = u"{RB_REG_TOMBO}"_s,
+        .tabelaSql = u"SIM_RB982"_s,
+        .filtro = u"RB_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        // The asset incorporated in any competence.
+        .consultas = {{.nome = u"BP980"_s,
+                       .tabela = u"SIM_BP980"_s,
+                       .chaves = {chave(u"BP_CODIGO_ORGAO"_s, u"RB_CODIGO_ORGAO"_s),
+                                  chave(u"BP_CODIGO_UNIDADE"_s, u"RB_CODIGO_UNIDADE"_s),
+                                  chave(u"BP_REG_TOMBO"_s, u"RB_REG_TOMBO"_s)}},
+                      responsavel(u"RB"_s)},
+        .regras = {
+            regra(u"RB_DATA_REAVALIACAO"_s, tamanho(8), u"Data da Reavaliação"_s, MensagemTamanhoSim),
+            regra(u"RB_REG_TOMBO"_s, tamanho(20), RegistroDoBem, MensagemTamanhoSim),
+            regra(u"RB_EXERCICIO"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
+            regra(u"RB_DATA_REFERENCIA"_s, tamanho(6), u"Referência"_s, MensagemTamanhoSim),
+            // An asset incorporated before the history began is not there: a warning.
+            semItem(aviso({.teste = naoEncontrado(u"BP980"_s),
+                           .campo = u"Bem "_s,
+                           .erro = u"Bem  não localizada na tabela de Bens Patrimoniais"_s,
+                           .ocorrencia1 = u"{RB_CODIGO_ORGAO} - {RB_CODIGO_UNIDADE} - {RB_REG_TOMBO}"_s})),
+            responsavelNaoLocalizado(u"RB"_s, u" - "_s),
+        },
+    };
+}
+
+SecaoVerificacaoSim SecaoBensPorEmpenhoSim()
+{
+    ConsultaVerificacaoSim empenho = ConsultaEmpenhoDaUnidadeSim(u"BN"_s);
+    for (ChaveConsultaSim &k : empenho.chaves)
+        if (k.coluna == u"NE_EMPENHO"_s)
+            k.daLinha = u"BN_NOTA_EMPENHO"_s;
+    return {
+        .tabela = u"983-Bens p/Empenho"_s,
+        .relacao = u"Bens p/Empenho"_s,
+        .identificacao = u"{BN_REG_TOMBO}"_s,
+        .tabelaSql = u"SIM_BN983"_s,
+        .filtro = u"BN_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .consultas = {empenho},
+        .regras = {
+            regra(u"BN_REG_TOMBO"_s, tamanho(20), RegistroDoBem, MensagemTamanhoSim),
+            regra(u"BN_EXERCICIO"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
+            // Only commitments of the exercise are in the history.
+            semItem(se(seDoExercicio(u"BN_DATA_EMPENHO"_s),
+                       {.teste = naoEncontrado(u"NE601"_s),
+                        .relacao = u"Empenhos"_s,
+                        .campo = u"Chave"_s,
+                        .erro = u"Bem não localizada na tabela de Empenhos"_s,
+                        .ocorrencia1 = u"{BN_CODIGO_ORGAO}-{BN_CODIGO_UNIDADE} - {BN_DATA_EMPENHO}-{BN_NOTA_EMPENHO}"_s})),
+            regra(u"BN_DATA_EMPENHO"_s, inteiroAbaixo(20100000), u"Data Empenho"_s, MensagemDataInvalidaSim),
+            regra(u"BN_DATA_REFERENCIA"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
+        },
+    };
+}
