@@ -107,6 +107,9 @@ public:
     }
 
     double medido() const { return m_medido; }
+    // The largest file the writers left (the lines the run held at once).
+    qint64 maiorArquivo() const { return m_maiorArquivo; }
+    const QString &nomeMaior() const { return m_nomeMaior; }
     using Blocos = std::map<QString, Bloco>;
     const Blocos &blocos() const { return m_blocos; }
     const std::map<QString, Bloco> &detalhe() const { return m_detalhe; }
@@ -121,6 +124,10 @@ public:
             const QFileInfo f(it.next());
             const std::pair<qint64, qint64> marca{f.lastModified().toMSecsSinceEpoch(), f.size()};
             agora[f.filePath()] = marca;
+            if (f.size() > m_maiorArquivo && f.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) != 0) {
+                m_maiorArquivo = f.size();
+                m_nomeMaior = f.fileName();
+            }
             const auto antes = m_arquivos.find(f.filePath());
             if (antes == m_arquivos.end() || antes->second != marca)
                 novos << f.filePath();
@@ -151,6 +158,8 @@ private:
     std::map<QString, Bloco> m_detalhe;
     std::map<QString, std::pair<qint64, qint64>> m_arquivos;
     double m_medido = 0;
+    qint64 m_maiorArquivo = 0;
+    QString m_nomeMaior;
 };
 
 double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
@@ -179,7 +188,8 @@ std::map<QString, qint64> contaLinhas(platform::Database &db)
 
 bool historico(const QString &tabela)
 {
-    return tabela.startsWith(QStringLiteral("SIM_")) && !tabela.endsWith(QStringLiteral("_PISO"));
+    return tabela.startsWith(QStringLiteral("SIM_")) && !tabela.endsWith(QStringLiteral("_PISO"))
+           && !tabela.endsWith(QStringLiteral("_COPIA"));
 }
 
 // The column definitions of a table as the catalogue has them.
@@ -256,6 +266,20 @@ qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas 
     return n;
 }
 
+// The staged tables as the writers left them, copied aside (the finish may
+// clear them): <table>_COPIA, same columns, no keys.
+void copiaGravadas(platform::Database &db, const std::map<QString, qint64> &antes,
+                   const std::map<QString, qint64> &agora)
+{
+    for (const auto &[tabela, n] : agora) {
+        const auto a = antes.find(tabela);
+        if (!historico(tabela) || n <= (a == antes.end() ? 0 : a->second))
+            continue;
+        db.execSchema(QStringLiteral("CREATE TABLE \"%1_COPIA\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+        db.execSchema(QStringLiteral("INSERT INTO \"%1_COPIA\" SELECT * FROM \"%1\"").arg(tabela));
+    }
+}
+
 struct Piso {
     double leitura = 0;    // source tables
     double historico = 0;  // staged tables: scan, inserts, files
@@ -265,9 +289,9 @@ struct Piso {
 };
 
 // The floor of the run: every source table (rows before the run) and every
-// staged table scanned once; per staged table as many inserts as the run
-// staged into it, into a copy of the same columns without keys, all in one
-// transaction; one file per staged table of the rows' lines.
+// staged table scanned once (a staged one in its copy); per staged table as
+// many inserts as the run staged into it, into another copy without keys, all
+// in one transaction; one file per staged table of the rows' lines.
 Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
           const QString &pasta)
 {
@@ -299,10 +323,12 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
             ins.prepare(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (%2)").arg(tabela, marcas.join(u',')));
             QStringList linhas;
             qint64 inseridas = 0;
-            // A table holding fewer rows than were staged (a finish that
-            // cleared them) is read again until the count is reached.
+            // The rows as the writers left them (copied before the checker);
+            // a table grown after the copy is read again to the count.
+            const QString origem = db.tableExists(tabela + QStringLiteral("_COPIA")) ? tabela + QStringLiteral("_COPIA")
+                                                                                   : tabela;
             do {
-                const qint64 lidas = varre(db, tabela, &linhas, &ins, n - inseridas);
+                const qint64 lidas = varre(db, origem, &linhas, &ins, n - inseridas);
                 if (lidas == 0)
                     break;
                 inseridas += std::min(lidas, n - inseridas);
@@ -420,7 +446,6 @@ int main(int argc, char **argv)
     const auto agora = [&] { return segundos(relogio) - pausas; };
     std::optional<double> inicioEscritores;
     std::map<QString, qint64> aposEscritores;
-    bool verificou = false;
 
     // The registry's writers, each timed; the checker's sections, each timed.
     RegistroEscritoresSim registro;
@@ -445,7 +470,7 @@ int main(int argc, char **argv)
         QElapsedTimer w;
         w.start();
         aposEscritores = contaLinhas(d);
-        verificou = true;
+        copiaGravadas(d, antes, aposEscritores);
         std::vector<SecaoOrdemVerificacaoSim> ordem = OrdemVerificacaoSiafic();
         for (SecaoOrdemVerificacaoSim &secao : ordem) {
             if (!secao.executa)
@@ -491,19 +516,9 @@ int main(int argc, char **argv)
         if (novo > 0)
             gravadas[tabela] = novo;
     }
-    // The largest file of the output folder: the lines the run holds at once.
-    qint64 maiorArquivo = 0;
-    QString nomeMaior;
-    {
-        QDirIterator it(ctx.PastaSaida, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo f(it.next());
-            if (f.size() > maiorArquivo && f.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) != 0) {
-                maiorArquivo = f.size();
-                nomeMaior = f.fileName();
-            }
-        }
-    }
+    medicao.arquivosNovos();
+    const qint64 maiorArquivo = medicao.maiorArquivo();
+    const QString nomeMaior = medicao.nomeMaior();
     const Piso chao = piso(db, antes, gravadas, QDir(dir.path()).filePath(QStringLiteral("piso")));
     const long memoriaPiso = picoMemoriaKb();
 
