@@ -438,6 +438,7 @@ Transaction::Transaction(Database &db) : m_db(db), m_connection(db.handle())
         throw DatabaseError(databaseErrorText(m_connection.lastError()));
     m_active = true;
     m_db.m_transaction = true;
+    ++m_db.m_transactionsBegun;
 }
 
 Transaction::~Transaction()

@@ -141,6 +141,9 @@ public:
     bool inTransaction() const { return m_transaction; }
     // Statements executed through this object so far (every Query::exec).
     qint64 statementsExecuted() const { return m_statements; }
+    // Transactions begun on this connection so far: a statement prepared in
+    // one of them cannot run in another (the driver keeps the handle).
+    qint64 transactionsBegun() const { return m_transactionsBegun; }
 
 private:
     friend class Transaction;
@@ -149,6 +152,7 @@ private:
     ConnectionSettings m_settings;
     bool m_transaction = false;
     qint64 m_statements = 0;
+    qint64 m_transactionsBegun = 0;
 };
 
 // An explicit transaction on the connection: every statement of the connection

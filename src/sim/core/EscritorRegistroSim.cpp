@@ -435,11 +435,12 @@ bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &
 
 const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
 {
-    QString chave = sql;
+    QString chave;
     for (const auto &p : parametros)
         chave += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
-    auto achado = m_procuras.find(chave);
-    if (achado != m_procuras.end())
+    auto &linhas = m_procuras[sql];
+    auto achado = linhas.find(chave);
+    if (achado != linhas.end())
         return achado->second;
     auto &q = consulta(sql);
     q.bind(parametros).exec();
@@ -449,7 +450,7 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
         for (int i = 0; i < n; ++i)
             linha << q.value(i);
     }
-    return m_procuras.emplace(chave, std::move(linha)).first->second;
+    return linhas.emplace(std::move(chave), std::move(linha)).first->second;
 }
 
 const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
@@ -576,8 +577,7 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 
 void ExecucaoRegistroSim::achado(const AchadoSim &a)
 {
-    GravaErroSim(contexto(), banco(), a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
-                 a.ocorrencia2,
+    m_arquivo.achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
                  a.linha.value_or(m_descricao.elementos.empty() ? contexto().LinhaSim : m_contador));
 }
 

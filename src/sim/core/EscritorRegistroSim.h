@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 
@@ -517,7 +518,9 @@ private:
     QString m_sqlIncremental;
     std::vector<int> m_camposOrigem;   // per element: its source field's position
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
-    std::map<QString, QVariantList> m_procuras;
+    // procura's rows by statement, then by the values bound (node-based: the
+    // rows handed out stay where they are).
+    std::unordered_map<QString, std::unordered_map<QString, QVariantList>> m_procuras;
     std::map<QString, QHash<QString, QVariantList>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;

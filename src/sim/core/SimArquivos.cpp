@@ -142,31 +142,42 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
     insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
 }
 
-void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
-                   const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
-                   int linha, std::optional<int> governo)
+InsercaoErrosSim::InsercaoErrosSim(platform::Database &db) : m_db(db) {}
+
+InsercaoErrosSim::~InsercaoErrosSim() = default;
+
+void InsercaoErrosSim::insere(const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
+                              const QString &campo, const QString &erro, const QString &ocorrencia1,
+                              const QString &ocorrencia2, int linha, std::optional<int> governo)
 {
-    db.exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
-                           "OCORRENCIA3, GOVERNO) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, :ERRO, :OCORRENCIA1, "
-                           ":OCORRENCIA2, :OCORRENCIA3, :GOVERNO)"),
-            {{QStringLiteral("TABELA"), tabela.left(20)},
-             {QStringLiteral("RELACAO"), relacao.left(20)},
-             {QStringLiteral("CAMPO"), campo.left(50)},
-             {QStringLiteral("LINHA"), linha},
-             {QStringLiteral("ERRO"), erro.left(200)},
-             {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
-             {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
-             {QStringLiteral("OCORRENCIA3"),
-              ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ocorrencia3.toString().left(150))},
-             {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))}});
+    const qint64 transacao = m_db.inTransaction() ? m_db.transactionsBegun() : 0;
+    if (m_insercao && transacao != m_transacao)
+        m_insercao.reset();
+    m_transacao = transacao;
+    if (!m_insercao)
+        m_insercao = std::make_unique<platform::Query>(
+            m_db, QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, "
+                                 "OCORRENCIA2, OCORRENCIA3, GOVERNO) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, "
+                                 ":ERRO, :OCORRENCIA1, :OCORRENCIA2, :OCORRENCIA3, :GOVERNO)"));
+    m_insercao
+        ->bind({{QStringLiteral("TABELA"), tabela.left(20)},
+                {QStringLiteral("RELACAO"), relacao.left(20)},
+                {QStringLiteral("CAMPO"), campo.left(50)},
+                {QStringLiteral("LINHA"), linha},
+                {QStringLiteral("ERRO"), erro.left(200)},
+                {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
+                {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
+                {QStringLiteral("OCORRENCIA3"), ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                                                                      : QVariant(ocorrencia3.toString().left(150))},
+                {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))}})
+        .exec();
 }
 
-void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
-                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
-                  const QString &ocorrencia2, int linha)
+void InsercaoErrosSim::grava(SimContexto &ctx, const QString &ocorrencia3, const QString &tabela,
+                             const QString &relacao, const QString &campo, const QString &erro,
+                             const QString &ocorrencia1, const QString &ocorrencia2, int linha)
 {
-    InsereErroSim(db, ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha,
-                  ctx.governoRegistro());
+    insere(ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, ctx.governoRegistro());
     if (ocorrencia3 == OcorrenciaErro)
         ++ctx.QuantidadeErrosSim;
     else
@@ -175,10 +186,24 @@ void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorr
     ctx.eventos();
 }
 
+void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
+                   const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
+                   int linha, std::optional<int> governo)
+{
+    InsercaoErrosSim(db).insere(ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, governo);
+}
+
+void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
+                  const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                  const QString &ocorrencia2, int linha)
+{
+    InsercaoErrosSim(db).grava(ctx, ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+}
+
 // --- The writer frame -------------------------------------------------------
 
 EscritorArquivoSim::EscritorArquivoSim(SimContexto &ctx, platform::Database &db, TipoArquivoSim tipo)
-    : m_ctx(ctx), m_db(db), m_tipo(std::move(tipo))
+    : m_ctx(ctx), m_db(db), m_tipo(std::move(tipo)), m_erros(db)
 {
     m_ctx.LinhasArquivoSim.clear();
 }
@@ -204,14 +229,21 @@ void EscritorArquivoSim::erro(const QString &tabela, const QString &relacao, con
                               const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2,
                               int linha)
 {
-    GravaErroSim(m_ctx, m_db, OcorrenciaErro, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+    achado(OcorrenciaErro, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
 }
 
 void EscritorArquivoSim::aviso(const QString &tabela, const QString &relacao, const QString &campo,
                                const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2,
                                int linha)
 {
-    GravaErroSim(m_ctx, m_db, OcorrenciaAviso, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+    achado(OcorrenciaAviso, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+}
+
+void EscritorArquivoSim::achado(const QString &ocorrencia3, const QString &tabela, const QString &relacao,
+                                const QString &campo, const QString &mensagem, const QString &ocorrencia1,
+                                const QString &ocorrencia2, int linha)
+{
+    m_erros.grava(m_ctx, ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
 }
 
 void EscritorArquivoSim::grava(const Currency &somatorio)

@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace platform {
 class Database;
+class Query;
 }
 
 // --- Lines ------------------------------------------------------------------
@@ -86,6 +88,31 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
                    const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
                    int linha, std::optional<int> governo = std::nullopt);
 
+// Writes the SIM_ERROS rows of InsereErroSim through one statement prepared
+// at its first row (and again in another transaction): for a writer or a
+// check that logs findings row by row.
+class InsercaoErrosSim {
+public:
+    explicit InsercaoErrosSim(platform::Database &db);
+    ~InsercaoErrosSim();
+    InsercaoErrosSim(const InsercaoErrosSim &) = delete;
+    InsercaoErrosSim &operator=(const InsercaoErrosSim &) = delete;
+    void insere(const QVariant &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
+                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha,
+                std::optional<int> governo);
+    // GravaErroSim through this statement.
+    void grava(SimContexto &ctx, const QString &ocorrencia3, const QString &tabela, const QString &relacao,
+               const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
+               int linha);
+
+private:
+    platform::Database &m_db;
+    std::unique_ptr<platform::Query> m_insercao;
+    // The transaction the statement last ran in (0: none); another one
+    // prepares it again.
+    qint64 m_transacao = 0;
+};
+
 // Logs one finding (texts cut to their columns) under the context's governo
 // (per-governo window) and advances the error counter when ocorrencia3 is
 // exactly "Erro", else the warning counter.
@@ -151,6 +178,9 @@ public:
               const QString &ocorrencia1, const QString &ocorrencia2, int linha);
     void aviso(const QString &tabela, const QString &relacao, const QString &campo, const QString &mensagem,
                const QString &ocorrencia1, const QString &ocorrencia2, int linha);
+    // A finding of any severity (GravaErroSim through the writer's one statement).
+    void achado(const QString &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
+                const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2, int linha);
 
     // Saves and registers the file with the list's line count.
     void grava(const Currency &somatorio = {});
@@ -167,4 +197,5 @@ private:
     SimContexto &m_ctx;
     platform::Database &m_db;
     TipoArquivoSim m_tipo;
+    InsercaoErrosSim m_erros;
 };

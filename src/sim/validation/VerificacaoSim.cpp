@@ -5,16 +5,20 @@
 #include "platform/Errors.h"
 #include "sim/core/SimRotinas.h"
 
+#include <QDateTime>
+#include <QSqlRecord>
 #include <stdexcept>
 
 // --- The row ----------------------------------------------------------------
 
 QVariant LinhaVerificacaoSim::campo(const QString &coluna) const
 {
-    const int i = m_registro.indexOf(coluna);
-    if (i < 0)
+    auto i = m_colunas->constFind(coluna);
+    if (i == m_colunas->cend())
+        i = m_colunas->constFind(coluna.toUpper());
+    if (i == m_colunas->cend())
         throw std::invalid_argument("coluna ausente da verificação: " + coluna.toStdString());
-    return m_registro.value(i);
+    return m_consulta->value(*i);
 }
 
 QString LinhaVerificacaoSim::texto(const QString &coluna) const
@@ -434,18 +438,30 @@ std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
 
 // --- The run ------------------------------------------------------------------
 
-VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db) : m_ctx(ctx), m_db(db) {}
+VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db) : m_ctx(ctx), m_db(db), m_erros(db) {}
+
+void VerificadorSim::mostraItens()
+{
+    if (m_ctx.mostraItens)
+        m_ctx.mostraItens(ItensVerificadosTexto(m_ctx.ItensVerificadosSim));
+}
 
 void VerificadorSim::item()
 {
     ++m_ctx.ItensVerificadosSim;
-    if (m_ctx.mostraItens)
-        m_ctx.mostraItens(ItensVerificadosTexto(m_ctx.ItensVerificadosSim));
-    m_ctx.eventos();
+    // Edit5 and the pending window messages at most every few milliseconds;
+    // every step shows the count reached.
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (agora - m_ultimoEvento >= 25) {
+        m_ultimoEvento = agora;
+        mostraItens();
+        m_ctx.eventos();
+    }
 }
 
 void VerificadorSim::passo()
 {
+    mostraItens();
     ++m_passos;
     if (m_ctx.mostraProgressoItens)
         m_ctx.mostraProgressoItens(m_passos * 100 / DivisorPassos);
@@ -461,7 +477,7 @@ void VerificadorSim::achado(const QString &gravidade, const QString &tabela, con
                             const QString &campo, const QString &erro, const QString &ocorrencia1,
                             const QString &ocorrencia2, int linha)
 {
-    GravaErroSim(m_ctx, m_db, gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+    m_erros.grava(m_ctx, gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
 }
 
 void VerificadorSim::inicio()
@@ -518,26 +534,49 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
 
 void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
 {
+    // The rows are checked as the select reads them, their findings written
+    // in the section's one transaction (kept when a check fails on the way).
     const QString sql = ConsultaDaSecaoSim(s);
-    std::vector<LinhaVerificacaoSim> linhas;
-    {
+    const auto secao = [&] {
         platform::Query q = m_db.query(sql);
         ParametrosVerificacaoSim(m_ctx, q, sql);
         q.exec();
-        while (q.next())
-            linhas.emplace_back(q.record());
-    }
-    if (s.linha != LinhaSecaoSim::Anterior)
-        m_linha = 0;
-    if (linhas.empty() && s.semLinhas) {
-        const AchadoSim &a = *s.semLinhas;
-        achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
-               a.linha.value_or(m_linha));
-    }
-    for (const LinhaVerificacaoSim &l : linhas) {
-        if (s.linha == LinhaSecaoSim::Ordinal)
-            ++m_linha;
-        verificaLinha(s, l);
+        ColunasVerificacaoSim colunas;
+        const QSqlRecord campos = q.record();
+        for (int i = 0; i < campos.count(); ++i)
+            if (!colunas.contains(campos.fieldName(i).toUpper()))   // the first of a name, as by name
+                colunas.insert(campos.fieldName(i).toUpper(), i);
+        if (s.linha != LinhaSecaoSim::Anterior)
+            m_linha = 0;
+        const LinhaVerificacaoSim l(q, colunas);
+        bool algumaLinha = false;
+        while (q.next()) {
+            algumaLinha = true;
+            if (s.linha == LinhaSecaoSim::Ordinal)
+                ++m_linha;
+            verificaLinha(s, l);
+        }
+        if (!algumaLinha && s.semLinhas) {
+            const AchadoSim &a = *s.semLinhas;
+            achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+                   a.linha.value_or(m_linha));
+        }
+    };
+    if (m_db.inTransaction()) {
+        secao();
+    } else {
+        platform::Transaction transacao(m_db);
+        try {
+            secao();
+        } catch (...) {
+            try {
+                transacao.commit();
+            } catch (const DatabaseError &) {
+                // The check's own failure is the one to report.
+            }
+            throw;
+        }
+        transacao.commit();
     }
     if (s.passo)
         passo();

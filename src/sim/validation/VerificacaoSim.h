@@ -24,7 +24,7 @@
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 
-#include <QSqlRecord>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -47,11 +47,19 @@ inline const QString MensagemSemValorSim = QStringLiteral("Campo sem valor signi
 inline const QString MensagemDataInvalidaSim = QStringLiteral("Data Inválida");
 inline const QString MensagemAspasSim = QStringLiteral("Aspas dentro de um campo caractere");
 
+// The columns of a section's select by name (as the database names them,
+// upper case), located once per section.
+using ColunasVerificacaoSim = QHash<QString, int>;
+
 // The row being checked: the section's columns, its derived columns and its
-// look-up answers. A text that holds no number reads as 0, as a null does.
+// look-up answers, read from the select's current row. A text that holds no
+// number reads as 0, as a null does.
 class LinhaVerificacaoSim {
 public:
-    explicit LinhaVerificacaoSim(QSqlRecord registro) : m_registro(std::move(registro)) {}
+    LinhaVerificacaoSim(const platform::Query &consulta, const ColunasVerificacaoSim &colunas)
+        : m_consulta(&consulta), m_colunas(&colunas)
+    {
+    }
 
     // As stored (not trimmed); null gives "". An unknown column throws std::invalid_argument.
     QString texto(const QString &coluna) const;
@@ -62,7 +70,8 @@ public:
 
 private:
     QVariant campo(const QString &coluna) const;
-    QSqlRecord m_registro;
+    const platform::Query *m_consulta;
+    const ColunasVerificacaoSim *m_colunas;
 };
 
 // How a look-up key is compared: as the row's text (a null row value matching
@@ -288,7 +297,7 @@ public:
     // What a step uses.
     SimContexto &contexto() { return m_ctx; }
     platform::Database &banco() { return m_db; }
-    void item();                        // items counter, Edit5, pending messages
+    void item();                        // items counter; Edit5 and pending messages every few ms
     void passo();                       // step counter, ProgressBar1
     void titulo(const QString &texto);  // Label3
     void achado(const QString &gravidade, const QString &tabela, const QString &relacao, const QString &campo,
@@ -301,10 +310,14 @@ private:
     void fim();
     void verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l);
 
+    void mostraItens();
+
     SimContexto &m_ctx;
     platform::Database &m_db;
+    InsercaoErrosSim m_erros;
     int m_passos = 0;
     int m_linha = 0;
+    qint64 m_ultimoEvento = 0;
 };
 
 // Edit5's "#,##0".

@@ -251,6 +251,38 @@ TEST_F(SimArquivos, ErrorRowsAreCutAndCounted)
     EXPECT_EQ(q.text("OCORRENCIA3"), QStringLiteral("Erro"));
 }
 
+// One statement for many findings: outside a transaction, in one, in the
+// next one and outside again, every row lands (a statement the driver kept
+// for an ended transaction would be refused).
+TEST_F(SimArquivos, FindingsThroughOneStatementAcrossTransactions)
+{
+    InsercaoErrosSim erros(t.db());
+    const auto grava = [&](int linha) {
+        erros.grava(ctx, OcorrenciaAviso, QStringLiteral("601-Empenhos"), {}, {}, {}, {}, {}, linha);
+    };
+    grava(1);
+    platform::inTransaction(t.db(), [&] {
+        grava(2);
+        grava(3);
+    });
+    platform::inTransaction(t.db(), [&] { grava(4); });
+    grava(5);
+    {
+        platform::Transaction desfeita(t.db());
+        grava(6);
+    }
+    grava(7);
+    std::vector<int> linhas;
+    auto q = t.db().query(QStringLiteral("SELECT LINHA, GOVERNO FROM SIM_ERROS ORDER BY LINHA"));
+    q.exec();
+    while (q.next()) {
+        linhas.push_back(int(q.integer("LINHA")));
+        EXPECT_EQ(q.integer("GOVERNO"), 1);
+    }
+    EXPECT_EQ(linhas, (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(ctx.QuantidadeAvisosSim, 7);
+}
+
 // --- The writer frame -----------------------------------------------------------
 
 TEST_F(SimArquivos, WriterBuildsRegistersAndAddsTotals)

@@ -255,6 +255,27 @@ TEST_F(FrameTeste, ASectionWithoutRowsOnlyAdvancesItsStep)
     EXPECT_EQ(achados(), (QStringList{"Erro|999-Teste|Teste||Sem linhas|||0"}));
 }
 
+// The rows are checked as the select reads them, in the section's one
+// transaction: a check that fails on the way keeps the findings before it, and
+// the section's select reads the derived and look-up columns by name whatever
+// their case.
+TEST_F(FrameTeste, AFailedCheckKeepsTheSectionsEarlierFindings)
+{
+    for (const char *k : {"C1", "C2"})
+        linha(QStringLiteral("K"), QStringLiteral(":K"), {{"K", QString::fromLatin1(k)}});
+    SecaoVerificacaoSim s = secao({{.coluna = QStringLiteral("k"), .teste = tamanho(3), .erro = QStringLiteral("x")},
+                                   {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("y")},
+                                   se(seTexto(QStringLiteral("K"), QStringLiteral("C2")),
+                                      regra(QStringLiteral("AUSENTE"), preenchido(), {}, QStringLiteral("z")))});
+    s.ordenacao = QStringLiteral("K");
+    EXPECT_THROW(verifica(s), std::invalid_argument);
+    QStringList erros;
+    for (const QString &a : achados())
+        erros << a.section(u'|', 4, 4) + a.section(u'|', 7);
+    EXPECT_EQ(erros, (QStringList{"x1", "y1", "x2", "y2"}));
+    EXPECT_FALSE(db().inTransaction());
+}
+
 TEST(ItensVerificados, ShownWithThousandsGrouping)
 {
     EXPECT_EQ(ItensVerificadosTexto(0), QStringLiteral("0"));

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The monthly run's benchmark: for each N (default 10000 100000) a fresh demo
+# database with a month of N documents, the per-governo monthly run end to end
+# and its floor (every source and staged table read once, one prepared INSERT
+# per staged row in one transaction, the files of the same lines); per N the
+# time of each block of writers and checks, slowest first, the total, the
+# ratio run/floor and the peak memory.
+#   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Debug}" >/dev/null
+cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_geracao_sim >/dev/null
+export QT_QPA_PLATFORM=offscreen
+opcoes=()
+ns=()
+for a in "$@"; do
+  case "$a" in
+    --*) opcoes+=("$a") ;;
+    *) ns+=("$a") ;;
+  esac
+done
+[ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
+for n in "${ns[@]}"; do
+  "$build/tests/bench_geracao_sim" "$n" "${opcoes[@]+"${opcoes[@]}"}"
+done

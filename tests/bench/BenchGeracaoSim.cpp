@@ -1,0 +1,573 @@
+// The monthly run's benchmark: for one N, a fresh demo database filled with a
+// month of N documents (GeraMesSim), the per-governo monthly run end to end
+// (GeraSimSiafic: checks, writers, totals, checker, finish, archive; every
+// question answered Yes) and, in the same process on the same rows, its
+// floor: a forward-only scan of every source table and every staged history
+// table, one prepared INSERT per staged row in one transaction, and one file
+// of the same lines per staged table. Prints the run's blocks (the writers
+// grouped by the file they write, the checker's sections by group, the run's
+// own steps) slowest first, the total, the ratio run/floor and the peak
+// memory. Run by scripts/bench-sim.sh.
+//
+//   bench_geracao_sim N [--detalhe] [--progresso]
+//                                        one N; --detalhe adds a line per writer and check section,
+//                                        --progresso shows each on stderr as it ends
+//   bench_geracao_sim --gera N <arquivo> (internal) the database of N documents
+#include "demo/GeradorMesSim.h"
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Prompt.h"
+#include "schema/Schema.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimGeracao.h"
+#include "sim/validation/OrdemVerificacaoSim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace {
+
+long picoMemoriaKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// Every question answered Yes; the texts kept for the report.
+class RespostasSim : public platform::PromptService {
+public:
+    RespostasSim() { platform::setPromptService(this); }
+    ~RespostasSim() override { platform::setPromptService(nullptr); }
+    void message(const QString &, const QString &texto, platform::PromptIcon) override { mensagens << texto; }
+    bool question(const QString &, const QString &texto, bool, platform::PromptIcon) override
+    {
+        perguntas << texto;
+        return true;
+    }
+    QStringList mensagens;
+    QStringList perguntas;
+};
+
+struct Bloco {
+    double segundos = 0;
+    int chamadas = 0;
+    QStringList membros;
+};
+
+// The run's time by block, measured by wrappers around the registry's writers
+// and the checker's sections.
+class Medicao {
+public:
+    Medicao(QString pasta, bool progresso) : m_pasta(std::move(pasta)), m_progresso(progresso) {}
+
+    void escritor(const QString &nome, double segundos, const QStringList &arquivos)
+    {
+        QStringList extensoes;
+        for (const QString &a : arquivos)
+            extensoes << QFileInfo(a).suffix().toUpper();
+        extensoes.removeDuplicates();
+        extensoes.sort();
+        const QString grupo = extensoes.isEmpty() ? QStringLiteral("escritores sem arquivo")
+                                                  : QStringLiteral("escritores .") + extensoes.join(QStringLiteral(" ."));
+        soma(m_blocos[grupo], nome, segundos);
+        soma(m_detalhe[QStringLiteral("escritor ") + nome], nome, segundos);
+        m_medido += segundos;
+        if (m_progresso)
+            std::fprintf(stderr, "escritor %s %.2f s %s\n", qPrintable(nome), segundos,
+                         qPrintable(extensoes.join(u' ')));
+    }
+
+    void secao(const QString &nome, double segundos)
+    {
+        soma(m_blocos[QStringLiteral("verificações ") + grupoSecao(nome)], nome, segundos);
+        soma(m_detalhe[QStringLiteral("verificação ") + nome], nome, segundos);
+        m_medido += segundos;
+        if (m_progresso)
+            std::fprintf(stderr, "verificação %s %.2f s\n", qPrintable(nome), segundos);
+    }
+
+    void etapa(const QString &nome, double segundos)
+    {
+        soma(m_blocos[nome], nome, segundos);
+        m_medido += segundos;
+    }
+
+    double medido() const { return m_medido; }
+    // The largest file the writers left (the lines the run held at once).
+    qint64 maiorArquivo() const { return m_maiorArquivo; }
+    const QString &nomeMaior() const { return m_nomeMaior; }
+    using Blocos = std::map<QString, Bloco>;
+    const Blocos &blocos() const { return m_blocos; }
+    const std::map<QString, Bloco> &detalhe() const { return m_detalhe; }
+
+    // The files of the output folder changed since the last call.
+    QStringList arquivosNovos()
+    {
+        QStringList novos;
+        std::map<QString, std::pair<qint64, qint64>> agora;
+        QDirIterator it(m_pasta, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            const std::pair<qint64, qint64> marca{f.lastModified().toMSecsSinceEpoch(), f.size()};
+            agora[f.filePath()] = marca;
+            if (f.size() > m_maiorArquivo && f.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) != 0) {
+                m_maiorArquivo = f.size();
+                m_nomeMaior = f.fileName();
+            }
+            const auto antes = m_arquivos.find(f.filePath());
+            if (antes == m_arquivos.end() || antes->second != marca)
+                novos << f.filePath();
+        }
+        m_arquivos = std::move(agora);
+        return novos;
+    }
+
+private:
+    static void soma(Bloco &b, const QString &nome, double segundos)
+    {
+        b.segundos += segundos;
+        ++b.chamadas;
+        if (!b.membros.contains(nome))
+            b.membros << nome;
+    }
+    // "601 NE" -> "6xx"; "2004 EP" -> "2xx"; other names stand alone.
+    static QString grupoSecao(const QString &nome)
+    {
+        if (nome.isEmpty() || !nome.front().isDigit())
+            return nome;
+        return QString(nome.front()) + QStringLiteral("xx");
+    }
+
+    QString m_pasta;
+    bool m_progresso = false;
+    std::map<QString, Bloco> m_blocos;
+    std::map<QString, Bloco> m_detalhe;
+    std::map<QString, std::pair<qint64, qint64>> m_arquivos;
+    double m_medido = 0;
+    qint64 m_maiorArquivo = 0;
+    QString m_nomeMaior;
+};
+
+double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
+
+// The user tables of the database and their row counts.
+std::map<QString, qint64> contaLinhas(platform::Database &db)
+{
+    std::vector<QString> tabelas;
+    {
+        QSqlQuery q(db.handle());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        while (q.next())
+            tabelas.push_back(q.value(0).toString());
+    }
+    std::map<QString, qint64> r;
+    for (const QString &t : tabelas) {
+        QSqlQuery q(db.handle());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t));
+        r[t] = q.next() ? q.value(0).toLongLong() : 0;
+    }
+    return r;
+}
+
+bool historico(const QString &tabela)
+{
+    return tabela.startsWith(QStringLiteral("SIM_")) && !tabela.endsWith(QStringLiteral("_PISO"))
+           && !tabela.endsWith(QStringLiteral("_COPIA"));
+}
+
+// The column definitions of a table as the catalogue has them.
+QString definicaoColunas(platform::Database &db, const QString &tabela)
+{
+    QSqlQuery q(db.handle());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
+        "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS R "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = ? "
+        "ORDER BY R.RDB$FIELD_POSITION"));
+    q.addBindValue(tabela);
+    q.exec();
+    QStringList colunas;
+    while (q.next()) {
+        const int tipo = q.value(1).toInt();
+        const int escala = -q.value(2).toInt();
+        const int precisao = q.value(3).toInt();
+        const int tamanho = std::max(1, q.value(4).toInt());
+        QString t;
+        switch (tipo) {
+        case 7: t = escala ? QStringLiteral("NUMERIC(4,%1)").arg(escala) : QStringLiteral("SMALLINT"); break;
+        case 8: t = escala ? QStringLiteral("NUMERIC(9,%1)").arg(escala) : QStringLiteral("INTEGER"); break;
+        case 16:
+            t = escala ? QStringLiteral("NUMERIC(%1,%2)").arg(precisao ? precisao : 18).arg(escala)
+                       : QStringLiteral("BIGINT");
+            break;
+        case 10: t = QStringLiteral("FLOAT"); break;
+        case 27: t = QStringLiteral("DOUBLE PRECISION"); break;
+        case 12: t = QStringLiteral("DATE"); break;
+        case 13: t = QStringLiteral("TIME"); break;
+        case 35: t = QStringLiteral("TIMESTAMP"); break;
+        case 14: t = QStringLiteral("CHAR(%1)").arg(tamanho); break;
+        case 23: t = QStringLiteral("BOOLEAN"); break;
+        case 261: t = q.value(5).toInt() == 1 ? QStringLiteral("BLOB SUB_TYPE TEXT") : QStringLiteral("BLOB"); break;
+        default: t = QStringLiteral("VARCHAR(%1)").arg(tamanho); break;
+        }
+        colunas << QStringLiteral("\"%1\" %2").arg(q.value(0).toString(), t);
+    }
+    return colunas.join(QStringLiteral(", "));
+}
+
+// A forward-only scan reading every column of every row; with a line list,
+// also the row's line (its values joined by commas).
+qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas = nullptr,
+             QSqlQuery *insercao = nullptr, qint64 inserir = 0)
+{
+    QSqlQuery q(db.handle());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    const int colunas = q.record().count();
+    qint64 n = 0;
+    std::vector<QVariant> valores(static_cast<std::size_t>(colunas));
+    while (q.next()) {
+        for (int i = 0; i < colunas; ++i)
+            valores[std::size_t(i)] = q.value(i);
+        ++n;
+        if (insercao && n <= inserir) {
+            for (int i = 0; i < colunas; ++i)
+                insercao->bindValue(i, valores[std::size_t(i)]);
+            insercao->exec();
+        }
+        if (linhas) {
+            QString l;
+            for (const QVariant &v : valores) {
+                l += v.toString();
+                l += u',';
+            }
+            linhas->append(l);
+        }
+    }
+    return n;
+}
+
+// The staged tables as the writers left them, copied aside (the finish may
+// clear them): <table>_COPIA, same columns, no keys.
+void copiaGravadas(platform::Database &db, const std::map<QString, qint64> &antes,
+                   const std::map<QString, qint64> &agora)
+{
+    for (const auto &[tabela, n] : agora) {
+        const auto a = antes.find(tabela);
+        if (!historico(tabela) || n <= (a == antes.end() ? 0 : a->second))
+            continue;
+        db.execSchema(QStringLiteral("CREATE TABLE \"%1_COPIA\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+        db.execSchema(QStringLiteral("INSERT INTO \"%1_COPIA\" SELECT * FROM \"%1\"").arg(tabela));
+    }
+}
+
+struct Piso {
+    double leitura = 0;    // source tables
+    double historico = 0;  // staged tables: scan, inserts, files
+    qint64 linhasLidas = 0;
+    qint64 linhasGravadas = 0;
+    double total() const { return leitura + historico; }
+};
+
+// The floor of the run: every source table (rows before the run) and every
+// staged table scanned once (a staged one in its copy); per staged table as
+// many inserts as the run staged into it, into another copy without keys, all
+// in one transaction; one file per staged table of the rows' lines.
+Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
+          const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    for (const auto &[tabela, n] : gravadas)
+        if (n > 0)
+            db.execSchema(QStringLiteral("CREATE TABLE \"%1_PISO\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+    Piso p;
+    QElapsedTimer t;
+    t.start();
+    for (const auto &[tabela, n] : antes)
+        if (n > 0 && !historico(tabela))
+            p.linhasLidas += varre(db, tabela);
+    p.leitura = segundos(t);
+    t.restart();
+    platform::inTransaction(db, [&] {
+        for (const auto &[tabela, n] : gravadas) {
+            if (n <= 0)
+                continue;
+            QSqlQuery ins(db.handle());
+            const int colunas = [&] {
+                QSqlQuery c(db.handle());
+                c.exec(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+                return c.record().count();
+            }();
+            QStringList marcas;
+            for (int i = 0; i < colunas; ++i)
+                marcas << QStringLiteral("?");
+            ins.prepare(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (%2)").arg(tabela, marcas.join(u',')));
+            QStringList linhas;
+            qint64 inseridas = 0;
+            // The rows as the writers left them (copied before the checker);
+            // a table grown after the copy is read again to the count.
+            const QString origem = db.tableExists(tabela + QStringLiteral("_COPIA")) ? tabela + QStringLiteral("_COPIA")
+                                                                                   : tabela;
+            do {
+                const qint64 lidas = varre(db, origem, &linhas, &ins, n - inseridas);
+                if (lidas == 0)
+                    break;
+                inseridas += std::min(lidas, n - inseridas);
+            } while (inseridas < n);
+            p.linhasGravadas += inseridas;
+            platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".TXT")), linhas);
+        }
+        for (const auto &[tabela, n] : antes)
+            if (historico(tabela) && gravadas.find(tabela) == gravadas.end() && n > 0)
+                varre(db, tabela);
+    });
+    p.historico = segundos(t);
+    return p;
+}
+
+QString nomeFim(SimFimGeracao f)
+{
+    switch (f) {
+    case SimFimGeracao::JaEmGeracao: return QStringLiteral("JaEmGeracao");
+    case SimFimGeracao::Parada: return QStringLiteral("Parada");
+    case SimFimGeracao::ApenasConferencia: return QStringLiteral("ApenasConferencia");
+    case SimFimGeracao::Bloqueada: return QStringLiteral("Bloqueada");
+    case SimFimGeracao::Removida: return QStringLiteral("Removida");
+    case SimFimGeracao::Mantida: return QStringLiteral("Mantida");
+    case SimFimGeracao::ComErros: return QStringLiteral("ComErros");
+    }
+    return {};
+}
+
+GeradorMesSim gerador(int n)
+{
+    GeradorMesSim g;
+    g.documentos = n;
+    return g;
+}
+
+int geraBanco(int n, const QString &arquivo)
+{
+    platform::Database db(QStringLiteral("bench_gera"));
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
+    GeraMesSim(db, gerador(n));
+    return 0;
+}
+
+void linhaTabela(const char *nome, double s, double total, const QString &extra = {})
+{
+    std::printf("  %-52s %10.2f %6.1f%%  %s\n", nome, s, total > 0 ? 100.0 * s / total : 0.0, qPrintable(extra));
+}
+
+void imprimeBlocos(const std::map<QString, Bloco> &blocos, double total)
+{
+    std::vector<std::pair<QString, Bloco>> ordem(blocos.begin(), blocos.end());
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto &a, const auto &b) { return a.second.segundos > b.second.segundos; });
+    for (const auto &[nome, b] : ordem) {
+        QString membros = b.membros.size() > 1 ? QStringLiteral("%1: ").arg(b.membros.size()) : QString();
+        membros += b.membros.mid(0, 8).join(u' ');
+        if (b.membros.size() > 8)
+            membros += QStringLiteral(" ...");
+        linhaTabela(qPrintable(nome), b.segundos, total, membros);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QStringLiteral("--gera"))
+        return geraBanco(args[2].toInt(), args[3]);
+    const int n = args.size() > 1 ? args[1].toInt() : 10000;
+    const bool detalhe = args.contains(QStringLiteral("--detalhe"));
+
+    QTemporaryDir dir;
+    qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
+    const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
+    QElapsedTimer t;
+    t.start();
+    // The month is generated by a process of its own, so that the peak memory is the run's.
+    if (QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(n), arquivo}) != 0) {
+        std::fprintf(stderr, "a geração do mês falhou\n");
+        return 1;
+    }
+    const double geracaoDados = segundos(t);
+
+    platform::Database db(QStringLiteral("bench"));
+    platform::ConnectionSettings s;
+    s.database = arquivo;
+    s.userName = QStringLiteral("SYSDBA");
+    db.configure(s);
+    const std::map<QString, qint64> antes = contaLinhas(db);
+    const QString pasta = QDir(dir.path()).filePath(QStringLiteral("saida"));
+    SimContexto ctx = ContextoMesSim(db, gerador(n), pasta);
+    // What the window does with the run's displays, without the widgets.
+    QString rotulo;
+    ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    ctx.mostraStatus = [&rotulo](const QString &texto) { rotulo = texto; };
+    ctx.mostraPasso = [&rotulo](const QString &texto) { rotulo = texto; };
+    ctx.mostraItens = [&rotulo](const QString &texto) { rotulo = texto; };
+    ctx.mostraDado = [&rotulo](const QString &texto) { rotulo = texto; };
+    ctx.mostraTitulo = [&rotulo](const QString &texto) { rotulo = texto; };
+    ctx.mostraProgressoItens = [](int) {};
+    ctx.mostraProgressoGeral = [](int) {};
+    ctx.aoMudarContadores = [](int, int) {};
+
+    Medicao medicao(ctx.PastaSaida, args.contains(QStringLiteral("--progresso")));
+    medicao.arquivosNovos();
+    // The run's clock, less the benchmark's own pauses (the output folder
+    // listed after each writer, the staged rows counted before the checker).
+    QElapsedTimer relogio;
+    double pausas = 0;
+    const auto agora = [&] { return segundos(relogio) - pausas; };
+    std::optional<double> inicioEscritores;
+    std::map<QString, qint64> aposEscritores;
+
+    // The registry's writers, each timed; the checker's sections, each timed.
+    RegistroEscritoresSim registro;
+    const RegistroEscritoresSim &todos = EscritoresSim();
+    for (const QString &nome : todos.nomes()) {
+        if (nome == ServicoVerificadorSim)
+            continue;
+        const EscritorSim *e = todos.procura(nome);
+        registro.registra(nome, [&, nome, e](SimContexto &c, platform::Database &d) {
+            if (!inicioEscritores)
+                inicioEscritores = agora();
+            QElapsedTimer w;
+            w.start();
+            (*e)(c, d);
+            const double gasto = segundos(w);
+            w.restart();
+            medicao.escritor(nome, gasto, medicao.arquivosNovos());
+            pausas += segundos(w);
+        });
+    }
+    registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
+        QElapsedTimer w;
+        w.start();
+        aposEscritores = contaLinhas(d);
+        copiaGravadas(d, antes, aposEscritores);
+        std::vector<SecaoOrdemVerificacaoSim> ordem = OrdemVerificacaoSiafic();
+        for (SecaoOrdemVerificacaoSim &secao : ordem) {
+            if (!secao.executa)
+                continue;
+            secao.executa = [&medicao, nome = secao.nome, executa = secao.executa](VerificadorSim &v) {
+                QElapsedTimer s;
+                s.start();
+                executa(v);
+                medicao.secao(nome, segundos(s));
+            };
+        }
+        pausas += segundos(w);
+        VerificadorSim(c, d).executa(ordem);
+    });
+
+    RespostasSim respostas;
+    SimOpcoesGeracao opcoes;
+    opcoes.escritores = &registro;
+    opcoes.nomeEntidade = QStringLiteral("PREFEITURA");
+    opcoes.data = QDate(2023, 4, 10);
+    SimJanelaGeracao janela;
+    janela.conferencia = [](const platform::report::PreparedReport &) {};
+    janela.relatorioErros = [](int) {};
+    janela.abrePasta = [](const QString &) {};
+    const long memoriaAntes = picoMemoriaKb();
+
+    relogio.start();
+    const SimFimGeracao fim = GeraSimSiafic(ctx, db, opcoes, janela);
+    const double run = agora();
+    const long memoriaRun = picoMemoriaKb();
+
+    // What the run staged: the history rows counted before the checker (or at
+    // the end), less those the database held before.
+    const std::map<QString, qint64> depois = contaLinhas(db);
+    std::map<QString, qint64> gravadas;
+    for (const auto &[tabela, n] : depois) {
+        if (!historico(tabela))
+            continue;
+        const auto a = antes.find(tabela);
+        const auto v = aposEscritores.find(tabela);
+        const qint64 maior = std::max(n, v == aposEscritores.end() ? 0 : v->second);
+        const qint64 novo = maior - (a == antes.end() ? 0 : a->second);
+        if (novo > 0)
+            gravadas[tabela] = novo;
+    }
+    medicao.arquivosNovos();
+    const qint64 maiorArquivo = medicao.maiorArquivo();
+    const QString nomeMaior = medicao.nomeMaior();
+    const Piso chao = piso(db, antes, gravadas, QDir(dir.path()).filePath(QStringLiteral("piso")));
+    const long memoriaPiso = picoMemoriaKb();
+
+    const double escritoresVerificacoes = medicao.medido();
+    Medicao::Blocos blocos = medicao.blocos();
+    const double antesDosEscritores = inicioEscritores.value_or(run);
+    blocos[QStringLiteral("etapas antes dos escritores")].segundos += antesDosEscritores;
+    blocos[QStringLiteral("etapas antes dos escritores")].chamadas = 1;
+    blocos[QStringLiteral("etapas após os escritores (totais, final, entrega)")].segundos +=
+        std::max(0.0, run - antesDosEscritores - escritoresVerificacoes);
+
+    qint64 origem = 0;
+    for (const auto &[tabela, linhas] : antes)
+        if (!historico(tabela))
+            origem += linhas;
+    std::printf("N=%d  fim: %s  linhas de origem: %lld  linhas gravadas no histórico: %lld  (dados gerados em %.1f s)\n",
+                n, qPrintable(nomeFim(fim)), static_cast<long long>(origem),
+                static_cast<long long>(chao.linhasGravadas), geracaoDados);
+    std::printf("  %-52s %10s %7s\n", "bloco", "segundos", "parte");
+    imprimeBlocos(blocos, run);
+    if (detalhe) {
+        std::printf("  -- por escritor e seção --\n");
+        imprimeBlocos(medicao.detalhe(), run);
+    }
+    std::printf("  %-52s %10.2f\n", "TOTAL da geração", run);
+    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f)\n", "piso",
+                chao.total(), chao.leitura, chao.historico);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? run / chao.total() : 0.0);
+    std::printf("  pico de memória: antes %.1f MB, geração %.1f MB, piso %.1f MB; maior arquivo %s %.1f MB\n",
+                memoriaAntes / 1024.0, memoriaRun / 1024.0, memoriaPiso / 1024.0, qPrintable(nomeMaior),
+                maiorArquivo / 1048576.0);
+    {
+        // The findings the run left, by table and severity.
+        QSqlQuery q(db.handle());
+        q.exec(QStringLiteral("SELECT OCORRENCIA3, TABELA, COUNT(*) FROM SIM_ERROS GROUP BY 1, 2 ORDER BY 3 DESC"));
+        while (q.next())
+            std::printf("  achados %s %s: %lld\n", qPrintable(q.value(0).toString()), qPrintable(q.value(1).toString()),
+                        q.value(2).toLongLong());
+    }
+    if (fim != SimFimGeracao::Bloqueada) {
+        QSqlQuery q(db.handle());
+        q.exec(QStringLiteral("SELECT FIRST 15 OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        while (q.next())
+            std::printf("  achado: %s | %s | %s | %s | %s\n", qPrintable(q.value(0).toString()),
+                        qPrintable(q.value(1).toString()), qPrintable(q.value(2).toString()),
+                        qPrintable(q.value(3).toString()), qPrintable(q.value(4).toString()));
+        for (const QString &m : respostas.mensagens.mid(0, 5))
+            std::printf("  mensagem: %s\n", qPrintable(m));
+    }
+    std::fflush(stdout);
+    return 0;
+}
