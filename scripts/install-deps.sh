@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   xvfb xauth
   ghostscript
+  unzip
 )
 
 missing=()
