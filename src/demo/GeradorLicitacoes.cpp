@@ -1,7 +1,8 @@
 // The month's procurement: the commissions created in it and their members,
 // the tenders homologated in it with their publications, bidders, items won
-// and appropriations, the contract each tender gives its winner, and the
-// additives signed in the month to contracts of the year before.
+// and appropriations, the contract each tender gives its winner (the works'
+// tenders a works contract), and the additives signed in the month to
+// contracts of the year before.
 #include "GeradorMesSimInterno.h"
 
 namespace gerador_mes {
@@ -54,7 +55,7 @@ void Gerador::licitacoes()
                      QStringLiteral("LIDLICITACAO, LIDDOTACAO, LIDVALOR, LIDFONTERECURSO"));
     Insercao contrato(db, QStringLiteral("CONTRATOS"),
                       QStringLiteral("CTRCOD, CTRNUMERO, CTRTIPO, CTRDATA, CTRORGAO, CTRUNIDADE, CTRGESTOR, CTRPESSOA, "
-                                     "CTRLICITACAO"));
+                                     "CTRLICITACAO, CTROBRA"));
     Insercao aditivo(db, QStringLiteral("ADITIVOCONTRATO"),
                      QStringLiteral("ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCASSINATURA, ADCINICIO, "
                                     "ADCFINAL, ADCOBJETO, ADCVALOR"));
@@ -96,9 +97,34 @@ void Gerador::licitacoes()
 
         // The winner's contract, signed on the homologation day, in force to the year's end.
         contrato.linha({codigo, zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio), 1, data,
-                        QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), 2, vencedor, codigo});
+                        QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), 2, vencedor, codigo, Nulo});
         aditivo.linha({codigo, codigo, 0, QStringLiteral("1"), data, data, fimAno,
                        QStringLiteral("Contrato do processo %1: %2").arg(numero, objeto).left(255), dinheiro(total)});
+    }
+
+    // The works' tenders: one bidder each, the works as the item, the contract
+    // of type works naming it.
+    const Dotacao &obras = dotacoes[dotacaoObras];
+    const Unidade &xo = *obras.unidade;
+    for (int w = 0; w < obrasDoMes(); ++w) {
+        const int codigo = licitacaoDaObra(w);
+        const QDate data = dia(w);
+        const int vencedor = juridica(w * 5 + 2);
+        const qint64 total = valorObra(w);
+        const QString numero = zeros(g.mes, 2) + zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
+        const QString objeto = QStringLiteral("Construção da obra %1 de %2").arg(zeros(w + 1, 4), QString::fromUtf8(xo.nome));
+        item.linha({codigoItem++, codigo, int(std::size(ItensDespesa)), dinheiro(100), dinheiro(total), dinheiro(total),
+                    vencedor});
+        licitacao.linha({codigo, numero, inicio, QStringLiteral("3"), data, QStringLiteral("1"), objeto, dinheiro(total), 3,
+                         1, 1, QStringLiteral("10:00"), inicio.addDays(1), dinheiro(total), Nulo, Nulo, Nulo, 1, 0,
+                         governo});
+        publicacao.linha({codigo, codigo, QStringLiteral("3"), QStringLiteral("Diário Oficial do Município"), inicio});
+        licitante.linha({codigo, vencedor});
+        dotacao.linha({codigo, obras.reduzido, dinheiro(total), obras.fonte});
+        contrato.linha({codigo, zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio), 3, data,
+                        QString::fromLatin1(xo.orgao), QString::fromLatin1(xo.codigo), 2, vencedor, codigo, w + 1});
+        aditivo.linha({codigo, codigo, 0, QStringLiteral("1"), data, data, fimAno,
+                       QStringLiteral("Contrato do processo %1: %2").arg(numero, objeto), dinheiro(total)});
     }
 
     // Contracts of the year before, from its tenders, with an additive of value
@@ -118,7 +144,7 @@ void Gerador::licitacoes()
                          Nulo, 1, 0, governo});
         licitante.linha({codigo, vencedor});
         contrato.linha({codigo, numero, 1, data, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), 2,
-                        vencedor, codigo});
+                        vencedor, codigo, Nulo});
         const QString objeto = QStringLiteral("Prestação de serviços continuados para %1").arg(QString::fromUtf8(x.nome));
         aditivo.linha({codigo, codigo, 0, QStringLiteral("1"), data, data, QDate(anterior, 12, 31), objeto.left(255),
                        dinheiro(total)});

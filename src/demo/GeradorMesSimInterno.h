@@ -7,6 +7,7 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/core/SimRotinas.h"
 
 #include <QDate>
 #include <QStringList>
@@ -191,11 +192,15 @@ inline const ItemDespesa ItensDespesa[] = {
     {"Serviço de limpeza e conservação predial", "00000000", 3},
     {"Computador de mesa completo", "84714100", 1},
     {"Cadeira giratória com braços", "94013000", 1},
+    {"Execução de obra de engenharia", "00000000", 4},   // the works' tenders
 };
 
 // The payroll's element: one appropriation of the administration, liquidated
 // once a month against the imported payroll sheet.
 inline const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101", "", true};
+// The works' element: one appropriation of the administration, committed
+// by measurement of the works begun in the month.
+inline const Elemento ElementoObra = {"44905100", "Obras e Instalações", "123210601", "S", false};
 inline const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
 inline const int AgentesFolha = 10;
 
@@ -223,6 +228,7 @@ inline const ContaPcasp ContasPcasp[] = {
     {"332310200", "Serviços de Terceiros - Pessoa Física", "D"},
     {"123110100", "Máquinas, Aparelhos, Equipamentos e Ferramentas", "D"},
     {"311110101", "Vencimentos e Salários", "D"},
+    {"123210601", "Obras em Andamento", "D"},
 };
 
 struct NaturezaReceita {
@@ -281,6 +287,7 @@ public:
             receitas();
             folha();
             licitacoes();
+            obras();
             estornos();
             balancete();
         });
@@ -318,6 +325,16 @@ private:
             if (pago(i))
                 pagoPorUnidade[d.unidade] += valorEmpenho(i);
         }
+        Dotacao obras;
+        obras.reduzido = reduzido++;
+        obras.unidade = &Unidades[UnidadeFolha];
+        obras.elemento = &ElementoObra;
+        obras.fonte = QStringLiteral("1500000000");
+        obras.projeto = zeros(1, 3);
+        for (int w = 0; w < obrasDoMes(); ++w)
+            obras.empenhado += medicao(w);
+        dotacaoObras = int(dotacoes.size());
+        dotacoes.push_back(obras);
         Dotacao folha;
         folha.reduzido = reduzido++;
         folha.unidade = &Unidades[UnidadeFolha];
@@ -352,6 +369,14 @@ private:
     // signed in it to contracts of the year before, one in ten of those.
     int licitacoesDoMes() const { return std::max(2, n / 50); }
     int aditivosDoMes() const { return std::max(1, licitacoesDoMes() / 10); }
+    // Works begun in the month, one in a thousand commitments, each from a
+    // tender and contract of its own (codes after the ordinary tenders') and
+    // committed by its first measurement, a fifth of its value.
+    int obrasDoMes() const { return std::max(1, n / 1000); }
+    int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
+    int empenhoDaObra(int w) const { return n + 2 + w; }
+    static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
+    static qint64 medicao(int w) { return valorObra(w) / 5; }
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -370,6 +395,7 @@ private:
     void balancete();
     void licitacoes();   // GeradorLicitacoes.cpp
     void estornos();     // GeradorEstornos.cpp
+    void obras();        // GeradorObras.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -378,6 +404,7 @@ private:
     const int n;
     std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
     int ordinarias = 0;
+    int dotacaoObras = 0;   // the works' appropriation, before the payroll's
     std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
     // The month's postings outside the bank accounts, per managing unit,
     // governo, source and account: debits and credits in cents.
@@ -402,6 +429,7 @@ private:
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
+    static constexpr int Engenheiro = 13;   // the municipality's engineer, in charge of the works
     static constexpr int PrimeiroContratoAnterior = 5000000;   // codes of the year before's tenders and contracts
 };
 
