@@ -51,6 +51,10 @@ void Gerador::registros()
                   cnpjDe(31000002), QStringLiteral("Avenida Beira Rio, 300"), QStringLiteral("Centro"),
                   QStringLiteral("60010000"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532220300"),
                   inicioAno(), Nulo, Nulo});
+    // The social security institute, to which the payroll's withholding is paid.
+    pessoa.linha({Inss, QStringLiteral("Instituto Nacional do Seguro Social"), 1, Nulo, cnpjDe(29979036),
+                  QStringLiteral("Avenida Duque de Caxias, 1000"), QStringLiteral("Centro"), QStringLiteral("60035110"),
+                  QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532550000"), inicioAno(), Nulo, Nulo});
     credores = std::max(20, n / 20);
     juridicas = credores * 3 / 4;
     for (int c = 0; c < credores; ++c) {
@@ -172,11 +176,13 @@ void Gerador::registros()
     for (const ContaPcasp &conta : ContasPcasp)
         pcasp.linha({QString::fromLatin1(conta.codigo), QString::fromUtf8(conta.titulo), QString::fromLatin1(conta.natureza),
                      QStringLiteral("S")});
-    db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, "
-                           "CEOGOVERNO, CEOINATIVA, CEODATABERTURA, CEOABREVIACAO) VALUES (:S, :C, 'ISS Retido na Fonte', "
-                           "'C', '218810101', 1, 0, :D, 'ISS')"),
-            {{QStringLiteral("S"), ContaExtraIss}, {QStringLiteral("C"), 100000000 + ContaExtraIss},
-             {QStringLiteral("D"), QDate(2010, 1, 4)}});
+    Insercao extra(db, QStringLiteral("CONTAS_EXTRAORC"),
+                   QStringLiteral("CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, CEOGOVERNO, CEOINATIVA, "
+                                  "CEODATABERTURA, CEOABREVIACAO"));
+    extra.linha({ContaExtraIss, 100000000 + ContaExtraIss, QStringLiteral("ISS Retido na Fonte"), QStringLiteral("C"),
+                 QString::fromLatin1(ContaIss), 1, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
+    extra.linha({ContaExtraInss, 100000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS"), QStringLiteral("C"),
+                 QString::fromLatin1(ContaInss), 1, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
@@ -343,6 +349,8 @@ void Gerador::documentos()
     Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
                     QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOECOMPETENCIA, MOETALAORECEITA, MOEHISTORICO, "
                                    "MOECONTAEXTRA, MOEPESSOA, MOEPAGAMENTO, MOEDATA, MOEVALOR, MOEVALORPRINCIPAL"));
+    Insercao deducao(db, QStringLiteral("PAGAMENTOCENTROCUSTO"),
+                     QStringLiteral("PCCCOD, PCCPAGAMENTO, PCCRETENCAO, PCCRECEITAEXTRA"));
     Insercao anulada(db, QStringLiteral("EMPENHOANULACAO"),
                     QStringLiteral("EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAMODALIDADE, EMAHISTORICO"));
     Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"),
@@ -369,7 +377,7 @@ void Gerador::documentos()
         const qint64 centavos = valorEmpenho(i);
         const QVariant valor = dinheiro(centavos);
         const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
-        empenho.linha({codigo, zeros(codigo, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+        empenho.linha({codigo, numeroEmpenho(codigo), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(el.codigo), QStringLiteral("O"),
@@ -418,11 +426,14 @@ void Gerador::documentos()
         const qint64 retido = retencao(el, centavos);
         debita(x, d.fonte, ContaFornecedores, centavos);
         credita(x, d.fonte, ContaIss, retido);
-        if (retido > 0)
+        if (retido > 0) {
+            // A deduction of the payment, received in the tax's extra-budget account.
+            deducao.linha({codigo, codigo, dinheiro(retido), ContaExtraIss});
             extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                          CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
                          QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), ContaExtraIss,
                          credor, codigo, data, dinheiro(retido), dinheiro(retido)});
+        }
         banco.linha({codigo, codigo, contas[&x], data, dinheiro(centavos - retido), QStringLiteral("C"),
                      QStringLiteral("01"), zeros(codigo, 8),
                      QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
@@ -536,7 +547,7 @@ void Gerador::folha()
                            "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
                            "EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA) VALUES (:C, :N, :O, :U, :D, :V, :F, :S, "
                            ":P, :PA, '0000', :E, 'E', :H, :R, :FR, :PC, 11)"),
-            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), zeros(codigo, 6)}, {QStringLiteral("O"), orgao},
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), numeroEmpenho(codigo)}, {QStringLiteral("O"), orgao},
              {QStringLiteral("U"), unidade}, {QStringLiteral("D"), inicio}, {QStringLiteral("V"), dinheiro(total)},
              {QStringLiteral("F"), QString::fromLatin1(x.funcao)}, {QStringLiteral("S"), QString::fromLatin1(x.subfuncao)},
              {QStringLiteral("P"), QString::fromLatin1(x.programa)}, {QStringLiteral("PA"), QStringLiteral("2") + d.projeto},

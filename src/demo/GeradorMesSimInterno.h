@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/core/SimRotinas.h"
+#include "sim/core/SimSiafic.h"
 
 #include <QDate>
 #include <QStringList>
@@ -217,6 +218,7 @@ inline const char *const ContaBanco = "111111902";
 inline const char *const ContaFornecedores = "213110101";
 inline const char *const ContaPessoal = "211110101";
 inline const char *const ContaIss = "218810101";
+inline const char *const ContaInss = "218810102";
 inline const char *const ContaReceita = "421110101";
 inline const ContaPcasp ContasPcasp[] = {
     {ContaBanco, "Bancos Conta Movimento - Demais Contas", "D"},
@@ -229,6 +231,7 @@ inline const ContaPcasp ContasPcasp[] = {
     {"123110100", "Máquinas, Aparelhos, Equipamentos e Ferramentas", "D"},
     {"311110101", "Vencimentos e Salários", "D"},
     {"123210601", "Obras em Andamento", "D"},
+    {ContaInss, "INSS Retido - RGPS", "C"},
 };
 
 struct NaturezaReceita {
@@ -286,6 +289,7 @@ public:
             documentos();
             receitas();
             folha();
+            pagamentoFolha();
             licitacoes();
             obras();
             estornos();
@@ -297,6 +301,8 @@ private:
     QDate dia(int i) const { return QDate(g.exercicio, g.mes, 1 + i % 28); }
     QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
     QDate inicioMes() const { return QDate(g.exercicio, g.mes, 1); }
+    // A commitment's number (EMPNUMERO): its code in the eight digits the returns take.
+    static QString numeroEmpenho(int codigo) { return zeros(codigo, 8); }
     // The i-th creditor that is a company.
     int juridica(int i) const { return primeiroCredor + i % juridicas; }
 
@@ -396,6 +402,7 @@ private:
     void licitacoes();   // GeradorLicitacoes.cpp
     void estornos();     // GeradorEstornos.cpp
     void obras();        // GeradorObras.cpp
+    void pagamentoFolha();   // GeradorPagamentoFolha.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -426,6 +433,9 @@ private:
     static constexpr int PrimeiroMovimentoReceita = 10000000;
     static constexpr int PrimeiroMovimentoEstorno = 20000000;
     static constexpr int ContaExtraIss = 1;
+    static constexpr int ContaExtraInss = 2;
+    static constexpr int Inss = 92;   // the social security institute
+    static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;

@@ -47,7 +47,7 @@ void Gerador::obras()
         situacao.linha({codigo, codigo, inicio, QStringLiteral("2"), Engenheiro,
                         QStringLiteral("Obra iniciada conforme ordem de serviço")});
         const int numero = empenhoDaObra(w);
-        empenho.linha({numero, zeros(numero, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), inicio,
+        empenho.linha({numero, numeroEmpenho(numero), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), inicio,
                        dinheiro(medicao(w)), QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(ElementoObra.codigo), QStringLiteral("O"),

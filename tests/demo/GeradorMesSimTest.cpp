@@ -168,6 +168,21 @@ const ElosDocumentos Elos[] = {
     {"itens da nota diferentes da liquidação",
      "SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQTIPO = '1' AND L.LIQVALOR IS DISTINCT FROM "
      "(SELECT SUM(I.LQIVALORTOTALITEM) FROM LIQUIDACAOITEM I WHERE I.LQILIQUIDACAO = L.LIQCOD)"},
+    {"folha paga diferente da sua liquidação",
+     "SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD WHERE L.LIQVALOR "
+     "IS DISTINCT FROM (SELECT SUM(P.PAGVALOR) FROM PAGAMENTO P WHERE P.PAGLIQUIDACAO = L.LIQCOD "
+     "AND P.PAGFOLHATIPO = F.LQFTIPO AND P.PAGFOLHACOMP = F.LQFCOMPETENCIA AND P.PAGFOLHAEMI = F.LQFEMISSAO)"},
+    // Withholdings and extra-budget expenses.
+    {"dedução diferente da retenção extra do pagamento",
+     "SELECT COUNT(*) FROM PAGAMENTOCENTROCUSTO D WHERE D.PCCRETENCAO IS DISTINCT FROM (SELECT SUM(M.MOEVALOR) "
+     "FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = D.PCCPAGAMENTO AND M.MOECONTAEXTRA = D.PCCRECEITAEXTRA)"},
+    {"despesa extra sem o seu pagamento bancário",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA M WHERE M.MOEPROCESSODESPESA <> '' AND M.MOEVALOR IS DISTINCT FROM "
+     "(SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBACODRECDESEXT = M.MOECOD AND B.MBATIPOMOVIMENTO = 'C')"},
+    {"despesa extra acima do retido na conta",
+     "SELECT COUNT(*) FROM CONTAS_EXTRAORC C WHERE (SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M "
+     "WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOEPROCESSODESPESA <> '') > (SELECT COALESCE(SUM(M.MOEVALOR), 0) "
+     "FROM MOVIMENTO_EXTRA M WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOETALAORECEITA IS NOT NULL)"},
     // Reversals.
     {"estorno de liquidação acima do liquidado não pago",
      "SELECT COUNT(*) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO WHERE A.LQAVALOR > "
@@ -231,7 +246,7 @@ const ElosDocumentos Elos[] = {
 // The kinds of rows the month must hold.
 const char *const TabelasDoMes[] = {
     "EMPENHO", "EMPENHOANULACAO", "LIQUIDACAO", "LIQUIDACAOITEM", "PAGAMENTO", "MOV_BANCO", "MOVIMENTO_EXTRA",
-    "RECEITA_ORC", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
+    "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO",
 };
@@ -286,7 +301,8 @@ const char *const ArquivosComLinhas[] = {
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
     "401", "403",                                                                  // receipts
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
-    "601", "602", "603", "604", "605", "606", "607", "610", "611", "612",          // expense documents
+    "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
+    "614",                                                                         // expense documents
     "901", "902", "903",                                                           // works
     "999",
 };
