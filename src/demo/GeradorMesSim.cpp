@@ -183,6 +183,10 @@ void Gerador::registros()
                  QString::fromLatin1(ContaIss), 1, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
     extra.linha({ContaExtraInss, 100000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS"), QStringLiteral("C"),
                  QString::fromLatin1(ContaInss), 1, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
+    // The remains to pay of the year before: the return's code is 10000 and the year.
+    extra.linha({ContaExtraRestos, QStringLiteral("10000%1").arg(g.exercicio - 1).toInt(),
+                 QStringLiteral("Restos a Pagar de %1").arg(g.exercicio - 1), QStringLiteral("C"),
+                 QString::fromLatin1(ContaFornecedores), 1, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
@@ -569,8 +573,8 @@ void Gerador::folha()
 // The month's trial balance of each managing unit as the bookkeeping prepares
 // it for the ledger procedures: every account the month posted to but the bank
 // accounts, whose movements the bank balances report (so debits equal credits
-// over the trial, bank, revenue and expense balances); nothing carried from
-// the months before.
+// over the trial, bank, revenue and expense balances); carried from before
+// only what the year before left owed (the processed remains to pay).
 void Gerador::balancete()
 {
     Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
@@ -583,12 +587,12 @@ void Gerador::balancete()
     const QDate fim = UltimoDiaDoMes(QDate(g.exercicio, g.mes, 1));
     for (const auto &[chave, l] : razao) {
         const auto &[gestora, governo, fonte, conta] = chave;
-        if (l.debito == 0 && l.credito == 0)
+        if (l.debito == 0 && l.credito == 0 && l.inicial == 0)
             continue;
         const auto &[titulo, natureza] = contas.at(conta);
-        const qint64 saldo = natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito;
+        const qint64 saldo = l.inicial + (natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito);
         const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
-        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(0), dinheiro(l.debito),
+        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(l.inicial), dinheiro(l.debito),
                      dinheiro(l.credito), saldo < 0 ? outra : natureza, dinheiro(saldo < 0 ? -saldo : saldo)});
     }
 }

@@ -293,6 +293,7 @@ public:
             licitacoes();
             obras();
             estornos();
+            restosAPagar();
             balancete();
         });
     }
@@ -379,6 +380,8 @@ private:
     // tender and contract of its own (codes after the ordinary tenders') and
     // committed by its first measurement, a fifth of its value.
     int obrasDoMes() const { return std::max(1, n / 1000); }
+    // Commitments of the year before left to pay, one in twenty of the month's.
+    int restosDoMes() const { return std::max(4, n / 20); }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
@@ -403,6 +406,7 @@ private:
     void estornos();     // GeradorEstornos.cpp
     void obras();        // GeradorObras.cpp
     void pagamentoFolha();   // GeradorPagamentoFolha.cpp
+    void restosAPagar();     // GeradorRestos.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -417,6 +421,7 @@ private:
     // governo, source and account: debits and credits in cents.
     struct Lancamentos {
         qint64 debito = 0, credito = 0;
+        qint64 inicial = 0;   // carried from the year before, on the account's side
     };
     std::map<std::tuple<int, int, QString, QString>, Lancamentos> razao;
     void debita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
@@ -427,6 +432,10 @@ private:
     {
         razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].credito += centavos;
     }
+    void carrega(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
+    {
+        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].inicial += centavos;
+    }
     int credores = 0;
     int juridicas = 0;
     static constexpr int primeiroCredor = 100;
@@ -436,6 +445,8 @@ private:
     static constexpr int ContaExtraInss = 2;
     static constexpr int Inss = 92;   // the social security institute
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
+    static constexpr int PrimeiroMovimentoRestos = 40000000;
+    static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
