@@ -55,6 +55,10 @@ void Gerador::registros()
     pessoa.linha({Inss, QStringLiteral("Instituto Nacional do Seguro Social"), 1, Nulo, cnpjDe(29979036),
                   QStringLiteral("Avenida Duque de Caxias, 1000"), QStringLiteral("Centro"), QStringLiteral("60035110"),
                   QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532550000"), inicioAno(), Nulo, Nulo});
+    pessoa.linha({FundoNacionalSaude, QStringLiteral("Fundo Nacional de Saúde"), 1, Nulo, cnpjDe(539317),
+                  QStringLiteral("Avenida Santos Dumont, 1000"), QStringLiteral("Aldeota"),
+                  QStringLiteral("60150160"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532551000"),
+                  inicioAno(), Nulo, Nulo});
     credores = std::max(20, n / 20);
     juridicas = credores * 3 / 4;
     for (int c = 0; c < credores; ++c) {

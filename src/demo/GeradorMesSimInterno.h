@@ -294,6 +294,7 @@ public:
             obras();
             estornos();
             restosAPagar();
+            convenios();
             balancete();
         });
     }
@@ -382,6 +383,7 @@ private:
     int obrasDoMes() const { return std::max(1, n / 1000); }
     // Commitments of the year before left to pay, one in twenty of the month's.
     int restosDoMes() const { return std::max(4, n / 20); }
+    int conveniosDoMes() const { return std::max(1, n / 5000); }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
@@ -407,6 +409,7 @@ private:
     void obras();        // GeradorObras.cpp
     void pagamentoFolha();   // GeradorPagamentoFolha.cpp
     void restosAPagar();     // GeradorRestos.cpp
+    void convenios();        // GeradorTransferencias.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -444,6 +447,7 @@ private:
     static constexpr int ContaExtraIss = 1;
     static constexpr int ContaExtraInss = 2;
     static constexpr int Inss = 92;   // the social security institute
+    static constexpr int FundoNacionalSaude = 93;
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before

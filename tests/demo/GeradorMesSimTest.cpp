@@ -207,6 +207,9 @@ const ElosDocumentos Elos[] = {
      "(SELECT SUM(F.ROFVALOR) FROM RECEITA_ORC_FONTE F WHERE F.ROFRECEITA = R.REOCOD) "
      "OR R.REOVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
      "WHERE B.MBACODRECEITAORC = R.REOCOD AND B.MBATIPOMOVIMENTO = 'D')"},
+    {"convênio sem o talão do seu repasse, da sua natureza, na sua conta",
+     "SELECT COUNT(*) FROM CONVENIOS C WHERE NOT EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO "
+     "AND R.REOORCAMENTORECEITA = C.CONORCCOD AND R.REOCODCONTA = C.CONCONTA AND R.REODATARECEITA = C.CONDATA)"},
     // Budget.
     {"empenho fora da unidade ou do elemento da dotação",
      "SELECT COUNT(*) FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
@@ -258,6 +261,7 @@ const char *const TabelasDoMes[] = {
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
+    "CONVENIOS",
 };
 
 }
@@ -312,6 +316,7 @@ const char *const ArquivosComLinhas[] = {
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614",                                                                         // expense documents
+    "807",                                                                         // agreements
     "901", "902", "903",                                                           // works
     "999",
 };
