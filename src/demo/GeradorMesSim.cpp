@@ -223,7 +223,7 @@ void Gerador::orcamento()
                     QStringLiteral("NATCOD, NATNOME, NATEVENTOPCASP, NATTIPO, NATNIVEL"));
     for (const Elemento &e : Elementos)
         natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
-    for (const Elemento *e : {&ElementoObra, &ElementoFolha})
+    for (const Elemento *e : {&ElementoObra, &ElementoDiaria, &ElementoFolha})
         natureza.linha({QString::fromLatin1(e->codigo), QString::fromUtf8(e->nome), QString::fromLatin1(e->pcasp), 1, 5});
 
     std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},

@@ -202,6 +202,8 @@ inline const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixa
 // The works' element: one appropriation of the administration, committed
 // by measurement of the works begun in the month.
 inline const Elemento ElementoObra = {"44905100", "Obras e Instalações", "123210601", "S", false};
+// The per diems' element: one appropriation of the administration.
+inline const Elemento ElementoDiaria = {"33901400", "Diárias - Civil", "332910100", "", true};
 inline const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
 inline const int AgentesFolha = 10;
 
@@ -232,6 +234,7 @@ inline const ContaPcasp ContasPcasp[] = {
     {"311110101", "Vencimentos e Salários", "D"},
     {"123210601", "Obras em Andamento", "D"},
     {ContaInss, "INSS Retido - RGPS", "C"},
+    {"332910100", "Diárias", "D"},
 };
 
 struct NaturezaReceita {
@@ -295,6 +298,7 @@ public:
             estornos();
             restosAPagar();
             convenios();
+            diarias();
             balancete();
         });
     }
@@ -343,6 +347,15 @@ private:
             obras.empenhado += medicao(w);
         dotacaoObras = int(dotacoes.size());
         dotacoes.push_back(obras);
+        Dotacao diarias = obras;
+        diarias.reduzido = reduzido++;
+        diarias.elemento = &ElementoDiaria;
+        diarias.empenhado = 0;
+        for (int k = 0; k < diariasDoMes(); ++k)
+            diarias.empenhado += valorDiarias(k);
+        pagoPorUnidade[diarias.unidade] += diarias.empenhado;
+        dotacaoDiarias = int(dotacoes.size());
+        dotacoes.push_back(diarias);
         Dotacao folha;
         folha.reduzido = reduzido++;
         folha.unidade = &Unidades[UnidadeFolha];
@@ -384,6 +397,11 @@ private:
     // Commitments of the year before left to pay, one in twenty of the month's.
     int restosDoMes() const { return std::max(4, n / 20); }
     int conveniosDoMes() const { return std::max(1, n / 5000); }
+    // Per diems paid in the month, one in two hundred commitments, each with its
+    // commitment, liquidation and payment (codes after the works').
+    int diariasDoMes() const { return std::max(1, n / 200); }
+    int empenhoDaDiaria(int k) const { return n + 2 + obrasDoMes() + k; }
+    static qint64 valorDiarias(int k) { return (2 + k % 3) * 18000; }   // days at 180.00
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
@@ -410,6 +428,7 @@ private:
     void pagamentoFolha();   // GeradorPagamentoFolha.cpp
     void restosAPagar();     // GeradorRestos.cpp
     void convenios();        // GeradorTransferencias.cpp
+    void diarias();          // GeradorDiarias.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -419,6 +438,7 @@ private:
     std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
     int ordinarias = 0;
     int dotacaoObras = 0;   // the works' appropriation, before the payroll's
+    int dotacaoDiarias = 0;   // the per diems', after the works' 
     std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
     // The month's postings outside the bank accounts, per managing unit,
     // governo, source and account: debits and credits in cents.

@@ -166,7 +166,7 @@ const ElosDocumentos Elos[] = {
      "(SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD) + "
      "(SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD)"},
     {"itens da nota diferentes da liquidação",
-     "SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQTIPO = '1' AND L.LIQVALOR IS DISTINCT FROM "
+     "SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQTIPONOTA IS NOT NULL AND L.LIQVALOR IS DISTINCT FROM "
      "(SELECT SUM(I.LQIVALORTOTALITEM) FROM LIQUIDACAOITEM I WHERE I.LQILIQUIDACAO = L.LIQCOD)"},
     {"folha paga diferente da sua liquidação",
      "SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD WHERE L.LIQVALOR "
@@ -183,6 +183,10 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM CONTAS_EXTRAORC C WHERE (SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M "
      "WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOEPROCESSODESPESA <> '') > (SELECT COALESCE(SUM(M.MOEVALOR), 0) "
      "FROM MOVIMENTO_EXTRA M WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOETALAORECEITA IS NOT NULL)"},
+    {"diária sem o pagamento do seu empenho de diárias, do seu valor",
+     "SELECT COUNT(*) FROM DIARIA D WHERE NOT EXISTS (SELECT 1 FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = "
+     "P.PAGEMPENHO WHERE P.PAGDIARIA = D.DIACOD AND E.EMPNATUREZA = '33901400' AND E.EMPORGAO = D.DIACODORGAO "
+     "AND E.EMPUNIDADE = D.DIACODUNIDADE AND P.PAGVALOR = D.DIANUMERODIAS * D.DIAVALOR AND P.PAGDATA <= D.DIADATAINICIO)"},
     // Reversals.
     {"estorno de liquidação acima do liquidado não pago",
      "SELECT COUNT(*) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO WHERE A.LQAVALOR > "
@@ -261,7 +265,7 @@ const char *const TabelasDoMes[] = {
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
-    "CONVENIOS",
+    "CONVENIOS", "DIARIA",
 };
 
 }
@@ -282,9 +286,9 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     for (const char *tabela : TabelasDoMes)
         EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt(), 0) << tabela;
 
-    // N commitments, the works' measurements' and the payroll's.
+    // N commitments, the works' measurements', the per diems' and the payroll's.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"),
-              121 + conta("SELECT COUNT(*) FROM OBRASMEDICAO"));
+              121 + conta("SELECT COUNT(*) FROM OBRASMEDICAO") + conta("SELECT COUNT(*) FROM DIARIA"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD "
                     "WHERE L.LIQTIPO = '3'"), 1);
     EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
@@ -316,7 +320,7 @@ const char *const ArquivosComLinhas[] = {
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614",                                                                         // expense documents
-    "807",                                                                         // agreements
+    "805", "807",                                                                  // per diems, agreements
     "901", "902", "903",                                                           // works
     "999",
 };
