@@ -637,22 +637,58 @@ void ExecucaoRegistroSim::preparaRegistros()
     m_grupo.clear();
 }
 
+QString SemOrdenacaoFinalSim(const QString &sql)
+{
+    int nivel = 0;
+    bool emTexto = false;
+    qsizetype ordem = -1;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'')
+            emTexto = !emTexto;
+        else if (emTexto)
+            continue;
+        else if (c == u'(')
+            ++nivel;
+        else if (c == u')')
+            --nivel;
+        else if (nivel == 0 && (c == u'O' || c == u'o')
+                 && sql.mid(i, 8).compare(QStringLiteral("ORDER BY"), Qt::CaseInsensitive) == 0
+                 && (i == 0 || sql[i - 1].isSpace()))
+            ordem = i;
+    }
+    if (ordem < 0 || nivel != 0 || emTexto)
+        return sql;
+    const QString resto = sql.mid(ordem).toUpper();
+    if (resto.contains(u':'))   // a parameter the count would not bind
+        return sql;
+    for (const char *limite : {"ROWS", "OFFSET", "FETCH", "UNION", "FOR UPDATE", "WITH LOCK"})
+        if (resto.contains(QLatin1String(limite)))
+            return sql;
+    return sql.left(ordem);
+}
+
 void ExecucaoRegistroSim::preparaOrigem()
 {
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
     const bool filtroPorLinha =
         m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;
+    // The count reads the same rows without sorting them.
+    ConsultaSim contagemOrigem{SemOrdenacaoFinalSim(consultaOrigem.sql), consultaOrigem.parametros};
     if (m_descricao.filtroUnidade && !filtroPorLinha) {
-        consultaOrigem.sql = QStringLiteral("SELECT ORIGEM.* FROM (") + consultaOrigem.sql + QStringLiteral(") ORIGEM")
-            + JuncaoUnidadeSim(contexto(), {QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->orgao,
-                                            QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->unidade});
+        for (ConsultaSim *c : {&consultaOrigem, &contagemOrigem})
+            c->sql = QStringLiteral("SELECT ORIGEM.* FROM (") + c->sql + QStringLiteral(") ORIGEM")
+                + JuncaoUnidadeSim(contexto(), {QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->orgao,
+                                                QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->unidade});
     }
-    if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive))
+    if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive)) {
         consultaOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
+        contagemOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
+    }
     if (m_descricao.totalRegistros) {
         m_total = *m_descricao.totalRegistros;
     } else {
-        const ConsultaSim contados = m_descricao.contagem ? m_descricao.contagem(contexto()) : consultaOrigem;
+        const ConsultaSim contados = m_descricao.contagem ? m_descricao.contagem(contexto()) : contagemOrigem;
         m_total = banco()
                       .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM"),
                               contados.parametros)

@@ -270,6 +270,10 @@ QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias);
 // The rows of a competence column (MMYYYY) of the competence's year up to its
 // month; binds :ANOATE and :MESATE (CompetenciaAteParametrosSim).
 QString CompetenciaAteSim(const QString &coluna);
+
+// The select without its final ORDER BY, when it ends with one that only
+// orders (no ROWS, OFFSET or FETCH after it): what a count of its rows needs.
+QString SemOrdenacaoFinalSim(const QString &sql);
 platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
 
 struct DescricaoRegistroSim {

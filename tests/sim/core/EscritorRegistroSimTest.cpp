@@ -375,3 +375,29 @@ TEST_F(Frame, AnAccumulatedRowAddsEveryColumnItSums)
     EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))),
               QByteArray("\"998\",\"027\",\"A\",12.50,25.00,30.00\r\n\"998\",\"027\",\"B\",1.00,2.00,3.00\r\n"));
 }
+
+// The count of a writer's source reads it without its final sort, and only then.
+TEST(ContagemOrigem, TheFinalOrderByIsLeftOutOnlyWhereItOnlyOrders)
+{
+    const struct {
+        const char *sql;
+        const char *esperado;
+    } casos[] = {
+        {"SELECT A FROM T WHERE B = :B ORDER BY A, C", "SELECT A FROM T WHERE B = :B "},
+        {"SELECT A FROM T", "SELECT A FROM T"},
+        // Inside a derived table, a window or a text: not the final one.
+        {"SELECT * FROM (SELECT A FROM T ORDER BY A) X", "SELECT * FROM (SELECT A FROM T ORDER BY A) X"},
+        {"SELECT ROW_NUMBER() OVER (ORDER BY A) FROM T", "SELECT ROW_NUMBER() OVER (ORDER BY A) FROM T"},
+        {"SELECT 'x ORDER BY y' FROM T", "SELECT 'x ORDER BY y' FROM T"},
+        {"SELECT A FROM T UNION ALL SELECT B FROM U ORDER BY 1", "SELECT A FROM T UNION ALL SELECT B FROM U "},
+        {"SELECT A FROM (SELECT A FROM T ORDER BY A) X ORDER BY A", "SELECT A FROM (SELECT A FROM T ORDER BY A) X "},
+        // An order that chooses rows, or holds a parameter, stays.
+        {"SELECT A FROM T ORDER BY A ROWS 1 TO 10", "SELECT A FROM T ORDER BY A ROWS 1 TO 10"},
+        {"SELECT A FROM T ORDER BY A OFFSET 5 ROWS", "SELECT A FROM T ORDER BY A OFFSET 5 ROWS"},
+        {"SELECT A FROM T ORDER BY IIF(A = :X, 0, 1)", "SELECT A FROM T ORDER BY IIF(A = :X, 0, 1)"},
+        {"SELECT A FROM T order by A", "SELECT A FROM T "},
+        {"SELECT BORDER BY_X FROM T", "SELECT BORDER BY_X FROM T"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(SemOrdenacaoFinalSim(QString::fromUtf8(c.sql)), QString::fromUtf8(c.esperado)) << c.sql;
+}
