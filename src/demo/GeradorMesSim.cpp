@@ -1,116 +1,15 @@
-#include "GeradorMesSim.h"
+#include "GeradorMesSimInterno.h"
 
-#include "platform/Currency.h"
-#include "platform/Database.h"
-#include "platform/Errors.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
-#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QVariant>
-#include <map>
-#include <tuple>
-#include <vector>
 
-namespace {
-
-// --- Insertion: one prepared statement per table ----------------------------------
-
-class Insercao {
-public:
-    // colunas: the column names separated by commas.
-    Insercao(platform::Database &db, const QString &tabela, const QString &colunas)
-        : m_colunas(aparadas(colunas.split(u',', Qt::SkipEmptyParts))), m_q(db.query(comando(tabela, m_colunas)))
-    {
-        for (int i = 0; i < colunas.size(); ++i)
-            m_nomes << QStringLiteral("V%1").arg(i);
-    }
-
-    void linha(const QVariantList &valores)
-    {
-        if (valores.size() != m_colunas.size())
-            throw VarneoError(QStringLiteral("Gerador: %1 valores para %2 colunas (%3)")
-                                  .arg(valores.size())
-                                  .arg(m_colunas.size())
-                                  .arg(m_colunas.join(u',')));
-        for (int i = 0; i < valores.size(); ++i)
-            m_q.bind(m_nomes[i], valores[i]);
-        m_q.exec();
-    }
-
-private:
-    static QStringList aparadas(QStringList colunas)
-    {
-        for (QString &c : colunas)
-            c = c.trimmed();
-        return colunas;
-    }
-
-    static QString comando(const QString &tabela, const QStringList &colunas)
-    {
-        QStringList marcas;
-        for (int i = 0; i < colunas.size(); ++i)
-            marcas << QStringLiteral(":V%1").arg(i);
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    }
-
-    QStringList m_colunas;
-    QStringList m_nomes;
-    platform::Query m_q;
-};
-
-QVariant dinheiro(qint64 centavos) { return QVariant::fromValue(Currency::fromUnits(centavos * 100)); }
-const QVariant Nulo;
-
-QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QChar(u'0')); }
-
-// Check digits of the federal registration numbers.
-QString cpfDe(qint64 base)
-{
-    QString d = zeros(base % 1000000000, 9);
-    for (int k = 0; k < 2; ++k) {
-        int soma = 0;
-        const int n = d.size();
-        for (int i = 0; i < n; ++i)
-            soma += (d[i].digitValue()) * (n + 1 - i);
-        const int resto = soma % 11;
-        d += QString::number(resto < 2 ? 0 : 11 - resto);
-    }
-    return d;
-}
-
-QString cnpjDe(qint64 base)
-{
-    QString d = zeros(base % 100000000, 8) + QStringLiteral("0001");
-    static const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    for (int k = 0; k < 2; ++k) {
-        const int *p = k == 0 ? p1 : p2;
-        int soma = 0;
-        for (int i = 0; i < d.size(); ++i)
-            soma += d[i].digitValue() * p[i];
-        const int resto = soma % 11;
-        d += QString::number(resto < 2 ? 0 : 11 - resto);
-    }
-    return d;
-}
-
-// A state registration of Ceará: "06", six digits and the check digit.
-QString cgfDe(qint64 base)
-{
-    QString d = QStringLiteral("06") + zeros(base % 1000000, 6);
-    int soma = 0;
-    for (int i = 0; i < 8; ++i)
-        soma += d[i].digitValue() * (9 - i);
-    const int dv = 11 - soma % 11;
-    return d + QString::number(dv >= 10 ? 0 : dv);
-}
+namespace gerador_mes {
 
 // Answers every question of the yearly submission Yes and keeps its messages
 // out of sight while it runs.
@@ -123,280 +22,6 @@ public:
     QStringList textos;
 };
 
-// --- The municipality's structure ------------------------------------------------
-
-struct Unidade {
-    const char *orgao;
-    const char *codigo;
-    const char *nome;
-    const char *tipo;      // UNDTIPOUNIDADEADM
-    int governo;
-    int gestora;
-    const char *funcao;
-    const char *subfuncao;
-    const char *programa;
-    const char *fontes;    // space-separated source codes of its appropriations
-};
-
-const Unidade Unidades[] = {
-    {"01", "01", "Câmara Municipal de Serra Azul do Norte", "02", 2, 99, "01", "031", "0001", "1500000000"},
-    {"02", "01", "Gabinete do Prefeito", "03", 1, 1, "04", "122", "0002", "1500000000"},
-    {"03", "01", "Secretaria de Administração e Finanças", "03", 1, 1, "04", "123", "0003",
-     "1500000000 1750000000 1751000000"},
-    {"04", "01", "Fundo Municipal de Educação", "03", 1, 2, "12", "361", "0004",
-     "1500100100 1540107000 1540000000 1550000000"},
-    {"05", "01", "Fundo Municipal de Saúde", "03", 1, 3, "10", "301", "0005", "1500100200 1600000000"},
-};
-
-struct Gestora {
-    int codigo;
-    const char *nome;
-};
-const Gestora Gestoras[] = {
-    {1, "Prefeitura Municipal de Serra Azul do Norte"},
-    {2, "Fundo Municipal de Educação de Serra Azul do Norte"},
-    {3, "Fundo Municipal de Saúde de Serra Azul do Norte"},
-    {99, "Câmara Municipal de Serra Azul do Norte"},
-};
-
-struct Fonte {
-    const char *codigo;
-    const char *nome;
-};
-const Fonte Fontes[] = {
-    {"1500000000", "Recursos não Vinculados de Impostos"},
-    {"1500100100", "Receitas de Impostos e de Transferência de Impostos - Educação"},
-    {"1500100200", "Receitas de Impostos e de Transferência de Impostos - Saúde"},
-    {"1540000000", "Transferências do FUNDEB - Impostos e Transferências de Impostos"},
-    {"1540107000", "Transferências do FUNDEB - Profissionais da Educação Básica"},
-    {"1550000000", "Transferência do Salário-Educação"},
-    {"1600000000", "Transferências Fundo a Fundo de Recursos do SUS"},
-    {"1750000000", "Recursos da Contribuição de Intervenção no Domínio Econômico - CIDE"},
-    {"1751000000", "Recursos da Contribuição para o Custeio do Serviço de Iluminação Pública - COSIP"},
-};
-
-struct Elemento {
-    const char *codigo;
-    const char *nome;
-    const char *pcasp;   // the expense's PCASP event
-    const char *nota;    // the invoice of its liquidations: "M" electronic goods, "S" verified service
-    bool pessoaFisica;   // its creditors are people
-};
-const Elemento Elementos[] = {
-    {"33903000", "Material de Consumo", "332110100", "M", false},
-    {"33903900", "Outros Serviços de Terceiros - Pessoa Jurídica", "332310100", "S", false},
-    {"33903600", "Outros Serviços de Terceiros - Pessoa Física", "332310200", "S", true},
-    {"44905200", "Equipamentos e Material Permanente", "123110100", "M", false},
-};
-
-// The goods and services the invoices list, with their units of measure.
-struct ItemDespesa {
-    const char *nome;
-    const char *ncm;
-    int unidade;
-};
-const char *const UnidadesMedida[] = {"UNIDADE", "CAIXA", "HORA", "SERVIÇO"};
-const ItemDespesa ItensDespesa[] = {
-    {"Papel A4 75g resma com 500 folhas", "48025610", 2},
-    {"Cartucho de toner para impressora laser", "84439933", 1},
-    {"Manutenção preventiva de equipamentos", "00000000", 4},
-    {"Serviço de limpeza e conservação predial", "00000000", 3},
-    {"Computador de mesa completo", "84714100", 1},
-    {"Cadeira giratória com braços", "94013000", 1},
-};
-
-// The payroll's element: one appropriation of the administration, liquidated
-// once a month against the imported payroll sheet.
-const Elemento ElementoFolha = {"31901100", "Vencimentos e Vantagens Fixas - Pessoal Civil", "311110101", "", true};
-const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
-const int AgentesFolha = 10;
-
-// One agent's pay in the month's sheet, in cents.
-qint64 salario(int agente) { return 320000 + agente * 15500; }
-
-// The accounting plan's accounts the month moves, besides the withheld tax's.
-struct ContaPcasp {
-    const char *codigo;
-    const char *titulo;
-    const char *natureza;
-};
-const char *const ContaBanco = "111111902";
-const char *const ContaFornecedores = "213110101";
-const char *const ContaPessoal = "211110101";
-const char *const ContaIss = "218810101";
-const char *const ContaReceita = "421110101";
-const ContaPcasp ContasPcasp[] = {
-    {ContaBanco, "Bancos Conta Movimento - Demais Contas", "D"},
-    {ContaFornecedores, "Fornecedores e Contas a Pagar Nacionais a Curto Prazo", "C"},
-    {ContaPessoal, "Salários, Remunerações e Benefícios a Pagar", "C"},
-    {ContaReceita, "Impostos e Transferências Correntes", "C"},
-    {"332110100", "Material de Consumo", "D"},
-    {"332310100", "Serviços de Terceiros - Pessoa Jurídica", "D"},
-    {"332310200", "Serviços de Terceiros - Pessoa Física", "D"},
-    {"123110100", "Máquinas, Aparelhos, Equipamentos e Ferramentas", "D"},
-    {"311110101", "Vencimentos e Salários", "D"},
-};
-
-struct NaturezaReceita {
-    const char *codigo;
-    const char *nome;
-    const char *fonte;
-    int partes;   // share of the revenue forecast, in hundredths
-};
-const NaturezaReceita Receitas[] = {
-    {"1112500100", "Imposto sobre a Propriedade Predial e Territorial Urbana - Principal", "1500000000", 10},
-    {"1114511100", "Imposto sobre Serviços de Qualquer Natureza - Principal", "1500000000", 10},
-    {"1711511100", "Cota-Parte do Fundo de Participação dos Municípios - Principal", "1500000000", 30},
-    {"1711511101", "Cota-Parte do FPM - Educação", "1500100100", 10},
-    {"1711511102", "Cota-Parte do FPM - Saúde", "1500100200", 10},
-    {"1751500100", "Transferências do FUNDEB - Principal", "1540107000", 10},
-    {"1751500200", "Transferências do FUNDEB - Complementação", "1540000000", 4},
-    {"1715500100", "Transferência do Salário-Educação - Principal", "1550000000", 4},
-    {"1713500100", "Transferências de Recursos do SUS - Principal", "1600000000", 8},
-    {"1722530100", "Cota-Parte da CIDE - Principal", "1750000000", 2},
-    {"1240000100", "Contribuição para o Custeio do Serviço de Iluminação Pública - Principal", "1751000000", 2},
-};
-
-// The action's identification: organ, unit, function, subfunction, program, type and number.
-QString identificacao(const Unidade &u, const QString &projeto)
-{
-    return QString::fromLatin1(u.orgao) + QString::fromLatin1(u.codigo) + QString::fromLatin1(u.funcao)
-           + QString::fromLatin1(u.subfuncao) + QString::fromLatin1(u.programa) + QStringLiteral("2") + projeto;
-}
-
-struct Dotacao {
-    int reduzido;
-    const Unidade *unidade;
-    const Elemento *elemento;
-    QString fonte;
-    QString projeto;
-    qint64 empenhado = 0;   // cents committed in the month
-};
-
-class Gerador {
-public:
-    Gerador(platform::Database &db, const GeradorMesSim &g) : db(db), g(g), n(std::max(0, g.documentos)) {}
-
-    void executa()
-    {
-        monta();
-        platform::inTransaction(db, [&] {
-            registros();
-            orcamento();
-        });
-        // The yearly submission refuses a year with a locked month: it goes first.
-        envioOrcamento();
-        cadastrosDeJaneiro();
-        platform::inTransaction(db, [&] {
-            fechamentos();
-            documentos();
-            receitas();
-            folha();
-            balancete();
-        });
-    }
-
-private:
-    QDate dia(int i) const { return QDate(g.exercicio, g.mes, 1 + i % 28); }
-    QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
-
-    // The appropriations and what the month commits on each.
-    void monta()
-    {
-        int reduzido = 1;
-        for (const Unidade &u : Unidades) {
-            int k = 0;
-            for (const QString &fonte : QString::fromLatin1(u.fontes).split(u' ')) {
-                for (const Elemento &e : Elementos) {
-                    Dotacao d;
-                    d.reduzido = reduzido++;
-                    d.unidade = &u;
-                    d.elemento = &e;
-                    d.fonte = fonte;
-                    d.projeto = zeros(1 + (k++ % 2), 3);
-                    dotacoes.push_back(d);
-                }
-            }
-        }
-        ordinarias = int(dotacoes.size());
-        for (int i = 0; i < n; ++i) {
-            Dotacao &d = dotacoes[i % ordinarias];
-            d.empenhado += valorEmpenho(i);
-            if (pago(i))
-                pagoPorUnidade[d.unidade] += valorEmpenho(i);
-        }
-        Dotacao folha;
-        folha.reduzido = reduzido++;
-        folha.unidade = &Unidades[UnidadeFolha];
-        folha.elemento = &ElementoFolha;
-        folha.fonte = QStringLiteral("1500000000");
-        folha.projeto = zeros(1, 3);
-        for (int a = 1; a <= AgentesFolha; ++a)
-            folha.empenhado += salario(a);
-        dotacoes.push_back(folha);
-    }
-
-    // The municipal tax withheld from a payment: 5% of the services of companies.
-    static qint64 retencao(const Elemento &e, qint64 centavos)
-    {
-        return QLatin1String(e.nota) == QLatin1String("S") && !e.pessoaFisica ? centavos * 5 / 100 : 0;
-    }
-
-    // A fifth of one commitment in twenty, among those not paid in the month.
-    static qint64 anulacao(int i, qint64 centavos) { return i % 20 == 19 ? centavos / 5 : 0; }
-
-    // Nine in ten liquidations are paid in the month.
-    static bool pago(int i) { return i % 10 != 9; }
-
-    int receitasDoMes() const { return std::max(10, n / 2); }
-    // Amount of the i-th receipt, in cents.
-    static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
-
-    // Amount of the i-th commitment, in cents.
-    static qint64 valorEmpenho(int i) { return 15000 + (i * 7919LL) % 485000; }
-
-    // Fixed amount of an appropriation: twice what the month commits on it and a round reserve.
-    static qint64 valorDotacao(const Dotacao &d) { return 2 * d.empenhado + 5000000; }
-
-    void registros();
-    void orcamento();
-    void fechamentos();
-    void documentos();
-    void receitas();
-    void folha();
-    void balancete();
-    void envioOrcamento();
-    void cadastrosDeJaneiro();
-
-    platform::Database &db;
-    const GeradorMesSim &g;
-    const int n;
-    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
-    int ordinarias = 0;
-    std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
-    // The month's postings outside the bank accounts, per managing unit,
-    // governo, source and account: debits and credits in cents.
-    struct Lancamentos {
-        qint64 debito = 0, credito = 0;
-    };
-    std::map<std::tuple<int, int, QString, QString>, Lancamentos> razao;
-    void debita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
-    {
-        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].debito += centavos;
-    }
-    void credita(const Unidade &u, const QString &fonte, const char *conta, qint64 centavos)
-    {
-        razao[{u.gestora, u.governo, fonte, QString::fromLatin1(conta)}].credito += centavos;
-    }
-    int credores = 0;
-    int juridicas = 0;
-    static constexpr int primeiroCredor = 100;
-    static constexpr int PrimeiroMovimentoReceita = 10000000;
-    static constexpr int ContaExtraIss = 1;
-    static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
-    static constexpr int EmpresaContabil = 90;
-    static constexpr int EmpresaInformatica = 91;
-};
 
 // People: managers, authorisers, liquidants, the accountant and the creditors.
 // Codes 1-99 are the municipality's own people, 100 on the creditors.
@@ -425,6 +50,14 @@ void Gerador::registros()
     pessoa.linha({EmpresaInformatica, QStringLiteral("Sertão Sistemas de Informática Ltda"), 1, Nulo,
                   cnpjDe(31000002), QStringLiteral("Avenida Beira Rio, 300"), QStringLiteral("Centro"),
                   QStringLiteral("60010000"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532220300"),
+                  inicioAno(), Nulo, Nulo});
+    // The social security institute, to which the payroll's withholding is paid.
+    pessoa.linha({Inss, QStringLiteral("Instituto Nacional do Seguro Social"), 1, Nulo, cnpjDe(29979036),
+                  QStringLiteral("Avenida Duque de Caxias, 1000"), QStringLiteral("Centro"), QStringLiteral("60035110"),
+                  QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532550000"), inicioAno(), Nulo, Nulo});
+    pessoa.linha({FundoNacionalSaude, QStringLiteral("Fundo Nacional de Saúde"), 1, Nulo, cnpjDe(539317),
+                  QStringLiteral("Avenida Santos Dumont, 1000"), QStringLiteral("Aldeota"),
+                  QStringLiteral("60150160"), QStringLiteral("3"), QStringLiteral("CE"), QStringLiteral("8532551000"),
                   inicioAno(), Nulo, Nulo});
     credores = std::max(20, n / 20);
     juridicas = credores * 3 / 4;
@@ -547,11 +180,17 @@ void Gerador::registros()
     for (const ContaPcasp &conta : ContasPcasp)
         pcasp.linha({QString::fromLatin1(conta.codigo), QString::fromUtf8(conta.titulo), QString::fromLatin1(conta.natureza),
                      QStringLiteral("S")});
-    db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, "
-                           "CEOGOVERNO, CEOINATIVA, CEODATABERTURA, CEOABREVIACAO) VALUES (:S, :C, 'ISS Retido na Fonte', "
-                           "'C', '218810101', 1, 0, :D, 'ISS')"),
-            {{QStringLiteral("S"), ContaExtraIss}, {QStringLiteral("C"), 100000000 + ContaExtraIss},
-             {QStringLiteral("D"), QDate(2010, 1, 4)}});
+    Insercao extra(db, QStringLiteral("CONTAS_EXTRAORC"),
+                   QStringLiteral("CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, CEOGOVERNO, CEOINATIVA, "
+                                  "CEODATABERTURA, CEOABREVIACAO"));
+    extra.linha({ContaExtraIss, 100000000 + ContaExtraIss, QStringLiteral("ISS Retido na Fonte"), QStringLiteral("C"),
+                 QString::fromLatin1(ContaIss), 1, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
+    extra.linha({ContaExtraInss, 100000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS"), QStringLiteral("C"),
+                 QString::fromLatin1(ContaInss), 1, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
+    // The remains to pay of the year before: the return's code is 10000 and the year.
+    extra.linha({ContaExtraRestos, QStringLiteral("10000%1").arg(g.exercicio - 1).toInt(),
+                 QStringLiteral("Restos a Pagar de %1").arg(g.exercicio - 1), QStringLiteral("C"),
+                 QString::fromLatin1(ContaFornecedores), 1, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
@@ -584,8 +223,8 @@ void Gerador::orcamento()
                     QStringLiteral("NATCOD, NATNOME, NATEVENTOPCASP, NATTIPO, NATNIVEL"));
     for (const Elemento &e : Elementos)
         natureza.linha({QString::fromLatin1(e.codigo), QString::fromUtf8(e.nome), QString::fromLatin1(e.pcasp), 1, 5});
-    natureza.linha({QString::fromLatin1(ElementoFolha.codigo), QString::fromUtf8(ElementoFolha.nome),
-                    QString::fromLatin1(ElementoFolha.pcasp), 1, 5});
+    for (const Elemento *e : {&ElementoObra, &ElementoDiaria, &ElementoFolha})
+        natureza.linha({QString::fromLatin1(e->codigo), QString::fromUtf8(e->nome), QString::fromLatin1(e->pcasp), 1, 5});
 
     std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},
                                        {QStringLiteral("04"), QStringLiteral("Administração")},
@@ -718,6 +357,8 @@ void Gerador::documentos()
     Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
                     QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOECOMPETENCIA, MOETALAORECEITA, MOEHISTORICO, "
                                    "MOECONTAEXTRA, MOEPESSOA, MOEPAGAMENTO, MOEDATA, MOEVALOR, MOEVALORPRINCIPAL"));
+    Insercao deducao(db, QStringLiteral("PAGAMENTOCENTROCUSTO"),
+                     QStringLiteral("PCCCOD, PCCPAGAMENTO, PCCRETENCAO, PCCRECEITAEXTRA"));
     Insercao anulada(db, QStringLiteral("EMPENHOANULACAO"),
                     QStringLiteral("EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAMODALIDADE, EMAHISTORICO"));
     Insercao medida(db, QStringLiteral("UNIDADE_MEDIDA"),
@@ -744,7 +385,7 @@ void Gerador::documentos()
         const qint64 centavos = valorEmpenho(i);
         const QVariant valor = dinheiro(centavos);
         const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
-        empenho.linha({codigo, zeros(codigo, 6), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+        empenho.linha({codigo, numeroEmpenho(codigo), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(el.codigo), QStringLiteral("O"),
@@ -793,11 +434,14 @@ void Gerador::documentos()
         const qint64 retido = retencao(el, centavos);
         debita(x, d.fonte, ContaFornecedores, centavos);
         credita(x, d.fonte, ContaIss, retido);
-        if (retido > 0)
+        if (retido > 0) {
+            // A deduction of the payment, received in the tax's extra-budget account.
+            deducao.linha({codigo, codigo, dinheiro(retido), ContaExtraIss});
             extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                          CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
                          QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), ContaExtraIss,
                          credor, codigo, data, dinheiro(retido), dinheiro(retido)});
+        }
         banco.linha({codigo, codigo, contas[&x], data, dinheiro(centavos - retido), QStringLiteral("C"),
                      QStringLiteral("01"), zeros(codigo, 8),
                      QStringLiteral("Pagamento do empenho %1").arg(zeros(codigo, 6))});
@@ -911,7 +555,7 @@ void Gerador::folha()
                            "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
                            "EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA) VALUES (:C, :N, :O, :U, :D, :V, :F, :S, "
                            ":P, :PA, '0000', :E, 'E', :H, :R, :FR, :PC, 11)"),
-            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), zeros(codigo, 6)}, {QStringLiteral("O"), orgao},
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), numeroEmpenho(codigo)}, {QStringLiteral("O"), orgao},
              {QStringLiteral("U"), unidade}, {QStringLiteral("D"), inicio}, {QStringLiteral("V"), dinheiro(total)},
              {QStringLiteral("F"), QString::fromLatin1(x.funcao)}, {QStringLiteral("S"), QString::fromLatin1(x.subfuncao)},
              {QStringLiteral("P"), QString::fromLatin1(x.programa)}, {QStringLiteral("PA"), QStringLiteral("2") + d.projeto},
@@ -933,8 +577,8 @@ void Gerador::folha()
 // The month's trial balance of each managing unit as the bookkeeping prepares
 // it for the ledger procedures: every account the month posted to but the bank
 // accounts, whose movements the bank balances report (so debits equal credits
-// over the trial, bank, revenue and expense balances); nothing carried from
-// the months before.
+// over the trial, bank, revenue and expense balances); carried from before
+// only what the year before left owed (the processed remains to pay).
 void Gerador::balancete()
 {
     Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
@@ -947,12 +591,12 @@ void Gerador::balancete()
     const QDate fim = UltimoDiaDoMes(QDate(g.exercicio, g.mes, 1));
     for (const auto &[chave, l] : razao) {
         const auto &[gestora, governo, fonte, conta] = chave;
-        if (l.debito == 0 && l.credito == 0)
+        if (l.debito == 0 && l.credito == 0 && l.inicial == 0)
             continue;
         const auto &[titulo, natureza] = contas.at(conta);
-        const qint64 saldo = natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito;
+        const qint64 saldo = l.inicial + (natureza == QLatin1String("D") ? l.debito - l.credito : l.credito - l.debito);
         const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
-        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(0), dinheiro(l.debito),
+        linha.linha({gestora, governo, fim, conta, fonte, titulo, natureza, dinheiro(l.inicial), dinheiro(l.debito),
                      dinheiro(l.credito), saldo < 0 ? outra : natureza, dinheiro(saldo < 0 ? -saldo : saldo)});
     }
 }
@@ -1016,7 +660,7 @@ void GeraMesSim(platform::Database &db, const GeradorMesSim &g)
 {
     if (g.mes < 2 || g.mes > 12)
         throw VarneoError(QStringLiteral("Gerador: o mês deve ser de fevereiro a dezembro"));
-    Gerador(db, g).executa();
+    gerador_mes::Gerador(db, g).executa();
 }
 
 SimContexto ContextoMesSim(platform::Database &db, const GeradorMesSim &g, const QString &pastaSaida)

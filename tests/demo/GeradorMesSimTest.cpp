@@ -139,9 +139,139 @@ qint64 centavos(platform::Database &db, const QString &sql)
 
 }
 
-// Every liquidation has its commitment, every payment its liquidation of the
-// same commitment and its bank movement; nothing pays or liquidates more than
-// was committed; the budget covers what the month commits and balances.
+namespace {
+
+// A chain of the generated documents: the rows that break it (none expected).
+struct ElosDocumentos {
+    const char *elo;
+    const char *violacoes;   // SELECT COUNT(*) of the rows breaking it
+};
+
+const ElosDocumentos Elos[] = {
+    // Expense: commitment, liquidation, payment, bank.
+    {"liquidação sem empenho",
+     "SELECT COUNT(*) FROM LIQUIDACAO L WHERE NOT EXISTS (SELECT 1 FROM EMPENHO E WHERE E.EMPCOD = L.LIQEMPENHO)"},
+    {"pagamento sem a liquidação do seu empenho até a data",
+     "SELECT COUNT(*) FROM PAGAMENTO P WHERE NOT EXISTS (SELECT 1 FROM LIQUIDACAO L WHERE L.LIQCOD = P.PAGLIQUIDACAO "
+     "AND L.LIQEMPENHO = P.PAGEMPENHO AND L.LIQDATA <= P.PAGDATA)"},
+    {"liquidado acima do empenhado menos o anulado",
+     "SELECT COUNT(*) FROM EMPENHO E WHERE E.EMPVALOR "
+     "- (SELECT COALESCE(SUM(A.EMAVALOR), 0) FROM EMPENHOANULACAO A WHERE A.EMAEMPENHO = E.EMPCOD) < "
+     "(SELECT COALESCE(SUM(L.LIQVALOR), 0) FROM LIQUIDACAO L WHERE L.LIQEMPENHO = E.EMPCOD)"},
+    {"pago acima do liquidado",
+     "SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQVALOR < "
+     "(SELECT COALESCE(SUM(P.PAGVALOR), 0) FROM PAGAMENTO P WHERE P.PAGLIQUIDACAO = L.LIQCOD)"},
+    {"banco diferente do pago menos o retido",
+     "SELECT COUNT(*) FROM PAGAMENTO P WHERE P.PAGVALOR IS DISTINCT FROM "
+     "(SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD) + "
+     "(SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD)"},
+    {"itens da nota diferentes da liquidação",
+     "SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQTIPONOTA IS NOT NULL AND L.LIQVALOR IS DISTINCT FROM "
+     "(SELECT SUM(I.LQIVALORTOTALITEM) FROM LIQUIDACAOITEM I WHERE I.LQILIQUIDACAO = L.LIQCOD)"},
+    {"folha paga diferente da sua liquidação",
+     "SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD WHERE L.LIQVALOR "
+     "IS DISTINCT FROM (SELECT SUM(P.PAGVALOR) FROM PAGAMENTO P WHERE P.PAGLIQUIDACAO = L.LIQCOD "
+     "AND P.PAGFOLHATIPO = F.LQFTIPO AND P.PAGFOLHACOMP = F.LQFCOMPETENCIA AND P.PAGFOLHAEMI = F.LQFEMISSAO)"},
+    // Withholdings and extra-budget expenses.
+    {"dedução diferente da retenção extra do pagamento",
+     "SELECT COUNT(*) FROM PAGAMENTOCENTROCUSTO D WHERE D.PCCRETENCAO IS DISTINCT FROM (SELECT SUM(M.MOEVALOR) "
+     "FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = D.PCCPAGAMENTO AND M.MOECONTAEXTRA = D.PCCRECEITAEXTRA)"},
+    {"despesa extra sem o seu pagamento bancário",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA M WHERE M.MOEPROCESSODESPESA <> '' AND M.MOEVALOR IS DISTINCT FROM "
+     "(SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBACODRECDESEXT = M.MOECOD AND B.MBATIPOMOVIMENTO = 'C')"},
+    {"despesa extra acima do retido na conta",
+     "SELECT COUNT(*) FROM CONTAS_EXTRAORC C WHERE (SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M "
+     "WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOEPROCESSODESPESA <> '') > (SELECT COALESCE(SUM(M.MOEVALOR), 0) "
+     "FROM MOVIMENTO_EXTRA M WHERE M.MOECONTAEXTRA = C.CEOCODIGOSEQ AND M.MOETALAORECEITA IS NOT NULL)"},
+    {"diária sem o pagamento do seu empenho de diárias, do seu valor",
+     "SELECT COUNT(*) FROM DIARIA D WHERE NOT EXISTS (SELECT 1 FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = "
+     "P.PAGEMPENHO WHERE P.PAGDIARIA = D.DIACOD AND E.EMPNATUREZA = '33901400' AND E.EMPORGAO = D.DIACODORGAO "
+     "AND E.EMPUNIDADE = D.DIACODUNIDADE AND P.PAGVALOR = D.DIANUMERODIAS * D.DIAVALOR AND P.PAGDATA <= D.DIADATAINICIO)"},
+    // Reversals.
+    {"estorno de liquidação acima do liquidado não pago",
+     "SELECT COUNT(*) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO WHERE A.LQAVALOR > "
+     "L.LIQVALOR - (SELECT COALESCE(SUM(P.PAGVALOR), 0) FROM PAGAMENTO P WHERE P.PAGLIQUIDACAO = L.LIQCOD) "
+     "OR A.LQADATA < L.LIQDATA"},
+    {"estorno de pagamento diferente do pagamento ou sem a devolução ao banco",
+     "SELECT COUNT(*) FROM PAGAMENTOESTORNO S JOIN PAGAMENTO P ON P.PAGCOD = S.PAEPAGAMENTO WHERE S.PAEVALOR <> P.PAGVALOR "
+     "OR S.PAEDATA < P.PAGDATA OR S.PAEVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
+     "WHERE B.MBAPAGAMENTOANULACAO = S.PAECOD AND B.MBATIPOMOVIMENTO = 'D')"},
+    // Remains to pay of the year before.
+    {"resto pago acima do inscrito, ou não processado pago sem liquidação",
+     "SELECT COUNT(*) FROM RPEMPENHO E WHERE E.RPEEXERCICIO >= 2023 OR E.RPEDATA >= '2023-01-01' OR E.RPEVALOR < "
+     "(SELECT COALESCE(SUM(P.RPGVALOR), 0) FROM RPPAGAMENTO P WHERE P.RPGRPEMPENHO = E.RPECOD) OR (EXISTS (SELECT 1 "
+     "FROM RPLIQUIDACAO L WHERE L.RPLRPEMPENHO = E.RPECOD) AND (SELECT SUM(L.RPLVALOR) FROM RPLIQUIDACAO L WHERE "
+     "L.RPLRPEMPENHO = E.RPECOD) < (SELECT COALESCE(SUM(P.RPGVALOR), 0) FROM RPPAGAMENTO P WHERE P.RPGRPEMPENHO = E.RPECOD))"},
+    {"pagamento de resto sem a sua saída do banco",
+     "SELECT COUNT(*) FROM RPPAGAMENTO P WHERE P.RPGVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
+     "WHERE B.MBARPPAGAMENTO = P.RPGCOD AND B.MBATIPOMOVIMENTO = 'C')"},
+    // Receipts.
+    {"talão diferente das suas fontes ou do seu depósito",
+     "SELECT COUNT(*) FROM RECEITA_ORC R WHERE R.REOVALOR IS DISTINCT FROM "
+     "(SELECT SUM(F.ROFVALOR) FROM RECEITA_ORC_FONTE F WHERE F.ROFRECEITA = R.REOCOD) "
+     "OR R.REOVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
+     "WHERE B.MBACODRECEITAORC = R.REOCOD AND B.MBATIPOMOVIMENTO = 'D')"},
+    {"convênio sem o talão do seu repasse, da sua natureza, na sua conta",
+     "SELECT COUNT(*) FROM CONVENIOS C WHERE NOT EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO "
+     "AND R.REOORCAMENTORECEITA = C.CONORCCOD AND R.REOCODCONTA = C.CONCONTA AND R.REODATARECEITA = C.CONDATA)"},
+    // Budget.
+    {"empenho fora da unidade ou do elemento da dotação",
+     "SELECT COUNT(*) FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+     "WHERE D.DOTCODORGAO <> E.EMPORGAO OR D.DOTCODUNIDADE <> E.EMPUNIDADE OR D.DOTELEMENTO <> E.EMPNATUREZA"},
+    {"empenho sem a fonte da dotação",
+     "SELECT COUNT(*) FROM EMPENHO E WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = E.EMPDOTACAO AND F.DPFCODFONTE = E.EMPFONTERECURSO)"},
+    {"dotação abaixo do empenhado",
+     "SELECT COUNT(*) FROM DOTACOES D WHERE D.DOTVALOR < "
+     "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"},
+    // Procurement and contracts.
+    {"licitação sem comissão",
+     "SELECT COUNT(*) FROM LICITACAO L WHERE NOT EXISTS (SELECT 1 FROM COMISSAOLICITACAO C "
+     "WHERE C.COLCOD = L.LICCOMISSAOLICITACAO)"},
+    {"licitação do ano sem dotação da sua fonte",
+     "SELECT COUNT(*) FROM LICITACAO L WHERE EXTRACT(YEAR FROM L.LICDATA) = 2023 AND NOT EXISTS (SELECT 1 FROM "
+     "LICITACAODOTACAO D JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = D.LIDDOTACAO AND F.DPFCODFONTE = D.LIDFONTERECURSO "
+     "WHERE D.LIDLICITACAO = L.LICCOD)"},
+    {"licitação do ano com valor diferente dos seus itens",
+     "SELECT COUNT(*) FROM LICITACAO L WHERE EXTRACT(YEAR FROM L.LICDATA) = 2023 AND L.LICVALORORCADO IS DISTINCT FROM "
+     "(SELECT SUM(I.LIITOTAL) FROM LICITACAOITEM I WHERE I.LIILICITACAO = L.LICCOD)"},
+    {"item ganho por quem não licitou",
+     "SELECT COUNT(*) FROM LICITACAOITEM I WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
+     "WHERE B.LILLICITACAO = I.LIILICITACAO AND B.LILPESSOA = I.LIILICITANTE)"},
+    {"contrato sem a sua licitação ou com quem não a venceu",
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
+     "WHERE B.LILLICITACAO = C.CTRLICITACAO AND B.LILPESSOA = C.CTRPESSOA)"},
+    {"contrato sem o termo original",
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM ADITIVOCONTRATO A "
+     "WHERE A.ADCCONTRATO = C.CTRCOD AND A.ADCADITIVO = 0 AND A.ADCMODALIDADE = '1' AND A.ADCASSINATURA = C.CTRDATA)"},
+    {"aditivo antes do contrato",
+     "SELECT COUNT(*) FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO "
+     "WHERE A.ADCASSINATURA < C.CTRDATA"},
+    // Works.
+    {"obra sem o seu contrato de obra",
+     "SELECT COUNT(*) FROM OBRAS O WHERE NOT EXISTS (SELECT 1 FROM CONTRATOS C WHERE C.CTROBRA = O.OBRCOD "
+     "AND C.CTRTIPO = 3 AND C.CTRPESSOA = O.OBREMPRESA AND C.CTRORGAO = O.OBRORGAO AND C.CTRUNIDADE = O.OBRUNIDADE)"},
+    {"medição sem o empenho do contrato da obra, do seu valor",
+     "SELECT COUNT(*) FROM OBRASMEDICAO M WHERE NOT EXISTS (SELECT 1 FROM EMPENHO E JOIN CONTRATOS C ON "
+     "C.CTRCOD = E.EMPCONTRATO WHERE E.EMPCOD = M.OMEEMPENHO AND C.CTROBRA = M.OMEOBRA AND E.EMPVALOR = M.OMEVALOR "
+     "AND E.EMPDATA <= M.OMEDATA)"},
+    {"obra sem situação no mês",
+     "SELECT COUNT(*) FROM OBRAS O WHERE NOT EXISTS (SELECT 1 FROM OBRASSTATUS S WHERE S.OSTOBRA = O.OBRCOD)"},
+};
+
+// The kinds of rows the month must hold.
+const char *const TabelasDoMes[] = {
+    "EMPENHO", "EMPENHOANULACAO", "LIQUIDACAO", "LIQUIDACAOITEM", "PAGAMENTO", "MOV_BANCO", "MOVIMENTO_EXTRA",
+    "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
+    "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
+    "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
+    "CONVENIOS", "DIARIA",
+};
+
+}
+
+// The generated documents hold together: every chain of the table unbroken,
+// every kind present, the budget covering what the month commits and balanced.
 TEST(GeradorMesSim, DocumentosConsistentes)
 {
     TempDatabase t(schema::Content::WithDemoData);
@@ -151,8 +281,14 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     auto &db = t.db();
     auto conta = [&](const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); };
 
-    // N commitments and the payroll's.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"), 121);
+    for (const ElosDocumentos &e : Elos)
+        EXPECT_EQ(conta(e.violacoes), 0) << e.elo;
+    for (const char *tabela : TabelasDoMes)
+        EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt(), 0) << tabela;
+
+    // N commitments, the works' measurements', the per diems' and the payroll's.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"),
+              121 + conta("SELECT COUNT(*) FROM OBRASMEDICAO") + conta("SELECT COUNT(*) FROM DIARIA"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD "
                     "WHERE L.LIQTIPO = '3'"), 1);
     EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
@@ -161,38 +297,9 @@ TEST(GeradorMesSim, DocumentosConsistentes)
               centavos(db, QStringLiteral("SELECT SUM(LIQVALOR) FROM LIQUIDACAO WHERE LIQTIPO = '3'")));
     EXPECT_GE(conta("SELECT COUNT(*) FROM LIQUIDACAO"), 120);
     EXPECT_GT(conta("SELECT COUNT(*) FROM PAGAMENTO"), 100);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L WHERE NOT EXISTS "
-                    "(SELECT 1 FROM EMPENHO E WHERE E.EMPCOD = L.LIQEMPENHO)"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAMENTO P WHERE NOT EXISTS (SELECT 1 FROM LIQUIDACAO L "
-                    "WHERE L.LIQCOD = P.PAGLIQUIDACAO AND L.LIQEMPENHO = P.PAGEMPENHO AND L.LIQDATA <= P.PAGDATA)"), 0);
-    // What is liquidated fits what was committed less what was annulled.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO E WHERE E.EMPVALOR "
-                    "- (SELECT COALESCE(SUM(A.EMAVALOR), 0) FROM EMPENHOANULACAO A WHERE A.EMAEMPENHO = E.EMPCOD) < "
-                    "(SELECT COALESCE(SUM(L.LIQVALOR), 0) FROM LIQUIDACAO L WHERE L.LIQEMPENHO = E.EMPCOD)"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHOANULACAO"), 6);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQVALOR < "
-                    "(SELECT COALESCE(SUM(P.PAGVALOR), 0) FROM PAGAMENTO P WHERE P.PAGLIQUIDACAO = L.LIQCOD)"), 0);
-    // The bank pays what was not withheld.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAMENTO P WHERE P.PAGVALOR IS DISTINCT FROM "
-                    "(SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD) + "
-                    "(SELECT COALESCE(SUM(M.MOEVALOR), 0) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD)"), 0);
-    EXPECT_GT(conta("SELECT COUNT(*) FROM MOVIMENTO_EXTRA"), 0);
-    // Invoices: the items add up to each liquidation.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L WHERE L.LIQTIPO = '1' AND L.LIQVALOR IS DISTINCT FROM "
-                    "(SELECT SUM(I.LQIVALORTOTALITEM) FROM LIQUIDACAOITEM I WHERE I.LQILIQUIDACAO = L.LIQCOD)"), 0);
-    // Receipts: each slip split by source and deposited whole.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAOANULACAO"), 6);
     EXPECT_GE(conta("SELECT COUNT(*) FROM RECEITA_ORC"), 60);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM RECEITA_ORC R WHERE R.REOVALOR IS DISTINCT FROM "
-                    "(SELECT SUM(F.ROFVALOR) FROM RECEITA_ORC_FONTE F WHERE F.ROFRECEITA = R.REOCOD) "
-                    "OR R.REOVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
-                    "WHERE B.MBACODRECEITAORC = R.REOCOD AND B.MBATIPOMOVIMENTO = 'D')"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-                    "WHERE D.DOTCODORGAO <> E.EMPORGAO OR D.DOTCODUNIDADE <> E.EMPUNIDADE "
-                    "OR D.DOTELEMENTO <> E.EMPNATUREZA"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO E WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
-                    "WHERE F.DPFREDUZIDO = E.EMPDOTACAO AND F.DPFCODFONTE = E.EMPFONTERECURSO)"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM DOTACOES D WHERE D.DOTVALOR < "
-                    "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"), 0);
     const qint64 despesa = centavos(db, QStringLiteral("SELECT SUM(DOTVALOR) FROM DOTACOES"));
     EXPECT_GT(despesa, 0);
     EXPECT_EQ(despesa, centavos(db, QStringLiteral("SELECT SUM(ORCPREVISAO) FROM ORCAMENTORECEITA")));
@@ -204,7 +311,24 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     EXPECT_EQ(SimLeMarca(db, QStringLiteral("032023"), 1), SimEstadoMarca::Livre);
 }
 
-// The monthly run over the generated month: no error, confirmed, locked and archived.
+namespace {
+
+// The files of the month (their codes) that the generated documents fill.
+const char *const ArquivosComLinhas[] = {
+    "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
+    "401", "403",                                                                  // receipts
+    "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
+    "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
+    "614",                                                                         // expense documents
+    "805", "807",                                                                  // per diems, agreements
+    "901", "902", "903",                                                           // works
+    "999",
+};
+
+}
+
+// The monthly run over the generated month: no error, confirmed, locked and
+// archived, every file the month feeds with lines.
 TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
 {
     TempRoot raiz;
@@ -224,6 +348,14 @@ TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
     EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << respostas.textos.join(u'\n').toStdString();
     EXPECT_EQ(SimLeMarca(t.db(), ctx.Competencia, 1), SimEstadoMarca::Bloqueada);
     verificaArquivo(arquivoEntrega(ctx));
+    // Every file of the month the generated kinds feed holds lines.
+    for (const char *codigo : ArquivosComLinhas)
+        EXPECT_GT(t.db().scalar(QStringLiteral("SELECT MAX(CAST(LINHAS AS INTEGER)) FROM SIM_ARQUIVOS WHERE MESANO = :M "
+                                               "AND GOVERNO = 1 AND CODARQ = :C"),
+                                {{QStringLiteral("M"), ctx.Competencia}, {QStringLiteral("C"), QLatin1String(codigo)}})
+                      .toInt(),
+                  0)
+            << codigo;
 }
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,
