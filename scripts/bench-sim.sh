@@ -5,17 +5,22 @@
 # per staged row in one transaction, the files of the same lines); per N the
 # time of each block of writers and checks, slowest first, the total, the
 # ratio run/floor and the peak memory.
-#   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section)
+#   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
+#                                      --mantem <file> keeps the database of a single N there)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VARNEO_BUILD_DIR:-$root/build}"
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Debug}" >/dev/null
+# An optimised build of its own: the figures of a Debug build are not the users'.
+build="${VARNEO_BUILD_DIR:-$root/build-release}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
 cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_geracao_sim >/dev/null
 export QT_QPA_PLATFORM=offscreen
 opcoes=()
 ns=()
+valor=0
 for a in "$@"; do
+  if [ "$valor" = 1 ]; then opcoes+=("$a"); valor=0; continue; fi
   case "$a" in
+    --mantem) opcoes+=("$a"); valor=1 ;;
     --*) opcoes+=("$a") ;;
     *) ns+=("$a") ;;
   esac

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,8 @@ namespace platform {
 
 QByteArray toAnsi(const QString &text)
 {
-    QStringEncoder encoder("windows-1252");
+    // The code page keeps no state between texts: one encoder per thread.
+    thread_local QStringEncoder encoder("windows-1252");
     return encoder.encode(text);
 }
 
@@ -29,20 +31,71 @@ QString fromAnsi(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+namespace {
+constexpr qsizetype TamanhoBloco = 1 << 20;
+}
+
+AnsiLines::AnsiLines(const QStringList &lines)
+{
+    *this = lines;
+}
+
+AnsiLines &AnsiLines::operator=(const QStringList &lines)
+{
+    clear();
+    for (const QString &line : lines)
+        *this << line;
+    return *this;
+}
+
+AnsiLines &AnsiLines::operator<<(const QString &line)
+{
+    const QByteArray bytes = toAnsi(line);
+    if (m_blocks.empty() || m_blocks.back().size() + bytes.size() + 2 > TamanhoBloco) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::max(TamanhoBloco, bytes.size() + 2));
+    }
+    m_blocks.back() += bytes;
+    m_blocks.back() += "\r\n";
+    ++m_count;
+    return *this;
+}
+
+void AnsiLines::clear()
+{
+    m_blocks.clear();
+    m_count = 0;
+}
+
+QStringList AnsiLines::toStringList() const
+{
+    QByteArray all;
+    for (const QByteArray &b : m_blocks)
+        all += b;
+    QStringList lines = fromAnsi(all).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
 void writeAnsiLines(const QString &path, const QStringList &lines)
+{
+    writeAnsiFile(path, AnsiLines(lines));
+}
+
+void writeAnsiFile(const QString &path, const AnsiLines &lines)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw FileError(QStringLiteral("Não foi possível criar o arquivo %1: a pasta não existe").arg(path));
-    QByteArray content;
-    for (const QString &line : lines) {
-        content += toAnsi(line);
-        content += "\r\n";
-    }
-    writeWholeFile(path, content);
+    writeWholeFile(path, lines.blocks());
 }
 
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly)
+{
+    writeWholeFile(path, std::vector<QByteArray>{content}, ownerOnly);
+}
+
+void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, bool ownerOnly)
 {
     const auto fail = [&](int error) {
         throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
@@ -62,14 +115,15 @@ void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOn
         ::unlink(temporary.constData());
         fail(error);
     };
-    for (qsizetype done = 0; done < content.size();) {
-        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            abandon(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
+    for (const QByteArray &content : parts)
+        for (qsizetype done = 0; done < content.size();) {
+            const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                abandon(n < 0 ? errno : ENOSPC);
+            done += n;
+        }
     if (::fsync(fd) != 0)
         abandon(errno);
     if (::close(fd) != 0) {

@@ -43,3 +43,39 @@ TEST(AnsiText, ReadsBackWhatItWrote)
     platform::writeAnsiLines(path, lines);
     EXPECT_EQ(platform::readAnsiLines(path), lines);
 }
+
+// Lines kept as bytes across several blocks give the same file as the text form.
+TEST(AnsiText, LinesKeptAsBytesAcrossBlocksWriteTheSameFile)
+{
+    QTemporaryDir dir;
+    QStringList texto;
+    platform::AnsiLines bytes;
+    const QString longa = QString(700, u'x') + QStringLiteral("ção€");
+    for (int i = 0; i < 3000; ++i) {   // about 2 MB: three blocks
+        const QString linha = QStringLiteral("\"%1\",").arg(i) + longa;
+        texto << linha;
+        bytes << linha;
+    }
+    bytes << QString();
+    texto << QString();
+    EXPECT_EQ(bytes.size(), texto.size());
+    EXPECT_GE(bytes.blocks().size(), 2u);
+    for (const QByteArray &b : bytes.blocks())
+        EXPECT_TRUE(b.endsWith("\r\n"));
+    const QString a = dir.filePath(QStringLiteral("A.TXT"));
+    const QString b = dir.filePath(QStringLiteral("B.TXT"));
+    platform::writeAnsiLines(a, texto);
+    platform::writeAnsiFile(b, bytes);
+    EXPECT_EQ(readAll(a), readAll(b));
+    EXPECT_EQ(readAll(b).size(), 3000 * (longa.size() + 2) + 2 + [] {
+        qsizetype digitos = 0;
+        for (int i = 0; i < 3000; ++i)
+            digitos += QString::number(i).size() + 3;
+        return digitos;
+    }());
+    EXPECT_EQ(bytes.toStringList(), texto);
+    bytes.clear();
+    EXPECT_TRUE(bytes.isEmpty());
+    platform::writeAnsiFile(b, bytes);
+    EXPECT_EQ(readAll(b), QByteArray());
+}

@@ -1033,7 +1033,7 @@ void ExecucaoRegistroSim::gravaArquivo()
     SimContexto &ctx = contexto();
     if (m_descricao.destino == DestinoArquivoSim::Proprio) {
         const QString pasta = m_descricao.pasta ? m_descricao.pasta(*this) : ctx.PastaSaida;
-        platform::writeAnsiLines(QDir(pasta).filePath(m_descricao.nomeArquivo), ctx.LinhasArquivoSim);
+        platform::writeAnsiFile(QDir(pasta).filePath(m_descricao.nomeArquivo), ctx.LinhasArquivoSim);
         if (m_descricao.registra)
             m_descricao.registra(*this, m_descricao.nomeArquivo);
         return;
@@ -1050,7 +1050,7 @@ void ExecucaoRegistroSim::gravaArquivo()
                                m_arquivo.nomeArquivo(), QString(), 0);
                 return;
             }
-            platform::writeAnsiLines(QDir(pasta).filePath(m_arquivo.nomeArquivo()), ctx.LinhasArquivoSim);
+            platform::writeAnsiFile(QDir(pasta).filePath(m_arquivo.nomeArquivo()), ctx.LinhasArquivoSim);
             ctx.GravouPastaAlternativa = true;
         }
         return;

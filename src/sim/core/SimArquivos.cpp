@@ -92,7 +92,7 @@ void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &cod
                     std::optional<int> governo, const Currency &somatorio, const Currency *totais)
 {
     if (linhas > 0)
-        platform::writeAnsiLines(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
+        platform::writeAnsiFile(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
 
     const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
     const QString colunasTotais = totais ? QStringLiteral(", SOMAVARNEO, TOTSIM, TOTVARNEO") : QString();

@@ -170,7 +170,7 @@ public:
     // "<codigo>","<municipio>"
     LinhaRegistroSim novaLinha() const;
     void adiciona(const QString &linha);
-    int linhas() const { return m_ctx.LinhasArquivoSim.size(); }
+    int linhas() const { return int(m_ctx.LinhasArquivoSim.size()); }
     // <KK><YYYY><MM>.<EXT> of the context's competence.
     QString nomeArquivo() const;
 

@@ -3,6 +3,8 @@
 // folder, competence, exercise) and the fields its creation, the runs and the
 // record writers keep. Writers, checkers and tools take it explicitly, so they
 // run without a window; the window fills it and listens to its callbacks.
+#include "platform/AnsiText.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -70,7 +72,7 @@ struct SimContexto {
     QString MarcaCreditoEspecial;
 
     // --- the writers' line list and the counters --------------------------
-    QStringList LinhasArquivoSim;
+    platform::AnsiLines LinhasArquivoSim;
     int QuantidadeErrosSim = 0;
     int QuantidadeAvisosSim = 0;
     int ItensVerificadosSim = 0;   // the checker's items counter (Edit5)
