@@ -1,5 +1,6 @@
 #include "TaloesReceitaSim.h"
 
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/DiariasSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"
@@ -471,6 +472,7 @@ DescricaoRegistroSim descricaoTR401()
             apagaFontesZeradas(e);
     };
     d.origem = origemTR;
+    d.contagem = ContagemSemOrdemSim(origemTR);
     d.elementos = elemento::cabecalho(c("TR"), c("401"));
     d.elementos.push_back(elemento::gravado(elemento::exercicio(c("TR_EXERCICIO"))));
     for (const char *coluna : {"TR_CODIGO_ORGAO", "TR_CODIGO_UNIDADE", "TR_CODIGO_RUBRICA"})
