@@ -141,25 +141,6 @@ std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo)
             texto(prefixo + QStringLiteral("_EMPENHO"), QStringLiteral("EMPNUMERO"))};
 }
 
-std::function<ConsultaSim(const SimContexto &)>
-ContagemSemOrdemSim(std::function<ConsultaSim(const SimContexto &)> origem)
-{
-    return [origem = std::move(origem)](const SimContexto &ctx) {
-        ConsultaSim c = origem(ctx);
-        const qsizetype ordem = c.sql.lastIndexOf(QStringLiteral(" ORDER BY "));
-        if (ordem >= 0 && !c.sql.mid(ordem).contains(u')'))
-            c.sql.truncate(ordem);
-        const QStringList nomes = platform::parameterNames(c.sql);
-        const auto tem = [&](const QString &nome) {
-            return std::any_of(c.parametros.begin(), c.parametros.end(),
-                               [&](const auto &p) { return p.first.compare(nome, Qt::CaseInsensitive) == 0; });
-        };
-        if (nomes.contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive) && !tem(QStringLiteral("PGOVUFS")))
-            c.parametros.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
-        return c;
-    };
-}
-
 QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
 {
     if (!perfil.porGoverno)

@@ -62,11 +62,6 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 // EMPNUMERO.
 std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
 
-// The count of a source's rows for the staging bar: the source without its
-// final ORDER BY (the count needs no sort), :PGOVUFS bound as the frame binds
-// it for the source itself.
-std::function<ConsultaSim(const SimContexto &)>
-ContagemSemOrdemSim(std::function<ConsultaSim(const SimContexto &)> origem);
 
 // Per governo, the join that keeps the documents of the governo's units, the
 // commitment under the alias given (binds :PGOVUFS); empty for the older

@@ -109,7 +109,6 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
                        "JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD"),
         QStringLiteral(" AND C.CONTIPO = 2") + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
     DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {});
-    d.contagem = ContagemSemOrdemSim(d.origem);
     acrescenta(
         d.elementos,
         {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),

@@ -341,7 +341,6 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), perfil);
     d.origem = origemEmpenhos;
-    d.contagem = ContagemSemOrdemSim(origemEmpenhos);
 
     const QString vazio;
     std::vector<ElementoSim> e{

@@ -339,7 +339,6 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), perfil);
     d.aoIniciar = [](ExecucaoRegistroSim &e) { RenumeraSubempenhosSim(e.contexto(), e.banco()); };
     d.origem = origemLiquidacoes;
-    d.contagem = ContagemSemOrdemSim(origemLiquidacoes);
     // The older window looks the unit that made the commitment up per row;
     // per governo the source keeps the governo's units (the current unit of
     // the remains to pay).

@@ -419,7 +419,6 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
                                      "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
                 {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
-    d.contagem = ContagemSemOrdemSim(d.origem);
 
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NF"), QStringLiteral("602"));
     acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NF")));

@@ -256,7 +256,6 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
                  {QStringLiteral("MESESTORNO"), mes},
                  {QStringLiteral("MESRESTOS"), mes}}};
     };
-    d.contagem = ContagemSemOrdemSim(d.origem);
     const bool porGoverno = perfil.porGoverno;
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
     acrescenta(

@@ -472,7 +472,6 @@ DescricaoRegistroSim descricaoTR401()
             apagaFontesZeradas(e);
     };
     d.origem = origemTR;
-    d.contagem = ContagemSemOrdemSim(origemTR);
     d.elementos = elemento::cabecalho(c("TR"), c("401"));
     d.elementos.push_back(elemento::gravado(elemento::exercicio(c("TR_EXERCICIO"))));
     for (const char *coluna : {"TR_CODIGO_ORGAO", "TR_CODIGO_UNIDADE", "TR_CODIGO_RUBRICA"})
