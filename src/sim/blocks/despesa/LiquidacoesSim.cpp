@@ -136,27 +136,24 @@ Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, con
 }
 
 // EMPVALOR less the annulments and liquidations up to the month, plus the
-// reversals of its liquidations up to the month.
+// reversals of its liquidations up to the month; each sum read once per
+// writer for every commitment, grouped by it.
 Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
+    static const char *const somas[] = {
+        "SELECT EMAEMPENHO, SUM(EMAVALOR) FROM EMPENHOANULACAO WHERE EXTRACT(MONTH FROM EMADATA) <= :M "
+        "GROUP BY EMAEMPENHO",
+        "SELECT LIQEMPENHO, SUM(LIQVALOR) FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) <= :M "
+        "GROUP BY LIQEMPENHO",
+        "SELECT LIQEMPENHO, SUM(LQAVALOR) FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
+        "AND EXTRACT(MONTH FROM LQADATA) <= :M GROUP BY LIQEMPENHO",
+    };
     const QVariant empenho = r.valorCampo(QStringLiteral("EMPCOD"));
-    const int mes = e.contexto().mesCompetencia().toInt();
-    const QVariantList &l = e.procura(
-        QStringLiteral("SELECT "
-                       "(SELECT SUM(EMAVALOR) FROM EMPENHOANULACAO WHERE EMAEMPENHO = :E1 "
-                       " AND EXTRACT(MONTH FROM EMADATA) <= :M1), "
-                       "(SELECT SUM(LIQVALOR) FROM LIQUIDACAO WHERE LIQEMPENHO = :E2 "
-                       " AND EXTRACT(MONTH FROM LIQDATA) <= :M2), "
-                       "(SELECT SUM(LQAVALOR) FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
-                       " AND LIQEMPENHO = :E3 AND EXTRACT(MONTH FROM LQADATA) <= :M3) "
-                       "FROM RDB$DATABASE"),
-        {{QStringLiteral("E1"), empenho},
-         {QStringLiteral("M1"), mes},
-         {QStringLiteral("E2"), empenho},
-         {QStringLiteral("M2"), mes},
-         {QStringLiteral("E3"), empenho},
-         {QStringLiteral("M3"), mes}});
-    const auto v = [&](int i) { return Currency::fromVariant(i < l.size() ? l[i] : QVariant()); };
+    const platform::Params mes{{QStringLiteral("M"), e.contexto().mesCompetencia().toInt()}};
+    const auto v = [&](int i) {
+        const QVariantList &l = e.procuraPorChave(QString::fromLatin1(somas[i]), mes, empenho);
+        return Currency::fromVariant(l.isEmpty() ? QVariant() : l[0]);
+    };
     return r.origem()->money(QStringLiteral("VALOREMPENHO")) - v(0) - v(1) + v(2);
 }
 

@@ -168,6 +168,36 @@ TEST_F(Liquidacoes, OlderWindowStagesPayrollOrdinaryAndRemainsToPayWithTheirTota
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+TEST_F(Liquidacoes, TheBalanceOfACommitmentTakesOnlyItsOwnAnnulmentsLiquidationsAndReversalsUpToTheMonth)
+{
+    janela(false, "022019");
+    for (int c = 1; c <= 4; ++c)
+        empenho(c, QStringLiteral("000%1").arg(c).toLatin1().constData(), "0201", "G", "2019-01-05",
+                c == 4 ? "50" : "100");
+    liquidacao(1, 1, "2019-02-03", "60", "1", 1);
+    liquidacao(2, 1, "2019-02-04", "50", "1", 1);
+    liquidacao(3, 2, "2019-02-06", "90", "1", 1);
+    liquidacao(4, 3, "2019-02-07", "100", "1", 1);
+    liquidacao(5, 4, "2019-02-08", "80", "1", 1);
+    // 0001: 100 - 110 + 20 (the reversal of its first liquidation) = 10.
+    exec("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 1, '2019-02-05', 20)");
+    // 0002: 100 - 20 - 90 = -10; a reversal after the month and one without date do not count.
+    exec("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (1, 2, '2019-02-01', 20)");
+    exec("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (2, 3, '2019-03-01', 50)");
+    exec("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (3, 3, NULL, 50)");
+    // 0003: an annulment without date does not count: 100 - 100 = 0.
+    exec("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (2, 3, NULL, 50)");
+    // 0004: 50 - 80 = -30, the reversal of 0001's liquidation is not its own.
+    gera();
+
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{
+                  {"Aviso", "612-Liquidação", "Saldo", "Saldo", "Valor liquidado maior do que valor empenhado", "3",
+                   "0002", 4},
+                  {"Aviso", "612-Liquidação", "Saldo", "Saldo", "Valor liquidado maior do que valor empenhado", "5",
+                   "0004", 6}}));
+}
+
 TEST_F(Liquidacoes, OlderWindowStopsAtARemainsToPayUnitWithoutLiquidant)
 {
     ScriptedPrompt prompt;
