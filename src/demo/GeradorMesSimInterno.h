@@ -299,6 +299,7 @@ public:
             restosAPagar();
             convenios();
             diarias();
+            creditos();
             balancete();
         });
     }
@@ -402,6 +403,11 @@ private:
     int diariasDoMes() const { return std::max(1, n / 200); }
     int empenhoDaDiaria(int k) const { return n + 2 + obrasDoMes() + k; }
     static qint64 valorDiarias(int k) { return (2 + k % 3) * 18000; }   // days at 180.00
+    // Decrees of additional credits in the month, one in two thousand
+    // commitments, each with its pairs of supplemented and annulled lines.
+    int decretosDoMes() const { return std::max(1, n / 2000); }
+    static constexpr int ParesPorDecreto = 4;
+    static qint64 valorCredito(int k, int j) { return 100000 + ((k * ParesPorDecreto + j) * 7907LL) % 900000; }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
@@ -429,6 +435,7 @@ private:
     void restosAPagar();     // GeradorRestos.cpp
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
+    void creditos();         // GeradorCreditos.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 

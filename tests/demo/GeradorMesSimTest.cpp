@@ -224,6 +224,22 @@ const ElosDocumentos Elos[] = {
     {"dotação abaixo do empenhado",
      "SELECT COUNT(*) FROM DOTACOES D WHERE D.DOTVALOR < "
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"},
+    // Additional credits.
+    {"crédito por anulação diferente do anulado no seu decreto",
+     "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE (SELECT COALESCE(SUM(D.CADANULACAO), 0) FROM "
+     "CREDITOADICIONALDETALHE D WHERE D.CADCREDITOADICIONAL = C.CRACOD AND D.CADTIPO <> 'A') <> "
+     "(SELECT COALESCE(SUM(D.CADVALOR), 0) FROM CREDITOADICIONALDETALHE D WHERE D.CADCREDITOADICIONAL = C.CRACOD "
+     "AND D.CADTIPO = 'A')"},
+    {"crédito fora das dotações ou da sua fonte",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = D.CADDOTACAO AND F.DPFCODFONTE = D.CADFONTERECURSO)"},
+    {"dotação anulada abaixo do empenhado",
+     "SELECT COUNT(*) FROM DOTACOES T WHERE T.DOTVALOR - (SELECT COALESCE(SUM(D.CADVALOR), 0) FROM "
+     "CREDITOADICIONALDETALHE D WHERE D.CADDOTACAO = T.DOTREDUZIDO AND D.CADTIPO = 'A') < "
+     "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = T.DOTREDUZIDO)"},
+    {"decreto fora do mês ou do executivo",
+     "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE C.CRAGOVERNO <> 1 OR EXTRACT(MONTH FROM C.CRADATADECRETO) <> 3 "
+     "OR NOT EXISTS (SELECT 1 FROM LEIMUNICIPAL L WHERE L.LEICOD = C.CRALEI)"},
     // Procurement and contracts.
     {"licitação sem comissão",
      "SELECT COUNT(*) FROM LICITACAO L WHERE NOT EXISTS (SELECT 1 FROM COMISSAOLICITACAO C "
@@ -265,7 +281,7 @@ const char *const TabelasDoMes[] = {
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
-    "CONVENIOS", "DIARIA",
+    "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE",
 };
 
 }
@@ -320,6 +336,7 @@ const char *const ArquivosComLinhas[] = {
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614",                                                                         // expense documents
+    "701", "702", "703", "704",                                                    // credits
     "805", "807",                                                                  // per diems, agreements
     "901", "902", "903",                                                           // works
     "999",
