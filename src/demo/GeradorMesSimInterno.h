@@ -293,6 +293,7 @@ public:
             receitas();
             folha();
             pagamentoFolha();
+            estornosExtra();
             licitacoes();
             obras();
             estornos();
@@ -436,6 +437,7 @@ private:
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
     void creditos();         // GeradorCreditos.cpp
+    void estornosExtra();    // GeradorEstornosExtra.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -477,6 +479,7 @@ private:
     static constexpr int FundoNacionalSaude = 93;
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
+    static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
