@@ -26,17 +26,26 @@ Currency abertura(const RegistroSim &r)
     return dinheiro(r, "CONSALDOINICIAL") + dinheiro(r, "DEBITOS_ANTES") - dinheiro(r, "CREDITOS_ANTES");
 }
 
+// The bank movements debiting (D) and crediting (K) each account, summed
+// before and in the competence month (of any year: only the month number is
+// compared), once per writer.
+QString preencheMovimentos(const QString &lado, const QString &coluna)
+{
+    return QStringLiteral("INSERT INTO BB306_MOVIMENTOS (LADO, CONTA, ANTES, NO_MES) SELECT '%1', %2, "
+                          "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) < :MES, MBAVALOR, 0)), "
+                          "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) = :MES, MBAVALOR, 0)) "
+                          "FROM MOV_BANCO GROUP BY %2")
+        .arg(lado, coluna);
+}
+
 // The accounts opened by the end of the month whose unit the governo sends,
 // each under the managing unit of its unit's first link, with the sums of its
 // bank movements before and in the competence month.
 ConsultaSim origemContas(const SimContexto &ctx)
 {
     const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
-    const QString movimentos = QStringLiteral(
-        "LEFT JOIN (SELECT %1 AS CONTA, "
-        "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) < :MES, MBAVALOR, 0)) AS ANTES, "
-        "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) = :MES, MBAVALOR, 0)) AS NO_MES "
-        "FROM MOV_BANCO GROUP BY %1) %2 ON %2.CONTA = C.CONCOD ");
+    const QString movimentos =
+        QStringLiteral("LEFT JOIN BB306_MOVIMENTOS %1 ON %1.CONTA = C.CONCOD AND %1.LADO = '%1' ");
     return {QStringLiteral("SELECT C.CONCOD, C.CONTIPO, C.CONBANCO, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV, "
                            "C.CONORGAO, C.CONUNIDADEORCAMENTARIA, C.CONSALDOINICIAL, C.CONTIPOSALDOINICIAL, "
                            "C.CONFONTERECURSO, P.CODIGO AS PCASP, P.CODIGOTCMCE, "
@@ -48,13 +57,10 @@ ConsultaSim origemContas(const SimContexto &ctx)
                            "JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA "
                            "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = C.CONORGAO || C.CONUNIDADEORCAMENTARIA "
                            "LEFT JOIN NBCASP_PCASP P ON P.CODIGO = C.CONPCASP ")
-                + movimentos.arg(QStringLiteral("MBACONTADEBITO"), QStringLiteral("D"))
-                + movimentos.arg(QStringLiteral("MBACONTACREDITO"), QStringLiteral("K"))
+                + movimentos.arg(QStringLiteral("D")) + movimentos.arg(QStringLiteral("K"))
                 + QStringLiteral("WHERE C.CONDATAABERTURA <= :ULTIMO AND U.UNDSIMINDIVIDUAL = :GOV "
                                  "ORDER BY C.CONCOD"),
-            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
-             {QStringLiteral("ULTIMO"), UltimoDiaDoMes(inicio)},
-             {QStringLiteral("GOV"), ctx.GovernoAtual}}};
+            {{QStringLiteral("ULTIMO"), UltimoDiaDoMes(inicio)}, {QStringLiteral("GOV"), ctx.GovernoAtual}}};
 }
 
 bool movimento(const RegistroSim &r)
@@ -84,6 +90,12 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &)
                                                QStringLiteral("BALANCETES DCASP BANCÁRIO"), QStringLiteral("4"),
                                                QStringLiteral("BALANCETES CONTÁBEIS - CONTAS BANCÁRIAS"), QString());
     d.origem = origemContas;
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+        e.banco().exec(QStringLiteral("DELETE FROM BB306_MOVIMENTOS"));
+        e.banco().exec(preencheMovimentos(QStringLiteral("D"), QStringLiteral("MBACONTADEBITO")), mes);
+        e.banco().exec(preencheMovimentos(QStringLiteral("K"), QStringLiteral("MBACONTACREDITO")), mes);
+    };
     // The bar counts every registered account.
     d.contagem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT CONCOD FROM CONTA"), {}}; };
     elemento::acrescenta(

@@ -97,6 +97,18 @@ QString movimentos()
     return ramos.join(QStringLiteral(" UNION ALL "));
 }
 
+// The month's moves summed once per classification and complement, with
+// whether the first two steps have a move there.
+QString preencheMovimentos()
+{
+    const QString colunas = QStringLiteral(
+        "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP");
+    return QStringLiteral("INSERT INTO BA308_MOVIMENTOS (") + colunas
+        + QStringLiteral(", EMP, LIQ, PAGO, PASSO_EMP, PASSO_LIQ) SELECT ") + colunas
+        + QStringLiteral(", SUM(EMP), SUM(LIQ), SUM(PAGO), MAX(PASSO_EMP), MAX(PASSO_LIQ) FROM (") + movimentos()
+        + QStringLiteral(") MV GROUP BY ") + colunas;
+}
+
 // The document sums' line filter: function, sub-function and programme are not compared.
 const QString filtroSomas = QStringLiteral(
     "M.ELEMENTO = L.ELEMENTO AND M.ORGAO = L.ORGAO AND M.UNIDADE = L.UNIDADE AND M.PA = L.PA "
@@ -104,6 +116,17 @@ const QString filtroSomas = QStringLiteral(
 // The complements' filter: the whole classification.
 const QString filtroClassificacao = filtroSomas
     + QStringLiteral(" AND M.FUNCAO = L.FUNCAO AND M.SUBFUNCAO = L.SUBFUNCAO AND M.PROGRAMA = L.PROGRAMA");
+
+// The month's sum of a move column over the line's sums filter (and the
+// complement of M when porComplemento), 0 without a move.
+QString somaMes(const QString &coluna, bool porComplemento = false)
+{
+    QString filtro = filtroSomas;
+    filtro.replace(QStringLiteral("M."), QStringLiteral("T."));
+    if (porComplemento)
+        filtro += QStringLiteral(" AND T.COMP IS NOT DISTINCT FROM M.COMP");
+    return QStringLiteral("COALESCE((SELECT SUM(T.%1) FROM BA308_MOVIMENTOS T WHERE %2), 0)").arg(coluna, filtro);
+}
 
 // The complement of the line's appropriation and source, "0000" without one.
 const QString complementoDotacao = QStringLiteral(
@@ -115,6 +138,7 @@ const QString complementoDotacao = QStringLiteral(
     "AND F.DPFFONTECOMPLEMENTO IS NOT NULL), '0000')");
 
 // One source row per staged row: step, budget line, side, account, amounts.
+// The month's moves are those of BA308_MOVIMENTOS, filled when the writer starts.
 ConsultaSim origemDespesa(const SimContexto &ctx)
 {
     const QString colunasLinha = QStringLiteral(
@@ -134,33 +158,12 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
                   .arg(debito, credito, envio, complemento, valor)
             + resto;
     };
-    const QString mov = QStringLiteral("(") + movimentos() + QStringLiteral(")");
-    // The complements of the month's moves of a step (whole classification)
-    // and the step's sums with that complement (the sums' filter).
-    const auto porComplemento = [&](const QString &marca, const QString &soma) {
-        return linhas + QStringLiteral(" JOIN (SELECT DISTINCT ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PA, "
-                                       "NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP FROM ")
-            + mov + QStringLiteral(" MC WHERE MC.%1 = 1) M ON ").arg(marca) + filtroClassificacao
-            + QStringLiteral(" CROSS JOIN ") + lados
-            + QStringLiteral(" LEFT JOIN (SELECT ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP, "
-                             "SUM(%1) AS VALOR FROM ")
-                  .arg(soma)
-            + mov
-            + QStringLiteral(" MS GROUP BY ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, COMP) T "
-                             "ON T.ELEMENTO = L.ELEMENTO AND T.ORGAO = L.ORGAO AND T.UNIDADE = L.UNIDADE "
-                             "AND T.PA = L.PA AND T.NUMERO_PA = L.NUMERO_PA AND T.GRUPO = L.GRUPO "
-                             "AND T.ESPECIFICA = L.ESPECIFICA AND T.COMP IS NOT DISTINCT FROM M.COMP");
+    // The complements of the month's moves of a step (whole classification).
+    const auto porComplemento = [&](const QString &marca) {
+        return linhas + QStringLiteral(" JOIN BA308_MOVIMENTOS M ON ") + filtroClassificacao
+            + QStringLiteral(" AND M.%1 = 1 CROSS JOIN ").arg(marca) + lados;
     };
-    // The month's sums of a line without regard to the complement.
-    const QString somasLinha =
-        linhas + QStringLiteral(" CROSS JOIN ") + lados
-        + QStringLiteral(" LEFT JOIN (SELECT ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA, "
-                         "SUM(EMP) AS EMP, SUM(LIQ) AS LIQ, SUM(PAGO) AS PAGO FROM ")
-        + mov
-        + QStringLiteral(" MS GROUP BY ORGAO, UNIDADE, PA, NUMERO_PA, ELEMENTO, GRUPO, ESPECIFICA) T "
-                         "ON T.ELEMENTO = L.ELEMENTO AND T.ORGAO = L.ORGAO AND T.UNIDADE = L.UNIDADE "
-                         "AND T.PA = L.PA AND T.NUMERO_PA = L.NUMERO_PA AND T.GRUPO = L.GRUPO "
-                         "AND T.ESPECIFICA = L.ESPECIFICA");
+    const QString somasLinha = linhas + QStringLiteral(" CROSS JOIN ") + lados;
     QStringList passos;
     // The budget carries its amount in its own month only (the budget rows':
     // January), so that a later month's balance carries it instead of adding it again.
@@ -168,18 +171,18 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
                     QStringLiteral("IIF(L.COMPETENCIA_EP = :COMP, L.VALOR, 0)"),
                     linhas + QStringLiteral(" CROSS JOIN ") + lados);
     passos << passo(Empenhada, ba::Disponivel, ba::Empenhada, QStringLiteral("E"), QStringLiteral("M.COMP"),
-                    QStringLiteral("COALESCE(T.VALOR, 0)"), porComplemento(QStringLiteral("PASSO_EMP"),
-                                                                           QStringLiteral("EMP")));
+                    somaMes(QStringLiteral("EMP"), true), porComplemento(QStringLiteral("PASSO_EMP")));
     passos << passo(Liquidada, ba::Empenhada, ba::Liquidada, QStringLiteral("L"), QStringLiteral("M.COMP"),
-                    QStringLiteral("COALESCE(T.VALOR, 0)"), porComplemento(QStringLiteral("PASSO_LIQ"),
-                                                                           QStringLiteral("LIQ")));
+                    somaMes(QStringLiteral("LIQ"), true), porComplemento(QStringLiteral("PASSO_LIQ")));
     passos << passo(Paga, ba::PagaDebito, ba::Paga, QStringLiteral("P"), complementoDotacao,
-                    QStringLiteral("COALESCE(T.PAGO, 0)"), somasLinha);
+                    somaMes(QStringLiteral("PAGO")), somasLinha);
     if (ctx.mesCompetencia() == QLatin1String("12")) {
         passos << passo(RestosProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
-                        QStringLiteral("COALESCE(T.LIQ, 0) - COALESCE(T.PAGO, 0)"), somasLinha);
+                        somaMes(QStringLiteral("LIQ")) + QStringLiteral(" - ") + somaMes(QStringLiteral("PAGO")),
+                        somasLinha);
         passos << passo(RestosNaoProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
-                        QStringLiteral("COALESCE(T.EMP, 0) - COALESCE(T.LIQ, 0)"), somasLinha);
+                        somaMes(QStringLiteral("EMP")) + QStringLiteral(" - ") + somaMes(QStringLiteral("LIQ")),
+                        somasLinha);
     }
     return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"),
             {{QStringLiteral("GOV"), ctx.GovernoAtual}, {QStringLiteral("COMP"), ctx.Competencia}}};
@@ -359,7 +362,11 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
     };
 
     auto estado = std::make_shared<EstadoBA>();
-    d.aoIniciar = [estado](ExecucaoRegistroSim &) { *estado = EstadoBA(); };
+    d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
+        *estado = EstadoBA();
+        e.banco().exec(QStringLiteral("DELETE FROM BA308_MOVIMENTOS"));
+        e.banco().exec(preencheMovimentos(), {{QStringLiteral("COMP"), e.contexto().Competencia}});
+    };
     d.verifica = [estado](ExecucaoRegistroSim &e, RegistroSim &r) {
         SimContexto &ctx = e.contexto();
         const platform::Query &o = *r.origem();

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 PerfilSim PerfilSim::de(const SimContexto &ctx)

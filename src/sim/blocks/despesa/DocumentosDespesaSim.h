@@ -6,6 +6,7 @@
 #include "sim/core/EscritorRegistroSim.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,7 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 // and <KK>_EMPENHO, from the source fields EMPORGAO, EMPUNIDADE, EMPDATA and
 // EMPNUMERO.
 std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
+
 
 // Per governo, the join that keeps the documents of the governo's units, the
 // commitment under the alias given (binds :PGOVUFS); empty for the older

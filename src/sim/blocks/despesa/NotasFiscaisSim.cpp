@@ -5,7 +5,11 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDate>
+#include <QSet>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -153,20 +157,149 @@ Currency quantidadeUnica(const PerfilSim &perfil, const RegistroSim &r)
 // The next sequence of an invoice's items: the highest staged under organ,
 // unit, commitment, invoice number and type (any competence and day; per
 // governo the governo's) plus 1, else the item's place in its liquidation.
-struct SequenciaItens {
-    std::unique_ptr<platform::Query> maior;
+// The staged sequences of the month's commitments are read once per writer and
+// each row this run stages is added as it is stored. Texts compare as the
+// database compares them (trailing blanks aside); a key with a null never
+// matches. An invoice whose staged sequences are not all plain numbers asks the
+// database row by row, which casts them itself.
+class SequenciaItens {
+public:
+    void limpa()
+    {
+        m_lido = false;
+        m_maiores.clear();
+        m_naBase.clear();
+    }
 
-    QString proxima(ExecucaoRegistroSim &e, const RegistroSim &r)
+    // lugar: the item's place in its liquidation.
+    QString proxima(ExecucaoRegistroSim &e, const RegistroSim &r, int lugar)
+    {
+        const std::optional<QString> k = chave([&](const QString &c) { return r.value(c); });
+        qint64 seq = lugar;
+        if (k) {
+            if (!m_lido)
+                le(e);
+            if (m_naBase.contains(*k)) {
+                const QVariant m = maiorNaBase(e, r);
+                if (!m.isNull())
+                    seq = m.toLongLong() + 1;
+            } else if (const auto m = m_maiores.find(*k); m != m_maiores.end()) {
+                seq = m->second + 1;
+            }
+        }
+        return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+    }
+
+    // A row stored: its sequence is the invoice's highest from now on.
+    void gravado(const ColunasSim &colunas)
+    {
+        const auto valor = [&](const QString &nome) {
+            for (const auto &c : colunas)
+                if (c.first == nome)
+                    return c.second;
+            return QVariant();
+        };
+        const std::optional<QString> k = chave(valor);
+        if (!k || m_naBase.contains(*k))
+            return;
+        const std::optional<qint64> seq = numero(valor(QStringLiteral("IF_SEQ_ITEM")), 3);
+        if (!seq) {
+            m_naBase.insert(*k);
+            return;
+        }
+        auto m = m_maiores.find(*k);
+        if (m == m_maiores.end())
+            m_maiores.emplace(*k, *seq);
+        else
+            m->second = std::max(m->second, *seq);
+    }
+
+private:
+    static const QStringList &colunasChave()
+    {
+        static const QStringList c{QStringLiteral("IF_CODIGO_ORGAO"), QStringLiteral("IF_CODIGO_UNIDADE"),
+                                   QStringLiteral("IF_EMPENHO"), QStringLiteral("IF_NUMERO_NOTA"),
+                                   QStringLiteral("IF_TIPO_NOTA")};
+        return c;
+    }
+
+    // The key's texts without trailing blanks; none when one of them is null.
+    template <typename Valor> static std::optional<QString> chave(Valor valor)
+    {
+        QString k;
+        for (const QString &c : colunasChave()) {
+            const QVariant v = valor(c);
+            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+                return std::nullopt;
+            QString t = v.toString();
+            qsizetype n = t.size();
+            while (n > 0 && t.at(n - 1) == u' ')
+                --n;
+            t.truncate(n);
+            k += t + QChar(0x1F);
+        }
+        return k;
+    }
+
+    // A sequence text of digits between blanks, at most `maximo` of them when
+    // given; none for anything else.
+    static std::optional<qint64> numero(const QVariant &v, int maximo = 9)
+    {
+        QString t = v.toString();
+        while (t.startsWith(u' '))
+            t.remove(0, 1);
+        while (t.endsWith(u' '))
+            t.chop(1);
+        if (t.isEmpty() || t.size() > maximo)
+            return std::nullopt;
+        for (const QChar ch : t)
+            if (ch < u'0' || ch > u'9')
+                return std::nullopt;
+        return t.toLongLong();
+    }
+
+    // The staged rows of the month's commitment numbers.
+    void le(ExecucaoRegistroSim &e)
     {
         const bool porGoverno = e.contexto().PorGoverno;
-        if (!maior) {
-            QString sql = QStringLiteral("SELECT MAX(CAST(IF_SEQ_ITEM AS INTEGER)) FROM SIM_IF603 "
-                                         "WHERE IF_CODIGO_ORGAO = :O AND IF_CODIGO_UNIDADE = :U AND IF_EMPENHO = :N "
-                                         "AND IF_NUMERO_NOTA = :NOTA AND IF_TIPO_NOTA = :T");
-            if (porGoverno)
-                sql += QStringLiteral(" AND GOVERNO = :G");
-            maior = std::make_unique<platform::Query>(e.banco(), sql);
+        QString sql = QStringLiteral(
+            "SELECT S.IF_CODIGO_ORGAO, S.IF_CODIGO_UNIDADE, S.IF_EMPENHO, S.IF_NUMERO_NOTA, S.IF_TIPO_NOTA, "
+            "S.IF_SEQ_ITEM FROM (SELECT DISTINCT E.EMPNUMERO FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = "
+            "E.EMPCOD WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES) K JOIN SIM_IF603 S ON S.IF_EMPENHO = K.EMPNUMERO");
+        platform::Params p{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+        if (porGoverno) {
+            sql += QStringLiteral(" WHERE S.GOVERNO = :G");
+            p.emplace_back(QStringLiteral("G"), e.contexto().GovernoAtual);
         }
+        auto q = e.banco().query(sql);
+        q.bind(p).exec();
+        while (q.next()) {
+            const std::optional<QString> k = chave([&](const QString &c) { return q.value(int(colunasChave().indexOf(c))); });
+            if (!k || q.isNull(5) || m_naBase.contains(*k))
+                continue;
+            const std::optional<qint64> seq = numero(q.value(5));
+            if (!seq) {
+                m_naBase.insert(*k);
+                m_maiores.erase(*k);
+                continue;
+            }
+            auto m = m_maiores.find(*k);
+            if (m == m_maiores.end())
+                m_maiores.emplace(*k, *seq);
+            else
+                m->second = std::max(m->second, *seq);
+        }
+        m_lido = true;
+    }
+
+    QVariant maiorNaBase(ExecucaoRegistroSim &e, const RegistroSim &r)
+    {
+        const bool porGoverno = e.contexto().PorGoverno;
+        QString sql = QStringLiteral("SELECT MAX(CAST(IF_SEQ_ITEM AS INTEGER)) FROM SIM_IF603 "
+                                     "WHERE IF_CODIGO_ORGAO = :O AND IF_CODIGO_UNIDADE = :U AND IF_EMPENHO = :N "
+                                     "AND IF_NUMERO_NOTA = :NOTA AND IF_TIPO_NOTA = :T");
+        if (porGoverno)
+            sql += QStringLiteral(" AND GOVERNO = :G");
         platform::Params p{{QStringLiteral("O"), r.text(QStringLiteral("IF_CODIGO_ORGAO"))},
                            {QStringLiteral("U"), r.text(QStringLiteral("IF_CODIGO_UNIDADE"))},
                            {QStringLiteral("N"), r.text(QStringLiteral("IF_EMPENHO"))},
@@ -174,28 +307,70 @@ struct SequenciaItens {
                            {QStringLiteral("T"), r.text(QStringLiteral("IF_TIPO_NOTA"))}};
         if (porGoverno)
             p.emplace_back(QStringLiteral("G"), e.contexto().GovernoAtual);
-        maior->bind(p).exec();
-        const QVariant m = maior->next() ? maior->value(0) : QVariant();
-        const qint64 seq = m.isNull() ? r.origem()->integer(QStringLiteral("ITEMSEQ")) : m.toLongLong() + 1;
-        return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+        auto &maior = e.preparada(sql);
+        maior.bind(p).exec();
+        return maior.next() ? maior.value(0) : QVariant();
     }
+
+    bool m_lido = false;
+    std::unordered_map<QString, qint64> m_maiores;
+    QSet<QString> m_naBase;
 };
 
-QString fonteItens(const PerfilSim &perfil)
+// The month's liquidations with their items (an item whose article or unit of
+// measure is missing is not read), per governo of the governo's units.
+QString juncaoItens(const PerfilSim &perfil)
 {
-    return QStringLiteral(
-               "SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
-               "E.EMPHISTORICO, IT.LQICOD, IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, "
-               "IT.IDTNOME, IT.ITDNCM, IT.UNMNOME, DENSE_RANK() OVER (ORDER BY L.LIQCOD) AS LIQSEQ, "
-               "ROW_NUMBER() OVER (PARTITION BY L.LIQCOD ORDER BY IT.LQICOD) AS ITEMSEQ "
-               "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD")
-        + JuncaoGovernoEmpenhoSim(perfil)
+    return QStringLiteral("FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
         + QStringLiteral(" LEFT JOIN (SELECT I.LQICOD, I.LQILIQUIDACAO, I.LQIITEM, I.LQIQUANTIDADE, I.LQIVALORUNITARIO, "
                          "I.LQIVALORTOTALITEM, D.IDTNOME, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
                          "JOIN ITENS_DESP D ON I.LQIITEM = D.ITDCOD JOIN UNIDADE_MEDIDA U ON D.IDTUNIDADEMEDIDA = U.UNMCOD) "
                          "IT ON IT.LQILIQUIDACAO = L.LIQCOD "
-                         "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD, IT.LQICOD");
+                         "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES");
 }
+
+// In liquidation and item order. The commitment's history, the one wide
+// column, is read by key after the sort instead of being sorted with the rows.
+QString fonteItens(const PerfilSim &perfil)
+{
+    return QStringLiteral(
+               "SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
+               "(SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) AS EMPHISTORICO, IT.LQICOD, "
+               "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
+               "IT.UNMNOME ")
+        + juncaoItens(perfil) + QStringLiteral(" ORDER BY L.LIQCOD, IT.LQICOD");
+}
+
+// The liquidation's place among the month's (1, 2, ...) and the item's place in
+// its liquidation, counted as the source rows come, in that order. Every row
+// is placed by the rule of its item sequence, which each row runs.
+class PosicaoItens {
+public:
+    void limpa() { *this = PosicaoItens(); }
+
+    void posiciona(const RegistroSim &r)
+    {
+        if (!r.origem() || r.sequencia() == m_linha)
+            return;
+        m_linha = r.sequencia();
+        const QVariant liquidacao = r.valorCampo(QStringLiteral("LIQCOD"));
+        if (m_liquidacoes == 0 || liquidacao != m_liquidacao) {
+            m_liquidacao = liquidacao;
+            ++m_liquidacoes;
+            m_item = 1;
+        } else {
+            ++m_item;
+        }
+    }
+    int liquidacao() const { return m_liquidacoes; }
+    int item() const { return m_item; }
+
+private:
+    int m_linha = 0;
+    QVariant m_liquidacao;
+    int m_liquidacoes = 0;
+    int m_item = 0;
+};
 
 } // namespace
 
@@ -347,7 +522,23 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     d.origem = [fonte](const SimContexto &ctx) -> ConsultaSim {
         return {fonte, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
+    // The same rows counted without their order.
+    const QString contados = QStringLiteral("SELECT L.LIQCOD ") + juncaoItens(perfil);
+    d.contagem = [contados](const SimContexto &ctx) -> ConsultaSim {
+        platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+        if (ctx.PorGoverno)
+            p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+        return {contados, p};
+    };
     auto sequencia = std::make_shared<SequenciaItens>();
+    auto posicao = std::make_shared<PosicaoItens>();
+    d.aoIniciar = [sequencia, posicao](ExecucaoRegistroSim &) {
+        sequencia->limpa();
+        posicao->limpa();
+    };
+    d.gravado = [sequencia](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) {
+        sequencia->gravado(c);
+    };
 
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("IF"), QStringLiteral("603"));
     acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("IF")));
@@ -359,8 +550,9 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
                })),
          texto(QStringLiteral("IF_NUMERO_NOTA"), QStringLiteral("LIQNUMERONOTA")),
          gravado(texto(QStringLiteral("IF_SEQ_ITEM"),
-                       regra([sequencia](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                           return sequencia->proxima(x, r);
+                       regra([sequencia, posicao](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                           posicao->posiciona(r);
+                           return sequencia->proxima(x, r, posicao->item());
                        }))),
          linha(FormaLinhaSim::Texto, regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                    return u'0' + r.text(QStringLiteral("IF_SEQ_ITEM"));
@@ -408,19 +600,21 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
         e.push_back(governo());
     d.elementos = std::move(e);
 
-    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) {
-        if (r.origem()->integer(QStringLiteral("ITEMSEQ")) == 1 && x.contexto().mostraDado)
+    d.verifica = [perfil, posicao](ExecucaoRegistroSim &x, RegistroSim &r) {
+        posicao->posiciona(r);
+        if (posicao->item() == 1 && x.contexto().mostraDado)
             x.contexto().mostraDado(campo(r, "LIQNUMERONOTA"));
         if (!qualifica(r))
             return false;
         // The single row is built once, from the first item.
-        return !linhaUnica(perfil, r) || r.origem()->integer(QStringLiteral("ITEMSEQ")) == 1;
+        return !linhaUnica(perfil, r) || posicao->item() == 1;
     };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    // A refused row is the row just placed: LINHA is its liquidation's place.
+    d.recusaDetalhada = [posicao](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                  const QString &textoBanco, int) -> std::optional<AchadoSim> {
         const QString nota = TextoColunaSim(c, QStringLiteral("IF_NUMERO_NOTA"));
         const QString numero = TextoColunaSim(c, QStringLiteral("IF_EMPENHO"));
-        const int linha = int(o.integer(QStringLiteral("LIQSEQ")));
+        const int linha = posicao->liquidacao();
         switch (ClassificaRecusaSim(textoBanco)) {
         case RecusaSim::ChaveEstrangeira:
             return AchadoSim{OcorrenciaErro, QStringLiteral("603-Itens de Notas"), QStringLiteral("Notas Fiscais"),

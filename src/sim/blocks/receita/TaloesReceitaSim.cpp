@@ -1,5 +1,6 @@
 #include "TaloesReceitaSim.h"
 
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/DiariasSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"

@@ -236,16 +236,21 @@ protected:
                     {{QStringLiteral("C"), complemento ? QVariant(QString::fromLatin1(complemento)) : QVariant()}});
     }
 
-    void empenho(const char *numero, const char *competencia, const char *valor)
+    // A commitment of the budget line's classification (of another function
+    // when given; complement null when nullptr).
+    void empenho(const char *numero, const char *competencia, const char *valor, const char *funcao = "04",
+                 const char *complemento = "0000")
     {
         t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_COMPETENCIA, NE_VALOR_EMPENHO, NE_ELEMENTO, "
                                    "NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
                                    "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_GRUPO_FONTE, "
                                    "NE_ESPECIFICA_FONTE, NE_COMP_FONTE, GOVERNO) VALUES (:N, :C, CAST(:V AS NUMERIC(15,2)), "
-                                   "'33903900', '01', '01', '04', '122', '0001', '2', '001', '1', '500000000', '0000', 1)"),
+                                   "'33903900', '01', '01', :F, '122', '0001', '2', '001', '1', '500000000', :K, 1)"),
                     {{QStringLiteral("N"), QString::fromLatin1(numero)},
                      {QStringLiteral("C"), QString::fromLatin1(competencia)},
-                     {QStringLiteral("V"), QString::fromLatin1(valor)}});
+                     {QStringLiteral("V"), QString::fromLatin1(valor)},
+                     {QStringLiteral("F"), QString::fromLatin1(funcao)},
+                     {QStringLiteral("K"), complemento ? QVariant(QString::fromLatin1(complemento)) : QVariant()}});
     }
 
     void liquidacao(const char *numero, const char *competencia, const char *valor, int data)
@@ -328,6 +333,42 @@ TEST_F(Despesa, DecemberAddsBothYearEndPairsOnTheAppropriationsComplement)
                   + linhaBA("622130300000000", "1001", "202312", "\"C\",0.00,50.00,0.00,\"D\",50.00")
                   + linhaBA("622130400000000", "1001", "202312", "\"C\",0.00,250.00,50.00,\"D\",200.00")
                   + linhaBA("622130700000000", "1001", "202312", "\"C\",0.00,0.00,250.00,\"C\",250.00"));
+}
+
+TEST_F(Despesa, TheMonthsMovesBySourceComplementAndTheLinesSumsFilter)
+{
+    dotacao(nullptr);
+    empenho("1", "012023", "1000");
+    // Another function: summed into the line's complement, no complement of its own.
+    empenho("2", "012023", "200", "99");
+    empenho("3", "012023", "30", "99", "1001");
+    // A null complement is a complement of its own.
+    empenho("5", "012023", "40", "04", nullptr);
+    // Another competence's moves are not the month's.
+    empenho("4", "022023", "7");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_VALOR_NOTA, GOVERNO) "
+         "VALUES ('3', '1', '012023', 10, 1)");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_VALOR_NOTA, GOVERNO) "
+         "VALUES ('1', '2', '022023', 999, 1)");
+    ctx.Competencia = QStringLiteral("012023");
+    ba308Click(ctx, t.db());
+    // The two rows of one classification (complements "0000" and null) both
+    // close with the balance of the one staged last.
+    EXPECT_EQ(arquivo("BA202301.BAL"),
+              linhaBA("522110100000000", "0000", "202301", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1200.00,5000.00,\"D\",40.00")
+                  + linhaBA("622110000000000", "", "202301", "\"C\",0.00,40.00,0.00,\"D\",40.00")
+                  + linhaBA("622130100000000", "", "202301", "\"C\",0.00,0.00,40.00,\"C\",1200.00")
+                  + linhaBA("622130100000000", "0000", "202301", "\"C\",0.00,0.00,1200.00,\"C\",1200.00")
+                  + linhaBA("622130300000000", "0000", "202301", "\"C\",0.00,10.00,0.00,\"D\",10.00")
+                  + linhaBA("622130400000000", "0000", "202301", "\"C\",0.00,0.00,10.00,\"C\",10.00"));
+    EXPECT_EQ(valoresSql("SELECT BA_CONTA_CONTABIL || TPENVIO || COALESCE(BA_COMP_FONTE, 'nulo') FROM SIM_BA308 "
+                         "ORDER BY 1"),
+              (QStringList{QStringLiteral("522110100000000O0000"), QStringLiteral("622110000000000Enulo"),
+                           QStringLiteral("622110000000000O0000"), QStringLiteral("622130100000000E0000"),
+                           QStringLiteral("622130100000000Enulo"), QStringLiteral("622130300000000P0000"),
+                           QStringLiteral("622130400000000P0000")}));
+    EXPECT_TRUE(achados().empty());
 }
 
 TEST_F(Despesa, AConsortiumLineHas22Fields)

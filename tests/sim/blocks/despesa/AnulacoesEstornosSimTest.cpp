@@ -155,6 +155,52 @@ TEST_F(Anulacoes, OlderWindowLeavesOutUnitsSentOnTheirOwnAndAMonthWithoutAnnulme
     EXPECT_EQ(ctx.PassoSim, 2);
 }
 
+// The balance before an annulment is the balance procedure's for the
+// appropriation on the annulment's day: the commitments and credits of that day
+// count, the annulments of that day do not; a detail without type, a decree
+// without date and a commitment without appropriation count nowhere.
+TEST_F(Anulacoes, TheBalanceBeforeAnAnnulmentIsTheAppropriationsOnItsDay)
+{
+    janela(true, "052023");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTVALOR) VALUES (11, 500)");
+    exec("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO) VALUES (3, '2023-05-10')");
+    exec("INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO) VALUES (4, '2023-04-01')");
+    exec("INSERT INTO CREDITOADICIONAL (CRACOD) VALUES (5)");
+    exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+         "VALUES (3, 3, 11, 'S', 60)");
+    exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+         "VALUES (4, 4, 11, NULL, 1000)");
+    exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+         "VALUES (5, 5, 11, 'S', 99)");
+    exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+         "VALUES (6, 3, 10, 'A', 15)");
+    empenho(5, "0005", "0201", "2023-05-10", "40");
+    empenho(6, "0006", "0201", "2023-05-12", "9");
+    empenho(7, "0007", "0201", "2023-05-03", "25");
+    empenho(8, "0008", "0201", "2023-04-02", "30");
+    empenho(9, "0009", "0201", "2023-04-02", "1000");
+    exec("UPDATE EMPENHO SET EMPDOTACAO = 11 WHERE EMPCOD IN (5, 6, 8, 9)");
+    exec("UPDATE EMPENHO SET EMPDOTACAO = NULL WHERE EMPCOD = 7");
+    exec("UPDATE EMPENHO SET EMPDATA = NULL WHERE EMPCOD = 9");
+    anulacao(10, 8, "2023-04-20", "6", "0010", QVariant());
+    anulacao(11, 5, "2023-05-10", "4", "0011", QVariant());
+    anulacao(12, 5, "2023-05-10", "3", "0012", QVariant());
+    anulacao(13, 7, "2023-05-11", "5", "0013", QVariant());
+    anulacao(14, 1, "2023-05-10", "10", "0014", QVariant());
+    anulacao(15, 6, "2023-05-12", "2", "0015", QVariant());
+    AE606Click(ctx, t.db());
+
+    // 11 on 10/05: 500 + 60 - 30 - 40 + 6; on 12/05 also 0006's 9 and the
+    // annulments of 10/05. 10 on 10/05: 1000 + 200 - 15 - 400. No appropriation: 0.
+    EXPECT_EQ(valoresSql("SELECT A.AE_CODIGO_ANULACAO || ' ' || A.AE_VALOR_ANTERIOR || ' ' || "
+                         "CAST((SELECT TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(X.EMADATA, E.EMPDOTACAO, DATE '9999-12-31', "
+                         "'0', E.EMPNUMERO, 0)) AS NUMERIC(15,2)) FROM SIM_AE606 A "
+                         "JOIN EMPENHOANULACAO X ON X.EMACOD = A.AE_CODIGO_ANULACAO "
+                         "JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO WHERE A.GOVERNO = 1 ORDER BY A.AE_CODIGO_ANULACAO"),
+              (QStringList{"11 496.00 496.00", "12 496.00 496.00", "13 0.00 0.00", "14 785.00 785.00",
+                           "15 494.00 494.00"}));
+}
+
 TEST_F(Anulacoes, LiquidationReversalsCleanTheirJustificationAndTakeTheStagedCommitmentDate)
 {
     janela(true, "052023");

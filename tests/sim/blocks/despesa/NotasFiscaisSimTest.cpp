@@ -257,6 +257,65 @@ TEST_F(NotasFiscais, RefusedInvoicesAndItemsAreFindings)
     EXPECT_EQ(ctx.QuantidadeErrosSim, 2);
 }
 
+// The items number on from the governo's staged rows of the invoice as the
+// database compares them: another governo's rows and another type's do not
+// count, a number staged with trailing blanks is the same number, a sequence
+// the database casts itself ("+6") counts as it casts it, and an invoice
+// without number never matches, so its items take their places.
+TEST_F(NotasFiscais, PerGovernoItemsNumberOnFromTheGovernosStagedRowsOfTheInvoice)
+{
+    janela(true, "052023");
+    empenho(1, "0001", "0201", "2023-02-10", 1);
+    empenho(2, "0002", "0201", "2023-03-01", 1);
+    const char *anterior = "INSERT INTO SIM_IF603 (IF_CODIGO_ORGAO, IF_CODIGO_UNIDADE, IF_EMPENHO, IF_NUMERO_NOTA, "
+                           "IF_TIPO_NOTA, IF_SEQ_ITEM, IF_COMPETENCIA, GOVERNO) VALUES ";
+    for (const char *valores : {"('02', '01', '0001', '123', 'P', '004', '042023', 1)",
+                                "('02', '01', '0001', '123', 'P', '009', '042023', 2)",
+                                "('02', '01', '0002', '77 ', 'P', '+6', '042023', 1)",
+                                "('02', '01', '0002', '77', 'M', '020', '042023', 1)"})
+        exec((QByteArray(anterior) + valores).constData());
+    liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123");
+    item(1, 1, 1, "1", "60", "60");
+    item(2, 1, 2, "1", "40", "40");
+    liquidacao(2, 2, "2023-05-04", "10", "P", "N", "77");
+    item(3, 2, 1, "1", "10", "10");
+    liquidacao(3, 2, "2023-05-05", "10", "P", "N", nullptr);
+    item(4, 3, 1, "1", "5", "5");
+    item(5, 3, 2, "1", "5", "5");
+    liquidacao(4, 1, "2023-05-06", "10", "P", "N", nullptr);
+    item(6, 4, 1, "1", "10", "10");
+    IF2015Click(ctx, t.db());
+
+    EXPECT_EQ(valoresSql("SELECT IF_EMPENHO || ' ' || COALESCE(IF_NUMERO_NOTA, '-') || ' ' || IF_SEQ_ITEM "
+                         "FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023' ORDER BY RDB$DB_KEY"),
+              (QStringList{"0001 123 005", "0001 123 006", "0002 77 007", "0002 - 001", "0002 - 002", "0001 - 001"}));
+    EXPECT_TRUE(achados().empty());
+}
+
+// LINHA of a refused item is its liquidation's place among the month's, the
+// liquidations of a unit sent on its own counted too.
+TEST_F(NotasFiscais, ARefusedItemCarriesItsLiquidationsPlaceAmongTheMonths)
+{
+    janela(false, "052016");
+    empenho(6, "0006", "0202", "2016-02-01", 1);   // unit sent on its own
+    empenho(7, "0007", "0201", "2016-02-01", 1);
+    liquidacao(31, 6, "2016-05-03", "10", "P", "N", "1");
+    item(31, 31, 1, "1", "10", "10");
+    liquidacao(32, 7, "2016-05-04", "30", "P", "N", "2");
+    item(32, 32, 1, "1", "10", "10");
+    item(33, 32, 2, "1", "20", "20");
+    exec("ALTER TABLE SIM_IF603 ADD CONSTRAINT CK_TESTE_IF CHECK (IF_SEQ_ITEM <> '002')");
+    IF2015Click(ctx, t.db());
+
+    const auto a = achados();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ((std::vector<QString>{a[0].ocorrencia3, a[0].tabela, a[0].relacao, a[0].ocorrencia1, a[0].ocorrencia2}),
+              (std::vector<QString>{"Erro", "603-Itens de Notas", "Itens de Notas", "2", "0007"}));
+    EXPECT_TRUE(a[0].erro.contains(QStringLiteral("CK_TESTE_IF"))) << a[0].erro.toStdString();
+    EXPECT_EQ(a[0].linha, 2);
+    EXPECT_EQ(valoresSql("SELECT IF_EMPENHO || ' ' || IF_SEQ_ITEM FROM SIM_IF603"), QStringList{"0007 001"});
+}
+
 TEST_F(NotasFiscais, AMonthWithoutInvoicesWritesAndRegistersNothing)
 {
     janela(true, "052023");
