@@ -293,12 +293,14 @@ public:
             receitas();
             folha();
             pagamentoFolha();
+            estornosExtra();
             licitacoes();
             obras();
             estornos();
             restosAPagar();
             convenios();
             diarias();
+            creditos();
             balancete();
         });
     }
@@ -402,6 +404,11 @@ private:
     int diariasDoMes() const { return std::max(1, n / 200); }
     int empenhoDaDiaria(int k) const { return n + 2 + obrasDoMes() + k; }
     static qint64 valorDiarias(int k) { return (2 + k % 3) * 18000; }   // days at 180.00
+    // Decrees of additional credits in the month, one in two thousand
+    // commitments, each with its pairs of supplemented and annulled lines.
+    int decretosDoMes() const { return std::max(1, n / 2000); }
+    static constexpr int ParesPorDecreto = 4;
+    static qint64 valorCredito(int k, int j) { return 100000 + ((k * ParesPorDecreto + j) * 7907LL) % 900000; }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
@@ -429,6 +436,8 @@ private:
     void restosAPagar();     // GeradorRestos.cpp
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
+    void creditos();         // GeradorCreditos.cpp
+    void estornosExtra();    // GeradorEstornosExtra.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -470,6 +479,7 @@ private:
     static constexpr int FundoNacionalSaude = 93;
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
+    static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;

@@ -234,6 +234,32 @@ QString definicaoColunas(platform::Database &db, const QString &tabela)
     return colunas.join(QStringLiteral(", "));
 }
 
+// The columns of each index of the table (keys, constraints and plain indexes).
+QStringList colunasDosIndices(platform::Database &db, const QString &tabela)
+{
+    QSqlQuery q(db.handle());
+    q.prepare(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+                             "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                             "WHERE I.RDB$RELATION_NAME = ? AND I.RDB$EXPRESSION_BLR IS NULL "
+                             "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    q.addBindValue(tabela);
+    q.exec();
+    QStringList indices;
+    QString atual;
+    QStringList colunas;
+    while (q.next()) {
+        if (q.value(0).toString() != atual && !colunas.isEmpty()) {
+            indices << colunas.join(u',');
+            colunas.clear();
+        }
+        atual = q.value(0).toString();
+        colunas << u'"' + q.value(1).toString() + u'"';
+    }
+    if (!colunas.isEmpty())
+        indices << colunas.join(u',');
+    return indices;
+}
+
 // A forward-only scan reading every column of every row; with a line list,
 // also the row's line (its values joined by commas).
 qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas = nullptr,
@@ -291,15 +317,22 @@ struct Piso {
 
 // The floor of the run: every source table (rows before the run) and every
 // staged table scanned once (a staged one in its copy); per staged table as
-// many inserts as the run staged into it, into another copy without keys, all
-// in one transaction; one file per staged table of the rows' lines.
+// many inserts as the run staged into it, into another copy with the table's
+// indexes (not its constraints), all in one transaction; one file per staged
+// table of the rows' lines.
 Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
           const QString &pasta)
 {
     QDir().mkpath(pasta);
+    int indices = 0;
     for (const auto &[tabela, n] : gravadas)
-        if (n > 0)
+        if (n > 0) {
             db.execSchema(QStringLiteral("CREATE TABLE \"%1_PISO\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+            // Storing a row in its table keeps the table's indexes too.
+            for (const QString &colunas : colunasDosIndices(db, tabela))
+                db.execSchema(QStringLiteral("CREATE INDEX IX_PISO_%1 ON \"%2_PISO\" (%3)")
+                                  .arg(QString::number(++indices), tabela, colunas));
+        }
     Piso p;
     QElapsedTimer t;
     t.start();

@@ -224,6 +224,27 @@ const ElosDocumentos Elos[] = {
     {"dotação abaixo do empenhado",
      "SELECT COUNT(*) FROM DOTACOES D WHERE D.DOTVALOR < "
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"},
+    {"estorno de despesa extra diferente da despesa ou sem a devolução ao banco",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+     "WHERE M.MOEPROCESSODESPESA IS NULL OR A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
+     "(SELECT 1 FROM MOV_BANCO B WHERE B.MBATIPOMOVIMENTO = 'D' AND B.MBAVALOR = A.MEAVALOR AND B.MBADATALANCA = A.MEADATA "
+     "AND B.MBANUMDOCUMENTO = LPAD(M.MOECOD, 8, '0'))"},
+    // Additional credits.
+    {"crédito por anulação diferente do anulado no seu decreto",
+     "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE (SELECT COALESCE(SUM(D.CADANULACAO), 0) FROM "
+     "CREDITOADICIONALDETALHE D WHERE D.CADCREDITOADICIONAL = C.CRACOD AND D.CADTIPO <> 'A') <> "
+     "(SELECT COALESCE(SUM(D.CADVALOR), 0) FROM CREDITOADICIONALDETALHE D WHERE D.CADCREDITOADICIONAL = C.CRACOD "
+     "AND D.CADTIPO = 'A')"},
+    {"crédito fora das dotações ou da sua fonte",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = D.CADDOTACAO AND F.DPFCODFONTE = D.CADFONTERECURSO)"},
+    {"dotação anulada abaixo do empenhado",
+     "SELECT COUNT(*) FROM DOTACOES T WHERE T.DOTVALOR - (SELECT COALESCE(SUM(D.CADVALOR), 0) FROM "
+     "CREDITOADICIONALDETALHE D WHERE D.CADDOTACAO = T.DOTREDUZIDO AND D.CADTIPO = 'A') < "
+     "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = T.DOTREDUZIDO)"},
+    {"decreto fora do mês ou do executivo",
+     "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE C.CRAGOVERNO <> 1 OR EXTRACT(MONTH FROM C.CRADATADECRETO) <> 3 "
+     "OR NOT EXISTS (SELECT 1 FROM LEIMUNICIPAL L WHERE L.LEICOD = C.CRALEI)"},
     // Procurement and contracts.
     {"licitação sem comissão",
      "SELECT COUNT(*) FROM LICITACAO L WHERE NOT EXISTS (SELECT 1 FROM COMISSAOLICITACAO C "
@@ -265,7 +286,7 @@ const char *const TabelasDoMes[] = {
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
-    "CONVENIOS", "DIARIA",
+    "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE", "MOVIMENTO_EXTRA_ANULACAO",
 };
 
 }
@@ -319,7 +340,8 @@ const char *const ArquivosComLinhas[] = {
     "401", "403",                                                                  // receipts
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
-    "614",                                                                         // expense documents
+    "614", "615",                                                                  // expense documents
+    "701", "702", "703", "704",                                                    // credits
     "805", "807",                                                                  // per diems, agreements
     "901", "902", "903",                                                           // works
     "999",

@@ -1,0 +1,31 @@
+// The reversal of the month's extra-budget expense: the social security
+// contribution paid over to the institute comes back whole from the bank the
+// same day, owed to the institute again.
+#include "GeradorMesSimInterno.h"
+
+namespace gerador_mes {
+
+void Gerador::estornosExtra()
+{
+    const Unidade &x = *dotacoes.back().unidade;
+    const QString fonte = dotacoes.back().fonte;
+    const QDate emissao = UltimoDiaDoMes(inicioMes());
+    qint64 total = 0;
+    for (int a = 1; a <= AgentesFolha; ++a)
+        total += salario(a);
+    const qint64 retido = total * 11 / 100;
+    const int despesa = PrimeiroMovimentoDespesaExtra + 1;   // the payment over, of the payroll's phase
+
+    Insercao estorno(db, QStringLiteral("MOVIMENTO_EXTRA_ANULACAO"),
+                     QStringLiteral("MEACOD, MEAMOVIMENTOEXTRA, MEADATA, MEAVALOR, MEARESPONSAVEL, MEAJUSTIFICATIVA"));
+    estorno.linha({1, despesa, emissao, dinheiro(retido), QStringLiteral("Tereza Cristina Melo"),
+                   QStringLiteral("Recolhimento do INSS de %1/%2 devolvido pelo banco").arg(zeros(g.mes, 2)).arg(g.exercicio)});
+    Insercao banco(db, QStringLiteral("MOV_BANCO"),
+                   QStringLiteral("MBACOD, MBACONTADEBITO, MBADATALANCA, MBAVALOR, MBATIPOMOVIMENTO, MBATIPDOCUMENTO, "
+                                  "MBANUMDOCUMENTO, MBAHISTORICO"));
+    banco.linha({PrimeiroMovimentoEstornoExtra + 1, contaDe(x), emissao, dinheiro(retido), QStringLiteral("D"),
+                 QStringLiteral("01"), zeros(despesa, 8), QStringLiteral("Estorno do recolhimento do INSS ao RGPS")});
+    credita(x, fonte, ContaInss, retido);
+}
+
+} // namespace gerador_mes
