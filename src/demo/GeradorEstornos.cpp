@@ -3,6 +3,8 @@
 // money back in the unit's account.
 #include "GeradorMesSimInterno.h"
 
+#include <map>
+
 namespace gerador_mes {
 
 void Gerador::estornos()
@@ -16,6 +18,7 @@ void Gerador::estornos()
                                   "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
     const QString contador = QStringLiteral("Tereza Cristina Melo");
     int liquidacoes = 0, pagamentos = 0;
+    std::map<std::pair<int, int>, int> porDiaEConta;
     for (int i = 0; i < n; ++i) {
         const Dotacao &d = dotacoes[i % ordinarias];
         const Unidade &x = *d.unidade;
@@ -28,7 +31,8 @@ void Gerador::estornos()
                                   .arg(zeros(codigo, 6))});
             debita(x, d.fonte, ContaFornecedores, estornado);
             credita(x, d.fonte, d.elemento->pcasp, estornado);
-        } else if (estornoPagamento(i, *d.elemento)) {
+        } else if (estornoPagamento(i, *d.elemento) && ++porDiaEConta[{i % 28, contaDe(x)}] <= 99) {
+            // The return numbers a day's reversals of an account in two digits.
             ++pagamentos;
             pagamento.linha({pagamentos, codigo, dia(i), dinheiro(centavos), contador,
                              QStringLiteral("Estorno do pagamento %1 devolvido pelo banco").arg(zeros(codigo, 6))});
