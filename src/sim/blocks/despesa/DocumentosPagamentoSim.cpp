@@ -96,18 +96,20 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
 {
     using namespace elemento;
     const auto regra = [](auto f) { return RegraElementoSim(f); };
-    // The payment's first bank movement by key; only one that left a
+    // The payment's first bank movement by key among those whose account and
+    // agency are registered (none of them before it); only one that left a
     // restricted account (type 2) gives a row, in the older window only one of
     // a positive amount.
     const QString sql = fontePagamentos(
         perfil,
         QStringLiteral(", M.MBANUMDOCUMENTO, M.MBADIGITO, M.MBATIPDOCUMENTO, M.MBADATALANCA, M.MBAVALOR, "
                        "C.CONNUMERO, C.CONDV, A.AGEBANCO, A.AGENUMERO, A.AGEDV"),
-        QStringLiteral(" JOIN MOV_BANCO M ON M.MBACOD = (SELECT FIRST 1 X.MBACOD FROM MOV_BANCO X "
-                       "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
-                       "WHERE X.MBAPAGAMENTO = P.PAGCOD ORDER BY X.MBACOD) "
+        QStringLiteral(" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = P.PAGCOD "
                        "JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD"),
-        QStringLiteral(" AND C.CONTIPO = 2") + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MOV_BANCO X "
+                       "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
+                       "WHERE X.MBAPAGAMENTO = P.PAGCOD AND X.MBACOD < M.MBACOD) AND C.CONTIPO = 2")
+            + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
     DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {});
     acrescenta(
         d.elementos,

@@ -28,25 +28,46 @@ QVariant primeiro(const QVariantList &linha, int i)
 
 // --- Source ---------------------------------------------------------------
 
-// PESCIDADE is text holding the city's CIDADECOD; a text that is no code
-// (a town typed by name) names no city instead of failing the whole select.
+// The commitments with their creditor, nature and unit; the month's of the
+// window's units.
+const char *const JuncoesEmpenhos = "FROM EMPENHO E "
+                                    "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+                                    "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
+                                    "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = "
+                                    "U.UNDCODORGAO || U.UNDCODIGO ";
+
+QString condicaoEmpenhos(const SimContexto &ctx)
+{
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
+}
+
+// Each commitment with the creditor's fields the rules read, its city, source,
+// agreement and procurement (each joined by its key: at most one row). PESCIDADE
+// is text holding the city's CIDADECOD; a text that is no code (a town typed by
+// name) names no city instead of failing the whole select.
 ConsultaSim origemEmpenhos(const SimContexto &ctx)
 {
-    const QString filtro = CondicaoUnidadeSim(ctx, QStringLiteral("U"));
-    return {QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.*, C.CIDADEDESC, F.FONVINCULACAO, F.FONESPECIFICACAO, "
-                           "CV.CONNUMERO, L.LICCOD, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE "
-                           "FROM EMPENHO E "
-                           "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
-                           "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
-                           "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
-                           "LEFT JOIN CIDADE C ON C.CIDADECOD = IIF(TRIM(P.PESCIDADE) SIMILAR TO '[0-9]{1,9}', "
-                           "TRIM(P.PESCIDADE), NULL) "
-                           "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
-                           "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
-                           "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO "
-                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
-                + filtro + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+    return {QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.PESTIPO, P.PESCNPJ, P.PESCPF, P.PESNOME, P.PESENDERECO, "
+                           "P.PESBAIRRO, P.PESCEP, P.PESCIDADE, P.PESUF, P.PESTELEFONE, C.CIDADEDESC, "
+                           "F.FONVINCULACAO, F.FONESPECIFICACAO, CV.CONNUMERO, L.LICCOD, L.LICNUMERO, "
+                           "L.LICDATAAUTUACAO, L.LICMODALIDADE ")
+                + QString::fromLatin1(JuncoesEmpenhos)
+                + QStringLiteral("LEFT JOIN CIDADE C ON C.CIDADECOD = IIF(TRIM(P.PESCIDADE) SIMILAR TO '[0-9]{1,9}', "
+                                 "TRIM(P.PESCIDADE), NULL) "
+                                 "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                                 "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
+                                 "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
+                + condicaoEmpenhos(ctx) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+// The same rows counted: the joins by key add none.
+ConsultaSim contagemEmpenhos(const SimContexto &ctx)
+{
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+    return {QStringLiteral("SELECT E.EMPCOD ") + QString::fromLatin1(JuncoesEmpenhos) + condicaoEmpenhos(ctx), p};
 }
 
 // --- Balance of the appropriation at the end of the competence month -----------
@@ -254,9 +275,12 @@ void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
 void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
-    const platform::Params unidadeOd{{QStringLiteral("OD_CODIGO_ORGAO"), orgao},
-                                     {QStringLiteral("OD_CODIGO_UNIDADE"), unidade}};
-    if (!e.existe(QStringLiteral("SIM_OD109"), unidadeOd)) {
+    // Whether the unit has any director, looked up once per unit.
+    const QVariantList &algum = Procura{e}(
+        "SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
+        "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U",
+        {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+    if (algum.isEmpty()) {
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ordenadores"), QString(),
                   QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade, QString(),
                   orgao + unidade, e.contador()});
@@ -341,6 +365,7 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), perfil);
     d.origem = origemEmpenhos;
+    d.contagem = contagemEmpenhos;
 
     const QString vazio;
     std::vector<ElementoSim> e{

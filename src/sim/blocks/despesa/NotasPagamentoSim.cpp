@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace {
 
 // The two passes of the source: payments of the exercise's commitments, then
@@ -28,21 +30,49 @@ int passo(const RegistroSim &r)
     return passo(*r.origem());
 }
 
-// The payment's place in its pass (1, 2, ...).
-int ordem(const platform::Query &o)
+// The payment's place in its pass (1, 2, ...), counted as the source rows
+// come (budget pass first, each pass in key order): every source row takes a
+// place, also one the older window does not stage.
+class PosicaoPagamentos {
+public:
+    void limpa() { m_inicioRestos = 0; }
+    int ordem(int passoDaLinha, int sequencia)
+    {
+        if (passoDaLinha != Restos)
+            return sequencia;
+        if (m_inicioRestos == 0)
+            m_inicioRestos = sequencia;
+        return sequencia - m_inicioRestos + 1;
+    }
+
+private:
+    int m_inicioRestos = 0;   // the sequence of the first remains-to-pay row
+};
+
+// The rows of each pass; per governo each keeps the governo's units (remains
+// to pay by their current unit).
+QString linhasOrcamento(const PerfilSim &perfil)
 {
-    return int(o.integer(QStringLiteral("SEQ")));
+    return QStringLiteral("FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES");
 }
 
-// Both passes under one set of names, each numbered in key order. The budget
-// pass brings the sums of its checks: the bank movements of the payment, what
-// was retained at payment and at liquidation, and the commitment's balance up
-// to the month; per governo each pass keeps the governo's units (remains to pay
-// by their current unit).
+QString linhasRestos(const PerfilSim &perfil)
+{
+    return QStringLiteral("FROM RPPAGAMENTO R JOIN RPEMPENHO E ON R.RPGRPEMPENHO = E.RPECOD "
+                          "JOIN NATUREZADESPESA N ON N.NATCOD = E.RPENATUREZA "
+                          "WHERE EXTRACT(MONTH FROM R.RPGDATA) = :MESRESTOS")
+        + (perfil.porGoverno ? QStringLiteral(" AND ") + RestosDoGovernoSim(QStringLiteral("E")) : QString());
+}
+
+// Both passes under one set of names, the budget pass first, each in key
+// order. The budget pass brings the sums of its checks: the bank movements of
+// the payment, what was retained at payment and at liquidation, and the
+// commitment's balance up to the month.
 QString fontePagamentos(const PerfilSim &perfil)
 {
     return QStringLiteral(
-               "SELECT 1 AS PASSO, ROW_NUMBER() OVER (ORDER BY P.PAGCOD) AS SEQ, P.PAGCOD AS CHAVE, "
+               "SELECT 1 AS PASSO, P.PAGCOD AS CHAVE, "
                "E.EMPORGAO AS ORGAO, E.EMPUNIDADE AS UNIDADE, E.EMPORGAO AS ORGAOATUAL, "
                "E.EMPUNIDADE AS UNIDADEATUAL, E.EMPDATA AS DATAEMPENHO, E.EMPNUMERO AS EMPNUMERO, "
                "P.PAGSUBEMPENHO AS SUBEMPENHO, P.PAGDOC AS DOCUMENTO, P.PAGDATA AS DATAPAGAMENTO, "
@@ -63,23 +93,24 @@ QString fontePagamentos(const PerfilSim &perfil)
                "X.PAGCOD WHERE X.PAGEMPENHO = E.EMPCOD AND EXTRACT(MONTH FROM S.PAEDATA) <= :MESESTORNO), 0) "
                "AS SALDO, "
                "CAST(NULL AS VARCHAR(10)) AS NATUREZA, CAST(NULL AS VARCHAR(20)) AS EVENTOPCASP, "
-               "CAST(NULL AS VARCHAR(20)) AS PCASP, CAST(NULL AS INTEGER) AS DIARIA "
-               "FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD")
-        + JuncaoGovernoEmpenhoSim(perfil)
-        + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES "
-                         "UNION ALL "
-                         "SELECT 2, ROW_NUMBER() OVER (ORDER BY R.RPGCOD), R.RPGCOD, E.RPEORGAO, E.RPEUNIDADE, "
+               "CAST(NULL AS VARCHAR(20)) AS PCASP, CAST(NULL AS INTEGER) AS DIARIA ")
+        + linhasOrcamento(perfil)
+        + QStringLiteral(" UNION ALL "
+                         "SELECT 2, R.RPGCOD, E.RPEORGAO, E.RPEUNIDADE, "
                          "E.RPEORGAOATUAL, E.RPEUNIDADEATUAL, E.RPEDATA, E.RPENUMERO, R.RPGSUBEMPENHO, R.RPGDOC, "
                          "R.RPGDATA, R.RPGVALOR, "
                          "E.RPEVALOR - COALESCE((SELECT SUM(X.RPGVALOR) FROM RPPAGAMENTO X "
                          "WHERE X.RPGRPEMPENHO = E.RPECOD), 0), "
                          "CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), "
-                         "CAST(NULL AS NUMERIC(18,4)), E.RPENATUREZA, N.NATEVENTOPCASP, E.RPEPCASP, R.RPGDIARIA "
-                         "FROM RPPAGAMENTO R JOIN RPEMPENHO E ON R.RPGRPEMPENHO = E.RPECOD "
-                         "JOIN NATUREZADESPESA N ON N.NATCOD = E.RPENATUREZA "
-                         "WHERE EXTRACT(MONTH FROM R.RPGDATA) = :MESRESTOS")
-        + (perfil.porGoverno ? QStringLiteral(" AND ") + RestosDoGovernoSim(QStringLiteral("E")) : QString())
-        + QStringLiteral(" ORDER BY 1, 2");
+                         "CAST(NULL AS NUMERIC(18,4)), E.RPENATUREZA, N.NATEVENTOPCASP, E.RPEPCASP, R.RPGDIARIA ")
+        + linhasRestos(perfil) + QStringLiteral(" ORDER BY 1, 2");
+}
+
+// The same rows counted, without the sums and the order.
+QString contagemPagamentos(const PerfilSim &perfil)
+{
+    return QStringLiteral("SELECT P.PAGCOD ") + linhasOrcamento(perfil) + QStringLiteral(" UNION ALL SELECT R.RPGCOD ")
+        + linhasRestos(perfil);
 }
 
 // The first treasurer (signatory of type 2, first by key) of a managing unit
@@ -125,10 +156,10 @@ bool vazio(const QString &texto)
 // what was retained at payment (only when nothing was retained at
 // liquidation), and its commitment's balance; LINHA is the payments handled
 // before it.
-void verificaOrcamento(ExecucaoRegistroSim &e, const RegistroSim &r)
+void verificaOrcamento(ExecucaoRegistroSim &e, const RegistroSim &r, int lugar)
 {
     const platform::Query &o = *r.origem();
-    const int linha = ordem(o) - 1;
+    const int linha = lugar - 1;
     const QString documento = r.campo(QStringLiteral("DOCUMENTO"));
     if (o.money(QStringLiteral("RETIDOLIQUIDACAO")).formatBr() == QLatin1String("0,00")) {
         const Currency liquido = o.money(QStringLiteral("VALOR")) - o.money(QStringLiteral("RETIDO"));
@@ -147,9 +178,9 @@ void verificaOrcamento(ExecucaoRegistroSim &e, const RegistroSim &r)
 
 // The remains-to-pay payment's checks: the accounting-plan account (from
 // 2019) and, for the per-diem element 14, the per diem paid and its record.
-void verificaRestos(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
+void verificaRestos(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r, int lugar)
 {
-    const int linha = ordem(*r.origem());
+    const int linha = lugar;
     const QString natureza = r.campo(QStringLiteral("NATUREZA"));
     const QString evento = r.campo(QStringLiteral("EVENTOPCASP"));
     const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
@@ -176,14 +207,15 @@ void verificaRestos(ExecucaoRegistroSim &e, const PerfilSim &perfil, const Regis
 
 // The checks of the payment's pass, the treasurer, then (older window) the
 // unit test: every check runs also for a payment whose row is not staged.
-bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
+bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r, PosicaoPagamentos &posicao)
 {
+    const int lugar = posicao.ordem(passo(r), r.sequencia());
     if (passo(r) == Orcamento) {
-        verificaOrcamento(e, r);
+        verificaOrcamento(e, r, lugar);
     } else {
-        if (ordem(*r.origem()) == 1)
+        if (lugar == 1)
             e.contexto().status(QStringLiteral("Pagamento de Restos a Pagar"));
-        verificaRestos(e, perfil, r);
+        verificaRestos(e, perfil, r, lugar);
     }
 
     const QVariantList t = tesoureiro(e, perfil, r);
@@ -208,9 +240,9 @@ bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, Registro
     return u.isEmpty() || u[0].isNull() || u[0].toInt() != 2;
 }
 
-std::optional<AchadoSim> recusaPagamento(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+std::optional<AchadoSim> recusaPagamento(const platform::Query &o, const ColunasSim &c, const QString &textoBanco,
+                                         int n)
 {
-    const int n = ordem(o);
     const auto col = [&](const char *nome) { return TextoColunaSim(c, QString::fromLatin1(nome)); };
     const QString nota = col("NP_NOTA");
     if (passo(o) == Restos) {
@@ -255,6 +287,14 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
                  {QStringLiteral("MESPAGO"), mes},
                  {QStringLiteral("MESESTORNO"), mes},
                  {QStringLiteral("MESRESTOS"), mes}}};
+    };
+    const QString contados = contagemPagamentos(perfil);
+    d.contagem = [contados](const SimContexto &ctx) -> ConsultaSim {
+        const int mes = ctx.mesCompetencia().toInt();
+        platform::Params p{{QStringLiteral("MES"), mes}, {QStringLiteral("MESRESTOS"), mes}};
+        if (ctx.PorGoverno)
+            p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+        return {contados, p};
     };
     const bool porGoverno = perfil.porGoverno;
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
@@ -307,9 +347,15 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
         if (x.coluna == QLatin1String("TPENVIO"))
             x.tipo = TipoElementoSim::Original;
     d.elementos = std::move(e);
-    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaPagamento(perfil, x, r); };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                           const QString &textoBanco, int) { return recusaPagamento(o, c, textoBanco); };
+    auto posicao = std::make_shared<PosicaoPagamentos>();
+    d.aoIniciar = [posicao](ExecucaoRegistroSim &) { posicao->limpa(); };
+    d.verifica = [perfil, posicao](ExecucaoRegistroSim &x, RegistroSim &r) {
+        return verificaPagamento(perfil, x, r, *posicao);
+    };
+    d.recusaDetalhada = [posicao](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                                  const QString &textoBanco, int sequencia) {
+        return recusaPagamento(o, c, textoBanco, posicao->ordem(passo(o), sequencia));
+    };
     // SOMATORIO: the exercise's own payments; the remains to pay (rows of an
     // earlier exercise) go to a totals row of their own.
     const QString exercicio = QString::number(perfil.exercicio) + QStringLiteral("00");

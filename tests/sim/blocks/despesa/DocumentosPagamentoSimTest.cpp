@@ -189,6 +189,42 @@ TEST_F(DocumentosPagamento, OlderWindowLeavesOutUnitsSentOnTheirOwnAndChequesOfN
                   {"613", "PF201805.DCD", "PAGAMENTO DE FOLHAS", "D", "300", "2", "780,00", "", "", "", ""}}));
 }
 
+// The cheque is the payment's first movement by key among those whose account
+// and agency are registered: movements without an account, of an account the
+// registry lacks or of an account without a registered agency are passed
+// over; a first one of a current account, or (older window) of no amount,
+// gives no cheque although a later one would.
+TEST_F(DocumentosPagamento, TheChequeIsTheFirstMovementWithARegisteredAccountAndAgency)
+{
+    exec("INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONNUMERO, CONDV) VALUES (3, 2, 9, '1111', '1')");
+    for (const bool porGoverno : {true, false}) {
+        exec("DELETE FROM MOV_BANCO");
+        exec("DELETE FROM PAGAMENTO");
+        exec("DELETE FROM EMPENHO");
+        exec("DELETE FROM SIM_CP605");
+        ano = porGoverno ? 2023 : 2022;
+        janela(porGoverno, porGoverno ? "052023" : "052022");
+        empenho(1, "0001", "0201", "-02-10");
+        pagamento(1, 1, "001", "NP01", "-05-10", "300");
+        exec("INSERT INTO MOV_BANCO (MBACOD, MBAPAGAMENTO, MBAVALOR) VALUES (19, 1, 5)");
+        movimento(20, 1, 99, "1", "1", "1", "-05-10", "300");
+        movimento(21, 1, 3, "2", "2", "1", "-05-10", "300");
+        movimento(23, 1, 1, "4", "4", "1", "-05-10", "300");
+        movimento(22, 1, 1, "3", "3", "1", "-05-10", "300");
+        pagamento(2, 1, "002", "NP02", "-05-11", "40");
+        movimento(25, 2, 1, "6", "6", "1", "-05-11", "40");
+        movimento(24, 2, 2, "5", "5", "1", "-05-11", "40");
+        pagamento(3, 1, "003", "NP03", "-05-12", "50");
+        movimento(26, 3, 1, "7", "7", "1", "-05-12", "0");
+        movimento(27, 3, 1, "8", "8", "1", "-05-12", "50");
+        CP605Click(ctx, t.db());
+        EXPECT_EQ(valoresSql("SELECT CP_CODIGO_PAGAMENTO || '|' || CP_CHEQUE || '|' || CP_VALOR_NOTA FROM SIM_CP605 "
+                             "ORDER BY CP_CODIGO_PAGAMENTO"),
+                  porGoverno ? (QStringList{"1|0000033|300.00", "3|0000077|0.00"}) : (QStringList{"1|0000033|300.00"}))
+            << porGoverno;
+    }
+}
+
 TEST_F(DocumentosPagamento, AMonthWithoutPaymentsWritesNeitherFile)
 {
     janela(true, "052023");

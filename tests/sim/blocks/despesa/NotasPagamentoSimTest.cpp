@@ -284,6 +284,41 @@ TEST_F(NotasPagamento, OlderWindowChecksEveryPaymentButStagesOnlyTheUnitsItSends
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
+// Every payment takes its place in its pass, also one of a unit the older
+// window does not send: a later payment's finding counts it, and the remains
+// to pay count again from 1.
+TEST_F(NotasPagamento, OlderWindowPlacesCountThePaymentsItDoesNotStage)
+{
+    janela(false, "052022");
+    exec("DELETE FROM SIM_NE601");
+    exec("UPDATE UNIDADEGESTORAASSINATURA SET UGAINICIO = UGAINICIO - 365, UGAFINAL = UGAFINAL - 365");
+    empenho(1, "0001", "0202", "2022-02-10", "100");
+    empenho(2, "0002", "0201", "2022-03-01", "100");
+    pagamento(1, 1, "001", "NP01", "2022-05-10", "40");   // unit sent on its own
+    banco(1, 1, "40");
+    pagamento(2, 2, "001", "NP02", "2022-05-11", "30");
+    banco(2, 2, "20");
+    restos(1, "0100", "2021-03-04", "0202", "0202", "500", "33901400");
+    restos(2, "0200", "2021-03-05", "0201", "0201", "500", "33901400");
+    pagamentoRestos(1, 1, "001", "RP01", "2022-05-25", "20");
+    pagamentoRestos(2, 2, "001", "RP02", "2022-05-26", "20");
+    ScriptedPrompt prompt;
+    gera();
+
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{
+                  {"Erro", "604-Notas de Pagamen", "lançamento finaceiro", "",
+                   "Valor do lançamento finaceiro (20,00 )difere do valor do Pagamento menos retenções", "30,00", "NP02",
+                   1},
+                  {"Erro", "604-Notas de Pagamen", "Diárias", "", "Pagamento de Restos a Pagar Sem Diária Vinculada",
+                   "RP01", "Empenho: 0100", 1},
+                  {"Erro", "604-Notas de Pagamen", "Diárias", "", "Pagamento de Restos a Pagar Sem Diária Vinculada",
+                   "RP02", "Empenho: 0200", 2}}));
+    EXPECT_EQ(valoresSql("SELECT NP_ORIGEM || NP_CODIGO_PAGAMENTO FROM SIM_NP604 ORDER BY 1"),
+              (QStringList{"O2", "R2"}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
 TEST_F(NotasPagamento, RemainsToPayAloneWriteTheFileAndBothRegisterRows)
 {
     janela(false, "062022");
