@@ -291,6 +291,7 @@ public:
             fechamentos();
             documentos();
             receitas();
+            anulacoesReceita();
             folha();
             pagamentoFolha();
             estornosExtra();
@@ -413,6 +414,10 @@ private:
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
     static qint64 medicao(int w) { return valorObra(w) / 5; }
+    // Receipts annulled whole, one in a hundred (at least one), none of the
+    // agreements' slips.
+    static constexpr int ReceitasPorAnulacao = 100;
+    static constexpr int PrimeiraReceitaAnulada = 5;
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -438,6 +443,7 @@ private:
     void diarias();          // GeradorDiarias.cpp
     void creditos();         // GeradorCreditos.cpp
     void estornosExtra();    // GeradorEstornosExtra.cpp
+    void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -480,6 +486,7 @@ private:
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
     static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
+    static constexpr int PrimeiroMovimentoAnulacaoReceita = 70000000;
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;

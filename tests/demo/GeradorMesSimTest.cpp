@@ -211,6 +211,12 @@ const ElosDocumentos Elos[] = {
      "(SELECT SUM(F.ROFVALOR) FROM RECEITA_ORC_FONTE F WHERE F.ROFRECEITA = R.REOCOD) "
      "OR R.REOVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
      "WHERE B.MBACODRECEITAORC = R.REOCOD AND B.MBATIPOMOVIMENTO = 'D')"},
+    {"anulação de receita diferente do talão, antes dele, sem a devolução da conta ou de um convênio",
+     "SELECT COUNT(*) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
+     "WHERE A.ROAVALOR <> R.REOVALOR OR A.ROADATA < R.REODATARECEITA OR NOT EXISTS (SELECT 1 FROM MOV_BANCO B "
+     "WHERE B.MBARECEITAORCANULACAO = R.REOCOD AND B.MBATIPOMOVIMENTO = 'C' AND B.MBAVALOR = A.ROAVALOR "
+     "AND B.MBACONTACREDITO = R.REOCODCONTA AND B.MBADATALANCA = A.ROADATA) "
+     "OR EXISTS (SELECT 1 FROM CONVENIOS C WHERE C.CONTALAO = R.REOTALAO)"},
     {"convênio sem o talão do seu repasse, da sua natureza, na sua conta",
      "SELECT COUNT(*) FROM CONVENIOS C WHERE NOT EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO "
      "AND R.REOORCAMENTORECEITA = C.CONORCCOD AND R.REOCODCONTA = C.CONCONTA AND R.REODATARECEITA = C.CONDATA)"},
@@ -280,13 +286,14 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM OBRAS O WHERE NOT EXISTS (SELECT 1 FROM OBRASSTATUS S WHERE S.OSTOBRA = O.OBRCOD)"},
 };
 
-// The kinds of rows the month must hold.
+// The kinds of rows the month must hold: a table, or a table's rows of a kind.
 const char *const TabelasDoMes[] = {
     "EMPENHO", "EMPENHOANULACAO", "LIQUIDACAO", "LIQUIDACAOITEM", "PAGAMENTO", "MOV_BANCO", "MOVIMENTO_EXTRA",
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
     "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE", "MOVIMENTO_EXTRA_ANULACAO",
+    "RECEITA_ORC_ANULACAO",
 };
 
 }
@@ -337,7 +344,7 @@ namespace {
 // The files of the month (their codes) that the generated documents fill.
 const char *const ArquivosComLinhas[] = {
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
-    "401", "403",                                                                  // receipts
+    "401", "402", "403",                                                           // receipts
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614", "615",                                                                  // expense documents
