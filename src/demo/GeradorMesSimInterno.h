@@ -295,6 +295,7 @@ public:
             folha();
             pagamentoFolha();
             estornosExtra();
+            anulacoesReceitaExtra();
             licitacoes();
             obras();
             estornos();
@@ -418,6 +419,9 @@ private:
     // agreements' slips.
     static constexpr int ReceitasPorAnulacao = 100;
     static constexpr int PrimeiraReceitaAnulada = 5;
+    // The tax withheld on one payment in a hundred of those that withhold it
+    // is annulled and given back to the creditor.
+    static constexpr int RetencoesPorAnulacao = 100;
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -444,6 +448,7 @@ private:
     void creditos();         // GeradorCreditos.cpp
     void estornosExtra();    // GeradorEstornosExtra.cpp
     void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
+    void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -486,7 +491,9 @@ private:
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
     static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
+    static constexpr int PrimeiroMovimentoAnulacaoExtra = 60000000;
     static constexpr int PrimeiroMovimentoAnulacaoReceita = 70000000;
+    static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;

@@ -232,9 +232,18 @@ const ElosDocumentos Elos[] = {
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"},
     {"estorno de despesa extra diferente da despesa ou sem a devolução ao banco",
      "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
-     "WHERE M.MOEPROCESSODESPESA IS NULL OR A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
+     "WHERE M.MOEPROCESSODESPESA IS NOT NULL AND (A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
      "(SELECT 1 FROM MOV_BANCO B WHERE B.MBATIPOMOVIMENTO = 'D' AND B.MBAVALOR = A.MEAVALOR AND B.MBADATALANCA = A.MEADATA "
-     "AND B.MBANUMDOCUMENTO = LPAD(M.MOECOD, 8, '0'))"},
+     "AND B.MBANUMDOCUMENTO = LPAD(M.MOECOD, 8, '0')))"},
+    {"anulação de receita extra diferente da receita ou sem a devolução pela conta da unidade",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+     "WHERE M.MOETALAORECEITA IS NOT NULL AND (A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
+     "(SELECT 1 FROM MOV_BANCO B JOIN CONTA C ON C.CONCOD = B.MBACONTACREDITO WHERE B.MBATIPOMOVIMENTO = 'C' "
+     "AND B.MBAVALOR = A.MEAVALOR AND B.MBADATALANCA = A.MEADATA AND C.CONORGAO = M.MOEORGAO "
+     "AND C.CONUNIDADEORCAMENTARIA = M.MOEUNIDADE AND B.MBAHISTORICO CONTAINING M.MOETALAORECEITA))"},
+    {"anulação extra que não é de despesa nem de receita",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A LEFT JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+     "WHERE M.MOEPROCESSODESPESA IS NULL AND M.MOETALAORECEITA IS NULL"},
     // Additional credits.
     {"crédito por anulação diferente do anulado no seu decreto",
      "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE (SELECT COALESCE(SUM(D.CADANULACAO), 0) FROM "
@@ -294,6 +303,7 @@ const char *const TabelasDoMes[] = {
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
     "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE", "MOVIMENTO_EXTRA_ANULACAO",
     "RECEITA_ORC_ANULACAO",
+    "MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA WHERE M.MOETALAORECEITA <> ''",
 };
 
 }
@@ -344,7 +354,7 @@ namespace {
 // The files of the month (their codes) that the generated documents fill.
 const char *const ArquivosComLinhas[] = {
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
-    "401", "402", "403",                                                           // receipts
+    "401", "402", "403", "404",                                                    // receipts
     "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614", "615",                                                                  // expense documents
