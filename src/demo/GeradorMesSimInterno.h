@@ -296,6 +296,7 @@ public:
             pagamentoFolha();
             estornosExtra();
             anulacoesReceitaExtra();
+            transferenciasBancarias();
             licitacoes();
             obras();
             estornos();
@@ -422,6 +423,10 @@ private:
     // The tax withheld on one payment in a hundred of those that withhold it
     // is annulled and given back to the creditor.
     static constexpr int RetencoesPorAnulacao = 100;
+    // Transfers between the bank accounts of the prefeitura's managing unit,
+    // one in a thousand commitments.
+    int transferenciasDoMes() const { return std::max(1, n / 1000); }
+    static qint64 valorTransferencia(int k) { return 200000 + (k * 5501LL) % 800000; }
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -449,6 +454,7 @@ private:
     void estornosExtra();    // GeradorEstornosExtra.cpp
     void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
     void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
+    void transferenciasBancarias(); // GeradorTransferenciasBancarias.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -493,6 +499,7 @@ private:
     static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
     static constexpr int PrimeiroMovimentoAnulacaoExtra = 60000000;
     static constexpr int PrimeiroMovimentoAnulacaoReceita = 70000000;
+    static constexpr int PrimeiroMovimentoTransferencia = 80000000;
     static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças

@@ -220,6 +220,12 @@ const ElosDocumentos Elos[] = {
     {"convênio sem o talão do seu repasse, da sua natureza, na sua conta",
      "SELECT COUNT(*) FROM CONVENIOS C WHERE NOT EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO "
      "AND R.REOORCAMENTORECEITA = C.CONORCCOD AND R.REOCODCONTA = C.CONCONTA AND R.REODATARECEITA = C.CONDATA)"},
+    // Bank.
+    {"transferência sem as duas contas, ou entre unidades gestoras, governos ou fontes diferentes",
+     "SELECT COUNT(*) FROM MOV_BANCO B LEFT JOIN CONTA O ON O.CONCOD = B.MBACONTACREDITO "
+     "LEFT JOIN CONTA D ON D.CONCOD = B.MBACONTADEBITO WHERE B.MBATRANSFERENCIA = '1' AND (O.CONCOD IS NULL "
+     "OR D.CONCOD IS NULL OR O.CONCOD = D.CONCOD OR O.CONUNIDADEGESTORA <> D.CONUNIDADEGESTORA "
+     "OR O.CONGOVERNO <> D.CONGOVERNO OR O.CONFONTERECURSO <> D.CONFONTERECURSO)"},
     // Budget.
     {"empenho fora da unidade ou do elemento da dotação",
      "SELECT COUNT(*) FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
@@ -304,6 +310,7 @@ const char *const TabelasDoMes[] = {
     "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE", "MOVIMENTO_EXTRA_ANULACAO",
     "RECEITA_ORC_ANULACAO",
     "MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA WHERE M.MOETALAORECEITA <> ''",
+    "MOV_BANCO WHERE MBATRANSFERENCIA = '1'",
 };
 
 }
@@ -364,6 +371,12 @@ const char *const ArquivosComLinhas[] = {
     "999",
 };
 
+// Staged rows of the competence that a file's line count alone does not show:
+// the kinds that share a file or its code with another.
+const char *const HistoricoDoMes[] = {
+    "SIM_EF607 WHERE EF_TIPO_REGISTRO = 'T'",                    // transfers between accounts
+};
+
 }
 
 // The monthly run over the generated month: no error, confirmed, locked and
@@ -395,6 +408,9 @@ TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
                       .toInt(),
                   0)
             << codigo;
+    for (const char *historico : HistoricoDoMes)
+        EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(historico)).toInt(), 0)
+            << historico;
 }
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,
