@@ -298,6 +298,7 @@ public:
             anulacoesReceitaExtra();
             transferenciasBancarias();
             licitacoes();
+            parcerias();
             obras();
             estornos();
             restosAPagar();
@@ -427,6 +428,9 @@ private:
     // one in a thousand commitments.
     int transferenciasDoMes() const { return std::max(1, n / 1000); }
     static qint64 valorTransferencia(int k) { return 200000 + (k * 5501LL) % 800000; }
+    // Partnerships with civil society organisations signed in the month, one in
+    // five thousand commitments.
+    int parceriasDoMes() const { return std::max(1, n / 5000); }
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -455,6 +459,7 @@ private:
     void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
     void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
     void transferenciasBancarias(); // GeradorTransferenciasBancarias.cpp
+    void parcerias();               // GeradorParcerias.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -501,6 +506,8 @@ private:
     static constexpr int PrimeiroMovimentoAnulacaoReceita = 70000000;
     static constexpr int PrimeiroMovimentoTransferencia = 80000000;
     static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
+    static constexpr int OrganizacaoSocial = 94;   // the civil society organisation of the partnerships
+    static constexpr int PrimeiraParceria = 6000000;   // codes of the partnership contracts
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;

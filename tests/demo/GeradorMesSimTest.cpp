@@ -281,11 +281,16 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM LICITACAOITEM I WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
      "WHERE B.LILLICITACAO = I.LIILICITACAO AND B.LILPESSOA = I.LIILICITANTE)"},
     {"contrato sem a sua licitação ou com quem não a venceu",
-     "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE C.CTRTIPO <= 3 AND NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
      "WHERE B.LILLICITACAO = C.CTRLICITACAO AND B.LILPESSOA = C.CTRPESSOA)"},
-    {"contrato sem o termo original",
+    {"parceria sem a organização com o seu representante, ou com licitação",
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE C.CTRTIPO > 3 AND (C.CTRLICITACAO IS NOT NULL OR NOT EXISTS "
+     "(SELECT 1 FROM PESSOA P WHERE P.PESCOD = C.CTRPESSOA AND P.PESTIPO = 1 AND P.PESCNPJ IS NOT NULL "
+     "AND P.PESREPRESENTANTE IS NOT NULL AND P.PESCPFREPRESENTANTE IS NOT NULL))"},
+    {"contrato sem o termo original (de uma parceria, sem a justificativa)",
      "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM ADITIVOCONTRATO A "
-     "WHERE A.ADCCONTRATO = C.CTRCOD AND A.ADCADITIVO = 0 AND A.ADCMODALIDADE = '1' AND A.ADCASSINATURA = C.CTRDATA)"},
+     "WHERE A.ADCCONTRATO = C.CTRCOD AND A.ADCADITIVO = 0 AND A.ADCMODALIDADE = '1' AND A.ADCASSINATURA = C.CTRDATA "
+     "AND (C.CTRTIPO <= 3 OR A.ADCJUSTIFICATIVA IS NOT NULL))"},
     {"aditivo antes do contrato",
      "SELECT COUNT(*) FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO "
      "WHERE A.ADCASSINATURA < C.CTRDATA"},
@@ -311,6 +316,7 @@ const char *const TabelasDoMes[] = {
     "RECEITA_ORC_ANULACAO",
     "MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA WHERE M.MOETALAORECEITA <> ''",
     "MOV_BANCO WHERE MBATRANSFERENCIA = '1'",
+    "CONTRATOS WHERE CTRTIPO > 3",
 };
 
 }
@@ -362,7 +368,7 @@ namespace {
 const char *const ArquivosComLinhas[] = {
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
     "401", "402", "403", "404",                                                    // receipts
-    "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
+    "501", "502", "503", "504", "505", "506", "507", "511", "513", "537",          // procurement, contracts, partnerships
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614", "615",                                                                  // expense documents
     "701", "702", "703", "704",                                                    // credits
