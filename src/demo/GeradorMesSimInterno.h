@@ -305,6 +305,7 @@ public:
             convenios();
             diarias();
             creditos();
+            creditosEspeciais();
             balancete();
         });
     }
@@ -455,6 +456,7 @@ private:
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
     void creditos();         // GeradorCreditos.cpp
+    void creditosEspeciais();   // GeradorCreditos.cpp
     void estornosExtra();    // GeradorEstornosExtra.cpp
     void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
     void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp

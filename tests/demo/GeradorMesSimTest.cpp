@@ -263,6 +263,24 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM DOTACOES T WHERE T.DOTVALOR - (SELECT COALESCE(SUM(D.CADVALOR), 0) FROM "
      "CREDITOADICIONALDETALHE D WHERE D.CADDOTACAO = T.DOTREDUZIDO AND D.CADTIPO = 'A') < "
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = T.DOTREDUZIDO)"},
+    {"crédito especial ou extraordinário fora de uma dotação nova que só ele abre, do seu tipo",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL C ON C.CRACOD = D.CADCREDITOADICIONAL "
+     "JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO WHERE D.CADTIPO IN ('E', 'X') AND (T.DOTVALOR <> 0 "
+     "OR T.DOTTIPOCREDITO <> IIF(D.CADTIPO = 'E', 2, 3) OR NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = T.DOTREDUZIDO AND F.DPFCODFONTE = D.CADFONTERECURSO AND F.DPFDATA = C.CRADATADECRETO) "
+     "OR EXISTS (SELECT 1 FROM DOTACOES O JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = O.DOTREDUZIDO WHERE "
+     "O.DOTREDUZIDO <> T.DOTREDUZIDO AND O.DOTCODORGAO = T.DOTCODORGAO AND O.DOTCODUNIDADE = T.DOTCODUNIDADE "
+     "AND O.DOTCODTIPO = T.DOTCODTIPO AND O.DOTCODPROJETO = T.DOTCODPROJETO AND O.DOTELEMENTO = T.DOTELEMENTO "
+     "AND F.DPFCODFONTE = D.CADFONTERECURSO) OR (SELECT COUNT(*) FROM CREDITOADICIONALDETALHE X "
+     "WHERE X.CADDOTACAO = T.DOTREDUZIDO) <> 1)"},
+    {"crédito especial ou extraordinário sem o valor da sua fonte",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D WHERE D.CADTIPO IN ('E', 'X') AND (D.CADVALOR <> "
+     "D.CADSUPERAVIT + D.CADEXCESSO + D.CADCREDITO + D.CADANULACAO OR D.CADFONTE NOT IN ('S', 'E', 'O', 'A') "
+     "OR D.CADVALOR <= 0)"},
+    {"ação aberta no mês sem o crédito da sua dotação",
+     "SELECT COUNT(*) FROM PROJETOSATIVIDADES P WHERE P.PRJDATAABERTURA > '2023-01-01' AND NOT EXISTS (SELECT 1 "
+     "FROM DOTACOES T JOIN CREDITOADICIONALDETALHE D ON D.CADDOTACAO = T.DOTREDUZIDO WHERE T.DOTNUMIDENT = "
+     "P.PRJNUMIDENT AND D.CADTIPO IN ('E', 'X'))"},
     {"decreto fora do mês ou do executivo",
      "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE C.CRAGOVERNO <> 1 OR EXTRACT(MONTH FROM C.CRADATADECRETO) <> 3 "
      "OR NOT EXISTS (SELECT 1 FROM LEIMUNICIPAL L WHERE L.LEICOD = C.CRALEI)"},
@@ -317,6 +335,8 @@ const char *const TabelasDoMes[] = {
     "MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA WHERE M.MOETALAORECEITA <> ''",
     "MOV_BANCO WHERE MBATRANSFERENCIA = '1'",
     "CONTRATOS WHERE CTRTIPO > 3",
+    "CREDITOADICIONALDETALHE WHERE CADTIPO = 'E'", "CREDITOADICIONALDETALHE WHERE CADTIPO = 'X'",
+    "PROJETOSATIVIDADES WHERE PRJDATAABERTURA > '2023-01-01'",
 };
 
 }
@@ -366,6 +386,7 @@ namespace {
 
 // The files of the month (their codes) that the generated documents fill.
 const char *const ArquivosComLinhas[] = {
+    "202", "203", "204",                                                           // the month's budget
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
     "401", "402", "403", "404",                                                    // receipts
     "501", "502", "503", "504", "505", "506", "507", "511", "513", "537",          // procurement, contracts, partnerships
@@ -381,6 +402,8 @@ const char *const ArquivosComLinhas[] = {
 // the kinds that share a file or its code with another.
 const char *const HistoricoDoMes[] = {
     "SIM_EF607 WHERE EF_TIPO_REGISTRO = 'T'",                    // transfers between accounts
+    "SIM_CA701 WHERE CA_TIPO_CREDITO = 'E'", "SIM_CA701 WHERE CA_TIPO_CREDITO = 'X'",
+    "SIM_EP2004 WHERE EP_COMPETENCIA = '032023' AND TPENVIO = 'M'",   // the special credits'
 };
 
 }
