@@ -114,3 +114,28 @@ void Gerador::creditosEspeciais()
 }
 
 } // namespace gerador_mes
+
+namespace gerador_mes {
+
+// The month's movement between the sources of an appropriation: the health
+// fund's first appropriation gets the free resources as a new source, without
+// value, and part of its own source's value moves to it.
+void Gerador::transferenciasDeFonte()
+{
+    const Unidade &saude = Unidades[4];
+    int k = 0;
+    while (k < ordinarias && dotacoes[k].unidade != &saude)
+        ++k;
+    const Dotacao &d = dotacoes[k];
+    const QString nova = QString::fromLatin1(Unidades[0].fontes);   // recursos não vinculados
+    const QDate data = dia(9);
+    Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
+                      QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
+    porFonte.linha({PrimeiraFonteNova, d.reduzido, nova, QString::fromLatin1(d.elemento->codigo), dinheiro(0), data,
+                    QStringLiteral("0000")});
+    Insercao transferencia(db, QStringLiteral("DOTACOESFONTETRANSFERENCIA"),
+                           QStringLiteral("DFTCOD, DFTDOTACAO, DFTDATA, DFTVALOR, DFTFONTECREDITO, DFTFONTEDEBITO"));
+    transferencia.linha({1, d.reduzido, data, dinheiro(ValorTransferenciaFonte), d.fonte, nova});
+}
+
+} // namespace gerador_mes

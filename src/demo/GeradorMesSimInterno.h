@@ -306,6 +306,7 @@ public:
             diarias();
             creditos();
             creditosEspeciais();
+            transferenciasDeFonte();
             balancete();
         });
     }
@@ -457,6 +458,7 @@ private:
     void diarias();          // GeradorDiarias.cpp
     void creditos();         // GeradorCreditos.cpp
     void creditosEspeciais();   // GeradorCreditos.cpp
+    void transferenciasDeFonte();   // GeradorCreditos.cpp
     void estornosExtra();    // GeradorEstornosExtra.cpp
     void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
     void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
@@ -510,6 +512,8 @@ private:
     static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
     static constexpr int OrganizacaoSocial = 94;   // the civil society organisation of the partnerships
     static constexpr int PrimeiraParceria = 6000000;   // codes of the partnership contracts
+    static constexpr int PrimeiraFonteNova = 900000;   // DPFCOD of the sources added in the month
+    static constexpr qint64 ValorTransferenciaFonte = 500000;   // cents moved to the new source
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
