@@ -511,7 +511,7 @@ private:
     static constexpr int PrimeiroMovimentoTransferencia = 80000000;
     static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
     static constexpr int OrganizacaoSocial = 94;   // the civil society organisation of the partnerships
-    static constexpr int PrimeiraParceria = 6000000;   // codes of the partnership contracts
+    static constexpr int PrimeiraParceria = 7000000;   // codes of the partnership contracts, after the additives
     static constexpr int PrimeiraFonteNova = 900000;   // DPFCOD of the sources added in the month
     static constexpr qint64 ValorTransferenciaFonte = 500000;   // cents moved to the new source
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before

@@ -390,6 +390,21 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     EXPECT_EQ(SimLeMarca(db, QStringLiteral("032023"), 1), SimEstadoMarca::Livre);
 }
 
+// The codes of each kind stay apart of the others' and the chains hold from
+// the smallest month to one whose counts reach past the small ones' ranges
+// (the additives of the year before's contracts, one per five hundred).
+TEST(GeradorMesSim, MesesDeOutrosTamanhosConsistentes)
+{
+    for (const int documentos : {1, 2500}) {
+        TempDatabase t(schema::Content::WithDemoData);
+        GeradorMesSim g;
+        g.documentos = documentos;
+        ASSERT_NO_THROW(GeraMesSim(t.db(), g)) << documentos;
+        for (const ElosDocumentos &e : Elos)
+            EXPECT_EQ(t.db().scalar(QString::fromUtf8(e.violacoes)).toInt(), 0) << documentos << ": " << e.elo;
+    }
+}
+
 namespace {
 
 // The files of the month (their codes) that the generated documents fill.
