@@ -291,16 +291,22 @@ public:
             fechamentos();
             documentos();
             receitas();
+            anulacoesReceita();
             folha();
             pagamentoFolha();
             estornosExtra();
+            anulacoesReceitaExtra();
+            transferenciasBancarias();
             licitacoes();
+            parcerias();
             obras();
             estornos();
             restosAPagar();
             convenios();
             diarias();
             creditos();
+            creditosEspeciais();
+            transferenciasDeFonte();
             balancete();
         });
     }
@@ -413,6 +419,20 @@ private:
     int empenhoDaObra(int w) const { return n + 2 + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
     static qint64 medicao(int w) { return valorObra(w) / 5; }
+    // Receipts annulled whole, one in a hundred (at least one), none of the
+    // agreements' slips.
+    static constexpr int ReceitasPorAnulacao = 100;
+    static constexpr int PrimeiraReceitaAnulada = 5;
+    // The tax withheld on one payment in a hundred of those that withhold it
+    // is annulled and given back to the creditor.
+    static constexpr int RetencoesPorAnulacao = 100;
+    // Transfers between the bank accounts of the prefeitura's managing unit,
+    // one in a thousand commitments.
+    int transferenciasDoMes() const { return std::max(1, n / 1000); }
+    static qint64 valorTransferencia(int k) { return 200000 + (k * 5501LL) % 800000; }
+    // Partnerships with civil society organisations signed in the month, one in
+    // five thousand commitments.
+    int parceriasDoMes() const { return std::max(1, n / 5000); }
     // Amount of the i-th receipt, in cents.
     static qint64 valorReceita(int i) { return 20000 + (i * 6007LL) % 390000; }
 
@@ -437,7 +457,13 @@ private:
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
     void creditos();         // GeradorCreditos.cpp
+    void creditosEspeciais();   // GeradorCreditos.cpp
+    void transferenciasDeFonte();   // GeradorCreditos.cpp
     void estornosExtra();    // GeradorEstornosExtra.cpp
+    void anulacoesReceita();        // GeradorAnulacoesReceita.cpp
+    void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
+    void transferenciasBancarias(); // GeradorTransferenciasBancarias.cpp
+    void parcerias();               // GeradorParcerias.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 
@@ -480,6 +506,14 @@ private:
     static constexpr int PrimeiroMovimentoDespesaExtra = 30000000;
     static constexpr int PrimeiroMovimentoRestos = 40000000;
     static constexpr int PrimeiroMovimentoEstornoExtra = 50000000;
+    static constexpr int PrimeiroMovimentoAnulacaoExtra = 60000000;
+    static constexpr int PrimeiroMovimentoAnulacaoReceita = 70000000;
+    static constexpr int PrimeiroMovimentoTransferencia = 80000000;
+    static constexpr int PrimeiraAnulacaoExtra = 1000000;   // MEACOD after the expense reversals'
+    static constexpr int OrganizacaoSocial = 94;   // the civil society organisation of the partnerships
+    static constexpr int PrimeiraParceria = 7000000;   // codes of the partnership contracts, after the additives
+    static constexpr int PrimeiraFonteNova = 900000;   // DPFCOD of the sources added in the month
+    static constexpr qint64 ValorTransferenciaFonte = 500000;   // cents moved to the new source
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;

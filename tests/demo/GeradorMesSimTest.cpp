@@ -211,9 +211,21 @@ const ElosDocumentos Elos[] = {
      "(SELECT SUM(F.ROFVALOR) FROM RECEITA_ORC_FONTE F WHERE F.ROFRECEITA = R.REOCOD) "
      "OR R.REOVALOR IS DISTINCT FROM (SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B "
      "WHERE B.MBACODRECEITAORC = R.REOCOD AND B.MBATIPOMOVIMENTO = 'D')"},
+    {"anulação de receita diferente do talão, antes dele, sem a devolução da conta ou de um convênio",
+     "SELECT COUNT(*) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
+     "WHERE A.ROAVALOR <> R.REOVALOR OR A.ROADATA < R.REODATARECEITA OR NOT EXISTS (SELECT 1 FROM MOV_BANCO B "
+     "WHERE B.MBARECEITAORCANULACAO = R.REOCOD AND B.MBATIPOMOVIMENTO = 'C' AND B.MBAVALOR = A.ROAVALOR "
+     "AND B.MBACONTACREDITO = R.REOCODCONTA AND B.MBADATALANCA = A.ROADATA) "
+     "OR EXISTS (SELECT 1 FROM CONVENIOS C WHERE C.CONTALAO = R.REOTALAO)"},
     {"convênio sem o talão do seu repasse, da sua natureza, na sua conta",
      "SELECT COUNT(*) FROM CONVENIOS C WHERE NOT EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO "
      "AND R.REOORCAMENTORECEITA = C.CONORCCOD AND R.REOCODCONTA = C.CONCONTA AND R.REODATARECEITA = C.CONDATA)"},
+    // Bank.
+    {"transferência sem as duas contas, ou entre unidades gestoras, governos ou fontes diferentes",
+     "SELECT COUNT(*) FROM MOV_BANCO B LEFT JOIN CONTA O ON O.CONCOD = B.MBACONTACREDITO "
+     "LEFT JOIN CONTA D ON D.CONCOD = B.MBACONTADEBITO WHERE B.MBATRANSFERENCIA = '1' AND (O.CONCOD IS NULL "
+     "OR D.CONCOD IS NULL OR O.CONCOD = D.CONCOD OR O.CONUNIDADEGESTORA <> D.CONUNIDADEGESTORA "
+     "OR O.CONGOVERNO <> D.CONGOVERNO OR O.CONFONTERECURSO <> D.CONFONTERECURSO)"},
     // Budget.
     {"empenho fora da unidade ou do elemento da dotação",
      "SELECT COUNT(*) FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
@@ -226,9 +238,18 @@ const ElosDocumentos Elos[] = {
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO)"},
     {"estorno de despesa extra diferente da despesa ou sem a devolução ao banco",
      "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
-     "WHERE M.MOEPROCESSODESPESA IS NULL OR A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
+     "WHERE M.MOEPROCESSODESPESA IS NOT NULL AND (A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
      "(SELECT 1 FROM MOV_BANCO B WHERE B.MBATIPOMOVIMENTO = 'D' AND B.MBAVALOR = A.MEAVALOR AND B.MBADATALANCA = A.MEADATA "
-     "AND B.MBANUMDOCUMENTO = LPAD(M.MOECOD, 8, '0'))"},
+     "AND B.MBANUMDOCUMENTO = LPAD(M.MOECOD, 8, '0')))"},
+    {"anulação de receita extra diferente da receita ou sem a devolução pela conta da unidade",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+     "WHERE M.MOETALAORECEITA IS NOT NULL AND (A.MEAVALOR <> M.MOEVALOR OR A.MEADATA < M.MOEDATA OR NOT EXISTS "
+     "(SELECT 1 FROM MOV_BANCO B JOIN CONTA C ON C.CONCOD = B.MBACONTACREDITO WHERE B.MBATIPOMOVIMENTO = 'C' "
+     "AND B.MBAVALOR = A.MEAVALOR AND B.MBADATALANCA = A.MEADATA AND C.CONORGAO = M.MOEORGAO "
+     "AND C.CONUNIDADEORCAMENTARIA = M.MOEUNIDADE AND B.MBAHISTORICO CONTAINING M.MOETALAORECEITA))"},
+    {"anulação extra que não é de despesa nem de receita",
+     "SELECT COUNT(*) FROM MOVIMENTO_EXTRA_ANULACAO A LEFT JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+     "WHERE M.MOEPROCESSODESPESA IS NULL AND M.MOETALAORECEITA IS NULL"},
     // Additional credits.
     {"crédito por anulação diferente do anulado no seu decreto",
      "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE (SELECT COALESCE(SUM(D.CADANULACAO), 0) FROM "
@@ -238,10 +259,35 @@ const ElosDocumentos Elos[] = {
     {"crédito fora das dotações ou da sua fonte",
      "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
      "WHERE F.DPFREDUZIDO = D.CADDOTACAO AND F.DPFCODFONTE = D.CADFONTERECURSO)"},
-    {"dotação anulada abaixo do empenhado",
+    {"dotação anulada ou transferida de fonte abaixo do empenhado",
      "SELECT COUNT(*) FROM DOTACOES T WHERE T.DOTVALOR - (SELECT COALESCE(SUM(D.CADVALOR), 0) FROM "
-     "CREDITOADICIONALDETALHE D WHERE D.CADDOTACAO = T.DOTREDUZIDO AND D.CADTIPO = 'A') < "
+     "CREDITOADICIONALDETALHE D WHERE D.CADDOTACAO = T.DOTREDUZIDO AND D.CADTIPO = 'A') - (SELECT "
+     "COALESCE(SUM(F.DFTVALOR), 0) FROM DOTACOESFONTETRANSFERENCIA F WHERE F.DFTDOTACAO = T.DOTREDUZIDO) < "
      "(SELECT COALESCE(SUM(E.EMPVALOR), 0) FROM EMPENHO E WHERE E.EMPDOTACAO = T.DOTREDUZIDO)"},
+    {"crédito especial ou extraordinário fora de uma dotação nova que só ele abre, do seu tipo",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL C ON C.CRACOD = D.CADCREDITOADICIONAL "
+     "JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO WHERE D.CADTIPO IN ('E', 'X') AND (T.DOTVALOR <> 0 "
+     "OR T.DOTTIPOCREDITO <> IIF(D.CADTIPO = 'E', 2, 3) OR NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = T.DOTREDUZIDO AND F.DPFCODFONTE = D.CADFONTERECURSO AND F.DPFDATA = C.CRADATADECRETO) "
+     "OR EXISTS (SELECT 1 FROM DOTACOES O JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = O.DOTREDUZIDO WHERE "
+     "O.DOTREDUZIDO <> T.DOTREDUZIDO AND O.DOTCODORGAO = T.DOTCODORGAO AND O.DOTCODUNIDADE = T.DOTCODUNIDADE "
+     "AND O.DOTCODTIPO = T.DOTCODTIPO AND O.DOTCODPROJETO = T.DOTCODPROJETO AND O.DOTELEMENTO = T.DOTELEMENTO "
+     "AND F.DPFCODFONTE = D.CADFONTERECURSO) OR (SELECT COUNT(*) FROM CREDITOADICIONALDETALHE X "
+     "WHERE X.CADDOTACAO = T.DOTREDUZIDO) <> 1)"},
+    {"crédito especial ou extraordinário sem o valor da sua fonte",
+     "SELECT COUNT(*) FROM CREDITOADICIONALDETALHE D WHERE D.CADTIPO IN ('E', 'X') AND (D.CADVALOR <> "
+     "D.CADSUPERAVIT + D.CADEXCESSO + D.CADCREDITO + D.CADANULACAO OR D.CADFONTE NOT IN ('S', 'E', 'O', 'A') "
+     "OR D.CADVALOR <= 0)"},
+    {"ação aberta no mês sem o crédito da sua dotação",
+     "SELECT COUNT(*) FROM PROJETOSATIVIDADES P WHERE P.PRJDATAABERTURA > '2023-01-01' AND NOT EXISTS (SELECT 1 "
+     "FROM DOTACOES T JOIN CREDITOADICIONALDETALHE D ON D.CADDOTACAO = T.DOTREDUZIDO WHERE T.DOTNUMIDENT = "
+     "P.PRJNUMIDENT AND D.CADTIPO IN ('E', 'X'))"},
+    {"transferência entre fontes sem a origem na dotação, ou a uma fonte que não é nova nela, sem valor",
+     "SELECT COUNT(*) FROM DOTACOESFONTETRANSFERENCIA T WHERE T.DFTFONTECREDITO = T.DFTFONTEDEBITO OR T.DFTVALOR <= 0 "
+     "OR NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F WHERE F.DPFREDUZIDO = T.DFTDOTACAO AND F.DPFCODFONTE = "
+     "T.DFTFONTECREDITO AND F.DPFVALOR >= T.DFTVALOR) OR NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
+     "WHERE F.DPFREDUZIDO = T.DFTDOTACAO AND F.DPFCODFONTE = T.DFTFONTEDEBITO AND F.DPFVALOR = 0 "
+     "AND F.DPFDATA <= T.DFTDATA AND EXTRACT(MONTH FROM F.DPFDATA) = 3)"},
     {"decreto fora do mês ou do executivo",
      "SELECT COUNT(*) FROM CREDITOADICIONAL C WHERE C.CRAGOVERNO <> 1 OR EXTRACT(MONTH FROM C.CRADATADECRETO) <> 3 "
      "OR NOT EXISTS (SELECT 1 FROM LEIMUNICIPAL L WHERE L.LEICOD = C.CRALEI)"},
@@ -260,11 +306,16 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM LICITACAOITEM I WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
      "WHERE B.LILLICITACAO = I.LIILICITACAO AND B.LILPESSOA = I.LIILICITANTE)"},
     {"contrato sem a sua licitação ou com quem não a venceu",
-     "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE C.CTRTIPO <= 3 AND NOT EXISTS (SELECT 1 FROM LICITACAOLICITANTE B "
      "WHERE B.LILLICITACAO = C.CTRLICITACAO AND B.LILPESSOA = C.CTRPESSOA)"},
-    {"contrato sem o termo original",
+    {"parceria sem a organização com o seu representante, ou com licitação",
+     "SELECT COUNT(*) FROM CONTRATOS C WHERE C.CTRTIPO > 3 AND (C.CTRLICITACAO IS NOT NULL OR NOT EXISTS "
+     "(SELECT 1 FROM PESSOA P WHERE P.PESCOD = C.CTRPESSOA AND P.PESTIPO = 1 AND P.PESCNPJ IS NOT NULL "
+     "AND P.PESREPRESENTANTE IS NOT NULL AND P.PESCPFREPRESENTANTE IS NOT NULL))"},
+    {"contrato sem o termo original (de uma parceria, sem a justificativa)",
      "SELECT COUNT(*) FROM CONTRATOS C WHERE NOT EXISTS (SELECT 1 FROM ADITIVOCONTRATO A "
-     "WHERE A.ADCCONTRATO = C.CTRCOD AND A.ADCADITIVO = 0 AND A.ADCMODALIDADE = '1' AND A.ADCASSINATURA = C.CTRDATA)"},
+     "WHERE A.ADCCONTRATO = C.CTRCOD AND A.ADCADITIVO = 0 AND A.ADCMODALIDADE = '1' AND A.ADCASSINATURA = C.CTRDATA "
+     "AND (C.CTRTIPO <= 3 OR A.ADCJUSTIFICATIVA IS NOT NULL))"},
     {"aditivo antes do contrato",
      "SELECT COUNT(*) FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO "
      "WHERE A.ADCASSINATURA < C.CTRDATA"},
@@ -280,13 +331,20 @@ const ElosDocumentos Elos[] = {
      "SELECT COUNT(*) FROM OBRAS O WHERE NOT EXISTS (SELECT 1 FROM OBRASSTATUS S WHERE S.OSTOBRA = O.OBRCOD)"},
 };
 
-// The kinds of rows the month must hold.
+// The kinds of rows the month must hold: a table, or a table's rows of a kind.
 const char *const TabelasDoMes[] = {
     "EMPENHO", "EMPENHOANULACAO", "LIQUIDACAO", "LIQUIDACAOITEM", "PAGAMENTO", "MOV_BANCO", "MOVIMENTO_EXTRA",
     "RECEITA_ORC", "PAGAMENTOCENTROCUSTO", "LIQUIDACAOANULACAO", "PAGAMENTOESTORNO", "COMISSAOLICITACAO", "COMISSAOLICITACAOMEMBRO",
     "LICITACAO", "LICITACAOPUBLICACAOEDITAL", "LICITACAOLICITANTE", "LICITACAOITEM", "LICITACAODOTACAO", "CONTRATOS",
     "ADITIVOCONTRATO", "OBRAS", "OBRASSTATUS", "OBRASMEDICAO", "RPEMPENHO", "RPLIQUIDACAO", "RPPAGAMENTO",
     "CONVENIOS", "DIARIA", "CREDITOADICIONAL", "CREDITOADICIONALDETALHE", "MOVIMENTO_EXTRA_ANULACAO",
+    "RECEITA_ORC_ANULACAO",
+    "MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA WHERE M.MOETALAORECEITA <> ''",
+    "MOV_BANCO WHERE MBATRANSFERENCIA = '1'",
+    "CONTRATOS WHERE CTRTIPO > 3",
+    "CREDITOADICIONALDETALHE WHERE CADTIPO = 'E'", "CREDITOADICIONALDETALHE WHERE CADTIPO = 'X'",
+    "PROJETOSATIVIDADES WHERE PRJDATAABERTURA > '2023-01-01'",
+    "DOTACOESFONTETRANSFERENCIA",
 };
 
 }
@@ -332,19 +390,45 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     EXPECT_EQ(SimLeMarca(db, QStringLiteral("032023"), 1), SimEstadoMarca::Livre);
 }
 
+// The codes of each kind stay apart of the others' and the chains hold from
+// the smallest month to one whose counts reach past the small ones' ranges
+// (the additives of the year before's contracts, one per five hundred).
+TEST(GeradorMesSim, MesesDeOutrosTamanhosConsistentes)
+{
+    for (const int documentos : {1, 2500}) {
+        TempDatabase t(schema::Content::WithDemoData);
+        GeradorMesSim g;
+        g.documentos = documentos;
+        ASSERT_NO_THROW(GeraMesSim(t.db(), g)) << documentos;
+        for (const ElosDocumentos &e : Elos)
+            EXPECT_EQ(t.db().scalar(QString::fromUtf8(e.violacoes)).toInt(), 0) << documentos << ": " << e.elo;
+    }
+}
+
 namespace {
 
 // The files of the month (their codes) that the generated documents fill.
 const char *const ArquivosComLinhas[] = {
+    "202", "203", "204",                                                           // the month's budget
     "301", "302", "303", "304", "305", "306", "307", "308",                        // balances
-    "401", "403",                                                                  // receipts
-    "501", "502", "503", "504", "505", "506", "507", "511", "513",                 // procurement, contracts
+    "401", "402", "403", "404",                                                    // receipts
+    "501", "502", "503", "504", "505", "506", "507", "511", "513", "537",          // procurement, contracts, partnerships
     "601", "602", "603", "604", "605", "606", "607", "609", "610", "611", "612", "613",
     "614", "615",                                                                  // expense documents
     "701", "702", "703", "704",                                                    // credits
     "805", "807",                                                                  // per diems, agreements
     "901", "902", "903",                                                           // works
     "999",
+};
+
+// Staged rows of the competence that a file's line count alone does not show:
+// the kinds that share a file or its code with another.
+const char *const HistoricoDoMes[] = {
+    "SIM_EF607 WHERE EF_TIPO_REGISTRO = 'T'",                    // transfers between accounts
+    "SIM_MF705 WHERE MF_TIPO_MOD = '2'",                         // registered under 603
+    "SIM_CA701 WHERE CA_TIPO_CREDITO = 'E'", "SIM_CA701 WHERE CA_TIPO_CREDITO = 'X'",
+    "SIM_EP2004 WHERE EP_COMPETENCIA = '032023' AND TPENVIO = 'F'",   // the new source
+    "SIM_EP2004 WHERE EP_COMPETENCIA = '032023' AND TPENVIO = 'M'",   // the special credits'
 };
 
 }
@@ -378,6 +462,9 @@ TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
                       .toInt(),
                   0)
             << codigo;
+    for (const char *historico : HistoricoDoMes)
+        EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(historico)).toInt(), 0)
+            << historico;
 }
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,
