@@ -329,14 +329,15 @@ QString juncaoItens(const PerfilSim &perfil)
                          "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES");
 }
 
-// In liquidation and item order. The commitment's history, the one wide
-// column, is read by key after the sort instead of being sorted with the rows,
-// and only for the rows sent as a single row (linhaUnica), the only ones
-// that write it.
+// In liquidation and item order, the liquidation's columns the items use.
+// The commitment's history, the one wide column, is read by key after the
+// sort instead of being sorted with the rows, and only for the rows sent as a
+// single row (linhaUnica), the only ones that write it.
 QString fonteItens(const PerfilSim &perfil)
 {
     return QStringLiteral(
-               "SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
+               "SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQSUBTIPONOTA, L.LIQNUMERONOTA, "
+               "L.LIQDESCONTONOTA, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
                "CASE WHEN IT.LQICOD IS NULL%1 THEN (SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) "
                "END AS EMPHISTORICO, IT.LQICOD, "
                "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
