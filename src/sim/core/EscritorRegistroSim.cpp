@@ -668,13 +668,92 @@ QString SemOrdenacaoFinalSim(const QString &sql)
     return sql.left(ordem);
 }
 
+QString SemListaSelecaoSim(const QString &sql)
+{
+    // Level-0 words of the statement with their places; a '(' right after an
+    // aggregate's name in the list makes the list count rows itself.
+    static const QStringList agregados{QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("MIN"),
+                                       QStringLiteral("MAX"), QStringLiteral("AVG"), QStringLiteral("LIST")};
+    static const QStringList depoisRecusados{QStringLiteral("GROUP"), QStringLiteral("HAVING"),
+                                             QStringLiteral("UNION"), QStringLiteral("ORDER"),
+                                             QStringLiteral("ROWS"), QStringLiteral("OFFSET"),
+                                             QStringLiteral("FETCH"), QStringLiteral("WINDOW")};
+    int nivel = 0;
+    QChar aspas;
+    qsizetype inicioLista = -1;
+    qsizetype fimLista = -1;
+    QString palavra;
+    QString ultima;
+    qsizetype palavras = 0;
+    const auto fechaPalavra = [&](qsizetype fim) -> bool {
+        if (palavra.isEmpty())
+            return true;
+        const QString p = palavra.toUpper();
+        palavra.clear();
+        ultima = p;
+        if (nivel != 0)
+            return true;
+        ++palavras;
+        if (palavras == 1) {
+            if (p != QLatin1String("SELECT"))
+                return false;
+            inicioLista = fim;
+            return true;
+        }
+        if (fimLista < 0) {
+            if (palavras == 2
+                && (p == QLatin1String("DISTINCT") || p == QLatin1String("FIRST") || p == QLatin1String("SKIP")
+                    || p == QLatin1String("ALL")))
+                return false;
+            if (p == QLatin1String("FROM"))
+                fimLista = fim - 4;
+            return true;
+        }
+        return !depoisRecusados.contains(p);
+    };
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!aspas.isNull()) {
+            if (c == aspas)
+                aspas = QChar();
+            continue;
+        }
+        if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
+            palavra += c;
+            continue;
+        }
+        if (!fechaPalavra(i))
+            return sql;
+        if (c == u'\'' || c == u'"') {
+            aspas = c;
+            ultima.clear();
+        } else if (c == u'(') {
+            if (nivel == 0 && fimLista < 0 && agregados.contains(ultima))
+                return sql;
+            ++nivel;
+            ultima.clear();
+        } else if (c == u')') {
+            --nivel;
+            ultima.clear();
+        } else if (!c.isSpace()) {
+            ultima.clear();
+        }
+    }
+    if (!fechaPalavra(sql.size()) || nivel != 0 || !aspas.isNull() || inicioLista < 0 || fimLista < 0)
+        return sql;
+    return sql.left(inicioLista) + QStringLiteral(" 1 AS UM ") + sql.mid(fimLista);
+}
+
 void ExecucaoRegistroSim::preparaOrigem()
 {
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
     const bool filtroPorLinha =
         m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;
-    // The count reads the same rows without sorting them.
+    // The count reads the same rows without sorting them and, where the unit
+    // filter does not read its columns, without computing them.
     ConsultaSim contagemOrigem{SemOrdenacaoFinalSim(consultaOrigem.sql), consultaOrigem.parametros};
+    if (!m_descricao.filtroUnidade || filtroPorLinha)
+        contagemOrigem.sql = SemListaSelecaoSim(contagemOrigem.sql);
     if (m_descricao.filtroUnidade && !filtroPorLinha) {
         for (ConsultaSim *c : {&consultaOrigem, &contagemOrigem})
             c->sql = QStringLiteral("SELECT ORIGEM.* FROM (") + c->sql + QStringLiteral(") ORIGEM")
@@ -688,7 +767,13 @@ void ExecucaoRegistroSim::preparaOrigem()
     if (m_descricao.totalRegistros) {
         m_total = *m_descricao.totalRegistros;
     } else {
-        const ConsultaSim contados = m_descricao.contagem ? m_descricao.contagem(contexto()) : contagemOrigem;
+        ConsultaSim contados = m_descricao.contagem ? m_descricao.contagem(contexto()) : contagemOrigem;
+        if (!m_descricao.contagem) {
+            // The parameters of the list left out are not the count's.
+            const QStringList usados = platform::parameterNames(contados.sql);
+            std::erase_if(contados.parametros,
+                          [&](const auto &p) { return !usados.contains(p.first, Qt::CaseInsensitive); });
+        }
         m_total = banco()
                       .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM"),
                               contados.parametros)

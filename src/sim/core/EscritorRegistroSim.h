@@ -274,6 +274,10 @@ QString CompetenciaAteSim(const QString &coluna);
 // The select without its final ORDER BY, when it ends with one that only
 // orders (no ROWS, OFFSET or FETCH after it): what a count of its rows needs.
 QString SemOrdenacaoFinalSim(const QString &sql);
+// A select of no aggregate, grouping, union, DISTINCT, FIRST or SKIP, with no
+// ORDER BY left, with its list made a constant: the same rows, none of its
+// windows or sub-selects computed. Any other statement stands as it is.
+QString SemListaSelecaoSim(const QString &sql);
 platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
 
 struct DescricaoRegistroSim {

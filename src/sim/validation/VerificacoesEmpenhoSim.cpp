@@ -63,9 +63,11 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
                        {documento, u"TRIM(NE_NUMERO_DOC_CREDOR)"_s},
                        {u"NE_CEP_CREDOR_APARADO"_s, u"TRIM(NE_CEP_CREDOR)"_s},
                        {u"NE_CIDADE_CREDOR_APARADO"_s, u"TRIM(NE_CIDADE_CREDOR)"_s},
-                       // The resources of the commitment (before 2015); none sum to 0.
+                       // The resources of the commitment (before 2015); none sum to 0. From
+                       // 2015 no check reads them, so they are not summed.
                        {u"NE_VALOR_RECURSOS"_s,
-                        u"SELECT COALESCE(SUM(R.OR_VALOR), 0) FROM SIM_OR608 R WHERE R.OR_EMPENHO = M.NE_EMPENHO"_s}},
+                        u"CASE WHEN :ANO < '2015' THEN (SELECT COALESCE(SUM(R.OR_VALOR), 0) FROM SIM_OR608 R "
+                        u"WHERE R.OR_EMPENHO = M.NE_EMPENHO) ELSE 0 END"_s}},
         .consultas = {ConsultaClassificacaoOrcamentoSim(u"NE"_s),
                       {.nome = u"LI501"_s,
                        .tabela = u"SIM_LI501"_s,

@@ -377,6 +377,60 @@ TEST_F(Frame, AnAccumulatedRowAddsEveryColumnItSums)
 }
 
 // The count of a writer's source reads it without its final sort, and only then.
+TEST_F(Frame, TheCountOfASourceWhoseListHoldsAParameterAndAWindowIsItsRows)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "3");
+    origem(3, "C", 1, "4", 6);
+    d.origem = [](const SimContexto &c) {
+        return ConsultaSim{QStringLiteral("SELECT CAST(:BASE AS INTEGER) + ROW_NUMBER() OVER (ORDER BY OR_ID) AS N, T_ORIGEM.* "
+                                          "FROM T_ORIGEM WHERE OR_MES = :MES ORDER BY OR_ID"),
+                           {{QStringLiteral("BASE"), 100}, {QStringLiteral("MES"), c.mesCompetencia().toInt()}}};
+    };
+    std::vector<std::pair<int, int>> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.emplace_back(p, ctx.ContadorRegistrosSim); };
+
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))),
+              QByteArray("\"998\",\"027\",\"A\",10.00\r\n\"998\",\"027\",\"B\",3.00\r\n"));
+    // Two rows counted: the bar is at half after the first, full after the second.
+    ASSERT_GE(barra.size(), 2u);
+    EXPECT_EQ(barra[0].first, 50);
+    EXPECT_EQ(barra[1].first, 100);
+}
+
+TEST(ContagemOrigem, TheListIsLeftOutOnlyWhereItCannotChangeTheRows)
+{
+    const struct {
+        const char *sql;
+        const char *esperado;
+    } casos[] = {
+        {"SELECT A, B FROM T WHERE C = :C", "SELECT 1 AS UM FROM T WHERE C = :C"},
+        {"select a from t", "select 1 AS UM from t"},
+        // Windows, sub-selects and FROM inside parentheses or quotes belong to the list.
+        {"SELECT ROW_NUMBER() OVER (ORDER BY A) AS L, T.* FROM T", "SELECT 1 AS UM FROM T"},
+        {"SELECT (SELECT MAX(X) FROM U WHERE U.K = T.K) AS M, EXTRACT(MONTH FROM D) FROM T JOIN U ON U.K = T.K",
+         "SELECT 1 AS UM FROM T JOIN U ON U.K = T.K"},
+        {"SELECT 'FROM' AS X, \"FROM\" FROM T", "SELECT 1 AS UM FROM T"},
+        {"SELECT :PASSO AS P, A FROM T WHERE B = :B", "SELECT 1 AS UM FROM T WHERE B = :B"},
+        // A list that chooses or folds rows, or a statement that does, stays.
+        {"SELECT DISTINCT A FROM T", "SELECT DISTINCT A FROM T"},
+        {"SELECT FIRST 1 A FROM T", "SELECT FIRST 1 A FROM T"},
+        {"SELECT SKIP 2 A FROM T", "SELECT SKIP 2 A FROM T"},
+        {"SELECT SUM(V) FROM T", "SELECT SUM(V) FROM T"},
+        {"SELECT A, COUNT (*) FROM T GROUP BY A", "SELECT A, COUNT (*) FROM T GROUP BY A"},
+        {"SELECT SUM(V) OVER (PARTITION BY A) FROM T", "SELECT SUM(V) OVER (PARTITION BY A) FROM T"},
+        {"SELECT A FROM T GROUP BY A", "SELECT A FROM T GROUP BY A"},
+        {"SELECT A FROM T UNION ALL SELECT B FROM U", "SELECT A FROM T UNION ALL SELECT B FROM U"},
+        {"SELECT A FROM T ORDER BY 1 ROWS 1 TO 10", "SELECT A FROM T ORDER BY 1 ROWS 1 TO 10"},
+        {"WITH X AS (SELECT A FROM T) SELECT A FROM X", "WITH X AS (SELECT A FROM T) SELECT A FROM X"},
+        {"SELECT A FROM (SELECT A FROM T", "SELECT A FROM (SELECT A FROM T"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(SemListaSelecaoSim(QString::fromUtf8(c.sql)), QString::fromUtf8(c.esperado)) << c.sql;
+}
+
 TEST(ContagemOrigem, TheFinalOrderByIsLeftOutOnlyWhereItOnlyOrders)
 {
     const struct {

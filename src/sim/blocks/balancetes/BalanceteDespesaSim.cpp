@@ -14,16 +14,14 @@ QString c(const char *nome)
     return QString::fromLatin1(nome);
 }
 
-// The appropriation key of table prefix p against the line X (organ and unit
-// compared on the columns of po when given).
-QString chave(const QString &p, const QString &po = QString())
+// The appropriation key of table prefix p against the line X.
+QString chave(const QString &p)
 {
-    const QString o = po.isEmpty() ? p : po;
-    return QStringLiteral("%1_ELEMENTO = X.EP_ELEMENTO AND %2_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
-                          "AND %2_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND %1_CODIGO_PA = X.EP_CODIGO_PA "
+    return QStringLiteral("%1_ELEMENTO = X.EP_ELEMENTO AND %1_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
+                          "AND %1_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND %1_CODIGO_PA = X.EP_CODIGO_PA "
                           "AND %1_NUMERO_PA = X.EP_NUMERO_PA AND %1_GRUPO_FONTE = X.EP_GRUPO_FONTE "
                           "AND %1_ESPECIFICA_FONTE = X.EP_ESPECIFICA_FONTE")
-        .arg(p, o);
+        .arg(p);
 }
 
 // A month sum and a cumulative sum of one expression as two named fields:
@@ -76,13 +74,151 @@ QString linhasDaJanela(const SimContexto &ctx)
     return sql;
 }
 
+// A sum over the commitments (and their documents) grouped once per line
+// into BD302_SOMAS when the writer starts: its rows are those of the
+// cumulative period, the month's a part of them. The line's key is compared
+// on the seven columns of chave; function and sub-function, where compared,
+// in the month's sum only or in both.
+enum class FuncaoSoma { NaoCompara, NoMes, Sempre };
+struct Agrupada {
+    QString nome;
+    QString expressao;
+    QString de;       // FROM ... WHERE (the fixed conditions, none of the line)
+    QString chave;    // element, organ, unit, PA, PA number, source group and detail
+    std::function<QString(bool mes)> periodo;
+    QString soMes;    // a further condition of the month sum only
+    FuncaoSoma funcao = FuncaoSoma::NaoCompara;
+};
+
+const QString chaveCompromisso = QStringLiteral(
+    "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_GRUPO_FONTE, "
+    "N.NE_ESPECIFICA_FONTE");
+
+std::vector<Agrupada> agrupadas(const SimContexto &ctx)
+{
+    const bool porGoverno = ctx.PorGoverno;
+    const auto governo = [porGoverno](const QString &alias) {
+        return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
+    };
+    std::vector<Agrupada> lista;
+    lista.push_back({c("EMP"), c("N.NE_VALOR_EMPENHO"), QStringLiteral("SIM_NE601 N WHERE 1 = 1") + governo(c("N")),
+                     chaveCompromisso, porCompetencia(c("N.NE_COMPETENCIA")), {}, FuncaoSoma::NoMes});
+    lista.push_back({c("AEM"), c("A.AE_VALOR_NOTA_ANULADO"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1")
+                         + governo(c("A")),
+                     chaveCompromisso, porCompetencia(c("A.AE_COMPETENCIA")), {}});
+    // Liquidations: the commitment's organ and unit with the liquidation's
+    // (the older window's cumulative sum by the commitment number alone).
+    const QString liquidacoes = QStringLiteral(" WHERE L.LQ_EXERCICIO = :EXERCICIO") + governo(c("L"));
+    const QString juncaoLiquidacao = QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO");
+    const QString mesmaUnidade = QStringLiteral(" AND N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO "
+                                                "AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE");
+    if (porGoverno)
+        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + mesmaUnidade + liquidacoes,
+                         chaveCompromisso, porCompetencia(c("L.LQ_COMPETENCIA")), {}, FuncaoSoma::Sempre});
+    else
+        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + liquidacoes, chaveCompromisso,
+                         porCompetencia(c("L.LQ_COMPETENCIA")), mesmaUnidade.mid(5), FuncaoSoma::Sempre});
+    lista.push_back({c("ELQ"), c("L.LQ_VALOR_LIQUIDADO"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
+                                    "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
+                                    "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE 1 = 1")
+                         + governo(c("L")),
+                     chaveCompromisso, porCompetencia(c("E.EL_COMPETENCIA")), {}});
+    // Payments: the payment's organ and unit.
+    lista.push_back({c("PAG"), c("P.NP_VALOR_NOTA"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
+                                    "WHERE P.NP_EXERCICIO = :EXERCICIO")
+                         + governo(c("P")),
+                     QStringLiteral("N.NE_ELEMENTO, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, N.NE_CODIGO_PA, "
+                                    "N.NE_NUMERO_PA, N.NE_GRUPO_FONTE, N.NE_ESPECIFICA_FONTE"),
+                     porAnoMes(c("P.NP_DATA_REFERENCIA")), {}, FuncaoSoma::Sempre});
+    lista.push_back({c("EPG"), c("P.NP_VALOR_NOTA"),
+                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
+                                    "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1")
+                         + governo(c("P")),
+                     chaveCompromisso, porCompetencia(c("G.EG_COMPETENCIA")), {}});
+    return lista;
+}
+
+// The statement that groups one sum into BD302_SOMAS.
+QString preencheSomas(const Agrupada &a)
+{
+    const bool funcao = a.funcao != FuncaoSoma::NaoCompara;
+    const QString funcoes = funcao ? QStringLiteral("N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO")
+                                   : QStringLiteral("CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20))");
+    QString mes = a.periodo(true);
+    if (!a.soMes.isEmpty())
+        mes += QStringLiteral(" AND ") + a.soMes;
+    return QStringLiteral("INSERT INTO BD302_SOMAS (TIPO, ELEMENTO, ORGAO, UNIDADE, PA, NUMERO_PA, GRUPO, ESPECIFICA, "
+                          "FUNCAO, SUBFUNCAO, MES, ATE) SELECT '%1', %2, %3, SUM(CASE WHEN %4 THEN %5 END), SUM(%5) "
+                          "FROM %6 AND %7 GROUP BY %2")
+               .arg(a.nome, a.chave, funcoes, mes, a.expressao, a.de, a.periodo(false))
+        + (funcao ? QStringLiteral(", N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO") : QString());
+}
+
+// The line's month and cumulative sums of one grouped sum, 0 without rows.
+QString somasAgrupadas(const Agrupada &a)
+{
+    QStringList campos;
+    for (const bool mes : {true, false}) {
+        QString sql = QStringLiteral(
+                          "(SELECT COALESCE(SUM(G.%1), 0) FROM BD302_SOMAS G WHERE G.TIPO = '%2' "
+                          "AND G.ELEMENTO = X.EP_ELEMENTO AND G.ORGAO = X.EP_CODIGO_ORGAO "
+                          "AND G.UNIDADE = X.EP_CODIGO_UNIDADE AND G.PA = X.EP_CODIGO_PA AND G.NUMERO_PA = X.EP_NUMERO_PA "
+                          "AND G.GRUPO = X.EP_GRUPO_FONTE AND G.ESPECIFICA = X.EP_ESPECIFICA_FONTE")
+                          .arg(mes ? QStringLiteral("MES") : QStringLiteral("ATE"), a.nome);
+        if (a.funcao == FuncaoSoma::Sempre || (mes && a.funcao == FuncaoSoma::NoMes))
+            sql += QStringLiteral(" AND G.FUNCAO = X.EP_CODIGO_FUNCAO AND G.SUBFUNCAO = X.EP_CODIGO_SUBFUNCAO");
+        campos << sql + QStringLiteral(") AS ") + a.nome + (mes ? QStringLiteral("_MES") : QStringLiteral("_ATE"));
+    }
+    return campos.join(QStringLiteral(", "));
+}
+
+platform::Params parametrosDespesa(const SimContexto &ctx)
+{
+    const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+    p.emplace_back(QStringLiteral("ANOMES"), ctx.anoCompetencia() + ctx.mesCompetencia());
+    p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    if (ctx.PorGoverno && ctx.TipoGovernoSim != 1) {
+        p.emplace_back(QStringLiteral("INICIO"), inicio);
+        p.emplace_back(QStringLiteral("FIM"), UltimoDiaDoMes(inicio));
+    }
+    return p;
+}
+
+// The parameters of the writer's statements that sql binds.
+platform::Params parametrosDe(const QString &sql, const SimContexto &ctx)
+{
+    platform::Params usados;
+    const QStringList nomes = platform::parameterNames(sql);
+    for (auto &parametro : parametrosDespesa(ctx))
+        if (nomes.contains(parametro.first, Qt::CaseInsensitive))
+            usados.push_back(std::move(parametro));
+    return usados;
+}
+
+// The commitments' sums grouped once, before the lines are read.
+void preparaSomas(ExecucaoRegistroSim &e)
+{
+    const SimContexto &ctx = e.contexto();
+    e.banco().exec(QStringLiteral("DELETE FROM BD302_SOMAS"));
+    for (const Agrupada &a : agrupadas(ctx)) {
+        const QString sql = preencheSomas(a);
+        e.banco().exec(sql, parametrosDe(sql, ctx));
+    }
+}
+
 ConsultaSim origemDespesa(const SimContexto &ctx)
 {
     const bool porGoverno = ctx.PorGoverno;
     const auto governo = [porGoverno](const QString &alias) {
         return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
     };
-    const QString funcao = QStringLiteral("N.NE_CODIGO_FUNCAO = X.EP_CODIGO_FUNCAO AND N.NE_CODIGO_SUBFUCAO = X.EP_CODIGO_SUBFUNCAO");
     std::vector<Soma> lista;
     // Credits and annulments: the staged credit records, or per governo of a
     // type other than 1 the accounting's decrees.
@@ -108,41 +244,6 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
         lista.push_back({c("SUP"), c("D.CADVALOR"), decretos + QStringLiteral("'S'"), decreto, {}});
         lista.push_back({c("ANU"), c("D.CADVALOR"), decretos + QStringLiteral("'A'"), decreto, {}});
     }
-    lista.push_back({c("EMP"), c("N.NE_VALOR_EMPENHO"), QStringLiteral("SIM_NE601 N WHERE ") + chave(c("N.NE")) + governo(c("N")),
-                     porCompetencia(c("N.NE_COMPETENCIA")), funcao});
-    lista.push_back({c("AEM"), c("A.AE_VALOR_NOTA_ANULADO"),
-                     QStringLiteral("SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE ") + chave(c("N.NE"))
-                         + governo(c("A")),
-                     porCompetencia(c("A.AE_COMPETENCIA")), {}});
-    // Liquidations: the commitment's organ and unit with the liquidation's
-    // (the older window's cumulative sum by the commitment number alone).
-    const QString liquidacoes = QStringLiteral(" WHERE ") + chave(c("N.NE")) + governo(c("L"))
-        + QStringLiteral(" AND L.LQ_EXERCICIO = :EXERCICIO AND ") + funcao;
-    const QString juncaoLiquidacao = QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO");
-    const QString mesmaUnidade = QStringLiteral(" AND N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO "
-                                                "AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE");
-    if (porGoverno)
-        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + mesmaUnidade + liquidacoes,
-                         porCompetencia(c("L.LQ_COMPETENCIA")), {}});
-    else
-        lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"), juncaoLiquidacao + liquidacoes,
-                         porCompetencia(c("L.LQ_COMPETENCIA")), mesmaUnidade.mid(5)});
-    lista.push_back({c("ELQ"), c("L.LQ_VALOR_LIQUIDADO"),
-                     QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
-                                    "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
-                                    "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE ")
-                         + chave(c("N.NE")) + governo(c("L")),
-                     porCompetencia(c("E.EL_COMPETENCIA")), {}});
-    lista.push_back({c("PAG"), c("P.NP_VALOR_NOTA"),
-                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE ")
-                         + chave(c("N.NE"), c("P.NP")) + governo(c("P"))
-                         + QStringLiteral(" AND P.NP_EXERCICIO = :EXERCICIO AND ") + funcao,
-                     porAnoMes(c("P.NP_DATA_REFERENCIA")), {}});
-    lista.push_back({c("EPG"), c("P.NP_VALOR_NOTA"),
-                     QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
-                                    "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE ")
-                         + chave(c("N.NE")) + governo(c("P")),
-                     porCompetencia(c("G.EG_COMPETENCIA")), {}});
     const QString moves = QStringLiteral(
         "SIM_MF705 M WHERE M.MF_ELEMENTO = X.EP_ELEMENTO AND M.MF_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
         "AND M.MF_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND M.MF_CODIGO_PA = X.EP_CODIGO_PA "
@@ -153,18 +254,12 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     lista.push_back({c("FMENOS"), c("M.MF_VALOR"), moves.arg(c("ORI")) + governo(c("M")),
                      porCompetencia(c("M.MF_COMPETENCIA")), {}});
 
-    const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
-    platform::Params p = CompetenciaAteParametrosSim(ctx);
-    p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
-    p.emplace_back(QStringLiteral("ANOMES"), ctx.anoCompetencia() + ctx.mesCompetencia());
-    p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
-    if (porGoverno)
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    if (porGoverno && ctx.TipoGovernoSim != 1) {
-        p.emplace_back(QStringLiteral("INICIO"), inicio);
-        p.emplace_back(QStringLiteral("FIM"), UltimoDiaDoMes(inicio));
-    }
-    return {QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + somas(lista) + linhasDaJanela(ctx), p};
+    QStringList campos{somas(lista)};
+    for (const Agrupada &a : agrupadas(ctx))
+        campos << somasAgrupadas(a);
+    const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
+        + linhasDaJanela(ctx);
+    return {sql, parametrosDe(sql, ctx)};
 }
 
 // The bar counts the lines alone.
@@ -229,6 +324,7 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
     // The rows are staged only: the file is GravaArquivoBD302's.
     d.forma = FormaEscritorSim::A;
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    d.aoIniciar = preparaSomas;
     d.origem = origemDespesa;
     d.contagem = contagemDespesa;
     d.elementos = elemento::cabecalho(QStringLiteral("BD"), QStringLiteral("302"));

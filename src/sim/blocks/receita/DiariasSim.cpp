@@ -62,21 +62,23 @@ QString texto(const QVariantList &linha, int i)
 
 // The commitment of the per diem's earliest payment (date, then key):
 // organ, unit, date, number, sub-commitment, payment document and the
-// commitment's current organ and unit.
+// commitment's current organ and unit. The payments of every per diem are
+// read once per writer, by per diem, date and key: the first row of a per
+// diem is its earliest.
 const QVariantList &empenho(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
     const QVariant diaria = r.valorCampo(c("DIACOD"));
     if (restos(r))
-        return e.procura(QStringLiteral("SELECT FIRST 1 E.RPEORGAO, E.RPEUNIDADE, E.RPEDATA, E.RPENUMERO, "
-                                        "P.RPGSUBEMPENHO, P.RPGDOC, E.RPEORGAOATUAL, E.RPEUNIDADEATUAL "
-                                        "FROM RPPAGAMENTO P JOIN RPEMPENHO E ON E.RPECOD = P.RPGRPEMPENHO "
-                                        "WHERE P.RPGDIARIA = :DIARIA ORDER BY P.RPGDATA, P.RPGCOD"),
-                         {{c("DIARIA"), diaria}});
-    return e.procura(QStringLiteral("SELECT FIRST 1 E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
-                                    "P.PAGSUBEMPENHO, P.PAGDOC, E.EMPORGAO, E.EMPUNIDADE "
-                                    "FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-                                    "WHERE P.PAGDIARIA = :DIARIA ORDER BY P.PAGDATA, P.PAGCOD"),
-                     {{c("DIARIA"), diaria}});
+        return e.procuraPorChave(QStringLiteral("SELECT P.RPGDIARIA, E.RPEORGAO, E.RPEUNIDADE, E.RPEDATA, E.RPENUMERO, "
+                                                "P.RPGSUBEMPENHO, P.RPGDOC, E.RPEORGAOATUAL, E.RPEUNIDADEATUAL "
+                                                "FROM RPPAGAMENTO P JOIN RPEMPENHO E ON E.RPECOD = P.RPGRPEMPENHO "
+                                                "WHERE P.RPGDIARIA IS NOT NULL ORDER BY P.RPGDIARIA, P.RPGDATA, P.RPGCOD"),
+                                 {}, diaria);
+    return e.procuraPorChave(QStringLiteral("SELECT P.PAGDIARIA, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
+                                            "P.PAGSUBEMPENHO, P.PAGDOC, E.EMPORGAO, E.EMPUNIDADE "
+                                            "FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+                                            "WHERE P.PAGDIARIA IS NOT NULL ORDER BY P.PAGDIARIA, P.PAGDATA, P.PAGCOD"),
+                             {}, diaria);
 }
 
 bool calculaDA(ExecucaoRegistroSim &e, RegistroSim &r)

@@ -47,8 +47,14 @@ QString texto(const QVariantList &linha, int i)
 // --- 403 ----------------------------------------------------------------------
 
 // The first bank movement of a link: value, document, digit, type, debit and credit accounts.
+// Those of the extra-budget movements are read once per writer, by movement and key.
 const QVariantList &movimento(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &valor)
 {
+    if (coluna == QLatin1String("MBACODRECDESEXT"))
+        return e.procuraPorChave(QStringLiteral("SELECT MBACODRECDESEXT, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, "
+                                                "MBATIPDOCUMENTO, MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO "
+                                                "WHERE MBACODRECDESEXT IS NOT NULL ORDER BY MBACODRECDESEXT, MBACOD"),
+                                 {}, valor);
     return e.procura(QStringLiteral("SELECT FIRST 1 MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
                                     "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE ")
                          + coluna + QStringLiteral(" = :VALOR ORDER BY MBACOD"),

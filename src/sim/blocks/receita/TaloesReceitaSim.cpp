@@ -10,6 +10,8 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <memory>
+
 namespace {
 
 const QString Erro = OcorrenciaErro;
@@ -20,6 +22,18 @@ QString c(const char *nome) { return QString::fromLatin1(nome); }
 // Passes of the source: the month's receipts, the month's FUNDEB deductions
 // and the receipts of value zero of the year so far.
 enum Passo { Receitas = 1, Deducoes = 2, ReceitasZeradas = 3 };
+
+// The current source row's pass and its place in the pass (from 1). The
+// receipts' passes are counted as their rows come in, in the order of their
+// receipt and split; the deductions carry both from the source.
+struct PosicaoTR {
+    int passo = 0;
+    int ordem = 0;
+    int linha = 0;   // LINHA of the row's findings
+    // Whether SIM_RE201 holds a budget line, by its key (the writer does not
+    // change that table).
+    QHash<QString, bool> orcamentos;
+};
 
 // Columns filled by the row's rules (calculaTR).
 ElementoSim calculado(const QString &coluna)
@@ -37,13 +51,12 @@ const QString juncaoReceitas = QStringLiteral(
 QString selecaoReceitas(int passo, const QString &condicao)
 {
     return QStringLiteral(
-               "SELECT %1 AS PASSO, ROW_NUMBER() OVER (ORDER BY R.REOCOD, F.ROFCOD) AS ORDEM_PASSO, "
-               "ROW_NUMBER() OVER (ORDER BY R.REOCOD, F.ROFCOD) AS LINHA, "
+               "SELECT %1 AS PASSO, CAST(NULL AS BIGINT) AS ORDEM_PASSO, CAST(NULL AS BIGINT) AS LINHA, "
                "R.REOCOD, R.REOTALAO, R.REODATARECEITA, R.REOVALOR, R.REOHISTORICO, R.REOPESSOA, R.REOORGAO, "
                "R.REOUNIDADE, R.REOCLASSIFICACAO, R.REOORCAMENTORECEITA, R.REOPAGAMENTO, R.REORPPAGAMENTO, "
                "R.REOMOVIMENTOEXTRA, R.REOCODCONTA, R.REOPCASP, F.ROFFONTE, F.ROFVALOR, N.NATEVENTOPCASP, "
                "O.ORCORGAO, O.ORCUNIDADE, CAST(NULL AS VARCHAR(20)) AS ORCCLASSIFICACAO, "
-               "CAST(NULL AS VARCHAR(20)) AS ORC_DETALHE, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO ")
+               "CAST(NULL AS VARCHAR(20)) AS ORC_DETALHE, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO, F.ROFCOD ")
         .arg(passo)
         + juncaoReceitas
         + QStringLiteral("LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA "
@@ -74,7 +87,7 @@ QString selecaoDeducoes(bool comReceitas)
                "CAST(NULL AS NUMERIC(18,2)) AS ROFVALOR, CAST(NULL AS VARCHAR(20)) AS NATEVENTOPCASP, R.ORCORGAO, R.ORCUNIDADE, "
                "O.ORCCLASSIFICACAO, R.ORC_DETALHE, "
                "(SELECT FIRST 1 M.MBACOD FROM MOV_BANCO M WHERE M.MBACODRECEITAORC = L.REOCOD AND "
-               "M.MBASUBTIPOLANC = 'X' ORDER BY M.MBACOD) AS MBACOD_DEDUCAO "
+               "M.MBASUBTIPOLANC = 'X' ORDER BY M.MBACOD) AS MBACOD_DEDUCAO, CAST(NULL AS INTEGER) AS ROFCOD "
                "FROM ORCAMENTORECEITA R JOIN ORCAMENTORECEITACONTA O ON O.ORCORCAMENTORECEITA = R.ORCCOD "
                "JOIN RECEITA_ORC L ON L.REOORGAO = R.ORCORGAO AND L.REOUNIDADE = R.ORCUNIDADE AND "
                "L.REOCLASSIFICACAO = R.ORCNATUREZARECEITA "
@@ -101,7 +114,8 @@ ConsultaSim origemTR(const SimContexto &ctx)
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (receitas || ctx.TipoGovernoSim != 1)
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), p};
+    // The deductions by their place; the receipts (no place) by receipt and split.
+    return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 4, 27"), p};
 }
 
 // The zero-valued source splits go for good, of every receipt and governo.
@@ -111,7 +125,6 @@ void apagaFontesZeradas(ExecucaoRegistroSim &e)
 }
 
 int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
-int linhaDe(const RegistroSim &r) { return int(r.valorCampo(c("LINHA")).toLongLong()); }
 
 void mostraDado(ExecucaoRegistroSim &e, const QString &dado)
 {
@@ -159,7 +172,7 @@ void defineConta(CreditoReceitaSim &credito, const ContaBancariaSim &conta)
 }
 
 // The credit fields of a receipt split (A.7 and B.1 to B.4).
-CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r, int passo)
+CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r, const PosicaoTR &posicao)
 {
     const QString talao = r.campo(c("REOTALAO"));
     CreditoReceitaSim credito;
@@ -180,27 +193,33 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
             return credito;
         }
 
+    // The receipts' debit sums and first movements, read once per writer.
     const QVariant receita = r.valorCampo(c("REOCOD"));
-    const QVariantList &soma = e.procura(
-        QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC = :RECEITA AND MBATIPOMOVIMENTO = 'D'"),
-        {{QStringLiteral("RECEITA"), receita}});
+    const QVariantList &soma = e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
+                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
+        {}, receita);
     const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
     const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
     const QString numero = r.text(c("TR_NUMERO_TALAO"));
     if (valorTalao.formatBr() != lancado.formatBr())
-        e.achado({passo == Receitas ? Erro : Aviso, QStringLiteral("401-Receita Orçamentária"), c("0"),
+        e.achado({posicao.passo == Receitas ? Erro : Aviso, QStringLiteral("401-Receita Orçamentária"), c("0"),
                   QStringLiteral("Lançamento Financeiro"),
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                       + QStringLiteral(") difere do lançamento Financeiro"),
-                  lancado.formatBr(), numero, linhaDe(r)});
-    const QVariantList &m = movimento(e, c("MBACODRECEITAORC"), receita);
+                  lancado.formatBr(), numero, posicao.linha});
+    const QVariantList &m = e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
+                       "ORDER BY MBACODRECEITAORC, MBACOD"),
+        {}, receita);
     credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
     if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento))
         credito.documento = talao;
     credito.tipo = texto(m, MbaTipDocumento);
     if (m.isEmpty())
         e.achado({Aviso, QStringLiteral("401-Receita Orçamentária"), c("1"), QStringLiteral("Lançamento Financeiro"),
-                  QStringLiteral("Talao sem lançamento Financeiro"), QString(), numero, linhaDe(r)});
+                  QStringLiteral("Talao sem lançamento Financeiro"), QString(), numero, posicao.linha});
     const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
     defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
     return credito;
@@ -231,25 +250,38 @@ QString complementoFonte(ExecucaoRegistroSim &e, const QString &condicao, const 
     return r.isEmpty() || r[0].isNull() ? QStringLiteral("0000") : r[0].toString();
 }
 
-bool existeOrcamento(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade, const RegistroSim &r)
+bool existeOrcamento(ExecucaoRegistroSim &e, PosicaoTR &estado, const QString &orgao, const QString &unidade,
+                     const RegistroSim &r)
 {
-    return e.existe(QStringLiteral("SIM_RE201"),
-                    {{c("RE_CODIGO_ORGAO"), orgao},
-                     {c("RE_CODIGO_UNIDADE"), unidade},
-                     {c("RE_CODIGO_RUBRICA"), r.text(c("TR_CODIGO_RUBRICA"))},
-                     {c("RE_GRUPO_FONTE"), r.text(c("TR_GRUPO_FONTE"))},
-                     {c("RE_ESPECIFICA_FONTE"), r.text(c("TR_ESPECIFICA_FONTE"))},
-                     {c("RE_CD_RUBRICA_COM"), r.text(c("TR_CD_RUBRICA_COM"))}});
+    const platform::Params chave{{c("RE_CODIGO_ORGAO"), orgao},
+                                 {c("RE_CODIGO_UNIDADE"), unidade},
+                                 {c("RE_CODIGO_RUBRICA"), r.text(c("TR_CODIGO_RUBRICA"))},
+                                 {c("RE_GRUPO_FONTE"), r.text(c("TR_GRUPO_FONTE"))},
+                                 {c("RE_ESPECIFICA_FONTE"), r.text(c("TR_ESPECIFICA_FONTE"))},
+                                 {c("RE_CD_RUBRICA_COM"), r.text(c("TR_CD_RUBRICA_COM"))}};
+    // A null text binds NULL, an empty one '': they are told apart.
+    QString texto;
+    for (const auto &[coluna, valor] : chave) {
+        const QString v = valor.toString();
+        texto += v.isNull() ? QStringLiteral("\x01") : u'\x02' + v;
+        texto += QChar(0x1F);
+    }
+    const auto achado = estado.orcamentos.constFind(texto);
+    if (achado != estado.orcamentos.cend())
+        return *achado;
+    const bool existe = e.existe(QStringLiteral("SIM_RE201"), chave);
+    estado.orcamentos.insert(texto, existe);
+    return existe;
 }
 
 // A receipt's source split (passes 1 and 3).
-void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, int passo)
+void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
 {
     const QString talao = r.campo(c("REOTALAO"));
     if (!r.origem()->isNull(c("NATEVENTOPCASP")) && r.origem()->isNull(c("REOPCASP")))
         e.achado({Erro, c("Receita"), c("PCASP"), c("Conta PCASP"),
                   QStringLiteral("Falta Informar Conta PCASP Para Este Talão"), r.campo(c("REOCOD")), talao,
-                  linhaDe(r)});
+                  posicao.linha});
     const QString fonte = r.campo(c("ROFFONTE"));
     const FonteSim &f = e.fonte(fonte);
     mostraDado(e, talao);
@@ -271,8 +303,8 @@ void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, int passo)
     const QString orgao = r.campo(c("REOORGAO"));
     const QString unidade = r.campo(c("REOUNIDADE"));
     QString orgaoEnviado = orgao, unidadeEnviada = unidade;
-    if (!existeOrcamento(e, orgao, unidade, r)) {
-        if (existeOrcamento(e, c("AA"), c("AA"), r)) {
+    if (!existeOrcamento(e, posicao, orgao, unidade, r)) {
+        if (existeOrcamento(e, posicao, c("AA"), c("AA"), r)) {
             orgaoEnviado = unidadeEnviada = c("AA");
         } else {
             orgaoEnviado = r.campo(c("ORCORGAO"));
@@ -282,14 +314,14 @@ void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, int passo)
     r.define(c("TR_CODIGO_ORGAO"), orgaoEnviado);
     r.define(c("TR_CODIGO_UNIDADE"), unidadeEnviada);
     defineContribuinte(e, r);
-    CreditoReceitaSim credito = creditoDaReceita(e, r, passo);
+    CreditoReceitaSim credito = creditoDaReceita(e, r, posicao);
     NormalizaCreditoReceitaSim(credito, talao);
     defineCredito(r, credito);
 }
 
 // A FUNDEB deduction (pass 2); false when the receipt has no deduction
 // movement of positive value.
-bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
+bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, const PosicaoTR &posicao)
 {
     const QVariant codigo = r.valorCampo(c("MBACOD_DEDUCAO"));
     const QString talao = r.campo(c("REOTALAO"));
@@ -306,7 +338,7 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
     if (classificacao.isEmpty())
         e.achado({Erro, c("Receita"), QStringLiteral("Orçamento"), QString(),
                   QStringLiteral("Talão dedução sem a conta dedutoura correspondente"), classificacao,
-                  r.campo(c("REOCLASSIFICACAO")), linhaDe(r)});
+                  r.campo(c("REOCLASSIFICACAO")), posicao.linha});
     const QString detalhe = r.campo(c("ORC_DETALHE"));
     const QString codigoReceita = detalhe.size() == 15 ? detalhe : classificacao;
     const QString colunasRE = QStringLiteral(
@@ -335,7 +367,7 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
     if (orcamento.isEmpty())
         e.achado({Erro, QStringLiteral("Talões"), QStringLiteral("Orçamento Receita"), QStringLiteral("Classificação"),
                   QStringLiteral("Classificação da receita não consta no orçamento"),
-                  QStringLiteral(" -  - ") + r.text(c("TR_CODIGO_RUBRICA")), talao, linhaDe(r)});
+                  QStringLiteral(" -  - ") + r.text(c("TR_CODIGO_RUBRICA")), talao, posicao.linha});
     r.define(c("TR_COMP_FONTE"),
              complementoFonte(e, QStringLiteral("PRENATUREZARECEITA = :NATUREZA AND PREFONTERECURSO = :FONTE"),
                               {{QStringLiteral("NATUREZA"),
@@ -362,26 +394,42 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
     return true;
 }
 
-bool calculaTR(ExecucaoRegistroSim &e, RegistroSim &r)
+// Runs for every source row, in the source's order.
+void posiciona(PosicaoTR &posicao, const RegistroSim &r)
 {
     const int passo = passoDe(r);
-    if (r.valorCampo(c("ORDEM_PASSO")).toLongLong() == 1)
+    if (passo == Deducoes) {
+        posicao.passo = passo;
+        posicao.ordem = int(r.valorCampo(c("ORDEM_PASSO")).toLongLong());
+        posicao.linha = int(r.valorCampo(c("LINHA")).toLongLong());
+        return;
+    }
+    posicao.ordem = passo == posicao.passo ? posicao.ordem + 1 : 1;
+    posicao.passo = passo;
+    posicao.linha = posicao.ordem;
+}
+
+bool calculaTR(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
+{
+    posiciona(posicao, r);
+    const int passo = posicao.passo;
+    if (posicao.ordem == 1)
         e.contexto().status(passo == Deducoes ? QStringLiteral("Talões de Receita Orçamentária de deduções FUNDEB")
                                               : QStringLiteral("Talões de Receita Orçamentária Mês atual"));
     r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
     if (passo == Deducoes)
-        return calculaDeducao(e, r);
-    calculaSplit(e, r, passo);
+        return calculaDeducao(e, r, posicao);
+    calculaSplit(e, r, posicao);
     return true;
 }
 
 // The findings of a refused row: organ, unit, rubric and source as it was to be stored.
-std::optional<AchadoSim> recusaTR(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
-                                  const QString &mensagem, int)
+std::optional<AchadoSim> recusaTR(const PosicaoTR &posicao, const platform::Query &origem, const ColunasSim &colunas,
+                                  const QString &mensagem)
 {
     const auto v = [&](const char *coluna) { return TextoColunaSim(colunas, c(coluna)); };
-    const bool deducao = origem.value(c("PASSO")).toLongLong() == Deducoes;
-    const int linha = int(origem.value(c("LINHA")).toLongLong());
+    const bool deducao = posicao.passo == Deducoes;
+    const int linha = posicao.linha;
     const QString talao = origem.text(c("REOTALAO"));
     const QString chave = v("TR_CODIGO_ORGAO") + QStringLiteral(" - ") + v("TR_CODIGO_UNIDADE") + QStringLiteral(" - ")
         + v("TR_CODIGO_RUBRICA");
@@ -467,10 +515,6 @@ DescricaoRegistroSim descricaoTR401()
     d.leituraPorGoverno = true;
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Saida;
-    d.aoIniciar = [](ExecucaoRegistroSim &e) {
-        if (!camara(e.contexto()))
-            apagaFontesZeradas(e);
-    };
     d.origem = origemTR;
     d.elementos = elemento::cabecalho(c("TR"), c("401"));
     d.elementos.push_back(elemento::gravado(elemento::exercicio(c("TR_EXERCICIO"))));
@@ -489,8 +533,15 @@ DescricaoRegistroSim descricaoTR401()
     for (const char *coluna : {"TR_GRUPO_FONTE", "TR_ESPECIFICA_FONTE", "TR_CD_RUBRICA_COM", "TR_COMP_FONTE"})
         d.elementos.push_back(calculado(c(coluna)));
     d.elementos.push_back(elemento::governo());
-    d.verifica = calculaTR;
-    d.recusaDetalhada = recusaTR;
+    auto posicao = std::make_shared<PosicaoTR>();
+    d.aoIniciar = [posicao](ExecucaoRegistroSim &e) {
+        *posicao = {};
+        if (!camara(e.contexto()))
+            apagaFontesZeradas(e);
+    };
+    d.verifica = [posicao](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTR(e, r, *posicao); };
+    d.recusaDetalhada = [posicao](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
+                                  const QString &mensagem, int) { return recusaTR(*posicao, origem, colunas, mensagem); };
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
         LinhaTaloesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };

@@ -250,6 +250,46 @@ TEST_F(BalanceteDespesa, TheOlderWindowsForm)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// Two lines of one appropriation key apart only by function: the sums that
+// compare no function (the cumulative commitments) reach both, those that do
+// only their own; a payment counts in the line of its own unit.
+TEST_F(BalanceteDespesa, TheSumsByFunctionAndThePaymentsUnit)
+{
+    unidade("01", "01", 1);
+    unidade("01", "02", 1);
+    linha("01", "31900000", "1000");
+    linha("02", "31900000", "10");
+    exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+         "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+         "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA, GOVERNO) VALUES ('01', '01', '10', '122', '0001', '2', "
+         "'001', '0000', '31900000', '1', '500000000', 20, '012023', 1)");
+    empenho("E1", "052023", "04", "400", 1);
+    empenho("E3", "042023", "10", "50", 1);
+    empenho("E5", "052023", "10", "7", 1);
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EXERCICIO, LQ_VALOR_LIQUIDADO, "
+         "LQ_COMPETENCIA, GOVERNO) VALUES ('E1', '01', '01', '202300', 300, '052023', 1)");
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EXERCICIO, LQ_VALOR_LIQUIDADO, "
+         "LQ_COMPETENCIA, GOVERNO) VALUES ('E3', '01', '01', '202300', 30, '042023', 1)");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_REFERENCIA, "
+         "NP_EXERCICIO, NP_VALOR_NOTA, NP_COMPETENCIA, GOVERNO) "
+         "VALUES ('E1', 'P1', '01', '02', '202305', '202300', 250, '052023', 1)");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_REFERENCIA, "
+         "NP_EXERCICIO, NP_VALOR_NOTA, NP_COMPETENCIA, GOVERNO) "
+         "VALUES ('E3', 'P3', '01', '01', '202304', '202300', 20, '042023', 1)");
+    BD2015Click(ctx, t.db());
+
+    const char *colunas[] = {"BD_EMPENHADO_MES", "BD_EMPENHADO_ATE_MES", "BD_LIQUIDADO_MES", "BD_LIQUIDADO_ATE_MES",
+                             "BD_PAGO_MES", "BD_PAGO_ATE_MES"};
+    QString sql = QStringLiteral("SELECT BD_CODIGO_UNIDADE || '/' || BD_COD_FUNCAO");
+    for (const char *coluna : colunas)
+        sql += QStringLiteral(" || '|' || CAST(%1 AS NUMERIC(18,2))").arg(QString::fromLatin1(coluna));
+    sql += QStringLiteral(" FROM SIM_BD302 ORDER BY BD_CODIGO_UNIDADE, BD_COD_FUNCAO");
+    EXPECT_EQ(valoresSql(sql.toUtf8().constData()),
+              (QStringList{QStringLiteral("01/04|400.00|457.00|300.00|300.00|0.00|0.00"),
+                           QStringLiteral("01/10|7.00|457.00|0.00|30.00|0.00|20.00"),
+                           QStringLiteral("02/04|0.00|0.00|0.00|0.00|250.00|250.00")}));
+}
+
 TEST_F(BalanceteDespesa, ThePerGovernoRunFindsTheBalanceWriters)
 {
     for (const char *botao : {"bc305", "BD2015", "GravaArquivoBD302"})

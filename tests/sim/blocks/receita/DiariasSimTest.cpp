@@ -112,6 +112,28 @@ TEST_F(Diarias, RecusaDosRestosAPagarNumeradaDe101)
     EXPECT_EQ(a[0].linha, 101);
 }
 
+// The earliest payment by date, not by key, and among those with a
+// commitment; a remains-to-pay per diem likewise among its own payments.
+TEST_F(Diarias, EmpenhoDoPagamentoMaisAntigoComEmpenhoPorDataEChave)
+{
+    diaria(7, "9/2023", "2023-03-01", "Viagem", "2023-05-10", "2023-05-11", "1", "100.00");
+    pagamento(8, 7, "2023-05-20", 1, "NP8", nullptr);
+    pagamento(9, 7, "2023-05-15", 2, "NP9", "3");
+    pagamento(7, 7, "2023-05-01", 99, "NP7", nullptr);
+    pagamento(11, 7, "2023-05-15", 1, "NP11", nullptr);
+    diaria(8, "10/2023", "2023-03-01", "Viagem", "2023-05-10", "2023-05-11", "1", "100.00");
+    exec("INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEDATA, RPEORGAO, RPEUNIDADE, RPEORGAOATUAL, RPEUNIDADEATUAL) "
+         "VALUES (8, '0100', '2022-10-10', '02', '02', '02', '02')");
+    exec("INSERT INTO RPPAGAMENTO (RPGCOD, RPGDIARIA, RPGDATA, RPGRPEMPENHO, RPGDOC) VALUES (5, 8, '2023-05-12', 8, 'RP5')");
+    exec("INSERT INTO RPPAGAMENTO (RPGCOD, RPGDIARIA, RPGDATA, RPGRPEMPENHO, RPGDOC) VALUES (4, 8, '2023-05-13', 7, 'RP4')");
+    B805Click(ctx, t.db());
+
+    EXPECT_EQ(valoresSql("SELECT DA_NUMERO_PORTARIA || '|' || DA_CODIGO_UNIDADE || '|' || DA_EMPENHO || '|' || "
+                         "COALESCE(DA_SUBEMPENHO, '') || '|' || DA_NOTA_PAGAMENTO FROM SIM_DA805 "
+                         "ORDER BY DA_NUMERO_PORTARIA"),
+              (QStringList{"10/2023|02|0100||RP5", "9/2023|02|0013|3|NP9"}));
+}
+
 TEST_F(Diarias, MesSemDiariasNemArquivoNemRegistro)
 {
     B805Click(ctx, t.db());

@@ -136,6 +136,21 @@ TEST_F(ReceitaExtra, ChavesEstrangeirasPeloNome)
     EXPECT_TRUE(registros().empty());
 }
 
+// Of an extra-budget movement's bank movements the one of lowest key is
+// compared and gives the document, whatever the order they were entered in.
+TEST_F(ReceitaExtra, OPrimeiroLancamentoPelaChave)
+{
+    movimento(1, "2023-05-10", "10.00", "601");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECDESEXT, MBANUMDOCUMENTO) VALUES (9, 10.00, 1, '999')");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECDESEXT, MBANUMDOCUMENTO) VALUES (3, 7.00, 1, '333')");
+    TX403Click(ctx, t.db());
+
+    const auto a = achados();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].erro, QString::fromUtf8("Lançamento financeiro (7,00) difere do valor do talão (10,00)"));
+    EXPECT_EQ(valoresSql("SELECT TX_NUM_DOC_CREDITO FROM SIM_TX403"), QStringList{QStringLiteral("333")});
+}
+
 class AnulacaoExtra : public ReceitaExtra {};
 
 TEST_F(AnulacaoExtra, AnulacaoDeMaioDeTalaoDeMarcoTotalEUmaSoPorMovimento)

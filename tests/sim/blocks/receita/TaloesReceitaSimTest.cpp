@@ -258,6 +258,30 @@ TEST_F(Receita, ReceitaZeradaDeJaneiroEnviadaEmCadaMes)
     EXPECT_TRUE(existe(QStringLiteral("TR202303.DCR")));
 }
 
+// The rows of a pass are numbered by receipt, then split, whatever the order
+// of their keys; another governo's receipt takes no place, and the zero
+// receipts count again from 1.
+TEST_F(Receita, LinhaDosAchadosPelaReceitaEDepoisPelaFonte)
+{
+    orcamento("02", "111250010000", "001", "1", "500000001");
+    receita(12, "120", "2023-05-10", "30.00", "111250010000001");
+    fonte(20, 12, "15000000", "30.00");
+    receita(11, "110", "2023-05-11", "30.00", "111250010000001");
+    fonte(21, 11, "15000000", "10.00");
+    fonte(19, 11, "16000000", "20.00");
+    receita(10, "100", "2023-05-11", "5.00", "111250010000001", "03");
+    fonte(18, 10, "15000000", "5.00");
+    receita(9, "90", "2023-02-11", "0", "111250010000001");
+    fonte(22, 9, "15000000", "7.00");
+    tr2018Click(ctx, t.db());
+
+    QStringList linhas;
+    for (const Achado &a : achados())
+        if (a.tipo == QLatin1String("Aviso") && a.relacao == QLatin1String("1"))
+            linhas << a.ocorrencia2 + u':' + QString::number(a.linha);
+    EXPECT_EQ(linhas, (QStringList{"110:1", "110:2", "120:3", "90:1"}));
+}
+
 TEST(RegrasReceita, CamposDeCredito)
 {
     struct Caso {
