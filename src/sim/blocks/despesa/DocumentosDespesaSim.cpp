@@ -126,15 +126,131 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
     return l[0].toInt();
 }
 
-std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo)
+QString SemBrancosFinaisSim(const QString &texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ')
+        --n;
+    return texto.left(n);
+}
+
+void DatasEmpenhoStagedSim::limpa()
+{
+    m_lido = false;
+    m_datas.clear();
+}
+
+void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
+{
+    // For each number its rows in stored order, as the single look-up meets
+    // them; a number without rows comes once with nulls.
+    const ConsultaSim numeros = m_numeros(e.contexto());
+    auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (") + numeros.sql
+                             + QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO"));
+    q.bind(numeros.parametros).exec();
+    while (q.next()) {
+        if (q.isNull(0))
+            continue;
+        const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+        if (m_datas.contains(numero))
+            continue;
+        m_datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+    }
+    m_lido = true;
+}
+
+std::optional<int> DatasEmpenhoStagedSim::data(ExecucaoRegistroSim &e, const QString &numero)
+{
+    if (numero.isNull())
+        return std::nullopt;
+    if (!m_lido)
+        le(e);
+    const auto achado = m_datas.constFind(SemBrancosFinaisSim(numero));
+    if (achado == m_datas.cend())
+        return DataEmpenhoStagedSim(e, numero);
+    return *achado;
+}
+
+namespace {
+bool nulo(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull());
+}
+
+QVariant valorColuna(const ColunasSim &colunas, const QString &nome)
+{
+    for (const auto &c : colunas)
+        if (c.first == nome)
+            return c.second;
+    return {};
+}
+} // namespace
+
+QString DiasStagedSim::chave(const QString &numero, qint64 dia)
+{
+    return numero + QChar(0x1F) + QString::number(dia);
+}
+
+void DiasStagedSim::le(ExecucaoRegistroSim &e)
+{
+    m_numeros.clear();
+    m_dias.clear();
+    const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
+    auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
+                                 .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho));
+    q.bind(numeros.parametros).exec();
+    while (q.next()) {
+        if (q.isNull(0))
+            continue;
+        const QString n = SemBrancosFinaisSim(q.value(0).toString());
+        m_numeros.insert(n);
+        if (!q.isNull(1))
+            m_dias.insert(chave(n, q.value(1).toLongLong()));
+    }
+}
+
+bool DiasStagedSim::podeTer(const QString &numero, qint64 dia) const
+{
+    if (numero.isNull())
+        return false;
+    const QString n = SemBrancosFinaisSim(numero);
+    return !m_numeros.contains(n) || m_dias.contains(chave(n, dia));
+}
+
+bool DiasStagedSim::podeTer(const ColunasSim &colunas) const
+{
+    const QVariant numero = valorColuna(colunas, m_colunaEmpenho), dia = valorColuna(colunas, m_colunaDia);
+    // IS NOT DISTINCT FROM: a null matches the table's nulls, which are not read.
+    if (nulo(numero) || nulo(dia))
+        return true;
+    return podeTer(numero.toString(), dia.toLongLong());
+}
+
+void DiasStagedSim::gravado(const ColunasSim &colunas)
+{
+    const QVariant numero = valorColuna(colunas, m_colunaEmpenho), dia = valorColuna(colunas, m_colunaDia);
+    if (nulo(numero) || nulo(dia))
+        return;
+    m_dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
+}
+
+ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT DISTINCT E.EMPNUMERO FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD "
+                           "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo, std::shared_ptr<DatasEmpenhoStagedSim> datas)
 {
     using namespace elemento;
     return {exercicio(prefixo + QStringLiteral("_EXERCICIO")),
             texto(prefixo + QStringLiteral("_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
             texto(prefixo + QStringLiteral("_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
             numero(prefixo + QStringLiteral("_DATA_EMPENHO"),
-                   [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-                       if (const auto staged = DataEmpenhoStagedSim(e, r.campo(QStringLiteral("EMPNUMERO"))))
+                   [datas](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                       const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
+                       if (const auto staged = datas ? datas->data(e, numero) : DataEmpenhoStagedSim(e, numero))
                            return *staged;
                        return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
                    }),

@@ -5,8 +5,11 @@
 // writer of the block starts from.
 #include "sim/core/EscritorRegistroSim.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,12 +58,69 @@ DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const 
 // competence, unit or governo); nothing when none is staged.
 std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
 
+// The same for a writer's many commitments, read once per writer: the
+// SIM_NE601 rows of the numbers `numeros` selects (one column of distinct
+// commitment numbers, such as the month's liquidations'); a number outside
+// them is looked up by DataEmpenhoStagedSim. Numbers compare as the database
+// compares them (trailing blanks aside).
+class DatasEmpenhoStagedSim {
+public:
+    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros)
+        : m_numeros(std::move(numeros))
+    {
+    }
+    void limpa();
+    std::optional<int> data(ExecucaoRegistroSim &e, const QString &numero);
+
+private:
+    void le(ExecucaoRegistroSim &e);
+
+    std::function<ConsultaSim(const SimContexto &)> m_numeros;
+    bool m_lido = false;
+    QHash<QString, std::optional<int>> m_datas;
+};
+
+// The commitment numbers and days of the rows a staged table holds for the
+// month's commitment numbers (EmpenhosLiquidadosNoMesSim), read once per
+// writer, and of the rows the writer stages: a row of a number and day not
+// among them cannot be in the table. Texts compare as the database compares
+// them (trailing blanks aside).
+class DiasStagedSim {
+public:
+    DiasStagedSim(QString tabela, QString colunaEmpenho, QString colunaDia)
+        : m_tabela(std::move(tabela)), m_colunaEmpenho(std::move(colunaEmpenho)), m_colunaDia(std::move(colunaDia))
+    {
+    }
+    void le(ExecucaoRegistroSim &e);
+    // False only when no row of the table has the number and day: a null
+    // number never matches; a number outside the month's may.
+    bool podeTer(const QString &numero, qint64 dia) const;
+    bool podeTer(const ColunasSim &colunas) const;
+    // A row stored by the writer.
+    void gravado(const ColunasSim &colunas);
+
+private:
+    static QString chave(const QString &numero, qint64 dia);
+
+    QString m_tabela, m_colunaEmpenho, m_colunaDia;
+    QSet<QString> m_numeros;
+    QSet<QString> m_dias;
+};
+
+// A text without its trailing blanks: the database's VARCHAR comparison ignores them.
+QString SemBrancosFinaisSim(const QString &texto);
+
+// The distinct commitment numbers of the month's liquidations (binds :MES).
+ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
+
 // The commitment columns of the documents that follow a commitment (annulments,
 // reversals, invoices): <KK>_EXERCICIO, <KK>_CODIGO_ORGAO, <KK>_CODIGO_UNIDADE,
 // <KK>_DATA_EMPENHO (the date staged in SIM_NE601 for the number, else EMPDATA)
 // and <KK>_EMPENHO, from the source fields EMPORGAO, EMPUNIDADE, EMPDATA and
 // EMPNUMERO.
-std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo);
+// With `datas` the staged dates are read through it.
+std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo,
+                                                    std::shared_ptr<DatasEmpenhoStagedSim> datas = {});
 
 
 // Per governo, the join that keeps the documents of the governo's units, the

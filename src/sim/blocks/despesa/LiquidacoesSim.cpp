@@ -6,6 +6,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDate>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -22,17 +23,32 @@ int passo(const RegistroSim &r)
     return int(r.origem()->integer(QStringLiteral("PASSO")));
 }
 
-int sequencia(const platform::Query &o)
-{
-    return int(o.integer(QStringLiteral("SEQ")));
-}
+// A row's place in its pass (1, 2, ...), counted as the source rows come in
+// the source's order (pass, then key); every row is placed by the rule of its
+// first column, which each source row runs.
+class PosicaoLiquidacoes {
+public:
+    void limpa() { *this = PosicaoLiquidacoes(); }
 
-// LINHA of a row's findings: the passes over the exercise count from 1 (the
-// first row is 2), the remains to pay from 100 (the first row is 101).
-int linhaDe(const platform::Query &o)
-{
-    return int(o.integer(QStringLiteral("PASSO"))) == Restos ? 100 + sequencia(o) : 1 + sequencia(o);
-}
+    void posiciona(const RegistroSim &r)
+    {
+        if (!r.origem() || r.sequencia() == m_linha)
+            return;
+        m_linha = r.sequencia();
+        const int p = passo(r);
+        m_sequencia = p == m_passo ? m_sequencia + 1 : 1;
+        m_passo = p;
+    }
+    int sequencia() const { return m_sequencia; }
+    // LINHA of a row's findings: the passes over the exercise count from 1 (the
+    // first row is 2), the remains to pay from 100 (the first row is 101).
+    int linha() const { return m_passo == Restos ? 100 + m_sequencia : 1 + m_sequencia; }
+
+private:
+    int m_linha = 0;
+    int m_passo = 0;
+    int m_sequencia = 0;
+};
 
 
 QString textoData(const QVariant &v)
@@ -50,7 +66,7 @@ QString texto(const QVariant &v)
 ConsultaSim origemLiquidacoes(const SimContexto &ctx)
 {
     const QString exercicio = QStringLiteral(
-        "SELECT %1 AS PASSO, ROW_NUMBER() OVER (ORDER BY L.LIQCOD) AS SEQ, L.LIQCOD AS CHAVE, E.EMPCOD, "
+        "SELECT %1 AS PASSO, L.LIQCOD AS CHAVE, E.EMPCOD, "
         "E.EMPORGAO AS ORGAO, E.EMPUNIDADE AS UNIDADE, E.EMPNUMERO AS NUMERO, E.EMPDATA AS DATAEMPENHO, "
         "L.LIQDATA AS DATALIQUIDACAO, L.LIQVALOR AS VALOR, E.EMPMODALIDADE AS MODALIDADE, "
         "L.LIQSUBEMPENHO AS SUBEMPENHO, L.LIQLIQUIDANTE AS LIQUIDANTE, E.EMPVALOR AS VALOREMPENHO, "
@@ -64,7 +80,7 @@ ConsultaSim origemLiquidacoes(const SimContexto &ctx)
                          "AND U.UNDSIMINDIVIDUAL = :PGOVUFS")
         : QString();
     QString restos = QStringLiteral(
-        "SELECT 3, ROW_NUMBER() OVER (ORDER BY R.RPLCOD), R.RPLCOD, CAST(NULL AS INTEGER), "
+        "SELECT 3, R.RPLCOD, CAST(NULL AS INTEGER), "
         "RE.RPEORGAO, RE.RPEUNIDADE, RE.RPENUMERO, RE.RPEDATA, R.RPLDATA, R.RPLVALOR, CAST(NULL AS VARCHAR(1)), "
         "CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), CAST(NULL AS NUMERIC(18,4)), "
         "RE.RPEORGAOATUAL, RE.RPEUNIDADEATUAL, N.NATEVENTOPCASP, RE.RPENATUREZA, RE.RPEPCASP "
@@ -77,7 +93,7 @@ ConsultaSim origemLiquidacoes(const SimContexto &ctx)
     return {exercicio.arg(QStringLiteral("1"), governo, QStringLiteral("MES1"), QStringLiteral("="))
                 + QStringLiteral(" UNION ALL ")
                 + exercicio.arg(QStringLiteral("2"), governo, QStringLiteral("MES2"), QStringLiteral("<>"))
-                + QStringLiteral(" UNION ALL ") + restos + QStringLiteral(" ORDER BY 1, 3"),
+                + QStringLiteral(" UNION ALL ") + restos + QStringLiteral(" ORDER BY 1, 2"),
             {{QStringLiteral("MES1"), mes}, {QStringLiteral("MES2"), mes}, {QStringLiteral("MES3"), mes}}};
 }
 
@@ -157,11 +173,24 @@ Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
     return r.origem()->money(QStringLiteral("VALOREMPENHO")) - v(0) - v(1) + v(2);
 }
 
-// --- The run's own state: the merge statements, prepared once -----------------
+// --- The run's own state --------------------------------------------------------
 
+// The merge statements, prepared once; the rows' places; the staged days and
+// commitment dates.
 struct EstadoLiquidacoes {
     std::unique_ptr<platform::Query> somaOrdinaria;
     std::unique_ptr<platform::Query> somaRestos;
+    PosicaoLiquidacoes posicao;
+    DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")};
+    std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+
+    void limpa()
+    {
+        somaOrdinaria.reset();
+        somaRestos.reset();
+        posicao.limpa();
+        datas->limpa();
+    }
 };
 
 // Adds the liquidation to a staged row of the same commitment and day, in any
@@ -171,6 +200,9 @@ struct EstadoLiquidacoes {
 bool somaAoStaged(EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, const RegistroSim &r)
 {
     const bool restos = passo(r) == Restos;
+    if (!restos
+        && !estado.dias.podeTer(r.text(QStringLiteral("LQ_EMPENHO")), r.integer(QStringLiteral("LQ_DATA_LIQUIDACAO"))))
+        return false;
     auto &q = restos ? estado.somaRestos : estado.somaOrdinaria;
     if (!q) {
         QString sql = QStringLiteral("UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = LQ_VALOR_LIQUIDADO + :V "
@@ -206,8 +238,7 @@ void defineLiquidante(RegistroSim &r, const Liquidante &l)
 
 bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const platform::Query &o = *r.origem();
-    const int linha = linhaDe(o);
+    const int linha = estado.posicao.linha();
     const QString numero = r.campo(QStringLiteral("NUMERO"));
     if (passo(r) == Ordinaria && somaAoStaged(estado, e, r))
         return false;
@@ -233,15 +264,15 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
 
 bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const platform::Query &o = *r.origem();
     SimContexto &ctx = e.contexto();
-    if (sequencia(o) == 1)
+    const int sequencia = estado.posicao.sequencia();
+    if (sequencia == 1)
         ctx.status(QStringLiteral("Liquidação de Restos a Pagar"));
     const QString numero = r.campo(QStringLiteral("NUMERO"));
     if ((perfil.porGoverno || perfil.exercicio >= 2019) && ExigeContaPcaspSim(r.campo(QStringLiteral("NATUREZA")), r.valorCampo(QStringLiteral("EVENTO")))
         && r.valorCampo(QStringLiteral("PCASP")).isNull())
         e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("PCASP"),
-                  QStringLiteral("Conta PCASP"), MensagemFaltaPcaspSim, numero, numero, 99 + sequencia(o)});
+                  QStringLiteral("Conta PCASP"), MensagemFaltaPcaspSim, numero, numero, 99 + sequencia});
     if (somaAoStaged(estado, e, r))
         return false;
     const QString orgao = r.campo(QStringLiteral("ORGAOLIQUIDANTE")), unidade = r.campo(QStringLiteral("UNIDADELIQUIDANTE"));
@@ -257,14 +288,13 @@ bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execucao
     return true;
 }
 
-std::optional<AchadoSim> recusaLiquidacao(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+std::optional<AchadoSim> recusaLiquidacao(int linha, const ColunasSim &c, const QString &textoBanco)
 {
     const QString numero = TextoColunaSim(c, QStringLiteral("LQ_EMPENHO"));
     const QString erro = ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira
         ? QStringLiteral("Liquidação não localizada na Tabela de Empenhos")
         : textoBanco;
-    return AchadoSim{OcorrenciaErro, Tabela612, QStringLiteral("Empenhos"), QString(), erro, numero, numero,
-                     linhaDe(o)};
+    return AchadoSim{OcorrenciaErro, Tabela612, QStringLiteral("Empenhos"), QString(), erro, numero, numero, linha};
 }
 
 // --- Control totals -------------------------------------------------------------
@@ -334,7 +364,12 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     using namespace elemento;
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), perfil);
-    d.aoIniciar = [](ExecucaoRegistroSim &e) { RenumeraSubempenhosSim(e.contexto(), e.banco()); };
+    auto estado = std::make_shared<EstadoLiquidacoes>();
+    d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
+        estado->limpa();
+        RenumeraSubempenhosSim(e.contexto(), e.banco());
+        estado->dias.le(e);
+    };
     d.origem = origemLiquidacoes;
     // The older window looks the unit that made the commitment up per row;
     // per governo the source keeps the governo's units (the current unit of
@@ -343,16 +378,17 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
         d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), true};
 
     std::vector<ElementoSim> e{
-        bruto(QStringLiteral("LQ_EXERCICIO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+        bruto(QStringLiteral("LQ_EXERCICIO"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  estado->posicao.posiciona(r);
                   if (passo(r) == Restos)
                       return QString::number(r.valorCampo(QStringLiteral("DATAEMPENHO")).toDate().year()) + QStringLiteral("00");
                   return x.contexto().anoCompetencia() + QStringLiteral("00");
               })),
         texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
         texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
-        numero(QStringLiteral("LQ_DATA_EMPENHO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+        numero(QStringLiteral("LQ_DATA_EMPENHO"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                    if (passo(r) != Restos)
-                       if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("NUMERO"))))
+                       if (const auto staged = estado->datas->data(x, r.campo(QStringLiteral("NUMERO"))))
                            return *staged;
                    return DataInteiraSim(r.valorCampo(QStringLiteral("DATAEMPENHO")));
                })),
@@ -399,14 +435,19 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
         e.push_back(governo());
     d.elementos = std::move(e);
 
-    auto estado = std::make_shared<EstadoLiquidacoes>();
     d.verifica = [perfil, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
         if (x.contexto().mostraDado)
             x.contexto().mostraDado(r.campo(QStringLiteral("NUMERO")));
         return passo(r) == Restos ? verificaRestos(perfil, *estado, x, r) : verificaExercicio(perfil, *estado, x, r);
     };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                           const QString &textoBanco, int) { return recusaLiquidacao(o, c, textoBanco); };
+    // A refused row is the row just placed.
+    d.recusaDetalhada = [estado](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                 const QString &textoBanco, int) {
+        return recusaLiquidacao(estado->posicao.linha(), c, textoBanco);
+    };
+    d.gravado = [estado](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) {
+        estado->dias.gravado(c);
+    };
     // The file's sum: the exercise's own liquidations of the competence.
     d.valor = [](const RegistroSim &r) {
         return r.text(QStringLiteral("LQ_EXERCICIO")) == exercicioDaCompetencia(r)

@@ -329,15 +329,20 @@ QString juncaoItens(const PerfilSim &perfil)
                          "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES");
 }
 
-// In liquidation and item order. The commitment's history, the one wide
-// column, is read by key after the sort instead of being sorted with the rows.
+// In liquidation and item order, the liquidation's columns the items use.
+// The commitment's history, the one wide column, is read by key after the
+// sort instead of being sorted with the rows, and only for the rows sent as a
+// single row (linhaUnica), the only ones that write it.
 QString fonteItens(const PerfilSim &perfil)
 {
     return QStringLiteral(
-               "SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
-               "(SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) AS EMPHISTORICO, IT.LQICOD, "
+               "SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQSUBTIPONOTA, L.LIQNUMERONOTA, "
+               "L.LIQDESCONTONOTA, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
+               "CASE WHEN IT.LQICOD IS NULL%1 THEN (SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) "
+               "END AS EMPHISTORICO, IT.LQICOD, "
                "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
                "IT.UNMNOME ")
+               .arg(perfil.porGoverno ? QString() : QStringLiteral(" OR L.LIQTIPONOTA = 'S'"))
         + juncaoItens(perfil) + QStringLiteral(" ORDER BY L.LIQCOD, IT.LQICOD");
 }
 
@@ -420,8 +425,16 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
                 {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
 
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto dias = std::make_shared<DiasStagedSim>(QStringLiteral("SIM_NF602"), QStringLiteral("NF_EMPENHO"),
+                                                QStringLiteral("NF_DATA_LIQUIDACAO"));
+    d.aoIniciar = [datas, dias](ExecucaoRegistroSim &x) {
+        datas->limpa();
+        dias->le(x);
+    };
+    d.gravado = [dias](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) { dias->gravado(c); };
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NF"), QStringLiteral("602"));
-    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NF")));
+    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NF"), datas));
     acrescenta(
         e,
         {data(QStringLiteral("NF_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),
@@ -498,6 +511,8 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
     d.acumula = DescricaoRegistroSim::Acumulo{
         chave, QStringLiteral("NF_VALOR_BRUTO_NOTA"),
         {QStringLiteral("NF_VALOR_LIQUIDO_NOTA"), QStringLiteral("NF_VALOR_DESCONTO")}};
+    // An invoice of a commitment and day with no staged row is inserted without the look-up.
+    d.acumula->chaveDe = [chave, dias](const ColunasSim &c) { return dias->podeTer(c) ? chave : QStringList(); };
     RecusasSim recusas;
     recusas.tabela = QStringLiteral("602-Notas Fiscais");
     recusas.relacao = QStringLiteral("Empenhos");
@@ -532,16 +547,18 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     };
     auto sequencia = std::make_shared<SequenciaItens>();
     auto posicao = std::make_shared<PosicaoItens>();
-    d.aoIniciar = [sequencia, posicao](ExecucaoRegistroSim &) {
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    d.aoIniciar = [sequencia, posicao, datas](ExecucaoRegistroSim &) {
         sequencia->limpa();
         posicao->limpa();
+        datas->limpa();
     };
     d.gravado = [sequencia](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) {
         sequencia->gravado(c);
     };
 
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("IF"), QStringLiteral("603"));
-    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("IF")));
+    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("IF"), datas));
     acrescenta(
         e,
         {data(QStringLiteral("IF_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),

@@ -168,6 +168,26 @@ TEST_F(Liquidacoes, OlderWindowStagesPayrollOrdinaryAndRemainsToPayWithTheirTota
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+TEST_F(Liquidacoes, AnOrdinaryLiquidationAddsToTheRowStagedForItsCommitmentAndDayInAnyCompetence)
+{
+    janela(false, "022019");
+    empenho(1, "0001", "0201", "G", "2018-01-05", "1000");
+    liquidacao(1, 1, "2018-02-10", "40", "1", 1);   // the day of a row staged in 022018
+    liquidacao(2, 1, "2019-02-11", "25", "1", 1);
+    // Stored with a trailing blank: the database compares it equal to "0001".
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_LIQUIDACAO, LQ_COMPETENCIA, "
+         "LQ_EXERCICIO, LQ_VALOR_LIQUIDADO) VALUES ('0001 ', '02', '01', 20180210, '022018', '201800', 100)");
+    // The commitment's first staged row, in stored order, gives its date.
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO) VALUES ('0001 ', 20180104)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO) VALUES ('0001', 20180103)");
+    gera();
+
+    EXPECT_EQ(valoresSql("SELECT LQ_VALOR_LIQUIDADO FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '022018'"),
+              QStringList{QStringLiteral("140")});
+    EXPECT_EQ(arquivo(), QByteArray("\"612\",\"027\",201900,\"02\",\"01\",20180104,\"0001\",20190211,201902,"
+                                    "\"11111111111\",\"JOAO LIQUIDANTE\",\"002\",25.00,0,\"\",0,0.00\r\n"));
+}
+
 TEST_F(Liquidacoes, TheBalanceOfACommitmentTakesOnlyItsOwnAnnulmentsLiquidationsAndReversalsUpToTheMonth)
 {
     janela(false, "022019");

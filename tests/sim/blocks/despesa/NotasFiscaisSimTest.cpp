@@ -78,6 +78,23 @@ protected:
     }
 };
 
+TEST_F(NotasFiscais, ARepeatedInvoiceAddsToTheRowStagedInAnotherCompetence)
+{
+    janela(false, "052019");
+    empenho(1, "0001", "0201", "2018-02-10", 1);
+    liquidacao(1, 1, "2018-05-03", "100", "P", "N", "123");   // the key of a row staged in 052018
+    liquidacao(2, 1, "2019-05-03", "30", "P", "N", "123");
+    // Stored with a trailing blank: the database compares it equal to "0001".
+    exec("INSERT INTO SIM_NF602 (NF_CODIGO_ORGAO, NF_CODIGO_UNIDADE, NF_EMPENHO, NF_DATA_LIQUIDACAO, NF_TIPO_NOTA, "
+         "NF_NUMERO_NOTA, NF_VALOR_BRUTO_NOTA, NF_VALOR_LIQUIDO_NOTA, NF_VALOR_DESCONTO, NF_COMPETENCIA) "
+         "VALUES ('02', '01', '0001 ', 20180503, 'P', '123', 10, 10, 0, '052018')");
+    NF2015Click(ctx, t.db());
+
+    EXPECT_EQ(valoresSql("SELECT NF_VALOR_BRUTO_NOTA || '/' || NF_VALOR_LIQUIDO_NOTA FROM SIM_NF602 "
+                         "ORDER BY NF_DATA_LIQUIDACAO"),
+              (QStringList{QStringLiteral("110.00/110.00"), QStringLiteral("30.00/30.00")}));
+}
+
 TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
 {
     janela(true, "052023");
