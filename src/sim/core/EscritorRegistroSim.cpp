@@ -896,7 +896,8 @@ int DataInteiraSim(const QVariant &data)
     if (data.typeId() == QMetaType::QString)
         return DataParaInteiro(data.toString());
     const QDate d = data.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toInt() : 0;
+    // yyyyMMdd as a number; the database's dates have years 1 to 9999.
+    return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0;
 }
 
 namespace {

@@ -241,6 +241,13 @@ ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
+ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT DISTINCT E.EMPNUMERO FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
+                           "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
 std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo, std::shared_ptr<DatasEmpenhoStagedSim> datas)
 {
     using namespace elemento;

@@ -112,6 +112,8 @@ QString SemBrancosFinaisSim(const QString &texto);
 
 // The distinct commitment numbers of the month's liquidations (binds :MES).
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
+// The distinct commitment numbers of the month's payments (binds :MES).
+ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx);
 
 // The commitment columns of the documents that follow a commitment (annulments,
 // reversals, invoices): <KK>_EXERCICIO, <KK>_CODIGO_ORGAO, <KK>_CODIGO_UNIDADE,

@@ -33,7 +33,7 @@ QString fontePagamentos(const PerfilSim &perfil, const QString &colunas, const Q
 // sub-commitment and the note after the header and, in the older window, the
 // unit test per row.
 DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const PerfilSim &perfil, const QString &sql,
-                          platform::Params parametros)
+                          platform::Params parametros, std::shared_ptr<DatasEmpenhoStagedSim> datas = {})
 {
     using namespace elemento;
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
@@ -45,7 +45,7 @@ DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const P
         return {sql, p};
     };
     d.elementos = cabecalho(prefixo, codigo);
-    acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo));
+    acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo, std::move(datas)));
     acrescenta(d.elementos, {texto(prefixo + QStringLiteral("_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
                              texto(prefixo + QStringLiteral("_NOTA"), QStringLiteral("PAGDOC"))});
     return d;
@@ -110,7 +110,9 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
                        "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
                        "WHERE X.MBAPAGAMENTO = P.PAGCOD AND X.MBACOD < M.MBACOD) AND C.CONTIPO = 2")
             + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
-    DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {});
+    // The month's payments' staged commitment dates, read once.
+    DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {},
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim));
     acrescenta(
         d.elementos,
         {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),

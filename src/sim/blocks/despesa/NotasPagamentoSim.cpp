@@ -297,6 +297,8 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
         return {contados, p};
     };
     const bool porGoverno = perfil.porGoverno;
+    // The month's payments' staged commitment dates, read once.
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim);
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
     acrescenta(
         e,
@@ -309,9 +311,9 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
                })),
          texto(QStringLiteral("NP_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
          texto(QStringLiteral("NP_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
-         numero(QStringLiteral("NP_DATA_EMPENHO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+         numero(QStringLiteral("NP_DATA_EMPENHO"), regra([datas](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                     if (passo(r) == Orcamento)
-                        if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                        if (const auto staged = datas->data(x, r.campo(QStringLiteral("EMPNUMERO"))))
                             return *staged;
                     return DataInteiraSim(r.valorCampo(QStringLiteral("DATAEMPENHO")));
                 })),
