@@ -35,9 +35,72 @@ namespace {
 constexpr qsizetype TamanhoBloco = 1 << 20;
 }
 
+AnsiLines::AnsiLines() = default;
+
+AnsiLines::AnsiLines(qsizetype memoryLimit) : m_limit(std::max(memoryLimit, TamanhoBloco)) {}
+
 AnsiLines::AnsiLines(const QStringList &lines)
 {
     *this = lines;
+}
+
+AnsiLines::AnsiLines(const AnsiLines &other) : m_limit(other.m_limit)
+{
+    *this = other;
+}
+
+AnsiLines &AnsiLines::operator=(const AnsiLines &other)
+{
+    if (this == &other)
+        return *this;
+    clear();
+    m_limit = other.m_limit;
+    if (other.m_spill >= 0) {
+        // The other's spilled bytes go on to a file of this one's own.
+        qint64 done = 0;
+        other.forEachPart([&](const char *data, qsizetype n) {
+            if (done < other.m_spilled) {
+                m_blocks.emplace_back(data, n);
+                spill();
+                done += n;
+            }
+        });
+    }
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    m_count = other.m_count;
+    return *this;
+}
+
+AnsiLines::AnsiLines(AnsiLines &&other) noexcept
+    : m_blocks(std::move(other.m_blocks)), m_count(other.m_count), m_limit(other.m_limit), m_spill(other.m_spill),
+      m_spilled(other.m_spilled)
+{
+    other.m_blocks.clear();
+    other.m_count = 0;
+    other.m_spill = -1;
+    other.m_spilled = 0;
+}
+
+AnsiLines &AnsiLines::operator=(AnsiLines &&other) noexcept
+{
+    if (this != &other) {
+        closeSpill();
+        m_blocks = std::move(other.m_blocks);
+        m_count = other.m_count;
+        m_limit = other.m_limit;
+        m_spill = other.m_spill;
+        m_spilled = other.m_spilled;
+        other.m_blocks.clear();
+        other.m_count = 0;
+        other.m_spill = -1;
+        other.m_spilled = 0;
+    }
+    return *this;
+}
+
+AnsiLines::~AnsiLines()
+{
+    closeSpill();
 }
 
 AnsiLines &AnsiLines::operator=(const QStringList &lines)
@@ -52,6 +115,8 @@ AnsiLines &AnsiLines::operator<<(const QString &line)
 {
     const QByteArray bytes = toAnsi(line);
     if (m_blocks.empty() || m_blocks.back().size() + bytes.size() + 2 > TamanhoBloco) {
+        if (qsizetype(m_blocks.size()) * TamanhoBloco >= m_limit)
+            spill();
         m_blocks.emplace_back();
         m_blocks.back().reserve(std::max(TamanhoBloco, bytes.size() + 2));
     }
@@ -61,17 +126,74 @@ AnsiLines &AnsiLines::operator<<(const QString &line)
     return *this;
 }
 
+void AnsiLines::spill()
+{
+    const auto fail = [](int error) {
+        throw FileError(QStringLiteral("Não foi possível gravar as linhas do arquivo em um arquivo temporário: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(error))));
+    };
+    if (m_spill < 0) {
+        QByteArray name = QFile::encodeName(QDir::temp().filePath(QStringLiteral("varneo-linhas-XXXXXX")));
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // created owner-only
+        if (fd < 0)
+            fail(errno);
+        ::unlink(name.constData());
+        m_spill = fd;
+        m_spilled = 0;
+    }
+    for (const QByteArray &block : m_blocks)
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t n = ::pwrite(m_spill, block.constData() + done, size_t(block.size() - done),
+                                       off_t(m_spilled));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail(n < 0 ? errno : ENOSPC);
+            done += n;
+            m_spilled += n;
+        }
+    m_blocks.clear();
+}
+
+void AnsiLines::closeSpill()
+{
+    if (m_spill >= 0)
+        ::close(m_spill);
+    m_spill = -1;
+    m_spilled = 0;
+}
+
 void AnsiLines::clear()
 {
+    closeSpill();
     m_blocks.clear();
     m_count = 0;
+}
+
+void AnsiLines::forEachPart(const std::function<void(const char *, qsizetype)> &part) const
+{
+    if (m_spill >= 0) {
+        QByteArray buffer(TamanhoBloco, Qt::Uninitialized);
+        for (qint64 at = 0; at < m_spilled;) {
+            const ssize_t n = ::pread(m_spill, buffer.data(), size_t(std::min<qint64>(buffer.size(), m_spilled - at)),
+                                      off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw FileError(QStringLiteral("Não foi possível ler as linhas do arquivo temporário: %1")
+                                    .arg(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO))));
+            part(buffer.constData(), qsizetype(n));
+            at += n;
+        }
+    }
+    for (const QByteArray &b : m_blocks)
+        part(b.constData(), b.size());
 }
 
 QStringList AnsiLines::toStringList() const
 {
     QByteArray all;
-    for (const QByteArray &b : m_blocks)
-        all += b;
+    forEachPart([&](const char *data, qsizetype n) { all.append(data, n); });
     QStringList lines = fromAnsi(all).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
@@ -87,7 +209,7 @@ void writeAnsiFile(const QString &path, const AnsiLines &lines)
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw FileError(QStringLiteral("Não foi possível criar o arquivo %1: a pasta não existe").arg(path));
-    writeWholeFile(path, lines.blocks());
+    writeWholeFile(path, [&](const std::function<void(const char *, qsizetype)> &part) { lines.forEachPart(part); });
 }
 
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly)
@@ -96,6 +218,14 @@ void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOn
 }
 
 void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, bool ownerOnly)
+{
+    writeWholeFile(path, [&](const std::function<void(const char *, qsizetype)> &part) {
+        for (const QByteArray &content : parts)
+            part(content.constData(), content.size());
+    }, ownerOnly);
+}
+
+void writeWholeFile(const QString &path, const ContentSource &content, bool ownerOnly)
 {
     const auto fail = [&](int error) {
         throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
@@ -112,18 +242,29 @@ void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, b
     }
     const auto abandon = [&](int error) {
         ::close(fd);
+        fd = -1;
         ::unlink(temporary.constData());
         fail(error);
     };
-    for (const QByteArray &content : parts)
-        for (qsizetype done = 0; done < content.size();) {
-            const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                abandon(n < 0 ? errno : ENOSPC);
-            done += n;
+    try {
+        content([&](const char *data, qsizetype size) {
+            for (qsizetype done = 0; done < size;) {
+                const ssize_t n = ::write(fd, data + done, size_t(size - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    abandon(n < 0 ? errno : ENOSPC);
+                done += n;
+            }
+        });
+    } catch (...) {
+        // The content's own failure (its temporary file unreadable).
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temporary.constData());
         }
+        throw;
+    }
     if (::fsync(fd) != 0)
         abandon(errno);
     if (::close(fd) != 0) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -13,25 +14,44 @@ QByteArray toAnsi(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
 
 // Lines kept as they will be written: windows-1252, each ended by CR LF, in
-// blocks of about a megabyte, so that a file being built costs about its own
-// size in memory (not twice it as UTF-16, nor a copy when it is written).
+// blocks of about a megabyte. Past a few megabytes the full blocks go on to an
+// unnamed temporary file (readable by its owner only, gone when the lines are),
+// so a file being built costs the same small memory whatever its size.
 class AnsiLines {
 public:
-    AnsiLines() = default;
+    static constexpr qsizetype DefaultMemoryLimit = qsizetype(4) << 20;
+
+    AnsiLines();
+    // At most about memoryLimit bytes in memory (never less than one block).
+    explicit AnsiLines(qsizetype memoryLimit);
     explicit AnsiLines(const QStringList &lines);
+    AnsiLines(const AnsiLines &other);
+    AnsiLines &operator=(const AnsiLines &other);
+    AnsiLines(AnsiLines &&other) noexcept;
+    AnsiLines &operator=(AnsiLines &&other) noexcept;
+    ~AnsiLines();
     AnsiLines &operator=(const QStringList &lines);
 
+    // Throws FileError when the temporary file cannot take the lines.
     AnsiLines &operator<<(const QString &line);
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     void clear();
+    // The blocks still in memory (the last ones).
     const std::vector<QByteArray> &blocks() const { return m_blocks; }
+    // Every byte in order, a part at a time. Throws FileError.
+    void forEachPart(const std::function<void(const char *, qsizetype)> &part) const;
     // The lines again as text (for tests and small files).
     QStringList toStringList() const;
 
 private:
+    void spill();
+    void closeSpill();
     std::vector<QByteArray> m_blocks;
     qsizetype m_count = 0;
+    qsizetype m_limit = DefaultMemoryLimit;
+    int m_spill = -1;          // the temporary file, -1 while every block is in memory
+    qint64 m_spilled = 0;      // its size
 };
 
 // Writes the lines as one windows-1252 file, every line (the last included)
@@ -48,6 +68,9 @@ void writeAnsiFile(const QString &path, const AnsiLines &lines);
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly = false);
 // The same with the content in parts, written one after the other.
 void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, bool ownerOnly = false);
+// The same with the content handed over a part at a time by a source.
+using ContentSource = std::function<void(const std::function<void(const char *, qsizetype)> &part)>;
+void writeWholeFile(const QString &path, const ContentSource &content, bool ownerOnly = false);
 
 // Reads a windows-1252 text file into lines (CR LF or LF). Throws FileError.
 QStringList readAnsiLines(const QString &path);

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "EngineRoot.h"
 #include "Errors.h"
 #include "IniFile.h"
 
@@ -60,18 +61,26 @@ Query::Query(Database &db, const QString &sql) : m_db(db), m_sql(sql), m_query(d
 
 Query &Query::bind(const QString &name, const QVariant &value)
 {
-    const QString key = (name.startsWith(u':') ? name.mid(1) : name).toUpper();
+    const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
     const bool money = value.typeId() == qMetaTypeId<Currency>();
-    m_moneyNames.removeAll(key);
-    if (money)
-        m_moneyNames << key;
-    for (auto &entry : m_values) {
-        if (entry.first == key) {
-            entry.second = bindable(value);
-            return *this;
-        }
+    // A statement run again binds its names in the same order: the entry after
+    // the last one bound is tried first.
+    const auto found = [&](std::size_t i) { return QStringView(m_values[i].name).compare(key, Qt::CaseInsensitive) == 0; };
+    std::size_t i = m_nextBind < m_values.size() && found(m_nextBind) ? m_nextBind : m_values.size();
+    for (std::size_t j = 0; i == m_values.size() && j < m_values.size(); ++j)
+        if (found(j))
+            i = j;
+    if (i == m_values.size()) {
+        m_values.push_back({key.toString().toUpper(), QVariant(), false});
+        m_moneyChanged = true;
     }
-    m_values.emplace_back(key, bindable(value));
+    BoundValue &entry = m_values[i];
+    entry.value = bindable(value);
+    if (entry.money != money) {
+        entry.money = money;
+        m_moneyChanged = true;
+    }
+    m_nextBind = i + 1;
     return *this;
 }
 
@@ -93,8 +102,14 @@ Query &Query::bind(const Params &params)
 // database, which parses decimal text exactly.
 void Query::prepare()
 {
-    QStringList names = m_moneyNames;
+    if (m_prepared && !m_moneyChanged)
+        return;
+    QStringList names;
+    for (const BoundValue &v : m_values)
+        if (v.money)
+            names << v.name;
     names.sort();
+    m_moneyChanged = false;
     if (m_prepared && names == m_preparedMoneyNames)
         return;
     const QString text = names.isEmpty() ? m_sql : wrapMoneyParameters(m_sql, names);
@@ -110,26 +125,27 @@ void Query::prepare()
 Query &Query::exec()
 {
     prepare();
+    m_nextBind = 0;
     // Parameter names are matched without regard to case; a name the statement
     // does not have is a mistake of the caller, not a NULL.
     // Each bound name's placeholder, found once per statement and set of names.
     if (m_placeholderOf.size() != m_values.size()) {
         m_placeholderOf.clear();
-        for (const auto &entry : m_values) {
+        for (const BoundValue &entry : m_values) {
             QString actual;
             for (const QString &p : m_placeholders) {
-                if (p.compare(entry.first, Qt::CaseInsensitive) == 0) {
+                if (p.compare(entry.name, Qt::CaseInsensitive) == 0) {
                     actual = u':' + p;
                     break;
                 }
             }
             if (actual.isEmpty())
-                throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.first));
+                throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.name));
             m_placeholderOf.push_back(actual);
         }
     }
     for (std::size_t i = 0; i < m_values.size(); ++i)
-        m_query.bindValue(m_placeholderOf[i], m_values[i].second);
+        m_query.bindValue(m_placeholderOf[i], m_values[i].value);
     ++m_db.m_statements;
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
@@ -283,6 +299,7 @@ int Query::rowsAffected() const
 
 Database::Database(const QString &connectionName) : m_name(connectionName)
 {
+    prepareEmbeddedEngine();
     if (!QSqlDatabase::contains(m_name))
         QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
 }
@@ -573,6 +590,7 @@ void createDatabaseFile(const QString &path, const QString &user, const QString 
 {
     if (QFileInfo::exists(path))
         throw DatabaseError(QStringLiteral("O arquivo %1 já existe.").arg(path));
+    prepareEmbeddedEngine();
     auto quoted = [](QString s) { return s.replace(u'\'', QStringLiteral("''")); };
     QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2'").arg(quoted(path), quoted(user));
     if (!password.isEmpty())

@@ -81,13 +81,19 @@ private:
     QSqlQuery m_query;
     // Bound values by upper-cased name; money is kept apart because the driver
     // would pass it through floating point (see prepare()).
-    std::vector<std::pair<QString, QVariant>> m_values;
+    struct BoundValue {
+        QString name;
+        QVariant value;
+        bool money = false;
+    };
+    std::vector<BoundValue> m_values;
+    std::size_t m_nextBind = 0;
+    bool m_moneyChanged = false;
     QStringList m_placeholders;
     std::vector<QString> m_placeholderOf;   // per bound value, its ":NAME" in the statement
     mutable QHash<QString, int> m_fields;
     mutable int m_columnCount = 0;
     mutable bool m_fieldsRead = false;
-    QStringList m_moneyNames;
     QStringList m_preparedMoneyNames;
     bool m_prepared = false;
 };

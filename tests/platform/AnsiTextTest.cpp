@@ -79,3 +79,41 @@ TEST(AnsiText, LinesKeptAsBytesAcrossBlocksWriteTheSameFile)
     platform::writeAnsiFile(b, bytes);
     EXPECT_EQ(readAll(b), QByteArray());
 }
+
+// Lines past the memory bound go on to a temporary file: the written file,
+// the text read back and a copy are the same as when every line stays in
+// memory, and the memory holds no more than the bound.
+TEST(AnsiText, LinesPastTheMemoryBoundGiveTheSameFile)
+{
+    QTemporaryDir dir;
+    QStringList texto;
+    platform::AnsiLines pequeno(1 << 20);   // one block
+    const QString longa = QString(300, u'y') + QStringLiteral("ação€");
+    for (int i = 0; i < 12000; ++i) {   // about 3.7 MB
+        const QString linha = QStringLiteral("\"%1\",").arg(i) + longa;
+        texto << linha;
+        pequeno << linha;
+        ASSERT_LE(pequeno.blocks().size(), 2u);
+    }
+    EXPECT_EQ(pequeno.size(), texto.size());
+    const QString a = dir.filePath(QStringLiteral("A.TXT"));
+    const QString b = dir.filePath(QStringLiteral("B.TXT"));
+    const QString c = dir.filePath(QStringLiteral("C.TXT"));
+    platform::writeAnsiLines(a, texto);
+    platform::writeAnsiFile(b, pequeno);
+    EXPECT_EQ(readAll(a), readAll(b));
+    EXPECT_EQ(pequeno.toStringList(), texto);
+
+    platform::AnsiLines copia(pequeno);
+    copia << QStringLiteral("mais uma");
+    pequeno << QStringLiteral("outra");
+    platform::writeAnsiFile(c, copia);
+    texto << QStringLiteral("mais uma");
+    EXPECT_EQ(platform::readAnsiLines(c), texto);
+    EXPECT_EQ(pequeno.toStringList().last(), QStringLiteral("outra"));
+
+    pequeno.clear();
+    EXPECT_TRUE(pequeno.isEmpty());
+    pequeno << QStringLiteral("só esta");
+    EXPECT_EQ(pequeno.toStringList(), QStringList{QStringLiteral("só esta")});
+}

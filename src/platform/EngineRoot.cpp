@@ -1,0 +1,99 @@
+#include "EngineRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+
+namespace platform {
+
+QString installedEngineRoot()
+{
+    QStringList candidates;
+    for (const QFileInfo &arch : QDir(QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        candidates << arch.filePath() + QStringLiteral("/firebird/3.0");
+    candidates << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/usr/lib64/firebird")
+               << QStringLiteral("/opt/firebird");
+    for (const QString &c : candidates)
+        if (QFileInfo::exists(c + QStringLiteral("/firebird.conf")) && QFileInfo(c + QStringLiteral("/plugins")).isDir())
+            return c;
+    return {};
+}
+
+namespace {
+
+bool linkOrCopy(const QString &from, const QString &to)
+{
+    const QByteArray a = QFile::encodeName(QFileInfo(from).canonicalFilePath());
+    const QByteArray b = QFile::encodeName(to);
+    return ::link(a.constData(), b.constData()) == 0 || QFile::copy(from, to);
+}
+
+bool linkEntries(const QString &from, const QString &to, const QStringList &except)
+{
+    const QDir source(from);
+    for (const QString &name : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+        if (except.contains(name))
+            continue;
+        if (!QFile::link(source.filePath(name), QDir(to).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
+}
+
+bool makeEngineRoot(const QString &installed, const QString &target)
+{
+    const QDir root(target);
+    if (!linkEntries(installed, target, {QStringLiteral("firebird.conf"), QStringLiteral("intl")}))
+        return false;
+    QFile conf(root.filePath(QStringLiteral("firebird.conf")));
+    if (!conf.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray text = "include " + QFile::encodeName(QDir(installed).filePath(QStringLiteral("firebird.conf")))
+        + '\n' + EngineRootSetting + '\n';
+    if (conf.write(text) != text.size() || !conf.flush())
+        return false;
+    conf.close();
+    const QString intl = QDir(installed).filePath(QStringLiteral("intl"));
+    if (!QFileInfo(intl).isDir())
+        return true;
+    if (!root.mkdir(QStringLiteral("intl")))
+        return false;
+    const QString ownIntl = root.filePath(QStringLiteral("intl"));
+    const QDir source(intl);
+    for (const QString &name : source.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        const bool module = name.endsWith(QStringLiteral(".so")) || name.contains(QStringLiteral(".so."));
+        const QString to = QDir(ownIntl).filePath(name);
+        if (!(module ? linkOrCopy(source.filePath(name), to) : QFile::link(source.filePath(name), to)))
+            return false;
+    }
+    return true;
+}
+
+void prepareEmbeddedEngine()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariableIsEmpty("FIREBIRD"))
+            return;
+        const QString installed = installedEngineRoot();
+        if (installed.isEmpty())
+            return;
+        // Lives as long as the process: the engine reads the root when it starts
+        // and loads its modules from there.
+        static std::unique_ptr<QTemporaryDir> folder;
+        folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("varneo-firebird-XXXXXX")));
+        if (!folder->isValid())
+            return;
+        if (makeEngineRoot(installed, folder->path()))
+            qputenv("FIREBIRD", QFile::encodeName(folder->path()));
+    });
+}
+
+}

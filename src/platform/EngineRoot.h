@@ -1,0 +1,31 @@
+#pragma once
+// The embedded Firebird engine takes its settings from firebird.conf in its
+// root folder only. The process gives the engine a root of its own, made of
+// the installed root's entries and a firebird.conf that reads the installed
+// one and then sets what the suite needs: a small in-memory sort space, so the
+// memory of a large run does not grow with the sorts of its statements.
+#include <QString>
+
+namespace platform {
+
+// The line the root's firebird.conf adds after the installed settings.
+inline constexpr const char *EngineRootSetting = "TempCacheLimit = 8M";
+
+// The installed engine's root: the first of the usual places holding a
+// firebird.conf and a plugins folder; empty when none does.
+QString installedEngineRoot();
+
+// Fills the empty folder `target` as an engine root over `installed`: every
+// entry linked, except firebird.conf (written: an include of the installed
+// one, then the setting) and the character-set module, which the engine loads
+// only as a file of the root's own intl folder (hard-linked, else copied).
+// False, with the folder possibly half made, when a step fails.
+bool makeEngineRoot(const QString &installed, const QString &target);
+
+// Once per process, before the client library's first use: points FIREBIRD at
+// a root made as above in a private temporary folder, unless FIREBIRD is set
+// already or no installed root is found; a failed step leaves the engine on
+// its own root.
+void prepareEmbeddedEngine();
+
+}
