@@ -6,6 +6,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <stdexcept>
 
@@ -90,116 +91,121 @@ TesteSim sempre() { return teste(TesteSim::Tipo::Sempre); }
 
 CondicaoRegraSim seTipoEntidade(int tipo)
 {
-    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim == tipo; };
+    return CondicaoRegraSim({}, [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim == tipo; });
 }
 
 CondicaoRegraSim seTipoEntidadeNao(int tipo)
 {
-    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim != tipo; };
+    return CondicaoRegraSim({}, [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoEntidadeSim != tipo; });
 }
 
 CondicaoRegraSim seTipoGoverno(int tipo)
 {
-    return [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoGovernoSim == tipo; };
+    return CondicaoRegraSim({}, [tipo](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.TipoGovernoSim == tipo; });
 }
 
 CondicaoRegraSim seExercicioAntes(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio < ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio < ano; });
 }
 
 CondicaoRegraSim seExercicioDesde(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio >= ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio >= ano; });
 }
 
 CondicaoRegraSim seExercicio(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio == ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio == ano; });
 }
 
 CondicaoRegraSim seExercicioNao(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio != ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.Exercicio != ano; });
 }
 
 CondicaoRegraSim seTexto(const QString &coluna, const QString &valor)
 {
-    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) == valor; };
+    return CondicaoRegraSim({coluna}, [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) == valor; });
 }
 
 CondicaoRegraSim seTextoNao(const QString &coluna, const QString &valor)
 {
-    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) != valor; };
+    return CondicaoRegraSim({coluna}, [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna) != valor; });
 }
 
 CondicaoRegraSim seConjunto(const QString &coluna, const QString &letras)
 {
-    return [coluna, letras](const SimContexto &, const LinhaVerificacaoSim &l) {
+    return CondicaoRegraSim({coluna}, [coluna, letras](const SimContexto &, const LinhaVerificacaoSim &l) {
         const QString v = l.texto(coluna);
         return !v.isEmpty() && letras.contains(v);
-    };
+    });
 }
 
 CondicaoRegraSim seContem(const QString &coluna, const QString &texto)
 {
-    return [coluna, texto](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).contains(texto); };
+    return CondicaoRegraSim({coluna}, [coluna, texto](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).contains(texto); });
 }
 
 CondicaoRegraSim seInteiroAcima(const QString &coluna, qint64 n)
 {
-    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) > n; };
+    return CondicaoRegraSim({coluna}, [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) > n; });
 }
 
 CondicaoRegraSim seTamanhoMinimo(const QString &coluna, int n)
 {
-    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).size() >= n; };
+    return CondicaoRegraSim({coluna}, [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.texto(coluna).size() >= n; });
 }
 
 CondicaoRegraSim seComecaCom(const QString &coluna, const QString &inicio)
 {
-    return [coluna, inicio](const SimContexto &, const LinhaVerificacaoSim &l) {
+    return CondicaoRegraSim({coluna}, [coluna, inicio](const SimContexto &, const LinhaVerificacaoSim &l) {
         return l.texto(coluna).startsWith(inicio);
-    };
+    });
 }
 
 CondicaoRegraSim eTambem(CondicaoRegraSim a, CondicaoRegraSim b)
 {
-    return [a = std::move(a), b = std::move(b)](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
-        return a(ctx, l) && b(ctx, l);
-    };
+    QStringList colunas = a.colunas + b.colunas;
+    return CondicaoRegraSim(std::move(colunas),
+                            [a = std::move(a), b = std::move(b)](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+                                return a(ctx, l) && b(ctx, l);
+                            });
 }
 
 CondicaoRegraSim nao(CondicaoRegraSim c)
 {
-    return [c = std::move(c)](const SimContexto &ctx, const LinhaVerificacaoSim &l) { return !c(ctx, l); };
+    QStringList colunas = c.colunas;
+    return CondicaoRegraSim(std::move(colunas), [c = std::move(c)](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+        return !c(ctx, l);
+    });
 }
 
 CondicaoRegraSim seValorAcima(const QString &coluna, Currency valor)
 {
-    return [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.valor(coluna) > valor; };
+    return CondicaoRegraSim({coluna}, [coluna, valor](const SimContexto &, const LinhaVerificacaoSim &l) { return l.valor(coluna) > valor; });
 }
 
 CondicaoRegraSim seInteiroIgual(const QString &coluna, qint64 n)
 {
-    return [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) == n; };
+    return CondicaoRegraSim({coluna}, [coluna, n](const SimContexto &, const LinhaVerificacaoSim &l) { return l.inteiro(coluna) == n; });
 }
 
 CondicaoRegraSim seDepoisDoInicioDoAno(const QString &coluna)
 {
-    return [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+    return CondicaoRegraSim({coluna}, [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
         return l.inteiro(coluna) > (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
-    };
+    });
 }
 
 CondicaoRegraSim seAnoCompetenciaAntes(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() < ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() < ano; });
 }
 
 CondicaoRegraSim seAnoCompetencia(int ano)
 {
-    return [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() == ano; };
+    return CondicaoRegraSim({}, [ano](const SimContexto &ctx, const LinhaVerificacaoSim &) { return ctx.anoCompetencia().toInt() == ano; });
 }
 
 RegraVerificacaoSim se(CondicaoRegraSim condicao, RegraVerificacaoSim r)
@@ -386,9 +392,62 @@ QString consultaExiste(const ConsultaVerificacaoSim &c)
 
 }
 
-QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s)
+namespace {
+
+// The columns a text template names ("{COLUNA}", "{COLUNA:valor}"...); "{=}"
+// is the tested column.
+void colunasDoModelo(const QString &modelo, const QString &testada, QStringList &colunas)
 {
-    QStringList colunas{QStringLiteral("M.*")};
+    for (qsizetype abre = modelo.indexOf(u'{'); abre >= 0; abre = modelo.indexOf(u'{', abre + 1)) {
+        const qsizetype fecha = modelo.indexOf(u'}', abre);
+        if (fecha < 0)
+            break;
+        QString nome = modelo.mid(abre + 1, fecha - abre - 1);
+        if (nome == QStringLiteral("="))
+            nome = testada;
+        else if (nome.endsWith(QStringLiteral(":valor")))
+            nome.chop(6);
+        else if (nome.endsWith(QStringLiteral(":inteiro")))
+            nome.chop(8);
+        colunas << nome;
+    }
+}
+
+}
+
+QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &s)
+{
+    QStringList colunas;
+    colunasDoModelo(s.dado, QString(), colunas);
+    for (const RegraVerificacaoSim &r : s.regras) {
+        colunas << r.coluna << r.teste.outra << r.condicao.colunas;
+        for (const QString *modelo : {&r.campo, &r.erro})
+            colunasDoModelo(*modelo, r.coluna, colunas);
+        colunasDoModelo(r.relacao.value_or(s.relacao), r.coluna, colunas);
+        colunasDoModelo(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, colunas);
+        colunasDoModelo(r.ocorrencia2.value_or(s.identificacao), r.coluna, colunas);
+    }
+    QStringList lidas;
+    for (const QString &c : colunas) {
+        const QString nome = c.trimmed().toUpper();
+        if (!nome.isEmpty() && !lidas.contains(nome))
+            lidas << nome;
+    }
+    return lidas;
+}
+
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s, const QStringList &colunasDaTabela)
+{
+    // Only the columns the section reads: the driver converts every column of
+    // every row it fetches. A name that is no column of the table (a derived
+    // column, a look-up) is not the table's to give.
+    QStringList colunas;
+    if (!colunasDaTabela.isEmpty())
+        for (const QString &c : ColunasLidasSecaoSim(s))
+            if (colunasDaTabela.contains(c))
+                colunas << QStringLiteral("M.") + c;
+    if (colunas.isEmpty())
+        colunas << QStringLiteral("M.*");
     for (const auto &[nome, expressao] : s.calculadas)
         colunas << QStringLiteral("(%1) AS %2").arg(expressao, nome);
     for (const ConsultaVerificacaoSim &c : s.consultas)
@@ -536,7 +595,7 @@ void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
 {
     // The rows are checked as the select reads them, their findings written
     // in the section's one transaction (kept when a check fails on the way).
-    const QString sql = ConsultaDaSecaoSim(s);
+    const QString sql = ConsultaDaSecaoSim(s, colunasDaTabela(s.tabelaSql));
     const auto secao = [&] {
         platform::Query q = m_db.query(sql);
         ParametrosVerificacaoSim(m_ctx, q, sql);
@@ -580,6 +639,25 @@ void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
     }
     if (s.passo)
         passo();
+}
+
+const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
+{
+    auto achada = m_colunasTabelas.find(tabela);
+    if (achada == m_colunasTabelas.end()) {
+        QStringList colunas;
+        // A select of its own (not a table's name) reads every column it gives.
+        static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
+        if (!nome.match(tabela.trimmed()).hasMatch())
+            return m_colunasTabelas.emplace(tabela, QStringList()).first->second;
+        auto q = m_db.query(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                           "WHERE RDB$RELATION_NAME = :T"));
+        q.bind(QStringLiteral("T"), tabela.trimmed().toUpper()).exec();
+        while (q.next())
+            colunas << q.value(0).toString();
+        achada = m_colunasTabelas.emplace(tabela, std::move(colunas)).first;
+    }
+    return achada->second;
 }
 
 void VerificadorSim::verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l)

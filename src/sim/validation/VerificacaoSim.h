@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -165,7 +166,18 @@ TesteSim maiorQue(const QString &outraColuna);
 TesteSim difere(const QString &outraColuna);
 TesteSim sempre();
 
-using CondicaoRegraSim = std::function<bool(const SimContexto &, const LinhaVerificacaoSim &)>;
+// A rule's condition on the window's state and the row, with the columns of
+// the row it reads: the section's select reads those and the rules' own.
+struct CondicaoRegraSim {
+    using Teste = std::function<bool(const SimContexto &, const LinhaVerificacaoSim &)>;
+    CondicaoRegraSim() = default;
+    CondicaoRegraSim(QStringList colunasLidas, Teste t) : colunas(std::move(colunasLidas)), teste(std::move(t)) {}
+    explicit operator bool() const { return static_cast<bool>(teste); }
+    bool operator()(const SimContexto &ctx, const LinhaVerificacaoSim &l) const { return teste(ctx, l); }
+
+    QStringList colunas{};
+    Teste teste{};
+};
 // Conditions on the window's entity type.
 CondicaoRegraSim seTipoEntidade(int tipo);
 CondicaoRegraSim seTipoEntidadeNao(int tipo);
@@ -257,8 +269,12 @@ struct SecaoVerificacaoSim {
     std::vector<RegraVerificacaoSim> regras{};
 };
 
-// The select a section issues (its look-ups and derived columns included).
-QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao);
+// The columns of its table a section's rules, conditions and texts read.
+QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &secao);
+// The select a section issues (its look-ups and derived columns included):
+// of the table's columns (given, upper case), those the section reads; every
+// column when the table's are not given or the section reads none of them.
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &colunasDaTabela = {});
 
 class VerificadorSim;
 
@@ -309,6 +325,8 @@ private:
     void inicio();
     void fim();
     void verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l);
+    // A table's columns, read from the catalogue once per run.
+    const QStringList &colunasDaTabela(const QString &tabela);
 
     void mostraItens();
 
@@ -318,6 +336,7 @@ private:
     int m_passos = 0;
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;
+    std::map<QString, QStringList> m_colunasTabelas;
 };
 
 // Edit5's "#,##0".

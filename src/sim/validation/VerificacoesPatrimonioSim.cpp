@@ -49,9 +49,9 @@ RegraVerificacaoSim sobeLinha(RegraVerificacaoSim r)
 // The first four characters of a date column equal the exercise.
 CondicaoRegraSim seDoExercicio(const QString &coluna)
 {
-    return [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
+    return CondicaoRegraSim({coluna}, [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
         return l.texto(coluna).left(4) == QString::number(ctx.Exercicio);
-    };
+    });
 }
 
 }

@@ -276,6 +276,34 @@ TEST_F(FrameTeste, AFailedCheckKeepsTheSectionsEarlierFindings)
     EXPECT_FALSE(db().inTransaction());
 }
 
+// The select reads the table's columns the rules, their conditions and the
+// texts name, and no other: the driver converts every column it fetches.
+TEST_F(FrameTeste, TheSelectReadsOnlyTheColumnsTheSectionNames)
+{
+    linha(QStringLiteral("C, UFX, V, W, D, K, N"), QStringLiteral("'abc', 'CE', 10, 20, 20240105, 'Z9', 3"));
+    SecaoVerificacaoSim s = secao({se(seValorAcima(QStringLiteral("V"), Currency()),
+                                      regra(QStringLiteral("c"), difere(QStringLiteral("W")), QStringLiteral("Campo"),
+                                            QStringLiteral("{D:inteiro} {=}"))),
+                                   {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("sem alvo {X}")}});
+    s.calculadas = {{QStringLiteral("X"), QStringLiteral("M.N * 2")}};
+    const QStringList tabela{"C", "UFX", "V", "W", "D", "K", "N", "GOVERNO"};
+    const QString sql = ConsultaDaSecaoSim(s, tabela);
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT M.C, M.W, M.V, M.D, M.K, (M.N * 2) AS X, "))) << qPrintable(sql);
+    for (const char *fora : {"M.*", "M.UFX", "M.GOVERNO", "M.N AS", "M.X"})
+        EXPECT_FALSE(sql.contains(QLatin1String(fora))) << fora;
+    // Without the table's columns, or reading none of them: every column.
+    EXPECT_TRUE(ConsultaDaSecaoSim(s).startsWith(QStringLiteral("SELECT M.*, ")));
+    SecaoVerificacaoSim semColunas = secao({{.teste = sempre(), .erro = QStringLiteral("e")}});
+    semColunas.identificacao.clear();
+    EXPECT_TRUE(ConsultaDaSecaoSim(semColunas, tabela).startsWith(QStringLiteral("SELECT M.*, ")));
+
+    verifica(s);
+    QStringList erros;
+    for (const QString &a : achados())
+        erros << a.section(u'|', 4, 4) + u'/' + a.section(u'|', 6, 6);
+    EXPECT_EQ(erros, (QStringList{"20.240.105 abc/Z9-abc", "sem alvo 6/Z9-abc"}));
+}
+
 TEST(ItensVerificados, ShownWithThousandsGrouping)
 {
     EXPECT_EQ(ItensVerificadosTexto(0), QStringLiteral("0"));

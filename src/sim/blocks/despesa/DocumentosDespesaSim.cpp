@@ -186,9 +186,9 @@ QVariant valorColuna(const ColunasSim &colunas, const QString &nome)
 }
 } // namespace
 
-QString DiasStagedSim::chave(const QString &numero, qint64 dia)
+quint64 DiasStagedSim::chave(const QString &numero, qint64 dia)
 {
-    return numero + QChar(0x1F) + QString::number(dia);
+    return quint64(qHashMulti(size_t(0x5175a1c3e9b04d27ULL), numero, dia));
 }
 
 void DiasStagedSim::le(ExecucaoRegistroSim &e)

@@ -100,11 +100,13 @@ public:
     void gravado(const ColunasSim &colunas);
 
 private:
-    static QString chave(const QString &numero, qint64 dia);
+    // The number and day as a 64-bit digest: two pairs that meet on one only
+    // cost a look-up that finds nothing.
+    static quint64 chave(const QString &numero, qint64 dia);
 
     QString m_tabela, m_colunaEmpenho, m_colunaDia;
     QSet<QString> m_numeros;
-    QSet<QString> m_dias;
+    QSet<quint64> m_dias;
 };
 
 // A text without its trailing blanks: the database's VARCHAR comparison ignores them.

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QSet>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -151,26 +152,22 @@ Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, con
         e.procura(base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD"), p));
 }
 
-// EMPVALOR less the annulments and liquidations up to the month, plus the
-// reversals of its liquidations up to the month; each sum read once per
-// writer for every commitment, grouped by it.
-Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
+// What the month's balances take from each commitment's EMPVALOR: its
+// annulments and liquidations up to the month, less the reversals of its
+// liquidations up to the month; read once per writer, grouped by commitment.
+QHash<qint64, Currency> deducoesEmpenhos(ExecucaoRegistroSim &e)
 {
-    static const char *const somas[] = {
-        "SELECT EMAEMPENHO, SUM(EMAVALOR) FROM EMPENHOANULACAO WHERE EXTRACT(MONTH FROM EMADATA) <= :M "
-        "GROUP BY EMAEMPENHO",
-        "SELECT LIQEMPENHO, SUM(LIQVALOR) FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) <= :M "
-        "GROUP BY LIQEMPENHO",
-        "SELECT LIQEMPENHO, SUM(LQAVALOR) FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
-        "AND EXTRACT(MONTH FROM LQADATA) <= :M GROUP BY LIQEMPENHO",
-    };
-    const QVariant empenho = r.valorCampo(QStringLiteral("EMPCOD"));
-    const platform::Params mes{{QStringLiteral("M"), e.contexto().mesCompetencia().toInt()}};
-    const auto v = [&](int i) {
-        const QVariantList &l = e.procuraPorChave(QString::fromLatin1(somas[i]), mes, empenho);
-        return Currency::fromVariant(l.isEmpty() ? QVariant() : l[0]);
-    };
-    return r.origem()->money(QStringLiteral("VALOREMPENHO")) - v(0) - v(1) + v(2);
+    auto q = e.banco().query(QStringLiteral(
+        "SELECT K, SUM(V) FROM (SELECT EMAEMPENHO AS K, EMAVALOR AS V FROM EMPENHOANULACAO "
+        "WHERE EXTRACT(MONTH FROM EMADATA) <= :M "
+        "UNION ALL SELECT LIQEMPENHO, LIQVALOR FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) <= :M "
+        "UNION ALL SELECT LIQEMPENHO, -LQAVALOR FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
+        "AND EXTRACT(MONTH FROM LQADATA) <= :M) D WHERE K IS NOT NULL GROUP BY K"));
+    q.bind(QStringLiteral("M"), e.contexto().mesCompetencia().toInt()).exec();
+    QHash<qint64, Currency> deducoes;
+    while (q.next())
+        deducoes.insert(q.value(0).toLongLong(), Currency::fromVariant(q.value(1)));
+    return deducoes;
 }
 
 // --- The run's own state --------------------------------------------------------
@@ -183,9 +180,21 @@ struct EstadoLiquidacoes {
     PosicaoLiquidacoes posicao;
     DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")};
     std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    std::optional<QHash<qint64, Currency>> deducoes;
+
+    // EMPVALOR less what the month's balances take from it.
+    Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
+    {
+        if (!deducoes)
+            deducoes = deducoesEmpenhos(e);
+        const QVariant empenho = r.valorCampo(QStringLiteral("EMPCOD"));
+        const Currency saldo = r.origem()->money(QStringLiteral("VALOREMPENHO"));
+        return empenho.isNull() ? saldo : saldo - deducoes->value(empenho.toLongLong());
+    }
 
     void limpa()
     {
+        deducoes.reset();
         somaOrdinaria.reset();
         somaRestos.reset();
         posicao.limpa();
@@ -242,7 +251,7 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
     const QString numero = r.campo(QStringLiteral("NUMERO"));
     if (passo(r) == Ordinaria && somaAoStaged(estado, e, r))
         return false;
-    if (saldoEmpenho(e, r) < Currency())
+    if (estado.saldoEmpenho(e, r) < Currency())
         e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
                   QStringLiteral("Valor liquidado maior do que valor empenhado"), r.campo(QStringLiteral("CHAVE")), numero, linha});
     Liquidante l;
