@@ -447,6 +447,7 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
     QVariantList linha;
     if (q.next()) {
         const int n = q.columnCount();
+        linha.reserve(n);
         for (int i = 0; i < n; ++i)
             linha << q.value(i);
     }
@@ -469,7 +470,9 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
             const QVariant k = q.value(0);
             if (k.isNull())
                 continue;
+            // Sized once: a whole table of rows is kept for the writer.
             QVariantList linha;
+            linha.reserve(n - 1);
             for (int i = 1; i < n; ++i)
                 linha << q.value(i);
             const QString texto = k.toString();
