@@ -7,6 +7,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,31 @@ QVariant primeiro(const QVariantList &linha, int i)
     return i < linha.size() ? linha[i] : QVariant();
 }
 
+// The creditor's city: PESCIDADE is text holding the city's CIDADECOD, and a
+// text that is no code of one to nine digits (a town typed by name) names none.
+// Read once per code, not joined into every commitment row: matching the text
+// in the select cost more than the rest of its joins.
+QString cidadeCredor(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QVariant campo = r.valorCampo(QStringLiteral("PESCIDADE"));
+    if (campo.isNull())
+        return {};
+    QString codigo = campo.toString();
+    qsizetype inicio = 0;
+    qsizetype fim = codigo.size();
+    while (inicio < fim && codigo[inicio] == u' ')   // TRIM: blanks only
+        ++inicio;
+    while (fim > inicio && codigo[fim - 1] == u' ')
+        --fim;
+    codigo = codigo.mid(inicio, fim - inicio);
+    if (codigo.isEmpty() || codigo.size() > 9
+        || !std::all_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    const QVariantList &cidade = e.procura(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE CIDADECOD = :CIDADE"),
+                                           {{QStringLiteral("CIDADE"), codigo}});
+    return cidade.isEmpty() || cidade[0].isNull() ? QString() : cidade[0].toString();
+}
+
 // --- Source ---------------------------------------------------------------
 
 // The commitments with their creditor, nature and unit; the month's of the
@@ -41,20 +67,17 @@ QString condicaoEmpenhos(const SimContexto &ctx)
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
 }
 
-// Each commitment with the creditor's fields the rules read, its city, source,
-// agreement and procurement (each joined by its key: at most one row). PESCIDADE
-// is text holding the city's CIDADECOD; a text that is no code (a town typed by
-// name) names no city instead of failing the whole select.
+// Each commitment with the creditor's fields the rules read, its source,
+// agreement and procurement (each joined by its key: at most one row). The
+// creditor's city is looked up per city code (cidadeCredor).
 ConsultaSim origemEmpenhos(const SimContexto &ctx)
 {
     return {QStringLiteral("SELECT N.NATEVENTOPCASP, E.*, P.PESTIPO, P.PESCNPJ, P.PESCPF, P.PESNOME, P.PESENDERECO, "
-                           "P.PESBAIRRO, P.PESCEP, P.PESCIDADE, P.PESUF, P.PESTELEFONE, C.CIDADEDESC, "
+                           "P.PESBAIRRO, P.PESCEP, P.PESCIDADE, P.PESUF, P.PESTELEFONE, "
                            "F.FONVINCULACAO, F.FONESPECIFICACAO, CV.CONNUMERO, L.LICCOD, L.LICNUMERO, "
                            "L.LICDATAAUTUACAO, L.LICMODALIDADE ")
                 + QString::fromLatin1(JuncoesEmpenhos)
-                + QStringLiteral("LEFT JOIN CIDADE C ON C.CIDADECOD = IIF(TRIM(P.PESCIDADE) SIMILAR TO '[0-9]{1,9}', "
-                                 "TRIM(P.PESCIDADE), NULL) "
-                                 "LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                + QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
                                  "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
                                  "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
                 + condicaoEmpenhos(ctx) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
@@ -416,10 +439,10 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cortado = nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
-        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u',' + r.campo(QStringLiteral("PESBAIRRO"))
                                                    + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
-                                                   + r.campo(QStringLiteral("CIDADEDESC")) + u',' + r.campo(QStringLiteral("PESUF")));
+                                                   + cidadeCredor(x, r) + u',' + r.campo(QStringLiteral("PESUF")));
               })),
         texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   const QString digitos = SoNumeros(r.campo(QStringLiteral("PESTELEFONE")));
@@ -430,8 +453,8 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cep = r.campo(QStringLiteral("PESCEP"));
                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
               })),
-        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return r.campo(QStringLiteral("CIDADEDESC")).left(30);
+        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return cidadeCredor(x, r).left(30);
               })),
         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   const QString uf = r.campo(QStringLiteral("PESUF"));

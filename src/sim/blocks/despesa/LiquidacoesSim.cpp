@@ -2,6 +2,7 @@
 
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -350,22 +351,66 @@ QString exercicioDaCompetencia(const RegistroSim &r)
 
 void RenumeraSubempenhosSim(SimContexto &ctx, platform::Database &db)
 {
-    QString escolha = QStringLiteral("X.LIQEMPENHO IS NOT NULL");
-    platform::Params p;
-    if (ctx.PorGoverno) {
-        escolha += QStringLiteral(
-            " AND X.LIQEMPENHO IN (SELECT Y.LIQEMPENHO FROM LIQUIDACAO Y JOIN EMPENHO E ON E.EMPCOD = Y.LIQEMPENHO "
-            "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
-            "WHERE Y.LIQDATA <= :FIM AND U.UNDSIMINDIVIDUAL = :GOV)");
-        const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
-        p = {{QStringLiteral("FIM"), UltimoDiaDoMes(inicio)}, {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    // Each commitment's liquidations are numbered 1, 2, ... by date and code,
+    // and only the numbers that change are written. The rows are read sorted
+    // once: the database's window function costs many times that sort.
+    // Per governo, the commitments of the governo's units that have a
+    // liquidation up to the end of the month.
+    const bool porGoverno = ctx.PorGoverno;
+    QSet<QString> unidades;
+    QDate fim;
+    if (porGoverno) {
+        fim = UltimoDiaDoMes(QDate(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1));
+        auto u = db.query(QStringLiteral("SELECT U.UNDCODORGAO || U.UNDCODIGO FROM UNIDADEORCAMENTARIA U "
+                                         "WHERE U.UNDSIMINDIVIDUAL = :GOV"));
+        u.bind(QStringLiteral("GOV"), ctx.GovernoAtual).exec();
+        while (u.next())
+            if (!u.isNull(0))
+                unidades.insert(SemBrancosFinaisSim(u.value(0).toString()));
     }
-    db.exec(QStringLiteral("MERGE INTO LIQUIDACAO L USING (SELECT X.LIQCOD, ROW_NUMBER() OVER "
-                           "(PARTITION BY X.LIQEMPENHO ORDER BY X.LIQDATA, X.LIQCOD) AS N FROM LIQUIDACAO X WHERE ")
-                + escolha
-                + QStringLiteral(") R ON L.LIQCOD = R.LIQCOD WHEN MATCHED AND L.LIQSUBEMPENHO IS DISTINCT FROM R.N "
-                                 "THEN UPDATE SET LIQSUBEMPENHO = R.N"),
-            p);
+    auto q = db.query(porGoverno ? QStringLiteral("SELECT X.LIQCOD, X.LIQEMPENHO, X.LIQDATA, X.LIQSUBEMPENHO, "
+                                                  "E.EMPORGAO || E.EMPUNIDADE FROM LIQUIDACAO X "
+                                                  "JOIN EMPENHO E ON E.EMPCOD = X.LIQEMPENHO "
+                                                  "ORDER BY X.LIQEMPENHO, X.LIQDATA, X.LIQCOD")
+                                 : QStringLiteral("SELECT X.LIQCOD, X.LIQEMPENHO, X.LIQDATA, X.LIQSUBEMPENHO "
+                                                  "FROM LIQUIDACAO X WHERE X.LIQEMPENHO IS NOT NULL "
+                                                  "ORDER BY X.LIQEMPENHO, X.LIQDATA, X.LIQCOD"));
+    q.exec();
+    struct Liquidacao {
+        QVariant codigo;
+        QVariant subempenho;
+    };
+    std::vector<Liquidacao> grupo;
+    std::vector<std::pair<QVariant, int>> novos;
+    bool qualifica = !porGoverno;
+    const auto fechaGrupo = [&] {
+        if (qualifica)
+            for (std::size_t i = 0; i < grupo.size(); ++i) {
+                const int n = int(i) + 1;
+                if (grupo[i].subempenho.isNull() || grupo[i].subempenho.toLongLong() != n)
+                    novos.emplace_back(grupo[i].codigo, n);
+            }
+        grupo.clear();
+        qualifica = !porGoverno;
+    };
+    QVariant empenho;
+    while (q.next()) {
+        const QVariant esse = q.value(1);
+        if (grupo.empty() || esse != empenho) {
+            fechaGrupo();
+            empenho = esse;
+        }
+        grupo.push_back({q.value(0), q.value(3)});
+        if (porGoverno && !qualifica && !q.isNull(2) && q.value(2).toDate() <= fim && !q.isNull(4)
+            && unidades.contains(SemBrancosFinaisSim(q.value(4).toString())))
+            qualifica = true;
+    }
+    fechaGrupo();
+    if (novos.empty())
+        return;
+    auto atualiza = db.query(QStringLiteral("UPDATE LIQUIDACAO SET LIQSUBEMPENHO = :N WHERE LIQCOD = :C"));
+    for (const auto &[codigo, n] : novos)
+        atualiza.bind(QStringLiteral("N"), n).bind(QStringLiteral("C"), codigo).exec();
 }
 
 DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)

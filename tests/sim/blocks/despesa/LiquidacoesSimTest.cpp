@@ -218,6 +218,21 @@ TEST_F(Liquidacoes, TheBalanceOfACommitmentTakesOnlyItsOwnAnnulmentsLiquidations
                    "0004", 6}}));
 }
 
+TEST_F(Liquidacoes, SubcommitmentsFollowDateThenCodeWithAnUndatedLiquidationFirst)
+{
+    janela(false, "022019");
+    empenho(1, "0001", "0201", "G", "2019-01-05", "1000");
+    empenho(2, "0002", "0201", "G", "2019-01-05", "1000");
+    liquidacao(1, 1, "2019-02-01", "10", "1", 1, 9);
+    liquidacao(2, 1, "2019-03-01", "10", "1", 1, 9);
+    exec("UPDATE LIQUIDACAO SET LIQDATA = NULL WHERE LIQCOD = 2");
+    liquidacao(3, 1, "2019-01-15", "10", "1", 1);
+    liquidacao(4, 1, "2019-01-15", "10", "1", 1, 3);
+    liquidacao(5, 2, "2019-02-03", "10", "1", 1, 1);
+    RenumeraSubempenhosSim(ctx, t.db());
+    EXPECT_EQ(subempenhos(), (QList<int>{4, 1, 2, 3, 1}));
+}
+
 TEST_F(Liquidacoes, OlderWindowStopsAtARemainsToPayUnitWithoutLiquidant)
 {
     ScriptedPrompt prompt;
