@@ -10,25 +10,31 @@
 
 LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
 {
-    m_elementos << u'"' + valor + u'"';
+    separa();
+    m_texto += u'"';
+    m_texto += valor;
+    m_texto += u'"';
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
 {
-    m_elementos << QString::number(valor);
+    separa();
+    m_texto += QString::number(valor);
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
 {
-    m_elementos << valor;
+    separa();
+    m_texto += valor;
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
 {
-    m_elementos << ValorSim(valor);
+    separa();
+    m_texto += ValorSim(valor);
     return *this;
 }
 
@@ -39,13 +45,15 @@ LinhaRegistroSim &LinhaRegistroSim::data(const QString &ddmmaaaa)
 
 LinhaRegistroSim &LinhaRegistroSim::data(const QDate &valor)
 {
-    m_elementos << (valor.isNull() ? QString() : valor.toString(QStringLiteral("yyyyMMdd")));
+    separa();
+    if (!valor.isNull())
+        m_texto += valor.toString(QStringLiteral("yyyyMMdd"));
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::vazio()
 {
-    m_elementos << QString();
+    separa();
     return *this;
 }
 
@@ -57,8 +65,10 @@ LinhaRegistroSim &LinhaRegistroSim::textoVazio()
 QString ValorSim(const Currency &valor)
 {
     // "#,##0.00" in the Brazilian form, then the points dropped and the comma made the point.
-    return TrocaCaractere(TrocaCaractere(valor.formatBr(), QStringLiteral("."), QString()), QStringLiteral(","),
-                          QStringLiteral("."));
+    QString texto = valor.formatBr();
+    texto.remove(u'.');
+    texto.replace(u',', u'.');
+    return texto;
 }
 
 QString SomatorioSim(const Currency &valor)

@@ -41,12 +41,19 @@ public:
     LinhaRegistroSim &vazio();
     LinhaRegistroSim &textoVazio();
 
-    int elementos() const { return m_elementos.size(); }
-    QString str() const { return m_elementos.join(u','); }
+    int elementos() const { return m_elementos; }
+    QString str() const { return m_texto; }
     operator QString() const { return str(); }
 
 private:
-    QStringList m_elementos;
+    // The line is built as it goes: the separator before every element but the first.
+    void separa()
+    {
+        if (m_elementos++ > 0)
+            m_texto += u',';
+    }
+    QString m_texto;
+    int m_elementos = 0;
 };
 
 // "1234567.80": the money element of a line.
