@@ -147,6 +147,8 @@ Query &Query::exec()
     for (std::size_t i = 0; i < m_values.size(); ++i)
         m_query.bindValue(m_placeholderOf[i], m_values[i].value);
     ++m_db.m_statements;
+    if (m_db.m_observer)
+        m_db.m_observer(m_sql);
     if (!m_query.exec())
         throw DatabaseError(databaseErrorText(m_query.lastError()));
     return *this;

@@ -150,6 +150,14 @@ public:
     // Transactions begun on this connection so far: a statement prepared in
     // one of them cannot run in another (the driver keeps the handle).
     qint64 transactionsBegun() const { return m_transactionsBegun; }
+    // Called with the text of every statement about to run (none when empty);
+    // hands back the one it replaces.
+    using Observer = std::function<void(const QString &sql)>;
+    Observer observeStatements(Observer observer)
+    {
+        std::swap(observer, m_observer);
+        return observer;
+    }
 
 private:
     friend class Transaction;
@@ -159,6 +167,7 @@ private:
     bool m_transaction = false;
     qint64 m_statements = 0;
     qint64 m_transactionsBegun = 0;
+    Observer m_observer;
 };
 
 // An explicit transaction on the connection: every statement of the connection

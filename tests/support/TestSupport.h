@@ -91,6 +91,14 @@ private:
 };
 
 QByteArray readAll(const QString &path);
+// While it lives the record writers do not check the lines they build as rows
+// are stored against the table read back (a test that counts its rules' calls).
+struct SemConferenciaDeLinhas {
+    SemConferenciaDeLinhas() { qunsetenv("VARNEO_CONFERE_LINHAS"); }
+    ~SemConferenciaDeLinhas() { qputenv("VARNEO_CONFERE_LINHAS", "1"); }
+    SemConferenciaDeLinhas(const SemConferenciaDeLinhas &) = delete;
+    SemConferenciaDeLinhas &operator=(const SemConferenciaDeLinhas &) = delete;
+};
 // Runs a statement; a DELETE is followed by a scan of its table, which collects
 // the deleted rows at once, so rows written afterwards are read back in the
 // order written rather than in one that depends on the background collector.

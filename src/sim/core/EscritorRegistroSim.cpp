@@ -8,6 +8,8 @@
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
+#include <QLocale>
+#include <cmath>
 #include <algorithm>
 #include <QDateTime>
 #include <QDir>
@@ -340,6 +342,155 @@ QString PastaAlternativaSimDe(SimContexto &ctx)
     return ctx.PastaAlternativaSim;
 }
 
+namespace {
+// RDB$FIELD_TYPE of the catalogue.
+constexpr int TipoCampoSmallint = 7;
+constexpr int TipoCampoInteger = 8;
+constexpr int TipoCampoDate = 12;
+constexpr int TipoCampoChar = 14;
+constexpr int TipoCampoBigint = 16;
+constexpr int TipoCampoVarchar = 37;
+
+// Every character has a byte in windows-1252 (the connection's code page).
+bool cabeNaPaginaAnsi(const QString &s)
+{
+    static constexpr char16_t especiais[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                             0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                             0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (std::find(std::begin(especiais), std::end(especiais), u) == std::end(especiais))
+            return false;
+    }
+    return true;
+}
+
+bool inteiroSim(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QString &tabela)
+{
+    auto q = db.query(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
+        "COALESCE(F.RDB$CHARACTER_LENGTH, 0) FROM RDB$RELATION_FIELDS RF "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :TABELA"));
+    q.bind(QStringLiteral("TABELA"), tabela.toUpper()).exec();
+    QHash<QString, TipoColunaSim> tipos;
+    while (q.next())
+        tipos.insert(q.value(0).toString(), {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+    return tipos;
+}
+
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v)
+{
+    const int tipo = v.typeId();
+    // A null string is bound as NULL as well.
+    const bool nulo = v.isNull() || (tipo == QMetaType::QString && v.toString().isNull());
+    const bool dinheiro = tipo == qMetaTypeId<Currency>();
+    switch (coluna.tipo) {
+    case TipoCampoChar:
+    case TipoCampoVarchar: {
+        if (nulo)
+            return QVariant(QMetaType(QMetaType::QString));
+        QString texto;
+        if (tipo == QMetaType::QString)
+            texto = v.toString();
+        else if (inteiroSim(v))
+            texto = QString::number(v.toLongLong());
+        else if (dinheiro)
+            texto = v.value<Currency>().toDecimalString();   // money is bound as its decimal text
+        else
+            return std::nullopt;
+        // A CHAR comes back padded to the driver's byte length, not told here.
+        if (!cabeNaPaginaAnsi(texto) || coluna.tipo == TipoCampoChar)
+            return std::nullopt;
+        return texto;
+    }
+    case TipoCampoSmallint:
+    case TipoCampoInteger:
+    case TipoCampoBigint: {
+        if (coluna.escala == 0) {
+            if (nulo)
+                return QVariant(QMetaType(coluna.tipo == TipoCampoBigint ? QMetaType::LongLong : QMetaType::Int));
+            qint64 n = 0;
+            if (inteiroSim(v)) {
+                n = v.toLongLong();
+            } else if (tipo == QMetaType::QString) {
+                bool ok = false;
+                n = v.toString().toLongLong(&ok);
+                if (!ok)
+                    return std::nullopt;
+            } else {
+                return std::nullopt;
+            }
+            if (coluna.tipo == TipoCampoBigint)
+                return QVariant(qlonglong(n));
+            const qint64 limite = coluna.tipo == TipoCampoSmallint ? 32767 : 2147483647;
+            if (n > limite || n < -limite - 1)
+                return std::nullopt;
+            return QVariant(int(n));
+        }
+        // A scaled NUMERIC: the database rounds half away from zero to its
+        // scale; the driver gives it back as the text of a double.
+        if (nulo)
+            return QVariant(QMetaType(QMetaType::QString));
+        const int casas = -coluna.escala;
+        if (casas > 8)
+            return std::nullopt;
+        qint64 escalado = 0;
+        if (dinheiro) {
+            const qint64 unidades = v.value<Currency>().units();
+            if (casas >= 4) {
+                escalado = unidades;
+                for (int i = 4; i < casas; ++i)
+                    escalado *= 10;
+            } else {
+                qint64 divisor = 1;
+                for (int i = casas; i < 4; ++i)
+                    divisor *= 10;
+                escalado = unidades / divisor;
+                const qint64 resto = unidades % divisor;
+                if ((resto < 0 ? -resto : resto) * 2 >= divisor)
+                    escalado += unidades < 0 ? -1 : 1;
+            }
+        } else if (inteiroSim(v)) {
+            const qint64 n = v.toLongLong();
+            if (n > 1000000000LL || n < -1000000000LL)
+                return std::nullopt;
+            escalado = n;
+            for (int i = 0; i < casas; ++i)
+                escalado *= 10;
+        } else {
+            return std::nullopt;
+        }
+        return QString::number(double(escalado) * std::pow(10.0, coluna.escala), 'g',
+                               QLocale::FloatingPointShortest);
+    }
+    case TipoCampoDate:
+        if (nulo)
+            return QVariant(QMetaType(QMetaType::QDate));
+        if (tipo == QMetaType::QDate && v.toDate().isValid())
+            return v;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx,
                                          platform::Database &db)
     : m_descricao(descricao), m_arquivo(ctx, db, descricao.arquivo), m_totais(descricao.totais.size())
@@ -370,6 +521,19 @@ void ExecucaoRegistroSim::executa()
     const auto corpo = [this] {
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
+        iniciaLinhasNaGravacao();
+        // A statement of the kind's own that changes its table makes the
+        // lines built so far stale.
+        struct Observacao {
+            platform::Database &db;
+            platform::Database::Observer anterior;
+            ~Observacao() { db.observeStatements(std::move(anterior)); }
+        } observacao{banco(), banco().observeStatements(
+                                  m_linhasNaGravacao ? platform::Database::Observer([this](const QString &sql) {
+                                      if (m_linhasNaGravacao && !m_gravandoElementos && alteraTabelaSim(sql, m_descricao.tabela))
+                                          abandonaLinhasNaGravacao();
+                                  })
+                                                     : platform::Database::Observer())};
         if (m_descricao.origem)
             preparaRegistros();
         if (m_descricao.aposOrigem)
@@ -521,6 +685,8 @@ const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
 
 void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
+    if (!m_gravandoElementos)
+        abandonaLinhasNaGravacao();
     const auto &acumulo = m_descricao.acumula;
     const QStringList colunasChave =
         !acumulo ? QStringList() : acumulo->chaveDe ? acumulo->chaveDe(colunas) : acumulo->chave;
@@ -557,6 +723,7 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
                      + onde)
                 .bind(parametros)
                 .exec();
+            abandonaLinhasNaGravacao();
             ++m_gravados;
             return;
         }
@@ -980,15 +1147,29 @@ void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
     colunas.reserve(std::size_t(m_colunas.size()));
     for (int i = 0; i < m_colunas.size(); ++i)
         colunas.emplace_back(m_colunas[i], registro.value(i));
-    try {
-        grava(colunas);
-    } catch (const DatabaseError &e) {
-        if (!recusado(registro, colunas, e.message()))
+    const bool inserida = [&] {
+        m_gravandoElementos = true;
+        const qint64 gravados = m_gravados;
+        try {
+            grava(colunas);
+        } catch (const DatabaseError &e) {
+            m_gravandoElementos = false;
+            if (!recusado(registro, colunas, e.message()))
+                throw;
+            return false;
+        } catch (...) {
+            m_gravandoElementos = false;
             throw;
+        }
+        m_gravandoElementos = false;
+        return m_gravados > gravados;
+    }();
+    if (!inserida)
         return;
-    }
     if (m_descricao.gravado)
         m_descricao.gravado(*this, *registro.origem(), colunas);
+    if (m_linhasNaGravacao)
+        linhaGravada(colunas);
 }
 
 bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco)
@@ -1034,12 +1215,8 @@ bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim
     return true;
 }
 
-void ExecucaoRegistroSim::escreveLinhas()
+ConsultaSim ExecucaoRegistroSim::consultaLeitura(const QString &colunas)
 {
-    const bool porElementos = !m_descricao.elementos.empty();
-    if (m_descricao.forma == FormaEscritorSim::A || (!m_descricao.linha && !porElementos))
-        return;
-    const QString colunas = porElementos ? m_colunas.join(QStringLiteral(", ")) : QStringLiteral("*");
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :COMPETENCIA")
                       .arg(colunas, m_descricao.tabela, m_descricao.colunaCompetencia);
     const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
@@ -1055,8 +1232,30 @@ void ExecucaoRegistroSim::escreveLinhas()
     }
     if (!m_descricao.condicaoLeitura.isEmpty())
         sql += QStringLiteral(" AND (") + m_descricao.condicaoLeitura + u')';
-    auto registros = banco().query(sql);
-    registros.bind(parametros).exec();
+    return {sql, parametros};
+}
+
+void ExecucaoRegistroSim::escreveLinhas()
+{
+    const bool porElementos = !m_descricao.elementos.empty();
+    if (m_descricao.forma == FormaEscritorSim::A || (!m_descricao.linha && !porElementos))
+        return;
+    if (m_linhasNaGravacao) {
+        m_linhasNaGravacao = false;
+        m_arquivo.gravaRetidos();
+        // The counter where the read-back would have left it.
+        if (m_lidos > 0) {
+            m_contador = m_descricao.contadorLeitura + m_lidos;
+            contexto().ContadorRegistrosSim = m_contador;
+        }
+        if (qEnvironmentVariableIsSet("VARNEO_CONFERE_LINHAS"))
+            confereLinhasNaGravacao();
+        return;
+    }
+    const ConsultaSim leitura =
+        consultaLeitura(porElementos ? m_colunas.join(QStringLiteral(", ")) : QStringLiteral("*"));
+    auto registros = banco().query(leitura.sql);
+    registros.bind(leitura.parametros).exec();
     QStringList nomes = m_colunas;
     QHash<QString, int> posicoes = m_posicoes;
     if (!porElementos) {
@@ -1070,6 +1269,12 @@ void ExecucaoRegistroSim::escreveLinhas()
             nomes << nome;
         }
     }
+    leLinhas(registros, nomes, posicoes);
+}
+
+void ExecucaoRegistroSim::leLinhas(platform::Query &registros, const QStringList &nomes,
+                                   const QHash<QString, int> &posicoes)
+{
     RegistroSim registro(nomes, posicoes);
     m_porcento = -1;
     int lidos = 0;
@@ -1082,6 +1287,191 @@ void ExecucaoRegistroSim::escreveLinhas()
         linhaDe(registro);
         soma(registro);
     }
+}
+
+bool alteraTabelaSim(const QString &sql, const QString &tabela)
+{
+    const QStringView texto = QStringView(sql).trimmed();
+    bool altera = false;
+    for (const char *verbo : {"INSERT", "UPDATE", "DELETE", "MERGE", "EXECUTE"})
+        altera = altera || texto.startsWith(QLatin1String(verbo), Qt::CaseInsensitive);
+    if (!altera)
+        return false;
+    for (qsizetype i = texto.indexOf(tabela, 0, Qt::CaseInsensitive); i >= 0;
+         i = texto.indexOf(tabela, i + 1, Qt::CaseInsensitive)) {
+        const auto parteDoNome = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+        const qsizetype fim = i + tabela.size();
+        if ((i == 0 || !parteDoNome(texto[i - 1])) && (fim >= texto.size() || !parteDoNome(texto[fim])))
+            return true;
+    }
+    return false;
+}
+
+void ExecucaoRegistroSim::iniciaLinhasNaGravacao()
+{
+    m_linhasNaGravacao = false;
+    m_lidos = 0;
+    // What runs after the source (aposOrigem) may set what the lines and sums read.
+    if (m_descricao.elementos.empty() || m_colunas.isEmpty() || m_descricao.forma == FormaEscritorSim::A
+        || !m_descricao.condicaoLeitura.isEmpty() || m_descricao.aposOrigem)
+        return;
+    const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(banco(), m_descricao.tabela);
+    m_tiposColunas.clear();
+    for (const QString &c : m_colunas) {
+        const auto t = tipos.constFind(c.toUpper());
+        if (t == tipos.constEnd())
+            return;
+        m_tiposColunas.push_back(*t);
+    }
+    // The read-back compares these columns with texts (the governo also as a number).
+    const auto deTexto = [&](const QString &coluna) {
+        const int tipo = m_tiposColunas[std::size_t(m_posicoes.value(coluna))].tipo;
+        return tipo == TipoCampoChar || tipo == TipoCampoVarchar;
+    };
+    if (!deTexto(m_descricao.colunaCompetencia) || (!m_descricao.leituraEnvio.isEmpty() && !deTexto(QStringLiteral("TPENVIO"))))
+        return;
+    const ConsultaSim existe = consultaLeitura(QStringLiteral("FIRST 1 1"));
+    if (banco().exists(existe.sql, existe.parametros))
+        return;
+    m_linhasNaGravacao = true;
+}
+
+void ExecucaoRegistroSim::abandonaLinhasNaGravacao()
+{
+    if (!m_linhasNaGravacao)
+        return;
+    m_linhasNaGravacao = false;
+    m_lidos = 0;
+    contexto().LinhasArquivoSim.clear();
+    m_somatorio = Currency();
+    std::fill(m_totais.begin(), m_totais.end(), Currency());
+    m_arquivo.descartaRetidos();
+}
+
+namespace {
+QString semBrancosFinais(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+} // namespace
+
+bool ExecucaoRegistroSim::linhaDaLeitura(const RegistroSim &r)
+{
+    // As the database compares: texts without their trailing blanks.
+    const auto igualTexto = [](const QVariant &v, const QString &t) {
+        return !v.isNull() && semBrancosFinais(v.toString()) == semBrancosFinais(t);
+    };
+    const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
+    if (!igualTexto(r.value(r.posicao(m_descricao.colunaCompetencia)), chave))
+        return false;
+    const SimContexto &ctx = contexto();
+    if (m_descricao.leituraPorGoverno && ctx.PorGoverno) {
+        const int p = r.posicao(QStringLiteral("GOVERNO"));
+        const QVariant &g = r.value(p);
+        if (g.isNull()) {
+            if (!m_descricao.leituraSemGoverno)
+                return false;
+        } else {
+            const int tipo = m_tiposColunas[std::size_t(p)].tipo;
+            const QVariant governo = ctx.GovernoAtual;
+            if (tipo == TipoCampoChar || tipo == TipoCampoVarchar ? !igualTexto(g, governo.toString())
+                                                                  : g.toLongLong() != governo.toLongLong())
+                return false;
+        }
+    }
+    if (!m_descricao.leituraEnvio.isEmpty() && !igualTexto(r.value(r.posicao(QStringLiteral("TPENVIO"))), m_descricao.leituraEnvio))
+        return false;
+    return true;
+}
+
+void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)
+{
+    if (!m_lido)
+        m_lido = std::make_unique<RegistroSim>(m_colunas, m_posicoes);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        std::optional<QVariant> v = ValorLidoDeVoltaSim(m_tiposColunas[i], colunas[i].second);
+        if (!v) {
+            abandonaLinhasNaGravacao();
+            return;
+        }
+        m_lido->define(int(i), std::move(*v));
+    }
+    if (!linhaDaLeitura(*m_lido))
+        return;
+    ++m_lidos;
+    m_lido->posiciona(nullptr, m_lidos);
+    // The line as the read-back would build it: its counter, its findings
+    // logged after the staging's.
+    SimContexto &ctx = contexto();
+    const int contador = m_contador;
+    const int registrosSim = ctx.ContadorRegistrosSim;
+    m_contador = m_descricao.contadorLeitura + m_lidos;
+    ctx.ContadorRegistrosSim = m_contador;
+    m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Retem);
+    const auto restaura = [&] {
+        m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava);
+        m_contador = contador;
+        ctx.ContadorRegistrosSim = registrosSim;
+    };
+    try {
+        linhaDe(*m_lido);
+        soma(*m_lido);
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+void ExecucaoRegistroSim::confereLinhasNaGravacao()
+{
+    // The lines built while storing against those of the table read back, in
+    // any order (the table's own order is its storage's).
+    SimContexto &ctx = contexto();
+    platform::AnsiLines construidas = std::move(ctx.LinhasArquivoSim);
+    ctx.LinhasArquivoSim = platform::AnsiLines();
+    const Currency somatorio = m_somatorio;
+    const std::vector<Currency> totais = m_totais;
+    const int contador = m_contador;
+    const int registrosSim = ctx.ContadorRegistrosSim;
+    m_somatorio = Currency();
+    std::fill(m_totais.begin(), m_totais.end(), Currency());
+    const int total = m_total;
+    m_total = 0;   // the bar stays where it is
+    m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Descarta);
+    const ConsultaSim leitura = consultaLeitura(m_colunas.join(QStringLiteral(", ")));
+    auto registros = banco().query(leitura.sql);
+    registros.bind(leitura.parametros).exec();
+    leLinhas(registros, m_colunas, m_posicoes);
+    m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava);
+    m_total = total;
+    QStringList lidas = ctx.LinhasArquivoSim.toStringList();
+    QStringList feitas = construidas.toStringList();
+    const bool mesmasSomas = m_somatorio == somatorio && m_totais == totais;
+    ctx.LinhasArquivoSim = std::move(construidas);
+    m_somatorio = somatorio;
+    m_totais = totais;
+    m_contador = contador;
+    ctx.ContadorRegistrosSim = registrosSim;
+    lidas.sort();
+    feitas.sort();
+    if (lidas == feitas && mesmasSomas)
+        return;
+    QString diferenca;
+    for (qsizetype i = 0; i < std::max(lidas.size(), feitas.size()) && diferenca.isEmpty(); ++i) {
+        const QString l = i < lidas.size() ? lidas[i] : QString();
+        const QString f = i < feitas.size() ? feitas[i] : QString();
+        if (l != f)
+            diferenca = QStringLiteral("lida «%1», construída «%2»").arg(l, f);
+    }
+    throw std::logic_error(QStringLiteral("Tipo %1 (%2): linhas construídas na gravação diferem das lidas: %3 linhas "
+                                          "lidas, %4 construídas; somas %5; %6")
+                               .arg(m_descricao.arquivo.codigo, m_descricao.tabela, QString::number(lidas.size()),
+                                    QString::number(feitas.size()),
+                                    mesmasSomas ? QStringLiteral("iguais") : QStringLiteral("diferentes"), diferenca)
+                               .toStdString());
 }
 
 LinhaRegistroSim ExecucaoRegistroSim::novaLinha()

@@ -213,6 +213,24 @@ int DataInteiraSim(const QVariant &data);
 // The suffixes of the budget-line columns, organ to element.
 extern const char *const SufixosDotacaoSim[9];
 
+// How a table keeps a column: the catalogue's field type (RDB$FIELD_TYPE),
+// scale and length in characters.
+struct TipoColunaSim {
+    int tipo = 0;
+    int escala = 0;
+    int caracteres = 0;
+};
+// The columns of a table by name, from the catalogue.
+QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QString &tabela);
+// A value stored in a column as the column gives it back when read: the
+// driver's binding and the database's conversion applied (a CHAR padded, a
+// scaled NUMERIC rounded and given as the driver's text, a text made a number).
+// std::nullopt where that cannot be told without the database.
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado);
+// True for a statement that may change the table's rows (an INSERT, UPDATE,
+// DELETE, MERGE or EXECUTE naming it).
+bool alteraTabelaSim(const QString &sql, const QString &tabela);
+
 // A kind declared against the frame's rules: the message says what is wrong.
 class DescricaoSimInvalida : public std::logic_error {
 public:
@@ -510,6 +528,19 @@ private:
     platform::Query &consulta(const QString &sql);
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
+    // A writer whose table held no row of its read-back builds each line as
+    // its row is stored, from the values as the table keeps them, instead of
+    // reading the table back; anything it cannot follow that way (a row summed
+    // into another, a row stored by a rule, a value whose stored form is not
+    // known) drops the lines so built and reads the table back after all.
+    void iniciaLinhasNaGravacao();
+    void linhaGravada(const ColunasSim &colunas);
+    void abandonaLinhasNaGravacao();
+    bool linhaDaLeitura(const RegistroSim &registro);
+    ConsultaSim consultaLeitura(const QString &colunas);
+    void confereLinhasNaGravacao();
+    void leLinhas(platform::Query &registros, const QStringList &nomes, const QHash<QString, int> &posicoes);
+
     const DescricaoRegistroSim &m_descricao;
     EscritorArquivoSim m_arquivo;
     int m_gravados = 0;
@@ -533,6 +564,13 @@ private:
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
     QVariantList m_grupo;
+    bool m_linhasNaGravacao = false;
+    bool m_gravandoElementos = false;
+    std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
+    std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
+    int m_lidos = 0;
+    // A second list for the check of the lines built while storing (tests).
+    platform::AnsiLines *m_linhasConferencia = nullptr;
 };
 
 // Refuses a kind whose elements, keys, sums or rules name a column it does not

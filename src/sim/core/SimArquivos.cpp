@@ -253,7 +253,25 @@ void EscritorArquivoSim::achado(const QString &ocorrencia3, const QString &tabel
                                 const QString &campo, const QString &mensagem, const QString &ocorrencia1,
                                 const QString &ocorrencia2, int linha)
 {
-    m_erros.grava(m_ctx, ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+    switch (m_destino) {
+    case DestinoAchados::Grava:
+        m_erros.grava(m_ctx, ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
+        break;
+    case DestinoAchados::Retem:
+        m_retidos.push_back({ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2,
+                             QString::number(linha)});
+        break;
+    case DestinoAchados::Descarta:
+        break;
+    }
+}
+
+void EscritorArquivoSim::gravaRetidos()
+{
+    std::vector<QStringList> retidos;
+    retidos.swap(m_retidos);
+    for (const QStringList &a : retidos)
+        m_erros.grava(m_ctx, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7].toInt());
 }
 
 void EscritorArquivoSim::grava(const Currency &somatorio)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Database;
@@ -188,6 +189,12 @@ public:
     // A finding of any severity (GravaErroSim through the writer's one statement).
     void achado(const QString &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
                 const QString &mensagem, const QString &ocorrencia1, const QString &ocorrencia2, int linha);
+    // Findings held back (logged later by gravaRetidos, in order, or dropped by
+    // descartaRetidos) or passed over, instead of logged as they come.
+    enum class DestinoAchados { Grava, Retem, Descarta };
+    void destinoAchados(DestinoAchados destino) { m_destino = destino; }
+    void gravaRetidos();
+    void descartaRetidos() { m_retidos.clear(); }
 
     // Saves and registers the file with the list's line count.
     void grava(const Currency &somatorio = {});
@@ -205,4 +212,6 @@ private:
     platform::Database &m_db;
     TipoArquivoSim m_tipo;
     InsercaoErrosSim m_erros;
+    DestinoAchados m_destino = DestinoAchados::Grava;
+    std::vector<QStringList> m_retidos;   // ocorrencia3 ... ocorrencia2, then the line
 };

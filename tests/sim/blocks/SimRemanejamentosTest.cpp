@@ -144,8 +144,8 @@ TEST_F(Remanejamentos, MonthsReallocationLinesGiveTheRtAndDtFiles)
                                     QStringLiteral("41/57")}));
     EXPECT_EQ(ctx.PassoSim, 2);
     EXPECT_EQ(barraGeral, 2 * 100 / 57);
-    // Each writer's bar runs over its staging pass, then over its read-back.
-    EXPECT_EQ(barraItens, (QList<int>{33, 66, 100, 33, 66, 100, 33, 66, 100, 33, 66, 100}));
+    // Each writer's bar runs over its staging pass; the lines are built as the rows are stored.
+    EXPECT_EQ(barraItens, (QList<int>{33, 66, 100, 33, 66, 100}));
     EXPECT_EQ(ctx.QuantidadeErrosSim + ctx.QuantidadeAvisosSim, 0);
 }
 

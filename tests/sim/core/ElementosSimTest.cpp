@@ -238,8 +238,8 @@ TEST_F(Elementos, TheBarCountsItsOwnRowsWhenTheyAreNotTheSources)
     ctx.mostraProgressoItens = [&](int p) { barra.push_back(p); };
     ExecutaRegistroSim(d, ctx, t.db());
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO) FROM SIM_TE997")).toString(), QStringLiteral("1,2"));
-    // Staged 1 and 2 of 4, read back 1 and 2 of 4.
-    EXPECT_EQ(barra, (std::vector<int>{25, 50, 25, 50}));
+    // Staged 1 and 2 of 4, their lines built as they are stored.
+    EXPECT_EQ(barra, (std::vector<int>{25, 50}));
 }
 
 TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
@@ -262,7 +262,7 @@ TEST_F(Elementos, TheUnitFilterIsJoinedIntoTheSourceAndItsCount)
     // Per governo: the units sent under governo 3 only.
     ExecutaRegistroSim(d, ctx, t.db());
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT LIST(TE_CODIGO) FROM SIM_TE997")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(barra, (std::vector<int>{100, 100}));   // staged 1 of 1, read back 1 of 1: the count holds the filter too
+    EXPECT_EQ(barra, (std::vector<int>{100}));   // staged 1 of 1: the count holds the filter too
 
     // The older window: every unit not sent by a SIM of its own; a unit
     // missing from the registry is not read.
@@ -412,7 +412,9 @@ TEST_F(Elementos, ALineCodeOtherThanTheRegistersStartsEveryLineTheRegisterKeepsI
     origem(1, "A", 1, "1");
     origem(2, "B", 1, "2");
     d.codigoLinha = QStringLiteral("705");
-    // Rules see the source row's fields while staging only.
+    // Rules see the source row's fields while staging only; a line is built
+    // as its row is stored.
+    const testing_support::SemConferenciaDeLinhas semConferencia;
     QStringList vistos;
     elemento::acrescenta(d.elementos, {elemento::linha(FormaLinhaSim::Texto,
                                                        [&](ExecucaoRegistroSim &, const RegistroSim &r) {
@@ -426,7 +428,7 @@ TEST_F(Elementos, ALineCodeOtherThanTheRegistersStartsEveryLineTheRegisterKeepsI
     ExecutaRegistroSim(d, ctx, t.db());
     EXPECT_EQ(arquivo(), QByteArray("\"705\",\"027\",201900,\"A\",20190305,\"N\",1.00,201903,\"x\"\r\n"
                                     "\"705\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903,\"x\"\r\n"));
-    EXPECT_EQ(vistos, (QStringList{"A", "B", "", ""}));
+    EXPECT_EQ(vistos, (QStringList{"A", "", "B", ""}));
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")).toString(), QStringLiteral("997"));
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT TE_TIPO_DOCUMENTO FROM SIM_TE997 WHERE TE_CODIGO = 'A'")).toString(),
               QStringLiteral("997"));
@@ -609,4 +611,92 @@ TEST_F(Elementos, ASourceReadInGroupsIsPreparedCountedAndStagedPerGroup)
     EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"N\",3.00,201903\r\n"
                                     "\"997\",\"027\",201900,\"B\",20190305,\"N\",4.00,201903\r\n"
                                     "\"997\",\"027\",201900,\"C\",20190305,\"N\",5.00,201903\r\n"));
+}
+
+TEST(ValorLidoDeVoltaSim, GivesEachValueAsItsColumnReadsItBack)
+{
+    TempDatabase t;
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "CREATE TABLE T_VOLTA (ID INTEGER, V VARCHAR(12), C CHAR(4), I INTEGER, S SMALLINT, B BIGINT, "
+        "N2 NUMERIC(15,2), N4 NUMERIC(18,4), N9 NUMERIC(9,2), D DATE)")));
+    const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(t.db(), QStringLiteral("T_VOLTA"));
+    const auto dinheiro = [](const char *v) { return QVariant::fromValue(Currency::fromString(QString::fromLatin1(v))); };
+    struct Caso {
+        const char *coluna;
+        QVariant valor;
+    };
+    const std::vector<Caso> casos{
+        {"V", QStringLiteral("abc")}, {"V", QStringLiteral("ab  ")}, {"V", QString()}, {"V", QVariant()},
+        {"V", QString::fromUtf8("ação€")}, {"V", 42}, {"V", qint64(-7)}, {"V", dinheiro("12.5")},
+        {"C", QString()},
+        {"I", 5}, {"I", QStringLiteral(" 7 ")}, {"I", QStringLiteral("012")}, {"I", qint64(-3)}, {"I", QVariant()},
+        {"S", 12}, {"S", QVariant()}, {"B", qint64(5000000000)}, {"B", QStringLiteral("9")},
+        {"N2", dinheiro("1.005")}, {"N2", dinheiro("-1.005")}, {"N2", dinheiro("0.125")}, {"N2", dinheiro("-0.125")},
+        {"N2", dinheiro("1234567.891")}, {"N2", dinheiro("0")}, {"N2", dinheiro("0.29")}, {"N2", 12}, {"N2", QVariant()},
+        {"N4", dinheiro("1.005")}, {"N4", dinheiro("12.1")}, {"N4", dinheiro("1234567.891")}, {"N4", dinheiro("-0.05")},
+        {"N9", dinheiro("12.345")}, {"N9", dinheiro("-0.005")},
+        {"D", QDate(2023, 3, 1)}, {"D", QVariant()}};
+    int id = 0;
+    for (const Caso &c : casos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        t.db().exec(QStringLiteral("INSERT INTO T_VOLTA (ID, %1) VALUES (:ID, :X)").arg(coluna),
+                    {{QStringLiteral("ID"), ++id}, {QStringLiteral("X"), c.valor}});
+        auto q = t.db().query(QStringLiteral("SELECT %1 FROM T_VOLTA WHERE ID = :ID").arg(coluna));
+        q.bind(QStringLiteral("ID"), id).exec();
+        ASSERT_TRUE(q.next());
+        const QVariant lido = q.value(0);
+        const std::optional<QVariant> previsto = ValorLidoDeVoltaSim(tipos.value(coluna), c.valor);
+        const QString caso = coluna + QStringLiteral(" <- ") + c.valor.toString();
+        ASSERT_TRUE(previsto.has_value()) << qPrintable(caso);
+        EXPECT_EQ(previsto->isNull(), lido.isNull()) << qPrintable(caso);
+        EXPECT_EQ(previsto->typeId(), lido.typeId()) << qPrintable(caso);
+        EXPECT_EQ(previsto->toString(), lido.toString()) << qPrintable(caso);
+    }
+    // What only the database could tell.
+    for (const Caso &c : {Caso{"N2", 1.5}, Caso{"V", QString::fromUtf8("\u0101")}, Caso{"I", QStringLiteral("1.5")},
+                          Caso{"D", QStringLiteral("2023-03-01")}, Caso{"I", dinheiro("1")}, Caso{"S", 40000},
+                          Caso{"C", QStringLiteral("x")}})
+        EXPECT_FALSE(ValorLidoDeVoltaSim(tipos.value(QString::fromLatin1(c.coluna)), c.valor).has_value())
+            << c.coluna << " <- " << qPrintable(c.valor.toString());
+}
+
+TEST(AlteraTabelaSim, AChangeNamingTheTableAndNothingElse)
+{
+    struct Caso {
+        const char *sql;
+        bool altera;
+    };
+    for (const Caso &c : {Caso{"UPDATE SIM_TE997 SET TE_NOME = 'X'", true}, Caso{"  delete from sim_te997 where 1 = 1", true},
+                          Caso{"MERGE INTO SIM_TE997 T USING X ON 1 = 1", true},
+                          Caso{"EXECUTE BLOCK AS BEGIN UPDATE SIM_TE997 SET TE_NOME = ''; END", true},
+                          Caso{"SELECT * FROM SIM_TE997", false}, Caso{"UPDATE SIM_TE9970 SET A = 1", false},
+                          Caso{"INSERT INTO SIM_ERROS (ERRO) VALUES ('SIM_TE997x')", false}})
+        EXPECT_EQ(alteraTabelaSim(QString::fromLatin1(c.sql), QStringLiteral("SIM_TE997")), c.altera) << c.sql;
+}
+
+TEST_F(Elementos, ARowTheKindChangesAfterStoringItIsWrittenAsTheTableHoldsIt)
+{
+    origem(1, "A", 1, "1");
+    origem(2, "B", 1, "2");
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (r.text("TE_CODIGO") == QStringLiteral("B"))
+            e.preparada(QStringLiteral("UPDATE SIM_TE997 SET TE_NOME = 'MUDADO', TE_VALOR = 5 WHERE TE_CODIGO = 'A'")).exec();
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",201900,\"A\",20190305,\"MUDADO\",5.00,201903\r\n"
+                                    "\"997\",\"027\",201900,\"B\",20190305,\"N\",2.00,201903\r\n"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT SOMATORIO FROM SIM_ARQUIVOS")).toString(), QStringLiteral("7,00"));
+}
+
+TEST_F(Elementos, RowsTheCompetenceHeldBeforeTheWriterAreWrittenWithItsOwn)
+{
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TE997 (TE_CODIGO, TE_NOME, TE_VALOR, TE_COMPETENCIA, GOVERNO) "
+                               "VALUES ('Z', 'ANTES', 3, '032019', 3)"));
+    origem(1, "A", 1, "1");
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    EXPECT_EQ(arquivo(), QByteArray("\"997\",\"027\",,\"Z\",,\"ANTES\",3.00,\r\n"
+                                    "\"997\",\"027\",201900,\"A\",20190305,\"N\",1.00,201903\r\n"));
 }

@@ -325,6 +325,8 @@ protected:
 
 TEST_F(ReceitaExtra, UmaLinhaPorOrgaoUnidadeEContaComASomaDoMes)
 {
+    // Its line rule counts the lines.
+    const testing_support::SemConferenciaDeLinhas semConferencia;
     fixture();
     B303Click(ctx, t.db());
 
@@ -366,6 +368,8 @@ TEST_F(ReceitaExtra, ContaNaoEnviadaEAchadoELinhaRepetidaNao)
 
 TEST_F(ReceitaExtra, MesSemMovimentoUmaLinhaZeradaPorContaDoTipoDeGoverno)
 {
+    // Its line rule counts the lines.
+    const testing_support::SemConferenciaDeLinhas semConferencia;
     primeiraUnidadeEnviada();
     contaExtra(1, 1101, 1);
     contaExtra(2, 1202, QVariant());

@@ -89,7 +89,7 @@ TEST_F(Comites, OneLinePerCommitteeNotStagedBeforeTheFirstManagerMetGivesTheCpf)
     // Committee 3 (staged in April, extinct since) is passed over, so is the
     // second manager's row: the counter moves for the two staged rows only.
     EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_CI965 WHERE CI_SEQ_COMITE = '3'"), QStringList{"1"});
-    EXPECT_EQ(barra, (std::vector<int>{10100, 10200, 10100, 10200}));
+    EXPECT_EQ(barra, (std::vector<int>{10100, 10200}));
     EXPECT_EQ(etapas, (QStringList{"COMITÊ DE INVESTIMENTOS DO RPPS", "19/57"}));
     EXPECT_EQ(ctx.PassoSim, 1);
     EXPECT_TRUE(achadosSim().empty());

@@ -120,8 +120,8 @@ TEST_F(Investimentos, TheMonthsMovementsWithTheirAccountAndTheAppliedAmountTwice
     // The repeated movement is passed over in silence.
     EXPECT_TRUE(achadosSim().empty());
     // The bar counts the month's four movements of every unit: rows 101 to
-    // 103 of the source, then 101 and 102 read back.
-    EXPECT_EQ(barra, (std::vector<int>{101 * 100 / 4, 102 * 100 / 4, 103 * 100 / 4, 101 * 100 / 4, 102 * 100 / 4}));
+    // 103 of the source (the lines are built as the rows are stored).
+    EXPECT_EQ(barra, (std::vector<int>{101 * 100 / 4, 102 * 100 / 4, 103 * 100 / 4}));
 }
 
 TEST_F(Investimentos, TheOlderWindowTakesEveryUnit)

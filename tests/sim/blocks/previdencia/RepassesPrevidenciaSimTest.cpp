@@ -100,7 +100,7 @@ TEST_F(Aportes, TheMonthsRecordsOfTheGovernosUnitsCountedOverEveryUnit)
               (std::vector<RegistroArquivoTeste>{
                   {"977", "AD202303.RPP", "APORTES E DESPESAS ESPECÍFICAS DO RPPS", "B", "24", "2", "", "1"}}));
     // Three records of the month in every unit, two of them the governo's.
-    EXPECT_EQ(barra, (std::vector<int>{101 * 100 / 3, 102 * 100 / 3, 101 * 100 / 3, 102 * 100 / 3}));
+    EXPECT_EQ(barra, (std::vector<int>{101 * 100 / 3, 102 * 100 / 3}));
 
     // The other governo stages its own record and leaves governo 1's.
     ctx.GovernoAtual = 2;
