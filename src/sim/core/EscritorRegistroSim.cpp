@@ -474,6 +474,14 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             escalado = n;
             for (int i = 0; i < casas; ++i)
                 escalado *= 10;
+        } else if (tipo == QMetaType::QString || tipo == QMetaType::Double) {
+            // The driver binds it through a double, rounded to the scale.
+            bool ok = true;
+            const double d = tipo == QMetaType::Double ? v.toDouble() : v.toString().toDouble(&ok);
+            const double deslocado = d * std::pow(10.0, casas);
+            if (!ok || !std::isfinite(deslocado) || std::abs(deslocado) > 1e15)
+                return std::nullopt;
+            escalado = qRound64(deslocado);
         } else {
             return std::nullopt;
         }
