@@ -18,6 +18,23 @@
 
 namespace platform {
 
+bool fitsAnsi(const QString &text)
+{
+    // Latin-1 minus the C1 controls, and the 27 characters in 0x80..0x9F.
+    static constexpr char16_t especiais[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                             0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                             0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (std::find(std::begin(especiais), std::end(especiais), u) == std::end(especiais))
+            return false;
+    }
+    return true;
+}
+
 QByteArray toAnsi(const QString &text)
 {
     // The code page keeps no state between texts: one encoder per thread.

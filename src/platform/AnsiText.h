@@ -11,6 +11,8 @@
 namespace platform {
 
 QByteArray toAnsi(const QString &text);
+// True when every character has a byte in windows-1252.
+bool fitsAnsi(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
 
 // Lines kept as they will be written: windows-1252, each ended by CR LF, in

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <algorithm>
 #include <QDateTime>
@@ -351,23 +353,6 @@ constexpr int TipoCampoChar = 14;
 constexpr int TipoCampoBigint = 16;
 constexpr int TipoCampoVarchar = 37;
 
-// Every character has a byte in windows-1252 (the connection's code page).
-bool cabeNaPaginaAnsi(const QString &s)
-{
-    static constexpr char16_t especiais[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                             0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                             0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            continue;
-        if (std::find(std::begin(especiais), std::end(especiais), u) == std::end(especiais))
-            return false;
-    }
-    return true;
-}
-
 bool inteiroSim(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -416,7 +401,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         else
             return std::nullopt;
         // A CHAR comes back padded to the driver's byte length, not told here.
-        if (!cabeNaPaginaAnsi(texto) || coluna.tipo == TipoCampoChar)
+        if (!platform::fitsAnsi(texto) || coluna.tipo == TipoCampoChar)
             return std::nullopt;
         return texto;
     }
@@ -1155,25 +1140,14 @@ void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
     colunas.reserve(std::size_t(m_colunas.size()));
     for (int i = 0; i < m_colunas.size(); ++i)
         colunas.emplace_back(m_colunas[i], registro.value(i));
-    const bool inserida = [&] {
-        m_gravandoElementos = true;
-        const qint64 gravados = m_gravados;
-        try {
-            grava(colunas);
-        } catch (const DatabaseError &e) {
-            m_gravandoElementos = false;
-            if (!recusado(registro, colunas, e.message()))
-                throw;
-            return false;
-        } catch (...) {
-            m_gravandoElementos = false;
+    try {
+        const QScopedValueRollback elementos(m_gravandoElementos, true);
+        grava(colunas);
+    } catch (const DatabaseError &e) {
+        if (!recusado(registro, colunas, e.message()))
             throw;
-        }
-        m_gravandoElementos = false;
-        return m_gravados > gravados;
-    }();
-    if (!inserida)
         return;
+    }
     if (m_descricao.gravado)
         m_descricao.gravado(*this, *registro.origem(), colunas);
     if (m_linhasNaGravacao)
@@ -1223,12 +1197,16 @@ bool ExecucaoRegistroSim::recusado(const RegistroSim &registro, const ColunasSim
     return true;
 }
 
+QString ExecucaoRegistroSim::chaveLeitura()
+{
+    return m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
+}
+
 ConsultaSim ExecucaoRegistroSim::consultaLeitura(const QString &colunas)
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :COMPETENCIA")
                       .arg(colunas, m_descricao.tabela, m_descricao.colunaCompetencia);
-    const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
-    platform::Params parametros{{QStringLiteral("COMPETENCIA"), chave}};
+    platform::Params parametros{{QStringLiteral("COMPETENCIA"), chaveLeitura()}};
     if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
         sql += m_descricao.leituraSemGoverno ? QStringLiteral(" AND (GOVERNO = :GOVERNO OR GOVERNO IS NULL)")
                                              : QStringLiteral(" AND GOVERNO = :GOVERNO");
@@ -1341,6 +1319,10 @@ void ExecucaoRegistroSim::iniciaLinhasNaGravacao()
     const ConsultaSim existe = consultaLeitura(QStringLiteral("FIRST 1 1"));
     if (banco().exists(existe.sql, existe.parametros))
         return;
+    m_chaveLeitura = SemBrancosFinaisSim(chaveLeitura());
+    m_posicaoCompetencia = m_posicoes.value(m_descricao.colunaCompetencia);
+    m_posicaoGoverno = m_descricao.leituraPorGoverno && contexto().PorGoverno ? m_posicoes.value(QStringLiteral("GOVERNO")) : -1;
+    m_posicaoEnvio = m_descricao.leituraEnvio.isEmpty() ? -1 : m_posicoes.value(QStringLiteral("TPENVIO"));
     m_linhasNaGravacao = true;
 }
 
@@ -1356,42 +1338,28 @@ void ExecucaoRegistroSim::abandonaLinhasNaGravacao()
     m_arquivo.descartaRetidos();
 }
 
-namespace {
-QString semBrancosFinais(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
-} // namespace
-
 bool ExecucaoRegistroSim::linhaDaLeitura(const RegistroSim &r)
 {
     // As the database compares: texts without their trailing blanks.
-    const auto igualTexto = [](const QVariant &v, const QString &t) {
-        return !v.isNull() && semBrancosFinais(v.toString()) == semBrancosFinais(t);
+    const auto igualTexto = [](const QVariant &v, const QString &semBrancos) {
+        return !v.isNull() && SemBrancosFinaisSim(v.toString()) == semBrancos;
     };
-    const QString chave = m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
-    if (!igualTexto(r.value(r.posicao(m_descricao.colunaCompetencia)), chave))
+    if (!igualTexto(r.value(m_posicaoCompetencia), m_chaveLeitura))
         return false;
-    const SimContexto &ctx = contexto();
-    if (m_descricao.leituraPorGoverno && ctx.PorGoverno) {
-        const int p = r.posicao(QStringLiteral("GOVERNO"));
-        const QVariant &g = r.value(p);
+    if (m_posicaoGoverno >= 0) {
+        const QVariant &g = r.value(m_posicaoGoverno);
         if (g.isNull()) {
             if (!m_descricao.leituraSemGoverno)
                 return false;
         } else {
-            const int tipo = m_tiposColunas[std::size_t(p)].tipo;
-            const QVariant governo = ctx.GovernoAtual;
-            if (tipo == TipoCampoChar || tipo == TipoCampoVarchar ? !igualTexto(g, governo.toString())
-                                                                  : g.toLongLong() != governo.toLongLong())
+            const int tipo = m_tiposColunas[std::size_t(m_posicaoGoverno)].tipo;
+            const int governo = contexto().GovernoAtual;
+            if (tipo == TipoCampoChar || tipo == TipoCampoVarchar ? !igualTexto(g, QString::number(governo))
+                                                                  : g.toLongLong() != governo)
                 return false;
         }
     }
-    if (!m_descricao.leituraEnvio.isEmpty() && !igualTexto(r.value(r.posicao(QStringLiteral("TPENVIO"))), m_descricao.leituraEnvio))
-        return false;
-    return true;
+    return m_posicaoEnvio < 0 || igualTexto(r.value(m_posicaoEnvio), SemBrancosFinaisSim(m_descricao.leituraEnvio));
 }
 
 void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)
@@ -1412,25 +1380,12 @@ void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)
     m_lido->posiciona(nullptr, m_lidos);
     // The line as the read-back would build it: its counter, its findings
     // logged after the staging's.
-    SimContexto &ctx = contexto();
-    const int contador = m_contador;
-    const int registrosSim = ctx.ContadorRegistrosSim;
-    m_contador = m_descricao.contadorLeitura + m_lidos;
-    ctx.ContadorRegistrosSim = m_contador;
+    const QScopedValueRollback contador(m_contador, m_descricao.contadorLeitura + m_lidos);
+    const QScopedValueRollback registrosSim(contexto().ContadorRegistrosSim, m_contador);
     m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Retem);
-    const auto restaura = [&] {
-        m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava);
-        m_contador = contador;
-        ctx.ContadorRegistrosSim = registrosSim;
-    };
-    try {
-        linhaDe(*m_lido);
-        soma(*m_lido);
-    } catch (...) {
-        restaura();
-        throw;
-    }
-    restaura();
+    const auto grava = qScopeGuard([this] { m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava); });
+    linhaDe(*m_lido);
+    soma(*m_lido);
 }
 
 void ExecucaoRegistroSim::confereLinhasNaGravacao()
@@ -1442,27 +1397,25 @@ void ExecucaoRegistroSim::confereLinhasNaGravacao()
     ctx.LinhasArquivoSim = platform::AnsiLines();
     const Currency somatorio = m_somatorio;
     const std::vector<Currency> totais = m_totais;
-    const int contador = m_contador;
-    const int registrosSim = ctx.ContadorRegistrosSim;
-    m_somatorio = Currency();
-    std::fill(m_totais.begin(), m_totais.end(), Currency());
-    const int total = m_total;
-    m_total = 0;   // the bar stays where it is
-    m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Descarta);
-    const ConsultaSim leitura = consultaLeitura(m_colunas.join(QStringLiteral(", ")));
-    auto registros = banco().query(leitura.sql);
-    registros.bind(leitura.parametros).exec();
-    leLinhas(registros, m_colunas, m_posicoes);
-    m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava);
-    m_total = total;
-    QStringList lidas = ctx.LinhasArquivoSim.toStringList();
+    QStringList lidas;
+    bool mesmasSomas = false;
+    {
+        const QScopedValueRollback voltaSomatorio(m_somatorio, Currency());
+        const QScopedValueRollback voltaTotais(m_totais, std::vector<Currency>(m_totais.size()));
+        const QScopedValueRollback contador(m_contador);
+        const QScopedValueRollback registrosSim(ctx.ContadorRegistrosSim);
+        const QScopedValueRollback total(m_total, 0);   // the bar stays where it is
+        m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Descarta);
+        const auto grava = qScopeGuard([this] { m_arquivo.destinoAchados(EscritorArquivoSim::DestinoAchados::Grava); });
+        const ConsultaSim leitura = consultaLeitura(m_colunas.join(QStringLiteral(", ")));
+        auto registros = banco().query(leitura.sql);
+        registros.bind(leitura.parametros).exec();
+        leLinhas(registros, m_colunas, m_posicoes);
+        lidas = ctx.LinhasArquivoSim.toStringList();
+        mesmasSomas = m_somatorio == somatorio && m_totais == totais;
+    }
     QStringList feitas = construidas.toStringList();
-    const bool mesmasSomas = m_somatorio == somatorio && m_totais == totais;
     ctx.LinhasArquivoSim = std::move(construidas);
-    m_somatorio = somatorio;
-    m_totais = totais;
-    m_contador = contador;
-    ctx.ContadorRegistrosSim = registrosSim;
     lidas.sort();
     feitas.sort();
     if (lidas == feitas && mesmasSomas)

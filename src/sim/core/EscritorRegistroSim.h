@@ -537,6 +537,7 @@ private:
     void linhaGravada(const ColunasSim &colunas);
     void abandonaLinhasNaGravacao();
     bool linhaDaLeitura(const RegistroSim &registro);
+    QString chaveLeitura();   // the competence as the read-back's column holds it
     ConsultaSim consultaLeitura(const QString &colunas);
     void confereLinhasNaGravacao();
     void leLinhas(platform::Query &registros, const QStringList &nomes, const QHash<QString, int> &posicoes);
@@ -569,6 +570,12 @@ private:
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
     int m_lidos = 0;
+    // The read-back's condition, resolved once: its key without trailing
+    // blanks and the positions of the columns it tests (-1: not tested).
+    QString m_chaveLeitura;
+    int m_posicaoCompetencia = -1;
+    int m_posicaoGoverno = -1;
+    int m_posicaoEnvio = -1;
     // A second list for the check of the lines built while storing (tests).
     platform::AnsiLines *m_linhasConferencia = nullptr;
 };

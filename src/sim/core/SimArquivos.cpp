@@ -258,8 +258,7 @@ void EscritorArquivoSim::achado(const QString &ocorrencia3, const QString &tabel
         m_erros.grava(m_ctx, ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha);
         break;
     case DestinoAchados::Retem:
-        m_retidos.push_back({ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2,
-                             QString::number(linha)});
+        m_retidos.push_back({ocorrencia3, tabela, relacao, campo, mensagem, ocorrencia1, ocorrencia2, linha});
         break;
     case DestinoAchados::Descarta:
         break;
@@ -268,10 +267,11 @@ void EscritorArquivoSim::achado(const QString &ocorrencia3, const QString &tabel
 
 void EscritorArquivoSim::gravaRetidos()
 {
-    std::vector<QStringList> retidos;
+    std::vector<AchadoSim> retidos;
     retidos.swap(m_retidos);
-    for (const QStringList &a : retidos)
-        m_erros.grava(m_ctx, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7].toInt());
+    for (const AchadoSim &a : retidos)
+        m_erros.grava(m_ctx, a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+                      a.linha.value_or(0));
 }
 
 void EscritorArquivoSim::grava(const Currency &somatorio)

@@ -213,5 +213,5 @@ private:
     TipoArquivoSim m_tipo;
     InsercaoErrosSim m_erros;
     DestinoAchados m_destino = DestinoAchados::Grava;
-    std::vector<QStringList> m_retidos;   // ocorrencia3 ... ocorrencia2, then the line
+    std::vector<AchadoSim> m_retidos;
 };

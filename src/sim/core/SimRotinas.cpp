@@ -398,3 +398,11 @@ bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot)
     Q_UNUSED(asRoot);
     return platform::openFolder(folder);
 }
+
+QString SemBrancosFinaisSim(const QString &texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ')
+        --n;
+    return texto.left(n);
+}

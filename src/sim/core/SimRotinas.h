@@ -76,3 +76,6 @@ bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot);
 
 // The text without blanks and control characters at both ends.
 QString AparaBrancos(const QString &texto);
+
+// A text without its trailing blanks: the database's VARCHAR comparison ignores them.
+QString SemBrancosFinaisSim(const QString &texto);

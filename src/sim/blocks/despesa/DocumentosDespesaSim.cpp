@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/core/SimRotinas.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -124,14 +125,6 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
     if (l.isEmpty())
         return std::nullopt;
     return l[0].toInt();
-}
-
-QString SemBrancosFinaisSim(const QString &texto)
-{
-    qsizetype n = texto.size();
-    while (n > 0 && texto.at(n - 1) == u' ')
-        --n;
-    return texto.left(n);
 }
 
 void DatasEmpenhoStagedSim::limpa()

@@ -109,9 +109,6 @@ private:
     QSet<quint64> m_dias;
 };
 
-// A text without its trailing blanks: the database's VARCHAR comparison ignores them.
-QString SemBrancosFinaisSim(const QString &texto);
-
 // The distinct commitment numbers of the month's liquidations (binds :MES).
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
 // The distinct commitment numbers of the month's payments (binds :MES).
