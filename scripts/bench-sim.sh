@@ -6,7 +6,8 @@
 # time of each block of writers and checks, slowest first, the total, the
 # ratio run/floor and the peak memory.
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
-#                                      --mantem <file> keeps the database of a single N there)
+#                                      --mantem <file> keeps the database of a single N there;
+#                                      --banco <file> runs on a copy of a database made by gera-mes.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # An optimised build of its own: the figures of a Debug build are not the users'.
@@ -20,7 +21,7 @@ valor=0
 for a in "$@"; do
   if [ "$valor" = 1 ]; then opcoes+=("$a"); valor=0; continue; fi
   case "$a" in
-    --mantem) opcoes+=("$a"); valor=1 ;;
+    --mantem|--banco) opcoes+=("$a"); valor=1 ;;
     --*) opcoes+=("$a") ;;
     *) ns+=("$a") ;;
   esac

@@ -237,7 +237,9 @@ int Query::indexOf(const QString &field) const
         m_columnCount = r.count();
         m_fieldsRead = true;
     }
-    return m_fields.value(field.toUpper(), -1);
+    // Names are mostly asked as the database gives them (upper case).
+    const auto found = m_fields.constFind(field);
+    return found != m_fields.cend() ? *found : m_fields.value(field.toUpper(), -1);
 }
 
 int Query::columnCount() const

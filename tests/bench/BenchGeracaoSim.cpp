@@ -13,6 +13,9 @@
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
 //                                        --mantem keeps the database in the file named
+//   bench_geracao_sim N --banco <arquivo> [...]
+//                                        the whole run and its floor on a copy of a database of N
+//                                        documents made by --gera or scripts/gera-mes.sh, not generated anew
 //   bench_geracao_sim --gera N <arquivo> (internal) the database of N documents
 //   bench_geracao_sim --so W1,W2,... --banco <arquivo> [--progresso]
 //                                        only the writers and check sections named ("601 NE"), in the run's
@@ -467,9 +470,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "o arquivo %s já existe\n", qPrintable(arquivo));
         return 1;
     }
+    if (banco > 0 && banco + 1 >= args.size()) {
+        std::fprintf(stderr, "uso: bench_geracao_sim N --banco <arquivo>\n");
+        return 1;
+    }
     QElapsedTimer t;
     t.start();
-    if (parcial) {
+    if (banco > 0) {
         // The run changes its database: it works on a copy.
         if (!QFile::copy(args[banco + 1], arquivo)) {
             std::fprintf(stderr, "não foi possível copiar %s\n", qPrintable(args[banco + 1]));
