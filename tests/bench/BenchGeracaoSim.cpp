@@ -457,6 +457,9 @@ int main(int argc, char **argv)
         }
         nomes = args[so + 1].split(u',', Qt::SkipEmptyParts);
         detalhe = true;
+    } else if (banco > 0 && banco + 1 >= args.size()) {
+        std::fprintf(stderr, "uso: bench_geracao_sim N --banco <arquivo>\n");
+        return 1;
     }
 
     QTemporaryDir dir;
@@ -468,10 +471,6 @@ int main(int argc, char **argv)
         : QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
     if (QFileInfo::exists(arquivo)) {
         std::fprintf(stderr, "o arquivo %s já existe\n", qPrintable(arquivo));
-        return 1;
-    }
-    if (banco > 0 && banco + 1 >= args.size()) {
-        std::fprintf(stderr, "uso: bench_geracao_sim N --banco <arquivo>\n");
         return 1;
     }
     QElapsedTimer t;

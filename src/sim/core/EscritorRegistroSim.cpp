@@ -1323,6 +1323,8 @@ void ExecucaoRegistroSim::iniciaLinhasNaGravacao()
     m_posicaoCompetencia = m_posicoes.value(m_descricao.colunaCompetencia);
     m_posicaoGoverno = m_descricao.leituraPorGoverno && contexto().PorGoverno ? m_posicoes.value(QStringLiteral("GOVERNO")) : -1;
     m_posicaoEnvio = m_descricao.leituraEnvio.isEmpty() ? -1 : m_posicoes.value(QStringLiteral("TPENVIO"));
+    m_envioLeitura = SemBrancosFinaisSim(m_descricao.leituraEnvio);
+    m_governoLeitura = QString::number(contexto().GovernoAtual);
     m_linhasNaGravacao = true;
 }
 
@@ -1354,12 +1356,12 @@ bool ExecucaoRegistroSim::linhaDaLeitura(const RegistroSim &r)
         } else {
             const int tipo = m_tiposColunas[std::size_t(m_posicaoGoverno)].tipo;
             const int governo = contexto().GovernoAtual;
-            if (tipo == TipoCampoChar || tipo == TipoCampoVarchar ? !igualTexto(g, QString::number(governo))
+            if (tipo == TipoCampoChar || tipo == TipoCampoVarchar ? !igualTexto(g, m_governoLeitura)
                                                                   : g.toLongLong() != governo)
                 return false;
         }
     }
-    return m_posicaoEnvio < 0 || igualTexto(r.value(m_posicaoEnvio), SemBrancosFinaisSim(m_descricao.leituraEnvio));
+    return m_posicaoEnvio < 0 || igualTexto(r.value(m_posicaoEnvio), m_envioLeitura);
 }
 
 void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)

@@ -570,9 +570,12 @@ private:
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
     int m_lidos = 0;
-    // The read-back's condition, resolved once: its key without trailing
-    // blanks and the positions of the columns it tests (-1: not tested).
+    // The read-back's condition, resolved once: its key, send type and
+    // governo as texts without trailing blanks, and the positions of the
+    // columns it tests (-1: not tested).
     QString m_chaveLeitura;
+    QString m_envioLeitura;
+    QString m_governoLeitura;
     int m_posicaoCompetencia = -1;
     int m_posicaoGoverno = -1;
     int m_posicaoEnvio = -1;
