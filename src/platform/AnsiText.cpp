@@ -37,9 +37,20 @@ bool fitsAnsi(const QString &text)
 
 QByteArray toAnsi(const QString &text)
 {
-    // The code page keeps no state between texts: one encoder per thread.
-    thread_local QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
+    // The code page is Latin-1 below U+0080 and from U+00A0 to U+00FF: such a
+    // text is its own bytes. Any other character goes through the encoder.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0)) {
+            // The code page keeps no state between texts: one encoder per thread.
+            thread_local QStringEncoder encoder("windows-1252");
+            return encoder.encode(text);
+        }
+        *out++ = char(u);
+    }
+    return bytes;
 }
 
 QString fromAnsi(const QByteArray &bytes)

@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 Currency Currency::fromString(const QString &input)
@@ -111,28 +113,64 @@ std::int64_t Currency::cents() const
     return roundedToCents().m_units / (Scale / 100);
 }
 
+namespace {
+
+// Writes the decimal digits of n backwards from end, at least minimum of them
+// (zeros in front); returns where they begin.
+char16_t *digitsBefore(char16_t *end, std::uint64_t n, int minimum)
+{
+    do {
+        *--end = char16_t(u'0' + n % 10);
+        n /= 10;
+        --minimum;
+    } while (n > 0 || minimum > 0);
+    return end;
+}
+
+std::uint64_t magnitudeOf(std::int64_t v)
+{
+    return v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
+}
+
+QString textOf(const char16_t *begin, const char16_t *end)
+{
+    return QString(reinterpret_cast<const QChar *>(begin), end - begin);
+}
+
+}
+
 QString Currency::toDecimalString() const
 {
-    const std::int64_t magnitude = m_units < 0 ? -m_units : m_units;
-    return QStringLiteral("%1%2.%3")
-        .arg(m_units < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / Scale)
-        .arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
+    char16_t buffer[32];
+    char16_t *const end = std::end(buffer);
+    const std::uint64_t magnitude = magnitudeOf(m_units);
+    char16_t *p = digitsBefore(end, magnitude % Scale, 4);
+    *--p = u'.';
+    p = digitsBefore(p, magnitude / Scale, 1);
+    if (m_units < 0)
+        *--p = u'-';
+    return textOf(p, end);
 }
 
 static QString formatCents(std::int64_t cents, bool group, QChar thousands, QChar point)
 {
-    const bool negative = cents < 0;
-    const std::int64_t magnitude = negative ? -cents : cents;
-    QString whole = QString::number(magnitude / 100);
-    if (group) {
-        for (int i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, thousands);
-    }
-    QString result = whole + point + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    if (negative && magnitude != 0)
-        result.prepend(u'-');
-    return result;
+    char16_t buffer[48];
+    char16_t *const end = std::end(buffer);
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    char16_t *p = digitsBefore(end, magnitude % 100, 2);
+    *--p = point.unicode();
+    std::uint64_t whole = magnitude / 100;
+    int written = 0;
+    do {
+        if (group && written > 0 && written % 3 == 0)
+            *--p = thousands.unicode();
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++written;
+    } while (whole > 0);
+    if (cents < 0 && magnitude != 0)
+        *--p = u'-';
+    return textOf(p, end);
 }
 
 QString Currency::formatBr() const

@@ -4,7 +4,7 @@
 // question answered Yes) and, in the same process on the same rows, its
 // floor: a forward-only scan of every source table and every staged history
 // table, one prepared INSERT per staged row in one transaction, and one file
-// of the same lines per staged table. Prints the run's blocks (the writers
+// of the same lines per staged table, packed into a delivery archive. Prints the run's blocks (the writers
 // grouped by the file they write, the checker's sections by group, the run's
 // own steps) slowest first, the total, the ratio run/floor and the peak
 // memory. Run by scripts/bench-sim.sh.
@@ -27,6 +27,7 @@
 #include "schema/Schema.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimEntrega.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 
@@ -317,18 +318,20 @@ void copiaGravadas(platform::Database &db, const std::map<QString, qint64> &ante
 struct Piso {
     double leitura = 0;    // source tables
     double historico = 0;  // staged tables: scan, inserts, files
+    double entrega = 0;    // the delivery archive of the files
     qint64 linhasLidas = 0;
     qint64 linhasGravadas = 0;
-    double total() const { return leitura + historico; }
+    double total() const { return leitura + historico + entrega; }
 };
 
 // The floor of the run: every source table (rows before the run) and every
 // staged table scanned once (a staged one in its copy); per staged table as
 // many inserts as the run staged into it, into another copy with the table's
 // indexes (not its constraints), all in one transaction; one file per staged
-// table of the rows' lines.
+// table of the rows' lines; the delivery archive of those files, packed as the
+// run packs its own.
 Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
-          const QString &pasta)
+          const QString &pasta, const QString &competencia)
 {
     QDir().mkpath(pasta);
     int indices = 0;
@@ -375,13 +378,20 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
                 inseridas += std::min(lidas, n - inseridas);
             } while (inseridas < n);
             p.linhasGravadas += inseridas;
-            platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".TXT")), linhas);
+            platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".DCD")), linhas);
         }
         for (const auto &[tabela, n] : antes)
             if (historico(tabela) && gravadas.find(tabela) == gravadas.end() && n > 0)
                 varre(db, tabela);
     });
     p.historico = segundos(t);
+    t.restart();
+    EntregaSim entrega;
+    entrega.pasta = pasta;
+    entrega.codigoMunicipio = QStringLiteral("000");
+    entrega.competencia = competencia;
+    GravaEntregaSim(entrega);
+    p.entrega = segundos(t);
     return p;
 }
 
@@ -604,7 +614,7 @@ int main(int argc, char **argv)
     }
     const qint64 maiorArquivo = medicao.maiorArquivo();
     const QString nomeMaior = medicao.nomeMaior();
-    const Piso chao = piso(db, antes, gravadas, QDir(dir.path()).filePath(QStringLiteral("piso")));
+    const Piso chao = piso(db, antes, gravadas, QDir(dir.path()).filePath(QStringLiteral("piso")), ctx.Competencia);
     const long memoriaPiso = picoMemoriaKb();
 
     const double escritoresVerificacoes = medicao.medido();
@@ -629,8 +639,9 @@ int main(int argc, char **argv)
         imprimeBlocos(medicao.detalhe(), run);
     }
     std::printf("  %-52s %10.2f\n", "TOTAL da geração", run);
-    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f)\n", "piso",
-                chao.total(), chao.leitura, chao.historico);
+    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
+                "arquivo de entrega %.2f)\n",
+                "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? run / chao.total() : 0.0);
     std::printf("  pico de memória: antes %.1f MB, geração %.1f MB, piso %.1f MB; maior arquivo %s %.1f MB\n",
                 memoriaAntes / 1024.0, memoriaRun / 1024.0, memoriaPiso / 1024.0, qPrintable(nomeMaior),

@@ -2,6 +2,7 @@
 #include "platform/Errors.h"
 #include "TestSupport.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,4 +117,20 @@ TEST(AnsiText, LinesPastTheMemoryBoundGiveTheSameFile)
     EXPECT_TRUE(pequeno.isEmpty());
     pequeno << QStringLiteral("só esta");
     EXPECT_EQ(pequeno.toStringList(), QStringList{QStringLiteral("só esta")});
+}
+
+// Every character, alone and inside a text, gives the code page's own bytes
+// (its unmapped ones what the code page's encoder gives).
+TEST(AnsiText, EncodesEveryCharacterAsTheCodePageDoes)
+{
+    QStringEncoder encoder("windows-1252");
+    QString todos;
+    for (char16_t u = 1; u <= 0x2200; ++u) {
+        const QString um(QChar{u});
+        EXPECT_EQ(platform::toAnsi(um), encoder.encode(um)) << int(u);
+        todos += um;
+    }
+    EXPECT_EQ(platform::toAnsi(todos), encoder.encode(todos));
+    EXPECT_EQ(platform::toAnsi(QStringLiteral("Ação nº 5 – ok")), QByteArray("A\xE7\xE3o n\xBA 5 \x96 ok"));
+    EXPECT_TRUE(platform::toAnsi(QString()).isEmpty());
 }

@@ -25,6 +25,9 @@ TEST(Currency, FormatsInBrazilianAndPlainForms)
         {"1000", "1.000,00", "1000.00"},
         {"0,5", "0,50", "0.50"},
         {"92233720368547.5807", "92.233.720.368.547,58", "92233720368547.58"},
+        {"-1234", "-1.234,00", "-1234.00"},
+        {"-123456", "-123.456,00", "-123456.00"},
+        {"0", "0,00", "0.00"},
     };
     for (const Formato &c : casos) {
         const Currency v = Currency::fromString(QString::fromUtf8(c.entrada));
@@ -40,6 +43,9 @@ TEST(Currency, KeepsFourDecimalsExactly)
     EXPECT_EQ(v.toDecimalString(), QStringLiteral("12345678901234.5678"));
     EXPECT_EQ((Currency::fromString("0.1") + Currency::fromString("0.2")), Currency::fromString("0.3"));
     EXPECT_EQ(Currency::fromString("-0.0040").toDecimalString(), QStringLiteral("-0.0040"));
+    EXPECT_EQ(Currency().toDecimalString(), QStringLiteral("0.0000"));
+    EXPECT_EQ(Currency::fromString("-12.5").toDecimalString(), QStringLiteral("-12.5000"));
+    EXPECT_EQ(Currency::fromInteger(7).toDecimalString(), QStringLiteral("7.0000"));
     EXPECT_EQ(Currency::fromString("10.005").cents(), 1001);
 }
 

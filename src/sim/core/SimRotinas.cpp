@@ -83,15 +83,29 @@ QString SoNumeros(const QString &text)
 
 QString RemoveCaracteresInvalidos(const QString &text)
 {
-    static const QString valid = QStringLiteral(
-        "0123456789QWERTYUIOPASDFGHJKLÇZXCVBNMqwertyuiopasdfghjklçzxcvbnm"
-        "áéíóúÁÉÍÓÚÃÕãõâÂôÔêÊ,.-=; ");
+    // Every character kept lies below U+0100: a table of that range decides.
+    static const std::array<bool, 256> valid = [] {
+        std::array<bool, 256> t{};
+        for (const QChar c : QStringLiteral("0123456789QWERTYUIOPASDFGHJKLÇZXCVBNMqwertyuiopasdfghjklçzxcvbnm"
+                                            "áéíóúÁÉÍÓÚÃÕãõâÂôÔêÊ,.-=; "))
+            t[c.unicode()] = true;
+        return t;
+    }();
+    const auto keeps = [](QChar c) { return c.unicode() < 256 && valid[c.unicode()]; };
+    qsizetype first = 0;
+    while (first < text.size() && keeps(text.at(first)))
+        ++first;
+    // Nothing kept gives a null text, as an empty one does.
+    if (first == text.size())
+        return text.isEmpty() ? QString() : text;
     QString result;
-    for (const QChar c : text) {
-        if (valid.contains(c))
-            result += c;
+    result.reserve(text.size() - 1);
+    result.append(QStringView(text).left(first));
+    for (qsizetype i = first + 1; i < text.size(); ++i) {
+        if (keeps(text.at(i)))
+            result += text.at(i);
     }
-    return result;
+    return result.isEmpty() ? QString() : result;
 }
 
 QString RetiraZeros(const QString &text)

@@ -108,6 +108,16 @@ TEST(RemoveCaracteresInvalidos, DropsEverythingElse)
               QString());
     EXPECT_EQ(RemoveCaracteresInvalidos(QStringLiteral("Rua D'Ávila, nº 12/B\r\n")),
               QStringLiteral("Rua DÁvila, n 12B"));
+    EXPECT_EQ(RemoveCaracteresInvalidos(QStringLiteral("a\u2014b\u20ACc")), QStringLiteral("abc"));
+}
+
+// Nothing kept is a null text (stored as NULL), as the loop that built it gave.
+TEST(RemoveCaracteresInvalidos, NothingKeptIsNull)
+{
+    EXPECT_TRUE(RemoveCaracteresInvalidos(QStringLiteral("'/")).isNull());
+    EXPECT_TRUE(RemoveCaracteresInvalidos(QStringLiteral("")).isNull());
+    EXPECT_TRUE(RemoveCaracteresInvalidos(QString()).isNull());
+    EXPECT_FALSE(RemoveCaracteresInvalidos(QStringLiteral("a")).isNull());
 }
 
 // --- CompletaComZeros --------------------------------------------------------
