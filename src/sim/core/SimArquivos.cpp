@@ -64,11 +64,9 @@ LinhaRegistroSim &LinhaRegistroSim::textoVazio()
 
 QString ValorSim(const Currency &valor)
 {
-    // "#,##0.00" in the Brazilian form, then the points dropped and the comma made the point.
-    QString texto = valor.formatBr();
-    texto.remove(u'.');
-    texto.replace(u',', u'.');
-    return texto;
+    // "#,##0.00" in the Brazilian form, then the points dropped and the comma
+    // made the point: the plain form.
+    return valor.formatPlain();
 }
 
 QString SomatorioSim(const Currency &valor)
