@@ -590,11 +590,20 @@ bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &
     return q.next();
 }
 
-const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
+namespace {
+// The values bound, as one text: a name and its value (a null its own mark) per parameter.
+QString chaveParametros(const platform::Params &parametros)
 {
     QString chave;
     for (const auto &p : parametros)
         chave += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
+    return chave;
+}
+}
+
+const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
+{
+    QString chave = chaveParametros(parametros);
     auto &linhas = m_procuras[sql];
     auto achado = linhas.find(chave);
     if (achado != linhas.end())
@@ -614,11 +623,11 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
 const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
                                                           const QVariant &chave)
 {
-    QString consulta = sql;
-    for (const auto &p : parametros)
-        consulta += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
-    auto tabela = m_tabelasPorChave.find(consulta);
-    if (tabela == m_tabelasPorChave.end()) {
+    // Looked up per row: the statement's text is hashed, not copied.
+    auto &porParametros = m_tabelasPorChave[sql];
+    QString valores = chaveParametros(parametros);
+    auto tabela = porParametros.find(valores);
+    if (tabela == porParametros.end()) {
         QHash<QString, QVariantList> linhas;
         auto q = banco().query(sql);
         q.bind(parametros).exec();
@@ -636,7 +645,7 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
             if (!linhas.contains(texto))   // the first row of a key wins
                 linhas.insert(texto, std::move(linha));
         }
-        tabela = m_tabelasPorChave.emplace(consulta, std::move(linhas)).first;
+        tabela = porParametros.emplace(std::move(valores), std::move(linhas)).first;
     }
     static const QVariantList vazia;
     if (chave.isNull())

@@ -561,7 +561,8 @@ private:
     // procura's rows by statement, then by the values bound (node-based: the
     // rows handed out stay where they are).
     std::unordered_map<QString, std::unordered_map<QString, QVariantList>> m_procuras;
-    std::map<QString, QHash<QString, QVariantList>> m_tabelasPorChave;
+    // procuraPorChave's tables by statement, then by the values bound.
+    std::unordered_map<QString, std::map<QString, QHash<QString, QVariantList>>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
     QVariantList m_grupo;
