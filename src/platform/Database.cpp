@@ -65,7 +65,11 @@ Query &Query::bind(const QString &name, const QVariant &value)
     const bool money = value.typeId() == qMetaTypeId<Currency>();
     // A statement run again binds its names in the same order: the entry after
     // the last one bound is tried first.
-    const auto found = [&](std::size_t i) { return QStringView(m_values[i].name).compare(key, Qt::CaseInsensitive) == 0; };
+    // Names mostly come as bound before (upper case): equal texts first.
+    const auto found = [&](std::size_t i) {
+        const QString &bound = m_values[i].name;
+        return bound == key || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
+    };
     std::size_t i = m_nextBind < m_values.size() && found(m_nextBind) ? m_nextBind : m_values.size();
     for (std::size_t j = 0; i == m_values.size() && j < m_values.size(); ++j)
         if (found(j))

@@ -49,6 +49,14 @@
 
 namespace {
 
+// User and system time of the process (the engine's threads included).
+double cpuSegundos()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
 long picoMemoriaKb()
 {
     rusage r{};
@@ -319,6 +327,7 @@ struct Piso {
     double leitura = 0;    // source tables
     double historico = 0;  // staged tables: scan, inserts, files
     double entrega = 0;    // the delivery archive of the files
+    double cpu = 0;        // user and system time of the three
     qint64 linhasLidas = 0;
     qint64 linhasGravadas = 0;
     double total() const { return leitura + historico + entrega; }
@@ -344,6 +353,7 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
                                   .arg(QString::number(++indices), tabela, colunas));
         }
     Piso p;
+    const double cpu = cpuSegundos();
     QElapsedTimer t;
     t.start();
     for (const auto &[tabela, n] : antes)
@@ -392,6 +402,7 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
     entrega.competencia = competencia;
     GravaEntregaSim(entrega);
     p.entrega = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
     return p;
 }
 
@@ -525,6 +536,7 @@ int main(int argc, char **argv)
     // listed after each writer, the staged rows counted before the checker).
     QElapsedTimer relogio;
     double pausas = 0;
+    double pausasCpu = 0;
     const auto agora = [&] { return segundos(relogio) - pausas; };
     std::optional<double> inicioEscritores;
     std::map<QString, qint64> aposEscritores;
@@ -548,13 +560,16 @@ int main(int argc, char **argv)
             (*e)(c, d);
             const double gasto = segundos(w);
             w.restart();
+            const double cpu = cpuSegundos();
             medicao.escritor(nome, gasto, medicao.arquivosNovos());
+            pausasCpu += cpuSegundos() - cpu;
             pausas += segundos(w);
         });
     }
     registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
         QElapsedTimer w;
         w.start();
+        const double cpu = cpuSegundos();
         aposEscritores = contaLinhas(d);
         copiaGravadas(d, antes, aposEscritores);
         std::vector<SecaoOrdemVerificacaoSim> ordem = OrdemVerificacaoSiafic();
@@ -570,6 +585,7 @@ int main(int argc, char **argv)
                 medicao.secao(nome, segundos(s));
             };
         }
+        pausasCpu += cpuSegundos() - cpu;
         pausas += segundos(w);
         VerificadorSim(c, d).executa(ordem);
     });
@@ -586,8 +602,10 @@ int main(int argc, char **argv)
     const long memoriaAntes = picoMemoriaKb();
 
     relogio.start();
+    const double cpuAntes = cpuSegundos();
     const SimFimGeracao fim = GeraSimSiafic(ctx, db, opcoes, janela);
     const double run = agora();
+    const double cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     const long memoriaRun = picoMemoriaKb();
 
     // What the run staged: the history rows counted before the checker (or at
@@ -643,6 +661,9 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? run / chao.total() : 0.0);
+    // The processor's share, which the disk's waits do not move.
+    std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador", chao.cpu > 0 ? cpuRun / chao.cpu : 0.0,
+                cpuRun, chao.cpu);
     std::printf("  pico de memória: antes %.1f MB, geração %.1f MB, piso %.1f MB; maior arquivo %s %.1f MB\n",
                 memoriaAntes / 1024.0, memoriaRun / 1024.0, memoriaPiso / 1024.0, qPrintable(nomeMaior),
                 maiorArquivo / 1048576.0);
