@@ -2,9 +2,10 @@
 # The monthly run's benchmark: for each N (default 10000 100000) a fresh demo
 # database with a month of N documents, the per-governo monthly run end to end
 # and its floor (every source and staged table read once, one prepared INSERT
-# per staged row in one transaction, the files of the same lines); per N the
-# time of each block of writers and checks, slowest first, the total, the
-# ratio run/floor and the peak memory.
+# per staged row in one transaction, the files of the same lines and their
+# archive); per N the time of each block of writers and checks, slowest
+# first, the total, the ratio run/floor in wall and in processor time and the
+# peak memory.
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
 #                                      --mantem <file> keeps the database of a single N there;
 #                                      --banco <file> runs on a copy of a database made by gera-mes.sh)

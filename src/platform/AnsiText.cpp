@@ -18,6 +18,15 @@
 
 namespace platform {
 
+namespace {
+// The code page is Latin-1 below U+0080 and from U+00A0 to U+00FF: there a
+// character is its own byte.
+bool byteItself(char16_t u)
+{
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+}
+}
+
 bool fitsAnsi(const QString &text)
 {
     // Latin-1 minus the C1 controls, and the 27 characters in 0x80..0x9F.
@@ -27,7 +36,7 @@ bool fitsAnsi(const QString &text)
                                              0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        if (byteItself(u))
             continue;
         if (std::find(std::begin(especiais), std::end(especiais), u) == std::end(especiais))
             return false;
@@ -37,13 +46,13 @@ bool fitsAnsi(const QString &text)
 
 QByteArray toAnsi(const QString &text)
 {
-    // The code page is Latin-1 below U+0080 and from U+00A0 to U+00FF: such a
-    // text is its own bytes. Any other character goes through the encoder.
+    // A text of characters that are their own bytes is copied; any other goes
+    // through the encoder.
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u > 0xFF || (u >= 0x80 && u < 0xA0)) {
+        if (!byteItself(u)) {
             // The code page keeps no state between texts: one encoder per thread.
             thread_local QStringEncoder encoder("windows-1252");
             return encoder.encode(text);

@@ -116,14 +116,18 @@ std::int64_t Currency::cents() const
 namespace {
 
 // Writes the decimal digits of n backwards from end, at least minimum of them
-// (zeros in front); returns where they begin.
-char16_t *digitsBefore(char16_t *end, std::uint64_t n, int minimum)
+// (zeros in front), a non-null separator between groups of three; returns
+// where they begin.
+char16_t *digitsBefore(char16_t *end, std::uint64_t n, int minimum, char16_t separator = 0)
 {
+    int written = 0;
     do {
+        if (separator && written > 0 && written % 3 == 0)
+            *--end = separator;
         *--end = char16_t(u'0' + n % 10);
         n /= 10;
-        --minimum;
-    } while (n > 0 || minimum > 0);
+        ++written;
+    } while (n > 0 || written < minimum);
     return end;
 }
 
@@ -159,16 +163,8 @@ static QString formatCents(std::int64_t cents, bool group, QChar thousands, QCha
     const std::uint64_t magnitude = magnitudeOf(cents);
     char16_t *p = digitsBefore(end, magnitude % 100, 2);
     *--p = point.unicode();
-    std::uint64_t whole = magnitude / 100;
-    int written = 0;
-    do {
-        if (group && written > 0 && written % 3 == 0)
-            *--p = thousands.unicode();
-        *--p = char16_t(u'0' + whole % 10);
-        whole /= 10;
-        ++written;
-    } while (whole > 0);
-    if (cents < 0 && magnitude != 0)
+    p = digitsBefore(p, magnitude / 100, 1, group ? thousands.unicode() : 0);
+    if (cents < 0)
         *--p = u'-';
     return textOf(p, end);
 }

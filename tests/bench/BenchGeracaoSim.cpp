@@ -4,10 +4,11 @@
 // question answered Yes) and, in the same process on the same rows, its
 // floor: a forward-only scan of every source table and every staged history
 // table, one prepared INSERT per staged row in one transaction, and one file
-// of the same lines per staged table, packed into a delivery archive. Prints the run's blocks (the writers
-// grouped by the file they write, the checker's sections by group, the run's
-// own steps) slowest first, the total, the ratio run/floor and the peak
-// memory. Run by scripts/bench-sim.sh.
+// of the same lines per staged table, packed into a delivery archive. Prints
+// the run's blocks (the writers grouped by the file they write, the checker's
+// sections by group, the run's own steps) slowest first, the total, the ratio
+// run/floor in wall and in processor time, and the peak memory. Run by
+// scripts/bench-sim.sh.
 //
 //   bench_geracao_sim N [--detalhe] [--progresso] [--mantem <arquivo>]
 //                                        one N; --detalhe adds a line per writer and check section,
@@ -538,6 +539,14 @@ int main(int argc, char **argv)
     double pausas = 0;
     double pausasCpu = 0;
     const auto agora = [&] { return segundos(relogio) - pausas; };
+    const auto pausa = [&](auto &&trabalho) {
+        QElapsedTimer w;
+        w.start();
+        const double cpu = cpuSegundos();
+        trabalho();
+        pausasCpu += cpuSegundos() - cpu;
+        pausas += segundos(w);
+    };
     std::optional<double> inicioEscritores;
     std::map<QString, qint64> aposEscritores;
 
@@ -559,34 +568,28 @@ int main(int argc, char **argv)
             w.start();
             (*e)(c, d);
             const double gasto = segundos(w);
-            w.restart();
-            const double cpu = cpuSegundos();
-            medicao.escritor(nome, gasto, medicao.arquivosNovos());
-            pausasCpu += cpuSegundos() - cpu;
-            pausas += segundos(w);
+            pausa([&] { medicao.escritor(nome, gasto, medicao.arquivosNovos()); });
         });
     }
     registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
-        QElapsedTimer w;
-        w.start();
-        const double cpu = cpuSegundos();
-        aposEscritores = contaLinhas(d);
-        copiaGravadas(d, antes, aposEscritores);
-        std::vector<SecaoOrdemVerificacaoSim> ordem = OrdemVerificacaoSiafic();
-        for (SecaoOrdemVerificacaoSim &secao : ordem) {
-            if (parcial && !nomes.contains(secao.nome))
-                secao.executa = nullptr;
-            if (!secao.executa)
-                continue;
-            secao.executa = [&medicao, nome = secao.nome, executa = secao.executa](VerificadorSim &v) {
-                QElapsedTimer s;
-                s.start();
-                executa(v);
-                medicao.secao(nome, segundos(s));
-            };
-        }
-        pausasCpu += cpuSegundos() - cpu;
-        pausas += segundos(w);
+        std::vector<SecaoOrdemVerificacaoSim> ordem;
+        pausa([&] {
+            aposEscritores = contaLinhas(d);
+            copiaGravadas(d, antes, aposEscritores);
+            ordem = OrdemVerificacaoSiafic();
+            for (SecaoOrdemVerificacaoSim &secao : ordem) {
+                if (parcial && !nomes.contains(secao.nome))
+                    secao.executa = nullptr;
+                if (!secao.executa)
+                    continue;
+                secao.executa = [&medicao, nome = secao.nome, executa = secao.executa](VerificadorSim &v) {
+                    QElapsedTimer s;
+                    s.start();
+                    executa(v);
+                    medicao.secao(nome, segundos(s));
+                };
+            }
+        });
         VerificadorSim(c, d).executa(ordem);
     });
 
