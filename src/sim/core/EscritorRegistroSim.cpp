@@ -1284,6 +1284,29 @@ void ExecucaoRegistroSim::leLinhas(platform::Query &registros, const QStringList
     }
 }
 
+std::optional<QString> MarcaTabelaSim(SimContexto &ctx, platform::Database &db, const QString &tabela)
+{
+    if (!db.inTransaction() || ctx.TransacaoMarcaSim == db.transactionsBegun())
+        return std::nullopt;
+    ctx.TransacaoMarcaSim = db.transactionsBegun();
+    try {
+        auto q = db.query(QStringLiteral(
+            "SELECT T.MON$STAT_GROUP, R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, "
+            "R.MON$RECORD_BACKOUTS FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+            "T.MON$RECORD_STAT_ID WHERE T.MON$TABLE_NAME = :T AND (T.MON$STAT_GROUP = 0 OR T.MON$STAT_ID = "
+            "(SELECT A.MON$STAT_ID FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION)) "
+            "ORDER BY 1, 2, 3, 4, 5"));
+        q.bind(QStringLiteral("T"), tabela.toUpper()).exec();
+        QString marca = QStringLiteral("-");
+        while (q.next())
+            for (int i = 0; i < 5; ++i)
+                marca += u'/' + q.value(i).toString();
+        return marca;
+    } catch (const DatabaseError &) {
+        return std::nullopt;
+    }
+}
+
 bool alteraTabelaSim(const QString &sql, const QString &tabela)
 {
     const QStringView texto = QStringView(sql).trimmed();

@@ -584,6 +584,36 @@ private:
     platform::AnsiLines *m_linhasConferencia = nullptr;
 };
 
+// The mark of a table's rows: the counts of its rows inserted, updated,
+// deleted and backed out since the database was opened (database-wide and
+// by this connection), from the monitoring tables; another mark means the
+// rows may have changed. std::nullopt when that cannot be told: outside an
+// explicit transaction, for a second mark in one transaction (its monitoring
+// snapshot is the first one's) and where the monitoring tables refuse.
+std::optional<QString> MarcaTabelaSim(SimContexto &ctx, platform::Database &db, const QString &tabela);
+
+// A read of a table that the writers of a run share: the value `le` gave for
+// the key, read again when the table's mark changed, cannot be told, or was
+// taken in this same transaction.
+template <typename Valor, typename Le>
+Valor LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QString &tabela, const QString &chave, Le le)
+{
+    const std::optional<QString> marca = MarcaTabelaSim(ctx, db, tabela);
+    auto &lidas = ctx.LeiturasPartilhadasSim;
+    if (marca) {
+        const auto lida = lidas.find(chave);
+        if (lida != lidas.end() && lida->second.tabela == tabela && lida->second.marca == *marca
+            && lida->second.transacao != db.transactionsBegun())
+            return *std::static_pointer_cast<const Valor>(lida->second.dados);
+    }
+    Valor valor = le();
+    if (marca)
+        lidas[chave] = {tabela, *marca, db.transactionsBegun(), std::make_shared<const Valor>(valor)};
+    else
+        lidas.erase(chave);
+    return valor;
+}
+
 // Refuses a kind whose elements, keys, sums or rules name a column it does not
 // stage, or whose line could not be built from its staged row.
 void ValidaDescricaoSim(const DescricaoRegistroSim &descricao);

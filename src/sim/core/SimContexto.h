@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 // The user-access layer decides who may run the window's hidden maintenance
@@ -58,6 +60,18 @@ struct SimContexto {
     int ModoSuporteSim = 0;
     QString PastaAlternativaSim;
     QString FonteRecursoAtual;
+
+    // Reads of a history table that a run's writers share (LeituraPartilhadaSim),
+    // by the reading's key; the run drops them when it ends.
+    struct LeituraPartilhada {
+        QString tabela;
+        QString marca;          // MarcaTabelaSim when it was read
+        qint64 transacao = 0;   // the transaction it was read in
+        std::shared_ptr<const void> dados;
+    };
+    std::map<QString, LeituraPartilhada> LeiturasPartilhadasSim;
+    // The transaction whose monitoring snapshot gave a table mark (one per transaction).
+    qint64 TransacaoMarcaSim = -1;
     QString CodigoFonteAtual;
 
     // --- kept by the runs -------------------------------------------------

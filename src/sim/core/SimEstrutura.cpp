@@ -296,7 +296,9 @@ void SimCorrigeOrgaoUnidadeReceitas(platform::Database &db, const SimParametrosG
         "UPDATE RECEITA_ORC R SET "
         "REOORGAO = (SELECT O.ORCORGAO FROM ORCAMENTORECEITA O WHERE O.ORCCOD = R.REOORCAMENTORECEITA), "
         "REOUNIDADE = (SELECT O.ORCUNIDADE FROM ORCAMENTORECEITA O WHERE O.ORCCOD = R.REOORCAMENTORECEITA) "
-        "WHERE EXISTS (SELECT 1 FROM ORCAMENTORECEITA O WHERE O.ORCCOD = R.REOORCAMENTORECEITA)"));
+        "WHERE EXISTS (SELECT 1 FROM ORCAMENTORECEITA O WHERE O.ORCCOD = R.REOORCAMENTORECEITA "
+        // A receipt that has its organ and unit already is not written again.
+        "AND (O.ORCORGAO IS DISTINCT FROM R.REOORGAO OR O.ORCUNIDADE IS DISTINCT FROM R.REOUNIDADE))"));
 }
 
 void SimCorrigeCarregadorUnidades(platform::Database &db, const SimParametrosGeracao &p)

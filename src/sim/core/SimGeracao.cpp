@@ -476,10 +476,17 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
     if (janela.emGeracao)
         return SimFimGeracao::JaEmGeracao;
     janela.emGeracao = true;
+    // What the run's writers shared goes with the run.
+    ctx.LeiturasPartilhadasSim.clear();
     struct Libera {
         bool &f;
-        ~Libera() { f = false; }
-    } libera{janela.emGeracao};
+        SimContexto &ctx;
+        ~Libera()
+        {
+            f = false;
+            ctx.LeiturasPartilhadasSim.clear();
+        }
+    } libera{janela.emGeracao, ctx};
     try {
         return GeracaoSim(ctx, db, opcoes, janela).executa();
     } catch (const SilentAbort &) {

@@ -455,3 +455,61 @@ TEST(ContagemOrigem, TheFinalOrderByIsLeftOutOnlyWhereItOnlyOrders)
     for (const auto &c : casos)
         EXPECT_EQ(SemOrdenacaoFinalSim(QString::fromUtf8(c.sql)), QString::fromUtf8(c.esperado)) << c.sql;
 }
+
+// A read shared by a run's writers is reused by a later transaction while the
+// table is unchanged, and read again once anything changed it, within the
+// same transaction, or outside one.
+TEST_F(Frame, ASharedReadIsReusedOnlyWhileItsTableIsUnchanged)
+{
+    int leituras = 0;
+    const auto le = [&] {
+        ++leituras;
+        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TS998")).toInt();
+    };
+    const auto partilhada = [&] {
+        return LeituraPartilhadaSim<int>(ctx, t.db(), QStringLiteral("SIM_TS998"), QStringLiteral("k"), le);
+    };
+    const auto emTransacao = [&](auto &&trabalho) { return platform::inTransaction(t.db(), trabalho); };
+
+    EXPECT_EQ(emTransacao(partilhada), 0);
+    EXPECT_EQ(emTransacao(partilhada), 0);
+    EXPECT_EQ(leituras, 1);
+
+    // Inserted in another transaction, committed or rolled back: read again.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_TS998 (TS_CODIGO) VALUES ('A')"));
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 2);
+    {
+        platform::Transaction desfeita(t.db());
+        t.db().exec(QStringLiteral("INSERT INTO SIM_TS998 (TS_CODIGO) VALUES ('B')"));
+        desfeita.rollback();
+    }
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 3);
+    t.db().exec(QStringLiteral("UPDATE SIM_TS998 SET TS_VALOR = 1"));
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 4);
+    t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+    EXPECT_EQ(emTransacao(partilhada), 0);
+    EXPECT_EQ(leituras, 5);
+
+    // Reused at the start of a transaction, read again in it after a change.
+    emTransacao([&] {
+        EXPECT_EQ(partilhada(), 0);
+        t.db().exec(QStringLiteral("INSERT INTO SIM_TS998 (TS_CODIGO) VALUES ('C')"));
+        EXPECT_EQ(partilhada(), 1);
+    });
+    EXPECT_EQ(leituras, 6);
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 7);
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 7);
+
+    // Outside a transaction nothing is shared; another table's change is not this one's.
+    EXPECT_EQ(partilhada(), 1);
+    EXPECT_EQ(leituras, 8);
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (2)"));
+    EXPECT_EQ(emTransacao(partilhada), 1);
+    EXPECT_EQ(leituras, 9);
+}

@@ -136,19 +136,29 @@ void DatasEmpenhoStagedSim::limpa()
 void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
 {
     // For each number its rows in stored order, as the single look-up meets
-    // them; a number without rows comes once with nulls.
+    // them; a number without rows comes once with nulls. The writers of a run
+    // that read the same numbers share the read while SIM_NE601 is unchanged.
     const ConsultaSim numeros = m_numeros(e.contexto());
-    auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (") + numeros.sql
-                             + QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO"));
-    q.bind(numeros.parametros).exec();
-    while (q.next()) {
-        if (q.isNull(0))
-            continue;
-        const QString numero = SemBrancosFinaisSim(q.value(0).toString());
-        if (m_datas.contains(numero))
-            continue;
-        m_datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
-    }
+    QString chave = QStringLiteral("DatasEmpenhoStagedSim\x1F") + numeros.sql;
+    for (const auto &[nome, valor] : numeros.parametros)
+        chave += QChar(0x1F) + nome + u'=' + valor.toString();
+    m_datas = LeituraPartilhadaSim<QHash<QString, std::optional<int>>>(
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), chave, [&] {
+            QHash<QString, std::optional<int>> datas;
+            auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
+                                     + numeros.sql
+                                     + QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO"));
+            q.bind(numeros.parametros).exec();
+            while (q.next()) {
+                if (q.isNull(0))
+                    continue;
+                const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+                if (datas.contains(numero))
+                    continue;
+                datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+            }
+            return datas;
+        });
     m_lido = true;
 }
 
