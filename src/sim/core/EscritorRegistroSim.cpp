@@ -1307,6 +1307,26 @@ std::optional<QString> MarcaTabelaSim(SimContexto &ctx, platform::Database &db, 
     }
 }
 
+std::shared_ptr<const void> LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QString &tabela,
+                                                 const ConsultaSim &leitura,
+                                                 const std::function<std::shared_ptr<const void>()> &le)
+{
+    const std::optional<QString> marca = MarcaTabelaSim(ctx, db, tabela);
+    const QString chave = tabela + QChar(0x1F) + leitura.sql + chaveParametros(leitura.parametros);
+    auto &lidas = ctx.LeiturasPartilhadasSim;
+    if (marca) {
+        const auto lida = lidas.find(chave);
+        if (lida != lidas.end() && lida->second.marca == *marca && lida->second.transacao != db.transactionsBegun())
+            return lida->second.dados;
+    }
+    std::shared_ptr<const void> dados = le();
+    if (marca)
+        lidas[chave] = {*marca, db.transactionsBegun(), dados};
+    else
+        lidas.erase(chave);
+    return dados;
+}
+
 bool alteraTabelaSim(const QString &sql, const QString &tabela)
 {
     const QStringView texto = QStringView(sql).trimmed();

@@ -592,26 +592,18 @@ private:
 // snapshot is the first one's) and where the monitoring tables refuse.
 std::optional<QString> MarcaTabelaSim(SimContexto &ctx, platform::Database &db, const QString &tabela);
 
-// A read of a table that the writers of a run share: the value `le` gave for
-// the key, read again when the table's mark changed, cannot be told, or was
-// taken in this same transaction.
+// A read of a table that the writers of a run share, by the statement and
+// values it reads: the rows `le` gave, read again when the table's mark
+// changed, cannot be told, or was taken in this same transaction.
+std::shared_ptr<const void> LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QString &tabela,
+                                                 const ConsultaSim &leitura,
+                                                 const std::function<std::shared_ptr<const void>()> &le);
 template <typename Valor, typename Le>
-Valor LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QString &tabela, const QString &chave, Le le)
+Valor LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QString &tabela, const ConsultaSim &leitura,
+                           Le le)
 {
-    const std::optional<QString> marca = MarcaTabelaSim(ctx, db, tabela);
-    auto &lidas = ctx.LeiturasPartilhadasSim;
-    if (marca) {
-        const auto lida = lidas.find(chave);
-        if (lida != lidas.end() && lida->second.tabela == tabela && lida->second.marca == *marca
-            && lida->second.transacao != db.transactionsBegun())
-            return *std::static_pointer_cast<const Valor>(lida->second.dados);
-    }
-    Valor valor = le();
-    if (marca)
-        lidas[chave] = {tabela, *marca, db.transactionsBegun(), std::make_shared<const Valor>(valor)};
-    else
-        lidas.erase(chave);
-    return valor;
+    return *std::static_pointer_cast<const Valor>(LeituraPartilhadaSim(
+        ctx, db, tabela, leitura, [&]() -> std::shared_ptr<const void> { return std::make_shared<const Valor>(le()); }));
 }
 
 // Refuses a kind whose elements, keys, sums or rules name a column it does not

@@ -61,10 +61,9 @@ struct SimContexto {
     QString PastaAlternativaSim;
     QString FonteRecursoAtual;
 
-    // Reads of a history table that a run's writers share (LeituraPartilhadaSim),
-    // by the reading's key; the run drops them when it ends.
+    // Reads of a table that a run's writers share (LeituraPartilhadaSim), by
+    // the table, statement and values read; the run drops them when it ends.
     struct LeituraPartilhada {
-        QString tabela;
         QString marca;          // MarcaTabelaSim when it was read
         qint64 transacao = 0;   // the transaction it was read in
         std::shared_ptr<const void> dados;

@@ -467,7 +467,8 @@ TEST_F(Frame, ASharedReadIsReusedOnlyWhileItsTableIsUnchanged)
         return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TS998")).toInt();
     };
     const auto partilhada = [&] {
-        return LeituraPartilhadaSim<int>(ctx, t.db(), QStringLiteral("SIM_TS998"), QStringLiteral("k"), le);
+        return LeituraPartilhadaSim<int>(ctx, t.db(), QStringLiteral("SIM_TS998"),
+                                         ConsultaSim{QStringLiteral("SELECT COUNT(*) FROM SIM_TS998"), {}}, le);
     };
     const auto emTransacao = [&](auto &&trabalho) { return platform::inTransaction(t.db(), trabalho); };
 

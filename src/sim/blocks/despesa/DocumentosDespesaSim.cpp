@@ -139,11 +139,8 @@ void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
     // them; a number without rows comes once with nulls. The writers of a run
     // that read the same numbers share the read while SIM_NE601 is unchanged.
     const ConsultaSim numeros = m_numeros(e.contexto());
-    QString chave = QStringLiteral("DatasEmpenhoStagedSim\x1F") + numeros.sql;
-    for (const auto &[nome, valor] : numeros.parametros)
-        chave += QChar(0x1F) + nome + u'=' + valor.toString();
     m_datas = LeituraPartilhadaSim<QHash<QString, std::optional<int>>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), chave, [&] {
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), numeros, [&] {
             QHash<QString, std::optional<int>> datas;
             auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
                                      + numeros.sql
