@@ -6,8 +6,11 @@
 # archive); per N the time of each block of writers and checks, slowest
 # first, the total, the ratio run/floor in wall and in processor time and the
 # peak memory.
+# Each N is measured three times, each run on a fresh copy of the month and
+# followed by its floor, and the fastest run and the fastest floor are reported.
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
-#                                      --mantem <file> keeps the database of a single N there;
+#                                      --repete K measures K times instead;
+#                                      --mantem <file> keeps the first run's database of a single N there;
 #                                      --banco <file> runs on a copy of a database made by gera-mes.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,12 +25,13 @@ valor=0
 for a in "$@"; do
   if [ "$valor" = 1 ]; then opcoes+=("$a"); valor=0; continue; fi
   case "$a" in
-    --mantem|--banco) opcoes+=("$a"); valor=1 ;;
+    --mantem|--banco|--repete) opcoes+=("$a"); valor=1 ;;
     --*) opcoes+=("$a") ;;
     *) ns+=("$a") ;;
   esac
 done
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
+case " ${opcoes[*]+"${opcoes[*]}"} " in *" --repete "*) ;; *) opcoes+=(--repete 3) ;; esac
 for n in "${ns[@]}"; do
   "$build/tests/bench_geracao_sim" "$n" "${opcoes[@]+"${opcoes[@]}"}"
 done

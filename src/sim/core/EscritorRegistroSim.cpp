@@ -916,16 +916,242 @@ QString SemListaSelecaoSim(const QString &sql)
     return sql.left(inicioLista) + QStringLiteral(" 1 AS UM ") + sql.mid(fimLista);
 }
 
+namespace {
+// A select's words, symbols and texts with their places and their depth in
+// parentheses (a parenthesis at the depth outside it); words in capitals.
+struct PalavraSql {
+    qsizetype inicio = 0;
+    qsizetype fim = 0;
+    int nivel = 0;
+    bool palavra = false;
+    QString texto;
+};
+
+// No value for what the count does not follow: quoted names, comments, an
+// unclosed text or parenthesis.
+std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
+{
+    std::vector<PalavraSql> palavras;
+    int nivel = 0;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        PalavraSql p;
+        p.inicio = i;
+        if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
+            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$'))
+                ++i;
+            p.palavra = true;
+            p.texto = sql.mid(p.inicio, i - p.inicio).toUpper();
+        } else if (c == u'\'') {
+            for (++i;; ++i) {
+                if (i >= sql.size())
+                    return std::nullopt;
+                if (sql[i] == u'\'') {
+                    if (i + 1 < sql.size() && sql[i + 1] == u'\'') {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            ++i;
+            p.texto = QStringLiteral("'");
+        } else if (c == u'"' || (c == u'-' && sql.mid(i, 2) == QLatin1String("--"))
+                   || (c == u'/' && sql.mid(i, 2) == QLatin1String("/*"))) {
+            return std::nullopt;
+        } else {
+            ++i;
+            p.texto = c;
+            if (c == u')' && --nivel < 0)
+                return std::nullopt;
+        }
+        p.fim = i;
+        p.nivel = nivel;
+        if (c == u'(')
+            ++nivel;
+        palavras.push_back(std::move(p));
+    }
+    if (nivel != 0)
+        return std::nullopt;
+    return palavras;
+}
+
+bool ehPalavra(const PalavraSql &p, QLatin1StringView texto) { return p.palavra && p.texto == texto; }
+
+// The first LEFT JOIN of the statement that the count can do without, as the
+// range of its text; none when there is none.
+std::optional<std::pair<qsizetype, qsizetype>> juncaoDispensavel(const QString &sql,
+                                                                 const EstruturaTabelasSim &estrutura)
+{
+    const auto lidas = palavrasSql(sql);
+    if (!lidas || lidas->empty())
+        return std::nullopt;
+    const std::vector<PalavraSql> &p = *lidas;
+    if (!ehPalavra(p[0], QLatin1StringView("SELECT")))
+        return std::nullopt;
+    qsizetype de = -1;
+    qsizetype ate = qsizetype(p.size());
+    static const QStringList fimDaOrigem{QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("HAVING"),
+                                        QStringLiteral("ORDER"), QStringLiteral("ROWS"), QStringLiteral("PLAN"),
+                                        QStringLiteral("FETCH"), QStringLiteral("OFFSET"), QStringLiteral("WINDOW"),
+                                        QStringLiteral("FOR")};
+    for (qsizetype i = 0; i < qsizetype(p.size()); ++i) {
+        if (p[i].nivel != 0 || !p[i].palavra)
+            continue;
+        if (p[i].texto == QLatin1String("UNION"))
+            return std::nullopt;
+        if (de < 0 && p[i].texto == QLatin1String("FROM"))
+            de = i;
+        else if (de >= 0 && ate == qsizetype(p.size()) && fimDaOrigem.contains(p[i].texto))
+            ate = i;
+    }
+    if (de < 0)
+        return std::nullopt;
+    // The joins of the FROM: each begins at its first modifier or JOIN, or at a comma.
+    static const QStringList modificadores{QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
+                                           QStringLiteral("FULL"),  QStringLiteral("INNER"),
+                                           QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
+                                           QStringLiteral("OUTER")};
+    std::vector<qsizetype> inicios;
+    for (qsizetype i = de + 1; i < ate; ++i) {
+        if (p[i].nivel != 0)
+            continue;
+        const bool junta = p[i].palavra && (p[i].texto == QLatin1String("JOIN") || modificadores.contains(p[i].texto));
+        if (p[i].texto == QLatin1String(","))
+            inicios.push_back(i);
+        else if (junta && !(p[i - 1].nivel == 0 && p[i - 1].palavra && modificadores.contains(p[i - 1].texto)))
+            inicios.push_back(i);
+    }
+    for (std::size_t k = 0; k < inicios.size(); ++k) {
+        const qsizetype ini = inicios[k];
+        const qsizetype fim = k + 1 < inicios.size() ? inicios[k + 1] : ate;
+        qsizetype i = ini;
+        if (!ehPalavra(p[i], QLatin1StringView("LEFT")))
+            continue;
+        ++i;
+        if (i < fim && ehPalavra(p[i], QLatin1StringView("OUTER")))
+            ++i;
+        if (i >= fim || !ehPalavra(p[i], QLatin1StringView("JOIN")))
+            continue;
+        ++i;
+        // A table by its plain name; a derived table or a procedure's rows stand.
+        if (i >= fim || !p[i].palavra || (i + 1 < fim && (p[i + 1].texto == u'(' || p[i + 1].texto == u'.')))
+            continue;
+        const QString tabela = p[i].texto;
+        QString alias = tabela;
+        ++i;
+        if (i < fim && ehPalavra(p[i], QLatin1StringView("AS")))
+            ++i;
+        if (i < fim && p[i].palavra && p[i].texto != QLatin1String("ON"))
+            alias = p[i++].texto;
+        if (i >= fim || !ehPalavra(p[i], QLatin1StringView("ON")))
+            continue;
+        ++i;
+        // Its condition: AND of terms, no OR among them; the terms alias.column =
+        // other.column give the columns it is joined on.
+        QStringList colunas;
+        bool ou = false;
+        for (qsizetype t = i; t < fim;) {
+            qsizetype e = t;
+            while (e < fim && !(p[e].nivel == 0 && ehPalavra(p[e], QLatin1StringView("AND")))) {
+                if (p[e].nivel == 0 && ehPalavra(p[e], QLatin1StringView("OR")))
+                    ou = true;
+                ++e;
+            }
+            if (e - t == 7 && p[t].palavra && p[t + 1].texto == u'.' && p[t + 2].palavra && p[t + 3].texto == u'='
+                && p[t + 4].palavra && p[t + 5].texto == u'.' && p[t + 6].palavra) {
+                if (p[t].texto == alias && p[t + 4].texto != alias)
+                    colunas << p[t + 2].texto;
+                else if (p[t + 4].texto == alias && p[t].texto != alias)
+                    colunas << p[t + 6].texto;
+            }
+            t = e + 1;
+        }
+        if (ou || colunas.isEmpty())
+            continue;
+        const std::optional<EstruturaTabelaSim> e = estrutura(tabela);
+        if (!e || std::none_of(e->chavesUnicas.begin(), e->chavesUnicas.end(), [&](const QStringList &chave) {
+                return !chave.isEmpty()
+                    && std::all_of(chave.begin(), chave.end(), [&](const QString &c) { return colunas.contains(c); });
+            }))
+            continue;
+        // Nothing outside the join names it, by alias or by a column of its own.
+        bool nomeada = false;
+        for (qsizetype t = 0; t < qsizetype(p.size()) && !nomeada; ++t) {
+            if (t == ini) {
+                t = fim - 1;
+                continue;
+            }
+            if (!p[t].palavra)
+                continue;
+            const bool qualifica = t + 1 < qsizetype(p.size()) && p[t + 1].texto == u'.';
+            const bool qualificada = t > 0 && (p[t - 1].texto == u'.' || p[t - 1].texto == u':');
+            nomeada = (qualifica && p[t].texto == alias) || (!qualifica && !qualificada && e->colunas.contains(p[t].texto));
+        }
+        if (nomeada)
+            continue;
+        return std::pair{p[ini].inicio, fim < qsizetype(p.size()) ? p[fim].inicio : sql.size()};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QString SemJuncoesUnicasSim(const QString &sql, const EstruturaTabelasSim &estrutura)
+{
+    QString resultado = sql;
+    // One at a time: a join left out may leave another that only it named.
+    while (const auto juncao = juncaoDispensavel(resultado, estrutura))
+        resultado = resultado.left(juncao->first) + resultado.mid(juncao->second);
+    return resultado;
+}
+
+std::optional<EstruturaTabelaSim> EstruturaTabelaDoBancoSim(platform::Database &db, const QString &tabela)
+{
+    EstruturaTabelaSim e;
+    auto colunas = db.query(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                           "WHERE RDB$RELATION_NAME = :TABELA"));
+    colunas.bind(QStringLiteral("TABELA"), tabela).exec();
+    while (colunas.next())
+        e.colunas << colunas.value(0).toString().toUpper();
+    if (e.colunas.isEmpty())
+        return std::nullopt;
+    auto chaves = db.query(QStringLiteral(
+        "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME = :TABELA AND I.RDB$UNIQUE_FLAG = 1 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+        "AND I.RDB$EXPRESSION_BLR IS NULL ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    chaves.bind(QStringLiteral("TABELA"), tabela).exec();
+    QString indice;
+    while (chaves.next()) {
+        if (e.chavesUnicas.empty() || chaves.value(0).toString() != indice)
+            e.chavesUnicas.emplace_back();
+        indice = chaves.value(0).toString();
+        e.chavesUnicas.back() << chaves.value(1).toString().toUpper();
+    }
+    return e;
+}
+
 void ExecucaoRegistroSim::preparaOrigem()
 {
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
     const bool filtroPorLinha =
         m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;
     // The count reads the same rows without sorting them and, where the unit
-    // filter does not read its columns, without computing them.
+    // filter does not read its columns, without computing them nor joining
+    // the tables of one row at most that nothing else names.
     ConsultaSim contagemOrigem{SemOrdenacaoFinalSim(consultaOrigem.sql), consultaOrigem.parametros};
-    if (!m_descricao.filtroUnidade || filtroPorLinha)
-        contagemOrigem.sql = SemListaSelecaoSim(contagemOrigem.sql);
+    if (!m_descricao.filtroUnidade || filtroPorLinha) {
+        contagemOrigem.sql = SemJuncoesUnicasSim(SemListaSelecaoSim(contagemOrigem.sql), [this](const QString &tabela) {
+            auto achada = m_estruturas.find(tabela);
+            if (achada == m_estruturas.end())
+                achada = m_estruturas.emplace(tabela, EstruturaTabelaDoBancoSim(banco(), tabela)).first;
+            return achada->second;
+        });
+    }
     if (m_descricao.filtroUnidade && !filtroPorLinha) {
         for (ConsultaSim *c : {&consultaOrigem, &contagemOrigem})
             c->sql = QStringLiteral("SELECT ORIGEM.* FROM (") + c->sql + QStringLiteral(") ORIGEM")

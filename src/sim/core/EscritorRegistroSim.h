@@ -296,6 +296,21 @@ QString SemOrdenacaoFinalSim(const QString &sql);
 // ORDER BY left, with its list made a constant: the same rows, none of its
 // windows or sub-selects computed. Any other statement stands as it is.
 QString SemListaSelecaoSim(const QString &sql);
+// What a count needs of a joined table: its unique keys (each its columns) and
+// its columns, in capitals; no value for a table the catalogue does not have.
+struct EstruturaTabelaSim {
+    std::vector<QStringList> chavesUnicas;
+    QStringList colunas;
+};
+using EstruturaTabelasSim = std::function<std::optional<EstruturaTabelaSim>(const QString &tabela)>;
+// A select without the LEFT JOINs that cannot change its number of rows: a
+// table joined by equalities of its columns to other tables' columns that
+// cover one of its unique keys, which nothing else in the statement names, by
+// its alias or by one of its columns unqualified. Any other statement, or one
+// it does not follow, stands as it is.
+QString SemJuncoesUnicasSim(const QString &sql, const EstruturaTabelasSim &estrutura);
+// A table's structure as the catalogue of the database has it.
+std::optional<EstruturaTabelaSim> EstruturaTabelaDoBancoSim(platform::Database &db, const QString &tabela);
 platform::Params CompetenciaAteParametrosSim(const SimContexto &ctx);
 
 struct DescricaoRegistroSim {
@@ -561,6 +576,8 @@ private:
     // procura's rows by statement, then by the values bound (node-based: the
     // rows handed out stay where they are).
     std::unordered_map<QString, std::unordered_map<QString, QVariantList>> m_procuras;
+    // The joined tables' structures the counts have asked for.
+    std::unordered_map<QString, std::optional<EstruturaTabelaSim>> m_estruturas;
     // procuraPorChave's tables by statement, then by the values bound.
     std::unordered_map<QString, std::map<QString, QHash<QString, QVariantList>>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;

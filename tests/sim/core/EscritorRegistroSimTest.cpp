@@ -456,6 +456,113 @@ TEST(ContagemOrigem, TheFinalOrderByIsLeftOutOnlyWhereItOnlyOrders)
         EXPECT_EQ(SemOrdenacaoFinalSim(QString::fromUtf8(c.sql)), QString::fromUtf8(c.esperado)) << c.sql;
 }
 
+TEST(ContagemOrigem, AnOuterJoinIsLeftOutOnlyWhereItJoinsOneRowAtMostThatNothingElseNames)
+{
+    // P keyed by PK; D keyed by D1 and D2 together; N with no unique key; C keyed by CK, joined to P.
+    const auto estrutura = [](const QString &tabela) -> std::optional<EstruturaTabelaSim> {
+        if (tabela == QLatin1String("P"))
+            return EstruturaTabelaSim{{{QStringLiteral("PK")}}, {QStringLiteral("PK"), QStringLiteral("PNOME")}};
+        if (tabela == QLatin1String("D"))
+            return EstruturaTabelaSim{{{QStringLiteral("D1"), QStringLiteral("D2")}},
+                                      {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("DV")}};
+        if (tabela == QLatin1String("N"))
+            return EstruturaTabelaSim{{}, {QStringLiteral("NK")}};
+        if (tabela == QLatin1String("C"))
+            return EstruturaTabelaSim{{{QStringLiteral("CK")}}, {QStringLiteral("CK"), QStringLiteral("CP")}};
+        return std::nullopt;
+    };
+    const struct {
+        const char *sql;
+        const char *esperado;
+    } casos[] = {
+        {"SELECT 1 AS UM FROM T LEFT JOIN P ON P.PK = T.FP WHERE T.M = :M", "SELECT 1 AS UM FROM T WHERE T.M = :M"},
+        {"select 1 from t left outer join p x on t.fp = x.pk and x.pnome <> 'A' join u on u.k = t.k",
+         "select 1 from t join u on u.k = t.k"},
+        {"SELECT 1 FROM T LEFT JOIN P AS X ON X.PK = T.FP", "SELECT 1 FROM T "},
+        // A chain: the second join names the first, which nothing else does.
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP LEFT JOIN C ON C.CK = P.PK WHERE T.M = 1",
+         "SELECT 1 FROM T WHERE T.M = 1"},
+        {"SELECT 1 FROM T LEFT JOIN D ON D.D1 = T.A AND D.D2 = T.B", "SELECT 1 FROM T "},
+        // Named elsewhere, by alias or by a column unqualified, or in a text only.
+        {"SELECT P.PNOME FROM T LEFT JOIN P ON P.PK = T.FP", "SELECT P.PNOME FROM T LEFT JOIN P ON P.PK = T.FP"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE P.PNOME IS NULL",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE P.PNOME IS NULL"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE EXISTS (SELECT 1 FROM U WHERE U.K = P.PK)",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE EXISTS (SELECT 1 FROM U WHERE U.K = P.PK)"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP JOIN U ON U.K = P.PK",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP JOIN U ON U.K = P.PK"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE PNOME = 'X'",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE PNOME = 'X'"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE T.X = 'P.PK' AND T.Y = :PNOME",
+         "SELECT 1 FROM T WHERE T.X = 'P.PK' AND T.Y = :PNOME"},
+        // Joins that may give a row more than one match, or none of the kind followed.
+        {"SELECT 1 FROM T LEFT JOIN N ON N.NK = T.A", "SELECT 1 FROM T LEFT JOIN N ON N.NK = T.A"},
+        {"SELECT 1 FROM T LEFT JOIN D ON D.D1 = T.A", "SELECT 1 FROM T LEFT JOIN D ON D.D1 = T.A"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP OR P.PNOME = T.N",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP OR P.PNOME = T.N"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP || 'X'", "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP || 'X'"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = P.PNOME", "SELECT 1 FROM T LEFT JOIN P ON P.PK = P.PNOME"},
+        {"SELECT 1 FROM T LEFT JOIN (SELECT PK FROM P) X ON X.PK = T.FP",
+         "SELECT 1 FROM T LEFT JOIN (SELECT PK FROM P) X ON X.PK = T.FP"},
+        {"SELECT 1 FROM T LEFT JOIN Z ON Z.PK = T.FP", "SELECT 1 FROM T LEFT JOIN Z ON Z.PK = T.FP"},
+        {"SELECT 1 FROM T JOIN P ON P.PK = T.FP", "SELECT 1 FROM T JOIN P ON P.PK = T.FP"},
+        {"SELECT 1 FROM T RIGHT JOIN P ON P.PK = T.FP", "SELECT 1 FROM T RIGHT JOIN P ON P.PK = T.FP"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP UNION ALL SELECT 1 FROM U",
+         "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP UNION ALL SELECT 1 FROM U"},
+        {"SELECT 1 FROM T LEFT JOIN \"P\" ON \"P\".PK = T.FP", "SELECT 1 FROM T LEFT JOIN \"P\" ON \"P\".PK = T.FP"},
+        {"SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE (T.A = 1", "SELECT 1 FROM T LEFT JOIN P ON P.PK = T.FP WHERE (T.A = 1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(SemJuncoesUnicasSim(QString::fromUtf8(c.sql), estrutura), QString::fromUtf8(c.esperado)) << c.sql;
+}
+
+// A source's bar counts every row its outer joins give: the count may leave
+// out a join on a primary key, never one that can match a row twice.
+TEST_F(Frame, TheCountOfASourceKeepsTheOuterJoinsThatCanRepeatItsRows)
+{
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_NOTA (NO_ORIGEM INTEGER, NO_TEXTO VARCHAR(10))")));
+    const std::optional<EstruturaTabelaSim> pai = EstruturaTabelaDoBancoSim(t.db(), QStringLiteral("T_PAI"));
+    ASSERT_TRUE(pai);
+    EXPECT_EQ(pai->colunas, QStringList{QStringLiteral("PAI_ID")});
+    EXPECT_EQ(pai->chavesUnicas, std::vector<QStringList>{QStringList{QStringLiteral("PAI_ID")}});
+    const std::optional<EstruturaTabelaSim> nota = EstruturaTabelaDoBancoSim(t.db(), QStringLiteral("T_NOTA"));
+    ASSERT_TRUE(nota);
+    EXPECT_TRUE(nota->chavesUnicas.empty());
+    EXPECT_FALSE(EstruturaTabelaDoBancoSim(t.db(), QStringLiteral("T_NENHUMA")));
+
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (2)"));
+    origem(1, "A", 1, "10");
+    origem(2, "B", 2, "3");
+    for (const char *sql : {"INSERT INTO T_NOTA VALUES (1, 'x')", "INSERT INTO T_NOTA VALUES (1, 'y')"})
+        t.db().exec(QString::fromLatin1(sql));
+    std::vector<int> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.push_back(p); };
+    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int s) -> std::optional<ColunasSim> {
+        return ColunasSim{{QStringLiteral("TS_CODIGO"), o.text("OR_CODIGO") + QString::number(s)},
+                          {QStringLiteral("TS_PAI"), o.value("OR_PAI")},
+                          {QStringLiteral("TS_VALOR"), QVariant::fromValue(o.money("OR_VALOR"))},
+                          {QStringLiteral("TS_COMPETENCIA"), e.contexto().Competencia},
+                          {QStringLiteral("GOVERNO"), e.contexto().GovernoAtual}};
+    };
+    for (const bool repete : {false, true}) {
+        SCOPED_TRACE(repete);
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+        const QString juncao = repete ? QStringLiteral(" LEFT JOIN T_NOTA N ON N.NO_ORIGEM = O.OR_ID") : QString();
+        d.origem = [juncao](const SimContexto &) {
+            return ConsultaSim{QStringLiteral("SELECT O.* FROM T_ORIGEM O LEFT JOIN T_PAI P ON P.PAI_ID = O.OR_PAI")
+                                   + juncao + QStringLiteral(" ORDER BY O.OR_ID"),
+                               {}};
+        };
+        barra.clear();
+        ExecutaRegistroSim(d, ctx, t.db());
+        // Two rows, or three with the first joined to two notes: the source's
+        // pass ends the bar full (the lines' pass follows it).
+        const std::vector<int> esperada = repete ? std::vector<int>{33, 66, 100} : std::vector<int>{50, 100};
+        ASSERT_GE(barra.size(), esperada.size());
+        EXPECT_EQ(std::vector<int>(barra.begin(), barra.begin() + std::ptrdiff_t(esperada.size())), esperada);
+    }
+}
+
 // A read shared by a run's writers is reused by a later transaction while the
 // table is unchanged, and read again once anything changed it, within the
 // same transaction, or outside one.
