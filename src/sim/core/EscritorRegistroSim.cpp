@@ -809,113 +809,6 @@ void ExecucaoRegistroSim::preparaRegistros()
     m_grupo.clear();
 }
 
-QString SemOrdenacaoFinalSim(const QString &sql)
-{
-    int nivel = 0;
-    bool emTexto = false;
-    qsizetype ordem = -1;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'')
-            emTexto = !emTexto;
-        else if (emTexto)
-            continue;
-        else if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (nivel == 0 && (c == u'O' || c == u'o')
-                 && sql.mid(i, 8).compare(QStringLiteral("ORDER BY"), Qt::CaseInsensitive) == 0
-                 && (i == 0 || sql[i - 1].isSpace()))
-            ordem = i;
-    }
-    if (ordem < 0 || nivel != 0 || emTexto)
-        return sql;
-    const QString resto = sql.mid(ordem).toUpper();
-    if (resto.contains(u':'))   // a parameter the count would not bind
-        return sql;
-    for (const char *limite : {"ROWS", "OFFSET", "FETCH", "UNION", "FOR UPDATE", "WITH LOCK"})
-        if (resto.contains(QLatin1String(limite)))
-            return sql;
-    return sql.left(ordem);
-}
-
-QString SemListaSelecaoSim(const QString &sql)
-{
-    // Level-0 words of the statement with their places; a '(' right after an
-    // aggregate's name in the list makes the list count rows itself.
-    static const QStringList agregados{QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("MIN"),
-                                       QStringLiteral("MAX"), QStringLiteral("AVG"), QStringLiteral("LIST")};
-    static const QStringList depoisRecusados{QStringLiteral("GROUP"), QStringLiteral("HAVING"),
-                                             QStringLiteral("UNION"), QStringLiteral("ORDER"),
-                                             QStringLiteral("ROWS"), QStringLiteral("OFFSET"),
-                                             QStringLiteral("FETCH"), QStringLiteral("WINDOW")};
-    int nivel = 0;
-    QChar aspas;
-    qsizetype inicioLista = -1;
-    qsizetype fimLista = -1;
-    QString palavra;
-    QString ultima;
-    qsizetype palavras = 0;
-    const auto fechaPalavra = [&](qsizetype fim) -> bool {
-        if (palavra.isEmpty())
-            return true;
-        const QString p = palavra.toUpper();
-        palavra.clear();
-        ultima = p;
-        if (nivel != 0)
-            return true;
-        ++palavras;
-        if (palavras == 1) {
-            if (p != QLatin1String("SELECT"))
-                return false;
-            inicioLista = fim;
-            return true;
-        }
-        if (fimLista < 0) {
-            if (palavras == 2
-                && (p == QLatin1String("DISTINCT") || p == QLatin1String("FIRST") || p == QLatin1String("SKIP")
-                    || p == QLatin1String("ALL")))
-                return false;
-            if (p == QLatin1String("FROM"))
-                fimLista = fim - 4;
-            return true;
-        }
-        return !depoisRecusados.contains(p);
-    };
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (!aspas.isNull()) {
-            if (c == aspas)
-                aspas = QChar();
-            continue;
-        }
-        if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
-            palavra += c;
-            continue;
-        }
-        if (!fechaPalavra(i))
-            return sql;
-        if (c == u'\'' || c == u'"') {
-            aspas = c;
-            ultima.clear();
-        } else if (c == u'(') {
-            if (nivel == 0 && fimLista < 0 && agregados.contains(ultima))
-                return sql;
-            ++nivel;
-            ultima.clear();
-        } else if (c == u')') {
-            --nivel;
-            ultima.clear();
-        } else if (!c.isSpace()) {
-            ultima.clear();
-        }
-    }
-    if (!fechaPalavra(sql.size()) || nivel != 0 || !aspas.isNull() || inicioLista < 0 || fimLista < 0)
-        return sql;
-    return sql.left(inicioLista) + QStringLiteral(" 1 AS UM ") + sql.mid(fimLista);
-}
-
 namespace {
 // A select's words, symbols and texts with their places and their depth in
 // parentheses (a parenthesis at the depth outside it); words in capitals.
@@ -927,8 +820,8 @@ struct PalavraSql {
     QString texto;
 };
 
-// No value for what the count does not follow: quoted names, comments, an
-// unclosed text or parenthesis.
+// No value for what the rewrites below do not follow: comments, an unclosed
+// text, name or parenthesis. A text is one symbol "'", a quoted name one '"'.
 std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
 {
     std::vector<PalavraSql> palavras;
@@ -960,7 +853,13 @@ std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
             }
             ++i;
             p.texto = QStringLiteral("'");
-        } else if (c == u'"' || (c == u'-' && sql.mid(i, 2) == QLatin1String("--"))
+        } else if (c == u'"') {
+            i = sql.indexOf(u'"', i + 1);
+            if (i < 0)
+                return std::nullopt;
+            ++i;
+            p.texto = QStringLiteral("\"");
+        } else if ((c == u'-' && sql.mid(i, 2) == QLatin1String("--"))
                    || (c == u'/' && sql.mid(i, 2) == QLatin1String("/*"))) {
             return std::nullopt;
         } else {
@@ -981,7 +880,71 @@ std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
 }
 
 bool ehPalavra(const PalavraSql &p, QLatin1StringView texto) { return p.palavra && p.texto == texto; }
+} // namespace
 
+QString SemOrdenacaoFinalSim(const QString &sql)
+{
+    const auto lidas = palavrasSql(sql);
+    if (!lidas)
+        return sql;
+    const std::vector<PalavraSql> &p = *lidas;
+    std::optional<std::size_t> ordem;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        if (p[i].nivel == 0 && ehPalavra(p[i], QLatin1StringView("ORDER")) && ehPalavra(p[i + 1], QLatin1StringView("BY")))
+            ordem = i;
+    if (!ordem)
+        return sql;
+    for (std::size_t i = *ordem + 2; i < p.size(); ++i) {
+        if (p[i].texto == u':')   // a parameter the count would not bind
+            return sql;
+        if (!p[i].palavra)
+            continue;
+        const QString &w = p[i].texto;
+        const QString seguinte = i + 1 < p.size() ? p[i + 1].texto : QString();
+        if (w == QLatin1String("ROWS") || w == QLatin1String("OFFSET") || w == QLatin1String("FETCH")
+            || w == QLatin1String("UNION") || (w == QLatin1String("FOR") && seguinte == QLatin1String("UPDATE"))
+            || (w == QLatin1String("WITH") && seguinte == QLatin1String("LOCK")))
+            return sql;
+    }
+    return sql.left(p[*ordem].inicio);
+}
+
+QString SemListaSelecaoSim(const QString &sql)
+{
+    static const QStringList agregados{QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("MIN"),
+                                       QStringLiteral("MAX"), QStringLiteral("AVG"), QStringLiteral("LIST")};
+    static const QStringList depoisRecusados{QStringLiteral("GROUP"), QStringLiteral("HAVING"),
+                                             QStringLiteral("UNION"), QStringLiteral("ORDER"),
+                                             QStringLiteral("ROWS"), QStringLiteral("OFFSET"),
+                                             QStringLiteral("FETCH"), QStringLiteral("WINDOW")};
+    static const QStringList escolhem{QStringLiteral("DISTINCT"), QStringLiteral("FIRST"), QStringLiteral("SKIP"),
+                                      QStringLiteral("ALL")};
+    const auto lidas = palavrasSql(sql);
+    if (!lidas || lidas->size() < 2)
+        return sql;
+    const std::vector<PalavraSql> &p = *lidas;
+    if (!ehPalavra(p[0], QLatin1StringView("SELECT")) || (p[1].palavra && escolhem.contains(p[1].texto)))
+        return sql;
+    std::optional<std::size_t> de;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        if (p[i].nivel != 0)
+            continue;
+        if (!de) {
+            // A '(' right after an aggregate's name in the list makes the list count rows itself.
+            if (p[i].texto == u'(' && p[i - 1].palavra && agregados.contains(p[i - 1].texto))
+                return sql;
+            if (ehPalavra(p[i], QLatin1StringView("FROM")))
+                de = i;
+        } else if (p[i].palavra && depoisRecusados.contains(p[i].texto)) {
+            return sql;
+        }
+    }
+    if (!de)
+        return sql;
+    return sql.left(p[0].fim) + QStringLiteral(" 1 AS UM ") + sql.mid(p[*de].inicio);
+}
+
+namespace {
 // The first LEFT JOIN of the statement that the count can do without, as the
 // range of its text; none when there is none.
 std::optional<std::pair<qsizetype, qsizetype>> juncaoDispensavel(const QString &sql,
@@ -991,7 +954,9 @@ std::optional<std::pair<qsizetype, qsizetype>> juncaoDispensavel(const QString &
     if (!lidas || lidas->empty())
         return std::nullopt;
     const std::vector<PalavraSql> &p = *lidas;
-    if (!ehPalavra(p[0], QLatin1StringView("SELECT")))
+    // A quoted name may be any table's or column's: nothing is left out.
+    if (!ehPalavra(p[0], QLatin1StringView("SELECT"))
+        || std::any_of(p.begin(), p.end(), [](const PalavraSql &w) { return w.texto == u'"'; }))
         return std::nullopt;
     qsizetype de = -1;
     qsizetype ate = qsizetype(p.size());
@@ -1073,26 +1038,31 @@ std::optional<std::pair<qsizetype, qsizetype>> juncaoDispensavel(const QString &
         }
         if (ou || colunas.isEmpty())
             continue;
-        const std::optional<EstruturaTabelaSim> e = estrutura(tabela);
-        if (!e || std::none_of(e->chavesUnicas.begin(), e->chavesUnicas.end(), [&](const QStringList &chave) {
-                return !chave.isEmpty()
-                    && std::all_of(chave.begin(), chave.end(), [&](const QString &c) { return colunas.contains(c); });
-            }))
-            continue;
-        // Nothing outside the join names it, by alias or by a column of its own.
-        bool nomeada = false;
-        for (qsizetype t = 0; t < qsizetype(p.size()) && !nomeada; ++t) {
-            if (t == ini) {
-                t = fim - 1;
-                continue;
+        // Nothing outside the join names it, by alias or (below, once the
+        // catalogue is read) by a column of its own unqualified.
+        const auto nomeada = [&](const QStringList &colunasDaTabela) {
+            for (qsizetype t = 0; t < qsizetype(p.size()); ++t) {
+                if (t == ini) {
+                    t = fim - 1;
+                    continue;
+                }
+                if (!p[t].palavra)
+                    continue;
+                const bool qualifica = t + 1 < qsizetype(p.size()) && p[t + 1].texto == u'.';
+                const bool qualificada = t > 0 && (p[t - 1].texto == u'.' || p[t - 1].texto == u':');
+                if (qualifica ? p[t].texto == alias : !qualificada && colunasDaTabela.contains(p[t].texto))
+                    return true;
             }
-            if (!p[t].palavra)
-                continue;
-            const bool qualifica = t + 1 < qsizetype(p.size()) && p[t + 1].texto == u'.';
-            const bool qualificada = t > 0 && (p[t - 1].texto == u'.' || p[t - 1].texto == u':');
-            nomeada = (qualifica && p[t].texto == alias) || (!qualifica && !qualificada && e->colunas.contains(p[t].texto));
-        }
-        if (nomeada)
+            return false;
+        };
+        if (nomeada({}))
+            continue;
+        const std::optional<EstruturaTabelaSim> e = estrutura(tabela);
+        if (!e || nomeada(e->colunas)
+            || std::none_of(e->chavesUnicas.begin(), e->chavesUnicas.end(), [&](const QStringList &chave) {
+                   return !chave.isEmpty() && std::all_of(chave.begin(), chave.end(),
+                                                          [&](const QString &c) { return colunas.contains(c); });
+               }))
             continue;
         return std::pair{p[ini].inicio, fim < qsizetype(p.size()) ? p[fim].inicio : sql.size()};
     }
@@ -1112,11 +1082,8 @@ QString SemJuncoesUnicasSim(const QString &sql, const EstruturaTabelasSim &estru
 std::optional<EstruturaTabelaSim> EstruturaTabelaDoBancoSim(platform::Database &db, const QString &tabela)
 {
     EstruturaTabelaSim e;
-    auto colunas = db.query(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-                                           "WHERE RDB$RELATION_NAME = :TABELA"));
-    colunas.bind(QStringLiteral("TABELA"), tabela).exec();
-    while (colunas.next())
-        e.colunas << colunas.value(0).toString().toUpper();
+    for (const QString &coluna : TiposColunasSim(db, tabela).keys())
+        e.colunas << coluna.toUpper();
     if (e.colunas.isEmpty())
         return std::nullopt;
     auto chaves = db.query(QStringLiteral(
