@@ -759,11 +759,33 @@ void ExecucaoRegistroSim::para(const QString &mensagem)
     platform::silentAbort();
 }
 
+void ExecucaoRegistroSim::recebeTotal()
+{
+    const qint64 total = m_totalPedido->total();
+    if (total == ContagemParalelaSim::Pedido::Pendente)
+        return;
+    m_totalPedido.reset();
+    // A count the other connection could not run (a table this writer made, say) is run here.
+    m_total = total >= 0 ? int(total) : banco().scalar(m_contagem.sql, m_contagem.parametros).toInt();
+    m_porcento = -1;
+}
+
+void ExecucaoRegistroSim::esperaTotal()
+{
+    if (!m_totalPedido)
+        return;
+    m_totalPedido->espera();
+    recebeTotal();
+    progresso(m_contador);
+}
+
 void ExecucaoRegistroSim::progresso(int feitos)
 {
     m_contador = feitos;
     SimContexto &ctx = contexto();
     ctx.ContadorRegistrosSim = feitos;
+    if (m_totalPedido)
+        recebeTotal();
     // The bar keeps its place without a total; it moves only when its percent does.
     if (m_total > 0) {
         const int porcento = feitos * 100 / m_total;
@@ -1139,10 +1161,15 @@ void ExecucaoRegistroSim::preparaOrigem()
             std::erase_if(contados.parametros,
                           [&](const auto &p) { return !usados.contains(p.first, Qt::CaseInsensitive); });
         }
-        m_total = banco()
-                      .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM"),
-                              contados.parametros)
-                      .toInt();
+        contados.sql = QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM");
+        if (contexto().ContagensSim) {
+            // Counted meanwhile; the bar has its total when the count arrives.
+            m_total = 0;
+            m_totalPedido = contexto().ContagensSim->conta(contados.sql, contados.parametros);
+            m_contagem = std::move(contados);
+        } else {
+            m_total = banco().scalar(contados.sql, contados.parametros).toInt();
+        }
     }
     m_porcento = -1;
     auto origem = banco().query(consultaOrigem.sql);
@@ -1181,6 +1208,7 @@ void ExecucaoRegistroSim::preparaOrigem()
             }
             gravaElementos(registro);
         }
+        esperaTotal();
         return;
     }
 
@@ -1208,6 +1236,7 @@ void ExecucaoRegistroSim::preparaOrigem()
                 m_descricao.gravado(*this, origem, *colunas);
         }
     }
+    esperaTotal();
 }
 
 bool ExecucaoRegistroSim::unidadeEnviada(const platform::Query &origem)
@@ -1709,6 +1738,7 @@ bool ExecucaoRegistroSim::consorcio()
 
 void ExecucaoRegistroSim::totalPasso(int total)
 {
+    m_totalPedido.reset();
     m_total = total;
     m_porcento = -1;
 }

@@ -5,6 +5,7 @@
 // the file (or save it aside), write the control totals and advance the step.
 // A kind supplies a DescricaoRegistroSim: its selections, its line and its rules.
 #include "platform/Database.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimFonteRecurso.h"
@@ -540,6 +541,8 @@ private:
     void soma(const RegistroSim &registro);
     void gravaArquivo();
     void progresso(int feitos);
+    void recebeTotal();   // the bar's total, once the count asked for has come
+    void esperaTotal();   // the source read: the bar waits for its count
     platform::Query &consulta(const QString &sql);
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
@@ -562,6 +565,9 @@ private:
     int m_gravados = 0;
     int m_contador = 0;
     int m_total = 0;
+    // The count running elsewhere, and its statement should it fail there.
+    std::shared_ptr<const ContagemParalelaSim::Pedido> m_totalPedido;
+    ConsultaSim m_contagem;
     int m_porcento = -1;
     qint64 m_ultimoEvento = 0;
     Currency m_somatorio;

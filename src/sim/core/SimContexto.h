@@ -29,6 +29,8 @@ const AcessoSim &AcessoSimAtual();
 inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
 inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
 
+class ContagemParalelaSim;
+
 struct SimContexto {
     // --- the window's controls -------------------------------------------
     QString CodigoMunicipio;    // Edit1: the municipality's SIM code
@@ -69,6 +71,8 @@ struct SimContexto {
         std::shared_ptr<const void> dados;
     };
     std::map<QString, LeituraPartilhada> LeiturasPartilhadasSim;
+    // Where the run's writers count their rows meanwhile (none: on their own connection).
+    std::shared_ptr<ContagemParalelaSim> ContagensSim;
     // The transaction whose monitoring snapshot gave a table mark (one per transaction).
     qint64 TransacaoMarcaSim = -1;
     QString CodigoFonteAtual;

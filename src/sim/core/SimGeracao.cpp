@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimConferencia.h"
@@ -478,6 +479,7 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
     janela.emGeracao = true;
     // What the run's writers shared goes with the run.
     ctx.LeiturasPartilhadasSim.clear();
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     struct Libera {
         bool &f;
         SimContexto &ctx;
@@ -485,6 +487,7 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
         {
             f = false;
             ctx.LeiturasPartilhadasSim.clear();
+            ctx.ContagensSim.reset();
         }
     } libera{janela.emGeracao, ctx};
     try {

@@ -2,10 +2,12 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::readAll;
@@ -514,6 +516,61 @@ TEST(ContagemOrigem, AnOuterJoinIsLeftOutOnlyWhereItJoinsOneRowAtMostThatNothing
     };
     for (const auto &c : casos)
         EXPECT_EQ(SemJuncoesUnicasSim(QString::fromUtf8(c.sql), estrutura), QString::fromUtf8(c.esperado)) << c.sql;
+}
+
+// Counted on a connection of their own: what is committed, in the order asked.
+TEST(ContagemParalelaSim, CountsWhatIsCommittedAndFailsWhatItCannotRun)
+{
+    TempDatabase t;
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_CONTADA (X INTEGER)")));
+    for (int x : {1, 2, 3})
+        t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
+    ContagemParalelaSim contagens(t.db().settings());
+    {
+        platform::Transaction aberta(t.db());
+        t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (4)"));
+        const auto todas = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {});
+        const auto maiores = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA WHERE X > :X"),
+                                             {{QStringLiteral("X"), 1}});
+        const auto nenhuma = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_NENHUMA"), {});
+        EXPECT_EQ(todas->espera(), 3);   // the open transaction's row is not there yet
+        EXPECT_EQ(maiores->espera(), 2);
+        EXPECT_EQ(nenhuma->espera(), ContagemParalelaSim::Pedido::Falhou);
+        aberta.commit();
+    }
+    EXPECT_EQ(contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 4);
+}
+
+TEST(ContagemParalelaSim, EndingLeavesNoCountPending)
+{
+    TempDatabase t;
+    std::vector<std::shared_ptr<const ContagemParalelaSim::Pedido>> pedidos;
+    {
+        ContagemParalelaSim contagens(t.db().settings());
+        for (int i = 0; i < 20; ++i)
+            pedidos.push_back(contagens.conta(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS"), {}));
+    }
+    for (const auto &p : pedidos)
+        EXPECT_NE(p->total(), ContagemParalelaSim::Pedido::Pendente);
+}
+
+// In a run the count goes to the other connection: the same files, and the bar
+// full at the last row even when the count comes after it.
+TEST_F(Frame, ACountMadeElsewhereFillsTheBarAndChangesNothingWritten)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "3");
+    origem(3, "C", 1, "4", 6);
+    std::vector<std::pair<int, int>> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.emplace_back(p, ctx.ContadorRegistrosSim); };
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+
+    ExecutaRegistroSim(d, ctx, t.db());
+    ctx.ContagensSim.reset();
+
+    EXPECT_EQ(readAll(saida(QStringLiteral("TS202305.CRD"))),
+              QByteArray("\"998\",\"027\",\"A\",10.00\r\n\"998\",\"027\",\"B\",3.00\r\n"));
+    EXPECT_NE(std::find(barra.begin(), barra.end(), std::pair{100, 2}), barra.end());
 }
 
 // A source's bar counts every row its outer joins give: the count may leave

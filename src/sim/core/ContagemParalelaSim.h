@@ -1,0 +1,67 @@
+#pragma once
+// The counts behind the writers' progress bars, run on a connection of their
+// own in a thread of their own while the writer reads and stores its rows.
+// A count only sizes the bar: it sees what is committed, so a row the writer's
+// own transaction changed before counting may be counted as it was.
+#include "platform/Database.h"
+
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class ContagemParalelaSim {
+public:
+    // A count asked for: pending until the thread has run it.
+    class Pedido {
+    public:
+        static constexpr qint64 Pendente = -1;
+        static constexpr qint64 Falhou = -2;
+        // The count, Pendente, or Falhou (the statement failed on the other
+        // connection, or the counts stopped before running it).
+        qint64 total() const { return m_total.load(std::memory_order_acquire); }
+        // The count once it has run (or failed).
+        qint64 espera() const
+        {
+            m_total.wait(Pendente, std::memory_order_acquire);
+            return total();
+        }
+
+    private:
+        friend class ContagemParalelaSim;
+        void define(qint64 total)
+        {
+            m_total.store(total, std::memory_order_release);
+            m_total.notify_all();
+        }
+        std::atomic<qint64> m_total{Pendente};
+    };
+
+    // The connection opens with the first count, with these settings.
+    explicit ContagemParalelaSim(platform::ConnectionSettings conexao);
+    // Counts not started yet fail; the one running is waited for.
+    ~ContagemParalelaSim();
+    ContagemParalelaSim(const ContagemParalelaSim &) = delete;
+    ContagemParalelaSim &operator=(const ContagemParalelaSim &) = delete;
+
+    // "SELECT COUNT(*) ..." with its values bound, run after those asked before.
+    std::shared_ptr<const Pedido> conta(const QString &sql, const platform::Params &parametros);
+
+private:
+    struct Trabalho {
+        QString sql;
+        platform::Params parametros;
+        std::shared_ptr<Pedido> pedido;
+    };
+    void executa();
+
+    platform::ConnectionSettings m_conexao;
+    std::mutex m_mutex;
+    std::condition_variable m_aviso;
+    std::deque<Trabalho> m_fila;
+    bool m_parar = false;
+    std::thread m_thread;
+};
