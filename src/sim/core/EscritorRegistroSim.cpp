@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 RecusaSim ClassificaRecusaSim(const QString &textoBanco)
@@ -512,21 +513,28 @@ void ExecucaoRegistroSim::executa()
     // One transaction per writer. A stop or an error keeps what was staged
     // until then; a killed process leaves none of the writer's rows.
     const auto corpo = [this] {
-        if (m_descricao.aoIniciar)
-            m_descricao.aoIniciar(*this);
-        iniciaLinhasNaGravacao();
         // A statement of the kind's own that changes its table makes the
-        // lines built so far stale.
+        // lines built so far stale; what the writer writes is kept apart from
+        // what a count made elsewhere can see.
         struct Observacao {
             platform::Database &db;
             platform::Database::Observer anterior;
             ~Observacao() { db.observeStatements(std::move(anterior)); }
-        } observacao{banco(), banco().observeStatements(
-                                  m_linhasNaGravacao ? platform::Database::Observer([this](const QString &sql) {
-                                      if (m_linhasNaGravacao && !m_gravandoElementos && alteraTabelaSim(sql, m_descricao.tabela))
-                                          abandonaLinhasNaGravacao();
-                                  })
-                                                     : platform::Database::Observer())};
+        } observacao{banco(), banco().observeStatements([this](const QString &sql) {
+            if (m_gravandoElementos) {
+                if (!m_tabelasEscritas.contains(m_descricao.tabela))
+                    m_tabelasEscritas << m_descricao.tabela;
+                return;
+            }
+            if (m_linhasNaGravacao && alteraTabelaSim(sql, m_descricao.tabela))
+                abandonaLinhasNaGravacao();
+            const QString escrita = tabelaAlteradaSim(sql);
+            if (!escrita.isEmpty() && !m_tabelasEscritas.contains(escrita))
+                m_tabelasEscritas << escrita;
+        })};
+        if (m_descricao.aoIniciar)
+            m_descricao.aoIniciar(*this);
+        iniciaLinhasNaGravacao();
         if (m_descricao.origem)
             preparaRegistros();
         if (m_descricao.aposOrigem)
@@ -536,7 +544,9 @@ void ExecucaoRegistroSim::executa()
         if (m_descricao.aoFinal)
             m_descricao.aoFinal(*this);
     };
-    if (banco().inTransaction()) {
+    m_tabelasEscritas.clear();
+    m_transacaoPropria = !banco().inTransaction();
+    if (!m_transacaoPropria) {
         corpo();
     } else {
         platform::Transaction transacao(banco());
@@ -768,6 +778,16 @@ void ExecucaoRegistroSim::recebeTotal()
     // A count the other connection could not run (a table this writer made, say) is run here.
     m_total = total >= 0 ? int(total) : banco().scalar(m_contagem.sql, m_contagem.parametros).toInt();
     m_porcento = -1;
+}
+
+bool ExecucaoRegistroSim::contagemVeOGravado(const QString &sql) const
+{
+    if (!m_transacaoPropria)
+        return false;
+    for (const QString &tabela : m_tabelasEscritas)
+        if (tabela == QStringLiteral("*") || nomeiaTabelaSim(sql, tabela))
+            return false;
+    return true;
 }
 
 void ExecucaoRegistroSim::esperaTotal()
@@ -1162,7 +1182,7 @@ void ExecucaoRegistroSim::preparaOrigem()
                           [&](const auto &p) { return !usados.contains(p.first, Qt::CaseInsensitive); });
         }
         contados.sql = QStringLiteral("SELECT COUNT(*) FROM (") + contados.sql + QStringLiteral(") CONTAGEM");
-        if (contexto().ContagensSim) {
+        if (contexto().ContagensSim && contagemVeOGravado(contados.sql)) {
             // Counted meanwhile; the bar has its total when the count arrives.
             m_total = 0;
             m_totalPedido = contexto().ContagensSim->conta(contados.sql, contados.parametros);
@@ -1549,22 +1569,49 @@ std::shared_ptr<const void> LeituraPartilhadaSim(SimContexto &ctx, platform::Dat
     return dados;
 }
 
+namespace {
+bool parteDoNomeSim(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+} // namespace
+
+bool nomeiaTabelaSim(const QString &sql, const QString &tabela)
+{
+    for (qsizetype i = sql.indexOf(tabela, 0, Qt::CaseInsensitive); i >= 0;
+         i = sql.indexOf(tabela, i + 1, Qt::CaseInsensitive)) {
+        const qsizetype fim = i + tabela.size();
+        if ((i == 0 || !parteDoNomeSim(sql[i - 1])) && (fim >= sql.size() || !parteDoNomeSim(sql[fim])))
+            return true;
+    }
+    return false;
+}
+
 bool alteraTabelaSim(const QString &sql, const QString &tabela)
 {
     const QStringView texto = QStringView(sql).trimmed();
     bool altera = false;
     for (const char *verbo : {"INSERT", "UPDATE", "DELETE", "MERGE", "EXECUTE"})
         altera = altera || texto.startsWith(QLatin1String(verbo), Qt::CaseInsensitive);
-    if (!altera)
-        return false;
-    for (qsizetype i = texto.indexOf(tabela, 0, Qt::CaseInsensitive); i >= 0;
-         i = texto.indexOf(tabela, i + 1, Qt::CaseInsensitive)) {
-        const auto parteDoNome = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
-        const qsizetype fim = i + tabela.size();
-        if ((i == 0 || !parteDoNome(texto[i - 1])) && (fim >= texto.size() || !parteDoNome(texto[fim])))
-            return true;
-    }
-    return false;
+    return altera && nomeiaTabelaSim(sql, tabela);
+}
+
+QString tabelaAlteradaSim(const QString &sql)
+{
+    static const QRegularExpression comando(
+        QStringLiteral("^\\s*(SELECT|WITH|INSERT\\s+INTO|UPDATE(?:\\s+OR\\s+INSERT\\s+INTO)?|DELETE\\s+FROM|MERGE\\s+INTO)\\b"
+                       "(?:\\s+(\"[^\"]+\"|[A-Za-z][A-Za-z0-9_$]*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = comando.match(sql);
+    if (!m.hasMatch())
+        return QStringLiteral("*");
+    const QString verbo = m.captured(1).toUpper();
+    if (verbo == QStringLiteral("SELECT") || verbo == QStringLiteral("WITH"))
+        return QString();
+    QString nome = m.captured(2);
+    if (nome.startsWith(u'"'))
+        return nome.mid(1, nome.size() - 2);
+    return nome.isEmpty() ? QStringLiteral("*") : nome.toUpper();
 }
 
 void ExecucaoRegistroSim::iniciaLinhasNaGravacao()

@@ -231,6 +231,12 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
 // True for a statement that may change the table's rows (an INSERT, UPDATE,
 // DELETE, MERGE or EXECUTE naming it).
 bool alteraTabelaSim(const QString &sql, const QString &tabela);
+// True where the statement names the table as a word of its own.
+bool nomeiaTabelaSim(const QString &sql, const QString &tabela);
+// The table a statement writes (INSERT INTO, UPDATE, DELETE FROM, MERGE INTO
+// its first name); empty for one that writes nothing, "*" for one that may
+// write any table (a procedure, a block, a schema change).
+QString tabelaAlteradaSim(const QString &sql);
 
 // A kind declared against the frame's rules: the message says what is wrong.
 class DescricaoSimInvalida : public std::logic_error {
@@ -543,6 +549,7 @@ private:
     void progresso(int feitos);
     void recebeTotal();   // the bar's total, once the count asked for has come
     void esperaTotal();   // the source read: the bar waits for its count
+    bool contagemVeOGravado(const QString &sql) const;   // no table the count reads written uncommitted
     platform::Query &consulta(const QString &sql);
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
@@ -591,6 +598,10 @@ private:
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
     bool m_gravandoElementos = false;
+    // What this writer's own transaction has written so far: a count elsewhere
+    // sees only what is committed.
+    bool m_transacaoPropria = false;
+    QStringList m_tabelasEscritas;
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
     int m_lidos = 0;

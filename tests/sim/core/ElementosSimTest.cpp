@@ -678,6 +678,23 @@ TEST(AlteraTabelaSim, AChangeNamingTheTableAndNothingElse)
         EXPECT_EQ(alteraTabelaSim(QString::fromLatin1(c.sql), QStringLiteral("SIM_TE997")), c.altera) << c.sql;
 }
 
+TEST(TabelaAlteradaSim, TheTableAStatementWritesOrAnyForWhatCannotBeTold)
+{
+    struct Caso {
+        const char *sql;
+        const char *tabela;
+    };
+    for (const Caso &c : {Caso{"SELECT * FROM SIM_TE997", ""}, Caso{" with x as (select 1 from t) select * from x", ""},
+                          Caso{"INSERT INTO SIM_TE997 (A) VALUES (1)", "SIM_TE997"},
+                          Caso{"  update sim_te997 set a = 1", "SIM_TE997"},
+                          Caso{"UPDATE OR INSERT INTO T_X (A) VALUES (1) MATCHING (A)", "T_X"},
+                          Caso{"delete from \"Minha Tabela\" where 1 = 1", "Minha Tabela"},
+                          Caso{"MERGE INTO T_Y T USING T_Z Z ON 1 = 1 WHEN MATCHED THEN DELETE", "T_Y"},
+                          Caso{"EXECUTE PROCEDURE SP_RECALCULA", "*"}, Caso{"EXECUTE BLOCK AS BEGIN END", "*"},
+                          Caso{"ALTER TABLE T_X ADD B INTEGER", "*"}})
+        EXPECT_EQ(tabelaAlteradaSim(QString::fromLatin1(c.sql)), QString::fromLatin1(c.tabela)) << c.sql;
+}
+
 TEST_F(Elementos, ARowTheKindChangesAfterStoringItIsWrittenAsTheTableHoldsIt)
 {
     origem(1, "A", 1, "1");

@@ -573,6 +573,26 @@ TEST_F(Frame, ACountMadeElsewhereFillsTheBarAndChangesNothingWritten)
     EXPECT_NE(std::find(barra.begin(), barra.end(), std::pair{100, 2}), barra.end());
 }
 
+// A source the writer's own transaction has changed is counted on the
+// writer's connection: elsewhere the row not yet committed would be missing.
+TEST_F(Frame, ACountOfATableTheWriterChangedIsMadeWhereTheChangeIsSeen)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "3");
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (3, 'C', 1, 4, 5)"));
+    };
+    std::vector<std::pair<int, int>> barra;
+    ctx.mostraProgressoItens = [&](int p) { barra.emplace_back(p, ctx.ContadorRegistrosSim); };
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+
+    ExecutaRegistroSim(d, ctx, t.db());
+    ctx.ContagensSim.reset();
+
+    EXPECT_NE(std::find(barra.begin(), barra.end(), std::pair{100, 3}), barra.end());
+    EXPECT_TRUE(std::all_of(barra.begin(), barra.end(), [](const auto &b) { return b.first <= 100; }));
+}
+
 // A source's bar counts every row its outer joins give: the count may leave
 // out a join on a primary key, never one that can match a row twice.
 TEST_F(Frame, TheCountOfASourceKeepsTheOuterJoinsThatCanRepeatItsRows)
