@@ -1,8 +1,8 @@
 #pragma once
 // The counts behind the writers' progress bars, run on a connection of their
 // own in a thread of their own while the writer reads and stores its rows.
-// A count only sizes the bar: it sees what is committed, so a row the writer's
-// own transaction changed before counting may be counted as it was.
+// A count only sizes the bar, and sees only what is committed: a writer sends
+// here only counts of tables its own transaction has not written.
 #include "platform/Database.h"
 
 #include <QString>

@@ -544,9 +544,9 @@ void ExecucaoRegistroSim::executa()
         if (m_descricao.aoFinal)
             m_descricao.aoFinal(*this);
     };
-    m_tabelasEscritas.clear();
-    m_transacaoPropria = !banco().inTransaction();
-    if (!m_transacaoPropria) {
+    // Joining a transaction already open, the writer cannot tell what it wrote.
+    m_tabelasEscritas = banco().inTransaction() ? QStringList{QStringLiteral("*")} : QStringList();
+    if (banco().inTransaction()) {
         corpo();
     } else {
         platform::Transaction transacao(banco());
@@ -782,8 +782,6 @@ void ExecucaoRegistroSim::recebeTotal()
 
 bool ExecucaoRegistroSim::contagemVeOGravado(const QString &sql) const
 {
-    if (!m_transacaoPropria)
-        return false;
     for (const QString &tabela : m_tabelasEscritas)
         if (tabela == QStringLiteral("*") || nomeiaTabelaSim(sql, tabela))
             return false;

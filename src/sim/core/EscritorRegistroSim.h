@@ -598,9 +598,8 @@ private:
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
     bool m_gravandoElementos = false;
-    // What this writer's own transaction has written so far: a count elsewhere
-    // sees only what is committed.
-    bool m_transacaoPropria = false;
+    // The tables this writer's transaction has written so far ("*": any): a
+    // count elsewhere sees only what is committed.
     QStringList m_tabelasEscritas;
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
