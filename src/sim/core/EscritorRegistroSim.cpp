@@ -495,6 +495,9 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
             m_posicoes.insert(e.coluna, int(m_colunas.size()));
             m_colunas << e.coluna;
         }
+    m_posicoesElementos.reserve(descricao.elementos.size());
+    for (const ElementoSim &e : descricao.elementos)
+        m_posicoesElementos.push_back(e.coluna.isEmpty() ? -1 : m_posicoes.value(e.coluna));
     if (!m_colunas.isEmpty()) {
         m_sqlInsercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
                             .arg(descricao.tabela, m_colunas.join(QStringLiteral(", ")),
@@ -605,8 +608,16 @@ namespace {
 QString chaveParametros(const platform::Params &parametros)
 {
     QString chave;
-    for (const auto &p : parametros)
-        chave += QChar(0x1F) + p.first + u'=' + (p.second.isNull() ? QStringLiteral("\x01") : p.second.toString());
+    chave.reserve(qsizetype(parametros.size()) * 24);
+    for (const auto &p : parametros) {
+        chave += QChar(0x1F);
+        chave += p.first;
+        chave += u'=';
+        if (p.second.isNull())
+            chave += QChar(0x01);
+        else
+            chave += p.second.toString();
+    }
     return chave;
 }
 }
@@ -744,16 +755,19 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     // other columns (a kind's own staging) gets its own.
     bool daTabela = !m_sqlInsercao.isEmpty() && colunas.size() == std::size_t(m_colunas.size());
     for (std::size_t i = 0; daTabela && i < colunas.size(); ++i)
-        daTabela = colunas[i].first == m_colunas[int(i)];
-    QString sql = m_sqlInsercao;
+        daTabela = colunas[i].first.constData() == m_colunas[int(i)].constData() || colunas[i].first == m_colunas[int(i)];
+    platform::Query *insercao = m_insercao;
     if (!daTabela) {
         QStringList nomes;
         for (const auto &coluna : colunas)
             nomes << coluna.first;
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-                  .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", :")));
+        insercao = &consulta(QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                                 .arg(m_descricao.tabela, nomes.join(QStringLiteral(", ")),
+                                      nomes.join(QStringLiteral(", :"))));
+    } else if (!insercao) {
+        insercao = m_insercao = &consulta(m_sqlInsercao);
     }
-    consulta(sql).bind(colunas).exec();
+    insercao->bind(colunas).exec();
     ++m_gravados;
 }
 
@@ -1379,7 +1393,7 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
             break;
         }
         }
-        registro.define(m_posicoes.value(e.coluna), convertido(v, e.tipo));
+        registro.define(m_posicoesElementos[i], convertido(v, e.tipo));
     }
 }
 

@@ -585,6 +585,8 @@ private:
     QString m_sqlInsercao;
     QString m_sqlIncremental;
     std::vector<int> m_camposOrigem;   // per element: its source field's position
+    std::vector<int> m_posicoesElementos;   // per element: its staged column's position (-1: none)
+    platform::Query *m_insercao = nullptr;   // m_sqlInsercao's statement, among m_consultas
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
     // procura's rows by statement, then by the values bound (node-based: the
     // rows handed out stay where they are).
