@@ -755,7 +755,7 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     // other columns (a kind's own staging) gets its own.
     bool daTabela = !m_sqlInsercao.isEmpty() && colunas.size() == std::size_t(m_colunas.size());
     for (std::size_t i = 0; daTabela && i < colunas.size(); ++i)
-        daTabela = colunas[i].first.constData() == m_colunas[int(i)].constData() || colunas[i].first == m_colunas[int(i)];
+        daTabela = colunas[i].first == m_colunas[int(i)];
     platform::Query *insercao = m_insercao;
     if (!daTabela) {
         QStringList nomes;
@@ -874,6 +874,12 @@ struct PalavraSql {
     QString texto;
 };
 
+// A character of an unquoted name.
+bool parteDoNomeSim(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
 // No value for what the rewrites below do not follow: comments, an unclosed
 // text, name or parenthesis. A text is one symbol "'", a quoted name one '"'.
 std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
@@ -888,8 +894,8 @@ std::optional<std::vector<PalavraSql>> palavrasSql(const QString &sql)
         }
         PalavraSql p;
         p.inicio = i;
-        if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
-            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$'))
+        if (parteDoNomeSim(c)) {
+            while (i < sql.size() && parteDoNomeSim(sql[i]))
                 ++i;
             p.palavra = true;
             p.texto = sql.mid(p.inicio, i - p.inicio).toUpper();
@@ -1580,13 +1586,6 @@ std::shared_ptr<const void> LeituraPartilhadaSim(SimContexto &ctx, platform::Dat
         lidas.erase(chave);
     return dados;
 }
-
-namespace {
-bool parteDoNomeSim(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
-} // namespace
 
 bool nomeiaTabelaSim(const QString &sql, const QString &tabela)
 {
