@@ -25,10 +25,22 @@ std::shared_ptr<const ContagemParalelaSim::Pedido> ContagemParalelaSim::conta(co
     auto pedido = std::make_shared<Pedido>();
     {
         const std::lock_guard trava(m_mutex);
-        m_fila.push_back({sql, parametros, pedido});
+        m_fila.push_back({sql, parametros, pedido, {}});
     }
     m_aviso.notify_one();
     return pedido;
+}
+
+std::future<void> ContagemParalelaSim::le(std::function<void(platform::Database &)> leitura)
+{
+    std::packaged_task<void(platform::Database &)> tarefa(std::move(leitura));
+    std::future<void> feita = tarefa.get_future();
+    {
+        const std::lock_guard trava(m_mutex);
+        m_fila.push_back({{}, {}, nullptr, std::move(tarefa)});
+    }
+    m_aviso.notify_one();
+    return feita;
 }
 
 void ContagemParalelaSim::executa()
@@ -44,11 +56,16 @@ void ContagemParalelaSim::executa()
             m_aviso.wait(trava, [this] { return m_parar || !m_fila.empty(); });
             if (m_parar) {
                 for (Trabalho &resto : m_fila)
-                    resto.pedido->define(Pedido::Falhou);
+                    if (resto.pedido)
+                        resto.pedido->define(Pedido::Falhou);
                 return;
             }
             t = std::move(m_fila.front());
             m_fila.pop_front();
+        }
+        if (!t.pedido) {
+            t.leitura(db);
+            continue;
         }
         qint64 total = Pedido::Falhou;
         try {

@@ -2,13 +2,16 @@
 // The counts behind the writers' progress bars, run on a connection of their
 // own in a thread of their own while the writer reads and stores its rows.
 // A count only sizes the bar, and sees only what is committed: a writer sends
-// here only counts of tables its own transaction has not written.
+// here only counts of tables its own transaction has not written. The checks
+// read sections ahead on the same connection (le).
 #include "platform/Database.h"
 
 #include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -49,12 +52,17 @@ public:
 
     // "SELECT COUNT(*) ..." with its values bound, run after those asked before.
     std::shared_ptr<const Pedido> conta(const QString &sql, const platform::Params &parametros);
+    // Any other read on this connection, run after those asked before; the
+    // future holds what it threw (std::future_error when the thread stopped
+    // before running it).
+    std::future<void> le(std::function<void(platform::Database &)> leitura);
 
 private:
     struct Trabalho {
         QString sql;
         platform::Params parametros;
-        std::shared_ptr<Pedido> pedido;
+        std::shared_ptr<Pedido> pedido;   // a count's
+        std::packaged_task<void(platform::Database &)> leitura;   // any other read's
     };
     void executa();
 

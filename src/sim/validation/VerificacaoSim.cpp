@@ -3,11 +3,18 @@
 #include "app/uMascaras.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 // --- The row ----------------------------------------------------------------
@@ -490,9 +497,264 @@ void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const 
             }
 }
 
+namespace {
+
+// A data section as an order row's executor: the run can read it ahead.
+struct ExecutorSecaoSim {
+    SecaoVerificacaoSim secao;
+    void operator()(VerificadorSim &v) const { v.executaSecao(secao); }
+};
+
+const SecaoVerificacaoSim *secaoDe(const SecaoOrdemVerificacaoSim &s)
+{
+    const auto *executor = s.executa.target<ExecutorSecaoSim>();
+    return executor ? &executor->secao : nullptr;
+}
+
+// The select of a section and the checks of its rows, the findings going to
+// destino: what the section finds, whichever connection reads it. linha is
+// LINHA as the section moves it.
+template <typename Destino>
+void percorreSecao(const SecaoVerificacaoSim &s, const SimContexto &ctx, platform::Database &db, const QString &sql,
+                   int &linha, Destino &destino)
+{
+    platform::Query q = db.query(sql);
+    ParametrosVerificacaoSim(ctx, q, sql);
+    q.exec();
+    ColunasVerificacaoSim colunas;
+    const QSqlRecord campos = q.record();
+    for (int i = 0; i < campos.count(); ++i)
+        if (!colunas.contains(campos.fieldName(i).toUpper()))   // the first of a name, as by name
+            colunas.insert(campos.fieldName(i).toUpper(), i);
+    if (s.linha != LinhaSecaoSim::Anterior)
+        linha = 0;
+    const LinhaVerificacaoSim l(q, colunas);
+    bool algumaLinha = false;
+    while (q.next()) {
+        algumaLinha = true;
+        if (s.linha == LinhaSecaoSim::Ordinal)
+            ++linha;
+        if (!s.dado.isEmpty() && destino.mostraDado())
+            destino.dado(preenche(s.dado, QString(), l));
+        for (int i = 0; i < s.itensPorLinha; ++i)
+            destino.item();
+        for (const RegraVerificacaoSim &r : s.regras) {
+            if (r.sobeLinha && s.linha == LinhaSecaoSim::NaRegra)
+                ++linha;
+            for (int i = 0; i < r.itens; ++i)
+                destino.item();
+            if (r.condicao && !r.condicao(ctx, l))
+                continue;
+            const int n = falhas(r.teste, r.coluna, ctx, l);
+            const QString gravidade = r.gravidadeDoContexto ? r.gravidadeDoContexto(ctx) : r.gravidade;
+            for (int i = 0; i < n; ++i)
+                destino.achado(gravidade, r.tabela.isEmpty() ? s.tabela : r.tabela,
+                               preenche(r.relacao.value_or(s.relacao), r.coluna, l), preenche(r.campo, r.coluna, l),
+                               preenche(r.erro, r.coluna, l),
+                               preenche(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, l),
+                               preenche(r.ocorrencia2.value_or(s.identificacao), r.coluna, l),
+                               s.linha == LinhaSecaoSim::Zero ? 0 : linha);
+        }
+    }
+    if (!algumaLinha && s.semLinhas) {
+        const AchadoSim &a = *s.semLinhas;
+        destino.achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+                       a.linha.value_or(linha));
+    }
+}
+
+// The section's findings written as its rows are checked.
+struct DestinoVivoSim {
+    VerificadorSim &v;
+    bool mostraDado() const { return static_cast<bool>(v.contexto().mostraDado); }
+    void dado(const QString &texto) { v.contexto().mostraDado(texto); }
+    void item() { v.item(); }
+    void achado(const QString &gravidade, const QString &tabela, const QString &relacao, const QString &campo,
+                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha)
+    {
+        v.achado(gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+    }
+};
+
+}
+
+// What a section read ahead of its turn found, kept until its turn: the
+// findings, the items counted before each and in all, the last row's Edit6,
+// LINHA at the end, and what stopped it.
+struct SecaoLidaSim {
+    struct Achado {
+        int itensAntes;
+        QString gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
+        int linha;
+    };
+    std::vector<Achado> achados;
+    int itens = 0;
+    bool comDado = false;
+    std::optional<QString> ultimoDado;
+    int linha = 0;
+    std::exception_ptr falha;
+    std::function<void()> pulso;   // read on the window's thread: its messages meanwhile
+
+    bool mostraDado() const { return comDado; }
+    void dado(QString texto) { ultimoDado = std::move(texto); }
+    void item()
+    {
+        ++itens;
+        if (pulso)
+            pulso();
+    }
+    void achado(const QString &gravidade, const QString &tabela, const QString &relacao, const QString &campo,
+                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha_)
+    {
+        achados.push_back({itens, gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha_});
+    }
+    // The section read in a transaction of its own on db.
+    void le(const SecaoVerificacaoSim &s, const SimContexto &ctx, platform::Database &db, const QString &sql)
+    {
+        try {
+            platform::Transaction transacao(db);
+            percorreSecao(s, ctx, db, sql, linha, *this);
+            transacao.commit();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }
+};
+
+// Sections read ahead of their turn, each written at its turn in the order's
+// order. The run's other connection reads the next data section while this
+// one checks its own, and this one reads a section ahead while the other is
+// still busy with the one whose turn has come. Never across a step of code of
+// its own (it may write what a later section reads), never a section whose
+// LINHA goes on from the previous one's, and never inside a transaction
+// already open (the other connection would not see its rows).
+class AdiantamentoVerificacaoSim {
+public:
+    AdiantamentoVerificacaoSim(VerificadorSim &v, const std::vector<SecaoOrdemVerificacaoSim> &ordem)
+        : m_v(v), m_ordem(ordem),
+          m_outra(v.m_ctx.ContagensSim && !v.m_db.inTransaction() ? v.m_ctx.ContagensSim.get() : nullptr)
+    {
+    }
+    ~AdiantamentoVerificacaoSim()
+    {
+        if (m_naOutra)
+            m_itens[*m_naOutra].feita.wait();
+    }
+    AdiantamentoVerificacaoSim(const AdiantamentoVerificacaoSim &) = delete;
+    AdiantamentoVerificacaoSim &operator=(const AdiantamentoVerificacaoSim &) = delete;
+
+    // Row i as read ahead, or nullptr when it runs in its turn.
+    std::shared_ptr<SecaoLidaSim> lida(std::size_t i)
+    {
+        if (!m_outra)
+            return nullptr;
+        for (;;) {
+            recolhe();
+            const auto item = m_itens.find(i);
+            if (!m_naOutra)
+                if (const auto j = proxima(i, item == m_itens.end() ? i + 1 : i))
+                    entrega(*j);
+            if (item == m_itens.end())
+                return nullptr;
+            if (item->second.pronta) {
+                auto feita = std::move(item->second.lida);
+                m_itens.erase(item);
+                return feita;
+            }
+            // Its turn has come while the other connection still reads it.
+            if (const auto k = proxima(i, i + 1)) {
+                leAqui(*k);
+                continue;
+            }
+            m_itens[*m_naOutra].feita.wait_for(std::chrono::milliseconds(25));
+            m_v.pulso();
+        }
+    }
+
+private:
+    struct Item {
+        std::shared_ptr<SecaoLidaSim> lida;
+        std::future<void> feita;   // on the other connection
+        bool pronta = false;
+    };
+    // At most this many sections read and not yet written.
+    static constexpr std::size_t Alcance = 3;
+
+    // The first row from desde whose section may be read now: from row i on,
+    // not across a step of code of its own.
+    std::optional<std::size_t> proxima(std::size_t i, std::size_t desde) const
+    {
+        if (m_itens.size() >= Alcance)
+            return std::nullopt;
+        for (std::size_t j = i; j < m_ordem.size(); ++j) {
+            const SecaoOrdemVerificacaoSim &s = m_ordem[j];
+            const SecaoVerificacaoSim *secao = secaoDe(s);
+            if (s.executa && !secao)
+                return std::nullopt;
+            if (j < desde || !secao || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j)
+                || (s.roda && !s.roda(m_v.m_ctx)))
+                continue;
+            return j;
+        }
+        return std::nullopt;
+    }
+    void entrega(std::size_t j)
+    {
+        if (!m_copia) {
+            // The rules read the window's state; the other thread reads its own copy.
+            auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
+            copia->ContagensSim.reset();
+            copia->LeiturasPartilhadasSim.clear();
+            m_copia = std::move(copia);
+        }
+        const SecaoVerificacaoSim *secao = secaoDe(m_ordem[j]);
+        auto lida = std::make_shared<SecaoLidaSim>();
+        lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
+        Item &item = m_itens[j];
+        item.lida = lida;
+        item.feita = m_outra->le([secao, lida, ctx = m_copia, sql = m_v.consultaDa(*secao)](platform::Database &db) {
+            lida->le(*secao, *ctx, db, sql);
+        });
+        m_naOutra = j;
+    }
+    void leAqui(std::size_t k)
+    {
+        const SecaoVerificacaoSim *secao = secaoDe(m_ordem[k]);
+        auto lida = std::make_shared<SecaoLidaSim>();
+        lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
+        lida->pulso = [this] { m_v.pulso(); };
+        lida->le(*secao, m_v.m_ctx, m_v.m_db, m_v.consultaDa(*secao));
+        lida->pulso = {};
+        m_itens[k] = {std::move(lida), {}, true};
+    }
+    // The other connection's section, once read.
+    void recolhe()
+    {
+        if (!m_naOutra)
+            return;
+        Item &item = m_itens[*m_naOutra];
+        if (item.feita.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        try {
+            item.feita.get();
+        } catch (...) {
+            item.lida->falha = std::current_exception();
+        }
+        item.pronta = true;
+        m_naOutra.reset();
+    }
+
+    VerificadorSim &m_v;
+    const std::vector<SecaoOrdemVerificacaoSim> &m_ordem;
+    ContagemParalelaSim *m_outra;
+    std::shared_ptr<const SimContexto> m_copia;
+    std::map<std::size_t, Item> m_itens;
+    std::optional<std::size_t> m_naOutra;
+};
+
 std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
 {
-    return [s = std::move(s)](VerificadorSim &v) { v.executaSecao(s); };
+    return ExecutorSecaoSim{std::move(s)};
 }
 
 // --- The run ------------------------------------------------------------------
@@ -508,6 +770,17 @@ void VerificadorSim::mostraItens()
 void VerificadorSim::item()
 {
     ++m_ctx.ItensVerificadosSim;
+    pulso();
+}
+
+void VerificadorSim::itens(int n)
+{
+    m_ctx.ItensVerificadosSim += n;
+    pulso();
+}
+
+void VerificadorSim::pulso()
+{
     // Edit5 and the pending window messages at most every few milliseconds;
     // every step shows the count reached.
     const qint64 agora = QDateTime::currentMSecsSinceEpoch();
@@ -571,7 +844,9 @@ void VerificadorSim::fim()
 void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
 {
     inicio();
-    for (const SecaoOrdemVerificacaoSim &s : ordem) {
+    AdiantamentoVerificacaoSim adiantadas(*this, ordem);
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const SecaoOrdemVerificacaoSim &s = ordem[i];
         const bool roda = !s.roda || s.roda(m_ctx);
         if (!s.titulo.isEmpty() && (roda || s.tituloSePulada))
             titulo(s.titulo);
@@ -581,7 +856,10 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
             continue;
         }
         if (s.executa) {
-            s.executa(*this);
+            if (const auto lida = secaoDe(s) ? adiantadas.lida(i) : nullptr)
+                escreveLida(*secaoDe(s), *lida);
+            else
+                s.executa(*this);
             continue;
         }
         achado(OcorrenciaErro, QStringLiteral("Verificação do SIM"), QStringLiteral("Verificador"), s.nome,
@@ -594,51 +872,58 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
 void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
 {
     // The rows are checked as the select reads them, their findings written
-    // in the section's one transaction (kept when a check fails on the way).
-    const QString sql = ConsultaDaSecaoSim(s, colunasDaTabela(s.tabelaSql));
-    const auto secao = [&] {
-        platform::Query q = m_db.query(sql);
-        ParametrosVerificacaoSim(m_ctx, q, sql);
-        q.exec();
-        ColunasVerificacaoSim colunas;
-        const QSqlRecord campos = q.record();
-        for (int i = 0; i < campos.count(); ++i)
-            if (!colunas.contains(campos.fieldName(i).toUpper()))   // the first of a name, as by name
-                colunas.insert(campos.fieldName(i).toUpper(), i);
-        if (s.linha != LinhaSecaoSim::Anterior)
-            m_linha = 0;
-        const LinhaVerificacaoSim l(q, colunas);
-        bool algumaLinha = false;
-        while (q.next()) {
-            algumaLinha = true;
-            if (s.linha == LinhaSecaoSim::Ordinal)
-                ++m_linha;
-            verificaLinha(s, l);
-        }
-        if (!algumaLinha && s.semLinhas) {
-            const AchadoSim &a = *s.semLinhas;
-            achado(a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
-                   a.linha.value_or(m_linha));
-        }
-    };
-    if (m_db.inTransaction()) {
-        secao();
-    } else {
-        platform::Transaction transacao(m_db);
-        try {
-            secao();
-        } catch (...) {
-            try {
-                transacao.commit();
-            } catch (const DatabaseError &) {
-                // The check's own failure is the one to report.
-            }
-            throw;
-        }
-        transacao.commit();
-    }
+    // in the section's one transaction.
+    const QString sql = consultaDa(s);
+    DestinoVivoSim destino{*this};
+    naTransacaoDaSecao([&] { percorreSecao(s, m_ctx, m_db, sql, m_linha, destino); });
     if (s.passo)
         passo();
+}
+
+void VerificadorSim::escreveLida(const SecaoVerificacaoSim &s, const SecaoLidaSim &lida)
+{
+    naTransacaoDaSecao([&] {
+        int contados = 0;
+        for (const SecaoLidaSim::Achado &a : lida.achados) {
+            itens(a.itensAntes - contados);
+            contados = a.itensAntes;
+            achado(a.gravidade, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2, a.linha);
+        }
+        itens(lida.itens - contados);
+        if (lida.ultimoDado && m_ctx.mostraDado)
+            m_ctx.mostraDado(*lida.ultimoDado);
+        m_linha = lida.linha;
+        if (lida.falha)
+            std::rethrow_exception(lida.falha);
+    });
+    if (s.passo)
+        passo();
+}
+
+void VerificadorSim::naTransacaoDaSecao(const std::function<void()> &trabalho)
+{
+    if (m_db.inTransaction()) {
+        trabalho();
+        return;
+    }
+    // The findings written until a check fails are kept.
+    platform::Transaction transacao(m_db);
+    try {
+        trabalho();
+    } catch (...) {
+        try {
+            transacao.commit();
+        } catch (const DatabaseError &) {
+            // The check's own failure is the one to report.
+        }
+        throw;
+    }
+    transacao.commit();
+}
+
+QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
+{
+    return ConsultaDaSecaoSim(s, colunasDaTabela(s.tabelaSql));
 }
 
 const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
@@ -658,28 +943,4 @@ const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
         achada = m_colunasTabelas.emplace(tabela, std::move(colunas)).first;
     }
     return achada->second;
-}
-
-void VerificadorSim::verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l)
-{
-    if (!s.dado.isEmpty() && m_ctx.mostraDado)
-        m_ctx.mostraDado(preenche(s.dado, QString(), l));
-    for (int i = 0; i < s.itensPorLinha; ++i)
-        item();
-    for (const RegraVerificacaoSim &r : s.regras) {
-        if (r.sobeLinha && s.linha == LinhaSecaoSim::NaRegra)
-            ++m_linha;
-        for (int i = 0; i < r.itens; ++i)
-            item();
-        if (r.condicao && !r.condicao(m_ctx, l))
-            continue;
-        const int n = falhas(r.teste, r.coluna, m_ctx, l);
-        const QString gravidade = r.gravidadeDoContexto ? r.gravidadeDoContexto(m_ctx) : r.gravidade;
-        for (int i = 0; i < n; ++i)
-            achado(gravidade, r.tabela.isEmpty() ? s.tabela : r.tabela,
-                   preenche(r.relacao.value_or(s.relacao), r.coluna, l), preenche(r.campo, r.coluna, l),
-                   preenche(r.erro, r.coluna, l), preenche(r.ocorrencia1.value_or(QStringLiteral("{=}")), r.coluna, l),
-                   preenche(r.ocorrencia2.value_or(s.identificacao), r.coluna, l),
-                   s.linha == LinhaSecaoSim::Zero ? 0 : m_linha);
-    }
 }

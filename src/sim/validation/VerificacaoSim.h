@@ -277,6 +277,7 @@ QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &secao);
 QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &colunasDaTabela = {});
 
 class VerificadorSim;
+struct SecaoLidaSim;
 
 // One row of the run's order.
 struct SecaoOrdemVerificacaoSim {
@@ -322,11 +323,19 @@ public:
     int passos() const { return m_passos; }
 
 private:
+    friend class AdiantamentoVerificacaoSim;
     void inicio();
     void fim();
-    void verificaLinha(const SecaoVerificacaoSim &s, const LinhaVerificacaoSim &l);
     // A table's columns, read from the catalogue once per run.
     const QStringList &colunasDaTabela(const QString &tabela);
+    QString consultaDa(const SecaoVerificacaoSim &s);
+    // Runs a section's work in its own transaction (or the one open), kept
+    // up to where it failed.
+    void naTransacaoDaSecao(const std::function<void()> &trabalho);
+    // Writes what a section read ahead found, as its own run would have.
+    void escreveLida(const SecaoVerificacaoSim &s, const SecaoLidaSim &lida);
+    void itens(int n);
+    void pulso();   // Edit5 and the pending window messages every few ms
 
     void mostraItens();
 

@@ -1,5 +1,6 @@
 #include "VerificacaoSimFixtureTest.h"
 
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimArquivos.h"
 
 namespace {
@@ -302,6 +303,107 @@ TEST_F(FrameTeste, TheSelectReadsOnlyTheColumnsTheSectionNames)
     for (const QString &a : achados())
         erros << a.section(u'|', 4, 4) + u'/' + a.section(u'|', 6, 6);
     EXPECT_EQ(erros, (QStringList{"20.240.105 abc/Z9-abc", "sem alvo 6/Z9-abc"}));
+}
+
+// With the run's other connection, sections are read ahead of their turn; the
+// month must come out as read in turn: the same findings in the same order
+// with the same LINHA, the same items, Edit6 and steps, the same failure with
+// the findings before it, and a step of code of its own seen by the sections
+// after it.
+TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
+{
+    for (const char *k : {"D1", "A1", "D22", "D3"})
+        linha(QStringLiteral("K, V"), QStringLiteral(":K, 5"), {{"K", QString::fromLatin1(k)}});
+    SecaoVerificacaoSim ordinal =
+        secao({{.coluna = QStringLiteral("K"), .teste = tamanho(2), .erro = QStringLiteral("tam")},
+               {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("alvo")}});
+    ordinal.ordenacao = QStringLiteral("K");
+    ordinal.dado = QStringLiteral("Chave {K}");
+    ordinal.itensPorLinha = 1;
+    SecaoVerificacaoSim naRegra = secao({{.coluna = QStringLiteral("K"), .teste = comecaCom(QStringLiteral("A")),
+                                          .erro = QStringLiteral("letra"), .sobeLinha = true}});
+    naRegra.linha = LinhaSecaoSim::NaRegra;
+    naRegra.ordenacao = QStringLiteral("K DESC");
+    SecaoVerificacaoSim anterior = secao({{.coluna = QStringLiteral("V"), .teste = semValor(),
+                                           .erro = QStringLiteral("valor")}});
+    anterior.linha = LinhaSecaoSim::Anterior;
+    // A row the step of code adds: only the sections after it see it.
+    SecaoVerificacaoSim depois = secao({{.coluna = QStringLiteral("V"), .teste = zero(), .erro = QStringLiteral("zero")}});
+    SecaoVerificacaoSim vazia = secao({{.coluna = QStringLiteral("C"), .teste = preenchido()}});
+    vazia.filtro = QStringLiteral("M.K = 'nenhuma'");
+    vazia.semLinhas = AchadoSim{OcorrenciaAviso, "999-Teste", "Teste", "", "Sem linhas", "", "", std::nullopt};
+    SecaoVerificacaoSim falha = secao({{.coluna = QStringLiteral("K"), .teste = tamanho(2), .erro = QStringLiteral("f")},
+                                       se(seTexto(QStringLiteral("K"), QStringLiteral("D22")),
+                                          regra(QStringLiteral("AUSENTE"), preenchido(), {}, QStringLiteral("z")))});
+    falha.ordenacao = QStringLiteral("K");
+    const auto mais = [this](VerificadorSim &) {
+        linha(QStringLiteral("K, V"), QStringLiteral("'Z9', 0"));
+    };
+    const auto ordem = [&](bool falhando) {
+        std::vector<SecaoOrdemVerificacaoSim> o{
+            {.nome = QStringLiteral("ordinal"), .executa = ::secao(ordinal)},
+            {.nome = QStringLiteral("não roda"), .roda = [](const SimContexto &) { return false; },
+             .executa = ::secao(ordinal)},
+            {.nome = QStringLiteral("na regra"), .executa = ::secao(naRegra)},
+            {.nome = QStringLiteral("indisponível")},
+            {.nome = QStringLiteral("anterior"), .executa = ::secao(anterior)},
+            {.nome = QStringLiteral("vazia"), .executa = ::secao(vazia)},
+            {.nome = QStringLiteral("ordinal de novo"), .executa = ::secao(ordinal)},
+            {.nome = QStringLiteral("código"), .executa = mais},
+            {.nome = QStringLiteral("depois"), .executa = ::secao(depois)},
+            {.nome = QStringLiteral("na regra de novo"), .executa = ::secao(naRegra)},
+        };
+        if (falhando)
+            o.push_back({.nome = QStringLiteral("falha"), .executa = ::secao(falha)});
+        o.push_back({.nome = QStringLiteral("fim"), .executa = ::secao(depois)});
+        return o;
+    };
+    struct Resultado {
+        QStringList achados;
+        int itens;
+        QString edit5;
+        QString ultimoDado;
+        std::vector<int> barra1;
+        bool falhou;
+        bool operator==(const Resultado &) const = default;
+    };
+    const auto roda = [&](bool paralelo, bool falhando) {
+        esvaziaAchados();
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE WHERE K = 'Z9'"));
+        edit6.clear();
+        barra1.clear();
+        if (paralelo)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+        bool falhou = false;
+        try {
+            VerificadorSim(ctx, db()).executa(ordem(falhando));
+        } catch (const std::invalid_argument &) {
+            falhou = true;
+        }
+        ctx.ContagensSim.reset();
+        return Resultado{achados(), ctx.ItensVerificadosSim, edit5, edit6.isEmpty() ? QString() : edit6.last(),
+                         barra1, falhou};
+    };
+    for (const bool falhando : {false, true}) {
+        SCOPED_TRACE(falhando ? "with a failing section" : "every section ends");
+        const Resultado emTurno = roda(false, falhando);
+        EXPECT_EQ(emTurno.falhou, falhando);
+        const auto zero = [](const QString &a) { return a.section(u'|', 4, 4) == QStringLiteral("zero"); };
+        EXPECT_EQ(std::count_if(emTurno.achados.begin(), emTurno.achados.end(), zero), falhando ? 1 : 2)
+            << qPrintable(emTurno.achados.join(u'\n'));
+        EXPECT_TRUE(emTurno.achados.contains(QStringLiteral("Aviso|999-Teste|Teste||Sem linhas|||0")));
+        EXPECT_EQ(emTurno.ultimoDado, QStringLiteral("Chave D3"));
+        for (int vez = 0; vez < 3; ++vez) {
+            const Resultado adiantado = roda(true, falhando);
+            EXPECT_EQ(adiantado.achados, emTurno.achados);
+            EXPECT_EQ(adiantado.itens, emTurno.itens);
+            EXPECT_EQ(adiantado.edit5, emTurno.edit5);
+            EXPECT_EQ(adiantado.ultimoDado, emTurno.ultimoDado);
+            EXPECT_EQ(adiantado.barra1, emTurno.barra1);
+            EXPECT_EQ(adiantado.falhou, emTurno.falhou);
+        }
+    }
+    EXPECT_FALSE(db().inTransaction());
 }
 
 TEST(ItensVerificados, ShownWithThousandsGrouping)
