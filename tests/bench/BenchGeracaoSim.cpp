@@ -550,20 +550,13 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             aposEscritores = contaLinhas(d);
             copiaGravadas(d, antes, aposEscritores);
             ordem = OrdemVerificacaoSiafic();
-            for (SecaoOrdemVerificacaoSim &secao : ordem) {
+            for (SecaoOrdemVerificacaoSim &secao : ordem)
                 if (o.parcial && !o.nomes.contains(secao.nome))
                     secao.executa = nullptr;
-                if (!secao.executa)
-                    continue;
-                secao.executa = [&medicao, nome = secao.nome, executa = secao.executa](VerificadorSim &v) {
-                    QElapsedTimer s;
-                    s.start();
-                    executa(v);
-                    medicao.secao(nome, segundos(s));
-                };
-            }
         });
-        VerificadorSim(c, d).executa(ordem);
+        VerificadorSim verificador(c, d);
+        verificador.mede([&](const SecaoOrdemVerificacaoSim &secao, double gasto) { medicao.secao(secao.nome, gasto); });
+        verificador.executa(ordem);
     });
 
     RespostasSim respostas;

@@ -7,6 +7,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <chrono>
@@ -625,9 +626,9 @@ struct SecaoLidaSim {
 // order. The run's other connection reads the next data section while this
 // one checks its own, and this one reads a section ahead while the other is
 // still busy with the one whose turn has come. Never across a step of code of
-// its own (it may write what a later section reads), never a section whose
-// LINHA goes on from the previous one's, and never inside a transaction
-// already open (the other connection would not see its rows).
+// its own that runs (it may write what a later section reads), never a
+// section whose LINHA goes on from the previous one's, and never inside a
+// transaction already open (the other connection would not see its rows).
 class AdiantamentoVerificacaoSim {
 public:
     AdiantamentoVerificacaoSim(VerificadorSim &v, const std::vector<SecaoOrdemVerificacaoSim> &ordem)
@@ -677,8 +678,8 @@ private:
         std::future<void> feita;   // on the other connection
         bool pronta = false;
     };
-    // At most this many sections read and not yet written.
-    static constexpr std::size_t Alcance = 3;
+    // At most this many sections read and not yet written (their findings wait in memory).
+    static constexpr std::size_t Alcance = 8;
 
     // The first row from desde whose section may be read now: from row i on,
     // not across a step of code of its own.
@@ -689,10 +690,11 @@ private:
         for (std::size_t j = i; j < m_ordem.size(); ++j) {
             const SecaoOrdemVerificacaoSim &s = m_ordem[j];
             const SecaoVerificacaoSim *secao = secaoDe(s);
-            if (s.executa && !secao)
+            if (!s.executa || (s.roda && !s.roda(m_v.m_ctx)))
+                continue;
+            if (!secao)
                 return std::nullopt;
-            if (j < desde || !secao || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j)
-                || (s.roda && !s.roda(m_v.m_ctx)))
+            if (j < desde || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j))
                 continue;
             return j;
         }
@@ -856,10 +858,14 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
             continue;
         }
         if (s.executa) {
+            QElapsedTimer relogio;
+            relogio.start();
             if (const auto lida = secaoDe(s) ? adiantadas.lida(i) : nullptr)
                 escreveLida(*secaoDe(s), *lida);
             else
                 s.executa(*this);
+            if (m_medida)
+                m_medida(s, double(relogio.nsecsElapsed()) / 1e9);
             continue;
         }
         achado(OcorrenciaErro, QStringLiteral("Verificação do SIM"), QStringLiteral("Verificador"), s.nome,

@@ -309,6 +309,12 @@ public:
 
     // The run: start, the rows in order, end.
     void executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem);
+    // Told the time the run spent on each row it ran, at the row's turn (for
+    // a section read ahead: the wait for it and the writing of its findings).
+    void mede(std::function<void(const SecaoOrdemVerificacaoSim &, double segundos)> medida)
+    {
+        m_medida = std::move(medida);
+    }
     void executaSecao(const SecaoVerificacaoSim &s);
 
     // What a step uses.
@@ -346,6 +352,7 @@ private:
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;
     std::map<QString, QStringList> m_colunasTabelas;
+    std::function<void(const SecaoOrdemVerificacaoSim &, double)> m_medida;
 };
 
 // Edit5's "#,##0".
