@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include <ibase.h>
@@ -57,6 +58,133 @@ Query::Query(Database &db, const QString &sql) : m_db(db), m_sql(sql), m_query(d
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     // Rows are read once, front to back: the driver need not keep them.
     m_query.setForwardOnly(true);
+}
+
+Query::Query(Database &db, const std::shared_ptr<RowFeed> &feed)
+    : m_db(db), m_feed(feed.get(), [feed](RowFeed *f) { f->stop(); })
+{
+}
+
+// ---------------------------------------------------------------- RowFeed
+
+namespace {
+// The first batch is small, so that the reader starts soon.
+constexpr std::size_t FirstBatchRows = 32;
+constexpr std::size_t BatchRows = 256;
+constexpr std::size_t WaitingBatches = 4;
+}
+
+void RowFeed::produce(Database &db, const QString &sql, const Params &params)
+{
+    // The rows read before a failure are handed over before it.
+    std::vector<QVariantList> batch;
+    try {
+        Transaction transaction(db);
+        Query q(db, sql);
+        q.bind(params).exec();
+        const int columns = q.columnCount();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_header = q.record();
+            m_headerReady = true;
+        }
+        m_changed.notify_all();
+        std::size_t size = FirstBatchRows;
+        batch.reserve(size);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(q.value(i));
+            batch.push_back(std::move(row));
+            if (batch.size() == size) {
+                if (!hand(batch))
+                    return;
+                size = BatchRows;
+                batch.reserve(size);
+            }
+        }
+        if (!batch.empty() && !hand(batch))
+            return;
+        transaction.commit();
+        finish(nullptr);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (batch.empty() || hand(batch))
+            finish(failure);
+    }
+}
+
+bool RowFeed::hand(std::vector<QVariantList> &batch)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_stopped || m_batches.size() < WaitingBatches; });
+    if (m_stopped)
+        return false;
+    m_batches.push_back(std::move(batch));
+    batch = {};
+    lock.unlock();
+    m_changed.notify_all();
+    return true;
+}
+
+void RowFeed::finish(std::exception_ptr failure)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_finished)
+            return;
+        m_failure = std::move(failure);
+        m_headerReady = true;
+        m_finished = true;
+    }
+    m_changed.notify_all();
+}
+
+void RowFeed::abandon()
+{
+    finish(std::make_exception_ptr(DatabaseError(QStringLiteral("A leitura das linhas foi interrompida"))));
+}
+
+bool RowFeed::next(const QVariantList *&row)
+{
+    if (m_position < m_current.size()) {
+        row = &m_current[m_position++];
+        return true;
+    }
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_batches.empty() || m_finished; });
+    if (m_batches.empty()) {
+        row = nullptr;
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        return false;
+    }
+    m_current = std::move(m_batches.front());
+    m_batches.pop_front();
+    lock.unlock();
+    m_changed.notify_all();
+    m_position = 1;
+    row = &m_current[0];
+    return true;
+}
+
+QSqlRecord RowFeed::header()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_headerReady; });
+    if (m_failure && m_header.isEmpty())
+        std::rethrow_exception(m_failure);
+    return m_header;
+}
+
+void RowFeed::stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    }
+    m_changed.notify_all();
 }
 
 Query &Query::bind(const QString &name, const QVariant &value)
@@ -128,6 +256,8 @@ void Query::prepare()
 
 Query &Query::exec()
 {
+    if (m_feed)
+        throw std::logic_error("the rows of this select are read elsewhere");
     prepare();
     m_nextBind = 0;
     // Parameter names are matched without regard to case; a name the statement
@@ -221,6 +351,8 @@ QString wrapMoneyParameters(const QString &sql, const QStringList &names)
 
 bool Query::next()
 {
+    if (m_feed)
+        return m_feed->next(m_row);
     if (m_query.next())
         return true;
     // A failed fetch (a lock conflict, a conversion error) must not read as
@@ -235,7 +367,7 @@ int Query::indexOf(const QString &field) const
 {
     if (!m_fieldsRead) {
         m_fields.clear();
-        const QSqlRecord r = m_query.record();
+        const QSqlRecord r = m_feed ? m_feed->header() : m_query.record();
         for (int i = r.count() - 1; i >= 0; --i)   // the first of two equal names wins
             m_fields.insert(r.fieldName(i).toUpper(), i);
         m_columnCount = r.count();
@@ -262,12 +394,12 @@ int Query::fieldIndex(const QString &field) const
 
 bool Query::isNull(const QString &field) const
 {
-    return m_query.isNull(fieldIndex(field));
+    return isNull(fieldIndex(field));
 }
 
 QVariant Query::value(const QString &field) const
 {
-    return m_query.value(fieldIndex(field));
+    return value(fieldIndex(field));
 }
 
 QString Query::text(const QString &field) const
@@ -295,12 +427,17 @@ Currency Query::money(const QString &field) const
 
 QSqlRecord Query::record() const
 {
-    return m_query.record();
+    if (!m_feed)
+        return m_query.record();
+    QSqlRecord r = m_feed->header();
+    for (int i = 0; i < r.count(); ++i)
+        r.setValue(i, value(i));
+    return r;
 }
 
 int Query::rowsAffected() const
 {
-    return m_query.numRowsAffected();
+    return m_feed ? -1 : m_query.numRowsAffected();
 }
 
 // ---------------------------------------------------------------- Database

@@ -14,8 +14,12 @@
 #include <QString>
 #include <QVariant>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -42,11 +46,56 @@ QVariant bindable(const QVariant &value);
 
 class Database;
 
+// The rows of a select read by another thread on a connection of its own and
+// handed to the reading thread a batch at a time, a few batches waiting at
+// most: a Query made from it reads them as it would its own statement's.
+class RowFeed {
+public:
+    RowFeed() = default;
+    RowFeed(const RowFeed &) = delete;
+    RowFeed &operator=(const RowFeed &) = delete;
+
+    // On the other thread: runs the statement on db, in a transaction of its
+    // own, and hands its rows over until the last one, the first failure, or
+    // the reader's stop.
+    void produce(Database &db, const QString &sql, const Params &params);
+    // The rows will not come (the other thread stopped before reading them):
+    // the reader gets a failure instead of waiting.
+    void abandon();
+
+    // On the reading thread: the next row (false after the last one); the
+    // other thread's failure is thrown here, after the rows it read before.
+    bool next(const QVariantList *&row);
+    // The statement's columns, once it has run; its failure is thrown here.
+    QSqlRecord header();
+    // The reader wants no more rows.
+    void stop();
+
+private:
+    bool hand(std::vector<QVariantList> &batch);
+    void finish(std::exception_ptr failure);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<QVariantList>> m_batches;
+    QSqlRecord m_header;
+    bool m_headerReady = false;
+    bool m_finished = false;
+    bool m_stopped = false;
+    std::exception_ptr m_failure;
+    // The reading thread's own.
+    std::vector<QVariantList> m_current;
+    std::size_t m_position = 0;
+};
+
 // One statement with named parameters (":NAME"); values are always bound,
 // never spliced into the text.
 class Query {
 public:
     Query(Database &db, const QString &sql);
+    // A select whose rows another thread reads (nothing to bind or run here);
+    // dropping the last copy of the query stops the feed.
+    Query(Database &db, const std::shared_ptr<RowFeed> &feed);
     Query &bind(const QString &name, const QVariant &value);
     Query &bind(const QString &name, const Currency &value);
     Query &bind(const QString &name, const char *value) { return bind(name, QVariant(QString::fromUtf8(value))); }
@@ -64,8 +113,11 @@ public:
     // The number of columns of the statement's rows, read once per statement
     // (the driver's description of the columns queries the catalogue).
     int columnCount() const;
-    bool isNull(int index) const { return m_query.isNull(index); }
-    QVariant value(int index) const { return m_query.value(index); }
+    bool isNull(int index) const { return m_feed ? value(index).isNull() : m_query.isNull(index); }
+    QVariant value(int index) const
+    {
+        return !m_feed ? m_query.value(index) : m_row ? m_row->value(index) : QVariant();
+    }
     QString text(const QString &field) const;      // null gives ""
     qint64 integer(const QString &field) const;    // null gives 0
     Currency money(const QString &field) const;    // null gives 0
@@ -96,6 +148,8 @@ private:
     mutable bool m_fieldsRead = false;
     QStringList m_preparedMoneyNames;
     bool m_prepared = false;
+    std::shared_ptr<RowFeed> m_feed;
+    const QVariantList *m_row = nullptr;   // the feed's current row
 };
 
 // The statement text with each listed parameter wrapped so that the database

@@ -1,10 +1,14 @@
+#include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "TestSupport.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
 
 using platform::Database;
 using testing_support::TempDatabase;
@@ -217,3 +221,107 @@ TEST(DatabaseSettings, TellsLocalPathsFromServers)
 }
 
 } // namespace
+
+namespace {
+
+// Feeds the rows of sql from a connection of its own on another thread.
+struct Alimentador {
+    Alimentador(const platform::ConnectionSettings &conexao, const QString &sql, const platform::Params &params = {})
+        : feed(std::make_shared<platform::RowFeed>()),
+          thread([f = feed, conexao, sql, params] {
+              Database outra(QStringLiteral("alimentador"));
+              outra.configure(conexao);
+              f->produce(outra, sql, params);
+          })
+    {
+    }
+    ~Alimentador() { thread.join(); }
+    std::shared_ptr<platform::RowFeed> feed;
+    std::thread thread;
+};
+
+}
+
+// Rows fed from the other thread read as the statement's own, past the first
+// batches' sizes, nulls and names included.
+TEST_F(DatabaseTest, AFedSelectReadsTheRowsItsOwnStatementWould)
+{
+    {
+        platform::Transaction tr(db());
+        db().exec("INSERT INTO PAI VALUES (1, 'Um')");
+        auto q = db().query("INSERT INTO FILHO VALUES (:ID, 1, :V, :D)");
+        for (int i = 1; i <= 700; ++i)
+            q.bind("ID", i)
+                .bind("V", i % 7 ? QVariant::fromValue(Currency::fromString(QString::number(i) + ".0125")) : QVariant())
+                .bind("D", i % 5 ? QVariant(QDate(2023, 5, 1 + i % 28)) : QVariant())
+                .exec();
+        tr.commit();
+    }
+    const QString sql = QStringLiteral("SELECT F.ID, F.VALOR, F.DATA, P.NOME AS NOME_PAI FROM FILHO F "
+                                       "JOIN PAI P ON P.ID = F.PAI WHERE F.ID > :DESDE ORDER BY F.ID");
+    auto direta = db().query(sql);
+    direta.bind("DESDE", 10).exec();
+    Alimentador a(db().settings(), sql, {{"DESDE", 10}});
+    platform::Query alimentada(db(), a.feed);
+    EXPECT_EQ(alimentada.columnCount(), 4);
+    EXPECT_EQ(alimentada.indexOf("nome_pai"), 3);
+    int linhas = 0;
+    while (direta.next()) {
+        ASSERT_TRUE(alimentada.next()) << linhas;
+        for (const char *campo : {"ID", "VALOR", "DATA", "NOME_PAI"}) {
+            EXPECT_EQ(alimentada.value(campo), direta.value(campo)) << campo << linhas;
+            EXPECT_EQ(alimentada.isNull(campo), direta.isNull(campo)) << campo << linhas;
+        }
+        EXPECT_EQ(alimentada.money("VALOR"), direta.money("VALOR"));
+        EXPECT_EQ(alimentada.record(), direta.record());
+        ++linhas;
+    }
+    EXPECT_EQ(linhas, 690);
+    EXPECT_FALSE(alimentada.next());
+    EXPECT_FALSE(alimentada.next());
+    EXPECT_THROW(alimentada.exec(), std::logic_error);
+}
+
+// The other side's failure comes after the rows it read before it; a reader
+// that stops early frees the other thread; rows that never come fail.
+TEST_F(DatabaseTest, AFedSelectFailsWhereItsStatementFailedAndStopsWhenDropped)
+{
+    {
+        platform::Transaction tr(db());
+        for (int i = 1; i <= 600; ++i)
+            db().exec("INSERT INTO PAI VALUES (:ID, :NOME)",
+                      {{"ID", i}, {"NOME", i == 301 ? QStringLiteral("x") : QString::number(i)}});
+        tr.commit();
+    }
+    {
+        Alimentador a(db().settings(), QStringLiteral("SELECT ID, CAST(NOME AS INTEGER) AS N FROM PAI"));
+        platform::Query q(db(), a.feed);
+        int lidas = 0;
+        try {
+            while (q.next()) {
+                EXPECT_EQ(q.value("N").toInt(), q.value("ID").toInt());
+                ++lidas;
+            }
+            ADD_FAILURE() << "no failure";
+        } catch (const DatabaseError &) {
+        }
+        EXPECT_EQ(lidas, 300);
+    }
+    {
+        Alimentador a(db().settings(), QStringLiteral("SELECT ID FROM PAI"));
+        platform::Query q(db(), a.feed);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+    }   // the query dropped after a row: the other thread stops (or joining would wait forever)
+    {
+        Alimentador a(db().settings(), QStringLiteral("SELECT ID FROM PAI WHERE ID < 0"));
+        platform::Query q(db(), a.feed);
+        EXPECT_EQ(q.indexOf("ID"), 0);
+        EXPECT_FALSE(q.next());
+    }
+    auto nunca = std::make_shared<platform::RowFeed>();
+    nunca->abandon();
+    platform::Query q(db(), nunca);
+    EXPECT_THROW(q.next(), DatabaseError);
+    EXPECT_THROW(q.indexOf("ID"), DatabaseError);
+}

@@ -43,6 +43,34 @@ std::future<void> ContagemParalelaSim::le(std::function<void(platform::Database 
     return feita;
 }
 
+std::shared_ptr<platform::RowFeed> ContagemParalelaSim::linhas(const QString &sql, const platform::Params &parametros)
+{
+    auto linhas = std::make_shared<platform::RowFeed>();
+    // Dropped unread (the thread stopped first), the rows fail instead of never coming.
+    std::shared_ptr<platform::RowFeed> leitura(linhas.get(), [linhas](platform::RowFeed *l) { l->abandon(); });
+    le([leitura, sql, parametros](platform::Database &db) { leitura->produce(db, sql, parametros); });
+    return linhas;
+}
+
+const QStringList &ContagemParalelaSim::rotinas()
+{
+    if (!m_rotinas) {
+        QStringList nomes;
+        le([&nomes](platform::Database &db) {
+            auto q = db.query(QStringLiteral(
+                "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                "UNION ALL SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                "UNION ALL SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                "WHERE (RDB$VIEW_BLR IS NOT NULL OR RDB$RELATION_TYPE IN (4, 5)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+            q.exec();
+            while (q.next())
+                nomes << q.value(0).toString().toUpper();
+        }).get();
+        m_rotinas = std::move(nomes);
+    }
+    return *m_rotinas;
+}
+
 void ContagemParalelaSim::executa()
 {
     // A Qt connection is used only in the thread that made it.

@@ -3,10 +3,12 @@
 // own in a thread of their own while the writer reads and stores its rows.
 // A count only sizes the bar, and sees only what is committed: a writer sends
 // here only counts of tables its own transaction has not written. The checks
-// read sections ahead on the same connection (le).
+// read sections ahead on such a connection (le), and a writer its source rows
+// (linhas).
 #include "platform/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class ContagemParalelaSim {
@@ -56,6 +59,12 @@ public:
     // future holds what it threw (std::future_error when the thread stopped
     // before running it).
     std::future<void> le(std::function<void(platform::Database &)> leitura);
+    // The rows of a select, read here while the caller reads them (Query(db, feed)).
+    std::shared_ptr<platform::RowFeed> linhas(const QString &sql, const platform::Params &parametros);
+    // The database's own procedures, functions, views and temporary tables
+    // (upper case), read once: a statement that names one may write what it
+    // reads, or read what only its own connection sees.
+    const QStringList &rotinas();
 
 private:
     struct Trabalho {
@@ -67,6 +76,7 @@ private:
     void executa();
 
     platform::ConnectionSettings m_conexao;
+    std::optional<QStringList> m_rotinas;
     std::mutex m_mutex;
     std::condition_variable m_aviso;
     std::deque<Trabalho> m_fila;

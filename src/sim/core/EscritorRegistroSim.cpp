@@ -518,23 +518,29 @@ void ExecucaoRegistroSim::executa()
     const auto corpo = [this] {
         // A statement of the kind's own that changes its table makes the
         // lines built so far stale; what the writer writes is kept apart from
-        // what a count made elsewhere can see.
+        // what a count made elsewhere can see. Whoever observed the
+        // connection before still sees every statement.
         struct Observacao {
             platform::Database &db;
             platform::Database::Observer anterior;
             ~Observacao() { db.observeStatements(std::move(anterior)); }
-        } observacao{banco(), banco().observeStatements([this](const QString &sql) {
+        } observacao{banco(), {}};
+        observacao.anterior = banco().observeStatements([this, &observacao](const QString &sql) {
+            if (observacao.anterior)
+                observacao.anterior(sql);
             if (m_gravandoElementos) {
                 if (!m_tabelasEscritas.contains(m_descricao.tabela))
                     m_tabelasEscritas << m_descricao.tabela;
                 return;
             }
+            if (!m_origemAberta && !m_consultasAntes.contains(sql))
+                m_consultasAntes << sql;
             if (m_linhasNaGravacao && alteraTabelaSim(sql, m_descricao.tabela))
                 abandonaLinhasNaGravacao();
             const QString escrita = tabelaAlteradaSim(sql);
             if (!escrita.isEmpty() && !m_tabelasEscritas.contains(escrita))
                 m_tabelasEscritas << escrita;
-        })};
+        });
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
         iniciaLinhasNaGravacao();
@@ -1210,8 +1216,14 @@ void ExecucaoRegistroSim::preparaOrigem()
         }
     }
     m_porcento = -1;
-    auto origem = banco().query(consultaOrigem.sql);
-    origem.bind(consultaOrigem.parametros).exec();
+    const bool aParte = origemAParte(consultaOrigem.sql);
+    m_origemAberta = true;
+    m_consultasAntes.clear();
+    platform::Query origem = aParte
+        ? platform::Query(banco(), contexto().OrigensSim->linhas(consultaOrigem.sql, consultaOrigem.parametros))
+        : banco().query(consultaOrigem.sql);
+    if (!aParte)
+        origem.bind(consultaOrigem.parametros).exec();
     if (!m_descricao.elementos.empty()) {
         RegistroSim registro(m_colunas, m_posicoes);
         int sequencia = 0;
@@ -1275,6 +1287,25 @@ void ExecucaoRegistroSim::preparaOrigem()
         }
     }
     esperaTotal();
+}
+
+bool ExecucaoRegistroSim::origemAParte(const QString &sql)
+{
+    if (!contexto().OrigensSim || m_origemAberta || m_descricao.grupos || !m_tabelasEscritas.isEmpty()
+        || nomeiaTabelaSim(sql, m_descricao.tabela))
+        return false;
+    try {
+        for (const QString &rotina : contexto().OrigensSim->rotinas()) {
+            if (nomeiaTabelaSim(sql, rotina))
+                return false;
+            for (const QString &antes : m_consultasAntes)
+                if (nomeiaTabelaSim(antes, rotina))
+                    return false;
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
 }
 
 bool ExecucaoRegistroSim::unidadeEnviada(const platform::Query &origem)

@@ -550,6 +550,9 @@ private:
     void recebeTotal();   // the bar's total, once the count asked for has come
     void esperaTotal();   // the source read: the bar waits for its count
     bool contagemVeOGravado(const QString &sql) const;   // no table the count reads written uncommitted
+    // The source read on the run's other connection while its rows are
+    // stored: only where that connection sees what this transaction would.
+    bool origemAParte(const QString &sql);
     platform::Query &consulta(const QString &sql);
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
@@ -603,6 +606,10 @@ private:
     // The tables this writer's transaction has written so far ("*": any): a
     // count elsewhere sees only what is committed.
     QStringList m_tabelasEscritas;
+    // The statements this writer's transaction ran before its source (once
+    // each), and whether the source has been opened.
+    QStringList m_consultasAntes;
+    bool m_origemAberta = false;
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
     int m_lidos = 0;

@@ -73,6 +73,8 @@ struct SimContexto {
     std::map<QString, LeituraPartilhada> LeiturasPartilhadasSim;
     // Where the run's writers count their rows meanwhile (none: on their own connection).
     std::shared_ptr<ContagemParalelaSim> ContagensSim;
+    // Where a writer's source rows are read while it stores them (none: on its own connection).
+    std::shared_ptr<ContagemParalelaSim> OrigensSim;
     // The transaction whose monitoring snapshot gave a table mark (one per transaction).
     qint64 TransacaoMarcaSim = -1;
     QString CodigoFonteAtual;

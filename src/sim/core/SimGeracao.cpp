@@ -480,6 +480,7 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
     // What the run's writers shared goes with the run.
     ctx.LeiturasPartilhadasSim.clear();
     ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
+    ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     struct Libera {
         bool &f;
         SimContexto &ctx;
@@ -488,6 +489,7 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
             f = false;
             ctx.LeiturasPartilhadasSim.clear();
             ctx.ContagensSim.reset();
+            ctx.OrigensSim.reset();
         }
     } libera{janela.emGeracao, ctx};
     try {

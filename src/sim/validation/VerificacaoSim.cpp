@@ -706,6 +706,7 @@ private:
             // The rules read the window's state; the other thread reads its own copy.
             auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
             copia->ContagensSim.reset();
+            copia->OrigensSim.reset();
             copia->LeiturasPartilhadasSim.clear();
             m_copia = std::move(copia);
         }

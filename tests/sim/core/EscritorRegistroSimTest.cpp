@@ -698,3 +698,80 @@ TEST_F(Frame, ASharedReadIsReusedOnlyWhileItsTableIsUnchanged)
     EXPECT_EQ(emTransacao(partilhada), 1);
     EXPECT_EQ(leituras, 9);
 }
+
+// With the run's other connection at hand the source is read there while its
+// rows are stored: the same file, findings and staged rows as read here. A
+// source that could see what only this connection sees is read here.
+TEST_F(Frame, ASourceReadElsewhereWritesWhatItsOwnConnectionWould)
+{
+    ASSERT_TRUE(t.db().execSchema(
+        QStringLiteral("CREATE GLOBAL TEMPORARY TABLE T_MARCA (MA_ID INTEGER) ON COMMIT PRESERVE ROWS")));
+    origem(1, "A", 1, "10");
+    origem(2, "A", 1, "3");       // refused: primary key
+    origem(3, "B", 9, "4");       // refused: foreign key
+    origem(4, "-", 1, "6");       // nothing staged
+    origem(5, "F", 1, "100", 6);  // another month
+    {
+        platform::Transaction tr(t.db());
+        for (int i = 100; i < 700; ++i)   // past the first batches
+            origem(i, QString::number(i).toLatin1().constData(), 1, i % 3 ? "1.25" : "-7");
+        tr.commit();
+    }
+    const auto lido = [&] {
+        QString r = QString::fromLatin1(readAll(saida(QStringLiteral("TS202305.CRD"))));
+        for (const char *sql : {"SELECT * FROM SIM_TS998 ORDER BY TS_CODIGO", "SELECT * FROM SIM_ERROS",
+                                "SELECT * FROM SIM_ARQUIVOS ORDER BY ORDEM"}) {
+            auto q = t.db().query(QString::fromLatin1(sql));
+            q.exec();
+            while (q.next())
+                for (int i = 0; i < q.columnCount(); ++i)
+                    r += u'|' + q.value(i).toString();
+            t.db().exec(QString::fromLatin1(sql).section(QStringLiteral(" ORDER"), 0, 0).replace(
+                QStringLiteral("SELECT *"), QStringLiteral("DELETE")));
+        }
+        QFile::remove(saida(QStringLiteral("TS202305.CRD")));
+        return r;
+    };
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) {   // the source, not its count
+        daqui += sql.contains(QStringLiteral("T_ORIGEM")) && !sql.contains(QStringLiteral("COUNT("));
+    });
+    const auto executa = [&](bool outra) {
+        daqui = 0;
+        if (outra)
+            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        ExecutaRegistroSim(d, ctx, t.db());
+        ctx.OrigensSim.reset();
+        return lido();
+    };
+
+    const QString aqui = executa(false);
+    EXPECT_EQ(daqui, 1);
+    EXPECT_TRUE(aqui.startsWith(QStringLiteral("\"998\",\"027\",\"A\",10.00\r\n\"998\",\"027\",\"100\",1.25\r\n")))
+        << aqui.left(80).toStdString();
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 0);
+
+    // A row this transaction wrote before reading the source.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (6, 'G', 1, 4, 5)"));
+    };
+    const QString escrito = executa(true);
+    EXPECT_EQ(daqui, 2);
+    EXPECT_TRUE(escrito.contains(QStringLiteral("\"G\",4.00\r\n")));
+    t.db().exec(QStringLiteral("DELETE FROM T_ORIGEM WHERE OR_ID = 6"));
+    d.aoIniciar = nullptr;
+
+    // Rows of a temporary table only this connection holds.
+    for (int id : {1, 3, 5})
+        t.db().exec(QStringLiteral("INSERT INTO T_MARCA VALUES (:ID)"), {{QStringLiteral("ID"), id}});
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT O.* FROM T_ORIGEM O WHERE EXISTS "
+                                          "(SELECT 1 FROM T_MARCA M WHERE M.MA_ID = O.OR_ID) ORDER BY O.OR_ID"),
+                           {}};
+    };
+    const QString marcado = executa(true);
+    EXPECT_EQ(daqui, 1);
+    EXPECT_TRUE(marcado.startsWith(QStringLiteral("\"998\",\"027\",\"A\",10.00\r\n\"998\",\"027\",\"F\",100.00\r\n")))
+        << marcado.left(80).toStdString();
+}
