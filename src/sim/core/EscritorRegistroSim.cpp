@@ -533,7 +533,9 @@ void ExecucaoRegistroSim::executa()
                     m_tabelasEscritas << m_descricao.tabela;
                 return;
             }
-            if (!m_origemAberta && !m_consultasAntes.contains(sql))
+            // Only a source that may still be read elsewhere needs them.
+            if (!m_origemAberta && contexto().OrigensSim && m_tabelasEscritas.isEmpty()
+                && !m_consultasAntes.contains(sql))
                 m_consultasAntes << sql;
             if (m_linhasNaGravacao && alteraTabelaSim(sql, m_descricao.tabela))
                 abandonaLinhasNaGravacao();

@@ -606,8 +606,8 @@ private:
     // The tables this writer's transaction has written so far ("*": any): a
     // count elsewhere sees only what is committed.
     QStringList m_tabelasEscritas;
-    // The statements this writer's transaction ran before its source (once
-    // each), and whether the source has been opened.
+    // The statements this writer's transaction ran before its source while
+    // it had written nothing (once each), and whether the source is open.
     QStringList m_consultasAntes;
     bool m_origemAberta = false;
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column

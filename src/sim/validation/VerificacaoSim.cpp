@@ -711,8 +711,7 @@ private:
             m_copia = std::move(copia);
         }
         const SecaoVerificacaoSim *secao = secaoDe(m_ordem[j]);
-        auto lida = std::make_shared<SecaoLidaSim>();
-        lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
+        auto lida = novaLida();
         Item &item = m_itens[j];
         item.lida = lida;
         item.feita = m_outra->le([secao, lida, ctx = m_copia, sql = m_v.consultaDa(*secao)](platform::Database &db) {
@@ -723,12 +722,17 @@ private:
     void leAqui(std::size_t k)
     {
         const SecaoVerificacaoSim *secao = secaoDe(m_ordem[k]);
-        auto lida = std::make_shared<SecaoLidaSim>();
-        lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
+        auto lida = novaLida();
         lida->pulso = [this] { m_v.pulso(); };
         lida->le(*secao, m_v.m_ctx, m_v.m_db, m_v.consultaDa(*secao));
         lida->pulso = {};
         m_itens[k] = {std::move(lida), {}, true};
+    }
+    std::shared_ptr<SecaoLidaSim> novaLida() const
+    {
+        auto lida = std::make_shared<SecaoLidaSim>();
+        lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
+        return lida;
     }
     // The other connection's section, once read.
     void recolhe()
@@ -861,8 +865,9 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
         if (s.executa) {
             QElapsedTimer relogio;
             relogio.start();
-            if (const auto lida = secaoDe(s) ? adiantadas.lida(i) : nullptr)
-                escreveLida(*secaoDe(s), *lida);
+            const SecaoVerificacaoSim *secao = secaoDe(s);
+            if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
+                escreveLida(*secao, *lida);
             else
                 s.executa(*this);
             if (m_medida)
