@@ -20,23 +20,41 @@ const QString kEmProcessamento = QStringLiteral(
 // with every conflict, so that eight workstations at once all get through) and
 // sees the first one's mark. A governo without its row could be marked by two
 // workstations at once, so it is refused.
+struct GovernoNaoLido {};
+
 void travaGoverno(platform::Database &db, int governo)
 {
     platform::Query q = db.query(QStringLiteral("SELECT GOVCOD FROM GOVERNOS WHERE GOVCOD = :G WITH LOCK"));
     q.bind(QStringLiteral("G"), governo).exec();
     if (!q.next())
-        throw VarneoError(QStringLiteral("Governo %1 não cadastrado em GOVERNOS: a competência não pode ser "
-                                         "marcada.")
-                              .arg(governo));
+        throw GovernoNaoLido{};
 }
 
 template <typename F>
 auto sobTravaDoGoverno(platform::Database &db, int governo, F &&acao)
 {
-    return platform::inTransactionRetried(db, [&] {
-        travaGoverno(db, governo);
-        return acao();
-    });
+    // With several workstations locking the row at once, the engine has been
+    // seen to hide it from one transaction's reads: a row that a transaction
+    // of its own still finds is locked again.
+    const platform::ConflictRetry novamente;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return platform::inTransactionRetried(db, [&] {
+                travaGoverno(db, governo);
+                return acao();
+            });
+        } catch (const GovernoNaoLido &) {
+            if (db.inTransaction() || tentativa >= novamente.attempts
+                || db.scalar(QStringLiteral("SELECT COUNT(*) FROM GOVERNOS WHERE GOVCOD = :G"),
+                             {{QStringLiteral("G"), governo}})
+                           .toInt()
+                       == 0)
+                throw VarneoError(QStringLiteral("Governo %1 não cadastrado em GOVERNOS: a competência não pode "
+                                                 "ser marcada.")
+                                      .arg(governo));
+        }
+        novamente.pause(tentativa);
+    }
 }
 
 void insereMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
