@@ -24,5 +24,7 @@ CREATE TABLE SIM_ERROS (
     OCORRENCIA1 VARCHAR(150),
     OCORRENCIA2 VARCHAR(150),
     OCORRENCIA3 VARCHAR(150),
-    GOVERNO     INTEGER
+    GOVERNO     INTEGER,
+    -- Module that wrote the finding (null: the SIM); each module clears only its own.
+    MODULO      VARCHAR(20)
 );

@@ -76,7 +76,7 @@ Report modeloErroSim()
 
 }
 
-Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno)
+Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno, const QString &modulo)
 {
     bool ok = false;
     const int governo = codigoGoverno.trimmed().toInt(&ok);
@@ -101,10 +101,17 @@ Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno)
     else
         r.variables[QStringLiteral("ENTIMAGEM")] = 2;
 
-    // The governo's findings and those of no governo; other governos' runs keep theirs.
-    auto achados = db.query(QStringLiteral("SELECT * FROM SIM_ERROS WHERE GOVERNO = :PGOV OR GOVERNO IS NULL "
-                                           "ORDER BY OCORRENCIA3,TABELA"));
-    achados.bind(QStringLiteral("PGOV"), governo).exec();
+    // The governo's findings and those of no governo, of the one module; other
+    // governos' and other modules' runs keep theirs.
+    auto achados = db.query(modulo.isEmpty()
+                                ? QStringLiteral("SELECT * FROM SIM_ERROS WHERE (GOVERNO = :PGOV OR GOVERNO IS NULL) "
+                                                 "AND MODULO IS NULL ORDER BY OCORRENCIA3,TABELA")
+                                : QStringLiteral("SELECT * FROM SIM_ERROS WHERE (GOVERNO = :PGOV OR GOVERNO IS NULL) "
+                                                 "AND MODULO = :PMOD ORDER BY OCORRENCIA3,TABELA"));
+    achados.bind(QStringLiteral("PGOV"), governo);
+    if (!modulo.isEmpty())
+        achados.bind(QStringLiteral("PMOD"), modulo);
+    achados.exec();
     r.master.rows = Rows::fromQuery(achados);
 
     r.variables[QStringLiteral("ENTNOME")] = nome;
@@ -151,7 +158,7 @@ void TErroSim::BitBtn1Click()
 {
     if (!Principal)
         return;
-    Report relatorio = RelatorioErroSim(Principal->SQLConnection1, Principal->CodigoGoverno);
+    Report relatorio = RelatorioErroSim(Principal->SQLConnection1, Principal->CodigoGoverno, Modulo);
     showPreview(relatorio.prepare());
 }
 
@@ -162,18 +169,20 @@ TErroSim &TErroSim::instancia()
     return *ErroSim;
 }
 
-void TErroSim::imprimeDireto(int tag)
+void TErroSim::imprimeDireto(int tag, const QString &modulo)
 {
     TErroSim &janela = instancia();
     janela.selecionaOpcao(0);
     janela.Tag = tag;
+    janela.Modulo = modulo;
     janela.BitBtn1Click();
 }
 
-void TErroSim::mostraModal(int tag)
+void TErroSim::mostraModal(int tag, const QString &modulo)
 {
     TErroSim &janela = instancia();
     janela.Tag = tag;
+    janela.Modulo = modulo;
     janela.exec();
 }
 

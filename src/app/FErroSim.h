@@ -26,8 +26,11 @@ inline const QString FechamentoErroSim = QStringLiteral(
 
 // The report of the findings for a governo (CodigoGoverno's text): header
 // variables from the governo's ENTIDADE row, findings ordered by OCORRENCIA3
-// and TABELA. Throws ConversionError when the governo is not an integer.
-platform::report::Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno);
+// and TABELA. Only the findings of one module (SIM_ERROS.MODULO; empty: the
+// SIM's, whose MODULO is null). Throws ConversionError when the governo is not
+// an integer.
+platform::report::Report RelatorioErroSim(platform::Database &db, const QString &codigoGoverno,
+                                          const QString &modulo = {});
 
 class TErroSim : public QDialog {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     QCheckBox *CheckBox1 = nullptr;     // "Aplicar para todos"
     QPushButton *BitBtn1 = nullptr;     // "OK": runs the report
     int Tag = 0;
+    QString Modulo;   // whose findings the report lists (empty: the SIM's)
 
     void selecionaOpcao(int indice);
     int opcao() const;   // -1 when none is selected
@@ -49,9 +53,9 @@ public:
     static TErroSim &instancia();
     // Direct report: option "Imprimir", Tag, then "OK"; the window is never
     // shown and stays alive for the next use.
-    static void imprimeDireto(int tag = 1);
+    static void imprimeDireto(int tag = 1, const QString &modulo = {});
     // Window first: Tag, then shown modally; freed when it closes.
-    static void mostraModal(int tag = 1);
+    static void mostraModal(int tag = 1, const QString &modulo = {});
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -651,7 +651,7 @@ void Gerador::cadastrosDeJaneiro()
                 (*escritor)(ctx, db);
         }
     }
-    db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
 }
 
 }

@@ -71,6 +71,22 @@ TEST(ErroSim, ListsWarningsFirstEachGroupByTableUnderTheGovernosEntity)
         EXPECT_NE(item.kind, Item::Picture);
 }
 
+TEST(ErroSim, EachModuleReportsAndClearsOnlyItsOwnFindings)
+{
+    TempDatabase t;
+    preenche(t.db());
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, ERRO, OCORRENCIA3, MODULO) "
+                               "VALUES ('REG100', 'Conta sem evento', 'Erro', 'ECONTAS')"));
+    const QStringList econtas =
+        RelatorioErroSim(t.db(), QStringLiteral("2"), QStringLiteral("ECONTAS")).prepare().lines();
+    EXPECT_TRUE(econtas.contains(QStringLiteral("Erro Conta sem evento")));
+    EXPECT_FALSE(econtas.contains(QStringLiteral("Erro Valor zerado")));
+    const QStringList sim = RelatorioErroSim(t.db(), QStringLiteral("2")).prepare().lines();
+    EXPECT_FALSE(sim.contains(QStringLiteral("Erro Conta sem evento")));
+    EXPECT_TRUE(sim.contains(QStringLiteral("Erro Valor zerado")));
+
+}
+
 TEST(ErroSim, AnExistingLogoIsPrintedAndABadGovernoIsAConversionError)
 {
     TempRoot root;

@@ -380,7 +380,7 @@ Currency GeracaoOrcamentoSim::verifica()
         }
     }
 
-    if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_ERROS"))) {
+    if (m_db.exists(QStringLiteral("SELECT 1 FROM SIM_ERROS WHERE MODULO IS NULL"))) {
         if (m_ligacoes.abreRelatorioErros)
             m_ligacoes.abreRelatorioErros();
         platform::silentAbort();
@@ -1032,7 +1032,7 @@ void GeracaoOrcamentoSim::executa()
     m_ctx.progressoItens(0, 0);
     if (m_ctx.mostraProgressoGeral)
         m_ctx.mostraProgressoGeral(0);
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
 
     m_despesa = Currency();
     if (m_ctx.TipoEntidadeSim == 1)

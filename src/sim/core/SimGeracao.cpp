@@ -66,7 +66,8 @@ private:
     bool semAchados();
     void esvaziaErros()
     {
-        db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql, {{"PGOV", p.governo}});
+        db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql + QStringLiteral(" AND MODULO IS NULL"),
+                {{"PGOV", p.governo}});
     }
     void etapa(const QString &t) { ligacoes.etapa(t); }
     void apagaCsvTemporarios();
@@ -123,13 +124,14 @@ int GeracaoSim::governoDoTipo(int tipo)
 bool GeracaoSim::temErro()
 {
     return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ")
-                         + ErrosDoGovernoSql,
+                         + ErrosDoGovernoSql + QStringLiteral(" AND MODULO IS NULL"),
                      {{"PGOV", p.governo}});
 }
 
 bool GeracaoSim::semAchados()
 {
-    return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql,
+    return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql
+                          + QStringLiteral(" AND MODULO IS NULL"),
                       {{"PGOV", p.governo}});
 }
 

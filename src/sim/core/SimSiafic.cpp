@@ -134,7 +134,7 @@ bool ApagaErrosSim(SimContexto &ctx, platform::Database &db)
 {
     if (!ctx.temDireito(DireitoSimApagaErros))
         return false;
-    const int linhas = db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    const int linhas = db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
     ctx.registraLog(QStringLiteral("Apagou as ocorrências do SIM"),
                     QStringLiteral("%1 linhas de SIM_ERROS").arg(linhas));
     return true;
@@ -144,7 +144,8 @@ bool ApagaAvisosSim(SimContexto &ctx, platform::Database &db)
 {
     if (!ctx.temDireito(DireitoSimApagaErros))
         return false;
-    const int linhas = db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE OCORRENCIA3 <> 'Erro' AND OCORRENCIA3 <> ''"));
+    const int linhas = db.exec(
+        QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL AND OCORRENCIA3 <> 'Erro' AND OCORRENCIA3 <> ''"));
     ctx.registraLog(QStringLiteral("Apagou os avisos do SIM"), QStringLiteral("%1 linhas de SIM_ERROS").arg(linhas));
     return true;
 }

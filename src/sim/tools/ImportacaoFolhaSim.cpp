@@ -393,7 +393,7 @@ ResultadoImportacaoSim ImportacaoFolha::executa(const std::function<void()> &abr
     if (janeiro())
         esquemaDeJaneiro();
     m_run.inicia();
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
 
     platform::Query ep = m_db.query(QStringLiteral("SELECT * FROM SIM_EP2004 order by EP_CODIGO_MUNICIPIO DESC"));
     ep.exec();

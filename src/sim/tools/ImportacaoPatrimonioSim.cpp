@@ -184,7 +184,7 @@ ResultadoImportacaoSim ImportacaoPatrimonio::executa(const std::function<void()>
                             {QStringLiteral("ALTER TABLE SIM_BN983 DROP CONSTRAINT FK_SIM_BN983_2"),
                              [](platform::Database &db) { return RestricaoExisteSim(db, QStringLiteral("FK_SIM_BN983_2")); }}});
     m_run.inicia();
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
 
     platform::Query ep = m_db.query(QStringLiteral("SELECT * FROM SIM_EP2004"));
     ep.exec();
@@ -282,7 +282,7 @@ ResultadoImportacaoSim ImportacaoPatrimonio::executa(const std::function<void()>
                               arquivo);
     });
 
-    if (m_db.exists(QStringLiteral("SELECT * FROM SIM_ERROS"))) {
+    if (m_db.exists(QStringLiteral("SELECT * FROM SIM_ERROS WHERE MODULO IS NULL"))) {
         if (abreRelatorio)
             abreRelatorio();
     } else {

@@ -270,9 +270,9 @@ void paraComErros(ExecucaoRegistroSim &e, const PerfilSim &perfil)
     platform::Database &db = e.banco();
     const bool erros = perfil.porGoverno
         ? db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ")
-                        + ErrosDoGovernoSql,
+                        + ErrosDoGovernoSql + QStringLiteral(" AND MODULO IS NULL"),
                     {{QStringLiteral("PGOV"), ctx.GovernoAtual}})
-        : db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'"));
+        : db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND MODULO IS NULL"));
     if (!erros)
         return;
     if (!perfil.porGoverno)

@@ -345,7 +345,7 @@ void criaPasta(const QString &pasta)
 
 void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const LigacoesBlocoLicitacaoSim &ligacoes)
 {
-    db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
     criaPasta(ctx.PastaSaida);
     if (ctx.TipoEntidadeSim > 2) {
         ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addpre"), ctx.Competencia});
@@ -359,7 +359,7 @@ void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const Ligac
         ordem.push_back({PassoOrdemSim::Tipo::Escritor, botao, {}, {}, false});
     ExecutaOrdemSim(ctx, db, ordem, ligacoes.escritores ? *ligacoes.escritores : EscritoresSim());
 
-    if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'"))) {
+    if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND MODULO IS NULL"))) {
         if (ligacoes.relatorioErros)
             ligacoes.relatorioErros();
         return;
