@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   ghostscript
   unzip
+  libxml2-utils
 )
 
 missing=()

@@ -1,0 +1,397 @@
+#include "SicapArquivos.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QIODevice>
+#include <QXmlStreamWriter>
+
+#include <optional>
+
+namespace courts {
+
+namespace {
+
+const QString PosicaoPadrao = QStringLiteral("1/57");
+
+QDate dataDoTexto(const QString &texto)
+{
+    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(texto));
+    return d;
+}
+
+// A device that keeps what the XML writer gives it until the frame hands it
+// on: the file's bytes leave a block at a time, outside the writer's calls.
+class BlocoXml : public QIODevice {
+public:
+    BlocoXml() { open(QIODevice::WriteOnly); }
+    QByteArray &bloco() { return m_bloco; }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_bloco.append(data, size);
+        return size;
+    }
+    qint64 readData(char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bloco;
+};
+
+constexpr qsizetype TamanhoBloco = 64 * 1024;
+
+}
+
+QStringList EntradasEnvioSicap()
+{
+    return {QStringLiteral("Orçamento"),   QStringLiteral("1º Bimestre"), QStringLiteral("2º Bimestre"),
+            QStringLiteral("3º Bimestre"), QStringLiteral("4º Bimestre"), QStringLiteral("5º Bimestre"),
+            QStringLiteral("6º Bimestre")};
+}
+
+void DefinePeriodoSicap(ContextoSicap &ctx, int entrada, const QString &exercicio)
+{
+    if (entrada < 0 || entrada > 6) {
+        ctx.NumeroBimestre = QStringLiteral("0");
+        return;
+    }
+    const int k = entrada == 0 ? 1 : entrada;
+    ctx.NumeroBimestre = QString::number(k);
+    const auto mes = [](int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')); };
+    const QDate inicio = dataDoTexto(QStringLiteral("01/") + mes(2 * k - 1) + u'/' + exercicio);
+    const QDate fim = UltimoDiaDoMes(dataDoTexto(QStringLiteral("01/") + mes(2 * k) + u'/' + exercicio));
+    ctx.DataInicialBimestre = inicio;
+    ctx.DataFinalBimestre = fim;
+}
+
+const QStringList &OrdemEnvioOrcamento()
+{
+    static const QStringList ordem{QStringLiteral("bOrg"),      QStringLiteral("BUO"),      QStringLiteral("bFunc"),
+                                   QStringLiteral("bProg"),     QStringLiteral("bPA"),      QStringLiteral("bFonteRec"),
+                                   QStringLiteral("bRubDesp"),  QStringLiteral("bRubRec")};
+    return ordem;
+}
+
+const QStringList &OrdemEnvioBimestre()
+{
+    static const QStringList ordem{
+        QStringLiteral("bCredor"),  QStringLiteral("bLei"),       QStringLiteral("bLoaRec"),  QStringLiteral("loadesp"),
+        QStringLiteral("metafisica"), QStringLiteral("InfoRem"),  QStringLiteral("MovCont"),  QStringLiteral("MovExtra"),
+        QStringLiteral("Cbanco"),   QStringLiteral("AltLei"),     QStringLiteral("Decretos"), QStringLiteral("BalDesp"),
+        QStringLiteral("BalVeri"),  QStringLiteral("BalRec"),     QStringLiteral("Empenho"),  QStringLiteral("Liquidacao"),
+        QStringLiteral("btnCompLiq"), QStringLiteral("Pagamento"), QStringLiteral("DepPagamento"),
+        QStringLiteral("btnCheques"), QStringLiteral("Contas")};
+    return ordem;
+}
+
+// --- Values -----------------------------------------------------------------
+
+int LinhaSicap::posicao(const QString &campo) const
+{
+    auto it = m_posicoes.find(campo);
+    if (it == m_posicoes.end()) {
+        const int i = m_fonte->indexOf(campo);
+        if (i < 0)
+            throw DatabaseError(QStringLiteral("Campo %1 ausente da consulta").arg(campo));
+        it = m_posicoes.emplace(campo, i).first;
+    }
+    return it->second;
+}
+
+QVariant LinhaSicap::valor(const QString &campo) const
+{
+    return m_fonte ? m_fonte->value(posicao(campo)) : QVariant();
+}
+
+QString LinhaSicap::texto(const QString &campo) const
+{
+    const QVariant v = valor(campo);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 LinhaSicap::inteiro(const QString &campo) const
+{
+    const QVariant v = valor(campo);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+ValorSicap Campo(const QString &campo) { return {ValorSicap::Origem::Campo, campo, {}}; }
+ValorSicap Constante(const QString &texto) { return {ValorSicap::Origem::Constante, texto, {}}; }
+ValorSicap Bimestre() { return {ValorSicap::Origem::Bimestre, {}, {}}; }
+ValorSicap Exercicio() { return {ValorSicap::Origem::Exercicio, {}, {}}; }
+ValorSicap UnidadeGestora() { return {ValorSicap::Origem::UnidadeGestora, {}, {}}; }
+ValorSicap Regra(std::function<QVariant(const LinhaSicap &)> regra)
+{
+    return {ValorSicap::Origem::Regra, {}, std::move(regra)};
+}
+
+QString DataSicap(const QVariant &data)
+{
+    if (data.isNull() || !data.isValid())
+        return {};
+    if (data.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = data.toDateTime();
+        if (dt.time() != QTime(0, 0))
+            return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return data.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString ValorMonetarioSicap(const Currency &v)
+{
+    const std::int64_t u = v.units();
+    const std::uint64_t absoluto = u < 0 ? std::uint64_t(0) - std::uint64_t(u) : std::uint64_t(u);
+    QString texto = QString::number(absoluto / Currency::Scale);
+    std::uint64_t fracao = absoluto % Currency::Scale;
+    if (fracao != 0) {
+        QString decimais = QString::number(fracao).rightJustified(4, u'0');
+        while (decimais.endsWith(u'0'))
+            decimais.chop(1);
+        texto += QLatin1Char(',') + decimais;
+    }
+    return u < 0 ? QLatin1Char('-') + texto : texto;
+}
+
+QString TextoDoValorSicap(const QVariant &valor, const ColunaSicap &coluna)
+{
+    if (valor.isNull())
+        return {};
+    if (coluna.forma == FormaSicap::Data || coluna.vinculo == VinculoSicap::Data)
+        return DataSicap(valor);
+    if (coluna.forma == FormaSicap::Valor || coluna.vinculo == VinculoSicap::Numero)
+        return ValorMonetarioSicap(Currency::fromVariant(valor));
+    return valor.toString();
+}
+
+QString TextoXmlSicap(const QString &texto)
+{
+    // XML 1.0 characters: tab, LF, CR, U+0020..U+D7FF, U+E000..U+FFFD and the
+    // pairs of surrogates beyond.
+    const auto valido = [](char16_t c) {
+        return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD);
+    };
+    qsizetype i = 0;
+    while (i < texto.size() && valido(texto.at(i).unicode()))
+        ++i;
+    if (i == texto.size())
+        return texto;
+    QString limpo = texto.left(i);
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            limpo += c;
+            limpo += texto.at(++i);
+        } else if (valido(c.unicode())) {
+            limpo += c;
+        }
+    }
+    return limpo;
+}
+
+// --- The frame --------------------------------------------------------------
+
+namespace {
+
+QVariant valorDaColuna(const ColunaSicap &coluna, const LinhaSicap &linha)
+{
+    const ContextoSicap &ctx = linha.contexto();
+    switch (coluna.valor.origem) {
+    case ValorSicap::Origem::Campo:
+        return linha.valor(coluna.valor.texto);
+    case ValorSicap::Origem::Constante:
+        return coluna.valor.texto;
+    case ValorSicap::Origem::Bimestre:
+        return ctx.NumeroBimestre;
+    case ValorSicap::Origem::Exercicio:
+        return ctx.Exercicio;
+    case ValorSicap::Origem::UnidadeGestora:
+        return QString::number(ctx.CodigoUnidadeGestora);
+    case ValorSicap::Origem::Regra:
+        return coluna.valor.regra(linha);
+    }
+    return {};
+}
+
+// The value in the form its column is bound in; a null stays a null of that type.
+QVariant vinculado(const QVariant &v, VinculoSicap vinculo)
+{
+    switch (vinculo) {
+    case VinculoSicap::Texto:
+        // A null field gives its text, the empty one.
+        return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v.toString());
+    case VinculoSicap::Data:
+        if (v.isNull())
+            return QVariant(QMetaType::fromType<QDate>());
+        return v.typeId() == QMetaType::QDateTime ? v : QVariant(v.toDate());
+    case VinculoSicap::Numero:
+        return QVariant::fromValue(Currency::fromVariant(v));
+    case VinculoSicap::Inteiro:
+        return QVariant(v.isNull() ? qlonglong(0) : v.toLongLong());
+    }
+    return v;
+}
+
+QString listaColunas(const TipoSicap &tipo, const QString &prefixo)
+{
+    QStringList nomes;
+    for (std::size_t i = 0; i < tipo.colunas.size(); ++i)
+        nomes << (prefixo.isEmpty() ? tipo.colunas[i].nome : prefixo + QString::number(i + 1));
+    return nomes.join(QStringLiteral(", "));
+}
+
+QString nomeParametro(std::size_t i)
+{
+    return QStringLiteral("PARAM") + QString::number(i + 1);
+}
+
+void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, LinhaSicap &linha,
+             platform::Query &fonte)
+{
+    platform::Query insere(db, QStringLiteral("INSERT INTO ") + tipo.tabela + QStringLiteral(" (")
+                                   + listaColunas(tipo, {}) + QStringLiteral(") VALUES (")
+                                   + listaColunas(tipo, QStringLiteral(":PARAM")) + u')');
+    std::vector<QString> nomes;
+    for (std::size_t i = 0; i < tipo.colunas.size(); ++i)
+        nomes.push_back(nomeParametro(i));
+    while (fonte.next()) {
+        for (int ordem = 0; ordem < tipo.linhasPorFonte; ++ordem) {
+            linha.defineOrdem(ordem);
+            for (std::size_t i = 0; i < tipo.colunas.size(); ++i) {
+                const ColunaSicap &coluna = tipo.colunas[i];
+                insere.bind(nomes[i], vinculado(valorDaColuna(coluna, linha), coluna.vinculo));
+            }
+            try {
+                insere.exec();
+            } catch (const DatabaseError &) {
+                // A row the table refuses (already staged, a value it cannot hold) is skipped.
+            }
+        }
+        if (ctx.processaEventos)
+            ctx.processaEventos();
+    }
+    for (const AtualizacaoSicap &a : tipo.atualizacoes) {
+        try {
+            db.exec(a.sql, a.parametros ? a.parametros(ctx) : platform::Params{});
+        } catch (const DatabaseError &) {
+            // Refused like an insert.
+        }
+    }
+}
+
+}
+
+void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo)
+{
+    if (ctx.mostraProgresso)
+        ctx.mostraProgresso(tipo.progresso, PosicaoPadrao);
+    if (tipo.preparo == TipoSicap::Preparo::Tabela) {
+        platform::inTransaction(db, [&] {
+            platform::Query fonte(db, tipo.fonte);
+            if (tipo.parametrosFonte)
+                fonte.bind(tipo.parametrosFonte(ctx));
+            fonte.exec();
+            LinhaSicap linha(&fonte, ctx);
+            estagia(db, ctx, tipo, linha, fonte);
+        });
+    }
+    GravaXmlSicap(db, ctx, tipo);
+}
+
+QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo)
+{
+    return QDir(platform::mapFixedPath(ctx.PastaSaida)).filePath(arquivo);
+}
+
+void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoSicap &tipo)
+{
+    const QString pasta = platform::mapFixedPath(ctx.PastaSaida);
+    if (pasta.isEmpty() || !QDir(pasta).exists())
+        throw FileError(QStringLiteral("A pasta de saída %1 não existe").arg(ctx.PastaSaida));
+
+    std::optional<platform::Query> leitura;
+    if (tipo.preparo != TipoSicap::Preparo::SemTabela) {
+        leitura.emplace(db, QStringLiteral("SELECT ") + listaColunas(tipo, {}) + QStringLiteral(" FROM ") + tipo.tabela);
+        leitura->exec();
+    }
+    platform::writeWholeFile(CaminhoArquivoSicap(ctx, tipo.arquivo),
+                             [&](const std::function<void(const char *, qsizetype)> &parte) {
+        BlocoXml saida;
+        QXmlStreamWriter xml(&saida);
+        const auto entrega = [&](qsizetype minimo) {
+            if (saida.bloco().size() >= minimo && !saida.bloco().isEmpty()) {
+                parte(saida.bloco().constData(), saida.bloco().size());
+                saida.bloco().clear();
+            }
+        };
+        const auto elementos = [&](const std::function<QVariant(std::size_t)> &valor) {
+            for (std::size_t i = 0; i < tipo.colunas.size(); ++i) {
+                const ColunaSicap &coluna = tipo.colunas[i];
+                xml.writeTextElement(coluna.nome, TextoXmlSicap(TextoDoValorSicap(valor(i), coluna)));
+            }
+        };
+        xml.writeStartElement(tipo.raiz);
+        if (!leitura) {
+            // One set of elements from the run context alone.
+            const LinhaSicap linha(nullptr, ctx);
+            elementos([&](std::size_t i) { return valorDaColuna(tipo.colunas[i], linha); });
+        }
+        while (leitura && leitura->next()) {
+            elementos([&](std::size_t i) { return leitura->value(int(i)); });
+            entrega(TamanhoBloco);
+        }
+        xml.writeEndElement();
+        entrega(1);
+    });
+}
+
+// --- The run ----------------------------------------------------------------
+
+const std::vector<const TipoSicap *> &TiposSicap()
+{
+    static const std::vector<const TipoSicap *> tipos{&TipoEmpenhoSicap(), &TipoLiquidacaoSicap(),
+                                                      &TipoComprovanteLiquidacaoSicap()};
+    return tipos;
+}
+
+const EscritoresSicap &EscritoresDoSicap()
+{
+    static const EscritoresSicap escritores = [] {
+        EscritoresSicap e;
+        for (const TipoSicap *tipo : TiposSicap())
+            e[tipo->botao] = [tipo](platform::Database &db, ContextoSicap &ctx) { EscreveTipoSicap(db, ctx, *tipo); };
+        return e;
+    }();
+    return escritores;
+}
+
+void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento, const EscritoresSicap &escritores)
+{
+    const QVariant tipo = db.scalar(QStringLiteral("SELECT FIRST 1 ENTTIPO FROM ENTIDADE"));
+    ctx.TipoEntidade = tipo.isNull() ? 0 : tipo.toInt();
+    if (ctx.mostraBarra)
+        ctx.mostraBarra(0);
+    const QStringList &ordem = orcamento ? OrdemEnvioOrcamento() : OrdemEnvioBimestre();
+    const int n = int(ordem.size());
+    for (int k = 1; k <= n; ++k) {
+        const QString &botao = ordem.at(k - 1);
+        const auto escritor = escritores.find(botao);
+        if (escritor == escritores.end() || !escritor->second)
+            throw VarneoError(QStringLiteral("Gerador %1 indisponível").arg(botao));
+        escritor->second(db, ctx);
+        if (ctx.mostraBarra)
+            ctx.mostraBarra(k * 100 / n);
+    }
+    platform::prompt().message(QStringLiteral("Informação"), QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida,
+                               platform::PromptIcon::Information);
+}
+
+}

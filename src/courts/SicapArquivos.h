@@ -1,0 +1,156 @@
+#pragma once
+// The SICAP export without its window: the run context, the send and its
+// period, the send orders, and the one frame of every kind (stage the source
+// rows once, read the whole staging table back, stream it as <Kind>.xml).
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace courts {
+
+struct TipoSicap;
+
+// The run fields of the SICAP window and the controls its writers read.
+struct ContextoSicap {
+    QString NumeroBimestre;          // the send's bimester as text, "0" with no send chosen
+    QDate DataInicialBimestre;
+    QDate DataFinalBimestre;
+    qint64 CodigoUnidadeGestora = 0;  // digits of Edit5, 0 when empty
+    int TipoEntidade = 0;            // ENTTIPO of ENTIDADE, read at each run
+    QString Exercicio;               // SpinEdit1 as text
+    QString CodigoDigitado;          // Edit5 as typed
+    QString PastaSaida;              // Edit2 as typed
+    QDate DataGeracao;               // JvDateEdit1
+
+    // Label3 and Label4 of the window; the run's bar (ProgressBar2); pending
+    // window messages. Any of them may be empty.
+    std::function<void(const QString &tipo, const QString &posicao)> mostraProgresso;
+    std::function<void(int)> mostraBarra;
+    std::function<void()> processaEventos;
+};
+
+// The entries of the send list: -1 none chosen, 0 "Orçamento", 1..6 the bimesters.
+QStringList EntradasEnvioSicap();
+// Leaving the send list: NumeroBimestre and the period of the entry in the
+// exercise. Throws ConversionError ("'…' is not a valid date") when the
+// exercise gives no date; the period then keeps its dates.
+void DefinePeriodoSicap(ContextoSicap &ctx, int entrada, const QString &exercicio);
+
+// The writers' buttons of each send, in the order the run calls them.
+const QStringList &OrdemEnvioOrcamento();
+const QStringList &OrdemEnvioBimestre();
+
+// --- Kinds ------------------------------------------------------------------
+
+enum class VinculoSicap { Texto, Data, Numero, Inteiro };   // how a value is bound
+enum class FormaSicap { Texto, Data, Valor };               // how it is written
+
+// One source row while it is staged: its fields by name (positions found once
+// per kind), the context, and which of the kind's rows per source row it is.
+class LinhaSicap {
+public:
+    // No source (a kind without a table): every field is null.
+    LinhaSicap(const platform::Query *fonte, const ContextoSicap &ctx) : m_fonte(fonte), m_ctx(ctx) {}
+    QVariant valor(const QString &campo) const;
+    QString texto(const QString &campo) const;   // null gives ""
+    qint64 inteiro(const QString &campo) const;  // null gives 0
+    const ContextoSicap &contexto() const { return m_ctx; }
+    int ordem() const { return m_ordem; }       // 0, or 1 on the second row of a source row
+    void defineOrdem(int ordem) { m_ordem = ordem; }
+
+private:
+    int posicao(const QString &campo) const;
+    const platform::Query *m_fonte;
+    const ContextoSicap &m_ctx;
+    mutable std::map<QString, int> m_posicoes;
+    int m_ordem = 0;
+};
+
+// Where a column's value comes from.
+struct ValorSicap {
+    enum class Origem { Campo, Constante, Bimestre, Exercicio, UnidadeGestora, Regra };
+    Origem origem;
+    QString texto;                                    // the field or the constant
+    std::function<QVariant(const LinhaSicap &)> regra;
+};
+ValorSicap Campo(const QString &campo);
+ValorSicap Constante(const QString &texto);
+ValorSicap Bimestre();
+ValorSicap Exercicio();
+ValorSicap UnidadeGestora();   // CodigoUnidadeGestora as a decimal
+ValorSicap Regra(std::function<QVariant(const LinhaSicap &)> regra);
+
+struct ColunaSicap {
+    QString nome;   // the column and its element
+    VinculoSicap vinculo;
+    FormaSicap forma;
+    ValorSicap valor;
+};
+
+// A statement run after the inserts, on the kind's transaction.
+struct AtualizacaoSicap {
+    QString sql;
+    std::function<platform::Params(const ContextoSicap &)> parametros;
+};
+
+struct TipoSicap {
+    enum class Preparo { Tabela, SoLeitura, SemTabela };
+    QString botao;      // the writer's name in the send orders
+    QString arquivo;    // "Empenho.xml"
+    QString raiz;       // "Empenho"
+    QString tabela;     // "SCP_EMPENHO"
+    Preparo preparo = Preparo::Tabela;
+    QString progresso;  // the kind's text in Label3
+    QString fonte;      // the source statement
+    std::function<platform::Params(const ContextoSicap &)> parametrosFonte;
+    std::vector<ColunaSicap> colunas;
+    int linhasPorFonte = 1;
+    std::vector<AtualizacaoSicap> atualizacoes;
+};
+
+// The value forms of the files, pinned Brazilian.
+QString DataSicap(const QVariant &data);         // dd/mm/yyyy; null gives ""
+QString ValorMonetarioSicap(const Currency &v);  // 1500,5; 20; -0,25
+QString TextoDoValorSicap(const QVariant &valor, const ColunaSicap &coluna);
+// The text without the characters XML 1.0 cannot carry.
+QString TextoXmlSicap(const QString &texto);
+
+// Runs one kind: progress, staging (one transaction, one prepared INSERT, a
+// refused row skipped), read-back and the file. A failed source or read-back,
+// a missing folder or an unwritable file throws.
+void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo);
+// The file of a kind from its table alone (steps read back and write).
+void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoSicap &tipo);
+// Where a kind's file goes: the output folder as typed ("\quarvo" is mapped
+// under the drive root) and the file name.
+QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo);
+
+// --- The run ----------------------------------------------------------------
+
+using EscritorSicapFn = std::function<void(platform::Database &, ContextoSicap &)>;
+using EscritoresSicap = std::map<QString, EscritorSicapFn>;
+
+// The writers that exist, by button.
+const EscritoresSicap &EscritoresDoSicap();
+// The kinds of this system, by button.
+const std::vector<const TipoSicap *> &TiposSicap();
+
+// "Gerar": the entity type, the bar, the send's writers in order (a missing
+// one ends the run: "Gerador <button> indisponível"), then the closing message.
+void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento,
+                       const EscritoresSicap &escritores = EscritoresDoSicap());
+
+// The kinds of the commitment documents (SicapEmpenhos.cpp).
+const TipoSicap &TipoEmpenhoSicap();
+const TipoSicap &TipoLiquidacaoSicap();
+const TipoSicap &TipoComprovanteLiquidacaoSicap();
+
+}

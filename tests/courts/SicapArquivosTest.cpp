@@ -1,0 +1,307 @@
+#include "SicapFixtureTest.h"
+
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+
+#include <QFile>
+
+using namespace courts;
+using testing_support::ScriptedPrompt;
+
+namespace {
+
+// --- Send and period ----------------------------------------------------------
+
+struct CasoPeriodo {
+    int entrada;
+    const char *exercicio;
+    const char *bimestre;
+    QDate inicio, fim;
+};
+
+TEST(SicapPeriodo, EntradaDaOBimestreEOPeriodoDoExercicio)
+{
+    const CasoPeriodo casos[] = {
+        {2, "2016", "2", QDate(2016, 3, 1), QDate(2016, 4, 30)},
+        {1, "2016", "1", QDate(2016, 1, 1), QDate(2016, 2, 29)},
+        {1, "2015", "1", QDate(2015, 1, 1), QDate(2015, 2, 28)},
+        {6, "2016", "6", QDate(2016, 11, 1), QDate(2016, 12, 31)},
+        {0, "2016", "1", QDate(2016, 1, 1), QDate(2016, 2, 29)},   // "Orçamento"
+        {3, "2014", "3", QDate(2014, 5, 1), QDate(2014, 6, 30)},
+    };
+    for (const CasoPeriodo &c : casos) {
+        ContextoSicap ctx;
+        DefinePeriodoSicap(ctx, c.entrada, QString::fromLatin1(c.exercicio));
+        EXPECT_EQ(ctx.NumeroBimestre, QString::fromLatin1(c.bimestre)) << c.entrada << " " << c.exercicio;
+        EXPECT_EQ(ctx.DataInicialBimestre, c.inicio) << c.entrada << " " << c.exercicio;
+        EXPECT_EQ(ctx.DataFinalBimestre, c.fim) << c.entrada << " " << c.exercicio;
+    }
+    EXPECT_EQ(EntradasEnvioSicap().first(), QStringLiteral("Orçamento"));
+    EXPECT_EQ(EntradasEnvioSicap().at(2), QStringLiteral("2º Bimestre"));
+}
+
+TEST(SicapPeriodo, SemEntradaSoOBimestreZeroEExercicioInvalidoMantemAsDatas)
+{
+    ContextoSicap ctx;
+    DefinePeriodoSicap(ctx, 2, QStringLiteral("2016"));
+    DefinePeriodoSicap(ctx, -1, QStringLiteral("2017"));
+    EXPECT_EQ(ctx.NumeroBimestre, QStringLiteral("0"));
+    EXPECT_EQ(ctx.DataInicialBimestre, QDate(2016, 3, 1));
+
+    try {
+        DefinePeriodoSicap(ctx, 3, QStringLiteral("0"));
+        FAIL() << "no error";
+    } catch (const ConversionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'01/05/0' is not a valid date"));
+    }
+    EXPECT_EQ(ctx.DataInicialBimestre, QDate(2016, 3, 1));
+    EXPECT_EQ(ctx.DataFinalBimestre, QDate(2016, 4, 30));
+}
+
+// --- Value forms ------------------------------------------------------------
+
+TEST(SicapFormas, ValoresDatasETextoXml)
+{
+    const std::pair<const char *, const char *> valores[] = {
+        {"1234.50", "1234,5"}, {"20.00", "20"}, {"1500.5", "1500,5"}, {"0", "0"},
+        {"-0.25", "-0,25"},    {"0.0001", "0,0001"}, {"-1234567.8901", "-1234567,8901"},
+    };
+    for (const auto &[entrada, saida] : valores)
+        EXPECT_EQ(ValorMonetarioSicap(Currency::fromString(QString::fromLatin1(entrada))), QString::fromLatin1(saida))
+            << entrada;
+
+    EXPECT_EQ(DataSicap(QDate(2014, 3, 5)), QStringLiteral("05/03/2014"));
+    EXPECT_EQ(DataSicap(QDate(1899, 12, 30)), QStringLiteral("30/12/1899"));
+    EXPECT_EQ(DataSicap(QVariant(QMetaType::fromType<QDate>())), QString());
+    EXPECT_EQ(DataSicap(QDateTime(QDate(2014, 3, 5), QTime(0, 0))), QStringLiteral("05/03/2014"));
+    EXPECT_EQ(DataSicap(QDateTime(QDate(2014, 3, 5), QTime(9, 30, 5))), QStringLiteral("05/03/2014 09:30:05"));
+
+    const QString pares = QString(QChar(0xD83D)) + QChar(0xDE00);
+    EXPECT_EQ(TextoXmlSicap(QStringLiteral("a\tb\nc\rd")), QStringLiteral("a\tb\nc\rd"));
+    EXPECT_EQ(TextoXmlSicap(QString::fromUtf8("x\x01y\x0B\x1Fz")), QStringLiteral("xyz"));
+    EXPECT_EQ(TextoXmlSicap(QStringLiteral("a") + QChar(0xFFFE) + QChar(0xD800) + QStringLiteral("b") + pares),
+              QStringLiteral("ab") + pares);
+    EXPECT_EQ(TextoXmlSicap(QStringLiteral("Çã & <")), QStringLiteral("Çã & <"));
+}
+
+// --- The frame on a hand-written kind ----------------------------------------
+
+class SicapFrameTeste : public SicapTeste {
+protected:
+    SicapFrameTeste()
+    {
+        sql("CREATE TABLE TESTE_ORGAO_FONTE (ORDEM INTEGER, ORGCODIGO VARCHAR(2), ORGNOME VARCHAR(200), UG INTEGER)");
+        sql("CREATE TABLE TESTE_SCP_ORGAO (IDUNIDADEGESTORA VARCHAR(11) NOT NULL, BIMESTRE VARCHAR(1) NOT NULL,"
+            " EXERCICIO VARCHAR(11) NOT NULL, IDORGAO VARCHAR(2) NOT NULL, NOME VARCHAR(80),"
+            " CONSTRAINT PK_TESTE_SCP_ORGAO PRIMARY KEY (IDUNIDADEGESTORA, BIMESTRE, EXERCICIO, IDORGAO))");
+        sql("CREATE TABLE TESTE_SCP_VAZIA (IDORGAO VARCHAR(2), NOME VARCHAR(80))");
+        orgao(1, "01", QStringLiteral("Prefeitura & <Cia> > 1"));
+        orgao(2, "01", QStringLiteral("Repetida: refused by the key"));
+        orgao(3, "02", QStringLiteral("Câmara Municipal de São João\x01 Ç"));
+        orgao(4, "03", QString(100, u'X'));   // longer than NOME: refused
+        tipo.botao = QStringLiteral("bOrg");
+        tipo.arquivo = QStringLiteral("Orgao.xml");
+        tipo.raiz = QStringLiteral("orgao");
+        tipo.tabela = QStringLiteral("TESTE_SCP_ORGAO");
+        tipo.progresso = QStringLiteral("Órgãos Municipais");
+        tipo.fonte = QStringLiteral("SELECT UG, ORGCODIGO, ORGNOME FROM TESTE_ORGAO_FONTE ORDER BY ORDEM");
+        tipo.colunas = {
+            {QStringLiteral("IDUNIDADEGESTORA"), VinculoSicap::Texto, FormaSicap::Texto, Campo(QStringLiteral("UG"))},
+            {QStringLiteral("BIMESTRE"), VinculoSicap::Texto, FormaSicap::Texto, Bimestre()},
+            {QStringLiteral("EXERCICIO"), VinculoSicap::Texto, FormaSicap::Texto, Exercicio()},
+            {QStringLiteral("IDORGAO"), VinculoSicap::Texto, FormaSicap::Texto, Campo(QStringLiteral("ORGCODIGO"))},
+            {QStringLiteral("NOME"), VinculoSicap::Texto, FormaSicap::Texto, Campo(QStringLiteral("ORGNOME"))},
+        };
+        ctx.NumeroBimestre = QStringLiteral("1");
+        ctx.mostraProgresso = [this](const QString &t, const QString &p) { progresso << t + u'|' + p; };
+    }
+    void orgao(int ordem, const char *codigo, const QString &nome, int ug = 7)
+    {
+        sql("INSERT INTO TESTE_ORGAO_FONTE VALUES (:O, :C, :N, :U)",
+            {{"O", ordem}, {"C", QString::fromLatin1(codigo)}, {"N", nome}, {"U", ug}});
+    }
+
+    TipoSicap tipo;
+    QStringList progresso;
+};
+
+TEST_F(SicapFrameTeste, DuasLinhasDaoDezElementosNaOrdemDasColunas)
+{
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+    EXPECT_EQ(validaXsd("Orgao.xml", "Orgao.xsd"), QString());
+    EXPECT_EQ(progresso, QStringList{QStringLiteral("Órgãos Municipais|1/57")});
+}
+
+TEST_F(SicapFrameTeste, NovaExecucaoNadaEstagiaEOsPrimeirosValoresFicam)
+{
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    sql("UPDATE TESTE_ORGAO_FONTE SET ORGNOME = 'Outro nome' WHERE ORDEM IN (1, 3)");
+    QFile::remove(QDir(pasta.path()).filePath("Orgao.xml"));
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_SCP_ORGAO"), 2);
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+}
+
+TEST_F(SicapFrameTeste, OutraUnidadeGestoraSeSomaAoArquivoESubstituiOAnterior)
+{
+    QFile velho(QDir(pasta.path()).filePath("Orgao.xml"));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write(QByteArray(5000, 'z'));
+    velho.close();
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    sql("DELETE FROM TESTE_ORGAO_FONTE");
+    orgao(1, "09", QStringLiteral("Fundo"), 8);
+    ctx.NumeroBimestre = QStringLiteral("2");
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    QByteArray esperados = esperado("Orgao.xml");
+    esperados.chop(QByteArrayLiteral("</orgao>").size());
+    esperados += "<IDUNIDADEGESTORA>8</IDUNIDADEGESTORA><BIMESTRE>2</BIMESTRE><EXERCICIO>2014</EXERCICIO>"
+                 "<IDORGAO>09</IDORGAO><NOME>Fundo</NOME></orgao>";
+    EXPECT_EQ(arquivo("Orgao.xml"), esperados);
+    EXPECT_EQ(validaXsd("Orgao.xml", "Orgao.xsd"), QString());
+}
+
+TEST_F(SicapFrameTeste, TabelaVaziaDaSoARaizEValoresVaziosTemAsDuasTags)
+{
+    TipoSicap vazia = tipo;
+    vazia.preparo = TipoSicap::Preparo::SoLeitura;
+    vazia.tabela = QStringLiteral("TESTE_SCP_VAZIA");
+    vazia.colunas = {tipo.colunas[3], tipo.colunas[4]};
+    EscreveTipoSicap(banco.db(), ctx, vazia);
+    EXPECT_EQ(arquivo("Orgao.xml"), QByteArrayLiteral("<orgao/>"));
+    EXPECT_EQ(validaXsd("Orgao.xml", "Orgao.xsd"), QString());
+
+    sql("INSERT INTO TESTE_SCP_VAZIA VALUES ('04', NULL)");
+    sql("INSERT INTO TESTE_SCP_VAZIA VALUES ('', '')");
+    EscreveTipoSicap(banco.db(), ctx, vazia);
+    EXPECT_EQ(arquivo("Orgao.xml"),
+              QByteArrayLiteral("<orgao><IDORGAO>04</IDORGAO><NOME></NOME><IDORGAO></IDORGAO><NOME></NOME></orgao>"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_ORGAO_FONTE"), 4);   // a read-only kind stages nothing
+}
+
+TEST_F(SicapFrameTeste, SemTabelaUmConjuntoDeElementosDoContexto)
+{
+    TipoSicap info = tipo;
+    info.preparo = TipoSicap::Preparo::SemTabela;
+    info.arquivo = QStringLiteral("InfoRemessa.xml");
+    info.raiz = QStringLiteral("InfoRemessa");
+    info.tabela.clear();
+    info.colunas = {tipo.colunas[1], tipo.colunas[2],
+                    {QStringLiteral("UG"), VinculoSicap::Texto, FormaSicap::Texto, UnidadeGestora()},
+                    {QStringLiteral("DATA"), VinculoSicap::Data, FormaSicap::Data,
+                     Regra([](const LinhaSicap &l) { return QVariant(l.contexto().DataGeracao); })}};
+    ctx.CodigoUnidadeGestora = 12;
+    ctx.DataGeracao = QDate(2014, 5, 9);
+    EscreveTipoSicap(banco.db(), ctx, info);
+    EXPECT_EQ(arquivo("InfoRemessa.xml"), QByteArrayLiteral("<InfoRemessa><BIMESTRE>1</BIMESTRE><EXERCICIO>2014</EXERCICIO>"
+                                                            "<UG>12</UG><DATA>09/05/2014</DATA></InfoRemessa>"));
+}
+
+TEST_F(SicapFrameTeste, FaltaDeTabelaOuDePastaEncerraComAMensagem)
+{
+    TipoSicap semTabela = tipo;
+    semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
+    EXPECT_THROW(EscreveTipoSicap(banco.db(), ctx, semTabela), DatabaseError);
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("Orgao.xml")));
+
+    ctx.PastaSaida = QDir(pasta.path()).filePath("nao-existe");
+    try {
+        EscreveTipoSicap(banco.db(), ctx, tipo);
+        FAIL() << "no error";
+    } catch (const FileError &e) {
+        EXPECT_TRUE(e.message().contains(ctx.PastaSaida)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QDir(ctx.PastaSaida).exists());   // the folder is not created
+}
+
+TEST_F(SicapFrameTeste, PastaPadraoFicaNaRaizDoDisco)
+{
+    testing_support::TempRoot raiz;
+    ctx.PastaSaida = QStringLiteral("\\quarvo");
+    ASSERT_TRUE(QDir(raiz.path()).mkpath("quarvo"));
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    EXPECT_EQ(testing_support::readAll(raiz.path() + QStringLiteral("/quarvo/Orgao.xml")), esperado("Orgao.xml"));
+}
+
+// --- The run ----------------------------------------------------------------
+
+class SicapExecucaoTeste : public SicapFrameTeste {
+protected:
+    SicapExecucaoTeste()
+    {
+        sql("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO) VALUES (1, 'Municipio', 2)");
+        ctx.mostraBarra = [this](int v) { barras.push_back(v); };
+    }
+    EscritoresSicap registrando(const QStringList &ordem)
+    {
+        EscritoresSicap e;
+        for (const QString &b : ordem)
+            e[b] = [this, b](platform::Database &, ContextoSicap &) { chamados << b; };
+        return e;
+    }
+    QStringList chamados;
+    std::vector<int> barras;
+};
+
+TEST_F(SicapExecucaoTeste, OrcamentoChamaOitoEscritoresEBimestreVinteEUm)
+{
+    {
+        ScriptedPrompt prompt;
+        ctx.PastaSaida = QStringLiteral("\\quarvo");
+        ExecutaEnvioSicap(banco.db(), ctx, true, registrando(OrdemEnvioOrcamento()));
+        EXPECT_EQ(chamados, (QStringList{"bOrg", "BUO", "bFunc", "bProg", "bPA", "bFonteRec", "bRubDesp", "bRubRec"}));
+        EXPECT_EQ(barras, (std::vector<int>{0, 12, 25, 37, 50, 62, 75, 87, 100}));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta \\quarvo")});
+        EXPECT_EQ(ctx.TipoEntidade, 2);
+    }
+    chamados.clear();
+    barras.clear();
+    ScriptedPrompt prompt;
+    ExecutaEnvioSicap(banco.db(), ctx, false, registrando(OrdemEnvioBimestre()));
+    EXPECT_EQ(chamados, OrdemEnvioBimestre());
+    ASSERT_EQ(chamados.size(), 21);
+    EXPECT_EQ(chamados.mid(14, 3), (QStringList{"Empenho", "Liquidacao", "btnCompLiq"}));
+    EXPECT_EQ(barras, (std::vector<int>{0, 4, 9, 14, 19, 23, 28, 33, 38, 42, 47, 52, 57, 61, 66, 71, 76, 80, 85, 90, 95,
+                                        100}));
+}
+
+TEST_F(SicapExecucaoTeste, EscritorQueFaltaEncerraOEnvioSemMensagemFinal)
+{
+    ScriptedPrompt prompt;
+    EscritoresSicap e = registrando(OrdemEnvioOrcamento());
+    e.erase(QStringLiteral("bProg"));
+    EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
+    EXPECT_EQ(chamados, (QStringList{"bOrg", "BUO", "bFunc"}));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Gerador bProg indisponível")});
+    EXPECT_EQ(prompt.entries().front().icon, platform::PromptIcon::Error);
+}
+
+TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
+{
+    TipoSicap semTabela = tipo;
+    semTabela.arquivo = QStringLiteral("UnidadeOrcamentaria.xml");
+    semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
+    EscritoresSicap e = registrando(OrdemEnvioOrcamento());
+    e[QStringLiteral("bOrg")] = [this](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, tipo); };
+    e[QStringLiteral("BUO")] = [&](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, semTabela); };
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("UnidadeOrcamentaria.xml")));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_FALSE(prompt.texts().front().startsWith(QStringLiteral("Arquivos gerados")));
+    EXPECT_EQ(barras, (std::vector<int>{0, 12}));
+}
+
+TEST_F(SicapExecucaoTeste, OsEscritoresDoSistemaAteAgoraSaoOsDosDocumentos)
+{
+    const EscritoresSicap &e = EscritoresDoSicap();
+    for (const char *b : {"Empenho", "Liquidacao", "btnCompLiq"})
+        EXPECT_TRUE(e.count(QString::fromLatin1(b))) << b;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Gerador bCredor indisponível")});
+}
+
+}
