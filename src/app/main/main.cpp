@@ -3,6 +3,7 @@
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
+#include "courts/Sicap.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     RegistraModuloSim();
     RegistraModuloCadastros();
     RegistraModuloOrcamento();
+    RegistraModuloSicap();
     return ExecutaPrograma(app);
 }
