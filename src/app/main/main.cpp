@@ -3,6 +3,7 @@
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
+#include "courts/FRsiai.h"
 #include "courts/Sicap.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     RegistraModuloSim();
     RegistraModuloCadastros();
     RegistraModuloOrcamento();
+    RegistraModuloSiai();
     RegistraModuloSicap();
     return ExecutaPrograma(app);
 }

@@ -1,0 +1,313 @@
+#include "SiaiAnexos.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+namespace courts {
+
+using namespace Qt::StringLiterals;
+
+// --- Context -------------------------------------------------------------------
+
+void ContextoSiai::etapa(const QString &texto) const
+{
+    if (mostraEtapa)
+        mostraEtapa(texto);
+}
+
+void ContextoSiai::progressoAnexo(int porcento) const
+{
+    if (mostraProgressoAnexo)
+        mostraProgressoAnexo(porcento);
+}
+
+void ContextoSiai::progressoGeral(int porcento) const
+{
+    if (mostraProgressoGeral)
+        mostraProgressoGeral(porcento);
+}
+
+void ContextoSiai::eventos() const
+{
+    if (processaEventos)
+        processaEventos();
+}
+
+QString PastaPadraoSiai(const QString &codigoTcm)
+{
+    return u"\\quarvo\\SIAI\\"_s + codigoTcm;
+}
+
+QString PastaLocalSiai(const QString &pasta)
+{
+    // The fixed names map to the drive root; the court code after them is data
+    // and keeps its case.
+    static const QString fixa = u"\\quarvo\\SIAI"_s;
+    if (pasta.startsWith(fixa, Qt::CaseInsensitive) &&
+        (pasta.size() == fixa.size() || pasta.at(fixa.size()) == u'\\')) {
+        QString resto = pasta.mid(fixa.size());
+        resto.replace(u'\\', u'/');
+        return platform::mapFixedPath(fixa) + resto;
+    }
+    return platform::mapFixedPath(pasta);
+}
+
+QString CompetenciaSiai(int exercicio, int bimestre)
+{
+    return QString::number(exercicio) + u'0' + QString::number(qBound(0, bimestre, 9));
+}
+
+void DefineBimestreSiai(ContextoSiai &ctx)
+{
+    if (ctx.Bimestre < 1 || ctx.Bimestre > 6)
+        return;
+    const int mesFinal = ctx.Bimestre * 2;
+    ctx.InicioBimestre = QDate(ctx.Exercicio, mesFinal - 1, 1);
+    ctx.FimBimestre = UltimoDiaDoMes(QDate(ctx.Exercicio, mesFinal, 1));
+    ctx.MesFinalBimestre = mesFinal;
+    ctx.CompetenciaBimestre = CompetenciaSiai(ctx.Exercicio, ctx.Bimestre);
+}
+
+void GravaErroSiai(ContextoSiai &ctx, platform::Database &db, const QString &tabela, const QString &relacao,
+                   const QString &campo, const QString &erro, const QString &ocorrencia1,
+                   const QString &ocorrencia2)
+{
+    db.exec(u"INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
+            "OCORRENCIA3, MODULO) VALUES (:PARAM1, :PARAM2, :PARAM3, :PARAM4, :PARAM5, :PARAM6, :PARAM7, "
+            ":PARAM8, :MODULO)"_s,
+            {{u"PARAM1"_s, tabela.left(20)},
+             {u"PARAM2"_s, relacao.left(20)},
+             {u"PARAM3"_s, campo.left(50)},
+             {u"PARAM4"_s, ctx.RegistroAtualSiai},
+             {u"PARAM5"_s, erro.left(200)},
+             {u"PARAM6"_s, ocorrencia1.left(150)},
+             {u"PARAM7"_s, ocorrencia2.left(150)},
+             {u"PARAM8"_s, u"Erro"_s},
+             {u"MODULO"_s, ModuloSiai}});
+    ctx.eventos();
+}
+
+// --- The annex frame ---------------------------------------------------------
+
+QString CabecalhoSiai(const ContextoSiai &ctx, const AnexoSiai &anexo)
+{
+    QString linha = MontaLinha({Literal(anexo.literal),
+                                Livre(ctx.CompetenciaBimestre),
+                                Literal(ctx.Reenvio ? u"R"_s : u"O"_s),
+                                Livre(ctx.DataGeracao),
+                                Livre(ctx.agora().toString(u"hh:mm:ss"_s)),
+                                Texto(4, ctx.CodigoTcm),
+                                Texto(100, ctx.NomeUnidadeGestora)});
+    if (anexo.brancosCabecalho >= 0) {
+        AcrescentaCampo(linha, Brancos(anexo.brancosCabecalho));
+        AcrescentaCampo(linha, NumeroLinha(ctx.SequenciaLinhaSiai));
+    }
+    return linha;
+}
+
+EscritaAnexoSiai::EscritaAnexoSiai(ContextoSiai &ctx, const AnexoSiai &anexo)
+    : m_ctx(ctx), m_anexo(anexo)
+{
+    ctx.etapa(anexo.etapa);
+    if (ctx.mostraContagem)
+        ctx.mostraContagem(anexo.contagem);
+    ctx.ArquivoSiai = platform::AnsiLines();
+    ctx.TotalRegistrosSiai = 0;
+    // The header is the first row and the first numbered line.
+    ctx.RegistroAtualSiai = 1;
+    ctx.SequenciaLinhaSiai = 1;
+    const QString cabecalho = CabecalhoSiai(ctx, anexo);
+    m_tamanhoCabecalho = int(cabecalho.size());
+    ctx.ArquivoSiai << cabecalho;
+}
+
+void EscritaAnexoSiai::total(int registros)
+{
+    m_ctx.TotalRegistrosSiai = registros;
+}
+
+void EscritaAnexoSiai::registro()
+{
+    ++m_ctx.RegistroAtualSiai;
+    const int total = m_ctx.TotalRegistrosSiai;
+    m_ctx.progressoAnexo(total > 0 ? qBound(0, int(qint64(m_ctx.RegistroAtualSiai) * 100 / total), 100) : 100);
+}
+
+void EscritaAnexoSiai::linha(const QString &texto)
+{
+    m_ctx.ArquivoSiai << texto;
+    m_ctx.eventos();
+}
+
+void EscritaAnexoSiai::conclui()
+{
+    if (m_anexo.rodapeNumerado) {
+        ++m_ctx.SequenciaLinhaSiai;
+        m_ctx.ArquivoSiai << MontaLinha({Literal(u"9"_s), Brancos(m_tamanhoCabecalho - 11),
+                                         NumeroLinha(m_ctx.SequenciaLinhaSiai)});
+    } else {
+        m_ctx.ArquivoSiai << u"9"_s;
+    }
+    platform::writeAnsiFile(PastaLocalSiai(m_ctx.PastaSaida) + u'/' + m_anexo.arquivo, m_ctx.ArquivoSiai);
+}
+
+// --- The run -------------------------------------------------------------------
+
+void RegistroEscritoresSiai::registra(const QString &botao, EscritorSiai escritor)
+{
+    m_escritores[botao] = std::move(escritor);
+}
+
+const EscritorSiai *RegistroEscritoresSiai::procura(const QString &botao) const
+{
+    const auto it = m_escritores.find(botao);
+    return it == m_escritores.end() ? nullptr : &it->second;
+}
+
+RegistroEscritoresSiai &EscritoresSiai()
+{
+    static RegistroEscritoresSiai registro = [] {
+        RegistroEscritoresSiai r;
+        r.registra(u"CC26"_s, CC26Click);
+        return r;
+    }();
+    return registro;
+}
+
+const std::vector<PassoSiai> &PassosSiai()
+{
+    static const std::vector<PassoSiai> passos = {
+        {u"CC26"_s, false, 5},     {u"Anexo1"_s, false, 11},    {u"anexo2"_s, false, 17},
+        {u"despfunc"_s, false, 23}, {u"rcl3"_s, false, 29},     {u"DRPrev"_s, false, 35},
+        {u"Emp14"_s, false, 41},   {u"RP7"_s, false, 47},       {u"RN5"_s, true, 52},
+        {u"UGestoras"_s, false, 58}, {u"CNV21"_s, false, 64},   {u"MDE11"_s, true, 70},
+        {u"A15DP"_s, false, 76},   {u"Lic13"_s, false, 82},
+    };
+    return passos;
+}
+
+namespace {
+
+void criaPasta(const QString &pasta)
+{
+    const QString local = PastaLocalSiai(pasta);
+    if (local.isEmpty() || !QDir().mkpath(local))
+        throw FileError(u"Não foi possível criar a pasta %1"_s.arg(pasta));
+}
+
+}
+
+FimSiai GeraSiai(ContextoSiai &ctx, platform::Database &db, const RegistroEscritoresSiai &escritores,
+                 const std::function<void()> &relatorioErros)
+{
+    ctx.progressoGeral(0);
+    const QString codigo = ctx.CodigoTcm.trimmed();
+    if (codigo.isEmpty()) {
+        platform::prompt().message(QGuiApplication::applicationDisplayName(), u"Código da Entidade inválido "_s,
+                                   platform::PromptIcon::None);
+        return FimSiai::CodigoInvalido;
+    }
+    db.exec(u"UPDATE UNIDADEGESTORA SET UNICODTCM=:PARAM1 WHERE UNICOD=:PCOD"_s,
+            {{u"PARAM1"_s, codigo}, {u"PCOD"_s, ctx.UnidadeGestoraSiai}});
+    // Only this module's findings: another workstation's SIM keeps its own.
+    db.exec(u"DELETE FROM SIM_ERROS WHERE MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSiai}});
+    criaPasta(ctx.PastaSaida);
+    DefineBimestreSiai(ctx);
+
+    const bool prefeitura = ctx.TipoEntidadeSiai == u"1"_s;
+    for (const PassoSiai &passo : PassosSiai()) {
+        if (!passo.soPrefeitura || prefeitura) {
+            if (const EscritorSiai *escritor = escritores.procura(passo.botao)) {
+                (*escritor)(ctx, db);
+            } else {
+                GravaErroSiai(ctx, db, u"Arquivos do SIAI"_s, u"Geradores"_s, passo.botao,
+                              u"Gerador "_s + passo.botao + u" indisponível"_s, passo.botao, QString());
+            }
+        }
+        ctx.progressoGeral(passo.posicao);
+        ctx.eventos();
+    }
+    if (prefeitura) {
+        for (const int posicao : {88, 94, 100})
+            ctx.progressoGeral(posicao);
+    }
+
+    if (db.exists(u"SELECT 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND MODULO = :MODULO"_s,
+                  {{u"MODULO"_s, ModuloSiai}}) &&
+        relatorioErros)
+        relatorioErros();
+    platform::prompt().message(QGuiApplication::applicationDisplayName(),
+                               u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta "_s + ctx.PastaSaida,
+                               platform::PromptIcon::None);
+    return FimSiai::Concluida;
+}
+
+// --- Annex 26 ------------------------------------------------------------------
+
+const AnexoSiai Anexo26{u"ANEXO 26 - Cadastro de Contas Correntes"_s, u"11 de 14:"_s, u"0ANEXO26   "_s,
+                        u"ANEXO26.TXT"_s, 10, false};
+
+namespace {
+
+const LayoutFixo LayoutAnexo26 = {
+    {TipoCampo::Literal, 0, u"1 "_s, {}},
+    {TipoCampo::Codigo, 3, u"BANCO"_s, {}},
+    {TipoCampo::Texto, 50, u"AGENCIA"_s, {}},
+    {TipoCampo::Texto, 50, u"CONTA"_s, {}},
+    {TipoCampo::Texto, 50, u"UNIDADE"_s, {}},
+    {TipoCampo::Texto, 255, u"MUNICIPIO"_s, {}},
+};
+
+}
+
+QString LinhaAnexo26(const QVariant &banco, const QVariant &agencia, const QVariant &conta,
+                     const QString &unidade, const QString &municipio)
+{
+    return MontaLinha(LayoutAnexo26, [&](const QString &fonte) -> QVariant {
+        if (fonte == u"BANCO"_s)
+            return banco;
+        if (fonte == u"AGENCIA"_s)
+            return agencia;
+        if (fonte == u"CONTA"_s)
+            return conta;
+        if (fonte == u"UNIDADE"_s)
+            return unidade.left(50);
+        return municipio;
+    });
+}
+
+void CC26Click(ContextoSiai &ctx, platform::Database &db)
+{
+    EscritaAnexoSiai escrita(ctx, Anexo26);
+    ctx.progressoAnexo(100);
+    escrita.total(db.scalar(u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA"_s).toInt());
+    ctx.RegistroAtualSiai = 0;
+    ctx.SequenciaLinhaSiai = 0;
+    // A "Movimento" account is written with bank 001 whatever its own bank;
+    // an account without a bank with 000.
+    platform::Query q = db.query(
+        u"SELECT COALESCE(CASE WHEN C.CONTIPO = 1 THEN 1 ELSE C.CONBANCO END, 0) AS BANCO, A.AGENUMERO, "
+        "C.CONNUMERO, "
+        "C.CONUNIDADEORCAMENTARIA "
+        "FROM CONTA C "
+        "JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA "
+        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = C.CONORGAO AND G.UOGUNIDADE = C.CONUNIDADEORCAMENTARIA "
+        "AND G.UOGUNIDADEGESTORA = :UNIDADE "
+        "ORDER BY 1, A.AGENUMERO, C.CONNUMERO, C.CONCOD"_s);
+    q.bind(u"UNIDADE"_s, ctx.UnidadeGestoraSiai).exec();
+    while (q.next()) {
+        escrita.registro();
+        ++ctx.SequenciaLinhaSiai;
+        escrita.linha(LinhaAnexo26(q.value(0), q.value(1), q.value(2), q.text(u"CONUNIDADEORCAMENTARIA"_s),
+                                   ctx.MunicipioEntidade));
+    }
+    escrita.conclui();
+}
+
+}
