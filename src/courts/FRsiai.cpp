@@ -315,7 +315,7 @@ void TFSIAI::Button1Click()
             QWidget *w;
             ~Redesenha() { w->setUpdatesEnabled(true); }
         } redesenha{this};
-        TErroSim::imprimeDireto(1);
+        TErroSim::imprimeDireto(1, ModuloSiai);
     });
     if (fim == FimSiai::CodigoInvalido)
         Edit1->setFocus();

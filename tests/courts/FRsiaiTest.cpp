@@ -37,12 +37,16 @@ struct Ambiente {
     TempDatabase t;
     std::unique_ptr<TPrincipal> principal;
     int relatorios = 0;   // findings reports previewed
+    QString linhasDoRelatorio;
 
     explicit Ambiente(const QString &codsim = u"045"_s, const QString &cidade = u"São Teste"_s)
     {
         RegistraModuloCadastros();
         registries::DefineAdaptadorDireitos({});
-        platform::report::setPreview([this](const platform::report::PreparedReport &) { ++relatorios; });
+        platform::report::setPreview([this](const platform::report::PreparedReport &p) {
+            ++relatorios;
+            linhasDoRelatorio = p.lines().join(u'\n');
+        });
         principal = std::make_unique<TPrincipal>(QStringList{u"-dev"_s});
         principal->SQLConnection1.configure(t.db().settings());
         ExecutaTeste(db(), u"INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTUF, ENTTIPO, ENTEXERCICIO, "
@@ -203,9 +207,12 @@ TEST(FRsiai, ARunWritesTheAnnexesAndReportsItsErrors)
     j->Edit5->setText(u"7"_s);
     j->ComboBox1->setCurrentIndex(1);
     j->CheckBox1->setChecked(true);
+    ExecutaTeste(a.db(), u"INSERT INTO SIM_ERROS (ERRO, OCORRENCIA3) VALUES ('Achado do SIM', 'Erro')"_s);
     j->Button1Click();
 
-    EXPECT_EQ(a.relatorios, 1);   // the missing writers are errors
+    EXPECT_EQ(a.relatorios, 1);   // the missing writers are errors, the SIM's finding is not listed
+    EXPECT_TRUE(a.linhasDoRelatorio.contains(u"Gerador Anexo1 indisponível"_s));
+    EXPECT_FALSE(a.linhasDoRelatorio.contains(u"Achado do SIM"_s));
     EXPECT_EQ(a.prompt.texts(),
               QStringList{u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta \\quarvo\\SIAI\\123"_s});
     const QStringList linhas = platform::readAnsiLines(a.root.path() + u"/quarvo/siai/123/ANEXO26.TXT"_s);
