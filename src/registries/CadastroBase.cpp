@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 
 #include "app/uMascaras.h"
+#include "sim/core/RemoveAcentos.h"
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ using platform::PromptIcon;
 
 namespace {
 
-const QString Acentuadas = QString::fromUtf8("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
-const QString Simples = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
 const QString Confirmacao = QString::fromUtf8("Confirmação");
 
 AdaptadorDireitos &adaptador()
@@ -125,17 +124,6 @@ QString TextoSemLiterais(const QString &mascara, const QString &exibido)
         if (p[size_t(i)] && exibido.at(i) != branco)
             r += exibido.at(i);
     return r.trimmed();
-}
-
-QString RemoveAcentos(const QString &texto)
-{
-    QString r = texto;
-    for (QChar &c : r) {
-        const int i = Acentuadas.indexOf(c);
-        if (i >= 0)
-            c = Simples.at(i);
-    }
-    return r;
 }
 
 const QStringList &ItensMetodo()

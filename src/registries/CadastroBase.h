@@ -27,9 +27,6 @@ namespace registries {
 class TCadastroBase;
 class TDBAuditor;
 
-// Folds the 28 accented letters of registry searches to plain ones.
-QString RemoveAcentos(const QString &texto);
-
 // Input positions of a Qt input mask, and the typed characters of a masked
 // edit's shown text (literals and blanks left out).
 int PosicoesDaMascara(const QString &mascara);

@@ -6,6 +6,7 @@
 #include "app/FPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Report.h"
+#include "sim/core/RemoveAcentos.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -39,13 +39,6 @@ using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
 using testing_support::TempRoot;
 
-TEST(RemoveAcentos, FoldsExactlyItsTwentyEightLetters)
-{
-    EXPECT_EQ(RemoveAcentos(U("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ")), QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU"));
-    EXPECT_EQ(RemoveAcentos(U("èìòùñäëïöÈ São")), U("èìòùñäëïöÈ Sao"));
-    EXPECT_EQ(RemoveAcentos(QString()), QString());
-}
-
 TEST(MetodosDePesquisa, OperatorAndWildcardsPerItem)
 {
     const struct {
