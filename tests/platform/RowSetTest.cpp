@@ -16,8 +16,8 @@ struct Bancos {
     platform::Database outra{QStringLiteral("rowset_outra")};
     Bancos()
     {
-        t.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
-        t.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (2, 'BANCO DOIS')"));
+        t.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
+        t.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (2, 'BANCO DOIS')"));
         outra.configure(t.db().settings());
     }
     ~Bancos() { outra.close(); }

@@ -60,7 +60,7 @@ TEST(CadastroBanco, SearchFoldsBothSidesAndBindsTheValue)
 {
     Ambiente a;
     for (const char *nome : {"BANCO CAO", "Banco Ção", "banco cão", "CAIXA"})
-        a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
+        a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
     CadastroLogica l(a.db(), DescricaoBanco());
     l.listagemInicial();
     EXPECT_EQ(l.dados().commandText(), QStringLiteral("SELECT * FROM BANCO ORDER BY BANNOME"));
@@ -98,7 +98,7 @@ TEST(CadastroBanco, TitleClicksSortAscendingThenDescendingKeepingTheFilter)
 {
     Ambiente a;
     for (const char *nome : {"BANCO A", "BANCO B", "BANCO C", "CAIXA"})
-        a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
+        a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (GEN_ID(GEN_BANCO_ID, 1), :N)"), {{QStringLiteral("N"), U(nome)}});
     CadastroLogica l(a.db(), DescricaoBanco());
     l.listagemInicial();
     l.pesquisa(QStringLiteral("BANCO"));
@@ -119,7 +119,7 @@ TEST(CadastroBanco, TitleClicksSortAscendingThenDescendingKeepingTheFilter)
 TEST(CadastroBanco, KeysDuplicatesAndDependencies)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
     a.db().exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'CENTRO', 10, '1', 1)"));
     a.db().exec(QStringLiteral("SET GENERATOR GEN_BANCO_ID TO 1"));
     auto j = a.abre(&CriaBanco);
@@ -188,7 +188,7 @@ TEST(CadastroBanco, KeysDuplicatesAndDependencies)
 TEST(CadastroBanco, ARowChangedOnAnotherConnectionIsRefusedAndShownAsStored)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
     auto j = a.abre(&CriaBanco);
     platform::Database outra(QStringLiteral("cadastro_outra"));
     outra.configure(a.db().settings());
@@ -209,8 +209,8 @@ TEST(CadastroBanco, ARowChangedOnAnotherConnectionIsRefusedAndShownAsStored)
 TEST(CadastroAgencia, BankLookUpHandsBackTheChosenBank)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (7, 'BANCO SETE')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (7, 'BANCO SETE')"));
     auto j = a.abre(&CriaAgencia);
     handler([&] { j->btnincluirClick(); });
     auto *codigo = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("AGEBANCO")));
@@ -254,8 +254,8 @@ TEST(CadastroAgencia, BankLookUpHandsBackTheChosenBank)
 TEST(CadastroBanco, ListingPrintsTheCurrentRowsUnderTheHeader)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, :N)"), {{QStringLiteral("N"), U("Banco Três")}});
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (2, 'AAA')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, :N)"), {{QStringLiteral("N"), U("Banco Três")}});
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (2, 'AAA')"));
     CadastroLogica l(a.db(), DescricaoBanco());
     l.listagemInicial();
     const auto preparado = ListagemCadastro(l.dados(), U("Relatório de Bancos"),
@@ -272,7 +272,7 @@ TEST(CadastroBanco, ListingPrintsTheCurrentRowsUnderTheHeader)
 TEST(CadastroDireitos, AButtonNotGrantedIsHiddenAndItsActionRefused)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
     QStringList vinculadas;
     AdaptadorDireitos d;
     d.temDireito = [](const QString &janela, const QString &botao) {
@@ -417,7 +417,7 @@ TEST(CadastroEntidade, CnpjCitiesAndANewEntity)
 TEST(CadastroBase, TheRowSetServesTheFieldChecks)
 {
     TempDatabase t;
-    t.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    t.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
     RowSet r(t.db(), QStringLiteral("BANCO"));
     r.setCommandText(QStringLiteral("SELECT * FROM BANCO"));
     r.open();
@@ -465,7 +465,7 @@ TEST(CadastroHistoricoTipoUnidade, ProcedureKeyCodeTableAndTypedKey)
 TEST(CadastroAgencia, ThePickerTakesOverTheBankWindowOpenFromTheMenu)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (7, 'BANCO SETE')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (7, 'BANCO SETE')"));
     MenuPrincipal *menu = MenuPrincipal::de(*a.principal);
     ASSERT_TRUE(menu);
     menu->executa(QStringLiteral("Banco1"));
@@ -498,11 +498,11 @@ TEST(CadastroAgencia, TheAgencyListReadsEveryBankOfTheReportsDatabase)
     Ambiente a;
     // The window's own database has one bank; the reports' database, named in
     // Tolmek.ini, has others.
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (5, 'SO NA JANELA')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (5, 'SO NA JANELA')"));
     TempDatabase relatorios;
-    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (104, :N)"), {{QStringLiteral("N"), U("CAIXA ECONÔMICA")}});
-    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
-    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (33, 'SEM AGENCIAS')"));
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (104, :N)"), {{QStringLiteral("N"), U("CAIXA ECONÔMICA")}});
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
+    relatorios.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (33, 'SEM AGENCIAS')"));
     relatorios.db().exec(QStringLiteral("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGECONTATO, AGEBANCO, "
                                         "AGEENDERECO, AGETELEFONE) VALUES (1, :N, 123, '4', :C, 104, :E, '8533221100')"),
                          {{QStringLiteral("N"), U("AGÊNCIA SÃO JOSÉ")},
@@ -740,7 +740,7 @@ TEST(CadastroBase, EditsHoldNoMoreThanTheirColumns)
 TEST(CadastroBase, TheUserCannotTurnToTheSearchPageWhileEditing)
 {
     Ambiente a;
-    a.db().exec(QStringLiteral("INSERT INTO BANCO VALUES (1, 'BANCO UM')"));
+    a.db().exec(QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')"));
     auto j = a.abre(&CriaBanco);
     handler([&] { j->btnalterarClick(); });
     ASSERT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
