@@ -135,16 +135,57 @@ QStringList IniFile::keys(const QString &section) const
     return result;
 }
 
+bool IniFile::hasSection(const QString &section) const
+{
+    return findSection(section) >= 0;
+}
+
+int IniFile::lineIndexAfterSection(const QString &section, int n) const
+{
+    const int s = findSection(section);
+    if (s < 0 || n < 1 || s + n >= m_lines.size())
+        return -1;
+    return s + n;
+}
+
+std::optional<QString> IniFile::lineAfterSection(const QString &section, int n) const
+{
+    const int i = lineIndexAfterSection(section, n);
+    if (i < 0)
+        return std::nullopt;
+    return fromAnsi(m_lines[i].raw);
+}
+
+bool IniFile::setLineAfterSection(const QString &section, int n, const QString &text)
+{
+    const int i = lineIndexAfterSection(section, n);
+    if (i < 0)
+        return false;
+    m_lines[i].raw = toAnsi(text);
+    return true;
+}
+
+void IniFile::appendLine(const QString &text)
+{
+    const QByteArray ending = newLineEnding();
+    if (!m_lines.isEmpty() && m_lines.last().ending.isEmpty())
+        m_lines.last().ending = ending;
+    m_lines << Line{toAnsi(text), ending};
+}
+
+// New lines take the ending the file already uses (CR LF for a new file).
+QByteArray IniFile::newLineEnding() const
+{
+    for (const Line &l : m_lines) {
+        if (!l.ending.isEmpty())
+            return l.ending;
+    }
+    return "\r\n";
+}
+
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    // New lines take the ending the file already uses (CR LF for a new file).
-    QByteArray ending = "\r\n";
-    for (const Line &l : m_lines) {
-        if (!l.ending.isEmpty()) {
-            ending = l.ending;
-            break;
-        }
-    }
+    const QByteArray ending = newLineEnding();
     int s = findSection(section);
     if (s < 0) {
         if (!m_lines.isEmpty() && m_lines.last().ending.isEmpty())

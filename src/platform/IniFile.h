@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +22,17 @@ public:
     bool contains(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
     QStringList keys(const QString &section) const;
+    bool hasSection(const QString &section) const;
+
+    // Raw lines kept at fixed places after a section's heading, as some
+    // programs of the suite write them: the n-th line after the heading
+    // (1 = the next one), whatever it holds; nothing when the section or the
+    // line is missing.
+    std::optional<QString> lineAfterSection(const QString &section, int n) const;
+    // Replaces that line, keeping its ending; false when it is missing.
+    bool setLineAfterSection(const QString &section, int n, const QString &text);
+    // Adds a line at the end of the file.
+    void appendLine(const QString &text);
 
     // Writes the file (readable by its owner only: it holds the connection
     // password). Throws FileError.
@@ -34,6 +46,8 @@ private:
     int findSection(const QString &section) const;
     int findKey(int sectionLine, const QString &key) const;
     int sectionEnd(int sectionLine) const;
+    int lineIndexAfterSection(const QString &section, int n) const;
+    QByteArray newLineEnding() const;
 
     QString m_path;
     bool m_exists = false;

@@ -139,3 +139,25 @@ TEST(IniFile, AFailedWriteGivesTheSystemsReasonAndKeepsTheOldFile)
     EXPECT_EQ(readAll(path), QByteArray("[A]\r\nx=1\r\n"));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("varneo.ini")});
 }
+
+TEST(IniFile, ReadsAndReplacesLinesByTheirPlaceAfterAHeading)
+{
+    TempRoot root;
+    const QString path = root.write(QStringLiteral("varneo.ini"), "[A]\r\nprimeira\r\nx=1\n[B]\r\nz=2");
+    platform::IniFile ini(path);
+    EXPECT_TRUE(ini.hasSection(QStringLiteral("a")));
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("C")));
+    EXPECT_EQ(ini.lineAfterSection(QStringLiteral("A"), 1), QStringLiteral("primeira"));
+    // The place counts lines of the file, whatever section they belong to.
+    EXPECT_EQ(ini.lineAfterSection(QStringLiteral("A"), 3), QStringLiteral("[B]"));
+    EXPECT_EQ(ini.lineAfterSection(QStringLiteral("B"), 2), std::nullopt);
+    EXPECT_EQ(ini.lineAfterSection(QStringLiteral("C"), 1), std::nullopt);
+    EXPECT_EQ(ini.lineAfterSection(QStringLiteral("A"), 0), std::nullopt);
+
+    EXPECT_TRUE(ini.setLineAfterSection(QStringLiteral("A"), 2, QStringLiteral("Porta=/dev/usb/lp0")));
+    EXPECT_FALSE(ini.setLineAfterSection(QStringLiteral("B"), 2, QStringLiteral("nada")));
+    ini.appendLine(QStringLiteral("[Configuração]"));
+    ini.appendLine(QStringLiteral("ok"));
+    ini.save();
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nprimeira\r\nPorta=/dev/usb/lp0\n[B]\r\nz=2\r\n[Configura\xE7\xE3o]\r\nok\r\n"));
+}
