@@ -1,9 +1,10 @@
-// Paldor: the cheque program. It starts and ends until its window is built.
+// Paldor: the cheque program, started with the keys of one payment.
+#include "cheque/FPrincipal.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Paldor"));
-    return 0;
+    return cheque::ExecutaPaldor(app);
 }
