@@ -10,7 +10,8 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libzip-dev libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xauth
+  xvfb xauth x11-utils xdotool
+  fonts-liberation2
   ghostscript
   unzip
   libxml2-utils

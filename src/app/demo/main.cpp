@@ -1,6 +1,8 @@
 // Prepares the demo database and settings file for scripts/run.sh: the demo
-// municipality with its year's budget submitted and a small generated month.
+// municipality with its year's budget submitted and a small generated month,
+// one of whose payments is the cheque program's demo cheque.
 #include "app/AmbienteDemo.h"
+#include "demo/ChequeDemo.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char **argv)
     try {
         std::printf("%s\n", qPrintable(PreparaAmbienteDemo([](platform::Database &db) {
             GeraMesSim(db, GeradorMesSim{});
+            PreparaChequeDemo(db);
         })));
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
