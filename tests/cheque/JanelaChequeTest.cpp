@@ -111,12 +111,14 @@ TEST_F(JanelaCheque, BackLinesAndPageWidths)
     const auto j = janela({12, 5031, 88710, 0, 0});
     const auto *verso = j->findChild<QPlainTextEdit *>(QStringLiteral("memVerso"));
     ASSERT_TRUE(verso);
+    // The carriage-return line shows as an empty one; printing gets it as it is.
     EXPECT_EQ(verso->toPlainText().split(u'\n'),
-              (QStringList{QStringLiteral("C/C Movimento FPM Chq: 123.456-7"), QStringLiteral("\r"),
+              (QStringList{QStringLiteral("C/C Movimento FPM Chq: 123.456-7"), QString(),
                            QStringLiteral("---------------------Histórico de  Pagamento--------------------"),
                            QStringLiteral("Pagamento da nota fiscal 123"), QStringLiteral("referente a março"),
                            QStringLiteral("de 2024")}));
     EXPECT_EQ(j->impressao().linhasVerso.size(), 6);
+    EXPECT_EQ(j->impressao().linhasVerso.at(1), QStringLiteral("\r"));
 
     j->show();
     const QPoint centro = j->screen()->availableGeometry().center();
