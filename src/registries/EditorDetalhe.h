@@ -29,6 +29,7 @@ struct LinhaConsulta {
 LinhaConsulta NovaLinhaConsulta(QWidget *pai, const QString &codigo, const QString &nome);
 
 class EditorDetalhe : public QWidget {
+    Q_OBJECT
 public:
     EditorDetalhe(platform::Database &db, const QString &tabela, std::vector<ColunaGrade> grade, QWidget *parent = nullptr);
     ~EditorDetalhe() override;

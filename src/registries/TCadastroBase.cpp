@@ -1,6 +1,7 @@
 #include "TCadastroBase.h"
 
 #include "EditConsulta.h"
+#include "EditorDetalhe.h"
 #include "ModeloGrade.h"
 
 #include "app/FPrincipal.h"
@@ -14,6 +15,7 @@
 #include "platform/Prompt.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -125,7 +127,7 @@ TCadastroBase::TCadastroBase(platform::Database &db, const DescricaoCadastro &de
     };
     d.afterDelete = [this] { atualizaBotoes(); };
     for (const ConsultaCadastro &c : m_descricao.consultas)
-        new EditConsulta(*this, c);
+        m_consultas.push_back(new EditConsulta(*this, c));
     aplicaDireitos();
 }
 
@@ -498,10 +500,16 @@ void TCadastroBase::atualizaBotoes()
     btnsalvar->setEnabled(editando);
     btncancelar->setEnabled(editando);
     GroupBox1->setEnabled(editando);
+    // A typed key changes only while its record is new: in an edit neither
+    // its edit nor its look-up can move the record onto another key.
+    const bool inserindo = dados().state() == RowSet::State::Insert;
     for (const CampoEdicao &c : m_descricao.edicao)
         if (c.chaveDigitada)
             if (QWidget *w = editDe(c.coluna))
-                w->setEnabled(dados().state() == RowSet::State::Insert);
+                w->setEnabled(inserindo);
+    for (EditConsulta *consulta : m_consultas)
+        if (const CampoEdicao *c = campoDe(consulta->codigo()); c && c->chaveDigitada)
+            consulta->botao()->setEnabled(inserindo);
     m_modelo->recarrega();
     if (!editando)
         platform::fitColumnsToContents(*JvDBGrid1);
@@ -716,6 +724,8 @@ bool TCadastroBase::teclaEsc()
     } else if (consulta) {
         close();
     } else if (!dados().editing()) {
+        if (recusaTrocaDePagina())
+            return true;
         PageControl1->setCurrentWidget(PaginaConsulta);
         Edit1->setFocus();
     } else {
@@ -724,9 +734,18 @@ bool TCadastroBase::teclaEsc()
     return true;
 }
 
+bool TCadastroBase::emEdicao()
+{
+    if (dados().editing())
+        return true;
+    // A detail row being typed is part of the record on the data page.
+    const QList<EditorDetalhe *> detalhes = findChildren<EditorDetalhe *>();
+    return std::any_of(detalhes.begin(), detalhes.end(), [](EditorDetalhe *e) { return e->dados().editing(); });
+}
+
 bool TCadastroBase::recusaTrocaDePagina()
 {
-    if (!dados().editing() || PageControl1->currentWidget() != PaginaCadastro || m_mudancaPropria)
+    if (!emEdicao() || PageControl1->currentWidget() != PaginaCadastro || m_mudancaPropria)
         return false;
     platform::prompt().message(QString(),
                                QString::fromUtf8("Para acessar a guia Consultar o usuário deverá concluir a "

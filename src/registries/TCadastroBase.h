@@ -19,6 +19,7 @@ class TPrincipal;
 
 namespace registries {
 
+class EditConsulta;
 class ModeloGrade;
 
 class TCadastroBase : public QWidget {
@@ -96,6 +97,8 @@ private:
     void escolhe();
     void aplicaDireitos();
     void limitaTamanhos();
+    // Whether the record or one of its detail rows is inserted or edited.
+    bool emEdicao();
     // A page change asked for by the user while a record is in edit: shows
     // the refusal; true when refused.
     bool recusaTrocaDePagina();
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<CadastroLogica> m_logica;
     ModeloGrade *m_modelo = nullptr;
     std::map<QString, QWidget *> m_edicoes;
+    std::vector<EditConsulta *> m_consultas;
     bool m_mudancaPropria = false;
     bool m_verificandoSaida = false;
 };
