@@ -4,7 +4,7 @@
 -- appropriation from one source to another.
 
 CREATE TABLE NATUREZADESPESA (
-        NATCOD  VARCHAR(10) NOT NULL,
+        NATCOD  VARCHAR(8) NOT NULL,
         NATNOME VARCHAR(250),
         CONSTRAINT PK_NATUREZADESPESA PRIMARY KEY (NATCOD));
 

@@ -122,6 +122,9 @@ struct CampoEdicao {
     // Characters of the shown value that are not stored ("." of a code shown
     // with dots): the edit holds the plain text while it has the focus.
     QString separadores{};
+    // The stored characters an edit with separators takes at most (a longer
+    // stored value is shown and kept whole).
+    int tamanho = 0;
     // Leaving the edit with a shorter trimmed text shows the message and keeps
     // the focus there.
     int minimoAoSair = 0;

@@ -77,6 +77,7 @@ const DescricaoCadastro &DescricaoNaturezaDespesa()
         codigo.comPontuacao = true;
         codigo.exibe = naturezaComPontos;
         codigo.separadores = QStringLiteral(".");
+        codigo.tamanho = 8;
         codigo.minimoAoSair = 8;
         codigo.mensagemMinimo = QString::fromUtf8("Código Código Inválido");
         CampoEdicao nivel{QStringLiteral("NATNIVEL"), QStringLiteral("Nivel:"), CampoEdicao::Lista};

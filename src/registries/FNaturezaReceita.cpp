@@ -24,6 +24,9 @@ QString CodigoComPontos(const QVariant &codigo, const QList<int> &grupos)
         r += c.mid(inicio, grupos[i]);
         inicio += grupos[i];
     }
+    // A longer stored code (an imported one) is shown whole.
+    if (inicio < c.size())
+        r += u'.' + c.mid(inicio);
     return r;
 }
 
@@ -77,6 +80,7 @@ const DescricaoCadastro &DescricaoNaturezaReceita()
         codigo.comPontuacao = true;
         codigo.exibe = naturezaComPontos;
         codigo.separadores = QStringLiteral(".");
+        codigo.tamanho = 12;
         codigo.minimoAoSair = 12;
         codigo.mensagemMinimo = QStringLiteral("Código Inválid0");
         CampoEdicao tipo{QStringLiteral("NATTIPO"), QStringLiteral("Tipo:"), CampoEdicao::Lista};

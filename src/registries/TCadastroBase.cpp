@@ -80,6 +80,26 @@ void ajustaLarguraEdicao(QWidget &edicao, int caracteres)
     edicao.setMinimumWidth(fm.averageCharWidth() * n + 2 * fm.averageCharWidth() + 12);
 }
 
+// Refuses a typed text holding more than its limit of characters besides
+// the separators.
+class ValidadorTamanho : public QValidator {
+public:
+    ValidadorTamanho(int limite, QString separadores, QObject *parent)
+        : QValidator(parent), m_limite(limite), m_separadores(std::move(separadores))
+    {
+    }
+    void defineLimite(int limite) { m_limite = limite; }
+    State validate(QString &texto, int &) const override
+    {
+        const auto n = std::count_if(texto.begin(), texto.end(), [this](QChar c) { return !m_separadores.contains(c); });
+        return n > m_limite ? Invalid : Acceptable;
+    }
+
+private:
+    int m_limite;
+    QString m_separadores;
+};
+
 // A hint shows as the tool tip and in the main window's hint panel.
 void defineDica(QWidget *w, const QString &dica)
 {
@@ -309,6 +329,12 @@ void TCadastroBase::limitaTamanhos()
     // A text longer than its column would be refused by the database on post.
     const std::map<QString, int> tamanhos = TamanhosDasColunas(m_db, m_descricao.tabela);
     for (const CampoEdicao &c : m_descricao.edicao) {
+        if (c.tamanho > 0)
+            if (auto *e = qobject_cast<QLineEdit *>(editDe(c.coluna))) {
+                e->setValidator(new ValidadorTamanho(c.tamanho, c.separadores, e));
+                ajustaLarguraEdicao(*e, c.exibe ? int(c.exibe(QString(c.tamanho, u'0')).size()) : c.tamanho);
+                continue;
+            }
         const auto it = tamanhos.find(c.coluna.toUpper());
         if (it == tamanhos.end() || it->second <= 0 || c.comPontuacao || c.tipo == CampoEdicao::Data)
             continue;
@@ -407,6 +433,10 @@ void TCadastroBase::carregaEdicoes()
             defineTexto(c.coluna, vazio ? QString() : Currency::fromVariant(v).formatBr());
         } else {
             const QString texto = c.exibe ? c.exibe(v) : v.isNull() ? QString() : v.toString().trimmed();
+            if (c.tamanho > 0)
+                if (auto *e = qobject_cast<QLineEdit *>(editDe(c.coluna)))
+                    if (auto *limite = dynamic_cast<ValidadorTamanho *>(const_cast<QValidator *>(e->validator())))
+                        limite->defineLimite(std::max(c.tamanho, int(v.isNull() ? 0 : v.toString().trimmed().size())));
             if (!c.mascara.isEmpty()) {
                 // A stored value longer than the mask holds is shown (and kept) whole.
                 auto *e = qobject_cast<QLineEdit *>(editDe(c.coluna));

@@ -155,3 +155,46 @@ TEST(CadastroFontesRecurso, DetailsAreNumberedPerType)
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT FONDETALHAMENTO FROM FONTERECURSO WHERE FONNOME = 'SEGUNDA FONTE'")).toInt(), 2);
     EXPECT_TRUE(a.prompt.allAnswered());
 }
+
+TEST(CodigosComPontos, TheCodeEditsTakeNoMoreThanTheirWidthAndTheColumnsAreAsWideAsTheCodes)
+{
+    Ambiente a;
+    const struct {
+        TCadastroBase *(*cria)(TPrincipal &);
+        const char *digitado;
+        const char *gravado;
+        const char *exibido;
+    } casos[] = {{&CriaNaturezaReceita, "1721010200001", "172101020000", "1721.01.02.00.00"},
+                 {&CriaNaturezaDespesa, "3390300012", "33903000", "3.3.90.30.00"}};
+    for (const auto &c : casos) {
+        auto j = ativa(a, c.cria);
+        handler([&] { j->btnincluirClick(); });
+        QWidget *codigo = j->editDe(QStringLiteral("NATCOD"));
+        codigo->setFocus();
+        digita(codigo, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QString::fromLatin1(c.gravado)) << c.digitado;
+        j->editDe(QStringLiteral("NATNOME"))->setFocus();
+        EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QString::fromLatin1(c.exibido)) << c.digitado;
+        // Back in the edit, the plain code takes no further character.
+        codigo->setFocus();
+        digita(codigo, QStringLiteral("9"));
+        EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QString::fromLatin1(c.gravado)) << c.digitado;
+        handler([&] { j->dados().cancel(); });
+    }
+    EXPECT_EQ(TamanhosDasColunas(a.db(), QStringLiteral("NATUREZADESPESA")).at(QStringLiteral("NATCOD")), 8);
+
+    // A longer imported revenue code is shown whole, and an edit of its name
+    // keeps it.
+    natureza(a.db(), "111250010100123", QStringLiteral("IPTU COMPLEMENTO"), 1);
+    auto j = ativa(a, &CriaNaturezaReceita);
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("NATCOD"), QStringLiteral("111250010100123")));
+    EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QStringLiteral("1112.50.01.01.00.123"));
+    handler([&] { j->btnalterarClick(); });
+    j->editDe(QStringLiteral("NATCOD"))->setFocus();
+    EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QStringLiteral("111250010100123"));
+    j->defineTexto(QStringLiteral("NATNOME"), QStringLiteral("IPTU COM COMPLEMENTO"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT NATNOME FROM NATUREZARECEITA WHERE NATCOD = '111250010100123'")).toString(),
+              QStringLiteral("IPTU COM COMPLEMENTO"));
+}
