@@ -259,16 +259,16 @@ Report ListagemContas(platform::Database &db, const QString &nomeEntidade, const
 namespace {
 
 // The group box caption names the current account; an opening-balance kind
-// other than credit shows as debit.
+// that is neither debit nor credit shows as debit, and stays empty until an
+// item is chosen.
 void mostraConta(TCadastroBase &j)
 {
     const platform::RowSet &d = j.dados();
-    const QVariant codigo = d.isEmpty() && !d.editing() ? QVariant() : d.fieldValue(QStringLiteral("CONCOD"));
-    j.GroupBox1->setTitle(d.isEmpty() && !d.editing() ? QString()
-                                                      : QStringLiteral("Cod: ") + codigo.toString().trimmed());
+    const bool semConta = d.isEmpty() && !d.editing();
+    const QVariant codigo = semConta ? QVariant() : d.fieldValue(QStringLiteral("CONCOD"));
+    j.GroupBox1->setTitle(semConta ? QString() : QStringLiteral("Cod: ") + codigo.toString().trimmed());
     if (auto *tipo = qobject_cast<QComboBox *>(j.editDe(QStringLiteral("CONTIPOSALDOINICIAL"))))
-        if (tipo->currentIndex() < 0 && !(d.isEmpty() && !d.editing()))
-            tipo->setCurrentIndex(0);
+        tipo->setPlaceholderText(semConta ? QString() : QStringLiteral("Devedor"));
 }
 
 }

@@ -387,7 +387,7 @@ QString TCadastroBase::textoDe(const QString &coluna) const
     if (auto *m = qobject_cast<QPlainTextEdit *>(w))
         return m->toPlainText();
     if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
+        return c->currentIndex() < 0 && !c->isEditable() ? c->placeholderText() : c->currentText();
     return {};
 }
 

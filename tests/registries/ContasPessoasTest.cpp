@@ -245,6 +245,45 @@ TEST(CadastroConta, AnEmptyOpeningBalanceKindShowsAsDebit)
     EXPECT_EQ(j->GroupBox1->title(), QStringLiteral("Cod: 7"));
 }
 
+TEST(CadastroConta, AnOpeningBalanceKindNotChosenStaysEmptyOnEverySave)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("DELETE FROM CONTA"));
+    bancos(a.db());
+    conta(a.db(), 7, 1, "SEM TIPO", "10", 0);
+    const auto tipo = [&](const char *nome) {
+        return a.db().scalar(QStringLiteral("SELECT CONTIPOSALDOINICIAL FROM CONTA WHERE CONNOME = :N"),
+                             {{QStringLiteral("N"), QString::fromLatin1(nome)}});
+    };
+    auto j = ativa(a, &CriaConta);
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("CONCOD"), 7));
+    // An edit of another field.
+    handler([&] { j->btnalterarClick(); });
+    EXPECT_EQ(j->textoDe(QStringLiteral("CONTIPOSALDOINICIAL")), QStringLiteral("Devedor"));
+    j->defineTexto(QStringLiteral("CONNOME"), QStringLiteral("AINDA SEM TIPO"));
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(tipo("AINDA SEM TIPO").isNull());
+
+    // A new account whose kind nobody chose.
+    handler([&] { j->btnincluirClick(); });
+    EXPECT_EQ(j->textoDe(QStringLiteral("CONTIPOSALDOINICIAL")), QStringLiteral("Devedor"));
+    j->defineTexto(QStringLiteral("CONUNIDADEGESTORA"), QStringLiteral("1"));
+    j->defineTexto(QStringLiteral("CONAGENCIA"), QStringLiteral("1"));
+    j->defineTexto(QStringLiteral("CONNOME"), QStringLiteral("NOVA"));
+    j->defineTexto(QStringLiteral("CONTIPO"), QStringLiteral("Movimento"));
+    j->defineTexto(QStringLiteral("CONNUMERO"), QStringLiteral("5501"));
+    j->defineTexto(QStringLiteral("CONDV"), QStringLiteral("7"));
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_TRUE(tipo("NOVA").isNull());
+
+    // Chosen, the debit is stored.
+    handler([&] { j->btnalterarClick(); });
+    j->defineTexto(QStringLiteral("CONTIPOSALDOINICIAL"), QStringLiteral("Devedor"));
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(tipo("NOVA").toInt(), 1);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
 TEST(CadastroConta, AgencyTotalsAndTheGroupedListing)
 {
     TempDatabase t;
