@@ -100,7 +100,7 @@ const DescricaoCadastro &DescricaoDotacoes()
         }
         CampoEdicao elemento{QStringLiteral("DOTELEMENTO"), QStringLiteral("Natureza da Despesa"), CampoEdicao::Texto};
         elemento.chaveDigitada = true;
-        elemento.soDigitos = true;
+        elemento.mascara = QStringLiteral("0.0.00.00.00;_");
         d.edicao.push_back(elemento);
         ConsultaCadastro pa = NovaConsulta(QStringLiteral("DOTNUMIDENT"), QStringLiteral("Projeto"), SqlProjeto,
                                            QStringLiteral("TProjetosAtividades"), 4);
@@ -285,12 +285,13 @@ public:
                                  f.fieldValue(QStringLiteral("DPFELEMENTO")).toString());
         };
         editor->aposGravar = [this] { depoisDaFonte(); };
-        editor->aposExcluir = [this, &db] {
+        // And with the row's delete.
+        editor->naExclusao = [this, &db] {
             const platform::RowSet &d = m_janela.dados();
             AtualizaValorDotacao(db, d.fieldValue(QStringLiteral("DOTNUMIDENT")).toString(),
                                  d.fieldValue(QStringLiteral("DOTELEMENTO")).toString());
-            depoisDaFonte();
         };
+        editor->aposExcluir = [this] { depoisDaFonte(); };
         editor->aoMudarEstado = [this](bool editando) { EditorDetalhe::TravaJanela(m_janela, editando); };
 
         janela.aoRolar = [this](TCadastroBase &j) {
@@ -321,6 +322,8 @@ public:
                 m_preenchendo = false;
             }
         };
+        // Entering the P.A. edit of a new appropriation gives it the last P.A. again.
+        janela.editDe(QStringLiteral("DOTNUMIDENT"))->installEventFilter(this);
         // btnalterar does not edit the appropriation: it goes to its sources.
         auto &d = janela.dados();
         d.beforeEdit = [this] {
@@ -336,6 +339,14 @@ public:
             anterior();
             editor->atualizaBotoes();
         };
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn && o == m_janela.editDe(QStringLiteral("DOTNUMIDENT")) &&
+            m_janela.dados().state() == platform::RowSet::State::Insert && !UltimoProjetoAtividade.isEmpty())
+            m_janela.defineTexto(QStringLiteral("DOTNUMIDENT"), UltimoProjetoAtividade);
+        return false;
     }
 
     void copiaDaDotacao()

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,7 +91,7 @@ const DescricaoCadastro &DescricaoOrcamentoReceita()
         CampoEdicao natureza{QStringLiteral("ORCNATUREZARECEITA"), QString::fromUtf8("Classificação da Receita:"),
                              CampoEdicao::Texto};
         natureza.chaveDigitada = true;
-        natureza.soDigitos = true;
+        natureza.mascara = QStringLiteral("0000.00.00.00.00;_");
         CampoEdicao previsao{QStringLiteral("ORCPREVISAO"), QString::fromUtf8("Valor da Previsão R$:"), CampoEdicao::Valor};
         previsao.somenteLeitura = true;
         d.edicao = {natureza,
@@ -121,10 +122,16 @@ const DescricaoCadastro &DescricaoOrcamentoReceita()
         };
         unidade.aposEscolher = salvaAoEscolherUnidade;
         unidade.enterComNome = salvaAoEscolherUnidade;
-        d.consultas = {classificacao, unidade,
-                       NovaConsulta(QStringLiteral("ORCHISTORICOPADRAO"), QStringLiteral("Historico"),
-                                    QStringLiteral("SELECT HISNOME, HISINTEGRA FROM HISTORICOPADRAO WHERE HISCOD = :PARAM1"),
-                                    QStringLiteral("THistoricoPadrao"), 0, false, true),
+        ConsultaCadastro historico =
+            NovaConsulta(QStringLiteral("ORCHISTORICOPADRAO"), QStringLiteral("Historico"),
+                         QStringLiteral("SELECT HISNOME, HISINTEGRA FROM HISTORICOPADRAO WHERE HISCOD = :PARAM1"),
+                         QStringLiteral("THistoricoPadrao"), 0, false, true);
+        // The history's full text beside its name.
+        historico.aoConsultar = [](TCadastroBase &j, const QSqlRecord *r) {
+            if (auto *texto = j.findChild<QPlainTextEdit *>(QStringLiteral("edtTextoHistorico")))
+                texto->setPlainText(r ? r->value(QStringLiteral("HISINTEGRA")).toString() : QString());
+        };
+        d.consultas = {classificacao, unidade, historico,
                        NovaConsulta(QStringLiteral("ORCPESSOA"), QStringLiteral("Pessoa"),
                                     QStringLiteral("SELECT PESNOME FROM PESSOA WHERE PESCOD = :PARAM1"),
                                     QStringLiteral("TPessoa"), 0, false, true)};
@@ -207,8 +214,8 @@ public:
                             dados, QStringLiteral("EditorFontes"));
         ld->addWidget(fontes);
         PageControl2->addTab(dados, QStringLiteral("D a d o s  G e r a i s"));
-        auto *padroes = new QWidget;
-        montaLegislacao(padroes);
+        padroes = new QWidget;
+        montaPadroes();
         PageControl2->addTab(padroes, QString::fromUtf8("P a d r õ e s"));
         auto *paginaContas = new QWidget;
         auto *lc = new QVBoxLayout(paginaContas);
@@ -377,10 +384,11 @@ public:
             AtualizaPrevisaoReceita(m_db, fontes->dados().fieldValue(QStringLiteral("PRENATUREZARECEITA")).toString());
         };
         fontes->aposGravar = [this] { depoisDaFonte(); };
-        fontes->aposExcluir = [this] {
+        // And with the row's delete.
+        fontes->naExclusao = [this] {
             AtualizaPrevisaoReceita(m_db, m_janela.dados().fieldValue(QStringLiteral("ORCNATUREZARECEITA")).toString());
-            depoisDaFonte();
         };
+        fontes->aposExcluir = [this] { depoisDaFonte(); };
     }
 
     // The forecasts read again (the total), the same forecast current.
@@ -397,11 +405,77 @@ public:
         m_janela.btnincluir->setFocus();
     }
 
-    // --- Legislation ---
-    void montaLegislacao(QWidget *pagina)
+    // --- Defaults ---
+    // The history and person rows, the history's full text and the
+    // legislation. The defaults are typed while the forecast is browsed.
+    void montaPadroes()
     {
-        auto *l = new QVBoxLayout(pagina);
-        auto *grupo = new QGroupBox(QString::fromUtf8(" Legislação "), pagina);
+        auto *l = new QVBoxLayout(padroes);
+        auto *form = new QFormLayout;
+        m_janela.moveLinhas({QStringLiteral("ORCHISTORICOPADRAO")}, *form);
+        auto *texto = new QPlainTextEdit(padroes);
+        texto->setObjectName(QStringLiteral("edtTextoHistorico"));
+        texto->setReadOnly(true);
+        texto->setFocusPolicy(Qt::NoFocus);
+        form->addRow(QString(), texto);
+        m_janela.moveLinhas({QStringLiteral("ORCPESSOA")}, *form);
+        l->addLayout(form);
+        for (const auto &[coluna, botao] : {std::pair{"ORCHISTORICOPADRAO", "btnHistorico"}, std::pair{"ORCPESSOA", "btnPessoa"}}) {
+            m_janela.editDe(QString::fromLatin1(coluna))->installEventFilter(this);
+            // The moved rows are the defaults page's, not yet the window's.
+            if (auto *b = padroes->findChild<QPushButton *>(QString::fromLatin1(botao)))
+                connect(b, &QPushButton::pressed, this, [this, c = QString::fromLatin1(coluna)] {
+                    platform::runHandler([this, &c] { alteraPeloPadrao(c); });
+                });
+        }
+        montaLegislacao(l);
+    }
+
+    // A default typed or looked up while the forecast is browsed puts it in
+    // edit, as btnalterar does; the defaults page and its field stay.
+    bool alteraPeloPadrao(const QString &coluna)
+    {
+        RowSet &d = m_janela.dados();
+        if (d.editing())
+            return true;
+        if (d.isEmpty())
+            return false;
+        m_janela.btnalterarClick();
+        if (!d.editing())
+            return false;
+        PageControl2->setCurrentWidget(padroes);
+        if (QWidget *w = m_janela.editDe(coluna))
+            w->setFocus();
+        return true;
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *tecla = static_cast<QKeyEvent *>(e);
+        // Enter in the empty account edit opens the account picker.
+        if (o == edtConta && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            edtConta->text().trimmed().isEmpty()) {
+            platform::runHandler([this] { escolheConta(); });
+            return true;
+        }
+        const bool muda = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
+        if (!muda && tecla->key() != Qt::Key_Backspace && tecla->key() != Qt::Key_Delete)
+            return false;
+        for (const char *coluna : {"ORCHISTORICOPADRAO", "ORCPESSOA"})
+            if (o == m_janela.editDe(QString::fromLatin1(coluna))) {
+                bool ok = false;
+                platform::runHandler([&] { ok = alteraPeloPadrao(QString::fromLatin1(coluna)); });
+                return !ok;
+            }
+        return false;
+    }
+
+    // --- Legislation ---
+    void montaLegislacao(QVBoxLayout *l)
+    {
+        auto *grupo = new QGroupBox(QString::fromUtf8(" Legislação "), padroes);
         auto *lg = new QVBoxLayout(grupo);
         edtLegislacao = new QPlainTextEdit(grupo);
         edtLegislacao->setObjectName(QStringLiteral("edtLegislacao"));
@@ -507,6 +581,7 @@ public:
             });
         });
         connect(btnConta, &QPushButton::clicked, this, [this] { platform::runHandler([this] { escolheConta(); }); });
+        edtConta->installEventFilter(this);
         // The type chosen: a master takes 100.00 and locks the share.
         connect(cbTipoConta, &QComboBox::activated, this, [this](int i) { escolheTipo(i); });
         contas->perguntaExcluir = QString::fromUtf8("Excluir Conta do Orçamento da Receita?");
@@ -641,6 +716,7 @@ public:
     TCadastroBase &m_janela;
     platform::Database &m_db;
     QTabWidget *PageControl2 = nullptr;
+    QWidget *padroes = nullptr;
     EditorDetalhe *fontes = nullptr, *contas = nullptr;
     QComboBox *cbFonte = nullptr, *cbEsfera = nullptr, *cbTipoConta = nullptr;
     QLineEdit *edtValor = nullptr, *edtConta = nullptr, *edtNomeConta = nullptr, *edtRepasse = nullptr;

@@ -48,7 +48,10 @@ EditConsulta::EditConsulta(TCadastroBase &janela, const ConsultaCadastro &defini
 
 void EditConsulta::consulta()
 {
-    const QString texto = m_codigo->text().trimmed();
+    // A masked code is looked up by its typed characters only.
+    const QString texto = m_codigo->inputMask().isEmpty()
+                              ? m_codigo->text().trimmed()
+                              : TextoSemLiterais(m_codigo->inputMask(), m_codigo->displayText());
     QVariant parametro = texto;
     if (m_consulta.codigoNumerico) {
         bool ok = false;

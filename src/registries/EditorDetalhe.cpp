@@ -65,8 +65,8 @@ EditorDetalhe::EditorDetalhe(platform::Database &db, const QString &tabela, std:
     };
     m_dados.afterWrite = [this] { LogRegistraGravacao(log, m_db, m_dados); };
     m_dados.afterDelete = [this] {
-        if (aposExcluir)
-            aposExcluir();
+        if (naExclusao)
+            naExclusao();
     };
     m_dados.beforePost = [this] {
         if (perguntaSalvar &&
@@ -164,14 +164,18 @@ void EditorDetalhe::excluir()
         return;
     if (!platform::prompt().question(QString::fromUtf8("Confirmação"), perguntaExcluir, false))
         return;
-    if (!log.ativo()) {
-        m_dados.remove();
-        return;
+    try {
+        platform::inTransaction(m_db, [this] {
+            LogRegistraExclusao(log, m_db, m_dados);
+            m_dados.remove();
+        });
+    } catch (...) {
+        // A refused delete or total: the rows as the database holds them.
+        releia();
+        throw;
     }
-    platform::inTransaction(m_db, [this] {
-        LogRegistraExclusao(log, m_db, m_dados);
-        m_dados.remove();
-    });
+    if (aposExcluir)
+        aposExcluir();
 }
 
 void EditorDetalhe::salvar()

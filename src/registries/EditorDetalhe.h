@@ -52,6 +52,9 @@ public:
     std::function<void()> aoIncluir;          // values of a new row
     std::function<void()> checa;              // before the post; refuses by a silent abort
     std::function<void()> aposGravar, aposExcluir;
+    // Statements that stand or fall with a row's delete (the master's total):
+    // run in the delete's transaction right after it.
+    std::function<void()> naExclusao;
     std::function<void(bool editando)> aoMudarEstado;
     // The buttons' rights (empty: granted).
     std::function<void(const QString &botao)> exigeDireito;

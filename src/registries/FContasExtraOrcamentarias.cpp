@@ -339,24 +339,9 @@ public:
     void moveLinhasPadroes()
     {
         auto *destino = new QFormLayout(abaPadroes);
-        auto *origem = qobject_cast<QFormLayout *>(m_janela.GroupBox1->layout());
-        for (const char *coluna : {"CEOPESSOAPADRAO", "CEOCONTAPADRAO", "CEOHISTORICOPADRAO"}) {
-            QWidget *edicao = m_janela.editDe(QString::fromLatin1(coluna));
-            int fila = -1;
-            QFormLayout::ItemRole papel;
-            origem->getWidgetPosition(edicao, &fila, &papel);
-            for (int vez = 0; vez < 2; ++vez) {
-                const QFormLayout::TakeRowResult r = origem->takeRow(fila);
-                QWidget *rotulo = r.labelItem ? r.labelItem->widget() : nullptr;
-                QWidget *campo = r.fieldItem ? r.fieldItem->widget() : nullptr;
-                delete r.labelItem;
-                delete r.fieldItem;
-                if (rotulo)
-                    destino->addRow(rotulo, campo);
-                else
-                    destino->addRow(QString(), campo);
-            }
-        }
+        m_janela.moveLinhas({QStringLiteral("CEOPESSOAPADRAO"), QStringLiteral("CEOCONTAPADRAO"),
+                             QStringLiteral("CEOHISTORICOPADRAO")},
+                            *destino);
     }
 
     void montaEntrada()

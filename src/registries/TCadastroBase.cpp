@@ -373,6 +373,35 @@ void TCadastroBase::aplicaDireitos()
         Direitos().vincula(this, m_descricao.classe);
 }
 
+void TCadastroBase::moveLinhas(const QStringList &colunas, QFormLayout &destino)
+{
+    auto *origem = qobject_cast<QFormLayout *>(GroupBox1->layout());
+    const auto move = [&](QWidget *campo) {
+        int fila = -1;
+        QFormLayout::ItemRole papel;
+        origem->getWidgetPosition(campo, &fila, &papel);
+        if (fila < 0)
+            return;
+        const QFormLayout::TakeRowResult r = origem->takeRow(fila);
+        QWidget *rotulo = r.labelItem ? r.labelItem->widget() : nullptr;
+        delete r.labelItem;
+        delete r.fieldItem;
+        if (rotulo)
+            destino.addRow(rotulo, campo);
+        else
+            destino.addRow(QString(), campo);
+    };
+    for (const QString &coluna : colunas) {
+        QWidget *edicao = editDe(coluna);
+        if (!edicao)
+            continue;
+        move(edicao);
+        for (EditConsulta *c : m_consultas)
+            if (c->codigo() == edicao)
+                move(c->botao()->parentWidget());
+    }
+}
+
 QWidget *TCadastroBase::editDe(const QString &coluna) const
 {
     const auto it = m_edicoes.find(coluna.toUpper());

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +76,10 @@ public:
     // Whether the description's picker condition holds in the listing and
     // the searches (empty: while a picker).
     std::function<bool()> condicaoSeletorAtiva;
+
+    // Moves the rows of the columns' edits (with their look-up rows) from
+    // the data page's group box to another form.
+    void moveLinhas(const QStringList &colunas, QFormLayout &destino);
 
     // Refreshes edits from the current record.
     void carregaEdicoes();

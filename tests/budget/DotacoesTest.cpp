@@ -144,3 +144,51 @@ TEST(CadastroDotacoes, ADeleteTheDatabaseRefusesKeepsTheSourcesAndTheRebuildRenu
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTNUMEROPROJETO FROM DOTACOES")).toString(), QStringLiteral("X"));
     EXPECT_TRUE(a.prompt.allAnswered());
 }
+
+TEST(CadastroDotacoes, TheLastPaComesBackOnEnteringItsEditAndTheElementHasItsMask)
+{
+    AmbienteDotacoes a;
+    auto j = ativa(a, &budget::CriaDotacoes);
+    auto *elementoEdit = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("DOTELEMENTO")));
+    EXPECT_EQ(elementoEdit->inputMask(), QStringLiteral("0.0.00.00.00;_"));
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("DOTNUMIDENT"), QStringLiteral("2001"));
+    elemento(*j, "33903000");
+    EXPECT_EQ(elementoEdit->displayText(), QStringLiteral("3.3.90.30.00"));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT DOTELEMENTO FROM DOTACOES")).toString(), QStringLiteral("33903000"));
+    handler([&] { budget::FontesDaDotacao(*j)->cancelar(); });
+
+    handler([&] { j->btnincluirClick(); });
+    QWidget *pa = j->editDe(QStringLiteral("DOTNUMIDENT"));
+    elementoEdit->setFocus();
+    j->defineTexto(QStringLiteral("DOTNUMIDENT"), QString());
+    pa->setFocus();
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTNUMIDENT")), QStringLiteral("2001"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("DOTCODFUNCAO")), QStringLiteral("10"));
+    a.prompt.answer(true);
+    handler([&] { j->btncancelarClick(); });
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroDotacoes, ARefusedTotalAfterASourcesDeleteKeepsTheSource)
+{
+    AmbienteDotacoes a;
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMIDENT, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
+                               "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODSUBPROJETO, DOTNUMEROPROJETO, DOTVALOR) "
+                               "VALUES (7, '2001', '33903000', '02', '01', '10', '301', '0001', '0000', '10301000120010000', 10)"));
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, DPFNUMEROPROJETO, "
+                               "DPFCODFONTE, DPFFONTE, DPFVALOR) VALUES (7, '2001', '33903000', '10301000120010000', '1500', "
+                               "'ORDINARIOS', 10)"));
+    a.db().exec(QStringLiteral("CREATE EXCEPTION E_TESTE_DOTACAO 'recusado'"));
+    a.db().exec(QStringLiteral("CREATE TRIGGER T_TESTE_DOTACAO FOR DOTACOES BEFORE UPDATE AS "
+                               "BEGIN EXCEPTION E_TESTE_DOTACAO; END"));
+    auto j = ativa(a, &budget::CriaDotacoes);
+    EditorDetalhe *f = budget::FontesDaDotacao(*j);
+    ASSERT_EQ(f->dados().recordCount(), 1);
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { f->excluir(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM DOTACOESPORFONTE")).toInt(), 1);
+    EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), C("10"));
+    EXPECT_EQ(f->dados().recordCount(), 1);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}

@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -346,4 +348,97 @@ TEST(OrcamentoReceita, TheUnitPickerClosedWithoutAPickWritesNothingAndAPickSaves
     EXPECT_FALSE(j->dados().editing());
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT ORCUNIDADE FROM ORCAMENTORECEITA")).toString().trimmed(), QStringLiteral("02"));
     EXPECT_TRUE(budget::FontesDaReceita(*j)->dados().editing());
+}
+
+TEST(OrcamentoReceita, ADefaultTypedWhileBrowsingStartsTheEditAndTheHistoryShowsItsFullText)
+{
+    AmbienteReceita a;
+    a.previsaoDireta(1, "111202000000", "0201");
+    a.db().exec(QStringLiteral("INSERT INTO HISTORICOPADRAO (HISCOD, HISNOME, HISINTEGRA, HISVINCULA) VALUES "
+                               "(3, 'IPTU', 'RECEITA DO IMPOSTO PREDIAL E TERRITORIAL URBANO DO EXERCICIO', 1)"));
+    auto j = ativa(a, &budget::CriaOrcamentoReceita);
+    auto *paginas = j->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    ASSERT_NE(paginas, nullptr);
+    // The classification entry has its mask and stores the digits.
+    auto *classificacao = qobject_cast<QLineEdit *>(j->editDe(QStringLiteral("ORCNATUREZARECEITA")));
+    EXPECT_EQ(classificacao->inputMask(), QStringLiteral("0000.00.00.00.00;_"));
+    EXPECT_EQ(classificacao->displayText(), QStringLiteral("1112.02.00.00.00"));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("edtNomeNatureza"))->text(), QStringLiteral("RECEITA 111202000000"));
+
+    j->PageControl1->setCurrentWidget(j->PaginaCadastro);
+    paginas->setCurrentIndex(1);
+    QWidget *historico = j->editDe(QStringLiteral("ORCHISTORICOPADRAO"));
+    ASSERT_TRUE(historico->isEnabled());
+    historico->setFocus();
+    digita(historico, QStringLiteral("3"));
+    EXPECT_EQ(j->dados().state(), RowSet::State::Edit);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), historico);
+    EXPECT_EQ(j->textoDe(QStringLiteral("ORCHISTORICOPADRAO")), QStringLiteral("3"));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("edtNomeHistorico"))->text(), QStringLiteral("IPTU"));
+    auto *texto = j->findChild<QPlainTextEdit *>(QStringLiteral("edtTextoHistorico"));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->isReadOnly());
+    EXPECT_EQ(texto->toPlainText(), QStringLiteral("RECEITA DO IMPOSTO PREDIAL E TERRITORIAL URBANO DO EXERCICIO"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT ORCHISTORICOPADRAO FROM ORCAMENTORECEITA")).toInt(), 3);
+
+    // The person's look-up pressed while browsing starts the edit too.
+    j->PageControl1->setCurrentWidget(j->PaginaCadastro);
+    DefineExecutorModal([](TCadastroBase &seletor) { seletor.close(); });
+    j->findChild<QPushButton *>(QStringLiteral("btnPessoa"))->click();
+    DefineExecutorModal({});
+    EXPECT_EQ(j->dados().state(), RowSet::State::Edit);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(OrcamentoReceita, ARefusedTotalAfterASourcesDeleteKeepsTheSource)
+{
+    AmbienteReceita a;
+    a.previsaoDireta(1, "111202000000", "0201");
+    a.fonteDireta("111202000000", "0201", "1500", "10");
+    a.db().exec(QStringLiteral("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 10"));
+    a.db().exec(QStringLiteral("CREATE EXCEPTION E_TESTE_TOTAL 'recusado'"));
+    a.db().exec(QStringLiteral("CREATE TRIGGER T_TESTE_TOTAL FOR ORCAMENTORECEITA BEFORE UPDATE AS "
+                               "BEGIN EXCEPTION E_TESTE_TOTAL; END"));
+    auto j = ativa(a, &budget::CriaOrcamentoReceita);
+    EditorDetalhe *f = budget::FontesDaReceita(*j);
+    ASSERT_EQ(f->dados().recordCount(), 1);
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { f->excluir(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PREVISAOFONTERECEITA")).toInt(), 1);
+    EXPECT_EQ(a.previsao("111202000000"), C("10"));
+    EXPECT_EQ(f->dados().recordCount(), 1);
+    // Without the refusal the row and the total go together.
+    a.db().exec(QStringLiteral("DROP TRIGGER T_TESTE_TOTAL"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { f->excluir(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PREVISAOFONTERECEITA")).toInt(), 0);
+    EXPECT_EQ(a.previsao("111202000000"), Currency());
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(OrcamentoReceitaContas, EnterInTheEmptyAccountEditOpensThePicker)
+{
+    AmbienteContasReceita a;
+    auto j = ativa(a, &budget::CriaOrcamentoReceita);
+    EditorDetalhe *c = budget::ContasDaReceita(*j);
+    handler([&] { c->incluir(); });
+    auto *edtConta = c->findChild<QLineEdit *>(QStringLiteral("edtConta"));
+    int seletores = 0;
+    DefineExecutorModal([&](TCadastroBase &seletor) {
+        ++seletores;
+        seletor.dados().setCurrentRow(seletor.dados().locate(QStringLiteral("CONCOD"), 3));
+        handler([&] { seletor.gradeEnter(); });
+    });
+    tecla(edtConta, Qt::Key_Return);
+    EXPECT_EQ(seletores, 1);
+    EXPECT_EQ(edtConta->text(), QStringLiteral("3"));
+    EXPECT_EQ(c->findChild<QLineEdit *>(QStringLiteral("edtNomeConta"))->text(), QStringLiteral("CONTA 3"));
+    // With an account typed, Enter opens nothing.
+    tecla(edtConta, Qt::Key_Return);
+    EXPECT_EQ(seletores, 1);
+    DefineExecutorModal({});
 }
