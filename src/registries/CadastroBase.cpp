@@ -515,6 +515,11 @@ void CadastroLogica::excluir()
 void CadastroLogica::salvar()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
+    if (m_dados.editing() && !m_descricao.antesDeSalvar.empty()) {
+        ContextoCadastro ctx = contexto();
+        for (const Checagem &c : m_descricao.antesDeSalvar)
+            c(ctx);
+    }
     m_dados.post();
 }
 

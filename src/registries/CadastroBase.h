@@ -252,6 +252,8 @@ struct DescricaoCadastro {
     std::function<void(ContextoCadastro &)> excluiJunto;
     // Refusals before an edit begins and before the deletion question.
     std::vector<Checagem> antesDeAlterar, antesDeExcluir;
+    // Refusals of btnsalvar before the post and its save question.
+    std::vector<Checagem> antesDeSalvar;
     // The search value built from the typed text for a column (empty: the
     // whole text).
     std::function<QString(const QString &coluna, const QString &texto)> textoDaBusca;

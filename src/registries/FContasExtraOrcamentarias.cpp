@@ -168,8 +168,10 @@ const DescricaoCadastro &DescricaoContasExtraOrcamentarias()
         };
         plano.aoConsultar = [](TCadastroBase &j, const QSqlRecord *r) {
             const QString natureza = r ? r->value(QStringLiteral("PLCNATUREZA")).toString().trimmed() : QString();
-            j.defineTexto(QStringLiteral("NATUREZA_SALDO"),
-                          !r ? QString() : natureza == QLatin1String("C") ? QStringLiteral("Credora") : QStringLiteral("Devedora"));
+            const bool semConta = j.textoDe(QStringLiteral("CEOCONTAPLANO")).trimmed().isEmpty();
+            j.defineTexto(QStringLiteral("NATUREZA_SALDO"), semConta                         ? QString()
+                                                            : natureza == QLatin1String("C") ? QStringLiteral("Credora")
+                                                                                             : QStringLiteral("Devedora"));
         };
         plano.aposEscolher = [](TCadastroBase &j) {
             if (QWidget *w = j.editDe(QStringLiteral("CEOPESSOAPADRAO")))
@@ -199,7 +201,8 @@ const DescricaoCadastro &DescricaoContasExtraOrcamentarias()
                                     Recusa(ctx, QString(),
                                            QString::fromUtf8("A conta selecionada possui saldos iniciais. Exclusão negada!"));
                             }};
-        d.checagens = {
+        // The abbreviation is checked before the save question.
+        d.antesDeSalvar = {
             [](ContextoCadastro &ctx) {
                 const QString abreviacao = ctx.dados.fieldValue(QStringLiteral("CEOABREVIACAO")).toString().trimmed();
                 if (abreviacao.isEmpty())
@@ -212,17 +215,23 @@ const DescricaoCadastro &DescricaoContasExtraOrcamentarias()
                     p.emplace_back(QStringLiteral("C"), ctx.dados.fieldValue(QStringLiteral("CEOCOD")));
                 if (ctx.db.exists(sql, p))
                     Recusa(ctx, QStringLiteral("CEOABREVIACAO"), QString::fromUtf8("Abreviação já cadastrada."));
-            },
+            }};
+        d.checagens = {
             ExigePreenchido(QStringLiteral("CEONOME"), QStringLiteral("Preencha o campo Nome!")),
             ExigePreenchido(QStringLiteral("CEOABREVIACAO"), QString::fromUtf8("Preencha o campo Abreviação!")),
-            // The balance nature is the associated account's.
+            // The balance nature is the associated account's: credit when
+            // that account is a credit one, debit otherwise (an account the
+            // chart does not hold included).
             [](ContextoCadastro &ctx) {
-                const QVariant natureza = ctx.db.scalar(
-                    QStringLiteral("SELECT PLCNATUREZA FROM PLANOCONTAS WHERE PLCCONTA = :PARAM1"),
-                    {{QStringLiteral("PARAM1"), ctx.dados.fieldValue(QStringLiteral("CEOCONTAPLANO")).toString().trimmed()}});
-                const QString n = natureza.toString().trimmed();
-                if (n == QLatin1String("C") || n == QLatin1String("D"))
-                    ctx.dados.setFieldValue(QStringLiteral("CEONATUREZASALDO"), n);
+                const QString conta = ctx.dados.fieldValue(QStringLiteral("CEOCONTAPLANO")).toString().trimmed();
+                if (conta.isEmpty())
+                    return;
+                const QString n = ctx.db.scalar(QStringLiteral("SELECT PLCNATUREZA FROM PLANOCONTAS WHERE PLCCONTA = :PARAM1"),
+                                                {{QStringLiteral("PARAM1"), conta}})
+                                      .toString()
+                                      .trimmed();
+                ctx.dados.setFieldValue(QStringLiteral("CEONATUREZASALDO"),
+                                        n == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("D"));
             },
             // A default that names no row is dropped.
             [](ContextoCadastro &ctx) {

@@ -194,7 +194,7 @@ const DescricaoCadastro &DescricaoPlanoContasUnico()
                         QStringLiteral("SELECT PLCCONTA FROM PLANOCONTAS WHERE PLCCONTA = :PARAM1"),
                         QString::fromUtf8("Código já existente"))};
         d.dependencias = {{QStringLiteral("SELECT FIRST(1) CEOCOD FROM CONTAS_EXTRAORC WHERE CEOCONTAPLANO = :PARAM1"),
-                           QStringLiteral("Existem Contas Extra Orcamentarias que dependem deste Registro."),
+                           QString::fromUtf8("Existem Contas Extra Orçamentarias que dependem deste Registro."),
                            {QStringLiteral("PLCCONTA")},
                            QStringLiteral("btnincluir")}};
         d.condicaoSeletor = QStringLiteral("PLCEXTRA = 'S'");

@@ -299,7 +299,7 @@ TEST(PlanoContas, AnAccountAnExtraBudgetAccountUsesIsNotDeleted)
     auto j = a.plano();
     a.prompt.answer(true);
     handler([&] { j->btnexcluirClick(); });
-    EXPECT_EQ(a.prompt.texts().last(), QStringLiteral("Existem Contas Extra Orcamentarias que dependem deste Registro."));
+    EXPECT_EQ(a.prompt.texts().last(), U("Existem Contas Extra Orçamentarias que dependem deste Registro."));
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PLANOCONTAS")).toInt(), 1);
     EXPECT_TRUE(logs(a.db()).empty());
     // A No deletes and logs nothing either.
@@ -426,6 +426,31 @@ TEST(ContasExtra, ATakenAbbreviationIsRefusedAndTheAccountsOwnPasses)
     handler([&] { j->btnsalvarClick(); });
     EXPECT_FALSE(j->dados().editing());
     EXPECT_TRUE(logs(a.db()).empty());
+}
+
+TEST(ContasExtra, TheAbbreviationIsCheckedBeforeTheSaveQuestionAndAnUnknownChartAccountGivesADebitNature)
+{
+    AmbienteContas a;
+    conta(a.db(), 1, "111110100000000", "ISS", "S", "C");
+    extra(a.db(), 9, 100000009, "ISS RETIDO", "ISS");
+    auto j = a.extras();
+    handler([&] { j->btnincluirClick(); });
+    j->defineTexto(QStringLiteral("CEONOME"), QStringLiteral("CONSIGNACOES"));
+    j->defineTexto(QStringLiteral("CEOABREVIACAO"), QStringLiteral("ISS"));
+    j->defineTexto(QStringLiteral("CEOCONTAPLANO"), QStringLiteral("999999999999999"));
+    EXPECT_EQ(j->textoDe(QStringLiteral("NATUREZA_SALDO")), QStringLiteral("Devedora"));
+    EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts(), QStringList{U("Abreviação já cadastrada.")});
+    EXPECT_TRUE(j->dados().editing());
+
+    j->defineTexto(QStringLiteral("CEOABREVIACAO"), QStringLiteral("CONS"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); })) << a.prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(a.prompt.texts().last(), QStringLiteral("Salvar Registro Corrente?"));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT CEONATUREZASALDO FROM CONTAS_EXTRAORC WHERE CEOABREVIACAO = 'CONS'"))
+                  .toString(),
+              QStringLiteral("D"));
+    EXPECT_TRUE(a.prompt.allAnswered());
 }
 
 TEST(ContasExtra, ReservedAccountsAndAccountsWithBalancesAreKept)
