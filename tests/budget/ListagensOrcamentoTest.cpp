@@ -224,6 +224,33 @@ TEST(ListagemDotacoes, WithoutFiltersTheBudgetBlockEndsTheListingAndAnOrganFilte
     EXPECT_EQ(esfera(orgao, "Esfera Social"), QStringLiteral("123,00"));
 }
 
+TEST(ListagemDotacoes, TheWholeListingIsByteForByteTheExpectedFile)
+{
+    Orcamento o;
+    o.db().exec(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES ('02', 'SECRETARIA DE SAUDE')"));
+    o.db().exec(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES ('03', 'GABINETE')"));
+    o.unidade("02", "01", "FUNDO DE SAUDE");
+    o.unidade("03", "01", "GABINETE DO PREFEITO");
+    for (const char *p : {"2001", "2002"})
+        o.db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES (:P, :N)"),
+                    {{QStringLiteral("P"), QString::fromLatin1(p)}, {QStringLiteral("N"), QStringLiteral("ACAO ") + QString::fromLatin1(p)}});
+    for (const char *n : {"33903000", "33903900"})
+        o.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES (:N, :M)"),
+                    {{QStringLiteral("N"), QString::fromLatin1(n)}, {QStringLiteral("M"), QStringLiteral("ELEMENTO ") + QString::fromLatin1(n)}});
+    o.dotacao(1, "02", "01", "2001", "33903000", 2);
+    o.dotacao(2, "02", "01", "2001", "33903900", 2);
+    o.dotacao(3, "03", "01", "2002", "33903000", 1);
+    o.fonteDotacao(1, "2001", "33903000", "1500", "100");
+    o.fonteDotacao(1, "2001", "33903000", "1501", "20");
+    o.fonteDotacao(1, "2001", "33903000", "1502", "3");
+    o.fonteDotacao(3, "2002", "33903000", "1500", "1000");
+    TempRoot root;
+    const QString arquivo = root.path() + QStringLiteral("/dotacoes.txt");
+    platform::saveMatrixText(budget::ListagemDotacoes(o.db(), U("Prefeitura de São Teste"), QDate(2024, 3, 5), {}), arquivo);
+    EXPECT_EQ(testing_support::readAll(arquivo),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("budget/listagem_dotacoes.txt"))));
+}
+
 TEST(RelDotacao, TheUnitAndPaLookUpsNeedTheLevelAboveAndTheFiltersAreThoseWithANameShown)
 {
     Orcamento o;
