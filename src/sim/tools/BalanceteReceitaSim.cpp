@@ -127,7 +127,7 @@ Somas Balancete::soma(const Rubrica &r)
         "AND C.ORCCLASSIFICACAO IS NOT NULL AND C.ORCCLASSIFICACAO = :RC%3)");
     s.arrecadadoContabil -= total(movimentos.arg(QStringLiteral("MBACODRECEITAORC"),
                                                  QStringLiteral("MB.MBASUBTIPOLANC = 'X'"),
-                                                 QStringLiteral(" AND COALESCE(C.ORCTIPOCONTA, 0) <> 1")),
+                                                 QStringLiteral(" AND C.ORCTIPOCONTA <> 1")),
                                   contabil);
     s.anuladoContabil = -total(movimentos.arg(QStringLiteral("MBARECEITAORCANULACAO"),
                                               QStringLiteral("MB.MBASUBTIPOLANC = 'F' AND MB.MBACONTADEBITO IS NOT "

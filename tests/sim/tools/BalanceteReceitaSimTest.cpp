@@ -214,6 +214,19 @@ TEST_F(BalanceteTeste, EachWindowComparesItsUnitsWithTheSumsUpToTheCompetence)
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(BalanceteTeste, ADeductionLeavesOutTheMovementsOfAccountsWithoutAType)
+{
+    lancamento(13, "950000000000000", "0.00", "02", "01", 800, "2023-01-10");
+    sql("INSERT INTO ORCAMENTORECEITACONTA (ORCORCAMENTORECEITA, ORCTIPOCONTA, ORCCLASSIFICACAO) "
+        "VALUES (800, NULL, '950000000000000')");
+    movimento(7, "X", "7.00", "2023-03-05", 1, std::nullopt, 13, std::nullopt);
+    ctx.PorGoverno = true;
+    ctx.ModoBalanceteSim = 2;
+    const SemPreview semPreview;
+    BalanceteReceitaSim(ctx, db());
+    EXPECT_EQ(linhas().value(1), kDeducao);
+}
+
 TEST_F(BalanceteTeste, JanuaryCountsJanuaryOnly)
 {
     ctx.Competencia = QStringLiteral("012023");
