@@ -113,8 +113,11 @@ CompositorTextoOficio compoe(const DadosOficioSim &d, QStringList *fora)
         v.variavel(9, 93, d.municipio + QStringLiteral(", ") + DataLongaOficioSim(d.data) + QStringLiteral("."));
         v.fixo(12, 9, QStringLiteral("SENHOR PRESIDENTE,"));
         const int tamanho = int(d.municipio.size());
-        const int antes = std::max(0, (28 - tamanho) / 2);
-        const int depois = antes + tamanho % 2;
+        // A = (28 - length) / 2 truncated toward zero, B = A (+1 for an odd
+        // length); a count that is not positive writes no blank.
+        const int metade = (28 - tamanho) / 2;
+        const int antes = std::max(0, metade);
+        const int depois = std::max(0, metade + tamanho % 2);
         v.bytes(14, 9,
                 Cp860(QStringLiteral("Envio  ao  T.C.M.  o  conteúdo  da  documentação  do  município  de"))
                     + QByteArray(antes, ' ') + Ansi(d.municipio) + QByteArray(depois, ' ')

@@ -177,7 +177,9 @@ TEST(OficioTexto, TheMunicipalityIsCentredOnLine14)
         {QStringLiteral("Boa Viagem"), 9, 9},
         {QString(29, QLatin1Char('M')), 0, 1},
         {QString(30, QLatin1Char('M')), 0, 0},
-        {QString(33, QLatin1Char('M')), 0, 1},
+        {QString(31, QLatin1Char('M')), 0, 0},
+        {QString(33, QLatin1Char('M')), 0, 0},
+        {QString(40, QLatin1Char('M')), 0, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.municipio.toStdString());
