@@ -442,3 +442,40 @@ TEST(OrcamentoReceitaContas, EnterInTheEmptyAccountEditOpensThePicker)
     EXPECT_EQ(seletores, 1);
     DefineExecutorModal({});
 }
+
+TEST(OrcamentoReceita, TheLegislationIsEditedOnlyForAnEditableClassification)
+{
+    AmbienteReceita a;
+    a.previsaoDireta(1, "111202000000", "0201");
+    a.db().exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATLEGISLACAO = 'LEI 1' WHERE NATCOD = '111202000000'"));
+    auto j = ativa(a, &budget::CriaOrcamentoReceita);
+    auto *texto = j->findChild<QPlainTextEdit *>(QStringLiteral("edtLegislacao"));
+    auto *alterar = j->findChild<QPushButton *>(QStringLiteral("btnLegAlterar"));
+    auto *salvar = j->findChild<QPushButton *>(QStringLiteral("btnLegSalvar"));
+    auto *cancelar = j->findChild<QPushButton *>(QStringLiteral("btnLegCancelar"));
+    EXPECT_EQ(texto->toPlainText(), QStringLiteral("LEI 1"));
+    EXPECT_FALSE(texto->isEnabled());
+    alterar->click();
+    EXPECT_EQ(a.prompt.texts().last(), U("Legislação não editável. Para alterar legislação use a opção "
+                                         "Plenjamento->Tabelas Padrões->Receita->Natureza da Receita"));
+    EXPECT_FALSE(texto->isEnabled());
+
+    a.db().exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATEDITALEGISLACAO = 1"));
+    alterar->click();
+    EXPECT_TRUE(texto->isEnabled());
+    EXPECT_FALSE(alterar->isEnabled());
+    texto->setPlainText(QStringLiteral("LEI 2"));
+    cancelar->click();
+    EXPECT_EQ(texto->toPlainText(), QStringLiteral("LEI 1"));
+    EXPECT_FALSE(texto->isEnabled());
+    alterar->click();
+    texto->setPlainText(QStringLiteral("LEI 3"));
+    a.prompt.answer(true);
+    salvar->click();
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT NATLEGISLACAO FROM NATUREZARECEITA WHERE NATCOD = '111202000000'")).toString(),
+              QStringLiteral("LEI 3"));
+    EXPECT_FALSE(texto->isEnabled());
+    EXPECT_TRUE(alterar->isEnabled());
+    EXPECT_FALSE(salvar->isEnabled());
+    EXPECT_TRUE(a.prompt.allAnswered());
+}

@@ -1,5 +1,6 @@
 // The revenue and expense classification and fund-source registries.
 #include "platform/Database.h"
+#include "platform/Report.h"
 #include "AmbienteCadastros.h"
 
 #include <QComboBox>
@@ -197,4 +198,103 @@ TEST(CodigosComPontos, TheCodeEditsTakeNoMoreThanTheirWidthAndTheColumnsAreAsWid
     ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT NATNOME FROM NATUREZARECEITA WHERE NATCOD = '111250010100123'")).toString(),
               QStringLiteral("IPTU COM COMPLEMENTO"));
+}
+
+TEST(CadastroNaturezaReceita, EditaLegisNaoLocksTheLegislationAndTheListingPrintsEachKind)
+{
+    Ambiente a;
+    natureza(a.db(), "172101020000", QStringLiteral("ANALITICA"), 1);
+    natureza(a.db(), "172100000000", QStringLiteral("SINTETICA"), 2);
+    a.db().exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATNIVEL, NATLOCALIZACAO, NATUSO) "
+                               "VALUES ('171100000000', 'SEM TIPO', 7, 'AB', 'USO')"));
+    auto j = ativa(a, &CriaNaturezaReceita);
+    j->dados().setCurrentRow(j->dados().locate(QStringLiteral("NATCOD"), QStringLiteral("172101020000")));
+    handler([&] { j->btnalterarClick(); });
+    QWidget *edita = j->editDe(QStringLiteral("NATEDITALEGISLACAO"));
+    QWidget *legislacao = j->editDe(QStringLiteral("NATLEGISLACAO"));
+    const auto escolhe = [&](const QString &item) {
+        edita->setFocus();
+        j->defineTexto(QStringLiteral("NATEDITALEGISLACAO"), item);
+        j->editDe(QStringLiteral("NATNOME"))->setFocus();
+        QApplication::processEvents();
+    };
+    escolhe(U("NÃO"));
+    EXPECT_FALSE(legislacao->isEnabled());
+    escolhe(QStringLiteral("SIM"));
+    EXPECT_TRUE(legislacao->isEnabled());
+    escolhe(U("NÃO"));
+    a.prompt.answer(true);
+    ASSERT_TRUE(platform::runHandler([&] { j->btnsalvarClick(); }));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT NATEDITALEGISLACAO FROM NATUREZARECEITA WHERE NATCOD = '172101020000'"))
+                  .toInt(),
+              2);
+
+    QStringList linhas;
+    platform::report::setPreview([&](const platform::report::PreparedReport &r) { linhas = r.lines(); });
+    handler([&] { j->btnimprimirClick(); });
+    platform::report::setPreview({});
+    const auto linhaDe = [&](const char *codigo) {
+        for (const QString &l : linhas)
+            if (l.contains(QString::fromLatin1(codigo)))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(linhaDe("172101020000").contains(QStringLiteral("Analitica"))) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhaDe("172100000000").contains(QStringLiteral("Sistetica"))) << linhas.join(u'\n').toStdString();
+    const QString semTipo = linhaDe("171100000000");
+    ASSERT_FALSE(semTipo.isEmpty()) << linhas.join(u'\n').toStdString();
+    EXPECT_FALSE(semTipo.contains(QStringLiteral("Analitica")) || semTipo.contains(QStringLiteral("Sistetica")));
+    EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroFontesRecurso, TypeNumbersAndDetailsStayWithinTwoDigits)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO TIPOFONTERECURSO (TIPCOD, TIPNOME) VALUES (3, 'PROPRIOS')"));
+    a.db().exec(QStringLiteral("INSERT INTO TIPOFONTERECURSO (TIPCOD, TIPNOME) VALUES (4, 'VAZIO')"));
+    a.db().exec(QStringLiteral("INSERT INTO TIPOFONTERECURSO (TIPCOD, TIPNOME) VALUES (120, 'IMPORTADO')"));
+    a.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONTIPOFONTERECURSO, FONDETALHAMENTO, "
+                               "FONVINCULO, FONOBJETIVO) VALUES ('0399', 'ULTIMA', 3, 99, 1, 'OBJ')"));
+    // The types: a number above 99, and a new number for a type in use.
+    auto t = ativa(a, &CriaTipoFonteRecurso);
+    handler([&] { t->btnincluirClick(); });
+    t->defineTexto(QStringLiteral("TIPNOME"), QStringLiteral("NOVO"));
+    t->defineTexto(QStringLiteral("TIPCOD"), QStringLiteral("100"));
+    a.prompt.answer(true);
+    EXPECT_FALSE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    EXPECT_EQ(a.prompt.texts().last(), U("O número do tipo deve estar entre 0 e 99."));
+    EXPECT_TRUE(t->dados().editing());
+    t->defineTexto(QStringLiteral("TIPCOD"), QStringLiteral("99"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { t->btnsalvarClick(); }));
+    const auto altera = [&](int de, int para) {
+        t->dados().setCurrentRow(t->dados().locate(QStringLiteral("TIPCOD"), de));
+        handler([&] { t->btnalterarClick(); });
+        t->defineTexto(QStringLiteral("TIPCOD"), QString::number(para));
+        a.prompt.answer(true);
+        return platform::runHandler([&] { t->btnsalvarClick(); });
+    };
+    EXPECT_FALSE(altera(3, 7));
+    EXPECT_EQ(a.prompt.texts().last(), U("Existem Fontes de Recurso deste tipo. O número não pode ser alterado."));
+    t->dados().cancel();
+    EXPECT_TRUE(altera(4, 8));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM TIPOFONTERECURSO WHERE TIPCOD = 8 AND TIPNOME = 'VAZIO'")));
+    t.reset();
+
+    // The sources: a type whose details reached 99, and a type above 99.
+    auto f = ativa(a, &CriaFontesRecurso);
+    for (const char *tipo : {"PROPRIOS", "IMPORTADO"}) {
+        handler([&] { f->btnincluirClick(); });
+        f->defineTexto(QStringLiteral("FONTIPOFONTERECURSO"), QString::fromLatin1(tipo));
+        f->defineTexto(QStringLiteral("FONVINCULO"), QStringLiteral("Vinculado"));
+        f->defineTexto(QStringLiteral("FONNOME"), QStringLiteral("NOVA"));
+        f->defineTexto(QStringLiteral("FONOBJETIVO"), QStringLiteral("OBJETIVO"));
+        a.prompt.answer(true);
+        EXPECT_FALSE(platform::runHandler([&] { f->btnsalvarClick(); })) << tipo;
+        EXPECT_EQ(a.prompt.texts().last(), U("Este tipo de fonte não tem mais números de detalhamento livres.")) << tipo;
+        EXPECT_TRUE(f->dados().editing()) << tipo;
+        f->dados().cancel();
+    }
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FONTERECURSO")).toInt(), 1);
+    EXPECT_TRUE(a.prompt.allAnswered());
 }
