@@ -4,6 +4,7 @@
 #include "platform/ClienteWeb.h"
 #include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/core/SimPreparacao.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 
 #include <QDir>
@@ -137,14 +138,29 @@ void ImportacaoPatrimonio::testaBP(const QString &municipio, qint64 exercicio)
 
 void ImportacaoPatrimonio::substituiCompetencias()
 {
-    const platform::Params p{{QStringLiteral("PARAM1"), m_ctx.competencia},
-                             {QStringLiteral("pGOV"), m_ctx.governo},
-                             {QStringLiteral("pArq"), QStringLiteral(".PAT")}};
+    // A later competence is one of a later year, or of a later month of the
+    // same year: the MMYYYY texts are compared as YYYYMM.
+    const QString anoMes = m_ctx.competencia.mid(2, 4) + m_ctx.competencia.left(2);
+    const auto condicao = [](const QString &coluna, const char *comparacao) {
+        return QLatin1String(comparacao) == QLatin1String("=")
+                   ? coluna + QStringLiteral(" = :PARAM1")
+                   : SimChaveAnoMesSql(coluna) + QLatin1Char(' ') + QLatin1String(comparacao) + QStringLiteral(" :ANOMES");
+    };
+    const auto parametros = [&](const char *comparacao, bool arquivo) {
+        platform::Params p{{QStringLiteral("pGOV"), m_ctx.governo}};
+        if (QLatin1String(comparacao) == QLatin1String("="))
+            p.emplace_back(QStringLiteral("PARAM1"), m_ctx.competencia);
+        else
+            p.emplace_back(QStringLiteral("ANOMES"), anoMes);
+        if (arquivo)
+            p.emplace_back(QStringLiteral("pArq"), QStringLiteral(".PAT"));
+        return p;
+    };
     const auto registrada = [&](const char *comparacao) {
-        return m_db.exists(QStringLiteral("SELECT * FROM SIM_ARQUIVOS WHERE MESANO %1 :PARAM1 AND GOVERNO=:pGOV and "
+        return m_db.exists(QStringLiteral("SELECT * FROM SIM_ARQUIVOS WHERE %1 AND GOVERNO=:pGOV and "
                                           "ARQUIVO CONTAINING :pArq")
-                               .arg(QLatin1String(comparacao)),
-                           p);
+                               .arg(condicao(QStringLiteral("MESANO"), comparacao)),
+                           parametros(comparacao, true));
     };
     // Both questions come first: the deletions then cover the chosen month
     // alone, or the chosen month and every later one.
@@ -156,15 +172,13 @@ void ImportacaoPatrimonio::substituiCompetencias()
         ConfirmaImportacaoSim(QStringLiteral("Já importada competência posteriore. Apaga registros e continua a importação?"));
     if (!repetida && !posteriores)
         return;
-    const QLatin1String comparacao(posteriores ? ">=" : "=");
+    const char *comparacao = posteriores ? ">=" : "=";
     for (const TipoImportacaoSim *t : TiposApagados)
-        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 %3 :PARAM1 AND GOVERNO=:pGOV")
-                      .arg(t->tabela, t->colunaCompetencia, comparacao),
-                  {p[0], p[1]});
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO %1 :PARAM1 AND GOVERNO=:pGOV and ARQUIVO "
-                             "CONTAINING :pArq")
-                  .arg(comparacao),
-              p);
+        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND GOVERNO=:pGOV").arg(t->tabela, condicao(t->colunaCompetencia, comparacao)),
+                  parametros(comparacao, false));
+    m_db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE %1 AND GOVERNO=:pGOV and ARQUIVO CONTAINING :pArq")
+                  .arg(condicao(QStringLiteral("MESANO"), comparacao)),
+              parametros(comparacao, true));
 }
 
 void ImportacaoPatrimonio::importa(const TipoImportacaoSim &t, bool contaAnalisados, std::optional<int> arquivos,

@@ -169,6 +169,32 @@ TEST_F(ImportacaoPatrimonio, ALaterCompetenceIsDeletedFromTheChosenMonthOn)
               (QStringList{"BEM0001|032024", "BEM0002|032024"}));
 }
 
+TEST_F(ImportacaoPatrimonio, ACompetenceOfAnEarlierYearIsNoLaterOneAndStays)
+{
+    // April of last year and January of next year, imported before.
+    for (const char *mesAno : {"042023", "012025"}) {
+        db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (ARQUIVO, MESANO, BLOCO, ORDEM, GOVERNO) VALUES (:A, :M, 'A', '3', 1)"),
+                  {{QStringLiteral("A"), QStringLiteral("BP%1%2.PAT").arg(QString::fromLatin1(mesAno).mid(2), QString::fromLatin1(mesAno).left(2))},
+                   {QStringLiteral("M"), QString::fromLatin1(mesAno)}});
+        db().exec(QStringLiteral("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_COMPETENCIA, GOVERNO) VALUES (:T, :M, 1)"),
+                  {{QStringLiteral("T"), QStringLiteral("ANTIGO") + QString::fromLatin1(mesAno)},
+                   {QStringLiteral("M"), QString::fromLatin1(mesAno)}});
+    }
+    const QString posterior = QStringLiteral("Já importada competência posteriore. Apaga registros e continua a importação?");
+    // January 2025 is later than March 2024: asked, and No stops.
+    prompt.answer(false);
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{posterior});
+    // Without it, April 2023 is no later competence: nothing is asked and it stays.
+    db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = '012025'"));
+    db().exec(QStringLiteral("DELETE FROM SIM_BP980 WHERE BP_COMPETENCIA = '012025'"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{posterior});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BP_REG_TOMBO FROM SIM_BP980 WHERE BP_COMPETENCIA = '042023'")),
+              QStringList{"ANTIGO042023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '042023'")), QStringList{"1"});
+}
+
 TEST_F(ImportacaoPatrimonio, HiddenLiquidationCheckListsEachDifferingCommitment)
 {
     sql(QStringLiteral(
