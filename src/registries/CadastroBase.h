@@ -245,8 +245,6 @@ struct DescricaoCadastro {
     // A condition that a picker's listing and searches keep ("NATTIPO = 1").
     QString condicaoSeletor;
     QString mensagemExcluirNunca;   // empty: the dependency message
-    // A new record that the database refuses is dropped (not kept as typed).
-    bool descartaRecusado = false;
     // The record's dependants deleted with it, in the one transaction of the
     // record's delete: a refused delete keeps both.
     std::function<void(ContextoCadastro &)> excluiJunto;

@@ -223,7 +223,6 @@ const DescricaoCadastro &DescricaoCatEcoReceita()
         d.focoEdicao = QStringLiteral("CERNOME");
         d.perguntaSalvar = true;
         d.excluirNunca = true;
-        d.descartaRecusado = true;   // a duplicate code is refused by the table's key
         d.checagens = {ExigePreenchido(QStringLiteral("CERNOME"), QStringLiteral("Preencha o campo categoria da Receita"))};
         d.regraChave = RegraChave::Digitada;
         d.imprime = [](ContextoCadastro &ctx) {

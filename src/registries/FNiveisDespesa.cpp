@@ -91,8 +91,6 @@ DescricaoCadastro descricaoNivel(const NivelDespesa &n)
     d.checagens = {ExigePreenchido(nome, u(n.mensagemNome))};
     if (n.unicoNaJanela)
         d.checagens.push_back(CodigoUnico(codigo, sqlUnico(n), QString::fromUtf8("Código já existente"), true));
-    else
-        d.descartaRecusado = true;   // the table's key refuses a duplicate
     d.regraChave = RegraChave::Digitada;
     const QString relatorio = u(n.relatorio), tituloCodigo = u(n.tituloCodigo), tituloDescricao = u(n.tituloDescricao);
     d.imprime = [=](ContextoCadastro &ctx) {

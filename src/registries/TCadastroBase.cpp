@@ -607,15 +607,8 @@ void TCadastroBase::btnsalvarClick()
 {
     ExigeDireitoBotao(m_descricao.classe, QStringLiteral("btnsalvar"));
     gravaEdicoes();
-    const bool inserindo = dados().state() == RowSet::State::Insert;
-    try {
-        m_logica->salvar();
-    } catch (const DatabaseError &) {
-        // The refusal shows in the error box; the new record is gone.
-        if (inserindo && m_descricao.descartaRecusado && dados().editing())
-            dados().cancel();
-        throw;
-    }
+    // A record the database refuses stays as typed, in insert or edit.
+    m_logica->salvar();
 }
 
 void TCadastroBase::btncancelarClick()

@@ -91,7 +91,7 @@ TEST(CadastroNiveisDespesa, ModalityShortCodeElementDuplicatesAndOwnRefusals)
     EXPECT_EQ(a.prompt.texts().last(), U("Existe dependêcia para este registro. Exclusão Negada!"));
     EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM ELEMENTODESPESA WHERE ELECODIGO = '30'")));
 
-    // A duplicate category is refused by the key; the new row is gone.
+    // A duplicate category is refused by the key; the new row stays as typed.
     a.db().exec(QStringLiteral("INSERT INTO CATEGECODESPEZA VALUES (3, 'CORRENTES', NULL)"));
     auto c = ativa(a, &CriaCatEcoDespeza);
     handler([&] { c->btnincluirClick(); });
@@ -99,8 +99,15 @@ TEST(CadastroNiveisDespesa, ModalityShortCodeElementDuplicatesAndOwnRefusals)
     c->defineTexto(QStringLiteral("CEDNOME"), QStringLiteral("DUPLICADA"));
     a.prompt.answer(true);
     EXPECT_FALSE(platform::runHandler([&] { c->btnsalvarClick(); }));
-    EXPECT_EQ(c->dados().state(), RowSet::State::Browse);
-    EXPECT_EQ(c->dados().locate(QStringLiteral("CEDNOME"), QStringLiteral("DUPLICADA")), -1);
+    EXPECT_EQ(c->dados().state(), RowSet::State::Insert);
+    EXPECT_EQ(c->textoDe(QStringLiteral("CEDCODIGO")), QStringLiteral("3"));
+    EXPECT_EQ(c->textoDe(QStringLiteral("CEDNOME")), QStringLiteral("DUPLICADA"));
+    EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM CATEGECODESPEZA")).toInt(), 1);
+    // Another code saves the typed row.
+    c->defineTexto(QStringLiteral("CEDCODIGO"), QStringLiteral("4"));
+    a.prompt.answer(true);
+    EXPECT_TRUE(platform::runHandler([&] { c->btnsalvarClick(); }));
+    EXPECT_TRUE(a.db().exists(QStringLiteral("SELECT 1 FROM CATEGECODESPEZA WHERE CEDCODIGO = 4 AND CEDNOME = 'DUPLICADA'")));
     EXPECT_TRUE(a.prompt.allAnswered());
 }
 
