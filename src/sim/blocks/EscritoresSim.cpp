@@ -87,6 +87,9 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresBalanceteDespesa(r);
         RegistraEscritoresPatrimonio(r);
         RegistraEscritoresSaldosReceitaExtra(r);
+        // The window before 2023: its older forms, and the writers and
+        // services that read the window (SimContexto::PorGoverno).
+        r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());
         return r;
     }();
     return registro;

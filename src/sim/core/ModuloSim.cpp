@@ -3,11 +3,25 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "platform/UserAccess.h"
+#include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
 #include "sim/tools/FImportacaoSim.h"
 
 namespace {
 const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
+const QString FormularioSimAntigo = QStringLiteral("TSIM");
+
+// The hidden shortcuts' rights and log of one SIM window.
+AcessoSim acessoDe(const QString &formulario)
+{
+    return {[formulario](const QString &direito) {
+                return Principal && Principal->UserControl1.hasButtonRight(formulario, direito);
+            },
+            [](const QString &acao, const QString &detalhe) {
+                if (Principal)
+                    Principal->UserControl1.log(acao + QStringLiteral(": ") + detalhe);
+            }};
+}
 }
 
 void RegistraModuloSim()
@@ -21,13 +35,13 @@ void RegistraModuloSim()
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais-SIM"));
-    DefineAcessoSim({[](const QString &direito) {
-                         return Principal && Principal->UserControl1.hasButtonRight(FormularioSim, direito);
-                     },
-                     [](const QString &acao, const QString &detalhe) {
-                         if (Principal)
-                             Principal->UserControl1.log(acao + QStringLiteral(": ") + detalhe);
-                     }});
+    DefineAcessoSim(acessoDe(FormularioSim));
+    platform::UserAccess::declareButtons(FormularioSimAntigo, QStringLiteral("SIM"),
+                                         {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
+                                          {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
+                                          {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
+                                          {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
+                                         QStringLiteral("Sistema de Informações Municipais - SIM"));
 
     RegistraFabricaJanela(QStringLiteral("TFrmSimSIAFIC"), [](TPrincipal &principal) -> QWidget * {
         if (!FrmSimSIAFIC) {
@@ -35,6 +49,14 @@ void RegistraModuloSim()
             principal.UserControl1.bindWindow(FrmSimSIAFIC, FormularioSim);
         }
         return FrmSimSIAFIC;
+    });
+    RegistraFabricaJanela(FormularioSimAntigo, [](TPrincipal &principal) -> QWidget * {
+        if (!SIM) {
+            SIM = new TSIM(principal.SQLConnection1);
+            SIM->contexto().acesso = acessoDe(FormularioSimAntigo);
+            principal.UserControl1.bindWindow(SIM, FormularioSimAntigo);
+        }
+        return SIM;
     });
     RegistraFerramentasImportacaoSim();
 }

@@ -12,22 +12,35 @@ QString RegistroEscritoresSim::nomeDoBotao(const QString &nome)
     return nome.endsWith(QStringLiteral("Click")) ? nome.chopped(5) : nome;
 }
 
-void RegistroEscritoresSim::registra(const QString &botao, EscritorSim escritor)
+void RegistroEscritoresSim::registra(const QString &botao, EscritorSim escritor, unsigned janelas)
 {
-    m_escritores[nomeDoBotao(botao)] = std::move(escritor);
+    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas};
 }
 
-const EscritorSim *RegistroEscritoresSim::procura(const QString &nome) const
+void RegistroEscritoresSim::serveTambem(JanelaEscritorSim janela, const QStringList &botoes)
+{
+    for (const QString &botao : botoes) {
+        const auto it = m_escritores.find(nomeDoBotao(botao));
+        if (it != m_escritores.end())
+            it->second.janelas |= janela;
+    }
+}
+
+const EscritorSim *RegistroEscritoresSim::procura(const QString &nome, JanelaEscritorSim janela) const
 {
     const auto it = m_escritores.find(nomeDoBotao(nome));
-    return it == m_escritores.end() || !it->second ? nullptr : &it->second;
+    if (it == m_escritores.end() || !it->second.escritor || !(it->second.janelas & janela))
+        return nullptr;
+    return &it->second.escritor;
 }
 
-QStringList RegistroEscritoresSim::nomes() const
+QStringList RegistroEscritoresSim::nomes(JanelaEscritorSim janela) const
 {
     QStringList r;
-    for (const auto &[nome, escritor] : m_escritores)
-        r << nome;
+    for (const auto &[nome, entrada] : m_escritores) {
+        if (entrada.janelas & janela)
+            r << nome;
+    }
     return r;
 }
 
@@ -54,6 +67,23 @@ void etapa(std::vector<PassoOrdemSim> &ordem, const QString &titulo, const QStri
 
 }
 
+QStringList BotoesJanelaAntigaSim()
+{
+    QStringList r;
+    for (const char *botao : {
+             // the older forms
+             "AT402", "OS901", "NF602", "IF603", "XD2010", "CL503", "CL2011", "MC504", "MC2011", "LI501", "LI2011",
+             "PE502", "PE2011", "LT505", "LT2011", "TL506", "TL2011", "DL507", "DL2011", "CO511", "CO2011", "CT513",
+             "CT2011", "B301", "B980", "B981", "B983", "Button11",
+             // the writers and services that read the window
+             "tr2018", "at2018", "TX403", "AX404", "B805", "DL2015", "NE2018", "LQ612", "NF2015", "IF2015", "NP604",
+             "CP605", "PF613", "AE606", "EL610", "eg2010", "B609", "BR2015", "B303", "B304", "BD2015", "bc305",
+             "CI965", "MI2015", "CN2015", "ME2015", "AR971", "LR2015", "IN2015", "PR972", "DR976", "AD977",
+             "GravaArquivoBD302", "Button35"})
+        r << QString::fromLatin1(botao);
+    return r;
+}
+
 QStringList BotoesPrevidenciaSim()
 {
     return {QStringLiteral("CI965"), QStringLiteral("MI2015"), QStringLiteral("CN2015"), QStringLiteral("ME2015"),
@@ -69,6 +99,9 @@ CondicoesOrdemSim CondicoesOrdemSimDe(const SimContexto &ctx, platform::Database
     c.tipoGoverno = ctx.TipoGovernoSim;
     c.patrimonio = db.tableExists(QStringLiteral("PAT_BENSMOVEIS"));
     c.marcaPrevidencia = marcaPrevidencia;
+    c.ano = ctx.anoCompetencia().toInt();
+    c.geraCreditos = ctx.GeraCreditosSim != QLatin1String("N");
+    c.modoSuporte = ctx.ModoSuporteSim;
     return c;
 }
 
@@ -115,6 +148,96 @@ std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &c)
     return ordem;
 }
 
+std::vector<PassoOrdemSim> OrdemEscritoresAntiga(const CondicoesOrdemSim &c)
+{
+    std::vector<PassoOrdemSim> ordem;
+    const int ano = c.ano;
+    if (c.tipoEntidade == 5) {
+        escritores(ordem, {"gecons", "cs101", "ec1021"});
+        if (ano >= 2017)
+            escritores(ordem, {"CLCONS", "LICONS", "PECONS", "LTCONS", "TLCONS", "DLCONS", "COCONS", "CTCONS"});
+        escritores(ordem, {"bb306", "ba308", "be2018", "bc305", "B999"});
+        return ordem;
+    }
+    const bool camara = c.tipoEntidade == 2;
+    escritores(ordem, {"OR103", "UO104", "DE202", "PG205", "PA203"});
+    if (ano < 2015)
+        escritores(ordem, {"RE201", "EP204"});
+    else
+        escritores(ordem, {"RE2015", "EP2015"});
+    escritores(ordem, {"CB106", "GE101", "UG108", "XC107", "OD109", "ef2015"});
+    if (!camara) {
+        if (ano < 2015)
+            escritores(ordem, {"TR401", "AT402"});
+        else if (ano < 2018)
+            escritores(ordem, {"TR2015", "AT2015"});
+        else
+            escritores(ordem, {"tr2018", "at2018"});
+    }
+    escritores(ordem, {"TX403", "AX404"});
+    if (ano == 2010)
+        escritores(ordem, {"CF802", "CL503", "MC504", "LI501", "PE502", "LT505", "TL506", "DL507", "CO511", "CT513"});
+    else if (ano >= 2011)
+        escritores(ordem, {"TF2011", "CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011", "CT2011"});
+    if (ano < 2015) {
+        escritores(ordem, {"DL2011", "NE601", "LQ612", "NF602", "IF603", "B701", "OS901"});
+    } else {
+        escritores(ordem, {"OS2015", "MO2015", "SO2015", "DL2015", "PS2018"});
+        escritores(ordem, {ano < 2018 ? "NE2015" : "NE2018"});
+        escritores(ordem, {"LQ612", "NF2015", "IF2015"});
+        if (c.geraCreditos)
+            escritores(ordem, {"CA2015", "FA2015"});
+        escritores(ordem, {"MF2015"});
+    }
+    escritores(ordem, {"B805", "NP604", "CP605", "PF613", "AE606"});
+    if (ano == 2010)
+        escritores(ordem, {"RP608"});
+    else if (ano >= 2011 && ano <= 2014)
+        escritores(ordem, {"RP2011"});
+    escritores(ordem, {"EL610", "eg2010"});
+    if (ano == 2010)
+        escritores(ordem, {"XD2010"});
+    else if (ano >= 2011)
+        escritores(ordem, {"XD2011"});
+    escritores(ordem, {"B609", "B703", "B704", "B303"});
+    if (!camara)
+        escritores(ordem, {ano < 2015 ? "B301" : "BR2015"});
+    escritores(ordem, {ano < 2015 ? "B302" : "BD2015"});
+    escritores(ordem, {"B304", "B999"});
+    etapa(ordem, QStringLiteral("Estorno e Transferências Finaceiras"), QStringLiteral("56/57"), true);
+    etapa(ordem, QStringLiteral("Estorno de Despesa Extra-Orçamentária"), QStringLiteral("57/57"), false);
+    escritores(ordem, {"B615"});
+    etapa(ordem, {}, {}, true);
+    if (c.patrimonio) {
+        if (ano < 2015)
+            escritores(ordem, {"B980"});
+        else
+            escritores(ordem, {"BP2015", "RB2015"});
+        escritores(ordem, {"B981", "B983"});
+    }
+    if (c.tipoEntidade == 6 || c.marcaPrevidencia == QStringLiteral("S")) {
+        for (const QString &botao : BotoesPrevidenciaSim())
+            ordem.push_back({PassoOrdemSim::Tipo::Escritor, botao, {}, {}, false});
+    }
+    return ordem;
+}
+
+std::vector<PassoOrdemSim> OrdemVerificacaoAntiga(const CondicoesOrdemSim &c)
+{
+    std::vector<PassoOrdemSim> ordem;
+    if (c.tipoEntidade != 5 && c.modoSuporte == 0)
+        escritores(ordem, {"Checa2010"});
+    return ordem;
+}
+
+std::vector<PassoOrdemSim> OrdemBalancetesAntiga(const CondicoesOrdemSim &c)
+{
+    std::vector<PassoOrdemSim> ordem;
+    if (c.tipoEntidade != 5 && c.ano >= 2016)
+        escritores(ordem, {"bb306", "ba308", "be2018", "bc305"});
+    return ordem;
+}
+
 std::vector<PassoOrdemSim> OrdemBalancetesSiafic(const CondicoesOrdemSim &c)
 {
     std::vector<PassoOrdemSim> ordem;
@@ -143,6 +266,12 @@ QString MensagemGeradorIndisponivel(const QString &botao)
 void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
                      const RegistroEscritoresSim &registro)
 {
+    ExecutaOrdemSim(ctx, db, ordem, registro, JanelaSimPorGoverno);
+}
+
+void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
+                     const RegistroEscritoresSim &registro, JanelaEscritorSim janela)
+{
     for (const PassoOrdemSim &p : ordem) {
         switch (p.tipo) {
         case PassoOrdemSim::Tipo::SemTratador:
@@ -155,7 +284,7 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
             ctx.eventos();
             break;
         case PassoOrdemSim::Tipo::Escritor:
-            if (const EscritorSim *escritor = registro.procura(p.botao)) {
+            if (const EscritorSim *escritor = registro.procura(p.botao, janela)) {
                 (*escritor)(ctx, db);
             } else {
                 GravaErroSim(ctx, db, OcorrenciaErro, QStringLiteral("Arquivos do Sim"),

@@ -18,18 +18,32 @@ class Database;
 // A record writer: works on the window's context only.
 using EscritorSim = std::function<void(SimContexto &ctx, platform::Database &db)>;
 
-// Writers by button name. A handler name ("B703Click") finds the button's writer.
+// The SIM windows a writer serves (flags).
+enum JanelaEscritorSim : unsigned {
+    JanelaSimPorGoverno = 1u,   // TFrmSimSIAFIC, exercises from 2023
+    JanelaSimAntiga = 2u,       // TSIM, exercises before 2023
+    JanelasSimTodas = 3u,
+};
+
+// Writers by button name, each for the windows it serves. A handler name
+// ("B703Click") finds the button's writer.
 class RegistroEscritoresSim {
 public:
-    void registra(const QString &botao, EscritorSim escritor);
-    // nullptr when no writer answers to the name.
-    const EscritorSim *procura(const QString &nome) const;
-    QStringList nomes() const;
+    void registra(const QString &botao, EscritorSim escritor, unsigned janelas = JanelaSimPorGoverno);
+    // The named writers, already registered, serve the window too.
+    void serveTambem(JanelaEscritorSim janela, const QStringList &botoes);
+    // nullptr when no writer answers to the name in the window.
+    const EscritorSim *procura(const QString &nome, JanelaEscritorSim janela = JanelaSimPorGoverno) const;
+    QStringList nomes(JanelaEscritorSim janela = JanelaSimPorGoverno) const;
 
     static QString nomeDoBotao(const QString &nome);
 
 private:
-    std::map<QString, EscritorSim> m_escritores;
+    struct Entrada {
+        EscritorSim escritor;
+        unsigned janelas = JanelaSimPorGoverno;
+    };
+    std::map<QString, Entrada> m_escritores;
 };
 
 // One step of a run's order.
@@ -52,6 +66,10 @@ struct CondicoesOrdemSim {
     int tipoGoverno = 0;        // TipoGovernoSim: 1 prefeitura, 2 câmara, 4 own pension regime
     bool patrimonio = false;    // the database has the table PAT_BENSMOVEIS
     QString marcaPrevidencia;   // the run's pension-block mark, "S" or "N"
+    // The window before 2023:
+    int ano = 0;                // the competence's year: the layout era
+    bool geraCreditos = true;   // GeraCreditosSim "S" (ENTGERAAC other than 2)
+    int modoSuporte = 0;        // ModoSuporteSim: 1 runs no checker
 };
 
 // The conditions of the context's run (the patrimony table looked up in db).
@@ -63,6 +81,17 @@ CondicoesOrdemSim CondicoesOrdemSimDe(const SimContexto &ctx, platform::Database
 std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &condicoes);
 // The balance writers run again after a checker that logged no error.
 std::vector<PassoOrdemSim> OrdemBalancetesSiafic(const CondicoesOrdemSim &condicoes);
+
+// The landed writers and services that serve the window before 2023 as well.
+QStringList BotoesJanelaAntigaSim();
+
+// The writers of the monthly run before 2023, by the competence's era and the
+// entity type, up to the checker (a consortium's set is whole).
+std::vector<PassoOrdemSim> OrdemEscritoresAntiga(const CondicoesOrdemSim &condicoes);
+// The checker of that run, or nothing in support mode.
+std::vector<PassoOrdemSim> OrdemVerificacaoAntiga(const CondicoesOrdemSim &condicoes);
+// Its accounting balance writers after a checker that logged no error (from 2016).
+std::vector<PassoOrdemSim> OrdemBalancetesAntiga(const CondicoesOrdemSim &condicoes);
 
 // The pension block's writers, each once, in the order of both windows.
 QStringList BotoesPrevidenciaSim();
@@ -76,6 +105,9 @@ QStringList BotoesDaOrdem(const std::vector<PassoOrdemSim> &ordem);
 // leaving what was written until then.
 void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
                      const RegistroEscritoresSim &escritores);
+// The same for the window's writers (the window of the context).
+void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
+                     const RegistroEscritoresSim &escritores, JanelaEscritorSim janela);
 
 // The finding of a writer that the order names and nobody has built.
 QString MensagemGeradorIndisponivel(const QString &botao);

@@ -208,12 +208,16 @@ PreparedReport PreparaConferenciaSim(const DadosConferenciaSim &dados)
     return pronto;
 }
 
-Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia, int governo)
+Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia, std::optional<int> governo)
 {
     auto q = db.query(QStringLiteral(
         "SELECT ARQUIVO, NOME, ORDEM, LINHAS, SOMATORIO, SOMAVARNEO FROM SIM_ARQUIVOS "
-        "WHERE MESANO = :M AND GOVERNO = :G AND COALESCE(CODARQ, '') <> '000' ORDER BY BLOCO, ORDEM"));
-    q.bind(QStringLiteral("M"), competencia).bind(QStringLiteral("G"), governo).exec();
+        "WHERE MESANO = :M%1 AND COALESCE(CODARQ, '') <> '000' ORDER BY BLOCO, ORDEM")
+                          .arg(governo ? QStringLiteral(" AND GOVERNO = :G") : QString()));
+    q.bind(QStringLiteral("M"), competencia);
+    if (governo)
+        q.bind(QStringLiteral("G"), *governo);
+    q.exec();
     return Rows::fromQuery(q);
 }
 

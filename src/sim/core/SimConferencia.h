@@ -51,9 +51,10 @@ platform::report::Report RelatorioBalanceteReceitaSim(const PaginaBalanceteRecei
 // Both pages filled.
 platform::report::PreparedReport PreparaConferenciaSim(const DadosConferenciaSim &dados);
 
-// The per-governo run's register rows of the competence and governo other
+// The run's register rows of the competence (and governo, when given) other
 // than "000", ordered by BLOCO (then ORDEM).
-platform::report::Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia, int governo);
+platform::report::Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia,
+                                              std::optional<int> governo);
 // SIM_BR ordered by rubric; no rows when the table does not exist.
 platform::report::Rows BalanceteConferenciaSim(platform::Database &db);
 // Register rows of the competence whose CODARQ is above "100" (text) and not

@@ -127,6 +127,60 @@ std::vector<Passo> passos()
     return p;
 }
 
+// The older run's statements: those before its checks (parte 1) and those
+// after the revenue repair (parte 2). A column re-created there with another
+// type is one GaranteTipo step as in the per-governo list.
+std::vector<Passo> passosAntigos(int parte)
+{
+    if (parte == 2)
+        return {
+            removeRestricao("SIM_LQ612", "FK_SIM_LQ612_1"),
+            removeRestricao("SIM_NP604", "FK_SIM_NP604_1"),
+            adiciona("SIM_XD614", "XD_COMPET_SIM", "VARCHAR(6)"),
+            adiciona("SIM_XD614", "XD_VALOR_PRINCIPAL", "NUMERIC(15,2)"),
+            adiciona("SIM_XD614", "XD_VALOR_JUROS", "NUMERIC(15,2)"),
+        };
+    return {
+        garanteTipo("SIM_ARQUIVOS", "TOTSIM", "VARCHAR(20)"),
+        garanteTipo("SIM_ARQUIVOS", "TOTVARNEO", "VARCHAR(20)"),
+        adiciona("SIM_PR972", "PR_VL_PARCELA1", "NUMERIC(15,2)"),
+        garanteTipo("SIM_TF807", "TF_RUBRICA", "VARCHAR(15)"),
+        adiciona("SIM_RP984", "RP_COMPETENCIA", "VARCHAR(6)"),
+        adiciona("SIM_CO511", "CO_CPF_GESTRO_ORIG", "VARCHAR(11)"),
+        adiciona("SIM_TR401", "TR_COMP_FONTE", "VARCHAR(4)"),
+        adiciona("SIM_AT402", "AT_COMP_FONTE", "VARCHAR(4)"),
+        adiciona("SIM_BE307", "BE_COMP_FONTE", "VARCHAR(4)"),
+        adiciona("SIM_NE601", "NE_COMP_FONTE", "VARCHAR(4)"),
+        adiciona("SIM_BA308", "BA_COMP_FONTE", "VARCHAR(4)"),
+        adiciona("SIM_AR971", "AR_PER_META_RENTABILIDADE", "NUMERIC(5,2)"),
+        adiciona("SIM_AR971", "AR_META_RENTABILIDADE", "VARCHAR(60)"),
+        adiciona("SIM_PR972", "PR_QTD_PARCELAS", "VARCHAR(3)"),
+        adiciona("SIM_PR972", "PR_DT_VENC_PARCELA1", "INTEGER"),
+        garanteTipo("SIM_PR972", "PR_VL_PARCELA1", "NUMERIC(15,2)"),
+        adiciona("SIM_LT505", "OC_EMAIL", "VARCHAR(100)"),
+        adiciona("SIM_TR401", "TR_CD_RUBRICA_COM", "VARCHAR(3)"),
+        adiciona("SIM_BR301", "BR_CD_RUBRICA_COM", "VARCHAR(3)"),
+        adiciona("SIM_AT402", "AT_CD_RUBRICA_COM", "VARCHAR(3)"),
+        {Acao::ChavePrimaria, QStringLiteral("SIM_TR401"), QStringLiteral("PK_SIM_TR401"),
+         QStringLiteral("TR_EXERCICIO, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_NUMERO_TALAO, "
+                        "TR_DATA_TALAO, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE")},
+        adiciona("SIM_ARQUIVOS", "SOMAVARNEO", "VARCHAR(15)"),
+        adiciona("SIM_BC305", "BC_NAT_SALDOINI", "VARCHAR(1)"),
+        adiciona("SIM_BC305", "CONTA", "VARCHAR(200)"),
+        adiciona("SIM_ARQUIVOS", "TOTSIM", "VARCHAR(15)"),
+        adiciona("SIM_ARQUIVOS", "TOTVARNEO", "VARCHAR(15)"),
+        removeRestricao("SIM_EL610", "FK_SIM_EL610_1"),
+        removeRestricao("SIM_NF602", "FK_SIM_NF602_1"),
+        removeRestricao("SIM_LQ612", "PK_SIM_LQ612"),
+        adiciona("SIM_PE502", "PE_MOD_PROC", "VARCHAR(1)"),
+        adiciona("SIM_PE502", "PE_DT_EDITAL", "INTEGER"),
+        adiciona("SIM_PE502", "PE_NUM_EDITAL", "VARCHAR(8)"),
+        adiciona("SIM_LT505", "OC_VENCEDOR", "VARCHAR(1)"),
+        removeRestricao("SIM_LI501", "FK_SIM_LI501_1"),
+        removeRestricao("SIM_MC504", "FK_SIM_MC504_1"),
+    };
+}
+
 // A column type reduced to what decides whether a change narrows it.
 struct TipoColuna {
     enum Familia { Texto, Numero, Outro } familia = Outro;
@@ -265,6 +319,67 @@ QString comandoNecessario(platform::Database &db, const Passo &passo, QStringLis
 
 }
 
+namespace {
+
+SimResultadoEstrutura executaPassos(platform::Database &db, const std::vector<Passo> &lista)
+{
+    SimResultadoEstrutura resultado;
+    for (const Passo &passo : lista) {
+        const QString comando = comandoNecessario(db, passo, resultado.mantidos);
+        if (comando.isEmpty())
+            continue;
+        if (db.execSchema(comando))
+            resultado.executados << comando;
+        else
+            resultado.recusados << comando;
+    }
+    return resultado;
+}
+
+}
+
+SimResultadoEstrutura SimAdicoesEstruturaAntiga(platform::Database &db, int parte)
+{
+    return executaPassos(db, passosAntigos(parte));
+}
+
+void SimApagaHistoricoUnidadesIndividuais(platform::Database &db)
+{
+    struct Tabela {
+        const char *nome;
+        const char *prefixo;
+    };
+    static const Tabela tabelas[] = {{"SIM_TR401", "TR"}, {"SIM_AT402", "AT"}, {"SIM_DP609", "DP"},
+                                     {"SIM_CP605", "CP"}, {"SIM_PF613", "PF"}, {"SIM_EG611", "EG"},
+                                     {"SIM_EL610", "EL"}, {"SIM_NP604", "NP"}, {"SIM_LQ612", "LQ"},
+                                     {"SIM_AE606", "AE"}, {"SIM_NE601", "NE"}};
+    // Nothing to do without a unit that sends its own SIM.
+    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM UNIDADEORCAMENTARIA WHERE UNDSIMINDIVIDUAL = 2")))
+        return;
+    for (const Tabela &t : tabelas) {
+        const QString prefixo = QString::fromLatin1(t.prefixo);
+        db.exec(QStringLiteral("DELETE FROM %1 H WHERE EXISTS (SELECT 1 FROM UNIDADEORCAMENTARIA U "
+                               "WHERE U.UNDSIMINDIVIDUAL = 2 AND U.UNDCODORGAO || U.UNDCODIGO = "
+                               "H.%2_CODIGO_ORGAO || H.%2_CODIGO_UNIDADE)")
+                    .arg(QString::fromLatin1(t.nome), prefixo));
+    }
+}
+
+void SimCriaContaRestosAPagar(platform::Database &db, const SimParametrosGeracao &p)
+{
+    const qint64 codigo = (QStringLiteral("%1%2").arg(p.tipoEntidade == 2 ? 20000 : 10000).arg(p.exercicio))
+                              .toLongLong()
+                          - 1;
+    if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM CONTAS_EXTRAORC WHERE CEOCOD = :C"), {{"C", codigo}}))
+        return;
+    const QString anterior = QString::number(p.exercicio - 1);
+    db.exec(QStringLiteral("INSERT INTO CONTAS_EXTRAORC (CEOCOD, CEOCONTAPLANO, CEONOME, CEOABREVIACAO, CEOPODER, "
+                           "CEOCODIGOSEQ, CEONATUREZASALDO) VALUES (:C, '212160200000000', :NOME, "
+                           "'RESTOS A PAGAR ', '1', (SELECT COALESCE(MAX(CEOCODIGOSEQ), 0) + 1 FROM CONTAS_EXTRAORC), "
+                           "'C')"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("NOME"), QStringLiteral("RESTOS A PAGAR ") + anterior}});
+}
+
 SimResultadoEstrutura SimAdicoesEstrutura(platform::Database &db, bool primeiraGeracao)
 {
     SimResultadoEstrutura resultado;
@@ -290,7 +405,7 @@ void SimApagaLinhasOrfas(platform::Database &db)
 
 void SimCorrigeOrgaoUnidadeReceitas(platform::Database &db, const SimParametrosGeracao &p)
 {
-    if (p.tipoGoverno == 2)
+    if (p.porGoverno && p.tipoGoverno == 2)
         return;
     db.exec(QStringLiteral(
         "UPDATE RECEITA_ORC R SET "
@@ -335,7 +450,8 @@ void SimCorrigeComplementoReceitaOrcamento(platform::Database &db)
 void SimCorrigeNomesContasExtra(platform::Database &db, const SimParametrosGeracao &p,
                                 const SimLigacoesJanela &janela)
 {
-    janela.etapa(QStringLiteral("corrige descrição das contas extra"));
+    if (p.porGoverno)
+        janela.etapa(QStringLiteral("corrige descrição das contas extra"));
     struct Conta {
         qint64 camara;
         qint64 outros;

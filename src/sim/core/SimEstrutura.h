@@ -25,6 +25,16 @@ struct SimResultadoEstrutura {
 // The schema additions; nothing at all when primeiraGeracao is not set.
 SimResultadoEstrutura SimAdicoesEstrutura(platform::Database &db, bool primeiraGeracao);
 
+// The statements of the run of the window before 2023, every run, each only
+// when the database lacks what it adds: parte 1 before its checks, parte 2
+// after the revenue repair.
+SimResultadoEstrutura SimAdicoesEstruturaAntiga(platform::Database &db, int parte);
+// The window before 2023, prefeitura: every history row of the units that
+// send their own SIM, of every competence, from the tables they send apart.
+void SimApagaHistoricoUnidadesIndividuais(platform::Database &db);
+// The previous year's remains-to-pay extra-budget account, when missing.
+void SimCriaContaRestosAPagar(platform::Database &db, const SimParametrosGeracao &p);
+
 // Every run: SIM_BC305 rows of governo 0 and SIM_MF705 rows without governo.
 void SimApagaLinhasOrfas(platform::Database &db);
 // Organ and unit of every revenue receipt from its budget row (not for the câmara).

@@ -32,9 +32,11 @@ namespace {
 // One run: the context, the database, the window and what the steps share.
 class GeracaoSim {
 public:
-    GeracaoSim(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes, SimJanelaGeracao &janela)
+    GeracaoSim(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes, SimJanelaGeracao &janela,
+               bool antiga)
         : ctx(ctx), db(db), op(opcoes), janela(janela),
-          escritores(opcoes.escritores ? *opcoes.escritores : EscritoresSim())
+          escritores(opcoes.escritores ? *opcoes.escritores : EscritoresSim()), antiga(antiga),
+          jan(antiga ? JanelaSimAntiga : JanelaSimPorGoverno)
     {
         ligacoes.gravaErro = [this](const AchadoSim &a) {
             GravaErroSim(this->ctx, this->db, a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
@@ -51,6 +53,7 @@ public:
     }
 
     SimFimGeracao executa();
+    SimFimGeracao executaAntiga();
 
 private:
     template <typename F, typename... A>
@@ -64,11 +67,21 @@ private:
     int governoDoTipo(int tipo);
     bool temErro();
     bool semAchados();
-    void esvaziaErros()
+    // The run's findings, the SIM's own (no module): the governo's and those of
+    // no governo; every SIM finding in the window before 2023.
+    QString errosSql() const
     {
-        db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql + QStringLiteral(" AND MODULO IS NULL"),
-                {{"PGOV", p.governo}});
+        return (antiga ? QString() : ErrosDoGovernoSql + QStringLiteral(" AND ")) + QStringLiteral("MODULO IS NULL");
     }
+    platform::Params errosParams() const
+    {
+        return antiga ? platform::Params{} : platform::Params{{QStringLiteral("PGOV"), p.governo}};
+    }
+    std::optional<int> governo() const { return antiga ? std::nullopt : std::optional<int>(p.governo); }
+    void esvaziaErros() { db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE ") + errosSql(), errosParams()); }
+    void removeMarca();
+    void registraEscritoresAusentes(const std::vector<PassoOrdemSim> &ordem);
+    SimFimGeracao finalAntigo();
     void etapa(const QString &t) { ligacoes.etapa(t); }
     void apagaCsvTemporarios();
     void criaPastaSaida();
@@ -96,6 +109,8 @@ private:
     bool fechamento = false;
     QString marcaPrevidencia = QStringLiteral("N");
     QStringList ausentes;   // services already reported missing
+    const bool antiga;      // the window before 2023
+    const JanelaEscritorSim jan;
 };
 
 void GeracaoSim::parametros()
@@ -123,16 +138,13 @@ int GeracaoSim::governoDoTipo(int tipo)
 
 bool GeracaoSim::temErro()
 {
-    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ")
-                         + ErrosDoGovernoSql + QStringLiteral(" AND MODULO IS NULL"),
-                     {{"PGOV", p.governo}});
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ") + errosSql(),
+                     errosParams());
 }
 
 bool GeracaoSim::semAchados()
 {
-    return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + ErrosDoGovernoSql
-                          + QStringLiteral(" AND MODULO IS NULL"),
-                      {{"PGOV", p.governo}});
+    return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + errosSql(), errosParams());
 }
 
 void GeracaoSim::apagaCsvTemporarios()
@@ -156,23 +168,34 @@ void GeracaoSim::comparaTotaisControle()
     // Totals are compared as stored; zero is stored empty, so an empty side
     // against a value is a difference. Rows written without totals have none.
     auto q = db.query(QStringLiteral(
-        "SELECT NOME, TOTSIM, TOTVARNEO FROM SIM_ARQUIVOS WHERE MESANO = :M AND GOVERNO = :G "
+        "SELECT NOME, TOTSIM, TOTVARNEO FROM SIM_ARQUIVOS WHERE MESANO = :M%1 "
         "AND (TOTSIM IS NOT NULL OR TOTVARNEO IS NOT NULL) AND COALESCE(TOTSIM, '') <> COALESCE(TOTVARNEO, '') "
-        "ORDER BY BLOCO, ORDEM"));
-    q.bind(QStringLiteral("M"), p.competencia).bind(QStringLiteral("G"), p.governo).exec();
+        "ORDER BY BLOCO, ORDEM").arg(antiga ? QString() : QStringLiteral(" AND GOVERNO = :G")));
+    q.bind(QStringLiteral("M"), p.competencia);
+    if (!antiga)
+        q.bind(QStringLiteral("G"), p.governo);
+    q.exec();
     struct Diferenca { QString nome, sim, varneo; };
     std::vector<Diferenca> diferencas;
     while (q.next())
         diferencas.push_back({q.text("NOME"), q.text("TOTSIM"), q.text("TOTVARNEO")});
-    for (const Diferenca &d : diferencas)
+    for (const Diferenca &d : diferencas) {
+        if (antiga) {
+            ligacoes.erro({OcorrenciaErro, QStringLiteral("Histórico SIM"), QStringLiteral("Varneo"),
+                           QStringLiteral("Somatório"),
+                           QStringLiteral("Em função da diferença apontada no arquivo ") + d.nome, d.sim, d.varneo,
+                           ctx.LinhaSim});
+            continue;
+        }
         ligacoes.erro({OcorrenciaErro, QStringLiteral("Histórico SIM"), QStringLiteral("Varneo"),
                        QStringLiteral("Somatório"), QStringLiteral("Por Conta da diferença apontada no arquivo ") + d.nome,
                        QStringLiteral("SIM=") + d.sim, QStringLiteral("Varneo=") + d.varneo, ctx.LinhaSim});
+    }
 }
 
 bool GeracaoSim::servico(const QString &nome)
 {
-    if (const EscritorSim *s = escritores.procura(nome)) {
+    if (const EscritorSim *s = escritores.procura(nome, jan)) {
         (*s)(ctx, db);
         ctx.eventos();
         return true;
@@ -188,7 +211,7 @@ void GeracaoSim::registraServicosAusentes(bool verificador)
         {ServicoBalanceteDespesaSim, QStringLiteral("arquivo do balancete de despesas")},
     };
     for (const auto &[nome, descricao] : servicos) {
-        if ((nome == ServicoVerificadorSim) != verificador || escritores.procura(nome) || ausentes.contains(nome))
+        if ((nome == ServicoVerificadorSim) != verificador || escritores.procura(nome, jan) || ausentes.contains(nome))
             continue;
         ausentes << nome;
         ligacoes.erro({OcorrenciaErro, QStringLiteral("Arquivos do Sim"), QStringLiteral("Geradores"), nome,
@@ -209,12 +232,12 @@ void GeracaoSim::mostraConferencia(std::optional<int> governoContagem)
     dados.entidade = op.nomeEntidade;
     dados.municipio = ctx.NomeMunicipio;
     dados.data = op.data.isValid() ? op.data : QDate::currentDate();
-    dados.porGoverno = true;
+    dados.porGoverno = !antiga;
     ctx.ModoBalanceteSim = 2;
     servico(ServicoBalanceteReceitaSim);
     dados.balancete = BalanceteConferenciaSim(db);
     ctx.ModoBalanceteSim = 0;
-    dados.arquivos = ArquivosConferenciaSim(db, p.competencia, p.governo);
+    dados.arquivos = ArquivosConferenciaSim(db, p.competencia, governo());
     const platform::report::PreparedReport pronto = PreparaConferenciaSim(dados);
     if (janela.conferencia)
         janela.conferencia(pronto);
@@ -230,8 +253,24 @@ void GeracaoSim::zeraProgresso()
         ctx.mostraProgressoGeral(0);
 }
 
+void GeracaoSim::removeMarca()
+{
+    if (antiga)
+        SimRemoveMarcaAntiga(db, p.competencia, p.exercicio);
+}
+
+void GeracaoSim::registraEscritoresAusentes(const std::vector<PassoOrdemSim> &ordem)
+{
+    for (const QString &botao : BotoesDaOrdem(ordem)) {
+        if (!escritores.procura(botao, jan))
+            GravaErroSim(ctx, db, OcorrenciaErro, QStringLiteral("Arquivos do Sim"), QStringLiteral("Geradores"),
+                         botao, MensagemGeradorIndisponivel(botao), botao, QString(), ctx.LinhaSim);
+    }
+}
+
 void GeracaoSim::removeHistorico()
 {
+    removeMarca();
     // The clearing removes the in-progress mark with the history in one
     // transaction, so a cut leaves either both or neither.
     LimpaCompetencia(ctx, db);
@@ -245,7 +284,10 @@ bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
     // The archive is complete before the lock is written: a failure or a cut
     // while packing leaves the competence in progress for the next run.
     ResultadoEntregaSim entrega;
-    const bool bloqueou = SimBloqueiaCompetencia(db, p, [&] {
+    const auto bloqueia = [this](const std::function<void()> &antes) {
+        return antiga ? SimBloqueiaCompetenciaAntiga(db, p, antes) : SimBloqueiaCompetencia(db, p, antes);
+    };
+    const bool bloqueou = bloqueia([&] {
         if (balanceteDeNovo)
             servico(ServicoBalanceteDespesaSim);
         EntregaSim dados = EntregaSimDe(ctx, op.envioOrcamento);
@@ -258,6 +300,9 @@ bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
     });
     if (!bloqueou)
         return false;
+    if (antiga && ctx.GravouPastaAlternativa)
+        SimInforma(QStringLiteral("Foram gerados arquivos na pasta -> ") + ctx.PastaAlternativaSim
+                   + QStringLiteral(" <- que devem ser adicionados aos arquivos do SIM enviados pela Prefeitura"));
     chama(janela.habilitaAposBloqueio);
     if (sair)
         chama(janela.habilitaSair);
@@ -273,6 +318,10 @@ bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
 // sum differs from the accounting one, an empty side against a value included.
 bool GeracaoSim::somatoriosDiferentes()
 {
+    if (antiga)
+        return db.exists(QStringLiteral("SELECT 1 FROM SIM_ARQUIVOS WHERE MESANO = :M AND SOMAVARNEO IS NOT NULL "
+                                        "AND COALESCE(SOMATORIO, '') <> SOMAVARNEO"),
+                         {{"M", p.competencia}});
     return db.exists(QStringLiteral(
                          "SELECT 1 FROM SIM_ARQUIVOS WHERE MESANO = :M AND GOVERNO = :G AND SOMAVARNEO IS NOT NULL "
                          "AND COALESCE(SOMATORIO, '') <> SOMAVARNEO"),
@@ -348,6 +397,199 @@ SimFimGeracao GeracaoSim::finalComErros()
     SimInforma(MensagemHistoricoRemovidoSim(p.competencia));
     zeraProgresso();
     return SimFimGeracao::ComErros;
+}
+
+// Steps 36 to 40 of the run before 2023.
+SimFimGeracao GeracaoSim::finalAntigo()
+{
+    const auto removeTudo = [this] {
+        removeMarca();
+        LimpaCompetencia(ctx, db);
+    };
+    const auto removido = [this, &removeTudo] {
+        removeTudo();
+        SimInforma(MensagemHistoricoRemovidoSim(p.competencia));
+        zeraProgresso();
+        chama(janela.desabilitaAposRemocao);
+        chama(janela.habilitaSair);
+        return SimFimGeracao::Removida;
+    };
+    if (!temErro()) {
+        const bool avisos = !semAchados();
+        if (!fechamento) {
+            SimInforma(QStringLiteral("SIM gerado apenas para coferência!"));
+            return SimFimGeracao::ApenasConferencia;
+        }
+        servico(ServicoBalanceteDespesaSim);
+        mostraConferencia(std::nullopt);
+        if (!avisos) {
+            if (!SimPergunta(QStringLiteral("Valores da Competência, CONFIRMA?"), false)) {
+                removeTudo();
+                chama(janela.habilitaSair);
+                return SimFimGeracao::Removida;
+            }
+            if (!SimPergunta(QStringLiteral("O SIM foi Gerado com Sucesso. Deseja Gerar Arquivos e Bloquear novos "
+                                            "Lançamentos para esta Competência ?"),
+                             false))
+                return removido();
+        } else {
+            if (somatoriosDiferentes()) {
+                removeTudo();
+                chama(janela.habilitaSair);
+                return SimFimGeracao::Removida;
+            }
+            if (!SimPergunta(QStringLiteral("Confirma Valores para esta competência?"), false)) {
+                removeTudo();
+                chama(janela.habilitaSair);
+                return SimFimGeracao::Removida;
+            }
+            if (platform::prompt().question(QStringLiteral("Avisos"),
+                                            QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta ")
+                                                + ctx.PastaSaida
+                                                + QStringLiteral(" Mas foram gerados avisos. Deseja visualizar "
+                                                                 "relatório? "),
+                                            false, platform::PromptIcon::Question))
+                relatorioErros(1);
+            if (!SimPergunta(QStringLiteral("O SIM foi Gerado com Sucesso. Deseja Gerar Arquivos e Ofício e "
+                                            "Bloquear novos Lançamentos para esta Competência ?"),
+                             false)) {
+                chama(janela.habilitaSair);
+                return SimFimGeracao::Mantida;
+            }
+        }
+        // The expense-balance file is written once more after warnings only,
+        // so the register holds its rows once.
+        if (bloqueiaEEntrega(avisos, true))
+            return SimFimGeracao::Bloqueada;
+        return removido();
+    }
+    removeTudo();
+    chama(janela.habilitaSair);
+    relatorioErros(1);
+    SimInforma(MensagemHistoricoRemovidoSim(p.competencia));
+    zeraProgresso();
+    chama(janela.desabilitaAposRemocao);
+    return SimFimGeracao::ComErros;
+}
+
+SimFimGeracao GeracaoSim::executaAntiga()
+{
+    parametros();
+    p.porGoverno = false;
+    p.governo = 0;
+    p.tipoGoverno = 0;
+    ctx.PassoSim = 0;
+    // 1-5
+    apagaCsvTemporarios();
+    if (p.tipoEntidade == 1)
+        SimApagaHistoricoUnidadesIndividuais(db);
+    SimCorrigeOrgaoUnidadeReceitas(db, p);
+    esvaziaErros();
+    SimVerificaTaloesReceita(db, p, ligacoes);
+    ctx.eventos();
+    // 6-11
+    if (p.competencia.isEmpty() || p.mes() == QStringLiteral("00"))
+        chama(janela.focoMes);
+    SimVerificaCompetenciaInformada(p);
+    SimAdicoesEstruturaAntiga(db, 1);
+    ctx.eventos();
+    SimVerificaColunasAntigas(db, p);
+    SimVerificaSaldosContasExtra(db, p, ligacoes);
+    if (SoNumeros(p.codigoMunicipio).size() != 3)
+        chama(janela.focoMunicipio);
+    SimVerificaCodigoMunicipio(p, ligacoes);
+    SimVerificaStatusObras(db, p, ligacoes);
+    // 12-16
+    SimTestaBloqueioAntigo(db, p, ligacoes);
+    fechamento = SimTestaMesEncerradoAntigo(db, p, ligacoes);
+    SimTestaHistoricoDoMes(db, p, ligacoes);
+    SimVerificaOrcamentoEnviado(db, p, ligacoes);
+    SimVerificaContasExtraPcasp(db, p, ligacoes);
+    // 17: first gate
+    if (temErro()) {
+        relatorioErros(1);
+        return SimFimGeracao::Parada;
+    }
+    // 18-22
+    marcaPrevidencia = SimVerificaUnidadesComPrefeitura(db, p);
+    SimVerificaUnidadesDaMesmaGestora(db, p);
+    if (ctx.ModoSuporteSim == 0 && p.exercicio > 2015 && p.codigoMunicipio != QLatin1String("100")
+        && p.mes() == QLatin1String("01"))
+        SimVerificaBalancoAbertura(db, p, ligacoes);
+    SimCorrigeComplementoReceitaOrcamento(db);
+    SimAdicoesEstruturaAntiga(db, 2);
+    ctx.ContadorRegistrosSim = p.contadorRegistros = 0;
+    SimVerificaUnidadeGestoraAntiga(db, p, [this](int porcento) {
+        if (ctx.mostraProgressoItens)
+            ctx.mostraProgressoItens(porcento);
+    });
+    // 23-26
+    ctx.GravouPastaAlternativa = false;
+    chama(janela.desabilitaSair);
+    SimCriaContaRestosAPagar(db, p);
+    SimVerificaAssinaturas(db, p, ligacoes);
+    chama(janela.limpaIndicadores);
+    ctx.GeracaoIniciada = 1;
+    chama(janela.titulo, QStringLiteral("Gerando Arquivos do SIM para competência ") + p.mes() + QStringLiteral("/")
+                             + p.ano());
+    ctx.LinhaSim = p.linhaSim = 0;
+    criaPastaSaida();
+    if (p.tipoEntidade > 1) {
+        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addpre"), p.competencia});
+        if (!QDir().mkpath(ctx.PastaAlternativaSim))
+            throw FileError(QStringLiteral("Erro de E/S: não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
+    }
+    // 27-31
+    SimVerificaFolhaImportada(db, p);
+    ctx.etapa(QStringLiteral("Arquivos do Sim"), QStringLiteral("0/57"));
+    ctx.eventos();
+    SimTestaCompetenciasPosteriores(db, p, ligacoes);
+    SimVerificaCompetenciaAnterior(db, p, ligacoes);
+    SimVerificaUnidadesSemGestora(db, p, ligacoes);
+    SimVerificaContasBancarias(db, p, ligacoes);
+    SimCorrigeNomesContasExtra(db, p, ligacoes);
+    // 32-33: second gate (a consortium's findings are dropped first)
+    if (p.tipoEntidade == 5)
+        esvaziaErros();
+    if (temErro()) {
+        relatorioErros(2);
+        return SimFimGeracao::Parada;
+    }
+    // 34
+    ctx.zeraContadores(false);
+    chama(janela.habilitaGerar, false);
+    if (!SimGravaMarcaAntiga(db, p.competencia, p.exercicio, true)) {
+        SimInforma(SimMensagemCompetenciaBloqueada());
+        chama(janela.habilitaSair);
+        return SimFimGeracao::Parada;
+    }
+    if (p.tipoEntidade != 2)
+        ctx.TipoEnvioSim = QStringLiteral("M");
+    const CondicoesOrdemSim condicoes = CondicoesOrdemSimDe(ctx, db, marcaPrevidencia);
+    const std::vector<PassoOrdemSim> ordem = OrdemEscritoresAntiga(condicoes);
+    ExecutaOrdemSim(ctx, db, ordem, escritores, jan);
+    if (p.tipoEntidade != 5) {
+        if (ctx.ModoSuporteSim == 1) {
+            chama(janela.restauraCorGeral);
+            esvaziaErros();
+        } else {
+            ExecutaOrdemSim(ctx, db, OrdemVerificacaoAntiga(condicoes), escritores, jan);
+        }
+        if (!temErro())
+            ExecutaOrdemSim(ctx, db, OrdemBalancetesAntiga(condicoes), escritores, jan);
+        chama(janela.habilitaGerar, true);
+    }
+    // 35
+    comparaTotaisControle();
+    if (ctx.ModoSuporteSim == 1) {
+        esvaziaErros();
+        // A writer nobody built is an error even in support mode: no month
+        // locks without it.
+        registraEscritoresAusentes(ordem);
+    }
+    registraServicosAusentes(false);
+    // 36-40
+    return finalAntigo();
 }
 
 SimFimGeracao GeracaoSim::executa()
@@ -473,8 +715,10 @@ SimFimGeracao GeracaoSim::executa()
 
 }
 
-SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
-                            SimJanelaGeracao &janela)
+namespace {
+
+SimFimGeracao geraSim(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
+                      SimJanelaGeracao &janela, bool antiga)
 {
     if (janela.emGeracao)
         return SimFimGeracao::JaEmGeracao;
@@ -495,8 +739,26 @@ SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimO
         }
     } libera{janela.emGeracao, ctx};
     try {
-        return GeracaoSim(ctx, db, opcoes, janela).executa();
+        GeracaoSim geracao(ctx, db, opcoes, janela, antiga);
+        return antiga ? geracao.executaAntiga() : geracao.executa();
     } catch (const SilentAbort &) {
         return SimFimGeracao::Parada;
     }
+}
+
+}
+
+SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
+                            SimJanelaGeracao &janela)
+{
+    return geraSim(ctx, db, opcoes, janela, false);
+}
+
+SimFimGeracao GeraSimAntigo(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
+                            SimJanelaGeracao &janela)
+{
+    ctx.PorGoverno = false;
+    // The cover letter's and the PCG's send mode never reaches a monthly run.
+    ctx.ModoEnvioSim = 0;
+    return geraSim(ctx, db, opcoes, janela, true);
 }

@@ -27,6 +27,7 @@ inline const QString ServicoBalanceteDespesaSim = QStringLiteral("GravaArquivoBD
 struct SimJanelaGeracao {
     std::function<void(bool)> habilitaGerar;        // Gera2010
     std::function<void()> habilitaSair;             // Button43 ("Sair")
+    std::function<void()> desabilitaSair;           // Button43 off while the writers run (window before 2023)
     std::function<void()> desabilitaBotoesApoio;    // Button3, Button4, Button10
     std::function<void()> habilitaAposBloqueio;     // Button3, Button24
     std::function<void()> desabilitaAposRemocao;    // Button3, Button10
@@ -65,6 +66,13 @@ enum class SimFimGeracao {
 // The run. Database and file errors propagate (the handler's error box); the
 // run's own stops end it with Parada.
 SimFimGeracao GeraSimSiafic(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
+                            SimJanelaGeracao &janela);
+
+// The monthly run of the window before 2023 (TSIM.Gera2010Click): the whole
+// entity without a governo, the writers of the competence's layout era, the
+// FERIADO marks up to 2021 and the "000" row from 2022. The same frame,
+// finishes and services as GeraSimSiafic; the writers answer for that window.
+SimFimGeracao GeraSimAntigo(SimContexto &ctx, platform::Database &db, const SimOpcoesGeracao &opcoes,
                             SimJanelaGeracao &janela);
 
 // "Removido o Histórico do SIM para <month name> de <year>".

@@ -30,6 +30,36 @@ void travaGoverno(platform::Database &db, int governo)
         throw GovernoNaoLido{};
 }
 
+// The same for the window before 2023, on the first entity row.
+void travaEntidade(platform::Database &db, const QVariant &entidade)
+{
+    platform::Query q = db.query(QStringLiteral("SELECT ENTCOD FROM ENTIDADE WHERE ENTCOD = :E WITH LOCK"));
+    q.bind(QStringLiteral("E"), entidade).exec();
+    if (!q.next())
+        throw GovernoNaoLido{};
+}
+
+template <typename F>
+auto sobTravaDaEntidade(platform::Database &db, F &&acao)
+{
+    const platform::ConflictRetry novamente;
+    for (int tentativa = 1;; ++tentativa) {
+        const QVariant entidade = db.scalar(QStringLiteral("SELECT FIRST 1 ENTCOD FROM ENTIDADE ORDER BY ENTCOD"));
+        if (!entidade.isValid() || entidade.isNull())
+            throw VarneoError(QStringLiteral("Entidade não cadastrada: a competência não pode ser marcada."));
+        try {
+            return platform::inTransactionRetried(db, [&] {
+                travaEntidade(db, entidade);
+                return acao();
+            });
+        } catch (const GovernoNaoLido &) {
+            if (db.inTransaction() || tentativa >= novamente.attempts)
+                throw VarneoError(QStringLiteral("Entidade não cadastrada: a competência não pode ser marcada."));
+        }
+        novamente.pause(tentativa);
+    }
+}
+
 template <typename F>
 auto sobTravaDoGoverno(platform::Database &db, int governo, F &&acao)
 {
@@ -112,9 +142,9 @@ SimEstadoMarca SimLeMarca(platform::Database &db, const QString &competencia, in
 
 void SimApagaBalanceteDaCompetencia(platform::Database &db, const SimParametrosGeracao &p)
 {
-    db.exec(QStringLiteral("DELETE FROM SIM_BC305 WHERE GOVERNO = :GOVERNO AND %1 >= :CHAVE")
-                .arg(SimChaveAnoMesSql(QStringLiteral("BC_COMPETENCIA"))),
-            {{QStringLiteral("GOVERNO"), p.governo}, {QStringLiteral("CHAVE"), p.chaveAnoMes()}});
+    db.exec(QStringLiteral("DELETE FROM SIM_BC305 WHERE %1 >= :CHAVE%2")
+                .arg(SimChaveAnoMesSql(QStringLiteral("BC_COMPETENCIA")), p.filtroGoverno(QStringLiteral("GOVERNO"))),
+            p.comGoverno({{QStringLiteral("CHAVE"), p.chaveAnoMes()}}));
 }
 
 bool SimTestaBloqueio(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
@@ -133,9 +163,13 @@ bool SimTestaBloqueio(platform::Database &db, const SimParametrosGeracao &p, con
 
 void SimTestaHistoricoDoMes(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
-    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_BA308 WHERE GOVERNO = :GOVERNO "
-                                  "AND BA_COMPETENCIA = :COMPETENCIA"),
-                   {{QStringLiteral("GOVERNO"), p.governo}, {QStringLiteral("COMPETENCIA"), p.competencia}}))
+    // The window before 2023: the consortium's SIM_BA308, any other entity's SIM_BD302.
+    const bool despesa = !p.porGoverno && p.tipoEntidade != 5;
+    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2_COMPETENCIA = :COMPETENCIA")
+                           .arg(despesa ? QStringLiteral("SIM_BD302") : QStringLiteral("SIM_BA308"),
+                                despesa ? QStringLiteral("BD") : QStringLiteral("BA"))
+                       + p.filtroGoverno(QStringLiteral("GOVERNO")),
+                   p.comGoverno({{QStringLiteral("COMPETENCIA"), p.competencia}})))
         return;
     janela.etapa(QStringLiteral("Apagado Histórico do Mês"));
     janela.limpa();
@@ -190,10 +224,14 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
                                      const SimLigacoesJanela &janela)
 {
     const QString chave = SimChaveAnoMesSql(QStringLiteral("MESANO"));
-    platform::Query q = db.query(QStringLiteral("SELECT FIRST 1 MESANO FROM SIM_ARQUIVOS WHERE GOVERNO = :GOVERNO "
-                                                "AND CHAR_LENGTH(MESANO) = 6 AND %1 > :CHAVE ORDER BY %1")
-                                     .arg(chave));
-    q.bind(QStringLiteral("GOVERNO"), p.governo).bind(QStringLiteral("CHAVE"), p.chaveAnoMes()).exec();
+    // Rows whose MESANO is no month (the budget's "00", a year alone) are no competence.
+    platform::Query q = db.query(QStringLiteral("SELECT FIRST 1 MESANO FROM SIM_ARQUIVOS WHERE "
+                                                "CHAR_LENGTH(MESANO) = 6 AND SUBSTRING(MESANO FROM 1 FOR 2) "
+                                                "BETWEEN '01' AND '12' AND %1 > :CHAVE%2 ORDER BY %1")
+                                     .arg(chave, p.filtroGoverno(QStringLiteral("GOVERNO"))));
+    if (p.porGoverno)
+        q.bind(QStringLiteral("GOVERNO"), p.governo);
+    q.bind(QStringLiteral("CHAVE"), p.chaveAnoMes()).exec();
     if (!q.next())
         return;
     SimInforma(q.text(QStringLiteral("MESANO")) + QStringLiteral(" - Gerado SIM de Competencias Posteriores! "));
@@ -263,6 +301,155 @@ bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &
         antesDoBloqueio();
     // Another workstation locked it meanwhile: this run delivers nothing.
     if (!SimGravaBloqueio(db, p.competencia, p.governo))
+        SimParaComMensagem(kBloqueada);
+    return true;
+}
+
+// --- The window before 2023 -------------------------------------------------
+
+namespace {
+
+const QString kDescricaoEmProcessamento = QStringLiteral("Sim Em Processamento");
+const QString kDescricaoBloqueada = QStringLiteral("Sim para esta data já Gerado");
+
+bool marcaEmFeriado(int exercicio)
+{
+    return exercicio <= 2021;
+}
+
+QDate ultimoDiaDa(const QString &competencia)
+{
+    return UltimoDiaDoMes(QDate(competencia.mid(2, 4).toInt(), competencia.left(2).toInt(), 1));
+}
+
+// The mark rows of origin "1"; the month-closed row of origin "2" stays.
+void apagaMarcaFeriado(platform::Database &db, const QString &competencia, const QString &soDescricao = {})
+{
+    db.exec(QStringLiteral("DELETE FROM FERIADO WHERE FERDATAFINAL = :DATA AND FERTIPO = 99 AND FERORIGEM = '1'%1")
+                .arg(soDescricao.isEmpty() ? QString() : QStringLiteral(" AND FERDESCRICAO = :DESCRICAO")),
+            soDescricao.isEmpty()
+                ? platform::Params{{QStringLiteral("DATA"), ultimoDiaDa(competencia)}}
+                : platform::Params{{QStringLiteral("DATA"), ultimoDiaDa(competencia)},
+                                   {QStringLiteral("DESCRICAO"), soDescricao}});
+}
+
+void apagaMarcaArquivos(platform::Database &db, const QString &competencia, const QString &soOrdem = {})
+{
+    db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = '000'%1")
+                .arg(soOrdem.isEmpty() ? QString() : QStringLiteral(" AND ORDEM = :ORDEM")),
+            soOrdem.isEmpty() ? platform::Params{{QStringLiteral("MESANO"), competencia}}
+                              : platform::Params{{QStringLiteral("MESANO"), competencia},
+                                                 {QStringLiteral("ORDEM"), soOrdem}});
+}
+
+}
+
+QString SimMensagemCompetenciaBloqueada()
+{
+    return kBloqueada;
+}
+
+SimEstadoMarca SimLeMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio)
+{
+    SimEstadoMarca estado = SimEstadoMarca::Livre;
+    platform::Query q = db.query(
+        QStringLiteral("SELECT ORDEM FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = '000'"));
+    q.bind(QStringLiteral("MESANO"), competencia).exec();
+    while (q.next()) {
+        if (q.text(QStringLiteral("ORDEM")) == QLatin1String("S"))
+            return SimEstadoMarca::Bloqueada;
+        estado = SimEstadoMarca::EmProcessamento;
+    }
+    if (!marcaEmFeriado(exercicio))
+        return estado;
+    platform::Query f = db.query(QStringLiteral("SELECT FERDESCRICAO FROM FERIADO WHERE FERDATAFINAL = :DATA "
+                                                "AND FERTIPO = 99 AND FERORIGEM = '1'"));
+    f.bind(QStringLiteral("DATA"), ultimoDiaDa(competencia)).exec();
+    while (f.next()) {
+        if (f.text(QStringLiteral("FERDESCRICAO")) == kDescricaoBloqueada)
+            return SimEstadoMarca::Bloqueada;
+        estado = SimEstadoMarca::EmProcessamento;
+    }
+    return estado;
+}
+
+bool SimGravaMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio, bool emProcessamento)
+{
+    return sobTravaDaEntidade(db, [&] {
+        if (SimLeMarcaAntiga(db, competencia, exercicio) == SimEstadoMarca::Bloqueada)
+            return false;
+        if (marcaEmFeriado(exercicio)) {
+            apagaMarcaFeriado(db, competencia);
+            // The key comes from the generator: a fixed code breaks the
+            // primary key at the second month marked.
+            db.exec(QStringLiteral(
+                        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                        "FERDATAFINAL, FERUNIDADEORC) VALUES (GEN_ID(GEN_FERIADO_ID, 1), :DATA, :DESCRICAO, 99, "
+                        "'2', '1', :FINAL, '')"),
+                    {{QStringLiteral("DATA"), QDate(competencia.mid(2, 4).toInt(), 1, 1)},
+                     {QStringLiteral("DESCRICAO"), emProcessamento ? kDescricaoEmProcessamento : kDescricaoBloqueada},
+                     {QStringLiteral("FINAL"), ultimoDiaDa(competencia)}});
+        } else {
+            apagaMarcaArquivos(db, competencia);
+            db.exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, MESANO, CODARQ, ORDEM) "
+                                   "VALUES ('0', '', '', :MESANO, '000', :ORDEM)"),
+                    {{QStringLiteral("MESANO"), competencia},
+                     {QStringLiteral("ORDEM"), emProcessamento ? QStringLiteral("N") : QStringLiteral("S")}});
+        }
+        return true;
+    });
+}
+
+void SimRemoveMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio)
+{
+    if (marcaEmFeriado(exercicio))
+        apagaMarcaFeriado(db, competencia, kDescricaoEmProcessamento);
+    else
+        apagaMarcaArquivos(db, competencia, QStringLiteral("N"));
+}
+
+bool SimMesEncerradoAntigo(platform::Database &db, const QString &competencia)
+{
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM FERIADO WHERE FERDATAFINAL = :DATA AND FERTIPO = 99 "
+                                    "AND FERSITUACAO = '2' AND FERORIGEM = '2'"),
+                     {{QStringLiteral("DATA"), ultimoDiaDa(competencia)}});
+}
+
+void SimTestaBloqueioAntigo(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
+{
+    switch (SimLeMarcaAntiga(db, p.competencia, p.exercicio)) {
+    case SimEstadoMarca::Livre:
+        return;
+    case SimEstadoMarca::Bloqueada:
+        paraBloqueada(janela);
+    case SimEstadoMarca::EmProcessamento:
+        assumeCompetencia(db, p, janela);
+        return;
+    }
+}
+
+bool SimTestaMesEncerradoAntigo(platform::Database &db, const SimParametrosGeracao &p,
+                                const SimLigacoesJanela &janela)
+{
+    if (SimMesEncerradoAntigo(db, p.competencia))
+        return true;
+    if (!SimPergunta(QStringLiteral("Competência Não Encerrada. Gera SIM Apenas para Conferência?"), true))
+        platform::silentAbort();
+    janela.desabilitaApoio();
+    janela.limpa();
+    SimApagaBalanceteDaCompetencia(db, p);
+    janela.etapa(QStringLiteral("Apagado Histórico do Arquivo SIM_BD302"));
+    return false;
+}
+
+bool SimBloqueiaCompetenciaAntiga(platform::Database &db, const SimParametrosGeracao &p,
+                                  const std::function<void()> &antesDoBloqueio)
+{
+    if (!SimPergunta(SimPerguntaBloqueio(p.competencia), false))
+        return false;
+    if (antesDoBloqueio)
+        antesDoBloqueio();
+    if (!SimGravaMarcaAntiga(db, p.competencia, p.exercicio, false))
         SimParaComMensagem(kBloqueada);
     return true;
 }

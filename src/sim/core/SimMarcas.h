@@ -75,3 +75,43 @@ QString SimPerguntaBloqueio(const QString &competencia);
 
 // Deletes the governo's SIM_BC305 rows of the competence and later ones.
 void SimApagaBalanceteDaCompetencia(platform::Database &db, const SimParametrosGeracao &p);
+
+// --- The window before 2023 -------------------------------------------------
+// Up to the 2021 exercise the mark is a FERIADO row of origin "1" (type 99,
+// dated the competence's last day): "Sim Em Processamento", then "Sim para
+// esta data já Gerado"; from 2022 the "000" row of SIM_ARQUIVOS without a
+// governo. The bookkeeping's month-closed row (origin "2") is never touched.
+
+// State of the competence's mark: the "000" row in every exercise (the history
+// import writes one too) and, up to 2021, the FERIADO mark.
+SimEstadoMarca SimLeMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio);
+
+// Writes the in-progress mark (emProcessamento) or the lock in one transaction
+// under a lock of the entity row, replacing the old mark; conflicts with other
+// workstations are retried. A competence found locked is never marked again:
+// false then.
+bool SimGravaMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio, bool emProcessamento);
+
+// Removes the in-progress mark of the competence (a lock stays).
+void SimRemoveMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio);
+
+// True when the bookkeeping program closed the competence's month.
+bool SimMesEncerradoAntigo(platform::Database &db, const QString &competencia);
+
+// The lock test of the run (step 12): a locked competence stops with its
+// message; one in progress asks whether to take it over (Yes clears it and the
+// SIM_BC305 rows from it on).
+void SimTestaBloqueioAntigo(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela);
+
+// Month-closed test (step 13): false (conference only) after Yes to generating
+// for conference; No stops. True when the month is closed.
+bool SimTestaMesEncerradoAntigo(platform::Database &db, const SimParametrosGeracao &p,
+                                const SimLigacoesJanela &janela);
+
+// The lock question of the run; Yes runs antesDoBloqueio (the archive) and
+// locks. False for No.
+bool SimBloqueiaCompetenciaAntiga(platform::Database &db, const SimParametrosGeracao &p,
+                                  const std::function<void()> &antesDoBloqueio = {});
+
+// The lock message of a locked competence.
+QString SimMensagemCompetenciaBloqueada();

@@ -5,6 +5,9 @@
 #include "sim/core/SimArquivos.h"
 
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 #include <functional>
 
 namespace platform {
@@ -25,6 +28,21 @@ struct SimParametrosGeracao {
     QString codigoMunicipio;     // Edit1
     int linhaSim = 0;            // LINHA of most findings
     int contadorRegistros = 0;   // LINHA of the extra-budget balance finding
+    // False in the window before 2023: no governo, whole entity.
+    bool porGoverno = true;
+
+    // " AND <coluna> = :GOVERNO" in the per-governo window, nothing in the other.
+    QString filtroGoverno(const QString &coluna) const
+    {
+        return porGoverno ? QStringLiteral(" AND ") + coluna + QStringLiteral(" = :GOVERNO") : QString();
+    }
+    // The parameters with :GOVERNO added in the per-governo window.
+    std::vector<std::pair<QString, QVariant>> comGoverno(std::vector<std::pair<QString, QVariant>> params) const
+    {
+        if (porGoverno)
+            params.emplace_back(QStringLiteral("GOVERNO"), governo);
+        return params;
+    }
 
     QString mes() const { return competencia.left(2); }
     QString ano() const { return competencia.mid(2, 4); }

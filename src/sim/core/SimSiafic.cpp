@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "sim/core/SimAntigo.h"
 #include "sim/core/SimRotinas.h"
 
 QString CompetenciaSim(int mes, int exercicio)
@@ -39,10 +40,7 @@ QString PastaOrcamentoSim(const SimContexto &ctx)
 
 QString PastaTipoEntidadeSim(const SimContexto &ctx)
 {
-    const QString tipo = ctx.TipoEntidadeSim == 1   ? QStringLiteral("pre")
-                         : ctx.TipoEntidadeSim == 2 ? QStringLiteral("cam")
-                                                    : QStringLiteral("fun");
-    return PastaSaidaSim({ctx.CodigoMunicipio, tipo, ctx.Competencia});
+    return PastaSaidaSim({ctx.CodigoMunicipio, PalavraTipoEntidadeSim(ctx.TipoEntidadeSim), ctx.Competencia});
 }
 
 QString PastaBotaoOrcamentoSim(const SimContexto &ctx)
@@ -50,36 +48,43 @@ QString PastaBotaoOrcamentoSim(const SimContexto &ctx)
     return PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("pre"), QStringLiteral("00") + ctx.anoCompetencia()});
 }
 
-QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, int governo)
+QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, std::optional<int> governo)
 {
     if (tipoEntidade == 1)
         return QStringLiteral("PAAAA");
     const QString letra = tipoEntidade == 2 ? QStringLiteral("C") : QStringLiteral("I");
-    const QVariant unidade = db.scalar(QStringLiteral("SELECT FIRST 1 UNDUNIFICADO FROM UNIDADEORCAMENTARIA "
-                                                      "WHERE UNDSIMINDIVIDUAL = :PGOV ORDER BY UNDUNIFICADO"),
-                                       {{QStringLiteral("PGOV"), governo}});
+    const QVariant unidade =
+        governo ? db.scalar(QStringLiteral("SELECT FIRST 1 UNDUNIFICADO FROM UNIDADEORCAMENTARIA "
+                                           "WHERE UNDSIMINDIVIDUAL = :PGOV ORDER BY UNDUNIFICADO"),
+                            {{QStringLiteral("PGOV"), *governo}})
+                : db.scalar(QStringLiteral("SELECT FIRST 1 UNDUNIFICADO FROM UNIDADEORCAMENTARIA ORDER BY UNDUNIFICADO"));
     const QString codigo = unidade.isValid() ? unidade.toString().trimmed() : QString();
     // The code names the output folder and the archive: digits only ("/.."
     // would climb out of the folder).
     if (!codigo.isEmpty() && SoNumeros(codigo) != codigo)
-        throw VarneoError(QStringLiteral("O código unificado \"%1\" da unidade orçamentária do governo %2 não é "
+        throw VarneoError(QStringLiteral("O código unificado \"%1\" da unidade orçamentária%2 não é "
                                          "formado só por dígitos: corrija-o no cadastro de unidades "
                                          "orçamentárias antes de gerar o SIM.")
                               .arg(codigo)
-                              .arg(governo));
+                              .arg(governo ? QStringLiteral(" do governo %1").arg(*governo) : QString()));
     return letra + codigo;
 }
 
-CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db, int governo)
+CargaContextoSim CarregaContextoSim(SimContexto &ctx, platform::Database &db, std::optional<int> governo)
 {
-    ctx.PorGoverno = true;
-    ctx.GovernoAtual = governo;
-    ctx.TipoGovernoSim = static_cast<int>(
-        db.scalar(QStringLiteral("SELECT GOVTIPO FROM GOVERNOS WHERE GOVCOD = :PGOV"), {{QStringLiteral("PGOV"), governo}})
-            .toLongLong());
+    ctx.PorGoverno = governo.has_value();
+    ctx.GovernoAtual = governo.value_or(0);
+    if (governo)
+        ctx.TipoGovernoSim = static_cast<int>(
+            db.scalar(QStringLiteral("SELECT GOVTIPO FROM GOVERNOS WHERE GOVCOD = :PGOV"), {{QStringLiteral("PGOV"), *governo}})
+                .toLongLong());
 
-    auto entidade = db.query(QStringLiteral("SELECT * FROM ENTIDADE WHERE ENTGOVERNO = :PGOV ORDER BY ENTCOD"));
-    entidade.bind(QStringLiteral("PGOV"), governo).exec();
+    // "First row": the first by key.
+    auto entidade = db.query(governo ? QStringLiteral("SELECT * FROM ENTIDADE WHERE ENTGOVERNO = :PGOV ORDER BY ENTCOD")
+                                     : QStringLiteral("SELECT FIRST 1 * FROM ENTIDADE ORDER BY ENTCOD"));
+    if (governo)
+        entidade.bind(QStringLiteral("PGOV"), *governo);
+    entidade.exec();
     if (!entidade.next())
         return CargaContextoSim::FoneInvalido;
     ctx.TipoEntidadeSim = static_cast<int>(entidade.integer(QStringLiteral("ENTTIPO")));
@@ -98,9 +103,10 @@ CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db,
     ctx.Exercicio = static_cast<int>(entidade.integer(QStringLiteral("ENTEXERCICIO")));
     ctx.CodigoEntidadeSim = CodigoEntidadeSimDe(db, ctx.TipoEntidadeSim, governo);
 
-    auto cidade = db.query(QStringLiteral("SELECT CIDADECOD, CIDADEDESC, CODSIM FROM CIDADE "
-                                          "WHERE TRIM(CIDADEDESC) = :CIDADE AND UNIFEDERATIVACOD = 6 "
-                                          "ORDER BY CIDADECOD"));
+    // The per-governo window looks the city up in Ceará, the older one by its name alone.
+    auto cidade = db.query(QStringLiteral("SELECT FIRST 1 CIDADECOD, CIDADEDESC, CODSIM FROM CIDADE "
+                                          "WHERE TRIM(CIDADEDESC) = :CIDADE%1 ORDER BY CIDADECOD")
+                               .arg(governo ? QStringLiteral(" AND UNIFEDERATIVACOD = 6") : QString()));
     cidade.bind(QStringLiteral("CIDADE"), ctx.CidadeEntidadeSim.trimmed()).exec();
     if (cidade.next()) {
         ctx.CidadeSim = static_cast<int>(cidade.integer(QStringLiteral("CIDADECOD")));
@@ -109,6 +115,11 @@ CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db,
         ctx.NomeMunicipio = cidade.text(QStringLiteral("CIDADEDESC"));
     }
     return CargaContextoSim::Completa;
+}
+
+CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db, int governo)
+{
+    return CarregaContextoSim(ctx, db, governo);
 }
 
 void GravaCodigoMunicipioSim(platform::Database &db, const SimContexto &ctx, const QString &codigo)

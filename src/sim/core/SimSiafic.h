@@ -6,13 +6,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 class Database;
 }
 
 // Send types of the window's " Tipo de Envio " group.
-enum class TipoEnvioJanelaSim { Mensal, Orcamento, Auditoria };
+enum class TipoEnvioJanelaSim { Mensal, Orcamento, Auditoria, ContasGoverno };
 
 // MMYYYY from the month (1-12; 0 when none is chosen) and the exercise.
 QString CompetenciaSim(int mes, int exercicio);
@@ -48,11 +49,16 @@ enum class CargaContextoSim {
 // the municipality of the governo into ctx (the window's creation). Does not
 // touch the drive nor the folders.
 CargaContextoSim CarregaContextoSiafic(SimContexto &ctx, platform::Database &db, int governo);
+// The same for either window: without a governo (the window before 2023) the
+// entity is the first ENTIDADE row, the entity code comes from all units and
+// the city is looked up by its name alone.
+CargaContextoSim CarregaContextoSim(SimContexto &ctx, platform::Database &db, std::optional<int> governo);
 
 // "PAAAA" for a prefeitura; "C" (câmara) or "I" (others) + the first
-// UNDUNIFICADO of the governo's own budget units. Throws VarneoError naming
-// the code when it holds anything but digits (it becomes a folder name).
-QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, int governo);
+// UNDUNIFICADO of the governo's own budget units (of all units without a
+// governo). Throws VarneoError naming the code when it holds anything but
+// digits (it becomes a folder name).
+QString CodigoEntidadeSimDe(platform::Database &db, int tipoEntidade, std::optional<int> governo);
 
 // Stores the typed municipality code in the city row looked up when the
 // window was created (nothing when none was found).

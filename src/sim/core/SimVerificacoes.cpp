@@ -165,18 +165,21 @@ void SimVerificaCodigoMunicipio(const SimParametrosGeracao &p, const SimLigacoes
 void SimVerificaStatusObras(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
     platform::Query q = db.query(QStringLiteral(
-        "SELECT O.OBRCOD FROM OBRAS O JOIN UNIDADEORCAMENTARIA U "
-        "  ON U.UNDCODORGAO || U.UNDCODIGO = O.OBRORGAO || O.OBRUNIDADE "
-        "WHERE U.UNDSIMINDIVIDUAL = :GOVERNO "
-        "AND ((EXTRACT(MONTH FROM O.OBRINICIO) <= :MES AND EXTRACT(YEAR FROM O.OBRINICIO) <= :ANO) "
+        "SELECT O.OBRCOD FROM OBRAS O WHERE %1"
+        "((EXTRACT(MONTH FROM O.OBRINICIO) <= :MES AND EXTRACT(YEAR FROM O.OBRINICIO) <= :ANO) "
         "     OR EXTRACT(YEAR FROM O.OBRINICIO) < :ANO) "
         "AND ((EXTRACT(MONTH FROM O.OBRFINAL) >= :MES AND EXTRACT(YEAR FROM O.OBRFINAL) >= :ANO) "
         "     OR EXTRACT(YEAR FROM O.OBRFINAL) > :ANO) "
         "AND NOT EXISTS (SELECT 1 FROM OBRASSTATUS S WHERE S.OSTOBRA = O.OBRCOD "
         "                AND EXTRACT(MONTH FROM S.OSTDATA) = :MES AND EXTRACT(YEAR FROM S.OSTDATA) = :ANO) "
-        "ORDER BY O.OBRCOD"));
-    q.bind(QStringLiteral("GOVERNO"), p.governo)
-        .bind(QStringLiteral("MES"), p.mesNumero())
+        "ORDER BY O.OBRCOD")
+            .arg(p.porGoverno ? QStringLiteral("EXISTS (SELECT 1 FROM UNIDADEORCAMENTARIA U "
+                                               "WHERE U.UNDCODORGAO || U.UNDCODIGO = O.OBRORGAO || O.OBRUNIDADE "
+                                               "AND U.UNDSIMINDIVIDUAL = :GOVERNO) AND ")
+                              : QString()));
+    if (p.porGoverno)
+        q.bind(QStringLiteral("GOVERNO"), p.governo);
+    q.bind(QStringLiteral("MES"), p.mesNumero())
         .bind(QStringLiteral("ANO"), p.anoNumero())
         .exec();
     while (q.next()) {
@@ -234,8 +237,10 @@ void SimVerificaContasExtraPcasp(platform::Database &db, const SimParametrosGera
         "SELECT C.CEOCOD, C.CEONOME, C.CEOPCASP, C.CEONATUREZASALDO, C.CEOINATIVA, "
         "       P.ESCRITURACAO, P.NATUREZASALDO, P.TITULO "
         "FROM CONTAS_EXTRAORC C JOIN NBCASP_PCASP P ON P.CODIGO = C.CEOPCASP "
-        "WHERE C.CEOGOVERNO = :GOVERNO ORDER BY C.CEOCOD, C.CEOCODIGOSEQ"));
-    q.bind(QStringLiteral("GOVERNO"), p.governo).exec();
+        "WHERE 1 = 1%1 ORDER BY C.CEOCOD, C.CEOCODIGOSEQ").arg(p.filtroGoverno(QStringLiteral("C.CEOGOVERNO"))));
+    if (p.porGoverno)
+        q.bind(QStringLiteral("GOVERNO"), p.governo);
+    q.exec();
     const QString tabela = QStringLiteral("Contas Extra");
     while (q.next()) {
         const QString pcasp = q.text(QStringLiteral("CEOPCASP"));
@@ -258,7 +263,8 @@ void SimVerificaContasExtraPcasp(platform::Database &db, const SimParametrosGera
 
 void SimVerificaUnidadesDaMesmaGestora(platform::Database &db, const SimParametrosGeracao &p)
 {
-    if (!p.primeiraGeracao)
+    // The window before 2023 checks on every run.
+    if (!p.primeiraGeracao && p.porGoverno)
         return;
     platform::Query q = db.query(QStringLiteral(
         "SELECT G.UOGUNIDADEGESTORA, COALESCE(U.UNDSIMINDIVIDUAL, 1) AS CARREGADOR "
@@ -280,17 +286,22 @@ void SimVerificaUnidadesDaMesmaGestora(platform::Database &db, const SimParametr
 QString SimVerificaUnidadesComPrefeitura(platform::Database &db, const SimParametrosGeracao &p)
 {
     QString marcaPrevidencia = QStringLiteral("N");
-    if (p.tipoEntidade != 1 || !p.primeiraGeracao)
+    if (p.tipoEntidade != 1 || (!p.primeiraGeracao && p.porGoverno))
         return marcaPrevidencia;
     static const QStringList palavras = {
         QStringLiteral("SAAE"),     QStringLiteral("S.A.A.E"),  QStringLiteral("AUTONOMO"),
         QStringLiteral("AUTÔNOMO"), QStringLiteral("AGUA"),     QStringLiteral("ÁGUA"),
         QStringLiteral("PREV"),     QStringLiteral("INSTITUTO"), QStringLiteral("CAMARA"),
         QStringLiteral("CÂMARA"),   QStringLiteral("FUNDAÇÃO"), QStringLiteral("FUNDACAO")};
-    platform::Query q = db.query(QStringLiteral(
-        "SELECT UNDNOME, UNDTIPOUNIDADEADM FROM UNIDADEORCAMENTARIA WHERE UNDSIMINDIVIDUAL = :GOVERNO "
-        "ORDER BY UNDCODORGAO, UNDCODIGO"));
-    q.bind(QStringLiteral("GOVERNO"), p.governo).exec();
+    // The governo's units; without a governo, those that do not send their own SIM.
+    platform::Query q = db.query(
+        QStringLiteral("SELECT UNDNOME, UNDTIPOUNIDADEADM FROM UNIDADEORCAMENTARIA WHERE %1 "
+                       "ORDER BY UNDCODORGAO, UNDCODIGO")
+            .arg(p.porGoverno ? QStringLiteral("UNDSIMINDIVIDUAL = :GOVERNO")
+                              : QStringLiteral("(UNDSIMINDIVIDUAL <> 2 OR UNDSIMINDIVIDUAL IS NULL)")));
+    if (p.porGoverno)
+        q.bind(QStringLiteral("GOVERNO"), p.governo);
+    q.exec();
     QString lista;
     while (q.next()) {
         const QString tipo = q.text(QStringLiteral("UNDTIPOUNIDADEADM")).trimmed();
@@ -298,7 +309,14 @@ QString SimVerificaUnidadesComPrefeitura(platform::Database &db, const SimParame
             marcaPrevidencia = QStringLiteral("S");
         const bool tipoCamara = tipo.toInt() == 2;
         const QString nome = q.text(QStringLiteral("UNDNOME"));
-        const QString maiusculo = nome.toUpper();
+        // The window before 2023 upper-cases a to z only: accented letters stay as they are.
+        QString maiusculo = p.porGoverno ? nome.toUpper() : nome;
+        if (!p.porGoverno) {
+            for (QChar &c : maiusculo) {
+                if (c >= u'a' && c <= u'z')
+                    c = QChar(c.unicode() - u'a' + u'A');
+            }
+        }
         for (const QString &palavra : palavras) {
             const bool palavraDeCamara = palavra == QLatin1String("CAMARA") || palavra == QStringLiteral("CÂMARA");
             if (palavraDeCamara && tipoCamara)
@@ -369,6 +387,11 @@ void SimVerificaUnidadeGestora99(platform::Database &db)
 
 void SimVerificaAssinaturas(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
+    if (!p.porGoverno) {
+        if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM ASSINATURASIM")))
+            paraESai(QStringLiteral("Arquivo de Assinaturas para o SIM sem dados Informados"), janela);
+        return;
+    }
     if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM ASSINATURASIM WHERE ASSGOVERNO = :GOVERNO"),
                    {{QStringLiteral("GOVERNO"), p.governo}}))
         paraESai(QStringLiteral("Arquivo de Assinaturas para o SIM sem dados Informados para esta entidade"), janela);
@@ -376,21 +399,23 @@ void SimVerificaAssinaturas(platform::Database &db, const SimParametrosGeracao &
 
 void SimVerificaFolhaImportada(platform::Database &db, const SimParametrosGeracao &p)
 {
-    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_FP958 WHERE FP_COMPETENCIA = :COMPETENCIA "
-                                  "AND GOVERNO = :GOVERNO"),
-                   {{QStringLiteral("COMPETENCIA"), p.competencia}, {QStringLiteral("GOVERNO"), p.governo}}))
+    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_FP958 WHERE FP_COMPETENCIA = :COMPETENCIA")
+                       + p.filtroGoverno(QStringLiteral("GOVERNO")),
+                   p.comGoverno({{QStringLiteral("COMPETENCIA"), p.competencia}})))
         SimInforma(QStringLiteral("Arquivos da Folha não Importados ainda!"));
 }
 
 void SimVerificaCompetenciaAnterior(platform::Database &db, const SimParametrosGeracao &p,
                                     const SimLigacoesJanela &janela)
 {
-    janela.etapa(QStringLiteral("Testa se o Sim Competência anterior  ja gerada"));
+    if (p.porGoverno)
+        janela.etapa(QStringLiteral("Testa se o Sim Competência anterior  ja gerada"));
     if (p.mes() == QLatin1String("01") || p.tipoEntidade == 5)
         return;
     const QString anterior = QStringLiteral("%1").arg(p.mesNumero() - 1, 2, 10, QLatin1Char('0')) + p.ano();
-    if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE GOVERNO = :GOVERNO AND MESANO = :MESANO"),
-                  {{QStringLiteral("GOVERNO"), p.governo}, {QStringLiteral("MESANO"), anterior}}))
+    if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :MESANO")
+                      + p.filtroGoverno(QStringLiteral("GOVERNO")),
+                  p.comGoverno({{QStringLiteral("MESANO"), anterior}})))
         return;
     if (p.tipoEntidade == 1 || p.tipoEntidade == 2)
         paraESai(QStringLiteral("Não Gerado SIM da Competencia Anterior ! "), janela);
@@ -403,14 +428,23 @@ void SimVerificaCompetenciaAnterior(platform::Database &db, const SimParametrosG
 void SimVerificaUnidadesSemGestora(platform::Database &db, const SimParametrosGeracao &p,
                                    const SimLigacoesJanela &janela)
 {
-    janela.etapa(QStringLiteral("Testa se Unidades Orçamentárias estão inseridas na tabela de Unidades gestoras"));
+    if (p.porGoverno)
+        janela.etapa(QStringLiteral("Testa se Unidades Orçamentárias estão inseridas na tabela de Unidades gestoras"));
+    // Without a governo: neither type "02", nor code "AA", nor units sending their own SIM.
     platform::Query q = db.query(QStringLiteral(
         "SELECT U.UNDCODORGAO, U.UNDCODIGO FROM UNIDADEORCAMENTARIA U "
-        "WHERE U.UNDSIMINDIVIDUAL = :GOVERNO AND EXTRACT(MONTH FROM U.UNDDATAABERTURA) = :MES "
+        "WHERE %1 AND EXTRACT(MONTH FROM U.UNDDATAABERTURA) = :MES "
         "AND NOT EXISTS (SELECT 1 FROM UND_ORC_UND_GES G "
         "                WHERE G.UOGORGAO || G.UOGUNIDADE = U.UNDCODORGAO || U.UNDCODIGO) "
-        "ORDER BY U.UNDCODORGAO, U.UNDCODIGO"));
-    q.bind(QStringLiteral("GOVERNO"), p.governo).bind(QStringLiteral("MES"), p.mesNumero()).exec();
+        "ORDER BY U.UNDCODORGAO, U.UNDCODIGO")
+                                     .arg(p.porGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOVERNO")
+                                                       : QStringLiteral(
+                                                             "COALESCE(U.UNDTIPOUNIDADEADM, '') <> '02' "
+                                                             "AND COALESCE(U.UNDCODIGO, '') <> 'AA' "
+                                                             "AND (U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)")));
+    if (p.porGoverno)
+        q.bind(QStringLiteral("GOVERNO"), p.governo);
+    q.bind(QStringLiteral("MES"), p.mesNumero()).exec();
     while (q.next())
         janela.erro(achado(kErro, QStringLiteral("204-Unidade Orçamenária"), QStringLiteral("Unidade Gestora"),
                            QStringLiteral("Unidade Orçamenária não vinculada a uma Unidade Gestora"), QString(),
@@ -424,36 +458,45 @@ void SimVerificaContasBancarias(platform::Database &db, const SimParametrosGerac
     const QString tabela = QStringLiteral("Contas Bancárias");
     auto contas = [&](const QString &condicao) {
         platform::Query q = db.query(QStringLiteral("SELECT C.CONCOD, C.CONNOMECLATURA, C.CONFONTERECURSO, "
-                                                    "C.CONDATAABERTURA FROM CONTA C WHERE C.CONGOVERNO = :GOVERNO "
-                                                    "AND ")
-                                     + condicao + QStringLiteral(" ORDER BY C.CONCOD"));
-        q.bind(QStringLiteral("GOVERNO"), p.governo);
+                                                    "C.CONDATAABERTURA FROM CONTA C WHERE ")
+                                     + condicao + p.filtroGoverno(QStringLiteral("C.CONGOVERNO"))
+                                     + QStringLiteral(" ORDER BY C.CONCOD"));
+        if (p.porGoverno)
+            q.bind(QStringLiteral("GOVERNO"), p.governo);
         return q;
     };
     auto conta = [](const platform::Query &q) {
         return q.text(QStringLiteral("CONCOD")) + u'-' + q.text(QStringLiteral("CONNOMECLATURA"));
     };
 
-    janela.etapa(QStringLiteral("Testa se Contas Bancárias então vinculadas a uma  Fonte de Recursos"));
+    // The window before 2023: no step labels, the 106 finding an error and the
+    // empty opening date with the account's source.
+    const auto etapa = [&](const QString &t) {
+        if (p.porGoverno)
+            janela.etapa(t);
+    };
+    etapa(QStringLiteral("Testa se Contas Bancárias então vinculadas a uma  Fonte de Recursos"));
     {
         platform::Query q = contas(QStringLiteral(
             "C.CONFONTERECURSO IS NOT NULL AND C.CONFONTERECURSO <> '' "
             "AND NOT EXISTS (SELECT 1 FROM FONTERECURSO F WHERE F.FONCOD = C.CONFONTERECURSO)"));
         q.exec();
         while (q.next())
-            janela.erro(achado(kAviso, QStringLiteral("106-Contas Bancárias"), QStringLiteral("Fonte de Recursos"),
+            janela.erro(achado(p.porGoverno ? kAviso : kErro, QStringLiteral("106-Contas Bancárias"), QStringLiteral("Fonte de Recursos"),
                                QStringLiteral("Contas Bancárias sem Fonte de Recursos vinculada"), QString(),
                                q.text(QStringLiteral("CONFONTERECURSO")), conta(q), p.linhaSim));
     }
-    janela.etapa(QStringLiteral("Testa se Contas Bancárias data de abertura em branco"));
+    etapa(QStringLiteral("Testa se Contas Bancárias data de abertura em branco"));
     {
         platform::Query q = contas(QStringLiteral("C.CONDATAABERTURA IS NULL"));
         q.exec();
         while (q.next())
             janela.erro(achado(kErro, tabela, tabela, QStringLiteral("data de Abertura"),
-                               QStringLiteral("data de abertura da conta inválida"), QString(), conta(q), p.linhaSim));
+                               QStringLiteral("data de abertura da conta inválida"),
+                               p.porGoverno ? QString() : q.text(QStringLiteral("CONFONTERECURSO")), conta(q),
+                               p.linhaSim));
     }
-    janela.etapa(QStringLiteral("Testa se Contas Bancárias data de abertura superior au exercicio"));
+    etapa(QStringLiteral("Testa se Contas Bancárias data de abertura superior au exercicio"));
     {
         platform::Query q = contas(QStringLiteral("EXTRACT(YEAR FROM C.CONDATAABERTURA) > :EXERCICIO"));
         q.bind(QStringLiteral("EXERCICIO"), p.exercicio).exec();
@@ -461,5 +504,37 @@ void SimVerificaContasBancarias(platform::Database &db, const SimParametrosGerac
             janela.erro(achado(kErro, tabela, tabela, QStringLiteral("data de Abertura"),
                                QStringLiteral("data de abertura da conta inválida"),
                                dataBr(q.value(QStringLiteral("CONDATAABERTURA"))), conta(q), p.linhaSim));
+    }
+}
+
+void SimVerificaColunasAntigas(platform::Database &db, const SimParametrosGeracao &p)
+{
+    if (!db.columnExists(QStringLiteral("SIM_NE601"), QStringLiteral("NE_DT_OSC")))
+        SimParaComMensagem(QStringLiteral("Banco de dados desatualizado"));
+    if (p.exercicio <= 2018)
+        return;
+    const QVariant tamanho = db.scalar(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+        "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'SIM_NE601' "
+        "AND R.RDB$FIELD_NAME = 'NE_ESPECIFICA_FONTE'"));
+    if (tamanho.toInt() != 9)
+        SimParaComMensagem(QStringLiteral("Banco de dados desatualizado- Tamanho da Fonte=2"));
+}
+
+void SimVerificaUnidadeGestoraAntiga(platform::Database &db, const SimParametrosGeracao &p,
+                                     const std::function<void(int)> &progresso)
+{
+    if (progresso)
+        progresso(0);
+    if (p.tipoEntidade != 1 && p.tipoEntidade != 2)
+        return;
+    platform::Query q = db.query(QStringLiteral("SELECT UNICOD FROM UNIDADEGESTORA ORDER BY UNICOD"));
+    q.exec();
+    while (q.next()) {
+        const qint64 gestora = q.integer(QStringLiteral("UNICOD"));
+        if (p.tipoEntidade == 1 && gestora == 99)
+            SimInforma(QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "));
+        else if (p.tipoEntidade == 2 && gestora != 99)
+            SimParaComMensagem(QStringLiteral("Unidade Gestora Inválida! Código deverá ser igual a  99 "));
     }
 }

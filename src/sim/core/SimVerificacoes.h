@@ -6,6 +6,8 @@
 // the run may call it unconditionally.
 #include "SimPreparacao.h"
 
+#include <functional>
+
 namespace platform {
 class Database;
 }
@@ -60,3 +62,12 @@ void SimVerificaUnidadesSemGestora(platform::Database &db, const SimParametrosGe
 // Bank accounts of the governo: fund source, opening date.
 void SimVerificaContasBancarias(platform::Database &db, const SimParametrosGeracao &p,
                                 const SimLigacoesJanela &janela);
+
+// --- The window before 2023 (the routines above take p.porGoverno false) ---
+// SIM_NE601 must have NE_DT_OSC and, after 2018, a nine-character
+// NE_ESPECIFICA_FONTE: stop.
+void SimVerificaColunasAntigas(platform::Database &db, const SimParametrosGeracao &p);
+// Managing-unit codes: a prefeitura's 99 is told (the run goes on); a
+// câmara's code other than 99 stops.
+void SimVerificaUnidadeGestoraAntiga(platform::Database &db, const SimParametrosGeracao &p,
+                                     const std::function<void(int)> &progresso = {});

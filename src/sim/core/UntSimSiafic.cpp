@@ -118,7 +118,18 @@ void RotuloSim::mouseDoubleClickEvent(QMouseEvent *event)
 
 // --- TFrmSimSIAFIC -----------------------------------------------------------
 
+JanelaEscritorSim TFrmSimSIAFIC::janelaEscritores() const
+{
+    return m_ctx.PorGoverno ? JanelaSimPorGoverno : JanelaSimAntiga;
+}
+
 TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGoverno, QWidget *parent)
+    : TFrmSimSIAFIC(db, SemCriacao{}, parent)
+{
+    platform::runHandler([&] { FormCreate(codigoGoverno); });
+}
+
+TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, SemCriacao, QWidget *parent)
     : QWidget(parent), m_db(db), m_seletorPasta(seletorPadrao)
 {
     // The budget submission packs its files as the monthly delivery does.
@@ -145,7 +156,6 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, const QString &codigoGovern
     };
     m_ctx.habilitaSair = [this] { BtnSair->setEnabled(true); };
     montaJanela();
-    platform::runHandler([&] { FormCreate(codigoGoverno); });
 }
 
 TFrmSimSIAFIC::~TFrmSimSIAFIC() = default;
@@ -499,6 +509,8 @@ void TFrmSimSIAFIC::MaskEdit1Change()
     case TipoEnvioJanelaSim::Auditoria:
         mostraPainel(Auditoria);
         break;
+    case TipoEnvioJanelaSim::ContasGoverno:   // the window before 2023 only
+        break;
     }
 }
 
@@ -659,7 +671,7 @@ void TFrmSimSIAFIC::Button26Click()
 
 void TFrmSimSIAFIC::Button35Click()
 {
-    if (const EscritorSim *balancete = EscritoresSim().procura(ServicoBalanceteReceitaSim))
+    if (const EscritorSim *balancete = EscritoresSim().procura(ServicoBalanceteReceitaSim, janelaEscritores()))
         (*balancete)(m_ctx, m_db);
 }
 
@@ -675,7 +687,7 @@ void TFrmSimSIAFIC::Label8DblClick()
 {
     if (!ApagaErrosSim(m_ctx, m_db))
         return;
-    if (const EscritorSim *verificador = EscritoresSim().procura(ServicoVerificadorSim))
+    if (const EscritorSim *verificador = EscritoresSim().procura(ServicoVerificadorSim, janelaEscritores()))
         (*verificador)(m_ctx, m_db);
 }
 
@@ -702,10 +714,8 @@ void TFrmSimSIAFIC::ok1Click()
     Label13->setPalette(paleta);
 }
 
-void TFrmSimSIAFIC::Gera2010Click()
+SimJanelaGeracao &TFrmSimSIAFIC::ligacoesGeracao()
 {
-    if (m_geracao.emGeracao)
-        return;
     SimJanelaGeracao &j = m_geracao;
     j.habilitaGerar = [this](bool sim) { Gera2010->setEnabled(sim); };
     j.habilitaSair = m_ctx.habilitaSair;
@@ -731,6 +741,14 @@ void TFrmSimSIAFIC::Gera2010Click()
     };
     j.restauraCorGeral = [this] { Label13->setPalette(QPalette()); };
     j.relatorioErros = m_ctx.mostraRelatorioErros;
+    return j;
+}
+
+void TFrmSimSIAFIC::Gera2010Click()
+{
+    if (m_geracao.emGeracao)
+        return;
+    SimJanelaGeracao &j = ligacoesGeracao();
     SimOpcoesGeracao opcoes;
     opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
     opcoes.apenasTestes = CheckBox20->isChecked();

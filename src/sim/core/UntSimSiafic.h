@@ -5,6 +5,7 @@
 // computes lives in SimSiafic.h; the window fills the context and calls it.
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimSiafic.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimGeracao.h"
 
 #include <QLabel>
@@ -128,21 +129,21 @@ public:
 
     // Handlers
     void FormCreate(const QString &codigoGoverno);
-    void FormShow();
-    void RadioButton1Click();
+    virtual void FormShow();
+    virtual void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
-    void ComboBox1Change();
+    virtual void ComboBox1Change();
     void ComboBox1Exit();
-    void SpinEdit1Change();
-    void MaskEdit1Change();
-    void Edit1Exit();
+    virtual void SpinEdit1Change();
+    virtual void MaskEdit1Change();
+    virtual void Edit1Exit();
     void Edit2Exit();
     void btnLocFolderClick();
     void Button7Click();
     void Button14Click();
     void Button9Click();
-    void Button21Click();
+    virtual void Button21Click();
     void Button3Click();
     void Button23Click();
     void Button22Click();   // "Gerar Orçamento"
@@ -151,10 +152,10 @@ public:
     void Button13Click();
     void Label8DblClick();
     void Label9DblClick();
-    void Label10Click();
+    virtual void Label10Click();
     void ok1Click();
     // "Gerar SIM": the monthly run of the competence; ignored while a run is under way.
-    void Gera2010Click();
+    virtual void Gera2010Click();
     // "SIM - bloco LCO": the procurement writers alone, after the clearing.
     void Button24Click();
 
@@ -162,33 +163,46 @@ public:
     std::function<void(const SimContexto &)> EmpacotaOrcamentoSim;
 
     // Clears the competence of the window (its files, register and history rows).
-    void LimpaCompetencia();
+    virtual void LimpaCompetencia();
 
     // The selected send type.
-    TipoEnvioJanelaSim tipoEnvio() const;
+    virtual TipoEnvioJanelaSim tipoEnvio() const;
 
 protected:
+    // The controls alone, for the window before 2023 built on this one (its
+    // own creation follows).
+    struct SemCriacao {};
+    TFrmSimSIAFIC(platform::Database &db, SemCriacao, QWidget *parent);
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    void montaJanela();
     void mostraPainel(QFrame *painel);
     void atualizaCompetencia();
-    void atualizaBotoesDeJanela();
+    virtual void atualizaBotoesDeJanela();
     // Opens a tool window by class through its registered factory, once, into
     // its single reference; nothing when no library registered it.
     QWidget *abreJanela(const QString &classe, const std::function<void(QWidget *)> &prepara = {});
+    // The window's side of the monthly run.
+    SimJanelaGeracao &ligacoesGeracao();
+    // The window whose writers and services the handlers call.
+    JanelaEscritorSim janelaEscritores() const;
 
+private:
+    void montaJanela();
+
+protected:
     platform::Database &m_db;
     SimContexto m_ctx;
+    bool m_mudandoCompetencia = false;
+    SimJanelaGeracao m_geracao;
+
+private:
     SeletorPasta m_seletorPasta;
     QString m_tituloSeletor;
     bool m_mostrou = false;
-    bool m_mudandoCompetencia = false;
     bool m_mesEscolhido = false;
-    SimJanelaGeracao m_geracao;
 };
 
 // The window's single reference (empty while it is closed).

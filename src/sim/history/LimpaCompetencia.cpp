@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimEntrega.h"
+#include "sim/core/SimMarcas.h"
 #include "sim/core/SimPreparacao.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ enum class Governo {
     Qualquer,      // whatever the governo
 };
 
-enum class Condicao { Sempre, ExercicioApos2015, GovernoTipo1, GovernoTipo1ou2 };
+enum class Condicao { Sempre, ExercicioApos2014, ExercicioApos2015, GovernoTipo1, GovernoTipo1ou2, AnoApos2010, AnoAte2010 };
 
 enum class Extra {
     Nenhum,
@@ -123,6 +124,90 @@ const Passo Passos[] = {
     {"SIM_OR103", E, Governo::Qualquer, Condicao::GovernoTipo1},
 };
 
+// The older window (no governo): the same tables with its own conditions and
+// order: the pension and partnership tables from 2015, SIM_DL507 among the
+// procurement tables, the registries after the register and the budget's
+// transfers by the competence's year.
+constexpr Condicao Apos2014 = Condicao::ExercicioApos2014;
+
+const Passo PassosAntigos[] = {
+    {"SIM_EF607", E, {}, {}, {}, false},
+    {"SIM_AX404", E, {}, {}, {}, false},
+    {"SIM_PS537", E, {}, Apos2014, {}, false},
+    {"SIM_PR972", E, {}, Apos2014, {}, false},
+    {"SIM_CI965", E, {}, Apos2014, {}, false},
+    {"SIM_MI966", E, {}, Apos2014, {}, false},
+    {"SIM_IN967", E, {}, Apos2014, {}, false},
+    {"SIM_CN968", E, {}, Apos2014, {}, false},
+    {"SIM_ME969", E, {}, Apos2014, {}, false},
+    {"SIM_LR970", E, {}, Apos2014, {}, false},
+    {"SIM_AR971", E, {}, Apos2014, {}, false},
+    {"SIM_MO902", E, {}, Apos2014, {}, false},
+    {"SIM_SO903", E, {}, Apos2014, {}, false},
+    {"SIM_RP984", E, {}, Apos2014, Extra::EnvioMensal, false},
+    {"SIM_MF705", E, {}, Apos2014, {}, false},
+    {"SIM_BN983", E, {}, {}, Extra::EnvioMensal, false},
+    {"SIM_DS952", S, {}, {}, {}, false},
+    {"SIM_RC999", S, {}, {}, {}, false},
+    {"SIM_CS101", S, {}, {}, {}, false},
+    {"SIM_EC102", S, {}, {}, {}, false},
+    {"SIM_AT402", S},
+    {"SIM_DP609", S},
+    {"SIM_EG611", S},
+    {"SIM_EL610", S},
+    {"SIM_AE606", S},
+    {"SIM_BD302", S},
+    {"SIM_BA308", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BE307", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BB306", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BC305", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_DX304", S},
+    {"SIM_TX403", S},
+    {"SIM_RX303", S},
+    {"SIM_BR301", S},
+    {"SIM_DA805", S},
+    {"SIM_DT704", S},
+    {"SIM_RT703", S},
+    {"SIM_FA702", S},
+    {"SIM_CA701", S},
+    {"SIM_XE615", S},
+    {"SIM_XD614", S},
+    {"SIM_OR608", S},
+    {"SIM_CP605", S},
+    {"SIM_PF613", S},
+    {"SIM_NP604", S},
+    {"SIM_IF603", S},
+    {"SIM_NF602", S},
+    {"SIM_LQ612", S},
+    {"SIM_NE601", S},
+    {"SIM_CT513", S, {}, {}, Extra::TambemSemCompetencia},
+    {"SIM_CO511", E},
+    {"SIM_DL507", S},
+    {"SIM_TL506", S},
+    {"SIM_LT505", S},
+    {"SIM_PE502", S},
+    {"SIM_LI501", E},
+    {"SIM_MC504", S},
+    {"SIM_CL503", E},
+    {"SIM_TR401", E},
+    {"SIM_ARQUIVOS", E},
+    {"SIM_CB106", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_CX107", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_OD109", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_GE101", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_UG108", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_EP2004", E},
+    {"SIM_PA203", E},
+    {"SIM_PG205", E},
+    {"SIM_DE202", E},
+    {"SIM_RE201", E, {}, {}, Extra::ExcetoImportados},
+    {"SIM_TF807", E, {}, Condicao::AnoApos2010},
+    {"SIM_CF802", E, {}, Condicao::AnoAte2010},
+    {"SIM_OS901", E},
+    {"SIM_UO104", E},
+    {"SIM_OR103", E},
+};
+
 const char *const ExtensoesBloco[] = {".BAS", ".ORC", ".BAL", ".DCR", ".LCO", ".OSC",
                                       ".DCD", ".CRD", ".OUT", ".OSE", ".CTR"};
 
@@ -130,14 +215,17 @@ bool aplica(Condicao condicao, const SimContexto &ctx)
 {
     switch (condicao) {
     case Condicao::Sempre: return true;
+    case Condicao::ExercicioApos2014: return ctx.Exercicio > 2014;
     case Condicao::ExercicioApos2015: return ctx.Exercicio > 2015;
+    case Condicao::AnoApos2010: return ctx.anoCompetencia().toInt() > 2010;
+    case Condicao::AnoAte2010: return ctx.anoCompetencia().toInt() <= 2010;
     case Condicao::GovernoTipo1: return ctx.TipoGovernoSim == 1;
     case Condicao::GovernoTipo1ou2: return ctx.TipoGovernoSim == 1 || ctx.TipoGovernoSim == 2;
     }
     return false;
 }
 
-QString comando(const Passo &passo)
+QString comando(const Passo &passo, bool porGoverno)
 {
     const QString tabela = QString::fromLatin1(passo.tabela);
     const bool registro = tabela == QLatin1String("SIM_ARQUIVOS");
@@ -148,9 +236,9 @@ QString comando(const Passo &passo)
     if (passo.extra == Extra::TambemSemCompetencia)
         competencia = QStringLiteral("(%1 OR %2 IS NULL OR %2 = '')").arg(competencia, coluna);
     QStringList condicoes{competencia};
-    if (passo.governo == Governo::DoGoverno)
+    if (porGoverno && passo.governo == Governo::DoGoverno)
         condicoes << QStringLiteral("(GOVERNO = :PGOV OR GOVERNO IS NULL)");
-    else if (passo.governo == Governo::SoDoGoverno)
+    else if (porGoverno && passo.governo == Governo::SoDoGoverno)
         condicoes << QStringLiteral("GOVERNO = :PGOV");
     if (passo.extra == Extra::EnvioMensal)
         condicoes << QStringLiteral("TPENVIO = 'M'");
@@ -180,9 +268,10 @@ void apagaArquivos(const SimContexto &ctx)
     }
 }
 
-void apagaHistorico(SimContexto &ctx, platform::Database &db)
+template <std::size_t N>
+void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)[N])
 {
-    for (const Passo &passo : Passos) {
+    for (const Passo &passo : passos) {
         if (!aplica(passo.condicao, ctx))
             continue;
         platform::Params params;
@@ -190,9 +279,9 @@ void apagaHistorico(SimContexto &ctx, platform::Database &db)
             params.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
         else
             params.emplace_back(QStringLiteral("CHAVE"), ctx.anoCompetencia() + ctx.mesCompetencia());
-        if (passo.governo != Governo::Qualquer)
+        if (passo.governo != Governo::Qualquer && ctx.PorGoverno)
             params.emplace_back(QStringLiteral("PGOV"), ctx.GovernoAtual);
-        db.exec(comando(passo), params);
+        db.exec(comando(passo, ctx.PorGoverno), params);
         const QString tabela = QString::fromLatin1(passo.tabela);
         if (tabela == QLatin1String("SIM_OS901")) {
             ctx.status(QStringLiteral("Apagado Histórico dos Arquivos para competência informada"));
@@ -206,6 +295,18 @@ void apagaHistorico(SimContexto &ctx, platform::Database &db)
             ctx.eventos();
         }
     }
+}
+
+void apagaHistorico(SimContexto &ctx, platform::Database &db)
+{
+    if (!ctx.PorGoverno) {
+        apagaPassos(ctx, db, PassosAntigos);
+        db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
+                               "AND (ORDEM <> '3' OR ORDEM IS NULL)"),
+                {{QStringLiteral("COMP"), ctx.Competencia}});
+        return;
+    }
+    apagaPassos(ctx, db, Passos);
     db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
                            "AND (ORDEM <> '3' OR ORDEM IS NULL) AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
             {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
@@ -215,6 +316,8 @@ void apagaHistorico(SimContexto &ctx, platform::Database &db)
 
 bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx)
 {
+    if (!ctx.PorGoverno)
+        return SimLeMarcaAntiga(db, ctx.Competencia, ctx.Exercicio) == SimEstadoMarca::Bloqueada;
     return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND ORDEM = 'S' "
                                     "AND CODARQ = '000' AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
                      {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});

@@ -13,6 +13,10 @@ struct SimContexto;
 // removed then. Files that cannot be deleted are reported one by one and the
 // clearing goes on. The rows go in one transaction, the mark row last: a
 // database error or a cut removes none of them.
+//
+// The window before 2023 (no governo in the context) runs its own step table
+// without governo conditions; its locked competence (the "000" row with ORDEM
+// "S" or, up to 2021, the FERIADO lock) is refused with the same message.
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
 
 // The lock test alone: true when the competence is locked for the governo.

@@ -1,0 +1,456 @@
+#include "FSim.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "app/uMascarasBanco.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/SimAntigo.h"
+#include "sim/core/SimGeracao.h"
+#include "sim/core/SimRotinas.h"
+#include "sim/history/LimpaCompetencia.h"
+
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSpinBox>
+
+QPointer<TSIM> SIM;
+
+namespace {
+
+QPushButton *botaoPainel(QWidget *pai, const QString &nome, const QString &texto, int y, bool habilitado = true)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setGeometry(6, y, 168, 24);
+    b->setEnabled(habilitado);
+    return b;
+}
+
+}
+
+TSIM::TSIM(platform::Database &db, QWidget *parent) : TFrmSimSIAFIC(db, SemCriacao{}, parent)
+{
+    setObjectName(QStringLiteral("SIM"));
+    setWindowTitle(QStringLiteral("Sistema de Informações Municipais - SIM"));
+    MostraOficio = [this] {
+        const FabricaJanela fabrica = FabricaDeJanela(QStringLiteral("TImpOficio2010"));
+        if (!fabrica || !Principal)
+            return;
+        QWidget *oficio = fabrica(*Principal);
+        if (auto *dialogo = qobject_cast<QDialog *>(oficio)) {
+            dialogo->exec();
+        } else if (oficio) {
+            oficio->setWindowModality(Qt::ApplicationModal);
+            oficio->show();
+        }
+    };
+    montaJanelaAntiga();
+    platform::runHandler([this] { FormCreate(); });
+}
+
+TSIM::~TSIM() = default;
+
+void TSIM::montaJanelaAntiga()
+{
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    Label15->setText(QStringLiteral("Versão 2023.01.25.1"));
+    Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 26, Label15->height());
+
+    // The send types: a fourth one between "Sim Mensal" and the audit; no
+    // first-generation or test-only boxes.
+    CBPrimeiraGeracao->hide();
+    CheckBox20->hide();
+    RadioButton4 = new QRadioButton(QStringLiteral("SIM - Contas de Governo"), GroupBox1);
+    {
+        int x = 8;
+        const int topo = RadioButton1->y();
+        for (QWidget *w : std::initializer_list<QWidget *>{RadioButton2, RadioButton1, RadioButton4, RadioButton3}) {
+            const QSize dica = w->sizeHint();
+            w->setGeometry(x, topo, dica.width(), dica.height());
+            x += dica.width() + 12;
+        }
+        GroupBox1->resize(std::min(663, std::max(GroupBox1->width() - 21, x)), GroupBox1->height());
+    }
+
+    // The unit code of the update tools, beside the exercise.
+    LabelUO = new QLabel(QStringLiteral("U.O."), this);
+    LabelUO->setGeometry(SpinEdit1->geometry().right() + 10, SpinEdit1->y() + 2,
+                         LabelUO->fontMetrics().horizontalAdvance(LabelUO->text()) + 6, SpinEdit1->height());
+    MaskEdit2 = new QLineEdit(this);
+    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    MaskEdit2->setInputMask(QStringLiteral("99-00"));
+    MaskEdit2->setGeometry(LabelUO->geometry().right() + 4, SpinEdit1->y(), 60, SpinEdit1->height());
+
+    // Panels: right of the controls inside the fixed width, one row more.
+    for (QFrame *p : {Mensal, Orcamento, Auditoria, ContasGoverno})
+        p->setGeometry(495, 112, 178, 350);
+
+    Button1 = botaoPainel(Mensal, QStringLiteral("Button1"), QStringLiteral("Gerar o S.I.M."), Gera2010->y());
+    Button1->hide();
+    Button46 = botaoPainel(Mensal, QStringLiteral("Button46"), QStringLiteral("Auditoria API"), 286);
+    BtnSair->move(BtnSair->x(), 314);
+    BtnSair->setEnabled(true);
+    Button3->setEnabled(false);
+
+    Button6 = botaoPainel(Orcamento, QStringLiteral("Button6"), QStringLiteral("Gerar o S.I.M."), Button22->y());
+    Button6->hide();
+    Button30 = botaoPainel(Orcamento, QStringLiteral("Button30"), QStringLiteral("Importar"), 146);
+    Button19 = botaoPainel(Orcamento, QStringLiteral("Button19"), QStringLiteral("Importar Orçamento"), 174);
+    Button44->move(Button44->x(), 314);
+
+    Button34 = botaoPainel(Auditoria, QStringLiteral("Button34"), QStringLiteral("Importar API"), 34);
+    Button36 = botaoPainel(Auditoria, QStringLiteral("Button36"), QStringLiteral("Gerar Auditoria TCE"), 62);
+    Button5 = botaoPainel(Auditoria, QStringLiteral("Button5"), QStringLiteral("Ajusta SIM"), 90);
+    Button42 = botaoPainel(Auditoria, QStringLiteral("Button42"), QStringLiteral("Receita"), 118);
+    Button45 = botaoPainel(Auditoria, QStringLiteral("Button45"), QStringLiteral("Sair"), 314);
+
+    Button48 = botaoPainel(ContasGoverno, QStringLiteral("Button48"), QStringLiteral("Gerar PCG"), 6);
+    Button54 = botaoPainel(ContasGoverno, QStringLiteral("Button54"), QStringLiteral("Imprimir Ofício"), 34);
+    Button56 = botaoPainel(ContasGoverno, QStringLiteral("Button56"), QStringLiteral("Consultar Hitórico"), 62);
+    Button60 = botaoPainel(ContasGoverno, QStringLiteral("Button60"), QStringLiteral("Sair"), 314);
+
+    // The preview panel lies beyond the window's width; nothing moves it in.
+    Panel1->move(700, Panel1->y());
+
+    auto handler = [](auto fn) { return [fn] { platform::runHandler(fn); }; };
+    connect(RadioButton4, &QRadioButton::clicked, this, handler([this] { RadioButton4Click(); }));
+    for (QPushButton *sair : {BtnSair, Button44, Button45, Button60})
+        connect(sair, &QPushButton::clicked, this, handler([this] { Button43Click(); }));
+    connect(BtnImprimirOficio, &QPushButton::clicked, this, handler([this] { Button16Click(); }));
+    connect(Button54, &QPushButton::clicked, this, handler([this] { Button54Click(); }));
+    connect(Button56, &QPushButton::clicked, this, handler([this] { Button56Click(); }));
+    connect(Button5, &QPushButton::clicked, this, handler([this] { Button5Click(); }));
+    connect(Button19, &QPushButton::clicked, this, handler([this] { Button9Click(); }));
+    connect(Button48, &QPushButton::clicked, this, handler([this] { Button48Click(); }));
+    // The budget submission is a long command as well.
+    disconnect(Button22, &QPushButton::clicked, this, nullptr);
+    connect(Button22, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button22Click(); }); }));
+    disconnect(Button3, &QPushButton::clicked, this, nullptr);
+    connect(Button3, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button3Click(); }); }));
+
+    // The tools of other subsystems, by the names of their buttons.
+    ligaServico(Button1, QStringLiteral("Button1"), true);
+    ligaServico(Button46, QStringLiteral("Button46"));
+    ligaServico(Button29, QStringLiteral("Button29"));
+    ligaServico(Button30, QStringLiteral("Button30"));
+    ligaServico(Button6, QStringLiteral("Button6"), true);
+    ligaServico(BtnExportarHistoricoOrc, QStringLiteral("Button27"));
+    ligaServico(Button34, QStringLiteral("ac2015"));
+    ligaServico(Button36, QStringLiteral("Atz2010"), true);
+    ligaServico(Button42, QStringLiteral("Button42"));
+    if (!EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
+        m_semServico << Button48;
+    Button48->setEnabled(!m_semServico.contains(Button48));
+
+    // The window previews the keys: Esc and Enter act wherever the focus is.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void TSIM::ligaServico(QPushButton *botao, const QString &servico, bool longo)
+{
+    if (!EscritoresSim().procura(servico, JanelaSimAntiga)) {
+        m_semServico << botao;
+        botao->setEnabled(false);
+        return;
+    }
+    connect(botao, &QPushButton::clicked, this, [this, servico, longo] {
+        platform::runHandler([&] {
+            const auto executa = [&] {
+                if (const EscritorSim *s = EscritoresSim().procura(servico, JanelaSimAntiga))
+                    (*s)(m_ctx, m_db);
+            };
+            if (longo)
+                comandoLongo(executa);
+            else
+                executa();
+        });
+    });
+}
+
+void TSIM::habilita(QPushButton *botao, bool sim)
+{
+    botao->setEnabled(sim && !m_semServico.contains(botao));
+}
+
+bool TSIM::comandoLongo(const std::function<void()> &comando)
+{
+    if (m_comandoLongo)
+        return false;
+    m_comandoLongo = true;
+    const auto fim = qScopeGuard([this] { m_comandoLongo = false; });
+    comando();
+    return true;
+}
+
+void TSIM::FormCreate()
+{
+    setFixedSize(679, 470);
+    if (Principal && Principal->isVisible())
+        move(Principal->geometry().center() - rect().center());
+    else if (const QScreen *tela = screen())
+        move(tela->geometry().center() - rect().center());
+    PodeFecharSim = 1;
+    m_ctx.ModoSuporteSim = 0;
+    m_ctx.ModoEnvioSim = 0;
+
+    const platform::IniFile ini(platform::settingsFilePath());
+    m_ctx.UnidadeDestinoSim = UnidadeDestinoSimDe(ini.value(QStringLiteral("Sim"), QStringLiteral("Destino")));
+
+    MaskEdit1->clear();
+    if (CarregaContextoAntigo(m_ctx, m_db) == CargaContextoSim::FoneInvalido) {
+        MostraAviso(QStringLiteral("Fone da entidade invállido"));
+        return;
+    }
+    {
+        const QSignalBlocker bloqueio(SpinEdit1);
+        SpinEdit1->setValue(m_ctx.Exercicio);
+    }
+    SpinEdit1Change();
+    Edit1->setText(m_ctx.CodigoMunicipio);
+    Edit3->setText(m_ctx.NomeMunicipio);
+    Edit1->setReadOnly(Edit1->text().size() >= 3);
+}
+
+void TSIM::FormShow()
+{
+    TFrmSimSIAFIC::FormShow();
+    // An entity without commitments sends the procurement block alone.
+    if (!ExisteEmpenhoSim(m_db))
+        Button24->setEnabled(true);
+}
+
+void TSIM::atualizaBotoesDeJanela()
+{
+    Button7->setEnabled(ExisteFabricaJanela(QStringLiteral("TImpCpf")));
+    Button14->setEnabled(ExisteFabricaJanela(QStringLiteral("TImpPat")));
+    Button21->setEnabled(ExisteFabricaJanela(QStringLiteral("TConsultaSIM")));
+    Button56->setEnabled(ExisteFabricaJanela(QStringLiteral("TConsultaSIM")));
+    Button9->setEnabled(ExisteFabricaJanela(QStringLiteral("TImportaOrcamento")));
+    Button19->setEnabled(ExisteFabricaJanela(QStringLiteral("TImportaOrcamento")));
+    Button5->setEnabled(ExisteFabricaJanela(QStringLiteral("TFrmImpTalao")));
+}
+
+TipoEnvioJanelaSim TSIM::tipoEnvio() const
+{
+    if (RadioButton4 && RadioButton4->isChecked())
+        return TipoEnvioJanelaSim::ContasGoverno;
+    return TFrmSimSIAFIC::tipoEnvio();
+}
+
+// --- Send type and competence ------------------------------------------------------
+
+void TSIM::RadioButton4Click()
+{
+    RadioButton4->setChecked(true);
+    mostraPainel(ContasGoverno);
+    Edit2->setText(PastaContasGovernoSim(m_ctx));
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM"));
+}
+
+void TSIM::ComboBox1Change()
+{
+    // Choosing a month enables nothing here.
+    atualizaCompetencia();
+}
+
+void TSIM::SpinEdit1Change()
+{
+    if (SpinEdit1->text() == QLatin1String("2009"))
+        return;
+    atualizaCompetencia();
+}
+
+void TSIM::MaskEdit1Change()
+{
+    if (m_mudandoCompetencia)
+        return;
+    m_mudandoCompetencia = true;
+    const auto fim = qScopeGuard([this] { m_mudandoCompetencia = false; });
+    const QString ano = m_ctx.anoCompetencia();
+    switch (tipoEnvio()) {
+    case TipoEnvioJanelaSim::Orcamento: {
+        Edit2->setText(PastaOrcamentoAntigo(m_ctx));
+        mostraPainel(Orcamento);
+        const QString orcamento = QStringLiteral("00") + ano;
+        MaskEdit1->setText(orcamento);
+        if (ano == QLatin1String("2009")) {
+            Button22->hide();
+            Button6->show();
+        } else if (ano == QLatin1String("2010") || ano == QLatin1String("2011")) {
+            Button6->hide();
+            Button22->show();
+        }
+        if (CompetenciaRegistradaSim(m_db, orcamento)) {
+            for (QPushButton *b : {BtnImprimirOficio, BtnImprimirEtiquetas, BtnExportarHistoricoOrc, BtnRelConferencia})
+                habilita(b);
+        }
+        break;
+    }
+    case TipoEnvioJanelaSim::Mensal: {
+        Edit2->setText(PastaTipoEntidadeSim(m_ctx));
+        mostraPainel(Mensal);
+        const bool balancete = BalanceteDespesaRegistradoSim(m_db, m_ctx.Competencia);
+        if (ano == QLatin1String("2009")) {
+            BtnRelConferencia->setVisible(balancete);
+            Gera2010->hide();
+            Button9->show();
+            Button9->move(3, 189);
+            Button1->show();
+            Button1->setFocus();
+        } else if (ano == QLatin1String("2010")) {
+            if (!balancete)
+                Button1->hide();
+            else
+                habilita(Button24);
+            Gera2010->show();
+            Gera2010->setFocus();
+        } else if (!balancete) {
+            Button1->hide();
+        }
+        if (balancete)
+            habilita(Button3);
+        break;
+    }
+    case TipoEnvioJanelaSim::ContasGoverno:
+        Edit2->setText(PastaContasGovernoSim(m_ctx));
+        break;
+    case TipoEnvioJanelaSim::Auditoria:
+        mostraPainel(Auditoria);
+        break;
+    }
+}
+
+void TSIM::Edit1Exit()
+{
+    // The city looked up at the creation gets the code; the preview panel stays where it is.
+    GravaCodigoMunicipioSim(m_db, m_ctx, Edit1->text());
+    Edit2->setText(PastaTipoEntidadeSim(m_ctx));
+}
+
+// --- Other windows -----------------------------------------------------------------
+
+void TSIM::Button21Click()
+{
+    m_ctx.TipoConsultaSim = QStringLiteral("SIM");
+    abreJanela(QStringLiteral("TConsultaSIM"));
+}
+
+void TSIM::Button56Click()
+{
+    m_ctx.TipoConsultaSim = QStringLiteral("PCG");
+    abreJanela(QStringLiteral("TConsultaSIM"));
+}
+
+void TSIM::imprimeOficio(int modoEnvio)
+{
+    m_ctx.ModoEnvioSim = modoEnvio;
+    // The letter reads the mode while it is open; later runs register competences again.
+    const auto fim = qScopeGuard([this] { m_ctx.ModoEnvioSim = 0; });
+    if (MostraOficio)
+        MostraOficio();
+}
+
+void TSIM::Button16Click()
+{
+    imprimeOficio(2);
+}
+
+void TSIM::Button54Click()
+{
+    imprimeOficio(1);
+}
+
+void TSIM::Button5Click()
+{
+    if (!CodigoMunicipioSimValido(Edit1->text())) {
+        MostraAviso(QStringLiteral("Código do Município Inválido"));
+        Edit1->setFocus();
+        BtnSair->setEnabled(true);
+        platform::silentAbort();
+    }
+    abreJanela(QStringLiteral("TFrmImpTalao"));
+}
+
+void TSIM::Button43Click()
+{
+    close();
+}
+
+void TSIM::Button48Click()
+{
+    comandoLongo([this] {
+        m_ctx.ModoEnvioSim = 2;
+        const auto fim = qScopeGuard([this] { m_ctx.ModoEnvioSim = 0; });
+        if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
+            (*pcg)(m_ctx, m_db);
+    });
+}
+
+void TSIM::Label10Click()
+{
+}
+
+void TSIM::Gera2010Click()
+{
+    comandoLongo([this] {
+        SimJanelaGeracao &j = ligacoesGeracao();
+        j.desabilitaSair = [this] { BtnSair->setEnabled(false); };
+        j.habilitaAposBloqueio = [this] {
+            habilita(Button3);
+            habilita(Button24);
+        };
+        SimOpcoesGeracao opcoes;
+        opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
+        GeraSimAntigo(m_ctx, m_db, opcoes, j);
+    });
+}
+
+void TSIM::LimpaCompetencia()
+{
+    ::LimpaCompetencia(m_ctx, m_db);
+}
+
+// --- Close and keys ---------------------------------------------------------------------
+
+void TSIM::closeEvent(QCloseEvent *event)
+{
+    if (m_comandoLongo || m_geracao.emGeracao || PodeFecharSim != 1) {
+        event->ignore();
+        return;
+    }
+    TFrmSimSIAFIC::closeEvent(event);
+}
+
+bool TSIM::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QMenu *>(watched)) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return TFrmSimSIAFIC::eventFilter(watched, event);
+}

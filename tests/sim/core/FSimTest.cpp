@@ -1,0 +1,250 @@
+#include "sim/core/FSim.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "sim/core/ModuloSim.h"
+#include "sim/core/SimAntigo.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+
+namespace {
+
+const QByteArray Configuracao("[varneoCon]\r\nDatabase=/dados/VARNEO.FDB\r\n[Sim]\r\nDestino=D:\\x\r\n");
+
+// One entity before 2023 (the first row by key) and two cities of its name
+// in different states: the first by key is looked up.
+void entidade(platform::Database &db, int tipo, int exercicio, const char *fone = "(88) 3511-2233")
+{
+    db.runScript(QStringLiteral(
+        "INSERT INTO UNIDADEFEDERATIVA VALUES (5, 'Bahia', 'BA');"
+        "INSERT INTO UNIDADEFEDERATIVA VALUES (6, 'Ceará', 'CE');"
+        "INSERT INTO CIDADE VALUES (10, 5, 'Vila Sol', '027');"
+        "INSERT INTO CIDADE VALUES (12, 6, 'Vila Sol', '999');"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDSIMINDIVIDUAL) "
+        "VALUES ('02', '01', '0201', 2);"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDSIMINDIVIDUAL) "
+        "VALUES ('01', '02', '0102', 1);"
+        "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTFONE) "
+        "VALUES (9, 'OUTRA', 'Outra', '1', 1, 2019, '1');"));
+    db.exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTFONE, "
+                           "ENTGERAAC) VALUES (1, 'CAMARA MUNICIPAL', 'Vila Sol', '22222222000122', :TIPO, :EXERCICIO, "
+                           ":FONE, 2)"),
+            {{QStringLiteral("TIPO"), tipo},
+             {QStringLiteral("EXERCICIO"), exercicio},
+             {QStringLiteral("FONE"), QString::fromLatin1(fone)}});
+}
+
+QString pasta(const TempRoot &root, const QString &resto)
+{
+    return root.path() + QStringLiteral("/quarvo/sim/") + resto;
+}
+
+void escolheMes(TSIM &w, int indice)
+{
+    w.ComboBox1->setCurrentIndex(indice);
+    w.ComboBox1Change();
+}
+
+void exercicio(TSIM &w, int ano)
+{
+    w.SpinEdit1->setValue(ano);
+}
+
+class JanelaTSIM : public testing::Test {
+protected:
+    JanelaTSIM() { root.write(QStringLiteral("quarvo/contabilidade/varneo.ini"), Configuracao); }
+
+    TempRoot root;
+    TempDatabase t;
+    ScriptedPrompt prompt;
+};
+
+}
+
+TEST_F(JanelaTSIM, CreationReadsTheFirstEntityRowAndAllUnits)
+{
+    entidade(t.db(), 2, 2021);
+    TSIM w(t.db());
+    const SimContexto &c = w.contexto();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(w.size(), QSize(679, 470));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Sistema de Informações Municipais - SIM"));
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    EXPECT_FALSE(c.PorGoverno);
+    EXPECT_EQ(c.TipoEntidadeSim, 2);
+    EXPECT_EQ(c.NomeEntidadeSim, QStringLiteral("CAMARA MUNICIPAL"));
+    // "C" + the first of all units by UNDUNIFICADO, whatever sends it.
+    EXPECT_EQ(c.CodigoEntidadeSim, QStringLiteral("C0102"));
+    EXPECT_EQ(c.GeraCreditosSim, QStringLiteral("N"));
+    // The city by name alone, first by key.
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("027"));
+    EXPECT_EQ(c.Exercicio, 2021);
+    EXPECT_EQ(c.ModoEnvioSim, 0);
+    EXPECT_EQ(w.PodeFecharSim, 1);
+    EXPECT_TRUE(w.MaskEdit2->isVisibleTo(&w));
+    EXPECT_FALSE(w.CBPrimeiraGeracao->isVisibleTo(&w));
+    EXPECT_FALSE(w.CheckBox20->isVisibleTo(&w));
+}
+
+TEST_F(JanelaTSIM, PhoneWithoutDigitsStopsTheCreation)
+{
+    entidade(t.db(), 1, 2021, "( ) -");
+    TSIM w(t.db());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Fone da entidade invállido")});
+    EXPECT_EQ(w.Edit1->text(), QString());
+}
+
+TEST_F(JanelaTSIM, FoldersFollowTheEntityTypeAndTheSendType)
+{
+    struct Caso {
+        int tipo;
+        const char *palavra;
+    };
+    for (const Caso &caso : {Caso{1, "pre"}, Caso{2, "cam"}, Caso{4, "fun"}}) {
+        TempDatabase banco;
+        entidade(banco.db(), caso.tipo, 2021);
+        TSIM w(banco.db());
+        const QString palavra = QString::fromLatin1(caso.palavra);
+        escolheMes(w, 4);   // "Maio"
+        EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("052021"));
+        EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/") + palavra + QStringLiteral("/052021")));
+        w.RadioButton2->click();
+        escolheMes(w, 0);
+        EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("002021"));
+        EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/") + palavra + QStringLiteral("/002021")));
+        // The government accounts always go to the prefeitura's folder.
+        w.RadioButton4->click();
+        EXPECT_TRUE(w.ContasGoverno->isVisibleTo(&w));
+        EXPECT_FALSE(w.Orcamento->isVisibleTo(&w));
+        EXPECT_EQ(w.Edit2->text(), pasta(root, QStringLiteral("027/pre/2021")));
+        EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM"));
+    }
+}
+
+TEST_F(JanelaTSIM, The2009LayoutShowsTheOlderButtonsAndALaterMonthKeepsGerarHidden)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    // The exercise 2009 leaves the competence as it is.
+    EXPECT_EQ(w.MaskEdit1->text(), QString());
+    escolheMes(w, 2);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("032009"));
+    EXPECT_TRUE(w.Button1->isVisibleTo(&w));
+    EXPECT_FALSE(w.Gera2010->isVisibleTo(&w));
+    EXPECT_TRUE(w.Button9->isVisibleTo(&w));
+    EXPECT_EQ(w.Button9->pos(), QPoint(3, 189));
+    EXPECT_FALSE(w.BtnRelConferencia->isVisibleTo(&w));
+
+    w.RadioButton2->click();
+    escolheMes(w, 0);
+    EXPECT_TRUE(w.Button6->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button22->isVisibleTo(&w));
+
+    w.RadioButton1->click();
+    exercicio(w, 2015);
+    escolheMes(w, 5);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("062015"));
+    EXPECT_FALSE(w.Gera2010->isVisibleTo(&w));
+    // No expense balance registered: the older button goes.
+    EXPECT_FALSE(w.Button1->isVisibleTo(&w));
+
+    exercicio(w, 2010);
+    escolheMes(w, 5);
+    EXPECT_TRUE(w.Gera2010->isVisibleTo(&w));
+}
+
+TEST_F(JanelaTSIM, ARegisteredExpenseBalanceEnablesSimulaAndForA2010MonthTheProcurementBlock)
+{
+    entidade(t.db(), 1, 2010);
+    t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD) VALUES (1)"));
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('042010', '302', '1')"));
+    TSIM w(t.db());
+    w.show();
+    EXPECT_FALSE(w.Button3->isEnabled());
+    EXPECT_FALSE(w.Button24->isEnabled());
+    escolheMes(w, 2);
+    EXPECT_FALSE(w.Button3->isEnabled());
+    escolheMes(w, 3);
+    EXPECT_TRUE(w.Button3->isEnabled());
+    EXPECT_TRUE(w.Button24->isEnabled());
+    w.close();
+}
+
+TEST_F(JanelaTSIM, AnEntityWithoutCommitmentsGetsTheProcurementBlockOnShow)
+{
+    entidade(t.db(), 1, 2021);
+    auto *w = new TSIM(t.db());
+    EXPECT_FALSE(w->Button24->isEnabled());
+    w->show();
+    EXPECT_TRUE(w->Button24->isEnabled());
+    EXPECT_TRUE(w->Gera2010->isEnabled());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(JanelaTSIM, TheCoverLetterSetsTheSendModeOfItsVariantWhileItIsOpen)
+{
+    entidade(t.db(), 1, 2021);
+    TSIM w(t.db());
+    std::vector<int> modos;
+    w.MostraOficio = [&] { modos.push_back(w.contexto().ModoEnvioSim); };
+    w.Button16Click();
+    w.Button54Click();
+    EXPECT_EQ(modos, (std::vector<int>{2, 1}));
+    EXPECT_EQ(w.contexto().ModoEnvioSim, 0);
+}
+
+TEST_F(JanelaTSIM, EscapeClosesFromAnyControlAndEnterMovesOn)
+{
+    entidade(t.db(), 1, 2021);
+    auto *w = new TSIM(t.db());
+    QPointer<TSIM> ref(w);
+    w->show();
+    w->Edit2->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Edit2, &enter);
+    EXPECT_TRUE(w->isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Edit2, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ref.isNull());
+}
+
+TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
+{
+    entidade(t.db(), 1, 2021);
+    TSIM w(t.db());
+    for (QPushButton *b : {w.Button1, w.Button6, w.Button36, w.Button48, w.Button46})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.BtnSair->isEnabled());
+}
+
+TEST_F(JanelaTSIM, AdjustNeedsAThreeDigitCode)
+{
+    entidade(t.db(), 1, 2021);
+    TSIM w(t.db());
+    w.Edit1->setText(QStringLiteral("27"));
+    EXPECT_FALSE(platform::runHandler([&] { w.Button5Click(); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Código do Município Inválido")});
+}
+
+TEST_F(JanelaTSIM, TheMenuOpensTheOlderWindowBefore2023)
+{
+    RegistraModuloSim();
+    EXPECT_TRUE(ExisteFabricaJanela(QStringLiteral("TSIM")));
+}
