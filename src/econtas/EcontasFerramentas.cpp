@@ -52,8 +52,57 @@ void GeraReferencialEcontas(ContextoEcontas &ctx, platform::Database &db)
     }
 }
 
+platform::report::Report RelatorioResumoEcontas(ContextoEcontas &ctx, platform::Database &db)
+{
+    using namespace platform::report;
+    Report r;
+    r.name = QStringLiteral("Resumo eContas");
+    platform::Query entidade = db.query(QStringLiteral("SELECT ENTIMAGEM, ENTNOME FROM ENTIDADE ORDER BY ENTCOD"));
+    entidade.exec();
+    if (entidade.next()) {
+        r.variables[QStringLiteral("ENTNOME")] = entidade.text(QStringLiteral("ENTNOME"));
+        r.variables[QStringLiteral("ENTIMAGEM")] = entidade.text(QStringLiteral("ENTIMAGEM"));
+    }
+    r.variables[QStringLiteral("EXERCICIO")] = QString::number(ctx.controles.exercicio);
+    r.title.height = 24;
+    r.title.add(Item::picture({0, 0, 20, 20}, QStringLiteral("ENTIMAGEM")))
+        .add(Item::variable({24, 0, 150, 6}, QStringLiteral("ENTNOME")).withFont({12, true}))
+        .add(Item::computed({24, 7, 150, 5}, [](const Context &c) {
+            return QStringLiteral("Resumo dos Lançamentos a Débito - Exercício ") + c.variable(QStringLiteral("EXERCICIO")).toString();
+        }))
+        .add(Item::label({0, 18, 150, 5}, QStringLiteral("Lançamento")).withFont({9, true}))
+        .add(Item::label({150, 18, 40, 5}, QStringLiteral("Total"), Align::Right).withFont({9, true}));
+    platform::Query totais = db.query(QStringLiteral(
+        "SELECT TRIM(BRANCO2) AS LANCAMENTO, SUM(VELOTESTE) AS TOTAL FROM REG100 WHERE OPERACAO_CONTABIL = 'D' "
+        "GROUP BY 1 ORDER BY 1"));
+    totais.exec();
+    Rows linhas({QStringLiteral("LANCAMENTO"), QStringLiteral("TOTAL")});
+    Currency geral;
+    while (totais.next()) {
+        const Currency total = totais.money(QStringLiteral("TOTAL"));
+        geral += total;
+        linhas.append({totais.text(QStringLiteral("LANCAMENTO")), QVariant::fromValue(total)});
+    }
+    r.master.rows = linhas;
+    r.master.band.height = 5;
+    r.master.band.add(Item::field({0, 0, 150, 5}, QStringLiteral("LANCAMENTO")))
+        .add(Item::field({150, 0, 40, 5}, QStringLiteral("TOTAL"), Align::Right));
+    r.variables[QStringLiteral("TOTAL")] = QVariant::fromValue(geral);
+    r.summary.height = 6;
+    r.summary.add(Item::rule({0, 0, 190, 1}))
+        .add(Item::label({0, 1, 150, 5}, QStringLiteral("Total Geral")).withFont({9, true}))
+        .add(Item::variable({150, 1, 40, 5}, QStringLiteral("TOTAL"), Align::Right).withFont({9, true}));
+    return r;
+}
+
+void MostraResumoEcontas(ContextoEcontas &ctx, platform::Database &db)
+{
+    platform::report::showPreview(RelatorioResumoEcontas(ctx, db).prepare());
+}
+
 void RegistraFerramentasEcontas()
 {
+    RegistraRotinaEcontas(QStringLiteral("Resumo"), MostraResumoEcontas);
     RegistraRotinaEcontas(QStringLiteral("Fontes"), AjustaFontesEcontas);
     RegistraRotinaEcontas(QStringLiteral("EVENTO"), GeraReferencialEcontas);
 }

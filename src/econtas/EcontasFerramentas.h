@@ -1,7 +1,9 @@
 #pragma once
 // Tools of the e-Contas window that no control shows and no run calls: the
-// renumbering of the resource sources' links ("Fontes") and the references of
-// the expense accounts ("EVENTO"). They run as routines by those names.
+// renumbering of the resource sources' links ("Fontes"), the references of the
+// expense accounts ("EVENTO") and the summary of the staged entries ("Resumo"). They run as routines by those names.
+#include "platform/Report.h"
+
 struct ContextoEcontas;
 
 namespace platform {
@@ -15,6 +17,11 @@ void AjustaFontesEcontas(ContextoEcontas &ctx, platform::Database &db);
 // "EVENTO": one ECONTAS_REFERENCIAL row per analytic row of AUX_DESPESAS_ECONTAS,
 // codes counting up from 2268.
 void GeraReferencialEcontas(ContextoEcontas &ctx, platform::Database &db);
+
+// "Resumo": the debit totals of the staged entries by their label, under the
+// entity's name, exercise and logo; MostraResumoEcontas previews it.
+platform::report::Report RelatorioResumoEcontas(ContextoEcontas &ctx, platform::Database &db);
+void MostraResumoEcontas(ContextoEcontas &ctx, platform::Database &db);
 
 // Registers the module's own routines.
 void RegistraFerramentasEcontas();

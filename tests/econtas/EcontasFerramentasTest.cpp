@@ -57,3 +57,22 @@ TEST(EcontasFerramentas, ReferencialDasContasAnaliticas)
                           QStringLiteral("2269|2|Material de consumo|33903000|2000")}));
     EXPECT_EQ(amb.ctx.controles.situacao, QStringLiteral("33903000"));
 }
+
+TEST(EcontasFerramentas, ResumoDosDebitosPorLancamento)
+{
+    AmbienteEcontas amb(2021);
+    amb.db().runScript(QStringLiteral(
+        "INSERT INTO REG100 (TIPOREGISTRO, OPERACAO_CONTABIL, BRANCO2, VELOTESTE) "
+        "VALUES ('100', 'D', 'Receita Orçamentária DED', 1234.50);"
+        "INSERT INTO REG100 (TIPOREGISTRO, OPERACAO_CONTABIL, BRANCO2, VELOTESTE) "
+        "VALUES ('100', 'D', 'Receita Orçamentária DED', 10.25);"
+        "INSERT INTO REG100 (TIPOREGISTRO, OPERACAO_CONTABIL, BRANCO2, VELOTESTE) "
+        "VALUES ('100', 'C', 'Receita Orçamentária DED', 99);"
+        "INSERT INTO REG100 (TIPOREGISTRO, OPERACAO_CONTABIL, BRANCO2, VELOTESTE) "
+        "VALUES ('100', 'D', 'Liquidação da Despesa ', 5);"));
+    const QStringList linhas = RelatorioResumoEcontas(amb.ctx, amb.db()).prepare().lines();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Receita Orçamentária DED 1.244,75"))) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Liquidação da Despesa 5,00")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Total Geral 1.249,75")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("PREFEITURA MUNICIPAL DE BELÉM")));
+}
