@@ -5,6 +5,7 @@
 #include "budget/FRelOrcamento.h"
 #include "courts/FRsiai.h"
 #include "courts/Sicap.h"
+#include "econtas/Fecontas.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     RegistraModuloOrcamento();
     RegistraModuloSiai();
     RegistraModuloSicap();
+    RegistraModuloEcontas();
     return ExecutaPrograma(app);
 }

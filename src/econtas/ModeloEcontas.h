@@ -1,0 +1,113 @@
+#pragma once
+// The staging model of the e-Contas return: the REG tables as the database
+// creates them (schema/econtas/700_econtas.sql, read once), and the one line
+// composer. A line is a list of fields per record and layout profile: a column
+// of the record's table or a computed value, its width, how it is filled and
+// cut. Every line is 1200 characters with "*" last.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class Query;
+}
+
+// One column of a staging table.
+struct ColunaEcontas {
+    QString nome;
+    QString tipo;           // CHAR, VARCHAR, INTEGER, NUMERIC, DATE, BIGINT...
+    int largura = 0;        // declared width of CHAR/VARCHAR columns, 0 otherwise
+    bool provisoria = false;   // a width of our own where the court leaves it open
+};
+
+struct TabelaEcontas {
+    QString nome;
+    std::vector<ColunaEcontas> colunas;
+    // The column of that name; nullptr when the table has none.
+    const ColunaEcontas *coluna(const QString &nome) const;
+};
+
+// The table of that name as the e-Contas script creates it. Throws VarneoError
+// when the script has no such table.
+const TabelaEcontas &TabelaEcontasDe(const QString &nome);
+// Every table of the script, in its order.
+const std::vector<TabelaEcontas> &TabelasEcontas();
+
+// One staged row: its columns' values by name (a column left out reads as null).
+class RegistroEcontas {
+public:
+    RegistroEcontas() = default;
+    RegistroEcontas(std::initializer_list<std::pair<QString, QVariant>> valores);
+    // The current row of a query, every column of it.
+    static RegistroEcontas daConsulta(const platform::Query &consulta);
+
+    QVariant valor(const QString &coluna) const { return m_valores.value(coluna); }
+    bool nulo(const QString &coluna) const { return m_valores.value(coluna).isNull(); }
+    // The column's text, "" when null.
+    QString texto(const QString &coluna) const;
+    void define(const QString &coluna, const QVariant &valor) { m_valores.insert(coluna, valor); }
+
+private:
+    QHash<QString, QVariant> m_valores;
+};
+
+// What a line takes besides its row.
+struct ParametrosLinha {
+    int sequencia = 0;          // the line's sequence number
+    int numeroLancamento = 0;   // record 100: the entry's number in the file
+    int exercicio = 0;
+};
+
+// How a value reaches its width.
+enum class PreenchimentoCampo {
+    Texto,      // left-aligned, blanks on the right; a null is blanks
+    Numero,     // zeros on the left; a null is zeros
+    ADireita,   // right-aligned, blanks on the left
+};
+
+struct CampoLinha {
+    QString coluna;   // the record table's column (its width unless largura is set)
+    std::function<QString(const RegistroEcontas &, const ParametrosLinha &)> calculo;   // or a computed value
+    int largura = 0;
+    PreenchimentoCampo preenchimento = PreenchimentoCampo::Texto;
+    int ate = 0;      // > 0: the field runs up to this position of the line
+};
+
+struct PerfilLinha {
+    QString registro;   // "000", "080"...
+    QString tabela;     // the staging table of its rows
+    std::vector<CampoLinha> campos;
+};
+
+// The line of a row by its profile: each field filled to its width, a longer
+// value cut to it. Throws VarneoError when the line is not 1200 characters
+// with "*" last (a row without its FINAL).
+QString ComporLinha(const PerfilLinha &perfil, const RegistroEcontas &registro, const ParametrosLinha &parametros);
+
+inline constexpr int LarguraLinhaEcontas = 1200;
+
+// Record 100 is written in two forms: the monthly return and the re-save of a
+// return from its staged rows.
+enum class VarianteLinha100 { Mensal, Regravacao };
+
+// The profiles of the layout from 2018.
+const PerfilLinha &PerfilLinha000();
+const PerfilLinha &PerfilLinha080();
+const PerfilLinha &PerfilLinha090();
+const PerfilLinha &PerfilLinha100(VarianteLinha100 variante);
+const PerfilLinha &PerfilLinha999();
+
+QString MontaLinha000(const RegistroEcontas &registro);
+QString MontaLinha080(const RegistroEcontas &registro, int sequencia);
+QString MontaLinha090(const RegistroEcontas &registro, int sequencia);
+QString MontaLinha100(const RegistroEcontas &registro, int sequencia, int numeroLancamento,
+                      VarianteLinha100 variante, int exercicio);
+QString MontaLinha999(const RegistroEcontas &registro);
+
+// The classification field (positions 1058-1067) of a record 100 by variant.
+QString ClassificacaoLinha100(const QString &classificacao, VarianteLinha100 variante);
+// The source field (10 characters after DESC_PROJETO_ATIVIDADE) by exercise.
+QString FonteLinha100(const QString &fonte, int exercicio);
