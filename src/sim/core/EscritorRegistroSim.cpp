@@ -22,7 +22,8 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
 {
     if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
         return RecusaSim::ChaveEstrangeira;
-    if (textoBanco.contains(QStringLiteral("PRIMARY")))
+    // A unique index refuses a duplicate in words of its own.
+    if (textoBanco.contains(QStringLiteral("PRIMARY")) || textoBanco.contains(QStringLiteral("duplicate value")))
         return RecusaSim::ChavePrimaria;
     return RecusaSim::Outra;
 }
