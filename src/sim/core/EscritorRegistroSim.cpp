@@ -340,7 +340,7 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())
-        return {};
+        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addPRE"), ctx.Competencia});
     if (!QDir().mkpath(ctx.PastaAlternativaSim))
         throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
     return ctx.PastaAlternativaSim;
@@ -1886,15 +1886,8 @@ void ExecucaoRegistroSim::gravaArquivo()
     if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade
         && ctx.TipoEntidadeSim > m_descricao.tipoEntidadeMaximo) {
         if (linhas() > 0 && m_descricao.aparteAcimaDoLimite) {
-            // An empty alternate folder would put the file at the root of the drive.
+            // The window's folder, or the competence's additions folder built now.
             const QString pasta = PastaAlternativaSimDe(ctx);
-            if (pasta.isEmpty()) {
-                m_arquivo.erro(m_arquivo.tipo().codigo + u'-' + m_arquivo.tipo().nome, QStringLiteral("Pasta"),
-                               QStringLiteral("Pasta Alternativa"),
-                               QStringLiteral("Pasta alternativa não definida: arquivo não gravado"),
-                               m_arquivo.nomeArquivo(), QString(), 0);
-                return;
-            }
             platform::writeAnsiFile(QDir(pasta).filePath(m_arquivo.nomeArquivo()), ctx.LinhasArquivoSim);
             ctx.GravouPastaAlternativa = true;
         }
