@@ -1240,9 +1240,12 @@ void ExecucaoRegistroSim::preparaOrigem()
             registro.limpa();
             registro.posiciona(&origem, sequencia);
             preencheElementos(registro);
-            if (filtroPorLinha && !unidadeEnviada(origem))
-                continue;
+            // The kind's checks and look-ups see every row; a unit sent on
+            // its own (the older window's per-row filter) only keeps it out
+            // of the table.
             if (m_descricao.verifica && !m_descricao.verifica(*this, registro))
+                continue;
+            if (filtroPorLinha && !unidadeEnviada(origem))
                 continue;
             if (!m_descricao.chaveIncremental.isEmpty()) {
                 platform::Params chave;
