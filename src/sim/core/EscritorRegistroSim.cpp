@@ -22,8 +22,9 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
 {
     if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
         return RecusaSim::ChaveEstrangeira;
-    // A unique index refuses a duplicate in words of its own.
-    if (textoBanco.contains(QStringLiteral("PRIMARY")) || textoBanco.contains(QStringLiteral("duplicate value")))
+    // A kind's own key index (UNQ_SIM_...) refuses a duplicate in words of its own.
+    if (textoBanco.contains(QStringLiteral("PRIMARY"))
+        || (textoBanco.contains(QStringLiteral("duplicate value")) && textoBanco.contains(QStringLiteral("\"UNQ_SIM_"))))
         return RecusaSim::ChavePrimaria;
     return RecusaSim::Outra;
 }
