@@ -1,11 +1,11 @@
 -- The bank accounts (CB 106), extra-budget accounts (XC 107) and senders
 -- (RC 999) kinds' history. A bank account is declared once under each unit,
--- and only under a unit already sent; an extra-budget account once.
+-- and only under a unit already sent (the writer looks the unit up: no key
+-- towards SIM_UO104, whose competence the prefeitura clears while another
+-- governo's accounts stay); an extra-budget account once.
 ALTER TABLE SIM_CB106 ADD CB_VALOR_ABERTURA NUMERIC(18,2);
 ALTER TABLE SIM_CB106 ADD CONSTRAINT UNQ_SIM_CB106 UNIQUE (CB_CODIGO_ORGAO, CB_CODIGO_UNIDADE, CB_BANCO,
     CB_AGENCIA, CB_CONTA);
-ALTER TABLE SIM_CB106 ADD CONSTRAINT FK_SIM_CB106_1 FOREIGN KEY (CB_CODIGO_ORGAO, CB_CODIGO_UNIDADE)
-    REFERENCES SIM_UO104 (UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE);
 
 ALTER TABLE SIM_CX107 ADD CX_TIPO_DOCUMENTO VARCHAR(3);
 ALTER TABLE SIM_CX107 ADD CB_CODIGO_MUNICIPIO VARCHAR(5);

@@ -27,8 +27,8 @@ ALTER TABLE SIM_CO511 ADD CONSTRAINT UNQ_SIM_CO511 UNIQUE
 
 -- A party is staged only for a document staged as CO in the same competence
 -- and governo (the 2010 writer relies on the refusal); a document has one
--- party in a competence, whatever the governo (and rows staged with a
--- competence alone stay unkeyed).
+-- party in a competence and governo (and rows staged with a competence alone
+-- stay unkeyed).
 ALTER TABLE SIM_CT513 ADD CT_TIPO_DOCUMENTO VARCHAR(3);
 ALTER TABLE SIM_CT513 ADD CT_CODIGO_MUNICIPIO VARCHAR(3);
 ALTER TABLE SIM_CT513 ADD CO_CPF_GESTOR VARCHAR(14);

@@ -22,7 +22,9 @@ RecusaSim ClassificaRecusaSim(const QString &textoBanco)
 {
     if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
         return RecusaSim::ChaveEstrangeira;
-    if (textoBanco.contains(QStringLiteral("PRIMARY")))
+    // A kind's own key index (UNQ_SIM_...) refuses a duplicate in words of its own.
+    if (textoBanco.contains(QStringLiteral("PRIMARY"))
+        || (textoBanco.contains(QStringLiteral("duplicate value")) && textoBanco.contains(QStringLiteral("\"UNQ_SIM_"))))
         return RecusaSim::ChavePrimaria;
     return RecusaSim::Outra;
 }
@@ -339,7 +341,7 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
 QString PastaAlternativaSimDe(SimContexto &ctx)
 {
     if (ctx.PastaAlternativaSim.isEmpty())
-        return {};
+        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addPRE"), ctx.Competencia});
     if (!QDir().mkpath(ctx.PastaAlternativaSim))
         throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
     return ctx.PastaAlternativaSim;
@@ -1239,9 +1241,12 @@ void ExecucaoRegistroSim::preparaOrigem()
             registro.limpa();
             registro.posiciona(&origem, sequencia);
             preencheElementos(registro);
-            if (filtroPorLinha && !unidadeEnviada(origem))
-                continue;
+            // The kind's checks and look-ups see every row; a unit sent on
+            // its own (the older window's per-row filter) only keeps it out
+            // of the table.
             if (m_descricao.verifica && !m_descricao.verifica(*this, registro))
+                continue;
+            if (filtroPorLinha && !unidadeEnviada(origem))
                 continue;
             if (!m_descricao.chaveIncremental.isEmpty()) {
                 platform::Params chave;
@@ -1885,15 +1890,8 @@ void ExecucaoRegistroSim::gravaArquivo()
     if (m_descricao.destino == DestinoArquivoSim::PorTipoEntidade
         && ctx.TipoEntidadeSim > m_descricao.tipoEntidadeMaximo) {
         if (linhas() > 0 && m_descricao.aparteAcimaDoLimite) {
-            // An empty alternate folder would put the file at the root of the drive.
+            // The window's folder, or the competence's additions folder built now.
             const QString pasta = PastaAlternativaSimDe(ctx);
-            if (pasta.isEmpty()) {
-                m_arquivo.erro(m_arquivo.tipo().codigo + u'-' + m_arquivo.tipo().nome, QStringLiteral("Pasta"),
-                               QStringLiteral("Pasta Alternativa"),
-                               QStringLiteral("Pasta alternativa não definida: arquivo não gravado"),
-                               m_arquivo.nomeArquivo(), QString(), 0);
-                return;
-            }
             platform::writeAnsiFile(QDir(pasta).filePath(m_arquivo.nomeArquivo()), ctx.LinhasArquivoSim);
             ctx.GravouPastaAlternativa = true;
         }

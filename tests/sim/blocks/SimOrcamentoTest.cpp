@@ -14,6 +14,7 @@
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
+using testing_support::TempRoot;
 
 namespace {
 
@@ -328,15 +329,21 @@ TEST_F(Orcamento, EntityTypeTwoSavesDeAndEpAsideAndWritesNoPgOrPa)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_PG205"), 1);
 }
 
-TEST_F(Orcamento, EntityTypeTwoWithoutAnAlternateFolderWritesNothingAside)
+TEST_F(Orcamento, EntityTypeTwoWithoutAnAlternateFolderWritesIntoTheAdditionsFolder)
 {
+    TempRoot raiz;
     dotacoes();
     exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
          "VALUES (1, 1, 'X', 100, 10)");
     ctx.TipoEntidadeSim = 2;
+    ctx.PastaAlternativaSim.clear();
     DE202Click(ctx, t.db());
-    EXPECT_FALSE(ctx.GravouPastaAlternativa);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 1);
+    const QString adicoes = raiz.path() + QStringLiteral("/quarvo/sim/") + ctx.CodigoMunicipio
+        + QStringLiteral("/addPRE/") + ctx.Competencia;
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
+    EXPECT_TRUE(QFile::exists(adicoes + QStringLiteral("/DE202305.ORC")));
+    EXPECT_FALSE(existe("DE202305.ORC"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS"), 0);
 }
 

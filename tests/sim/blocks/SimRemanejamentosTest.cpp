@@ -204,19 +204,23 @@ TEST_F(Remanejamentos, OtherEntitiesSaveAsideUnregistered)
     EXPECT_TRUE(ctx.GravouPastaAlternativa);
 }
 
-TEST_F(Remanejamentos, WithoutTheAlternateFolderNothingIsWrittenAndAnErrorIsLogged)
+// Without a folder from the window the writer builds the competence's
+// additions folder, <code>\addPRE\<competence>, and saves there, without a
+// finding that would hold the senders' record back.
+TEST_F(Remanejamentos, WithoutTheAlternateFolderTheAdditionsFolderIsBuilt)
 {
     TempRoot raiz;
     fixture();
     ctx.TipoEntidadeSim = 6;
     ctx.PastaAlternativaSim.clear();
     B703Click(ctx, t.db());
-    EXPECT_FALSE(ctx.GravouPastaAlternativa);
+    const QString adicoes = raiz.path() + QStringLiteral("/quarvo/sim/") + ctx.CodigoMunicipio + QStringLiteral("/addPRE/")
+        + ctx.Competencia;
+    EXPECT_EQ(ctx.PastaAlternativaSim, adicoes);
+    EXPECT_EQ(readAll(adicoes + QStringLiteral("/RT202305.CRD")), rtEsperado);
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
     EXPECT_TRUE(registros(t.db()).empty());
-    EXPECT_TRUE(QDir(raiz.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    EXPECT_EQ(t.db().scalar("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO LIKE 'Pasta alternativa%'")
-                  .toInt(),
-              1);
+    EXPECT_EQ(t.db().scalar("SELECT COUNT(*) FROM SIM_ERROS").toInt(), 0);
 }
 
 TEST_F(Remanejamentos, MonthWithoutReallocationsWritesNothing)

@@ -343,10 +343,11 @@ DescricaoRegistroSim DescricaoBalanceteReceitaExtraRX303(const SimContexto &ctx)
         + unidades
         + s(" WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES AND M.MOETALAORECEITA IS NOT NULL "
             "GROUP BY M.MOEORGAO, M.MOEUNIDADE, C.CEOCOD");
-    // The zero lines: the chamber's accounts for a chamber's governo, the others' otherwise.
+    // The zero lines: the chamber's accounts for a chamber's governo, the
+    // others' otherwise (an account of no governo is neither's).
     const QString contas = !ctx.PorGoverno ? QString()
         : ctx.TipoGovernoSim == 2          ? s("C.CEOGOVERNO = 2")
-                                           : s("(C.CEOGOVERNO <> 2 OR C.CEOGOVERNO IS NULL)");
+                                           : s("C.CEOGOVERNO <> 2");
     d.origem = origemDe(origemSaldoExtra(ctx, grupos, contas, 1, false));
     d.recusaDetalhada = recusaSaldoExtra(s("RX"), s("B. Receita Extra"), s("B. Receita Extra"));
 

@@ -154,7 +154,11 @@ DescricaoRegistroSim DescricaoContasBancariasCB106(const PerfilSim &perfil)
     auto atual = std::make_shared<PassoAtualCB>();
     // Bank 999 goes out under the account's own unit only (per-governo window),
     // and an account of a unit sent apart (UNDSIMINDIVIDUAL 2) under none but its own.
-    d.verifica = [atual, porGoverno](ExecucaoRegistroSim &, RegistroSim &r) {
+    const auto achadoDe = [atual](const QString &conta, const QString &texto, int sequencia) {
+        return AchadoSim{OcorrenciaErro,      QStringLiteral("106-Contas Bancárias"),
+                         QStringLiteral("Unidade"), QString(), texto, conta, conta, sequencia - atual->inicio};
+    };
+    d.verifica = [atual, porGoverno, achadoDe](ExecucaoRegistroSim &e, RegistroSim &r) {
         const platform::Query &o = origemDe(r);
         const int passo = int(o.integer(QStringLiteral("PASSO")));
         if (passo != atual->passo) {
@@ -163,31 +167,38 @@ DescricaoRegistroSim DescricaoContasBancariasCB106(const PerfilSim &perfil)
         }
         const bool banco999 = r.text(QStringLiteral("CB_BANCO")) == QLatin1String("0999");
         const bool unidadeAParte = !o.isNull(QStringLiteral("SIMPROPRIA")) && o.integer(QStringLiteral("SIMPROPRIA")) == 2;
+        bool declara = false;
         switch (passo) {
         case UnidadePropria:
-            return porGoverno || !(banco999 || unidadeAParte);
+            declara = porGoverno || !(banco999 || unidadeAParte);
+            break;
         case UnidadeVinculada:
-            return !(banco999 || unidadeAParte);
+            declara = !(banco999 || unidadeAParte);
+            break;
         default:
-            return !banco999;
+            declara = !banco999;
         }
+        if (!declara)
+            return false;
+        // A unit not yet sent leaves the account for a later run; under the
+        // revenue unit it is a finding. Looked up rather than kept by a key
+        // towards SIM_UO104, whose rows the prefeitura's clearing removes
+        // whatever the governo that declared an account under them.
+        const QVariantList &unidade = e.procura(
+            QStringLiteral("SELECT FIRST 1 1 FROM SIM_UO104 WHERE UO_CODIGO_ORGAO = :O AND UO_CODIGO_UNIDADE = :U"),
+            {{QStringLiteral("O"), r.text(QStringLiteral("CB_CODIGO_ORGAO"))},
+             {QStringLiteral("U"), r.text(QStringLiteral("CB_CODIGO_UNIDADE"))}});
+        if (unidade.isEmpty()) {
+            if (passo == UnidadeReceita)
+                e.achado(achadoDe(r.text(QStringLiteral("CB_CONTA")),
+                                  QStringLiteral("Registro detalhe não localizado na Tabela Mestre"), r.sequencia()));
+            return false;
+        }
+        return true;
     };
-    // A unit not yet sent (the foreign key) leaves the account for a later run;
-    // under the revenue unit it is a finding.
-    d.recusaDetalhada = [atual](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                                const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
-        const bool estrangeira = ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira;
-        if (estrangeira && o.integer(QStringLiteral("PASSO")) != UnidadeReceita)
-            return std::nullopt;
-        const QString conta = TextoColunaSim(c, QStringLiteral("CB_CONTA"));
-        return AchadoSim{OcorrenciaErro,
-                         QStringLiteral("106-Contas Bancárias"),
-                         QStringLiteral("Unidade"),
-                         QString(),
-                         estrangeira ? QStringLiteral("Registro detalhe não localizado na Tabela Mestre") : textoBanco,
-                         conta,
-                         conta,
-                         sequencia - atual->inicio};
+    d.recusaDetalhada = [achadoDe](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                   const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+        return achadoDe(TextoColunaSim(c, QStringLiteral("CB_CONTA")), textoBanco, sequencia);
     };
     d.destino = DestinoArquivoSim::Saida;
     return d;

@@ -81,99 +81,22 @@ std::optional<AchadoSim> recusaDocumento(const QString &tabela, const QString &r
 
 // --- 606 ------------------------------------------------------------------------
 
-// The balance of an appropriation on a day as SP_SALDO_DOTACAO_EMPENHO gives
-// it: its budget value, plus the credits and less the reductions decreed up to
-// the day, less its commitments up to the day, plus their annulments before it.
-// Each sum is read once per writer by appropriation and day and kept as running
-// totals, so a balance costs a search instead of summing the appropriation's
-// commitments once per annulment.
-class SaldosDotacao {
-public:
-    void limpa()
-    {
-        m_lido = false;
-        m_dotacoes.clear();
-    }
-
-    Currency saldo(ExecucaoRegistroSim &e, const QVariant &dotacao, const QVariant &data)
-    {
-        if (dotacao.isNull())
-            return {};
-        if (!m_lido)
-            le(e.banco());
-        const auto d = m_dotacoes.find(dotacao.toLongLong());
-        if (d == m_dotacoes.end())
-            return {};
-        const Somas &s = d->second;
-        if (data.isNull())
-            return s.orcado;
-        const QDate dia = data.toDate();
-        return s.orcado + ate(s.creditos, dia, true) - ate(s.reducoes, dia, true) - ate(s.empenhos, dia, true)
-            + ate(s.anulacoes, dia, false);
-    }
-
-private:
-    // Running totals by day, in day order.
-    using Acumulado = std::vector<std::pair<QDate, Currency>>;
-    struct Somas {
-        Currency orcado;
-        Acumulado creditos, reducoes, empenhos, anulacoes;
-    };
-
-    // The total of the days up to dia (inclusive) or before it.
-    static Currency ate(const Acumulado &a, const QDate &dia, bool inclusive)
-    {
-        const auto fim = inclusive ? std::upper_bound(a.begin(), a.end(), dia,
-                                                      [](const QDate &d, const auto &x) { return d < x.first; })
-                                   : std::lower_bound(a.begin(), a.end(), dia,
-                                                      [](const auto &x, const QDate &d) { return x.first < d; });
-        return fim == a.begin() ? Currency() : std::prev(fim)->second;
-    }
-
-    // sql: appropriation, day, sum; a row without appropriation or day is in
-    // no balance.
-    void acumula(platform::Database &db, const char *sql, Acumulado Somas::*destino)
-    {
-        auto q = db.query(QString::fromLatin1(sql));
-        q.exec();
-        while (q.next())
-            if (!q.isNull(0) && !q.isNull(1))
-                (m_dotacoes[q.value(0).toLongLong()].*destino)
-                    .emplace_back(q.value(1).toDate(), Currency::fromVariant(q.value(2)));
-        for (auto &[dotacao, somas] : m_dotacoes) {
-            Acumulado &a = somas.*destino;
-            std::sort(a.begin(), a.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-            for (std::size_t i = 1; i < a.size(); ++i)
-                a[i].second += a[i - 1].second;
-        }
-    }
-
-    void le(platform::Database &db)
-    {
-        auto q = db.query(QStringLiteral("SELECT DOTREDUZIDO, SUM(DOTVALOR) FROM DOTACOES GROUP BY DOTREDUZIDO"));
-        q.exec();
-        while (q.next())
-            m_dotacoes[q.value(0).toLongLong()].orcado = Currency::fromVariant(q.value(1));
-        acumula(db,
-                "SELECT CADDOTACAO, CRADATADECRETO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-                "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO <> 'A' GROUP BY CADDOTACAO, CRADATADECRETO",
-                &Somas::creditos);
-        acumula(db,
-                "SELECT CADDOTACAO, CRADATADECRETO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-                "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO = 'A' GROUP BY CADDOTACAO, CRADATADECRETO",
-                &Somas::reducoes);
-        acumula(db, "SELECT EMPDOTACAO, EMPDATA, SUM(EMPVALOR) FROM EMPENHO GROUP BY EMPDOTACAO, EMPDATA",
-                &Somas::empenhos);
-        acumula(db,
-                "SELECT EMPDOTACAO, EMADATA, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
-                "GROUP BY EMPDOTACAO, EMADATA",
-                &Somas::anulacoes);
-        m_lido = true;
-    }
-
-    bool m_lido = false;
-    std::unordered_map<qint64, Somas> m_dotacoes;
-};
+// The balance of the commitment's appropriation on the annulment's day, the
+// TOTAL of the database's own SP_SALDO_DOTACAO_EMPENHO (a customer's database
+// computes it its way), called once per annulment.
+QVariant saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    platform::Query &q = e.preparada(QStringLiteral(
+        "SELECT TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(:DATASEL, :DOTACAOSEL, :DATAOCO, :CODSEL, :EMPSEL, :VALSEL)"));
+    q.bind({{QStringLiteral("DATASEL"), r.valorCampo(QStringLiteral("EMADATA"))},
+            {QStringLiteral("DOTACAOSEL"), r.valorCampo(QStringLiteral("EMPDOTACAO"))},
+            {QStringLiteral("DATAOCO"), QDate(9999, 12, 31)},
+            {QStringLiteral("CODSEL"), QStringLiteral("0")},
+            {QStringLiteral("EMPSEL"), r.valorCampo(QStringLiteral("EMPNUMERO"))},
+            {QStringLiteral("VALSEL"), QVariant::fromValue(Currency())}})
+        .exec();
+    return QVariant::fromValue(q.next() ? Currency::fromVariant(q.value(0)) : Currency());
+}
 
 } // namespace
 
@@ -181,7 +104,6 @@ DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString ae = QStringLiteral("AE");
-    auto saldos = std::make_shared<SaldosDotacao>();
     DescricaoRegistroSim d =
         base(QStringLiteral("606"), ae, perfil,
              QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, E.EMPDOTACAO, A.* "
@@ -197,18 +119,13 @@ DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
                           return limpo(r.campo(QStringLiteral("EMAHISTORICO")));
                       }),
                 // The appropriation's balance on the annulment's day.
-                valor(QStringLiteral("AE_VALOR_ANTERIOR"),
-                      [saldos](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-                          return QVariant::fromValue(saldos->saldo(e, r.valorCampo(QStringLiteral("EMPDOTACAO")),
-                                                                   r.valorCampo(QStringLiteral("EMADATA"))));
-                      }),
+                valor(QStringLiteral("AE_VALOR_ANTERIOR"), saldoDotacao),
                 valor(QStringLiteral("AE_VALOR_NOTA_ANULADO"), QStringLiteral("EMAVALOR")),
                 valor(QStringLiteral("AE_VALOR_ATUAL"), [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                     return QVariant::fromValue(r.money(QStringLiteral("AE_VALOR_ANTERIOR"))
                                                + r.money(QStringLiteral("AE_VALOR_NOTA_ANULADO")));
                 })});
     fecha(d, ae, perfil, numero(QStringLiteral("AE_CODIGO_ANULACAO"), QStringLiteral("EMACOD")));
-    d.aoIniciar = [saldos](ExecucaoRegistroSim &) { saldos->limpa(); };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &textoBanco, int) {
         return recusaDocumento(QStringLiteral("606-Anulação Empenho"), QStringLiteral("Empenhos"),

@@ -121,9 +121,11 @@ ElementoSim colunaBanco(const QString &coluna, QString (*parte)(const BancoDespe
     });
 }
 
-// The findings of the value and bank checks, then the older window's unit test.
-bool verificaDespesa(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
+// The findings of the value and bank checks, then the older window's unit
+// test; semIndividual tells whether the unit has no UNDSIMINDIVIDUAL (or no row).
+bool verificaDespesa(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r, bool &semIndividual)
 {
+    semIndividual = false;
     const platform::Query &o = *r.origem();
     const int n = int(o.integer(QStringLiteral("SEQ")));
     const QString documento = r.campo(QStringLiteral("DOCUMENTO"));
@@ -154,7 +156,8 @@ bool verificaDespesa(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
     const QVariantList &u = e.procura(
         QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO || UNDCODIGO = :U"),
         {{QStringLiteral("U"), r.text(QStringLiteral("XD_CODIGO_ORGAO")) + r.text(QStringLiteral("XD_CODIGO_UNIDADE"))}});
-    return u.isEmpty() || u[0].isNull() || u[0].toInt() != 2;
+    semIndividual = u.isEmpty() || u[0].isNull();
+    return semIndividual || u[0].toInt() != 2;
 }
 
 std::optional<AchadoSim> recusaDespesa(const PerfilSim &perfil, const platform::Query &o, const ColunasSim &c,
@@ -308,14 +311,23 @@ DescricaoRegistroSim DescricaoDespesasExtraXD614(const PerfilSim &perfil)
     if (perfil.porGoverno)
         e.push_back(governo());
     d.elementos = std::move(e);
-    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaDespesa(perfil, x, r); };
+    auto semIndividual = std::make_shared<bool>(false);
+    d.verifica = [perfil, semIndividual](ExecucaoRegistroSim &x, RegistroSim &r) {
+        return verificaDespesa(perfil, x, r, *semIndividual);
+    };
     // Payments of one competence with the same bank data are one row: the
-    // first staged supplies the columns, the others add their amounts.
-    d.acumula = DescricaoRegistroSim::Acumulo{
-        {QStringLiteral("XD_CODIGO_ORGAO"), QStringLiteral("XD_CODIGO_UNIDADE"), QStringLiteral("XD_CONTAEXTRA"),
-         QStringLiteral("XD_NUM_BANCO"), QStringLiteral("XD_NUM_AGENCIA"), QStringLiteral("XD_NUM_CONTA"),
-         QStringLiteral("XD_DOC_BANCARIO"), QStringLiteral("XD_COMPETENCIA")},
-        QStringLiteral("XD_VALOR_DESPESA")};
+    // first staged supplies the columns, the others add their amounts. The
+    // layout of 2010 inserts a payment of a unit without UNDSIMINDIVIDUAL
+    // without looking for such a row.
+    const QStringList chave{QStringLiteral("XD_CODIGO_ORGAO"), QStringLiteral("XD_CODIGO_UNIDADE"),
+                            QStringLiteral("XD_CONTAEXTRA"),   QStringLiteral("XD_NUM_BANCO"),
+                            QStringLiteral("XD_NUM_AGENCIA"),  QStringLiteral("XD_NUM_CONTA"),
+                            QStringLiteral("XD_DOC_BANCARIO"), QStringLiteral("XD_COMPETENCIA")};
+    d.acumula = DescricaoRegistroSim::Acumulo{chave, QStringLiteral("XD_VALOR_DESPESA")};
+    if (layout2010(perfil))
+        d.acumula->chaveDe = [chave, semIndividual](const ColunasSim &) {
+            return *semIndividual ? QStringList() : chave;
+        };
     d.recusaDetalhada = [perfil](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
                                  const QString &textoBanco, int) { return recusaDespesa(perfil, o, c, textoBanco); };
     d.colunasSomatorio = {QStringLiteral("XD_VALOR_DESPESA")};

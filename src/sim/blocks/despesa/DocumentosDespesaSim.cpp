@@ -118,10 +118,14 @@ DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const 
     return d;
 }
 
-std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero, std::optional<int> governo)
 {
-    const QVariantList &l = e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
-                                      {{QStringLiteral("N"), numero}});
+    const QVariantList &l =
+        governo ? e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N "
+                                           "AND GOVERNO = :PGOV"),
+                            {{QStringLiteral("N"), numero}, {QStringLiteral("PGOV"), *governo}})
+                : e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :N"),
+                            {{QStringLiteral("N"), numero}});
     if (l.isEmpty())
         return std::nullopt;
     return l[0].toInt();
@@ -138,13 +142,18 @@ void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
     // For each number its rows in stored order, as the single look-up meets
     // them; a number without rows comes once with nulls. The writers of a run
     // that read the same numbers share the read while SIM_NE601 is unchanged.
-    const ConsultaSim numeros = m_numeros(e.contexto());
+    ConsultaSim numeros = m_numeros(e.contexto());
+    const std::optional<int> governo = governoLido(e);
+    QString juncao = QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO");
+    if (governo) {
+        juncao += QStringLiteral(" AND N.GOVERNO = :PGOVNE");
+        numeros.parametros.emplace_back(QStringLiteral("PGOVNE"), *governo);
+    }
     m_datas = LeituraPartilhadaSim<QHash<QString, std::optional<int>>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), numeros, [&] {
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros}, [&] {
             QHash<QString, std::optional<int>> datas;
             auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
-                                     + numeros.sql
-                                     + QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO"));
+                                     + numeros.sql + juncao);
             q.bind(numeros.parametros).exec();
             while (q.next()) {
                 if (q.isNull(0))
@@ -167,8 +176,13 @@ std::optional<int> DatasEmpenhoStagedSim::data(ExecucaoRegistroSim &e, const QSt
         le(e);
     const auto achado = m_datas.constFind(SemBrancosFinaisSim(numero));
     if (achado == m_datas.cend())
-        return DataEmpenhoStagedSim(e, numero);
+        return DataEmpenhoStagedSim(e, numero, governoLido(e));
     return *achado;
+}
+
+std::optional<int> DatasEmpenhoStagedSim::governoLido(ExecucaoRegistroSim &e) const
+{
+    return m_doGoverno && e.contexto().PorGoverno ? std::optional<int>(e.contexto().GovernoAtual) : std::nullopt;
 }
 
 namespace {

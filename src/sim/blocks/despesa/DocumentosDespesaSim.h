@@ -55,18 +55,21 @@ DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const Pe
 DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil);
 
 // NE_DATA_EMPENHO of the first SIM_NE601 row of the commitment number (any
-// competence, unit or governo); nothing when none is staged.
-std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
+// competence and unit; of the given governo only when one is given);
+// nothing when none is staged.
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero,
+                                        std::optional<int> governo = std::nullopt);
 
 // The same for a writer's many commitments, read once per writer: the
 // SIM_NE601 rows of the numbers `numeros` selects (one column of distinct
 // commitment numbers, such as the month's liquidations'); a number outside
 // them is looked up by DataEmpenhoStagedSim. Numbers compare as the database
-// compares them (trailing blanks aside).
+// compares them (trailing blanks aside). With doGoverno, the per-governo
+// window reads the rows of its governo only.
 class DatasEmpenhoStagedSim {
 public:
-    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros)
-        : m_numeros(std::move(numeros))
+    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros, bool doGoverno = false)
+        : m_numeros(std::move(numeros)), m_doGoverno(doGoverno)
     {
     }
     void limpa();
@@ -74,8 +77,10 @@ public:
 
 private:
     void le(ExecucaoRegistroSim &e);
+    std::optional<int> governoLido(ExecucaoRegistroSim &e) const;
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
+    bool m_doGoverno = false;
     bool m_lido = false;
     QHash<QString, std::optional<int>> m_datas;
 };

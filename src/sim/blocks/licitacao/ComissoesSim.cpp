@@ -254,7 +254,9 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
                      comissao.isEmpty() || comissao[1].isNull() ? qint64(0) : comissao[1].toLongLong());
             return true;
         }
-        if (cidadeDe(r) == 0) {
+        // Only a city "0" or none stops the run; any other text is looked up.
+        if (r.valorCampo(QStringLiteral("PESCIDADE")).isNull()
+            || r.campo(QStringLiteral("PESCIDADE")).trimmed() == QLatin1String("0")) {
             const QString codigo = r.valorCampo(QStringLiteral("PESCOD")).isNull()
                                        ? r.campo(QStringLiteral("CLMPESSOA"))
                                        : r.campo(QStringLiteral("PESCOD"));

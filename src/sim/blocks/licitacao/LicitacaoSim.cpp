@@ -348,8 +348,9 @@ void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const Ligac
     db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
     criaPasta(ctx.PastaSaida);
     if (ctx.TipoEntidadeSim > 2) {
-        ctx.PastaAlternativaSim = PastaSaidaSim({ctx.CodigoMunicipio, QStringLiteral("addpre"), ctx.Competencia});
-        criaPasta(ctx.PastaAlternativaSim);
+        // The additions folder of the competence, <code>\addPRE\<competence>.
+        ctx.PastaAlternativaSim.clear();
+        PastaAlternativaSimDe(ctx);
     }
     if (ligacoes.limpaCompetencia)
         ligacoes.limpaCompetencia();

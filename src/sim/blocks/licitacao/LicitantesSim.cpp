@@ -134,7 +134,9 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
                     e.achado({OcorrenciaErro, Tabela, Relacao, QStringLiteral("E-mail"), QStringLiteral("E-mail Inválido"),
                               email, pessoa, {}});
             }
-            if (r.campo(QStringLiteral("PESCIDADE")).trimmed().toInt() == 0) {
+            // Only a city "0", empty or none stops the run; any other text is looked up.
+            const QString cidade = r.campo(QStringLiteral("PESCIDADE")).trimmed();
+            if (cidade.isEmpty() || cidade == QLatin1String("0")) {
                 const QString codigo = r.valorCampo(QStringLiteral("PESCOD")).isNull()
                                            ? r.campo(QStringLiteral("LILPESSOA"))
                                            : r.campo(QStringLiteral("PESCOD"));

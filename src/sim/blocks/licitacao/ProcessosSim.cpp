@@ -259,7 +259,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
                                {{QStringLiteral("SEQ"), seq}})
                    : e.procura(QStringLiteral("SELECT FIRST 1 CL_CPF_GESTOR, CL_DATA_CRIACAO FROM SIM_CL503 WHERE "
                                               "CL_SEQ_COMISSAO = :SEQ AND CL_DATA_CRIACAO = :DATA AND "
-                                              "CL_PORTARIA_CRIA IS NOT DISTINCT FROM :PORTARIA ORDER BY "
+                                              "CL_PORTARIA_CRIA = :PORTARIA ORDER BY "
                                               "CL_COMPETENCIA, GOVERNO, CL_SEQ_COMISSAO, CL_DATA_CRIACAO"),
                                {{QStringLiteral("SEQ"), seq},
                                 {QStringLiteral("DATA"), DataInteiraSim(r.valorCampo(QStringLiteral("COLCRIACAO")))},

@@ -379,11 +379,9 @@ TEST_F(ReceitaExtra, MesSemMovimentoUmaLinhaZeradaPorContaDoTipoDeGoverno)
         QByteArray linhas;
         const char *linhasRegistro;
     };
+    // An account of no governo is neither's: its CEOGOVERNO is not "not 2".
     const Caso casos[] = {
-        {1,
-         "\"303\",\"027\",202300,\"07\",\"03\",1101,202305,\"C\",0.00,0.00,0.00,0.00\r\n"
-         "\"303\",\"027\",202300,\"07\",\"03\",1202,202305,\"C\",0.00,0.00,0.00,0.00\r\n",
-         "4"},
+        {1, "\"303\",\"027\",202300,\"07\",\"03\",1101,202305,\"C\",0.00,0.00,0.00,0.00\r\n", "2"},
         {2, "\"303\",\"027\",202300,\"07\",\"03\",2101,202305,\"C\",0.00,0.00,0.00,0.00\r\n", "2"},
     };
     for (const Caso &c : casos) {

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/core/ContaBancariaSim.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "CadastroTeste.h"
 #include "TestSupport.h"
 
@@ -189,6 +190,31 @@ TEST_F(Contas, AUnitNotYetSentLeavesTheAccountForALaterRunWithoutAFinding)
     CB106Click(ctx, t.db());
     EXPECT_EQ(arquivo("CB202306.BAS"),
               linhaCB("03", "01", "\"0001\",\"012345\",\"0000123456\",202306,20230601,1234.50,2,\"\",\"\""));
+}
+
+// The câmara declares an account under its unit first sent this month; the
+// prefeitura's clearing of the month (every governo's units) then goes
+// through, and each governo reruns its month.
+TEST_F(Contas, AnotherGovernosAccountUnderAUnitSentThisMonthLetsEveryGovernoRerun)
+{
+    contas();
+    exec("UPDATE SIM_UO104 SET UO_COMPETENCIA = '052023' WHERE UO_CODIGO_ORGAO = '02'");
+    SimContexto camara = ctx;
+    camara.GovernoAtual = 2;
+    camara.TipoGovernoSim = 2;
+    CB106Click(camara, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CB106 WHERE GOVERNO = 2 AND CB_CODIGO_ORGAO = '02'"), 1);
+
+    ASSERT_NO_THROW(LimpaCompetencia(ctx, t.db()));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_UO104 WHERE UO_CODIGO_ORGAO = '02'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CB106 WHERE GOVERNO = 2"), 1);
+    // The prefeitura's rerun sends the unit again; then the câmara reruns.
+    exec("INSERT INTO SIM_UO104 (UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE, UO_COMPETENCIA) VALUES ('02', '01', '052023')");
+    ASSERT_NO_THROW(LimpaCompetencia(camara, t.db()));
+    CB106Click(camara, t.db());
+    EXPECT_EQ(arquivo("CB202305.BAS"),
+              linhaCB("02", "01", "\"0001\",\"012345\",\"0000000551\",202305,20230501,-80.25,2,\"\",\"\""));
+    EXPECT_TRUE(achadosGravados().empty());
 }
 
 TEST_F(Contas, ARefusedDeclarationIsAFindingNumberedInItsPass)

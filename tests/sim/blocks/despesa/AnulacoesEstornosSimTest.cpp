@@ -201,6 +201,26 @@ TEST_F(Anulacoes, TheBalanceBeforeAnAnnulmentIsTheAppropriationsOnItsDay)
                            "15 494.00 494.00"}));
 }
 
+// A customer's database computes the balance its own way: the annulment
+// carries what its procedure gives for the annulment's day and commitment.
+TEST_F(Anulacoes, TheBalanceIsTheDatabasesOwnProcedures)
+{
+    janela(true, "052023");
+    t.db().runScript(QStringLiteral(
+        "SET TERM ^ ;\n"
+        "ALTER PROCEDURE SP_SALDO_DOTACAO_EMPENHO (DATASEL DATE, DOTACAOSEL INTEGER, DATAOCO DATE, "
+        "CODSEL VARCHAR(20), EMPSEL VARCHAR(20), VALSEL NUMERIC(18,4)) RETURNS (TOTAL NUMERIC(18,4)) AS BEGIN "
+        "TOTAL = EXTRACT(DAY FROM DATASEL) * 1000 + IIF(DATAOCO = DATE '9999-12-31' AND CODSEL = '0' AND VALSEL = 0, "
+        "CAST(EMPSEL AS INTEGER), -1); SUSPEND; END^\n"
+        "SET TERM ; ^\n"));
+    anulacao(2, 1, "2023-05-10", "50", "0002", QVariant());
+    anulacao(3, 2, "2023-05-20", "30", "0003", QVariant());
+    AE606Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT AE_CODIGO_ANULACAO || ' ' || AE_VALOR_ANTERIOR || ' ' || AE_VALOR_ATUAL "
+                         "FROM SIM_AE606 ORDER BY AE_CODIGO_ANULACAO"),
+              (QStringList{"2 10001.00 10051.00", "3 20002.00 20032.00"}));
+}
+
 TEST_F(Anulacoes, LiquidationReversalsCleanTheirJustificationAndTakeTheStagedCommitmentDate)
 {
     janela(true, "052023");

@@ -224,6 +224,26 @@ TEST_F(DespesasExtra, TheLayoutOf2010HasSixteenFieldsAndReportsACreditorNotFound
                                     "Pagamento extra sem movimentação bancária", "", "P001", 1}}));
 }
 
+// The layout of 2010 adds a payment to the row of the same bank data of a
+// unit with UNDSIMINDIVIDUAL, and inserts one of a unit without it, whose
+// second payment the key then refuses.
+TEST_F(DespesasExtra, TheLayoutOf2010InsertsAPaymentOfAUnitWithoutIndividualSending)
+{
+    janela(false, "052010");
+    exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('02', '03')");
+    movimento(1, "P001", "2010-05-03", "100");
+    movimento(2, "P001", "2010-05-04", "5");
+    movimento(3, "P003", "2010-05-03", "70", "0203");
+    movimento(4, "P003", "2010-05-04", "7", "0203");
+    XD2011Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT XD_CODIGO_UNIDADE || ' ' || XD_VALOR_DESPESA FROM SIM_XD614 ORDER BY 1"),
+              (QStringList{"01 105.00", "03 70.00"}));
+    bool recusado = false;
+    for (const Achado &a : achados())
+        recusado = recusado || (a.erro == QStringLiteral("Registro já Existe no Banco") && a.ocorrencia2 == "P003");
+    EXPECT_TRUE(recusado);
+}
+
 TEST_F(DespesasExtra, ReversalsCarryTheirExpensesBankDataAndGoOutOnce)
 {
     janela(true, "052023");

@@ -249,6 +249,18 @@ TEST_F(Liquidacoes, OlderWindowStopsAtARemainsToPayUnitWithoutLiquidant)
     EXPECT_EQ(ctx.PassoSim, 0);
 }
 
+// The older window's checks come before its unit filter: a remains-to-pay
+// liquidation of a unit sent on its own still stops the run without liquidant.
+TEST_F(Liquidacoes, OlderWindowChecksAUnitSentOnItsOwnBeforeLeavingItOut)
+{
+    ScriptedPrompt prompt;
+    janela(false, "022019");
+    restos(1, "0150", "2018-06-01", "0202", "0202", "33903900", 1, "2019-02-12", "80");
+    EXPECT_THROW(gera(), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não encontrado liquidante para a Unidade 02-02 na data 12/02/2019")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LQ612"), 0);
+}
+
 TEST_F(Liquidacoes, PerGovernoRenumbersItsCommitmentsAndWritesRemainsWithoutLiquidant)
 {
     ScriptedPrompt prompt;

@@ -101,7 +101,7 @@ TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
     empenho(1, "0001", "0201", "2023-02-10", 1);
     empenho(2, "0002", "0201", "2023-03-01", 2);
     empenho(3, "0003", "0202", "2023-03-01", 1);
-    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO) VALUES ('0001', 20230209)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
     liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123", 10);
     liquidacao(2, 1, "2023-05-03", "50", "P", "N", "123", 5);   // same day: summed into 1
     liquidacao(3, 1, "2023-05-04", "20", "P", "N", "123");      // another day: a line of its own
@@ -145,6 +145,25 @@ TEST_F(NotasFiscais, PerGovernoInvoicesByTypeSealsAndEmitterARepeatedOneSummed)
     EXPECT_TRUE(achados().empty());
 }
 
+// Another governo's commitment of the same number, staged first with another
+// date: invoices and items take the date staged for their own governo.
+TEST_F(NotasFiscais, PerGovernoTheCommitmentDateOfTheGovernosOwnStagedCommitment)
+{
+    janela(true, "052023");
+    empenho(1, "0001", "0201", "2023-02-10", 1);
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230301, 2)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
+    liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123");
+    item(1, 1, 1, "1", "100", "100");
+    NF2015Click(ctx, t.db());
+    IF2015Click(ctx, t.db());
+    for (const char *arquivo : {"NF", "IF"}) {
+        const QByteArray linhas = arquivoDcd(arquivo);
+        EXPECT_TRUE(linhas.contains(",20230209,\"0001\",")) << linhas.constData();
+        EXPECT_FALSE(linhas.contains("20230301")) << linhas.constData();
+    }
+}
+
 TEST_F(NotasFiscais, BeforeTwoThousandFifteenInvoicesHaveTwentyEightFieldsAndNoUnitFilter)
 {
     janela(false, "052014");
@@ -173,7 +192,7 @@ TEST_F(NotasFiscais, PerGovernoItemsNumberedAcrossDaysAndAServiceInvoiceGetsItsI
     janela(true, "052023");
     empenho(1, "0001", "0201", "2023-02-10", 1);
     empenho(2, "0002", "0201", "2023-03-01", 2, "Obra \"x\"");
-    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO) VALUES ('0001', 20230209)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
     liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123", 10);
     item(1, 1, 1, "2", "12.345678", "24.69");
     item(2, 1, 2, "1.5", "50", "75.31");

@@ -334,6 +334,29 @@ TEST_F(Comissoes, The2010MembersTakeTheirManagerBySequenceAndTheirFieldsAsStored
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM SIM_MC504"), QStringList{"6"});
 }
 
+// Only a city "0" or none stops the run: another text is a city code the
+// registry may lack, not a missing city.
+TEST_F(Comissoes, OnlyACityZeroOrNoneStopsTheRun)
+{
+    exec("INSERT INTO COMISSAOLICITACAOMEMBRO (CLMCOMISSAOLICITACAO, CLMPESSOA, CLMTIPO, CLMADMISSAO) "
+         "VALUES (7, 13, '1', '2023-05-15')");
+    CL2011Click(ctx, t.db());
+    struct Caso {
+        QVariant cidade;
+        bool para;
+    };
+    for (const Caso &c : {Caso{QStringLiteral("X9"), false}, Caso{QStringLiteral("0"), true},
+                          Caso{QVariant(QMetaType(QMetaType::QString)), true}}) {
+        SCOPED_TRACE(c.cidade.toString().toStdString());
+        exec("DELETE FROM SIM_MC504");
+        t.db().exec(QStringLiteral("UPDATE PESSOA SET PESCIDADE = :C WHERE PESCOD = 13"), {{QStringLiteral("C"), c.cidade}});
+        if (c.para)
+            EXPECT_THROW(MC2011Click(ctx, t.db()), SilentAbort);
+        else
+            EXPECT_NO_THROW(MC2011Click(ctx, t.db()));
+    }
+}
+
 TEST_F(Comissoes, AMemberWithoutCityStopsTheRunNamingThePerson)
 {
     exec("INSERT INTO COMISSAOLICITACAOMEMBRO (CLMCOMISSAOLICITACAO, CLMPESSOA, CLMTIPO, CLMADMISSAO) "

@@ -243,7 +243,7 @@ TEST_F(BlocoLicitacao, AnEntityAboveTheCamaraGetsTheAdditionsFolder)
         ctx.PastaAlternativaSim.clear();
         QDir(raiz.path() + QStringLiteral("/quarvo")).removeRecursively();
         GeraBlocoLicitacaoSim(ctx, t.db(), ligacoes);
-        const QString adicoes = raiz.path() + QStringLiteral("/quarvo/sim/027/addpre/052023");
+        const QString adicoes = raiz.path() + QStringLiteral("/quarvo/sim/027/addPRE/052023");
         EXPECT_EQ(QDir(adicoes).exists(), c.pasta) << c.tipo;
         EXPECT_EQ(ctx.PastaAlternativaSim, c.pasta ? adicoes : QString()) << c.tipo;
     }

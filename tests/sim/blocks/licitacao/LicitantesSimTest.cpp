@@ -103,6 +103,27 @@ TEST_F(Licitantes, BeforeTheExercise2019ThePartnershipLineHasNoEMail)
     EXPECT_EQ(arquivo("OC202305.OSC"), oc31 + "\r\n" + oc32 + "\r\n");
 }
 
+// Only a city "0", empty or none stops the run: another text is a city code
+// the registry may lack, not a missing city.
+TEST_F(Licitantes, OnlyACityZeroEmptyOrNoneStopsTheRun)
+{
+    exec("INSERT INTO LICITACAOLICITANTE (LILLICITACAO, LILPESSOA) VALUES (1, 33)");
+    struct Caso {
+        QVariant cidade;
+        bool para;
+    };
+    for (const Caso &c : {Caso{QStringLiteral("X9"), false}, Caso{QStringLiteral("0"), true},
+                          Caso{QStringLiteral(""), true}, Caso{QVariant(QMetaType(QMetaType::QString)), true}}) {
+        SCOPED_TRACE(c.cidade.toString().toStdString());
+        exec("DELETE FROM SIM_LT505");
+        t.db().exec(QStringLiteral("UPDATE PESSOA SET PESCIDADE = :C WHERE PESCOD = 33"), {{QStringLiteral("C"), c.cidade}});
+        if (c.para)
+            EXPECT_THROW(LT2011Click(ctx, t.db()), SilentAbort);
+        else
+            EXPECT_NO_THROW(LT2011Click(ctx, t.db()));
+    }
+}
+
 TEST_F(Licitantes, ABidderWithoutCityStopsTheRunKeepingTheEarlierBidders)
 {
     exec("INSERT INTO LICITACAOLICITANTE (LILLICITACAO, LILPESSOA) VALUES (1, 33)");

@@ -122,6 +122,20 @@ TEST_F(Processos, PerGovernoProcessesOfTheGovernosAppropriationsAndThePartnershi
               QStringList{"1"});
 }
 
+// A commission created without an act number is not found by its act: the
+// process is sent without its commission and the commission is logged.
+TEST_F(Processos, ACommissionWithoutItsActNumberIsNotFound)
+{
+    exec("UPDATE COMISSAOLICITACAO SET COLPORTARIACRIACAO = NULL WHERE COLCOD = 5");
+    exec("UPDATE SIM_CL503 SET CL_PORTARIA_CRIA = NULL WHERE CL_SEQ_COMISSAO = '05'");
+    exec("DELETE FROM LICITACAO WHERE LICCOD <> 1");
+    LI2011Click(ctx, t.db());
+    EXPECT_EQ(achados(), (std::vector<Achado>{{"501-Licitação", "Comissão", comissaoAusente, "Comissão não localizada",
+                                               "05", "001/2023", 101}}));
+    EXPECT_EQ(coluna("SELECT COALESCE(LI_CPF_GESTOR_COMISSAO, '') || '/' || LI_DATA_CRIACAO_COMISSAO FROM SIM_LI501"),
+              QStringList{"/0"});
+}
+
 TEST_F(Processos, TheOlderWindowsLaterWriterSendsEveryProcessAndNamesAMissingLegalOpinion)
 {
     ctx.PorGoverno = false;

@@ -309,6 +309,57 @@ TEST_F(Status, NumeroDoSimNasTresLinhas)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_MO902 WHERE MO_NUMERO = '0012'"), 1);
 }
 
+// Works 9 of governo 2 numbered 12 for the SIM like works 7 of governo 1,
+// each with a measurement numbered 01 and a status report of the same day:
+// each governo's month stages and sends its own, without a finding.
+TEST_F(Obras, DoisGovernosComOMesmoNumeroDeObraNoMes)
+{
+    exec("UPDATE OBRAS SET OBRNUMEROSIM = '12' WHERE OBRCOD = 9");
+    exec("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA) "
+         "VALUES (500, '1', '02', '01', '2023-03-01')");
+    exec("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA) "
+         "VALUES (501, '1', '03', '01', '2023-03-01')");
+    exec("INSERT INTO OBRASMEDICAO (OMECOD, OMEOBRA, OMEEMPENHO, OMEDATA, OMENUMEROMANUAL) "
+         "VALUES (1, 7, 500, '2023-05-15', '01')");
+    exec("INSERT INTO OBRASMEDICAO (OMECOD, OMEOBRA, OMEEMPENHO, OMEDATA, OMENUMEROMANUAL) "
+         "VALUES (2, 9, 501, '2023-05-15', '01')");
+    exec("INSERT INTO OBRASSTATUS (OSTCOD, OSTOBRA, OSTDATA, OSTSTATUS) VALUES (1, 7, '2023-05-25', '2')");
+    exec("INSERT INTO OBRASSTATUS (OSTCOD, OSTOBRA, OSTDATA, OSTSTATUS) VALUES (2, 9, '2023-05-25', '2')");
+    const QString pasta = ctx.PastaSaida;
+    for (int governo : {1, 2}) {
+        ctx.GovernoAtual = governo;
+        ctx.TipoGovernoSim = governo;
+        ctx.PastaSaida = pasta + QString::number(governo);
+        QDir().mkpath(ctx.PastaSaida);
+        OS2015Click(ctx, t.db());
+        MO2015Click(ctx, t.db());
+        SO2015Click(ctx, t.db());
+    }
+    EXPECT_TRUE(achados().empty());
+    for (const char *tabela : {"SIM_OS901 WHERE OS_NUMERO", "SIM_MO902 WHERE MO_NUMERO", "SIM_SO903 WHERE SO_NUMERO"})
+        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(DISTINCT GOVERNO) FROM %1 = '0012'")
+                                    .arg(QString::fromLatin1(tabela))).toInt(),
+                  2)
+            << tabela;
+    // Governo 2's files hold its works alone, under the number both share.
+    ctx.PastaSaida = pasta + QStringLiteral("2");
+    EXPECT_EQ(arquivo("OS202305.OSE").count("\r\n"), 1);
+    EXPECT_TRUE(arquivo("OS202305.OSE").contains("20230504,\"1\",\"0012\",202300,\"03\",\"01\",\"Camara\""));
+    EXPECT_EQ(arquivo("MO202305.OSE").count("\r\n"), 1);
+    EXPECT_TRUE(arquivo("MO202305.OSE").startsWith("\"902\",\"027\",202300,\"03\",\"01\","));
+    EXPECT_EQ(arquivo("SO202305.OSE").count("\r\n"), 1);
+    EXPECT_TRUE(arquivo("SO202305.OSE").startsWith("\"903\",\"027\",20230504,\"1\",\"0012\",20230525,"));
+}
+
+// The older window stores no governo: a row staged twice is still refused.
+TEST_F(Obras, JanelaAntigaSemGovernoRecusaOMesmoNumeroDuasVezes)
+{
+    exec("INSERT INTO SIM_OS901 (OS_NUMERO, OS_COMPETENCIA) VALUES ('0009', '052023')");
+    EXPECT_ANY_THROW(exec("INSERT INTO SIM_OS901 (OS_NUMERO, OS_COMPETENCIA) VALUES ('0009', '052023')"));
+    exec("INSERT INTO SIM_OS901 (OS_NUMERO, OS_COMPETENCIA, GOVERNO) VALUES ('0009', '052023', 2)");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OS901"), 2);
+}
+
 TEST(EscritoresObras, RegistradosPeloNomeDoBotaoENaOrdemPorGoverno)
 {
     CondicoesOrdemSim c;
