@@ -66,6 +66,8 @@ private:
     void parametros();
     int governoDoTipo(int tipo);
     bool temErro();
+    // The checks just before the writers and the second gate; false when the run stops.
+    bool verificaAntesDosEscritores();
     bool semAchados();
     // The run's findings, the SIM's own (no module): the governo's and those of
     // no governo; every SIM finding in the window before 2023.
@@ -328,6 +330,26 @@ bool GeracaoSim::somatoriosDiferentes()
                      {{"M", p.competencia}, {"G", p.governo}});
 }
 
+bool GeracaoSim::verificaAntesDosEscritores()
+{
+    SimVerificaFolhaImportada(db, p);
+    ctx.etapa(QStringLiteral("Arquivos do Sim"), QStringLiteral("0/57"));
+    ctx.eventos();
+    SimTestaCompetenciasPosteriores(db, p, ligacoes);
+    SimVerificaCompetenciaAnterior(db, p, ligacoes);
+    SimVerificaUnidadesSemGestora(db, p, ligacoes);
+    SimVerificaContasBancarias(db, p, ligacoes);
+    SimCorrigeNomesContasExtra(db, p, ligacoes);
+    // Second gate: a consortium's findings are dropped first.
+    if (p.tipoEntidade == 5)
+        esvaziaErros();
+    if (temErro()) {
+        relatorioErros(2);
+        return false;
+    }
+    return true;
+}
+
 SimFimGeracao GeracaoSim::finalSemAchados()
 {
     if (!fechamento || op.apenasTestes) {
@@ -539,22 +561,9 @@ SimFimGeracao GeracaoSim::executaAntiga()
         if (!QDir().mkpath(ctx.PastaAlternativaSim))
             throw FileError(QStringLiteral("Erro de E/S: não foi possível criar a pasta ") + ctx.PastaAlternativaSim);
     }
-    // 27-31
-    SimVerificaFolhaImportada(db, p);
-    ctx.etapa(QStringLiteral("Arquivos do Sim"), QStringLiteral("0/57"));
-    ctx.eventos();
-    SimTestaCompetenciasPosteriores(db, p, ligacoes);
-    SimVerificaCompetenciaAnterior(db, p, ligacoes);
-    SimVerificaUnidadesSemGestora(db, p, ligacoes);
-    SimVerificaContasBancarias(db, p, ligacoes);
-    SimCorrigeNomesContasExtra(db, p, ligacoes);
-    // 32-33: second gate (a consortium's findings are dropped first)
-    if (p.tipoEntidade == 5)
-        esvaziaErros();
-    if (temErro()) {
-        relatorioErros(2);
+    // 27-33
+    if (!verificaAntesDosEscritores())
         return SimFimGeracao::Parada;
-    }
     // 34
     ctx.zeraContadores(false);
     chama(janela.habilitaGerar, false);
@@ -657,22 +666,9 @@ SimFimGeracao GeracaoSim::executa()
                              + p.ano() + QStringLiteral(" Governo-") + QString::number(p.governo));
     ctx.LinhaSim = p.linhaSim = 0;
     criaPastaSaida();
-    // 25-28
-    SimVerificaFolhaImportada(db, p);
-    ctx.etapa(QStringLiteral("Arquivos do Sim"), QStringLiteral("0/57"));
-    ctx.eventos();
-    SimTestaCompetenciasPosteriores(db, p, ligacoes);
-    SimVerificaCompetenciaAnterior(db, p, ligacoes);
-    SimVerificaUnidadesSemGestora(db, p, ligacoes);
-    SimVerificaContasBancarias(db, p, ligacoes);
-    SimCorrigeNomesContasExtra(db, p, ligacoes);
-    // 29-30: second gate (a consortium's findings are dropped first)
-    if (p.tipoEntidade == 5)
-        esvaziaErros();
-    if (temErro()) {
-        relatorioErros(2);
+    // 25-30
+    if (!verificaAntesDosEscritores())
         return SimFimGeracao::Parada;
-    }
     // 31
     ctx.zeraContadores(false);
     chama(janela.habilitaGerar, false);
