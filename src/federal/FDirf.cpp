@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -201,8 +202,9 @@ void TDirf::montaControles()
     Edit5->setEnabled(false);
     linha(l++, {{Edit4, 4}, {Edit5, 1}});
 
+    // At most 12 characters typed; a longer code put in by a picker stays whole.
     for (QLineEdit *e : {Edit3, Edit6, Edit8, Edit10})
-        e->setMaxLength(12);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u".{0,12}"_s), e));
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar2 = new QProgressBar(this);
