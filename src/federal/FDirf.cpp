@@ -3,6 +3,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
+#include "federal/FPrestadoresFolha.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -614,5 +615,8 @@ void RegistraModuloFederal()
 {
     RegistraFabricaJanela(u"TDirf"_s, [](TPrincipal &principal) -> QWidget * {
         return new TDirf(principal.SQLConnection1, &principal);
+    });
+    RegistraFabricaJanela(u"TPrestadoresFolha"_s, [](TPrincipal &principal) -> QWidget * {
+        return new TPrestadoresFolha(principal.SQLConnection1, principal.NomeEntidade);
     });
 }
