@@ -4,6 +4,7 @@
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
 #include "federal/FPrestadoresFolha.h"
+#include "federal/Fmanad.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -619,4 +620,5 @@ void RegistraModuloFederal()
     RegistraFabricaJanela(u"TPrestadoresFolha"_s, [](TPrincipal &principal) -> QWidget * {
         return new TPrestadoresFolha(principal.SQLConnection1, principal.NomeEntidade);
     });
+    RegistraModuloManad();
 }
