@@ -2,6 +2,8 @@
 #include "FOrcamentoReceita.h"
 
 #include "FDotacoes.h"
+#include "Demonstrativo.h"
+#include "FImpOrcamento.h"
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
@@ -260,6 +262,9 @@ void RegistraModuloOrcamento()
                           [](TPrincipal &p) -> QWidget * { return budget::CriaDotacoes(p); });
     RegistraFabricaJanela(QStringLiteral("TOrcamentoReceita"),
                           [](TPrincipal &p) -> QWidget * { return budget::CriaOrcamentoReceita(p); });
+    RegistraFabricaJanela(QStringLiteral("TImpOrcamento"),
+                          [](TPrincipal &p) -> QWidget * { return budget::CriaImpOrcamento(p); });
+    budget::RegistraDemonstrativosOrcamento();
     if (registries::Direitos().declara)
         for (const registries::DescricaoCadastro *d : {&budget::DescricaoDotacoes(), &budget::DescricaoOrcamentoReceita()})
             registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos);
