@@ -194,7 +194,7 @@ void TImpOrcamento::executa(const CaixaImpressao &c)
     auto *demonstrativo = dynamic_cast<TRelatorioOrcamento *>(janela.data());
     const bool oculta = demonstrativo && demonstrativo->descricao().tipo == TipoDemonstrativo::Oculto;
     // A hidden statement runs without being shown; the others are MDI children.
-    if (!oculta && !janela->isVisible()) {
+    if (!oculta) {
         setUpdatesEnabled(false);
         QMdiArea *mdi = m_principal.mdiArea();
         if (mdi && !qobject_cast<QMdiSubWindow *>(janela->parentWidget())) {
