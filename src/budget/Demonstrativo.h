@@ -124,11 +124,21 @@ QPointer<QWidget> &ReferenciaDemonstrativo(const QString &classe);
 // A window of the registered description, for the main window's connection.
 TRelatorioOrcamento *CriaDemonstrativo(TPrincipal &principal, const QString &classe);
 
-// The four first statements' descriptions.
+// The revenue column of the statements by source: the natures of levels 1
+// and 2 with a forecast (DESCRICAO, VALOR; the others indented by the given
+// blanks); VALORTOTAL := the level-1 sum when soma.
+platform::report::Rows LinhasReceitaFonte(ContextoDemonstrativo &c, int recuo = 7, bool soma = true);
+// The box "RESUMO POR ESFERA" (revenue and expense of the fiscal and the
+// social-security spheres and their totals) into a band from the top y.
+void ResumoPorEsfera(ContextoDemonstrativo &c, platform::report::Band &banda, double y);
+
+// The statements' descriptions.
 DescricaoDemonstrativo DescricaoReceitaFonte();
 DescricaoDemonstrativo DescricaoDespesaOrgao();
 DescricaoDemonstrativo DescricaoRecLegis();
 DescricaoDemonstrativo DescricaoAcoesporTipo();
+DescricaoDemonstrativo DescricaoRecFonteDesFuncao();
+DescricaoDemonstrativo DescricaoRecFonteDespUso();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

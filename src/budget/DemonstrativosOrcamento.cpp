@@ -43,31 +43,76 @@ void bandasDeUmaColuna(const DescricaoDemonstrativo &d, Report &r)
 
 void montaReceitaFonte(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
-    platform::Query q = c.db.query(
-        QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZARECEITA WHERE NATNIVEL < 3 ORDER BY NATCOD"));
+    c.relatorio.master.rows = LinhasReceitaFonte(c);
+    bandasDeUmaColuna(d, c.relatorio);
+}
+
+// Revenue by source beside the expense by function (zero lines left out) or
+// by organ (every organ).
+void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, bool porFuncao)
+{
+    Rows receita = LinhasReceitaFonte(c);
+    platform::Query q = c.db.query(porFuncao ? QStringLiteral("SELECT FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY FUNCODIGO")
+                                             : QStringLiteral("SELECT ORGCODIGO, ORGNOME FROM ORGAO ORDER BY ORGCODIGO"));
     q.exec();
-    Rows linhas({QStringLiteral("NATCOD"), QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")});
+    Rows despesa({QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2")});
     Currency total;
     while (q.next()) {
-        const QString codigo = q.text(QStringLiteral("NATCOD"));
-        const QString nome = q.text(QStringLiteral("NATNOME"));
-        Currency valor;
-        QString descricao;
-        if (q.integer(QStringLiteral("NATNIVEL")) == 1) {
-            descricao = nome;
-            valor = c.somas.receitaFonte(1, codigo.left(1), 0);
-            total += valor;
-        } else {
-            descricao = QString(7, QLatin1Char(' ')) + nome;
-            valor = c.somas.receitaFonte(2, codigo.left(2), 0);
-        }
-        c.relatorio.variables[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(total);
-        if (valor.isZero())
+        const QString codigo = q.value(0).toString().trimmed();
+        const Currency valor = porFuncao ? c.somas.despesaFuncao(codigo) : c.somas.despesaOrgao(codigo.left(2));
+        total += valor;
+        c.relatorio.variables[QStringLiteral("VALORTOTAL2")] = QVariant::fromValue(total);
+        if (porFuncao && valor.isZero())
             continue;
-        linhas.append({codigo, descricao, QVariant::fromValue(valor)});
+        despesa.append({codigo, q.value(1).toString(), QVariant::fromValue(valor)});
     }
-    c.relatorio.master.rows = std::move(linhas);
-    bandasDeUmaColuna(d, c.relatorio);
+    Report &r = c.relatorio;
+    // One master row holding the two columns side by side.
+    r.master.rows = Rows({QStringLiteral("LINHA")});
+    r.master.rows.append({1});
+    const auto coluna = [&d](int texto, int valor, const QString &campoTexto, const QString &campoValor) {
+        auto banda = std::make_shared<Band>();
+        banda->height = 5;
+        const ColunaDemonstrativo &t = d.colunas.at(size_t(texto));
+        const ColunaDemonstrativo &v = d.colunas.at(size_t(valor));
+        banda->add(Item::field({0, 0, t.largura, 4.5}, campoTexto));
+        banda->add(Item::field({v.esquerda - t.esquerda, 0, v.largura, 4.5}, campoValor, Align::Right));
+        return banda;
+    };
+    r.master.band.subReports = {SubReport{d.colunas[0].esquerda, std::move(receita),
+                                          coluna(0, 1, QStringLiteral("DESCRICAO"), QStringLiteral("VALOR"))},
+                                SubReport{d.colunas[2].esquerda, std::move(despesa),
+                                          coluna(2, 3, QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2"))}};
+    Band &rodape = r.master.footer;
+    rodape.add(Item::rule({0, 0.5, Largura, 0}));
+    rodape.add(Item::label({0, 1.5, 60, 5}, QStringLiteral("Total Geral do Orçamento:")).withFont(negrito()));
+    for (int i : {1, 3}) {
+        const ColunaDemonstrativo &v = d.colunas.at(size_t(i));
+        rodape.add(Item::variable({v.esquerda, 1.5, v.largura, 5}, i == 1 ? QStringLiteral("VALORTOTAL")
+                                                                          : QStringLiteral("VALORTOTAL2"),
+                                  Align::Right)
+                       .withFont(negrito()));
+    }
+    ResumoPorEsfera(c, rodape, 9);
+}
+
+void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    montaLadoALado(d, c, true);
+}
+
+void montaRecFonteDespUso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    montaLadoALado(d, c, false);
+}
+
+// The columns of a revenue-beside-expense statement.
+std::vector<ColunaDemonstrativo> colunasLadoALado(const QString &despesa)
+{
+    return {{QStringLiteral("Fontes"), 0, 67},
+            {QString(), 67, 30, Align::Right},
+            {despesa, 99, 67},
+            {QString(), 166, Largura - 166, Align::Right}};
 }
 
 void montaDespesaOrgao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
@@ -190,6 +235,69 @@ void montaAcoesporTipo(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c
                             .withFont(negrito()));
 }
 
+}
+
+Rows LinhasReceitaFonte(ContextoDemonstrativo &c, int recuo, bool soma)
+{
+    platform::Query q = c.db.query(
+        QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZARECEITA WHERE NATNIVEL < 3 ORDER BY NATCOD"));
+    q.exec();
+    Rows linhas({QStringLiteral("NATCOD"), QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")});
+    Currency total;
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("NATCOD"));
+        const QString nome = q.text(QStringLiteral("NATNOME"));
+        Currency valor;
+        QString descricao;
+        if (q.integer(QStringLiteral("NATNIVEL")) == 1) {
+            descricao = nome;
+            valor = c.somas.receitaFonte(1, codigo.left(1), 0);
+            total += valor;
+        } else {
+            descricao = QString(recuo, QLatin1Char(' ')) + nome;
+            valor = c.somas.receitaFonte(2, codigo.left(2), 0);
+        }
+        if (soma)
+            c.relatorio.variables[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(total);
+        if (valor.isZero())
+            continue;
+        linhas.append({codigo, descricao, QVariant::fromValue(valor)});
+    }
+    return linhas;
+}
+
+void ResumoPorEsfera(ContextoDemonstrativo &c, Band &b, double y)
+{
+    Variables &v = c.relatorio.variables;
+    const std::pair<const char *, int> esferas[] = {{"F", Fiscal}, {"S", Seguridade}, {"T", Geral}};
+    for (const auto &[letra, esfera] : esferas) {
+        v[QStringLiteral("VALOR%1REC").arg(QLatin1String(letra))] = QVariant::fromValue(c.somas.receitaEsfera(esfera));
+        v[QStringLiteral("VALOR%1DESP").arg(QLatin1String(letra))] = QVariant::fromValue(c.somas.despesaEsfera(esfera));
+    }
+    const double x = 30, rotulo = 80, valor = 35;
+    b.add(Item::rule({x, y, rotulo + 2 * valor, 0}));
+    b.add(Item::label({x, y + 0.5, rotulo + 2 * valor, 5}, QStringLiteral("RESUMO POR ESFERA"), Align::Center)
+              .withFont(negrito()));
+    b.add(Item::label({x, y + 5.5, rotulo, 5}, U("Esfera do Orçamento")).withFont(negrito()));
+    b.add(Item::label({x + rotulo, y + 5.5, valor, 5}, QStringLiteral("Receita"), Align::Right).withFont(negrito()));
+    b.add(Item::label({x + rotulo + valor, y + 5.5, valor, 5}, QStringLiteral("Despesa"), Align::Right).withFont(negrito()));
+    const std::pair<const char *, const char *> linhas[] = {
+        {"Orçamento Fiscal", "F"}, {"Orçamento da Seguridade Social", "S"}, {"Total", "T"}};
+    double topo = y + 11;
+    for (const auto &[texto, letra] : linhas) {
+        b.add(Item::label({x, topo, rotulo, 5}, U(texto)));
+        b.add(Item::variable({x + rotulo, topo, valor, 5}, QStringLiteral("VALOR%1REC").arg(QLatin1String(letra)),
+                             Align::Right));
+        b.add(Item::variable({x + rotulo + valor, topo, valor, 5},
+                             QStringLiteral("VALOR%1DESP").arg(QLatin1String(letra)), Align::Right));
+        topo += 5;
+    }
+    b.add(Item::rule({x, topo + 0.5, rotulo + 2 * valor, 0}));
+    b.height = std::max(b.height, topo + 1.5);
+}
+
+namespace {
+
 // The description's routine sees its own description (columns).
 DescricaoDemonstrativo com(DescricaoDemonstrativo d, void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
 {
@@ -244,10 +352,33 @@ DescricaoDemonstrativo DescricaoAcoesporTipo()
     return com(d, &montaAcoesporTipo);
 }
 
+DescricaoDemonstrativo DescricaoRecFonteDesFuncao()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecFonteDesFuncao");
+    d.legenda = U("Receita por Fonte e Despesa por Função");
+    d.titulo = U("Receita por Fontes e Despesa por Funções");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.colunas = colunasLadoALado(U("Funções"));
+    return com(d, &montaRecFonteDesFuncao);
+}
+
+DescricaoDemonstrativo DescricaoRecFonteDespUso()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecFonteDespUso");
+    d.legenda = U("Receita Por Fontes e Despesa Por Uso");
+    d.titulo = U("Receita por Fontes e Despesa por Órgãos Municipais");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.colunas = colunasLadoALado(U("Órgãos Municipais"));
+    return com(d, &montaRecFonteDespUso);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
-         {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo()})
+         {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
+          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -147,6 +147,26 @@ Currency SomasOrcamento::despesaCatEcoOrgUni(const QString &org, const QString &
     return total;
 }
 
+Currency SomasOrcamento::receitaEsfera(int esfera)
+{
+    lePrevisoes();
+    Currency total;
+    for (const Previsao &p : m_previsoes)
+        if (ReceitaNaEsfera(p.tipo, esfera))
+            total += p.valor;
+    return total;
+}
+
+Currency SomasOrcamento::despesaEsfera(int esfera)
+{
+    leDotacoes();
+    Currency total;
+    for (const Dotacao &d : m_dotacoes)
+        if (esfera == Geral || (d.funcao && EsferaDaFuncao(*d.funcao) == esfera))
+            total += d.valor;
+    return total;
+}
+
 Currency SomasOrcamento::despesa(const FiltroDespesa &filtro)
 {
     leDotacoes();

@@ -46,6 +46,10 @@ public:
     Currency despesaCatEcoOrgUni(const QString &org, const QString &uni, const QString &codigo, const QString &fon,
                                  int qtd);
     Currency despesa(const FiltroDespesa &filtro);
+    // The forecast of a sphere (PRETIPOORCAMENTO; Geral: every row) and the
+    // appropriations of a sphere by their function (Geral: every one).
+    Currency receitaEsfera(int esfera);
+    Currency despesaEsfera(int esfera);
 
     // Statements run so far (two at most: one per kind of row).
     int leituras() const { return m_leituras; }

@@ -426,3 +426,59 @@ TEST(Demonstrativos, ActionsByTypeCloseEachGroupWithTheTypesWholeTotal)
 }
 
 }
+
+namespace {
+
+// More revenue lines than functions; a forecast under nature 9, which has no
+// level-1 line; functions 08 and 10 social security, 12 without appropriations.
+void receitaEDespesa(Base &b)
+{
+    receitas(b);
+    b.previsao("241000000000", 1, "300.00");
+    b.previsao("910000000000", 1, "50.00");
+    for (const auto &[codigo, nome] : {std::pair{"04", "Administração"}, std::pair{"08", "Assistência Social"},
+                                       std::pair{"10", "Saúde"}, std::pair{"12", "Educação"}})
+        b.db().exec(QStringLiteral("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES (:C, :N)"),
+                    {{L("C"), L(codigo)}, {L("N"), U(nome)}});
+    b.orgao("01", "Gabinete");
+    b.orgao("02", "Secretaria de Saúde");
+    b.orgao("03", "Secretaria sem Dotações");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "33903000", "", 2, "500.00");
+    b.dotacao(3, "02", "01", "08", "2003", "33903000", "", 2, "100.00");
+}
+
+TEST(Demonstrativos, RevenueBesideExpenseByFunctionPrintsEachColumnToItsLength)
+{
+    TempRoot root;
+    Base b;
+    receitaEDespesa(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDesFuncao(), b.db(), U("Prefeitura de São Teste"));
+    EXPECT_EQ(r.variables[L("EXERCICIIO")].toString(), L("2026"));
+    const QString csv = root.path() + L("/funcao.csv");
+    r.prepare().exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/demonstrativo_receita_funcao.csv"))));
+}
+
+TEST(Demonstrativos, RevenueBesideExpenseByOrganPrintsEveryOrgan)
+{
+    Base b;
+    receitaEDespesa(b);
+    // More organs than revenue lines: the footer follows the longer column.
+    for (int i = 4; i <= 9; ++i)
+        b.orgao(qPrintable(QStringLiteral("0%1").arg(i)), "Outro");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDespUso(), b.db(), U("Ent"));
+    const QStringList linhas = r.prepare().lines();
+    EXPECT_TRUE(linhas.contains(U("Receitas Correntes 1.000,00 Gabinete 200,00"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(U("       Transferências Correntes 400,00 Secretaria sem Dotações 0,00")));
+    const qsizetype ultimoOrgao = linhas.lastIndexOf(U("Outro 0,00"));
+    const qsizetype total = linhas.indexOf(U("Total Geral do Orçamento: 1.300,00 800,00"));
+    ASSERT_GE(total, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(total, ultimoOrgao + 1);
+    EXPECT_TRUE(linhas.contains(U("Orçamento Fiscal 950,00 200,00")));
+    EXPECT_TRUE(linhas.contains(U("Orçamento da Seguridade Social 400,00 600,00")));
+    EXPECT_TRUE(linhas.contains(U("Total 1.350,00 800,00")));
+    EXPECT_TRUE(linhas.contains(U("Receita por Fontes e Despesa por Órgãos Municipais")));
+}
+
+}

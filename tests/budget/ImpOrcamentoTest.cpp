@@ -231,15 +231,15 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox1")->isEnabled());
+    EXPECT_FALSE(j->caixa("CheckBox4")->isEnabled());
     EXPECT_FALSE(j->caixa("CheckBox19")->isEnabled());
-    for (const char *c : {"CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox18"})
+    for (const char *c : {"CheckBox1", "CheckBox3", "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox18"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
     Impressao::clica(*j, "CheckBox18");
-    EXPECT_FALSE(j->caixa("CheckBox1")->isChecked());
+    EXPECT_FALSE(j->caixa("CheckBox4")->isChecked());
     EXPECT_TRUE(j->caixa("CheckBox15")->isChecked());
     EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
-    EXPECT_EQ(a.previas.size(), 4);
+    EXPECT_EQ(a.previas.size(), 6);
     // The boxes are listed in the order they run.
     QStringList nomes;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
