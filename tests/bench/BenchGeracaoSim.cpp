@@ -10,9 +10,11 @@
 // run/floor in wall and in processor time, and the peak memory. Run by
 // scripts/bench-sim.sh.
 //
-//   bench_geracao_sim N [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
+//   bench_geracao_sim N [--antiga <ano>] [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
+//                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
+//                                        month of that exercise (2010 to 2022),
 //                                        --mantem keeps the first run's database in the file named,
 //                                        --repete measures K times, each on a fresh copy, and reports
 //                                        the fastest run and the fastest floor
@@ -565,13 +567,14 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             (*e)(c, d);
             const double gasto = segundos(w);
             pausa([&] { medicao.escritor(nome, gasto, medicao.arquivosNovos()); });
-        });
+        }, janelaEscritores);
     }
     const EscritorSim *verificadorAntigo = o.antiga > 0 ? todos.procura(ServicoVerificadorSim, JanelaSimAntiga) : nullptr;
     if (o.antiga > 0)
-        // The older window's checker, timed whole; the staged rows counted
-        // and copied before it, as the finish may clear them. A window without
-        // its checker gets the run's own "indisponível" finding.
+        // The older window's checker (ChecaSimAntigo2010), each section timed;
+        // the staged rows counted and copied before it, as the finish may
+        // clear them. A window without its checker gets the run's own
+        // "indisponível" finding.
         registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
             pausa([&] {
                 aposEscritores = contaLinhas(d);
@@ -800,6 +803,17 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    if (o.antiga > 0) {
+        // The run's own steps (checks, marks, totals, finish, clearing or
+        // lock and archive) against the same floor: the writers the older
+        // window still lacks leave the whole run's ratio short of its own.
+        double proprias = 0;
+        for (const auto &[nome, b] : m.blocos)
+            if (nome.startsWith(QStringLiteral("etapas ")))
+                proprias += b.segundos;
+        std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
+                    chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
+    }
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",
                 cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, cpuRun, cpuPiso);

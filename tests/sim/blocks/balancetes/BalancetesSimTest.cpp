@@ -211,6 +211,98 @@ TEST_F(Bancos, AnAccountWithoutAManagingUnitIsLoggedAndAGovernoWithoutAccountsWr
                               "03-01", "77", 1}}));
 }
 
+// --- BB 306 of the window before 2023 ------------------------------------------
+
+namespace {
+
+// The whole entity, no governo: units of two governos, one sent on its own,
+// one without a link, one with two links.
+class BancosAntigos : public Bancos {
+protected:
+    BancosAntigos()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        ctx.Competencia = QStringLiteral("032021");
+        ctx.Exercicio = 2021;
+        unidade("04", "01", 2, 4);   // sent on its own
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+             "VALUES ('05', '01', '0501', 'Sem gestora')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+             "VALUES ('06', '01', '0601', 'Duas gestoras')");
+        exec("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '06', '01')");
+        exec("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (3, '06', '01')");
+        conta(1, 2, "1000", 1, "01", "12345", "6", "2021-01-01");
+        conta(2, 1, "-20", 1, "01", "22", "2", "2021-01-01");
+        conta(3, 2, "10", 1, "02", "55", "1", "2021-01-01");    // managing unit 99
+        conta(4, 2, "10", 1, "04", "44", "4", "2021-01-01");    // its unit sent on its own
+        conta(5, 2, "5", 1, "05", "77", "7", "2021-01-01");     // no managing unit
+        conta(6, 2, "0", 1, "01", "66", "0", "2021-04-01");     // opened after March
+        conta(7, 2, "30", 2, "06", "88", "8", "2021-01-01");    // two links: staged once
+        movimento(1, "200", "2021-02-10", 1, true);
+        movimento(2, "50", "2021-03-20", 1, false);
+        movimento(3, "5", "2021-03-05", 2, true);
+        movimento(4, "9", "2021-03-06", 7, true);
+    }
+};
+
+QByteArray linhaAntiga(const char *resto)
+{
+    return linhaBB(resto, "\"306\",\"027\",202100,");
+}
+
+} // namespace
+
+TEST_F(BancosAntigos, TheEntitysLinkedAccountsOnceEachWithoutGoverno)
+{
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202103.BAL"),
+              linhaAntiga("1,\"111110000000000\",\"0001\",\"012345\",\"0000123456\",202103,\"D\",1200.00,0.00,"
+                          "50.00,\"D\",1150.00")
+                  + linhaAntiga("1,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202103,\"C\",-20.00,"
+                                "5.00,0.00,\"C\",-15.00")
+                  + linhaAntiga("2,\"111110000000000\",\"0001\",\"012345\",\"0000000888\",202103,\"C\",30.00,"
+                                "9.00,0.00,\"D\",39.00"));
+    // No governo, no source columns.
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO IS NULL AND BB_GRUPO_FONTE IS NULL "
+                         "AND BB_ESPECIFICA_FONTE IS NULL AND BB_COMP_FONTE IS NULL"),
+              QStringList{QStringLiteral("3")});
+    ASSERT_EQ(registrosArquivo().size(), 1u);
+    EXPECT_EQ(registrosArquivo().front().linhas, "3");
+    EXPECT_TRUE(achados().empty());
+
+    // In January the cash account's -20.00 keeps the registered nature.
+    limpa();
+    ctx.Competencia = QStringLiteral("012021");
+    bb306Click(ctx, t.db());
+    EXPECT_TRUE(arquivo("BB202101.BAL").contains(
+        linhaAntiga("1,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202101,\"D\",-20.00,0.00,0.00,"
+                    "\"C\",-20.00")));
+
+    // A câmara stages managing unit 99 alone.
+    limpa();
+    ctx.Competencia = QStringLiteral("032021");
+    ctx.TipoEntidadeSim = 2;
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202103.BAL"),
+              linhaAntiga("99,\"111110000000000\",\"0001\",\"012345\",\"0000000551\",202103,\"D\",10.00,0.00,"
+                          "0.00,\"D\",10.00"));
+}
+
+TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
+{
+    ScriptedPrompt prompt;
+    SpeedButton1Click(ctx, t.db());
+    QStringList codigos;
+    for (const RegistroArquivoTeste &r : registrosArquivo())
+        codigos << r.codarq;
+    EXPECT_TRUE(codigos.contains(QStringLiteral("306")));
+    EXPECT_FALSE(codigos.contains(QStringLiteral("305")));
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_EQ(prompt.texts().back(), QStringLiteral("ok"));
+}
+
 // --- BA 308 ------------------------------------------------------------------
 
 namespace {
