@@ -148,7 +148,9 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
             r.push_back(linha(titulo, nome, std::move(roda)));
         return de2010 ? &r.back() : nullptr;
     };
-    ambos("", "Totais Cruzados");
+    ambos("", "Totais Cruzados")->executa = [de2010](VerificadorSim &v) {
+        VerificaTotaisCruzadosSim(v, de2010 ? TotaisCruzados2010Sim() : TotaisCruzados2009Sim());
+    };
     // Opening the council members sets the step counter to 100: from the
     // next step on the bar stays full.
     if (SecaoOrdemVerificacaoSim *s = so2010("", "969 ME", ExercicioDesde2015)) {

@@ -586,7 +586,7 @@ TEST_F(SimGeracaoAntigaTeste, WithTheRealRegistryAMonthLackingAWriterOrTheChecke
     // The checker runs; the kinds it has no checks for yet are its own findings.
     if (fim == SimFimGeracao::ComErros) {
         EXPECT_FALSE(erros.contains(MensagemGeradorIndisponivel(QStringLiteral("Checa2010"))));
-        EXPECT_TRUE(erros.contains(MensagemVerificacaoIndisponivel(QStringLiteral("Totais Cruzados"))))
+        EXPECT_TRUE(erros.contains(MensagemVerificacaoIndisponivel(QStringLiteral("958 FP"))))
             << erros.join("\n").toStdString();
     }
 }

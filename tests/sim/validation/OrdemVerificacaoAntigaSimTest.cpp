@@ -165,10 +165,13 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     ASSERT_FALSE(barra2.empty());
     EXPECT_EQ(barra2.back(), 100);
     EXPECT_EQ(ctx.PassoSim, 57);
-    // Every row not built yet logs its unavailable "Erro", the cross totals first.
+    // Every row not built yet logs its unavailable "Erro": the cross totals
+    // and the cadastral kinds are built.
     const QStringList feitas = indisponiveis();
     ASSERT_FALSE(feitas.isEmpty());
-    EXPECT_EQ(feitas.front(), QStringLiteral("Totais Cruzados"));
+    EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
+    for (const char *nome : {"Totais Cruzados", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG"})
+        EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
         EXPECT_TRUE(a.startsWith(QStringLiteral("Erro|"))) << a.toStdString();
@@ -176,17 +179,18 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     // full from the end of section 2 on; the managers' section zeroes it as
     // it opens, the next step fills it again.
     // (The window's bar shows a value beyond its range as full.)
-    ASSERT_GE(barra1.size(), 4u);
+    ASSERT_GE(barra1.size(), 9u);
     EXPECT_EQ(barra1[0], 0);                  // start
-    EXPECT_EQ(barra1[1], 1 * 100 / 59);       // after the cross totals
-    EXPECT_EQ(barra1[2], 0);                  // section 1 opens
-    EXPECT_EQ(barra1[3], 101 * 100 / 59);     // section 2 ends
-    const auto zero = std::find(barra1.begin() + 4, barra1.end(), 0);
+    for (int k = 1; k <= 6; ++k)              // the six steps of the cross totals
+        EXPECT_EQ(barra1[std::size_t(k)], k * 100 / 59);
+    EXPECT_EQ(barra1[7], 0);                  // section 1 opens
+    EXPECT_EQ(barra1[8], 101 * 100 / 59);     // section 2 ends
+    const auto zero = std::find(barra1.begin() + 9, barra1.end(), 0);
     ASSERT_NE(zero, barra1.end());
     ASSERT_NE(zero + 1, barra1.end());
     EXPECT_GE(*(zero + 1), 100);
-    EXPECT_EQ(std::count(barra1.begin() + 3, barra1.end(), 0), 1);
-    for (auto it = barra1.begin() + 3; it != barra1.end(); ++it)
+    EXPECT_EQ(std::count(barra1.begin() + 8, barra1.end(), 0), 1);
+    for (auto it = barra1.begin() + 8; it != barra1.end(); ++it)
         EXPECT_TRUE(*it == 0 || *it >= 100) << *it;
 }
 
@@ -218,7 +222,7 @@ TEST_F(OrdemAntigaTeste, TheRegistryGivesEachWindowItsCheckers)
     ASSERT_NE(de2009, nullptr);
     EXPECT_EQ(EscritoresSim().procura(ServicoVerificador2009Sim, JanelaSimPorGoverno), nullptr);
     // The older window's context runs the 2010 order (the per-governo one
-    // has no cross totals of its own to report unavailable).
+    // has no section 1 to report unavailable).
     (*de2010)(ctx, db());
-    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("Totais Cruzados")));
+    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("969 ME")));
 }
