@@ -559,6 +559,71 @@ const char *const rubricaB = "951000000000000";
 
 } // namespace
 
+// --- BE 307 of the window before 2023 -----------------------------------------
+
+namespace {
+
+class ReceitaAntiga : public Receita {
+protected:
+    ReceitaAntiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        ctx.Competencia = QStringLiteral("032019");
+        ctx.Exercicio = 2019;
+        unidade("01", "01", 1, 1);
+        unidade("02", "01", 2, 2);          // sent on its own
+        unidade("03", "01", 3, 3);
+        unidade("01", "03", 1, 1, "02");    // administrative type 02
+        previsao("01", "01", "111250010000", "1000");
+        previsao("03", "01", "951000000000", "-300");
+        previsao("02", "01", "111250010000", "500");
+        previsao("01", "03", "111250010000", "777");
+        documento("SIM_TR401", "01", "01", "111250010000", "022019", "100", "1");
+        documento("SIM_TR401", "01", "01", "111250010000", "032019", "40", "2");
+    }
+    static QByteArray linha(const char *ug, const char *conta, const char *rubrica, const char *resto)
+    {
+        return QByteArray("\"307\",\"027\",201900,") + ug + ",\"" + conta + "\",\"" + rubrica
+            + "\",\"1\",\"500000000\",201903," + resto + "\r\n";
+    }
+};
+
+} // namespace
+
+TEST_F(ReceitaAntiga, TheEntitysForecastAndExecutionWithoutGovernoNorComplementBefore2020)
+{
+    be2018Click(ctx, t.db());
+    // The levelling adds the 300.00 the credits exceed by on the forecast row
+    // of the smallest forecast (the deduction's).
+    EXPECT_EQ(arquivo("BE201903.BAL"),
+              linha("1", "521110000000000", rubricaA, "\"D\",0.00,1000.00,0.00,\"D\",1000.00")
+                  + linha("3", "521110000000000", rubricaB, "\"C\",0.00,300.00,300.00,\"C\",300.00")
+                  + linha("1", "621100000000000", rubricaA, "\"D\",100.00,40.00,1000.00,\"D\",-860.00")
+                  + linha("1", "621200000000000", rubricaA, "\"C\",100.00,0.00,40.00,\"C\",140.00")
+                  + linha("3", "621300000000000", rubricaB, "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linha("3", "621100000000000", rubricaB, "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BE307 WHERE GOVERNO IS NULL AND BE_COMP_FONTE = '0000'"),
+              QStringList{QStringLiteral("6")});
+    const std::vector<RegistroArquivoTeste> registros = registrosArquivo();
+    ASSERT_EQ(registros.size(), 1u);
+    // "BALANCETES Receita", upper-cased by the register.
+    EXPECT_EQ(registros.front().nome, QStringLiteral("BALANCETES RECEITA"));
+    EXPECT_EQ(registros.front().ordem, QStringLiteral("2"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(ReceitaAntiga, From2020TheLineCarriesTheSourceComplement)
+{
+    ctx.Competencia = QStringLiteral("032020");
+    ctx.Exercicio = 2020;
+    be2018Click(ctx, t.db());
+    EXPECT_TRUE(arquivo("BE202003.BAL")
+                    .startsWith("\"307\",\"027\",202000,1,\"521110000000000\",\"111250010000000\",\"1\","
+                                "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+}
+
 TEST_F(Receita, ForecastExecutionMergesAndTheLevellingOfTheGovernosRows)
 {
     // Governo type 3: the lines coded "AA" are not read.
