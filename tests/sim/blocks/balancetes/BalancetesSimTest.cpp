@@ -368,6 +368,67 @@ protected:
 
 } // namespace
 
+// --- BA 308 of the window before 2023 -----------------------------------------
+
+namespace {
+
+class DespesaAntiga : public Despesa {
+protected:
+    DespesaAntiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012019', GOVERNO = NULL");
+        // A unit sent on its own, with a budget line: it posts nothing.
+        unidade("02", "01", 2, 2);
+        exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+             "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+             "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES ('02', '01', '04', '122', '0001', '2', "
+             "'001', '0001', '33903900', '1', '500000000', 700, '012019')");
+    }
+    static QByteArray linha(const char *ano, const char *conta, const char *complemento, const char *resto)
+    {
+        return QByteArray("\"308\",\"027\",") + ano + "00,1,\"" + conta
+            + "\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\","
+            + complemento + ano + "01," + resto + ",0\r\n";
+    }
+};
+
+} // namespace
+
+TEST_F(DespesaAntiga, TheEntitysBudgetLinesWithoutGovernoAndTheComplementFrom2020)
+{
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    ba308Click(ctx, t.db());
+    // 2019: 24 fields, no complement; no payment still gives both paid rows.
+    EXPECT_EQ(arquivo("BA201901.BAL"),
+              linha("2019", "522110100000000", "", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linha("2019", "622110000000000", "", "\"C\",0.00,0.00,5000.00,\"C\",5000.00")
+                  + linha("2019", "622130300000000", "", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linha("2019", "622130400000000", "", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BA308 WHERE GOVERNO IS NULL AND BA_SUB_ELEMENTO IS NULL"),
+              QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(achados().empty());
+
+    // 2020: the complement ends the classification (25 fields).
+    limpa();
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    dotacao("0001");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+         "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+         "VALUES (2, '02', '01', '04', '122', '0001', '2', '001', '0001', '33903900')");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ba308Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BA202001.BAL"),
+              linha("2020", "522110100000000", "\"0000\",", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linha("2020", "622110000000000", "\"0000\",", "\"C\",0.00,0.00,5000.00,\"C\",5000.00")
+                  + linha("2020", "622130300000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linha("2020", "622130400000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+}
+
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
     dotacao(nullptr);
