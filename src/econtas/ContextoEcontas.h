@@ -76,6 +76,8 @@ struct ContextoEcontas {
     QString CpfOrdenadorPadrao;
     QString CpfContadorPadrao;
     int ContadorLote = 0;
+    // The last number an entry row of the run took: no later row takes it again.
+    int UltimoSequencialLancamento = 0;
     QString UltimoEvento;
     QString UltimoLote;
     QString UltimaDataLancamento;

@@ -5,6 +5,7 @@
 #include "app/Janelas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/LancamentosEcontas.h"
 #include "platform/Handler.h"
 #include "registries/TCadastroBase.h"
 
@@ -386,6 +387,7 @@ void Tecontas::executaRotina(const QString &nome)
 void RegistraModuloEcontas()
 {
     RegistraFerramentasEcontas();
+    RegistraConstrutoresEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

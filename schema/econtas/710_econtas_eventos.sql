@@ -1,0 +1,42 @@
+-- The accounting events of the e-Contas return and the accounts each moves,
+-- and the way from a commitment to them: its cost centre names a standard
+-- history, whose columns give the court's event and history code of each
+-- stage of the expense.
+CREATE TABLE ECONTAS_EVENTOS (
+    EVENTO      VARCHAR(9) NOT NULL,
+    EVENTOTCMPA VARCHAR(4),
+    DESCRICAO   VARCHAR(60) NOT NULL,
+    CONSTRAINT PK_ECONTAS_EVENTOS PRIMARY KEY (EVENTO)
+);
+
+CREATE TABLE ECONTAS_EVENTOS_CONTAS (
+    EVENTO      VARCHAR(9) NOT NULL,
+    CONTA       VARCHAR(12) NOT NULL,
+    LANCAMENTO  INTEGER NOT NULL,
+    EVENTOTCMPA VARCHAR(4)
+);
+
+CREATE INDEX IX_ECONTAS_EVENTOS_CONTAS ON ECONTAS_EVENTOS_CONTAS (EVENTOTCMPA);
+
+CREATE TABLE NBCASP_HIST_PADRAO (
+    CODIGO                      INTEGER NOT NULL,
+    DESCRICAO                   VARCHAR(100),
+    EVENTO_EMPENHO              VARCHAR(4),
+    HP_EMPENHO                  VARCHAR(5),
+    EVENTO_CANC_EMPENHO         VARCHAR(4),
+    HP_CANC_EMEPENHO            VARCHAR(5),
+    EVENTO_LIQUIDACAO           VARCHAR(4),
+    HP_LIQUIDACAO               VARCHAR(5),
+    EVENTO_PAGAMENTO            VARCHAR(4),
+    HP_PAGAMENTO                VARCHAR(5),
+    EVENTO_VARIACAO_PATRIMONIAL VARCHAR(4),
+    HP_VARIACAO_PATRIMONIAL     VARCHAR(5),
+    CONSTRAINT PK_NBCASP_HIST_PADRAO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE CENTROCUSTO (
+    CENCOD   INTEGER NOT NULL,
+    CENNOME  VARCHAR(100),
+    CENCODHP INTEGER,
+    CONSTRAINT PK_CENTROCUSTO PRIMARY KEY (CENCOD)
+);
