@@ -196,10 +196,15 @@ private:
                  m_ctx.controles.consolidada ? QString() : QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG"));
     }
 
-    platform::Params parametros() const
+    // The run's values of the parameters the statement names.
+    platform::Params parametros(const QString &sql) const
     {
-        platform::Params p{{QStringLiteral("DTI"), m_ctx.DataInicial}, {QStringLiteral("DTF"), m_ctx.DataFinal}};
-        if (!m_ctx.controles.consolidada)
+        platform::Params p;
+        if (sql.contains(QLatin1String(":DTI")))
+            p.push_back({QStringLiteral("DTI"), m_ctx.DataInicial});
+        if (sql.contains(QLatin1String(":DTF")))
+            p.push_back({QStringLiteral("DTF"), m_ctx.DataFinal});
+        if (sql.contains(QLatin1String(":UG")))
             p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
         return p;
     }
@@ -208,10 +213,11 @@ private:
     {
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
-        m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros()).toInt();
+        m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
         // 2. The documents.
-        platform::Query documentos = m_db.query(p.sqlDocumentos + condicao + p.ordemDocumentos);
-        documentos.bind(parametros()).exec();
+        const QString sql = p.sqlDocumentos + condicao + p.ordemDocumentos;
+        platform::Query documentos = m_db.query(sql);
+        documentos.bind(parametros(sql)).exec();
         QStringList campos;
         const QSqlRecord cabecalho = documentos.record();
         for (int i = 0; i < cabecalho.count(); ++i)
