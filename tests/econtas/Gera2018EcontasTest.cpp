@@ -340,6 +340,56 @@ TEST_F(Gera2018, EachCheckLogsItsOffendingRowAndStopsTheRun)
               QStringLiteral("12345678901"));
 }
 
+TEST_F(Gera2018, EmptyEventTablesEndTheRunWithTheirMessages)
+{
+    db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS_CONTAS"));
+    EXPECT_FALSE(gera());
+    db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(),
+              (QStringList{QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"),
+                           QStringLiteral("tabela de eventos se encontra vazia! Proceder atualizão das tabelas")}));
+}
+
+TEST_F(Gera2018, TheBudgetChecksStopAtThePersonsAndTheBookingCheckAfterTheBuilders)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTELEMENTO) VALUES (100, '33903900');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOORGAO, REOUNIDADE) VALUES (1, '11120101', '02', '01');"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Receita Orçamentária|Orçamento|Classificação|Classificação não existe "
+                                                     "no orçamento|11120101-02-01|11120101-02-01"),
+                                      QStringLiteral("natureza da Despesa|PCASP|Conta Plano|Conta Não Vinculada ao "
+                                                     "PCASP|33903900|")}));
+
+    db().exec(QStringLiteral("DELETE FROM DOTACOES"));
+    db().exec(QStringLiteral("DELETE FROM RECEITA_ORC"));
+    db().exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO) VALUES ('522110100', 'N')"));
+    registraRotinas(QStringLiteral("emp2015"), [&](ContextoEcontas &) {
+        entrada(1, QStringLiteral("103"), QStringLiteral("D"), 10);
+        db().exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = 'Empenho da Despesa Orçamentária'"));
+    });
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Empenho da Despesa O|PCASP|Conta|Conta PCASP vinculada não pode ser "
+                                                     "escriturada|522110100-N|")}));
+    EXPECT_FALSE(amb.chamadas.contains(QStringLiteral("SalI21:1")));
+}
+
+TEST_F(Gera2018, AnOfficerOfABudgetUnitUnderTwoManagingUnitsIsOneRowOfAConsolidatedRun)
+{
+    db().exec(QStringLiteral("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (3, '02', '01')"));
+    db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO) "
+                             "VALUES (2, 3, 2, 1, '2021-02-01')"));
+    amb.ctx.controles.consolidada = true;
+    amb.ctx.DataInicial = QDate(2021, 3, 1);
+    amb.ctx.DataFinal = QDate(2021, 3, 31);
+    EXPECT_TRUE(platform::runHandler(
+        [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Periodo); }));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '1'")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '2'")), 2);
+}
+
 TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
 {
     testing_support::TempDatabase banco;
