@@ -4,16 +4,22 @@
 // prepared INSERT per staged row, every column bound, in one transaction),
 // measured in the same run on the same rows. Run by scripts/bench-econtas.sh.
 #include "econtas/ContextoEcontas.h"
+#include "econtas/EcontasGerar.h"
+#include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "platform/AnsiText.h"
 #include "platform/Database.h"
+#include "platform/Handler.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <sys/resource.h>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -102,6 +108,23 @@ void municipio(platform::Database &db, int n)
                 .exec();
             liquidacao.bind(QStringLiteral("C"), i).exec();
         }
+        // What the whole run needs besides the documents: the events, each
+        // budget unit's officer and the unit's accountant, the sub-elements of
+        // the liquidations and the balances of February.
+        exec(db, QStringLiteral("INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Anulacao')"));
+        exec(db, QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF, PESTELEFONE, PESEMISSAORG) "
+                                "VALUES (900, 'ORDENADOR', 2, '12345678901', '9132220000', '2000-01-01')"));
+        exec(db, QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, "
+                                "UGAINICIO) VALUES (1, 1, 900, 1, '2021-01-01')"));
+        exec(db, QStringLiteral("INSERT INTO REG080 (TIPOREGISTRO, REG000, UG, FINAL) VALUES ('080', '102', 1, '*')"));
+        auto ordenador = db.query(QStringLiteral("INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, "
+                                                 "UOOINICIO) VALUES ('02', :U, 900, '01', '2021-01-01')"));
+        for (int u = 1; u <= 10; ++u)
+            ordenador.bind(QStringLiteral("U"), QStringLiteral("%1").arg(u, 2, 10, QChar(u'0'))).exec();
+        exec(db, QStringLiteral("UPDATE DOTACOES SET DOTELEMENTO = '33903000'"));
+        exec(db, QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
+                                "SELECT LIQCOD, '33903000', LIQVALOR FROM LIQUIDACAO"));
+
         auto anulaEmpenho = db.query(QStringLiteral(
             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAHISTORICO) "
             "VALUES (:C, :E, :D, 1.25, :N, 'Anulacao de saldo do empenho')"));
@@ -159,6 +182,96 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     return segundos;
 }
 
+ContextoEcontas contextoMarco()
+{
+    ContextoEcontas ctx;
+    ctx.controles.exercicio = 2021;
+    ctx.controles.periodoMensal = QStringLiteral("103 - Março");
+    ctx.controles.indiceMensal = 2;
+    ctx.controles.dataInicio = QStringLiteral("01/03/2021");
+    ctx.controles.dataFim = QStringLiteral("31/03/2021");
+    ctx.controles.dataGeracao = QStringLiteral("05/04/2021");
+    ctx.controles.codigoMunicipio = QStringLiteral("150140");
+    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
+    ctx.controles.nomeUnidade = QStringLiteral("PREFEITURA");
+    ctx.CodigoUG = 1;
+    ctx.DataInicial = QDate(2021, 3, 1);
+    ctx.DataFinal = QDate(2021, 3, 31);
+    return ctx;
+}
+
+// The whole "Gera 2018" run of the month with the two builders built so far
+// (the other routines of its order registered as doing nothing), each
+// routine's time; its floor: the two builders' floors and the staged rows
+// read in the file's order and written as lines.
+void geracaoCompleta(testing_support::TempDatabase &t, int n)
+{
+    platform::Database &db = t.db();
+    const QString pasta = t.folder() + QStringLiteral("/saida");
+    QDir().mkpath(pasta);
+    std::map<QString, double> tempos;
+    RegistraConstrutoresEcontas();
+    RegistraGera2018Econtas();
+    for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    for (auto &[nome, rotina] : RotinasEcontas())
+        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+            QElapsedTimer relogio;
+            relogio.start();
+            r(c, d);
+            tempos[nome] += relogio.nsecsElapsed() / 1e9;
+        };
+    double piso = 0;
+    int linhasPiso = 0;
+    for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
+        const PasseConstrutorEcontas &p = ConstrutorEcontas(botao).passes.front();
+        QString selecao = p.sqlDocumentos + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 "
+                                                           "AND G.UOGUNIDADE = %2 AND G.UOGUNIDADEGESTORA = 1)")
+                                                .arg(p.orgaoDocumento, p.unidadeDocumento)
+                          + p.ordemDocumentos;
+        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
+        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+        int linhas = 0;
+        piso += ::piso(db, selecao, 3, linhas);
+        linhasPiso += linhas;
+    }
+
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.pasta = pasta;
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+
+    // The writer's floor: the staged rows in the file's order, as lines.
+    QElapsedTimer escrita;
+    escrita.start();
+    {
+        QSqlQuery s(db.handle());
+        s.setForwardOnly(true);
+        s.exec(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
+                              "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
+        QStringList saida;
+        const int campos = s.record().count();
+        while (s.next()) {
+            QString l;
+            for (int i = 0; i < campos; ++i)
+                l += s.value(i).toString();
+            saida << l;
+        }
+        platform::writeAnsiLines(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+    }
+    piso += escrita.nsecsElapsed() / 1e9;
+
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, picoMemoriaKb(), terminou ? "" : "  (interrompida)");
+    for (const auto &[nome, segundos] : tempos)
+        if (segundos >= 0.005)
+            std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
+    std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,5 +313,6 @@ int main(int argc, char **argv)
         if (linhas != linhasPiso)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
+    geracaoCompleta(t, n);
     return 0;
 }
