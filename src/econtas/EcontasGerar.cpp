@@ -715,10 +715,11 @@ void GravaArquivoEcontas(ContextoEcontas &ctx, Database &db)
     platform::Query lancamentos = db.query(sql);
     lancamentos.bind(parametros).exec();
     int numeroLancamento = 1;
+    const QStringList nomes = RegistroEcontas::nomesDaConsulta(lancamentos);
     while (lancamentos.next()) {
         ++ctx.ContadorSequencial;
         ++numeroLancamento;
-        const RegistroEcontas r = RegistroEcontas::daConsulta(lancamentos);
+        const RegistroEcontas r = RegistroEcontas::daConsulta(lancamentos, nomes);
         if (r.texto(QStringLiteral("TIPOREGISTRO")).trimmed() == QLatin1String("090"))
             acrescenta(MontaLinha090(r, ctx.ContadorSequencial));
         else
