@@ -41,8 +41,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <algorithm>
@@ -189,18 +187,16 @@ std::map<QString, qint64> contaLinhas(platform::Database &db)
 {
     std::vector<QString> tabelas;
     {
-        QSqlQuery q(db.handle());
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        auto q = db.query(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                         "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        q.exec();
         while (q.next())
             tabelas.push_back(q.value(0).toString());
     }
     std::map<QString, qint64> r;
     for (const QString &t : tabelas) {
-        QSqlQuery q(db.handle());
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t));
+        auto q = db.query(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t));
+        q.exec();
         r[t] = q.next() ? q.value(0).toLongLong() : 0;
     }
     return r;
@@ -215,15 +211,12 @@ bool historico(const QString &tabela)
 // The column definitions of a table as the catalogue has them.
 QString definicaoColunas(platform::Database &db, const QString &tabela)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    auto q = db.query(QStringLiteral(
         "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
         "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS R "
-        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = ? "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T "
         "ORDER BY R.RDB$FIELD_POSITION"));
-    q.addBindValue(tabela);
-    q.exec();
+    q.bind(QStringLiteral("T"), tabela).exec();
     QStringList colunas;
     while (q.next()) {
         const int tipo = q.value(1).toInt();
@@ -256,13 +249,11 @@ QString definicaoColunas(platform::Database &db, const QString &tabela)
 // The columns of each index of the table (keys, constraints and plain indexes).
 QStringList colunasDosIndices(platform::Database &db, const QString &tabela)
 {
-    QSqlQuery q(db.handle());
-    q.prepare(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+    auto q = db.query(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
                              "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-                             "WHERE I.RDB$RELATION_NAME = ? AND I.RDB$EXPRESSION_BLR IS NULL "
+                             "WHERE I.RDB$RELATION_NAME = :T AND I.RDB$EXPRESSION_BLR IS NULL "
                              "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
-    q.addBindValue(tabela);
-    q.exec();
+    q.bind(QStringLiteral("T"), tabela).exec();
     QStringList indices;
     QString atual;
     QStringList colunas;
@@ -279,16 +270,24 @@ QStringList colunasDosIndices(platform::Database &db, const QString &tabela)
     return indices;
 }
 
+// The parameter names of an insert of n columns: P0, P1...
+QStringList marcasInsercao(int n)
+{
+    QStringList nomes;
+    for (int i = 0; i < n; ++i)
+        nomes << QStringLiteral("P%1").arg(i);
+    return nomes;
+}
+
 // A forward-only scan reading every column of every row; with a line list,
 // also the row's line (its values joined by commas).
 qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas = nullptr,
-             QSqlQuery *insercao = nullptr, qint64 inserir = 0)
+             platform::Query *insercao = nullptr, qint64 inserir = 0)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
-    const int colunas = q.record().count();
+    auto q = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    q.exec();
+    const int colunas = q.columnCount();
+    const QStringList nomes = marcasInsercao(colunas);
     qint64 n = 0;
     std::vector<QVariant> valores(static_cast<std::size_t>(colunas));
     while (q.next()) {
@@ -297,7 +296,7 @@ qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas 
         ++n;
         if (insercao && n <= inserir) {
             for (int i = 0; i < colunas; ++i)
-                insercao->bindValue(i, valores[std::size_t(i)]);
+                insercao->bind(nomes[i], valores[std::size_t(i)]);
             insercao->exec();
         }
         if (linhas) {
@@ -368,16 +367,13 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
         for (const auto &[tabela, n] : gravadas) {
             if (n <= 0)
                 continue;
-            QSqlQuery ins(db.handle());
             const int colunas = [&] {
-                QSqlQuery c(db.handle());
-                c.exec(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
-                return c.record().count();
+                auto c = db.query(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+                c.exec();
+                return c.columnCount();
             }();
-            QStringList marcas;
-            for (int i = 0; i < colunas; ++i)
-                marcas << QStringLiteral("?");
-            ins.prepare(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (%2)").arg(tabela, marcas.join(u',')));
+            auto ins = db.query(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (:%2)")
+                                    .arg(tabela, marcasInsercao(colunas).join(QStringLiteral(", :"))));
             QStringList linhas;
             qint64 inseridas = 0;
             // The rows as the writers left them (copied before the checker);
@@ -611,15 +607,15 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             m.origem += linhas;
     {
         // The findings the run left, by table and severity.
-        QSqlQuery q(db.handle());
-        q.exec(QStringLiteral("SELECT OCORRENCIA3, TABELA, COUNT(*) FROM SIM_ERROS GROUP BY 1, 2 ORDER BY 3 DESC"));
+        auto q = db.query(QStringLiteral("SELECT OCORRENCIA3, TABELA, COUNT(*) FROM SIM_ERROS GROUP BY 1, 2 ORDER BY 3 DESC"));
+        q.exec();
         while (q.next())
             m.achados << QStringLiteral("achados %1 %2: %3")
                              .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     }
     if (m.fim != SimFimGeracao::Bloqueada) {
-        QSqlQuery q(db.handle());
-        q.exec(QStringLiteral("SELECT FIRST 15 OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        auto q = db.query(QStringLiteral("SELECT FIRST 15 OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        q.exec();
         while (q.next())
             m.achados << QStringLiteral("achado: %1 | %2 | %3 | %4 | %5")
                              .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
