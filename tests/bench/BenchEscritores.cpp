@@ -222,8 +222,9 @@ int main(int argc, char **argv)
                         "LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = E.EMPDOTACAO "
                         "WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5")},
     };
-    std::printf("N=%d\n%-32s %10s %12s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin", "razao",
-                "pico(MB)");
+    // The floor twice: through the layer, and straight on the client library.
+    std::printf("N=%d\n%-32s %10s %12s %12s %8s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin",
+                "razao", "pisoAPI/lin", "razaoAPI", "pico(MB)");
     for (const Caso &c : casos) {
         SimContexto ctx;
         ctx.CodigoMunicipio = QStringLiteral("027");

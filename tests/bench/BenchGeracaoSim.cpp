@@ -23,6 +23,7 @@
 //   bench_geracao_sim --so W1,W2,... --banco <arquivo> [--progresso]
 //                                        only the writers and check sections named ("601 NE"), in the run's
 //                                        order, on a copy of a database made by scripts/gera-mes.sh; no floor
+#include "ClienteFirebird.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -335,25 +336,87 @@ struct Piso {
     double total() const { return leitura + historico + entrega; }
 };
 
+// The floor straight on the client library: the same scans, inserts, files
+// and archive as piso(), with nothing of ours between.
+Piso pisoCliente(platform::Database &db, bench::ClienteFirebird &cliente, const std::map<QString, qint64> &antes,
+                 const std::map<QString, qint64> &gravadas, const QString &pasta, const QString &competencia)
+{
+    Piso p;
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    for (const auto &[tabela, n] : antes)
+        if (n > 0 && !historico(tabela))
+            p.linhasLidas += cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    p.leitura = segundos(t);
+    t.restart();
+    cliente.inicia();
+    for (const auto &[tabela, n] : gravadas) {
+        if (n <= 0)
+            continue;
+        const int colunas = [&] {
+            auto c = db.query(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+            c.exec();
+            return c.columnCount();
+        }();
+        QStringList marcas;
+        for (int i = 0; i < colunas; ++i)
+            marcas << QStringLiteral("?");
+        const QString insercao = QStringLiteral("INSERT INTO \"%1_PISOC\" VALUES (%2)").arg(tabela, marcas.join(u','));
+        const QString origem = db.tableExists(tabela + QStringLiteral("_COPIA")) ? tabela + QStringLiteral("_COPIA")
+                                                                               : tabela;
+        QStringList linhas;
+        qint64 inseridas = 0;
+        do {
+            const qint64 lidas = cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(origem), &linhas, insercao,
+                                               n - inseridas);
+            if (lidas == 0)
+                break;
+            inseridas += std::min(lidas, n - inseridas);
+        } while (inseridas < n);
+        p.linhasGravadas += inseridas;
+        platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".DCD")), linhas);
+    }
+    for (const auto &[tabela, n] : antes)
+        if (historico(tabela) && gravadas.find(tabela) == gravadas.end() && n > 0)
+            cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    cliente.confirma();
+    p.historico = segundos(t);
+    t.restart();
+    EntregaSim entrega;
+    entrega.pasta = pasta;
+    entrega.codigoMunicipio = QStringLiteral("000");
+    entrega.competencia = competencia;
+    GravaEntregaSim(entrega);
+    p.entrega = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
+    return p;
+}
+
 // The floor of the run: every source table (rows before the run) and every
 // staged table scanned once (a staged one in its copy); per staged table as
 // many inserts as the run staged into it, into another copy with the table's
 // indexes (not its constraints), all in one transaction; one file per staged
 // table of the rows' lines; the delivery archive of those files, packed as the
 // run packs its own.
+// With a client, the same work goes straight through the client library
+// (into copies of their own).
 Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
-          const QString &pasta, const QString &competencia)
+          const QString &pasta, const QString &competencia, bench::ClienteFirebird *cliente = nullptr)
 {
     QDir().mkpath(pasta);
+    const QString sufixo = cliente ? QStringLiteral("_PISOC") : QStringLiteral("_PISO");
     int indices = 0;
     for (const auto &[tabela, n] : gravadas)
         if (n > 0) {
-            db.execSchema(QStringLiteral("CREATE TABLE \"%1_PISO\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+            db.execSchema(QStringLiteral("CREATE TABLE \"%1%3\" (%2)").arg(tabela, definicaoColunas(db, tabela), sufixo));
             // Storing a row in its table keeps the table's indexes too.
             for (const QString &colunas : colunasDosIndices(db, tabela))
-                db.execSchema(QStringLiteral("CREATE INDEX IX_PISO_%1 ON \"%2_PISO\" (%3)")
-                                  .arg(QString::number(++indices), tabela, colunas));
+                db.execSchema(QStringLiteral("CREATE INDEX IX%4_%1 ON \"%2%4\" (%3)")
+                                  .arg(QString::number(++indices), tabela, colunas, sufixo));
         }
+    if (cliente)
+        return pisoCliente(db, *cliente, antes, gravadas, pasta, competencia);
     Piso p;
     const double cpu = cpuSegundos();
     QElapsedTimer t;
@@ -460,6 +523,7 @@ struct Medida {
     double run = 0;
     double cpuRun = 0;
     Piso chao;
+    Piso chaoCliente;   // the same floor straight on the client library
     Medicao::Blocos blocos;
     Medicao::Blocos detalhe;
     long memoriaAntes = 0;
@@ -595,6 +659,11 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     m.nomeMaior = medicao.nomeMaior();
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
     m.memoriaPiso = picoMemoriaKb();
+    {
+        bench::ClienteFirebird cliente(db.settings().database);
+        m.chaoCliente = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("pisoc")), ctx.Competencia,
+                             &cliente);
+    }
 
     m.blocos = medicao.blocos();
     const double antesDosEscritores = inicioEscritores.value_or(m.run);
@@ -735,6 +804,15 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
+    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
+                "arquivo de entrega %.2f)\n",
+                "piso direto na API do cliente Firebird", chaoCliente.total(), chaoCliente.leitura,
+                chaoCliente.historico, chaoCliente.entrega);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente",
+                chaoCliente.total() > 0 ? m.run / chaoCliente.total() : 0.0);
+    std::printf("  %-52s %10.2f\n", "razão piso/piso da API do cliente",
+                chaoCliente.total() > 0 ? chao.total() / chaoCliente.total() : 0.0);
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",
                 cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, cpuRun, cpuPiso);
