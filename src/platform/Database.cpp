@@ -188,6 +188,27 @@ void appendWin1252(QByteArray &out, QStringView text)
     }
 }
 
+// Writes text in WIN1252 into out (at most capacity bytes); its size, or -1
+// when it does not fit. A character the code page lacks is refused.
+qsizetype encodeWin1252(QStringView text, char *out, unsigned capacity)
+{
+    if (text.size() > qsizetype(capacity))
+        return -1;
+    char *p = out;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *p++ = char(c);
+            continue;
+        }
+        const auto found = std::find(HighControls.begin(), HighControls.end(), c);
+        if (found == HighControls.end())
+            throw DatabaseError(untranslatable());
+        *p++ = char(0x80 + (found - HighControls.begin()));
+    }
+    return p - out;
+}
+
 QByteArray toWin1252(QStringView text)
 {
     QByteArray out;
@@ -849,10 +870,27 @@ void Query::State::bindInto(ITransaction *transaction)
             null = 0;
             if (isNull && s.type != SQL_BLOB)
                 continue;   // zero bytes: 0, '' (a CHAR gets its blanks below), the base date
-            const QString name = slotName(p, position);
+            // The parameter's name, for the messages.
+            const auto name = [&] { return slotName(p, position); };
             switch (s.type) {
             case SQL_TEXT:
             case SQL_VARYING: {
+                char *target = reinterpret_cast<char *>(s.type == SQL_VARYING ? data + sizeof(ISC_USHORT) : data);
+                if (value.typeId() == QMetaType::QString && !isOctets(s)) {
+                    // Straight into the message, the usual case.
+                    const QString text = value.toString();
+                    const qsizetype size = encodeWin1252(text, target, s.length);
+                    if (size < 0)
+                        throw DatabaseError(QStringLiteral("arithmetic exception, numeric overflow, or string "
+                                                           "truncation - string right truncation - expected length "
+                                                           "%1, actual %2")
+                                                .arg(s.length).arg(toWin1252(text).size()));
+                    if (s.type == SQL_VARYING)
+                        *reinterpret_cast<ISC_USHORT *>(data) = ISC_USHORT(size);
+                    else
+                        std::memset(target + size, ' ', s.length - unsigned(size));
+                    break;
+                }
                 QByteArray bytes;
                 if (isOctets(s) && value.typeId() == QMetaType::QByteArray)
                     bytes = value.toByteArray();
@@ -876,16 +914,16 @@ void Query::State::bindInto(ITransaction *transaction)
             case SQL_SHORT:
             case SQL_LONG:
             case SQL_INT64: {
-                const qint64 n = s.scale < 0 ? scaledOf(value, s, name) : value.typeId() == qMetaTypeId<Currency>()
-                                                                              ? scaledOf(value, s, name)
+                const qint64 n = s.scale < 0 ? scaledOf(value, s, name()) : value.typeId() == qMetaTypeId<Currency>()
+                                                                              ? scaledOf(value, s, name())
                                                                               : integerOf(value);
                 if (s.type == SQL_SHORT) {
                     if (n < std::numeric_limits<short>::min() || n > std::numeric_limits<short>::max())
-                        throw DatabaseError(outOfRange(value, name), DatabaseError::Refusal::OutOfRange);
+                        throw DatabaseError(outOfRange(value, name()), DatabaseError::Refusal::OutOfRange);
                     *reinterpret_cast<short *>(data) = short(n);
                 } else if (s.type == SQL_LONG) {
                     if (n < std::numeric_limits<ISC_LONG>::min() || n > std::numeric_limits<ISC_LONG>::max())
-                        throw DatabaseError(outOfRange(value, name), DatabaseError::Refusal::OutOfRange);
+                        throw DatabaseError(outOfRange(value, name()), DatabaseError::Refusal::OutOfRange);
                     *reinterpret_cast<ISC_LONG *>(data) = ISC_LONG(n);
                 } else {
                     *reinterpret_cast<ISC_INT64 *>(data) = n;

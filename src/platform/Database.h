@@ -85,9 +85,9 @@ private:
 
 // One statement with named parameters (":NAME"); values are always bound,
 // never spliced into the text. The statement is prepared and described once
-// per connection and text and kept for the next Query of the same text; a
-// select's rows are fetched one at a time, front to back. Copies share the
-// statement and its position.
+// per connection and text and, while the connection's transaction lasts, kept
+// for the next Query of the same text; a select's rows are fetched one at a
+// time, front to back. Copies share the statement and its position.
 class Query {
 public:
     Query(Database &db, const QString &sql);
