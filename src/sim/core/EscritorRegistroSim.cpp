@@ -433,7 +433,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             return QVariant(int(n));
         }
         // A scaled NUMERIC: the database rounds half away from zero to its
-        // scale; the driver gives it back as the text of a double.
+        // scale; it is read back as its exact decimal text, without trailing zeros.
         if (nulo)
             return QVariant(QMetaType(QMetaType::QString));
         const int casas = -coluna.escala;
@@ -473,8 +473,19 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         } else {
             return std::nullopt;
         }
-        return QString::number(double(escalado) * std::pow(10.0, coluna.escala), 'g',
-                               QLocale::FloatingPointShortest);
+        const bool negativo = escalado < 0;
+        const quint64 magnitude = negativo ? quint64(0) - quint64(escalado) : quint64(escalado);
+        quint64 divisor = 1;
+        for (int i = 0; i < casas; ++i)
+            divisor *= 10;
+        QString texto = QString::number(magnitude / divisor);
+        if (const quint64 fracao = magnitude % divisor; fracao != 0) {
+            QString digitos = QString::number(fracao).rightJustified(casas, u'0');
+            while (digitos.endsWith(u'0'))
+                digitos.chop(1);
+            texto += u'.' + digitos;
+        }
+        return negativo ? u'-' + texto : texto;
     }
     case TipoCampoDate:
         if (nulo)
