@@ -1,5 +1,6 @@
 // VarneoSim: the accounting program.
 #include "app/FPrincipal.h"
+#include "app/frmAtualizacao.h"
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     RegistraLoginEConfiguracao();
+    RegistraAtualizacao();
     RegistraModuloSim();
     RegistraModuloCadastros();
     RegistraModuloOrcamento();
