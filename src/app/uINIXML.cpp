@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
@@ -144,6 +145,9 @@ void TINIXML::UpdateFile()
 {
     if (!m_modificado)
         return;
+    const QString pasta = QFileInfo(m_arquivo).path();
+    if (!QDir().mkpath(pasta))
+        throw FileError(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
     if (BackupOnSave && QFile::exists(m_arquivo)) {
         const QString copia = m_arquivo + QStringLiteral(".bak");
         QFile::remove(copia);
