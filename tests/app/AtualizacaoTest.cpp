@@ -14,7 +14,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -388,4 +394,83 @@ TEST_F(JanelaAtualizacao, ADownloadedTextFileIsKeptAsAtuAndTheChecksMessagesShow
     EXPECT_EQ(avisos.entries().back().caption, QStringLiteral("Erro"));
     EXPECT_EQ(avisos.texts().back(), QStringLiteral("Não foi possível alcançar o host de destino ATUALIZA.INVALID\n"
                                                     "Não foi possível abrir a URL: http://atualiza.invalid/info.ini"));
+}
+
+namespace {
+
+// A loopback HTTPS site with a certificate made for the test.
+class SiteHttps {
+public:
+    SiteHttps()
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-keyout"), m_pasta.filePath(QStringLiteral("chave.pem")),
+                       QStringLiteral("-out"), m_pasta.filePath(QStringLiteral("certificado.pem"))});
+        openssl.waitForFinished(60000);
+        certificado = QSslCertificate::fromPath(m_pasta.filePath(QStringLiteral("certificado.pem"))).value(0);
+        QFile chave(m_pasta.filePath(QStringLiteral("chave.pem")));
+        chave.open(QIODevice::ReadOnly);
+        QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
+        configuracao.setLocalCertificate(certificado);
+        configuracao.setPrivateKey(QSslKey(chave.readAll(), QSsl::Rsa));
+        m_servidor.setSslConfiguration(configuracao);
+        m_servidor.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_servidor, &QSslServer::pendingConnectionAvailable, &m_servidor, [this] {
+            while (auto *s = qobject_cast<QSslSocket *>(m_servidor.nextPendingConnection())) {
+                auto recebido = std::make_shared<QByteArray>();
+                QObject::connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
+                QObject::connect(s, &QSslSocket::readyRead, s, [s, recebido] {
+                    recebido->append(s->readAll());
+                    if (!recebido->contains("\r\n\r\n"))
+                        return;
+                    s->write(ServidorHttpTeste::resposta(200, "OK", "[Atualizacao]\r\nVersao=1.0.21\r\nArquivo=x.bin\r\n"));
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    bool pronto() const { return !certificado.isNull() && m_servidor.isListening(); }
+    QString endereco() const { return QStringLiteral("https://127.0.0.1:%1/info.ini").arg(m_servidor.serverPort()); }
+    QSslCertificate certificado;
+
+private:
+    QTemporaryDir m_pasta;
+    QSslServer m_servidor;
+};
+
+// While it lives the client trusts the certificate.
+class Confia {
+public:
+    explicit Confia(const QSslCertificate &c) : m_anterior(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration conf = m_anterior;
+        conf.addCaCertificate(c);
+        QSslConfiguration::setDefaultConfiguration(conf);
+    }
+    ~Confia() { QSslConfiguration::setDefaultConfiguration(m_anterior); }
+
+private:
+    QSslConfiguration m_anterior;
+};
+
+}
+
+TEST(VerificaAtualizacao, AnHttpsSiteServesOnlyWithACertificateTheClientTrusts)
+{
+    SiteHttps site;
+    ASSERT_TRUE(site.pronto());
+    QTemporaryDir pasta;
+    ConfiguracaoAtualizacao c;
+    c.site = site.endereco();
+    c.proxy.tipo = platform::ProxyWeb::Tipo::Direta;
+    Registro r;
+    EXPECT_THROW(VerificaAtualizacao(c, pasta.path(), r.comoEventos()), platform::WebError);
+    EXPECT_TRUE(r.eventos.isEmpty());
+    Confia confia(site.certificado);
+    VerificaAtualizacao(c, pasta.path(), r.comoEventos());
+    EXPECT_EQ(r.eventos, QStringList{QStringLiteral("sem")});
 }
