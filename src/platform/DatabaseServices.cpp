@@ -29,7 +29,8 @@ QString statusText(IStatus *status)
 
 // One call of the services API: attach, start the action, read its output to
 // the end (the engine reports a failure there), detach.
-void runService(const ConnectionSettings &settings, const std::function<void(IXpbBuilder *)> &action)
+void runService(const ConnectionSettings &settings, const std::function<void(IXpbBuilder *)> &action,
+                const ServiceLine &line)
 {
     prepareEmbeddedEngine();
     IMaster *master = fb_get_master_interface();
@@ -85,6 +86,11 @@ void runService(const ConnectionSettings &settings, const std::function<void(IXp
             if (item != isc_info_svc_line)
                 break;
             const unsigned length = unsigned(p[0]) | (unsigned(p[1]) << 8);
+            if (length > 0) {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(p + 2), int(length));
+                if (line)
+                    line(text);
+            }
             p += 2 + length;
             more = length > 0;
         }
@@ -104,7 +110,7 @@ QByteArray localPath(const ConnectionSettings &settings)
 
 } // namespace
 
-void backupDatabase(const ConnectionSettings &database, const QString &backupFile)
+void backupDatabase(const ConnectionSettings &database, const QString &backupFile, const ServiceLine &line)
 {
     runService(database, [&](IXpbBuilder *spb) {
         CheckStatusWrapper st(fb_get_master_interface()->getStatus());
@@ -113,10 +119,11 @@ void backupDatabase(const ConnectionSettings &database, const QString &backupFil
         spb->insertString(&st, isc_spb_bkp_file, backupFile.toUtf8().constData());
         spb->insertTag(&st, isc_spb_verbose);
         st.dispose();
-    });
+    }, line);
 }
 
-void restoreDatabase(const QString &backupFile, const ConnectionSettings &database, bool replace)
+void restoreDatabase(const QString &backupFile, const ConnectionSettings &database, bool replace,
+                     const ServiceLine &line)
 {
     runService(database, [&](IXpbBuilder *spb) {
         CheckStatusWrapper st(fb_get_master_interface()->getStatus());
@@ -126,7 +133,7 @@ void restoreDatabase(const QString &backupFile, const ConnectionSettings &databa
         spb->insertInt(&st, isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
         spb->insertTag(&st, isc_spb_verbose);
         st.dispose();
-    });
+    }, line);
 }
 
 }
