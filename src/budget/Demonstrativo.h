@@ -139,6 +139,7 @@ DescricaoDemonstrativo DescricaoRecLegis();
 DescricaoDemonstrativo DescricaoAcoesporTipo();
 DescricaoDemonstrativo DescricaoRecFonteDesFuncao();
 DescricaoDemonstrativo DescricaoRecFonteDespUso();
+DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -47,11 +47,10 @@ void montaReceitaFonte(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c
     bandasDeUmaColuna(d, c.relatorio);
 }
 
-// Revenue by source beside the expense by function (zero lines left out) or
-// by organ (every organ).
-void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, bool porFuncao)
+// The expense by function (zero lines left out) or by organ (every organ);
+// VALORTOTAL2 their sum.
+Rows despesaPorFuncaoOuOrgao(ContextoDemonstrativo &c, bool porFuncao)
 {
-    Rows receita = LinhasReceitaFonte(c);
     platform::Query q = c.db.query(porFuncao ? QStringLiteral("SELECT FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY FUNCODIGO")
                                              : QStringLiteral("SELECT ORGCODIGO, ORGNOME FROM ORGAO ORDER BY ORGCODIGO"));
     q.exec();
@@ -66,6 +65,31 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
             continue;
         despesa.append({codigo, q.value(1).toString(), QVariant::fromValue(valor)});
     }
+    return despesa;
+}
+
+// Every budget unit with the sum of its rows by source; VALORTOTAL2 the sum of
+// all appropriations.
+Rows despesaPorUnidade(ContextoDemonstrativo &c)
+{
+    platform::Query q = c.db.query(QStringLiteral("SELECT * FROM UNODADEORCAMENTARIA ORDER BY UNDUNIFICADO"));
+    q.exec();
+    Rows despesa({QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2")});
+    while (q.next()) {
+        FiltroDespesa filtro;
+        filtro.orgao = q.text(QStringLiteral("UNDCODORGAO"));
+        filtro.unidade = q.text(QStringLiteral("UNDCODIGO"));
+        despesa.append({q.text(QStringLiteral("UNDUNIFICADO")), q.text(QStringLiteral("UNDNOME")),
+                        QVariant::fromValue(c.somas.despesa(filtro))});
+    }
+    c.relatorio.variables[QStringLiteral("VALORTOTAL2")] = QVariant::fromValue(c.somas.despesaEsfera(Geral));
+    return despesa;
+}
+
+// Revenue by source beside an expense column, each to its own length, the
+// totals and the sphere box after the longer.
+void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, Rows receita, Rows despesa)
+{
     Report &r = c.relatorio;
     // One master row holding the two columns side by side.
     r.master.rows = Rows({QStringLiteral("LINHA")});
@@ -75,7 +99,7 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
         banda->height = 5;
         const ColunaDemonstrativo &t = d.colunas.at(size_t(texto));
         const ColunaDemonstrativo &v = d.colunas.at(size_t(valor));
-        banda->add(Item::field({0, 0, t.largura, 4.5}, campoTexto));
+        banda->add(Item::field({0, 0, t.largura, 4.5}, campoTexto).stretched());
         banda->add(Item::field({v.esquerda - t.esquerda, 0, v.largura, 4.5}, campoValor, Align::Right));
         return banda;
     };
@@ -98,12 +122,20 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
 
 void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
-    montaLadoALado(d, c, true);
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorFuncaoOuOrgao(c, true));
 }
 
 void montaRecFonteDespUso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
-    montaLadoALado(d, c, false);
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorFuncaoOuOrgao(c, false));
+}
+
+void montaRecFonteDespUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorUnidade(c));
 }
 
 // The columns of a revenue-beside-expense statement.
@@ -374,11 +406,22 @@ DescricaoDemonstrativo DescricaoRecFonteDespUso()
     return com(d, &montaRecFonteDespUso);
 }
 
+DescricaoDemonstrativo DescricaoRecFonteDespUnidade()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecFonteDespUnidade");
+    d.legenda = U("Receita por Fontes Despesa po Unidade ");
+    d.titulo = U("Receita por Fontes e Despesa por Unidades Orçamentárias");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.colunas = colunasLadoALado(U("Unidades Orçamentárias"));
+    return com(d, &montaRecFonteDespUnidade);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
-          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso()})
+          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -482,3 +482,38 @@ TEST(Demonstrativos, RevenueBesideExpenseByOrganPrintsEveryOrgan)
 }
 
 }
+
+namespace {
+
+TEST(Demonstrativos, RevenueBesideExpenseByUnitSumsEachUnitsRowsBySource)
+{
+    Base b;
+    receitas(b);
+    b.elemento("33903000");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("01", "01", "Gabinete");
+    unidade("02", "01", "Fundo de Saúde");
+    for (int i = 2; i <= 6; ++i)
+        unidade("03", qPrintable(QStringLiteral("0%1").arg(i)), "Sem Dotações");
+    // 100,00 appropriated, its rows by source 90,00.
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "100.00");
+    b.porFonte(1, "2001", "33903000", "0100", "60.00");
+    b.porFonte(1, "2001", "33903000", "0200", "30.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDespUnidade(), b.db(), U("Ent"));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("100.00"));
+    const QStringList linhas = r.prepare().lines();
+    EXPECT_TRUE(linhas.contains(U("Receitas Correntes 1.000,00 Gabinete 90,00"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(U("       Receita Tributária 600,00 Fundo de Saúde 0,00")));
+    EXPECT_TRUE(linhas.contains(U("Fontes Unidades Orçamentárias")));
+    // Seven units beside three revenue lines: the totals follow the seventh.
+    const qsizetype ultima = linhas.lastIndexOf(U("Sem Dotações 0,00"));
+    ASSERT_GE(ultima, 0);
+    EXPECT_EQ(linhas.value(ultima + 1), U("Total Geral do Orçamento: 1.000,00 100,00"));
+    EXPECT_TRUE(linhas.contains(U("Orçamento Fiscal 600,00 100,00")));
+}
+
+}

@@ -238,8 +238,14 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
     Impressao::clica(*j, "CheckBox18");
     EXPECT_FALSE(j->caixa("CheckBox4")->isChecked());
     EXPECT_TRUE(j->caixa("CheckBox15")->isChecked());
+    // Every statement built so far previews, in the table's order.
+    QStringList prontas;
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && j->caixa(c.nome)->isChecked())
+            prontas << budget::Demonstrativo(L(c.classe))->legenda.trimmed();
     EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
-    EXPECT_EQ(a.previas.size(), 6);
+    EXPECT_EQ(a.previas, prontas);
+    EXPECT_GE(a.previas.size(), 4);
     // The boxes are listed in the order they run.
     QStringList nomes;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
