@@ -101,7 +101,7 @@ Band rodape(const DescricaoDemonstrativo &d, double largura)
     b.height = 7;
     b.add(Item::rule({0, 1, largura, 0}));
     b.add(Item::label({0, 2, largura / 2, 4.5}, d.rodape));
-    b.add(Item::pageNumber({largura / 2, 2, largura / 2, 4.5}, Align::Right, QString::fromUtf8("Página.: %1 / %2")));
+    b.add(Item::pageNumber({largura / 2, 2, largura / 2, 4.5}, Align::Right, d.paginacao));
     return b;
 }
 

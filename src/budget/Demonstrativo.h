@@ -64,6 +64,7 @@ struct DescricaoDemonstrativo {
     bool paisagem = false;
     bool cabecalhoEmCadaPagina = false;   // page header; else the report title band
     QString rodape = QString::fromUtf8("Sistema VARNEO - Módulo: Orçamento Público");
+    QString paginacao = QString::fromUtf8("Página.: %1 / %2");   // %1 the page, %2 the pages
     std::function<void(ContextoDemonstrativo &)> monta;
 };
 
@@ -140,6 +141,7 @@ DescricaoDemonstrativo DescricaoAcoesporTipo();
 DescricaoDemonstrativo DescricaoRecFonteDesFuncao();
 DescricaoDemonstrativo DescricaoRecFonteDespUso();
 DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
+DescricaoDemonstrativo DescricaoRecDesCatEco();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -120,6 +120,84 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, R
     ResumoPorEsfera(c, rodape, 9);
 }
 
+// Annex 1: the revenue by source beside the expense natures of levels 1 and
+// 2; after the current expense the current result, after the capital expense
+// the capital result (revenue less expense of the category, label by sign).
+void montaRecDesCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Rows receita = LinhasReceitaFonte(c);
+    SomasOrcamento &s = c.somas;
+    const Currency recCorrente = s.receitaFonte(1, QStringLiteral("1"), 0);
+    const Currency recCapital = s.receitaFonte(1, QStringLiteral("2"), 0);
+    const Currency despCorrente = s.despesaCategoriaEconomica(1, QStringLiteral("3"));
+    const Currency despCapital = s.despesaCategoriaEconomica(1, QStringLiteral("4"));
+    const Currency reserva = s.despesaCategoriaEconomica(1, QStringLiteral("9"));
+    Variables &v = c.relatorio.variables;
+    v[QStringLiteral("TRECCORRENTE")] = QVariant::fromValue(recCorrente);
+    v[QStringLiteral("TRECCAPITAL")] = QVariant::fromValue(recCapital);
+    v[QStringLiteral("TDESPCORRENTE")] = QVariant::fromValue(despCorrente);
+    v[QStringLiteral("TDESPCAPITAL")] = QVariant::fromValue(despCapital);
+    v[QStringLiteral("TRESERVA")] = QVariant::fromValue(reserva);
+
+    Rows despesa({QStringLiteral("NATCOD"), QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2")});
+    // The result line closing a category's lines (empty but for 3 and 4).
+    const auto fechaCategoria = [&](const QString &categoria) {
+        QString rotulo;
+        Currency resultado;
+        if (categoria == QLatin1String("3") || categoria == QLatin1String("4")) {
+            const bool corrente = categoria == QLatin1String("3");
+            resultado = corrente ? recCorrente - despCorrente : recCapital - despCapital;
+            if (resultado > Currency())
+                rotulo = corrente ? U("Superávit Corrente") : U("Superávit de Capital");
+            else if (resultado < Currency())
+                rotulo = corrente ? U("Déficit Corrente") : U("Déficit de Capital");
+        }
+        despesa.append({QString(), rotulo, resultado.isZero() ? QVariant() : QVariant::fromValue(resultado)});
+    };
+    platform::Query q = c.db.query(
+        QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZADESPESA WHERE NATNIVEL < 3 ORDER BY NATCOD"));
+    q.exec();
+    QString categoria;
+    bool emCategoria = false;
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("NATCOD"));
+        const bool nivel1 = q.integer(QStringLiteral("NATNIVEL")) == 1;
+        const Currency valor = nivel1 ? s.despesaCategoriaEconomica(1, codigo.left(1))
+                                      : s.despesaCategoriaEconomica(2, codigo.left(2));
+        if (valor.isZero())
+            continue;
+        if (emCategoria && codigo.left(1) != categoria)
+            fechaCategoria(categoria);
+        categoria = codigo.left(1);
+        emCategoria = true;
+        const QString nome = q.text(QStringLiteral("NATNOME"));
+        despesa.append({codigo, nivel1 ? nome : QString(7, QLatin1Char(' ')) + nome, QVariant::fromValue(valor)});
+    }
+    if (emCategoria)
+        fechaCategoria(categoria);
+    montaLadoALado(d, c, std::move(receita), std::move(despesa));
+    v[QStringLiteral("VALORTOTAL2")] = QVariant::fromValue(despCorrente + despCapital + reserva);
+
+    // The box "RESUMO" under the sphere box.
+    Band &rodape = c.relatorio.master.footer;
+    const double x = 30, rotulo = 80, largura = 35;
+    double y = rodape.height + 2;
+    rodape.add(Item::label({x, y, rotulo + largura, 5}, QStringLiteral("RESUMO"), Align::Center).withFont(negrito()));
+    y += 5.5;
+    const std::pair<const char *, const char *> totais[] = {{"Receitas Correntes ", "TRECCORRENTE"},
+                                                           {"Receitas de Capital", "TRECCAPITAL"},
+                                                           {"Despesas Correntes ", "TDESPCORRENTE"},
+                                                           {"Despesas de Capital", "TDESPCAPITAL"},
+                                                           {"Reserva de Contingência", "TRESERVA"}};
+    for (const auto &[texto, variavel] : totais) {
+        rodape.add(Item::label({x, y, rotulo, 5}, U(texto)));
+        rodape.add(Item::variable({x + rotulo, y, largura, 5}, QString::fromLatin1(variavel), Align::Right));
+        y += 5;
+    }
+    rodape.add(Item::rule({x, y + 0.5, rotulo + largura, 0}));
+    rodape.height = y + 1.5;
+}
+
 void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
     Rows receita = LinhasReceitaFonte(c);
@@ -417,11 +495,27 @@ DescricaoDemonstrativo DescricaoRecFonteDespUnidade()
     return com(d, &montaRecFonteDespUnidade);
 }
 
+DescricaoDemonstrativo DescricaoRecDesCatEco()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecDesCatEco");
+    d.legenda = U("Receita Despesa Categoria Econômica");
+    d.titulo = U("Receita e Despesa Segundo as Categorias Econômicas");
+    d.linhasLegais = {QStringLiteral("Adendo II a Portaria SOF No. 03, de 04 de Fevereiro de 1985"),
+                      QStringLiteral("Anexo 1, da LeiI No. 4.320/64")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.paginacao = U("Página. : %1 / %2");
+    d.colunas = colunasLadoALado(QStringLiteral("Despesas"));
+    d.colunas[0].titulo = QStringLiteral("Receitas");
+    return com(d, &montaRecDesCatEco);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
-          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade()})
+          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
+          DescricaoRecDesCatEco()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -517,3 +517,68 @@ TEST(Demonstrativos, RevenueBesideExpenseByUnitSumsEachUnitsRowsBySource)
 }
 
 }
+
+namespace {
+
+struct Anexo1 : Base {
+    Anexo1()
+    {
+        estado(6, "CE", "Ceará");
+        entidade(1, "CE");
+        natureza("100000000000", "Receitas Correntes", 1);
+        natureza("110000000000", "Receita Tributária", 2);
+        natureza("200000000000", "Receitas de Capital", 1);
+        natureza("240000000000", "Transferências de Capital", 2);
+        previsao("111200000000", 1, "1000.00");
+        previsao("241000000000", 1, "300.00");
+        for (const auto &[codigo, nome, nivel] :
+             {std::tuple{"3", "Despesas Correntes", 1}, std::tuple{"33", "Outras Despesas Correntes", 2},
+              std::tuple{"4", "Despesas de Capital", 1}, std::tuple{"44", "Investimentos", 2},
+              std::tuple{"9", "Reserva de Contingência", 1}})
+            db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES (:C, :N, :V)"),
+                      {{L("C"), L(codigo)}, {L("N"), U(nome)}, {L("V"), nivel}});
+        dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "1200.00");
+    }
+    // The expense column's rows as printed: description and value.
+    QStringList despesa(Report &r)
+    {
+        QStringList out;
+        const Rows &rows = r.master.band.subReports.at(1).rows;
+        for (int i = 0; i < rows.size(); ++i)
+            out << (rows.value(i, L("DESCRICAO2")).toString() + L("|") + formatValue(rows.value(i, L("VALOR2"))));
+        return out;
+    }
+};
+
+TEST(Demonstrativos, AnnexOnePrintsEachCategorysResultUnderItsExpense)
+{
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "300.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Ent"));
+    EXPECT_EQ(b.despesa(r), (QStringList{U("Despesas Correntes|1.200,00"), U("       Outras Despesas Correntes|1.200,00"),
+                                         U("Déficit Corrente|-200,00"), U("Despesas de Capital|300,00"),
+                                         U("       Investimentos|300,00"), U("|")}));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("1500.00"));
+    const QStringList linhas = r.prepare().lines();
+    for (const char *l : {"Total Geral do Orçamento: 1.300,00 1.500,00", "RESUMO", "Receitas Correntes  1.000,00",
+                          "Receitas de Capital 300,00", "Despesas Correntes  1.200,00", "Despesas de Capital 300,00",
+                          "Reserva de Contingência 0,00", "Receitas Despesas", "Anexo 1, da LeiI No. 4.320/64",
+                          "Sistema VARNEO - Módulo: Orçamento Público Página. : 1 / 1"})
+        EXPECT_TRUE(linhas.contains(U(l))) << l << "\n" << linhas.join('\n').toStdString();
+}
+
+TEST(Demonstrativos, AnnexOnePrintsTheCapitalResultWithoutAReserve)
+{
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "250.00");
+    b.dotacao(3, "01", "01", "04", "1002", "99999999", "", 1, "10.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Ent"));
+    const QStringList d = b.despesa(r);
+    EXPECT_EQ(d.mid(3, 3), (QStringList{U("Despesas de Capital|250,00"), U("       Investimentos|250,00"),
+                                        U("Superávit de Capital|50,00")}));
+    // Nothing under the reserve; the expense's total is the three categories'.
+    EXPECT_EQ(d.mid(6), (QStringList{U("Reserva de Contingência|10,00"), U("|")}));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("1460.00"));
+}
+
+}

@@ -231,13 +231,19 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox4")->isEnabled());
     EXPECT_FALSE(j->caixa("CheckBox19")->isEnabled());
-    for (const char *c : {"CheckBox1", "CheckBox3", "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox18"})
+    for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13", "CheckBox14", "CheckBox15",
+                          "CheckBox16", "CheckBox18"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma) {
+            EXPECT_EQ(j->caixa(c.nome)->isEnabled(), ExisteFabricaJanela(L(c.classe))) << c.nome;
+        }
     Impressao::clica(*j, "CheckBox18");
-    EXPECT_FALSE(j->caixa("CheckBox4")->isChecked());
-    EXPECT_TRUE(j->caixa("CheckBox15")->isChecked());
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && qstrcmp(c.nome, "CheckBox20") != 0) {
+            EXPECT_EQ(j->caixa(c.nome)->isChecked(), ExisteFabricaJanela(L(c.classe))) << c.nome;
+        }
     // Every statement built so far previews, in the table's order.
     QStringList prontas;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
