@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 
+#include <QDate>
 #include <map>
 
 namespace budget {
@@ -196,6 +197,161 @@ void montaRecDesCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c
     }
     rodape.add(Item::rule({x, y + 0.5, rotulo + largura, 0}));
     rodape.height = y + 1.5;
+}
+
+// "dezembro 14, 2026".
+QString dataPorExtenso(const QDate &data)
+{
+    static const char *const meses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
+                                        "agosto", "setembro", "outubro", "novembro", "dezembro"};
+    return U(meses[data.month() - 1]) + QStringLiteral(" %1, %2").arg(data.day(), 2, 10, QLatin1Char('0')).arg(data.year());
+}
+
+// A share of an amount held to four decimals, rounded.
+Currency parte(Currency valor, int partes)
+{
+    const std::int64_t u = valor.units();
+    const std::int64_t q = (u >= 0 ? u * 2 + partes : u * 2 - partes) / (2 * partes);
+    return Currency::fromUnits(q);
+}
+
+// The place, date and signatory block from the top y.
+void assinatura(Band &b, double y)
+{
+    const double x = Largura / 2, w = Largura / 2;
+    b.add(Item::computed({x, y, w, 5}, [](const Context &c) {
+        return formatValue(c.variable(QStringLiteral("ENTCIDADE"))) + QStringLiteral(", ")
+               + formatValue(c.variable(QStringLiteral("DATA")));
+    }, Align::Center));
+    b.add(Item::rule({x + 15, y + 16, w - 30, 0}));
+    b.add(Item::variable({x, y + 17, w, 5}, QStringLiteral("ENTRESP"), Align::Center));
+    b.add(Item::variable({x, y + 22, w, 5}, QStringLiteral("ENTTITULO"), Align::Center));
+    b.height = std::max(b.height, y + 28);
+}
+
+// Columns: the name, "Total" and six amounts.
+std::vector<ColunaDemonstrativo> colunasDeSeis(const QString &nome, const QStringList &seis)
+{
+    std::vector<ColunaDemonstrativo> c{{nome, 0, 50}, {QStringLiteral("Total"), 50, 22, Align::Right}};
+    const double largura = (Largura - 72) / 6;
+    for (int i = 0; i < 6; ++i)
+        c.push_back({seis.value(i), 72 + i * largura, largura, Align::Right});
+    return c;
+}
+
+// A line of the schedule: name, total (column 1) and six values.
+Band linhaDeSeis(const std::vector<ColunaDemonstrativo> &col, const QString &nome, const QString &total,
+                 const QStringList &seis, double y = 0, bool negritoNome = false)
+{
+    Band b;
+    b.height = y + 5;
+    Item n = Item::field({col[0].esquerda, y, col[0].largura, 4.5}, nome);
+    if (negritoNome)
+        n = Item::label({col[0].esquerda, y, col[0].largura, 4.5}, nome).withFont(negrito());
+    b.add(n);
+    if (!total.isEmpty())
+        b.add(Item::field({col[1].esquerda, y, col[1].largura, 4.5}, total, Align::Right));
+    for (int i = 0; i < 6; ++i)
+        b.add(Item::field({col[size_t(i) + 2].esquerda, y, col[size_t(i) + 2].largura, 4.5}, seis.value(i), Align::Right));
+    return b;
+}
+
+// The schedule: the revenue in six bimesters, then the organs' appropriations
+// in twelve months, each part closed by the place, date and signatory.
+void montaDesenbolso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    {
+        platform::Query q = c.db.query(QStringLiteral(
+            "SELECT ENTCIDADE, ENTRESPONSAVEL, ENTTITULO FROM UNIDADEFEDERATIVA, ENTIDADE "
+            "WHERE UPPER(ENTUF) = UNIFEDERATIVASIGLA ORDER BY ENTCOD"));
+        q.exec();
+        const bool ha = q.next();
+        v[QStringLiteral("ENTCIDADE")] = ha ? q.text(QStringLiteral("ENTCIDADE")) : QString();
+        v[QStringLiteral("ENTRESP")] = ha ? q.text(QStringLiteral("ENTRESPONSAVEL")) : QString();
+        v[QStringLiteral("ENTTITULO")] = ha ? q.text(QStringLiteral("ENTTITULO")) : QString();
+    }
+    v[QStringLiteral("DATA")] = dataPorExtenso(QDate::currentDate());
+    const Currency totalReceita = c.somas.receitaEsfera(Geral);
+    const Currency totalDespesa = c.somas.despesaEsfera(Geral);
+    v[QStringLiteral("VALORTOTREC")] = QVariant::fromValue(totalReceita);
+    v[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(totalDespesa);
+
+    // Revenue page: one sixth of each line in every bimester.
+    Rows receita = LinhasReceitaFonte(c, 3, false);
+    Rows linhas({QStringLiteral("DESCREC"), QStringLiteral("VALORREC"), QStringLiteral("SEXTO")});
+    for (int i = 0; i < receita.size(); ++i) {
+        const Currency valor = receita.value(i, QStringLiteral("VALOR")).value<Currency>();
+        linhas.append({receita.value(i, QStringLiteral("DESCRICAO")), QVariant::fromValue(valor),
+                       QVariant::fromValue(parte(valor, 6))});
+    }
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    const QStringList bimestres = {U("1º Bimestre"), U("2º Bimestre"), U("3º Bimestre"), U("4º Bimestre"),
+                                   U("5º Bimestre"), U("6º Bimestre")};
+    const QString sexto = QStringLiteral("SEXTO");
+    r.master.band = linhaDeSeis(d.colunas, QStringLiteral("DESCREC"), QStringLiteral("VALORREC"),
+                                QStringList(6, sexto));
+    v[QStringLiteral("SEXTOTOTREC")] = QVariant::fromValue(parte(totalReceita, 6));
+    Band &rodape = r.master.footer;
+    rodape.add(Item::rule({0, 0.5, Largura, 0}));
+    rodape.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    rodape.add(Item::variable({d.colunas[1].esquerda, 1.5, d.colunas[1].largura, 5}, QStringLiteral("VALORTOTREC"),
+                              Align::Right));
+    for (int i = 0; i < 6; ++i)
+        rodape.add(Item::variable({d.colunas[size_t(i) + 2].esquerda, 1.5, d.colunas[size_t(i) + 2].largura, 5},
+                                  QStringLiteral("SEXTOTOTREC"), Align::Right));
+    assinatura(rodape, 12);
+
+    // Expense page: one twelfth of each organ in every month.
+    platform::Query q = c.db.query(QStringLiteral("SELECT ORGCODIGO, ORGNOME,ORGABREV FROM ORGAO ORDER BY ORGCODIGO"));
+    q.exec();
+    Rows orgaos({QStringLiteral("DESCRICAO"), QStringLiteral("VALOR"), QStringLiteral("ANUAL")});
+    Currency somaMes;
+    while (q.next()) {
+        const QString abreviado = q.text(QStringLiteral("ORGABREV")).trimmed();
+        const Currency mes = parte(c.somas.despesaOrgao(q.text(QStringLiteral("ORGCODIGO")).left(2)), 12);
+        somaMes += mes;
+        orgaos.append({abreviado.isEmpty() ? q.text(QStringLiteral("ORGNOME")) : abreviado, QVariant::fromValue(mes),
+                       QVariant::fromValue(mes * 12)});
+    }
+    const QStringList primeiros = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), U("Março"),
+                                   QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho")};
+    const QStringList segundos = {QStringLiteral("Julho"), QStringLiteral("Agosto"), QStringLiteral("Setembro"),
+                                  QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
+    const std::vector<ColunaDemonstrativo> colunas1 = colunasDeSeis(U("Órgão"), primeiros);
+    const std::vector<ColunaDemonstrativo> colunas2 = colunasDeSeis(U("Órgão"), segundos);
+    v[QStringLiteral("SOMAMES")] = QVariant::fromValue(somaMes);
+    Report &p = NovaPaginaDemonstrativo(
+        c, U("ANEXO II – CRONOGRAMA DE EXECUÇÃO MENSAL DE DESEMBOLSO FINANCEIRO"), {}, colunas1);
+    p.variables[QStringLiteral("SOMAMES")] = QVariant::fromValue(somaMes);
+    p.master.rows = orgaos;
+    const QString valor = QStringLiteral("VALOR");
+    p.master.band = linhaDeSeis(colunas1, QStringLiteral("DESCRICAO"), QString(), QStringList(6, valor));
+    // First half's total, then the second half's titles and lines.
+    Band &meio = p.master.footer;
+    meio.add(Item::rule({0, 0.5, Largura, 0}));
+    meio.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    for (int i = 0; i < 6; ++i)
+        meio.add(Item::variable({colunas1[size_t(i) + 2].esquerda, 1.5, colunas1[size_t(i) + 2].largura, 5},
+                                QStringLiteral("SOMAMES"), Align::Right));
+    meio.add(Item::rule({0, 9, Largura, 0}));
+    for (const ColunaDemonstrativo &col : colunas2)
+        meio.add(Item::label({col.esquerda, 9.5, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
+    meio.add(Item::rule({0, 14.5, Largura, 0}));
+    meio.height = 15.5;
+    auto segunda = std::make_shared<Band>(
+        linhaDeSeis(colunas2, QStringLiteral("DESCRICAO"), QStringLiteral("ANUAL"), QStringList(6, valor)));
+    meio.subReports = {SubReport{0, std::move(orgaos), std::move(segunda)}};
+    Band &fim = p.summary;
+    fim.add(Item::rule({0, 0.5, Largura, 0}));
+    fim.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    fim.add(Item::variable({colunas2[1].esquerda, 1.5, colunas2[1].largura, 5}, QStringLiteral("VALORTOTAL"),
+                           Align::Right));
+    for (int i = 0; i < 6; ++i)
+        fim.add(Item::variable({colunas2[size_t(i) + 2].esquerda, 1.5, colunas2[size_t(i) + 2].largura, 5},
+                               QStringLiteral("SOMAMES"), Align::Right));
+    assinatura(fim, 12);
 }
 
 void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
@@ -510,12 +666,24 @@ DescricaoDemonstrativo DescricaoRecDesCatEco()
     return com(d, &montaRecDesCatEco);
 }
 
+DescricaoDemonstrativo DescricaoDesenbolso()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDesenbolso");
+    d.legenda = U("Programação Financeira Cronograma Mesal de Desenbolso");
+    d.titulo = U("PROGRAMAÇÃO DA EXECUÇÃO ORÇAMENTÁRIA E FINANCEIRA");
+    d.linhasLegais = {U("ANEXO I – FLUXO BIMESTRAL DE RECEITA")};
+    d.colunas = colunasDeSeis(QStringLiteral("Fonte"), {U("1º Bimestre"), U("2º Bimestre"), U("3º Bimestre"),
+                                                        U("4º Bimestre"), U("5º Bimestre"), U("6º Bimestre")});
+    return com(d, &montaDesenbolso);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
-          DescricaoRecDesCatEco()})
+          DescricaoRecDesCatEco(), DescricaoDesenbolso()})
         RegistraDemonstrativo(std::move(d));
 }
 

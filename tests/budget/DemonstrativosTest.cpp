@@ -582,3 +582,50 @@ TEST(Demonstrativos, AnnexOnePrintsTheCapitalResultWithoutAReserve)
 }
 
 }
+
+namespace {
+
+TEST(Demonstrativos, TheScheduleSpreadsRevenueByBimesterAndOrgansByMonth)
+{
+    Base b;
+    b.estado(6, "CE", "Ceará");
+    b.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO, ENTUF, ENTCIDADE, ENTRESPONSAVEL, "
+                               "ENTTITULO) VALUES (1, 'Ent', 2026, 'CE', :C, :R, 'Prefeito')"),
+                {{L("C"), U("São Teste")}, {L("R"), U("Maria da Silva")}});
+    b.natureza("100000000000", "Receitas Correntes", 1);
+    b.natureza("110000000000", "Receita Tributária", 2);
+    b.previsao("111200000000", 1, "600.00");
+    b.orgao("01", "Gabinete do Prefeito");
+    b.orgao("02", "Secretaria de Saúde");
+    b.orgao("03", "Secretaria de Educação");
+    b.db().exec(QStringLiteral("UPDATE ORGAO SET ORGABREV = 'SEDUC' WHERE ORGCODIGO = '03'"));
+    b.db().exec(QStringLiteral("UPDATE ORGAO SET ORGABREV = '  ' WHERE ORGCODIGO = '02'"));
+    for (int o = 1; o <= 3; ++o)
+        b.dotacao(o, qPrintable(QStringLiteral("0%1").arg(o)), "01", "04", qPrintable(QStringLiteral("200%1").arg(o)),
+                  "33903000", "", 1, "100.00");
+    const PreparedReport pronto = budget::PreparaDemonstrativo(budget::DescricaoDesenbolso(), b.db(), U("Ent"));
+    ASSERT_EQ(pronto.pages.size(), 2u);
+    const QStringList receita = pronto.pages[0].lines();
+    const QStringList despesa = pronto.pages[1].lines();
+    const QString data = QStringLiteral("São Teste, ");
+    for (const char *l : {"PROGRAMAÇÃO DA EXECUÇÃO ORÇAMENTÁRIA E FINANCEIRA", "ANEXO I – FLUXO BIMESTRAL DE RECEITA",
+                          "Fonte Total 1º Bimestre 2º Bimestre 3º Bimestre 4º Bimestre 5º Bimestre 6º Bimestre",
+                          "Receitas Correntes 600,00 100,00 100,00 100,00 100,00 100,00 100,00",
+                          "   Receita Tributária 600,00 100,00 100,00 100,00 100,00 100,00 100,00",
+                          "Total Geral: 600,00 100,00 100,00 100,00 100,00 100,00 100,00", "Maria da Silva", "Prefeito"})
+        EXPECT_TRUE(receita.contains(U(l))) << l << "\n" << receita.join('\n').toStdString();
+    EXPECT_TRUE(receita.last().endsWith(U("Página.: 1 / 2")));
+    for (const char *l : {"ANEXO II – CRONOGRAMA DE EXECUÇÃO MENSAL DE DESEMBOLSO FINANCEIRO",
+                          "Órgão Total Janeiro Fevereiro Março Abril Maio Junho",
+                          "Gabinete do Prefeito 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Secretaria de Saúde 8,33 8,33 8,33 8,33 8,33 8,33", "SEDUC 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Total Geral: 25,00 25,00 25,00 25,00 25,00 25,00",
+                          "Órgão Total Julho Agosto Setembro Outubro Novembro Dezembro",
+                          "Gabinete do Prefeito 100,00 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Total Geral: 300,00 25,00 25,00 25,00 25,00 25,00 25,00", "Maria da Silva"})
+        EXPECT_TRUE(despesa.contains(U(l))) << l << "\n" << despesa.join('\n').toStdString();
+    EXPECT_EQ(std::count_if(despesa.begin(), despesa.end(), [&](const QString &l) { return l.startsWith(data); }), 1);
+    EXPECT_TRUE(despesa.last().endsWith(U("Página.: 2 / 2")));
+}
+
+}
