@@ -159,6 +159,7 @@ DescricaoDemonstrativo DescricaoRecFonteDespUso();
 DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
 DescricaoDemonstrativo DescricaoRecDesCatEco();
 DescricaoDemonstrativo DescricaoDesenbolso();
+DescricaoDemonstrativo DescricaoRecCatEco();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

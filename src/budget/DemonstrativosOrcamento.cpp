@@ -354,6 +354,127 @@ void montaDesenbolso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
     assinatura(fim, 12);
 }
 
+QString codigoNatureza(const QString &n);
+
+// The revenues that form the basic-education fund, with their 20 % share.
+struct ReceitaFundeb {
+    const char *variavel;
+    const char *natureza;
+    const char *rotulo;
+};
+const ReceitaFundeb ReceitasFundeb[] = {
+    {"VLITR", "172101050000", "ITR"},
+    {"VLFPM", "172101020000", "FPM"},
+    {"VLICMSLC", "172136000000", "ICMS desoneração L.C. Nº 87/96 "},
+    {"VLICMS", "172201010000", "ICMS"},
+    {"VLIPVA", "172201020000", "IPVA"},
+    {"VLIPI", "172201040000", "IPI Exportação"},
+};
+
+// Annex 2 of the revenue: every nature with a forecast in the sphere, its
+// value in the column of its level; for the whole budget the sphere summary
+// and the FUNDEB revenues.
+void montaRecCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    const int tipo = c.esfera == Seguridade ? 2 : c.esfera == Fiscal ? 1 : 0;
+    v[QStringLiteral("CAB2")] = c.esfera == Seguridade ? U("Orçamento da Seguridade Social")
+                                : c.esfera == Fiscal   ? U("Orçamento Fiscal")
+                                                       : U("Orçamento Consolidado");
+    const bool resumo = tipo == 0;
+    v[QStringLiteral("IMPRESUMO")] = resumo ? 1 : 0;
+
+    platform::Query q = c.db.query(QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZARECEITA ORDER BY NATCOD"));
+    q.exec();
+    Rows linhas({QStringLiteral("NATCOD"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("VALOR"),
+                 QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+    Currency total;
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("NATCOD"));
+        const int nivel = int(q.integer(QStringLiteral("NATNIVEL")));
+        const int qtd = nivel >= 1 && nivel <= 4 ? nivel : 12;
+        const Currency valor = c.somas.receitaFonte(qtd, codigo.left(qtd), tipo);
+        if (nivel == 1)
+            total += valor;
+        v[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(total);
+        if (valor.isZero())
+            continue;
+        const QVariant x = QVariant::fromValue(valor);
+        linhas.append({codigo, codigoNatureza(codigo), q.text(QStringLiteral("NATNOME")),
+                       nivel == 1 || nivel == 2 ? QVariant() : x, nivel == 2 ? x : QVariant(),
+                       nivel == 1 ? x : QVariant()});
+    }
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    r.master.band.height = 5;
+    r.master.band.add(TextoNaColuna(d, 0, QStringLiteral("CODIGO")));
+    r.master.band.add(TextoNaColuna(d, 1, QStringLiteral("DESCRICAO")).stretched());
+    r.master.band.add(ValorNaColuna(d, 2, QStringLiteral("VALOR")));
+    r.master.band.add(ValorNaColuna(d, 3, QStringLiteral("VALOR2")));
+    r.master.band.add(ValorNaColuna(d, 4, QStringLiteral("VALOR3")));
+    r.master.footer.height = 7;
+    r.master.footer.add(Item::rule({0, 0.5, Largura, 0}));
+    r.master.footer.add(Item::label({0, 1.5, 60, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    const ColunaDemonstrativo &categoria = d.colunas.at(4);
+    r.master.footer.add(Item::variable({categoria.esquerda, 1.5, categoria.largura, 5}, QStringLiteral("VALORTOTAL"),
+                                       Align::Right)
+                            .withFont(negrito()));
+    r.summary.visible = resumo;
+    if (!resumo)
+        return;
+
+    // The sphere summary and the FUNDEB revenues (whatever the sphere).
+    v[QStringLiteral("VALORFISCAL")] = QVariant::fromValue(c.somas.receitaEsfera(Fiscal));
+    v[QStringLiteral("VALORSEGURIDADE")] = QVariant::fromValue(c.somas.receitaEsfera(Seguridade));
+    v[QStringLiteral("VALORORCTOTAL")] = QVariant::fromValue(c.somas.receitaEsfera(Geral));
+    Band &s = r.summary;
+    const double x = 20;
+    double y = 4;
+    s.add(Item::label({x, y, 155, 5}, QStringLiteral("RESUMO POR ESFERA"), Align::Center).withFont(negrito()));
+    y += 5.5;
+    s.add(Item::label({x, y, 100, 5}, U("Esfera do Orçamento")).withFont(negrito()));
+    s.add(Item::label({x + 100, y, 55, 5}, U("Previsão da Receita R$"), Align::Right).withFont(negrito()));
+    y += 5.5;
+    for (const auto &[texto, variavel] : {std::pair{"Orçamento Fiscal", "VALORFISCAL"},
+                                          std::pair{"Orçamento da Seguridade Social", "VALORSEGURIDADE"},
+                                          std::pair{"Total da Previsão", "VALORORCTOTAL"}}) {
+        s.add(Item::label({x, y, 100, 5}, U(texto)));
+        s.add(Item::variable({x + 100, y, 55, 5}, QString::fromLatin1(variavel), Align::Right));
+        y += 5;
+    }
+    y += 4;
+    s.add(Item::label({x, y, 155, 5}, QStringLiteral("Demonstrativo das Receitas  para Formação do FUNDEB"),
+                      Align::Center)
+              .withFont(negrito()));
+    y += 5;
+    s.add(Item::label({x, y, 155, 5}, U("Conforme Nota Técnica Nº 456/2008/GENOC/CCONT - STN de 08 de Maio de 2008"),
+                      Align::Center));
+    y += 5.5;
+    const double cols[] = {x, x + 60, x + 95, x + 125};
+    const char *const cabecas[] = {"Receita", "Previsão R$", "Vinculação", "Valor Vinculado"};
+    for (int i = 0; i < 4; ++i)
+        s.add(Item::label({cols[i], y, i == 0 ? 60.0 : 30.0, 5}, U(cabecas[i]), i == 0 ? Align::Left : Align::Right)
+                  .withFont(negrito()));
+    y += 5.5;
+    Currency vinculado;
+    const auto linha = [&](const QString &rotulo, const QString &variavel, Currency valor) {
+        v[variavel] = QVariant::fromValue(valor);
+        v[variavel + QStringLiteral("_20")] = QVariant::fromValue(parte(valor, 5));
+        s.add(Item::label({cols[0], y, 60, 5}, rotulo));
+        s.add(Item::variable({cols[1], y, 30, 5}, variavel, Align::Right));
+        s.add(Item::label({cols[2], y, 30, 5}, QStringLiteral("20,00 %"), Align::Right));
+        s.add(Item::variable({cols[3], y, 30, 5}, variavel + QStringLiteral("_20"), Align::Right));
+        y += 5;
+    };
+    for (const ReceitaFundeb &f : ReceitasFundeb) {
+        const Currency valor = c.somas.receitaFonte(12, QString::fromLatin1(f.natureza), 0);
+        vinculado += valor;
+        linha(U(f.rotulo), QString::fromLatin1(f.variavel), valor);
+    }
+    linha(QStringLiteral("Totais"), QStringLiteral("TOTVINCULADO"), vinculado);
+    s.height = y + 2;
+}
+
 void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
     Rows receita = LinhasReceitaFonte(c);
@@ -678,12 +799,30 @@ DescricaoDemonstrativo DescricaoDesenbolso()
     return com(d, &montaDesenbolso);
 }
 
+DescricaoDemonstrativo DescricaoRecCatEco()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecCatEco");
+    d.legenda = U("Receita Segundo  as Categorias Econômicas");
+    d.tipo = TipoDemonstrativo::Opcoes;
+    d.titulo = U("Receitas Segundo as Categorias Econômicas - [CAB2]");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64 (Portaria SOF nº 8, de 04/02/85)")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas = {{U("Código"), 0, 25},
+                 {U("Especificação"), 26, 85},
+                 {QStringLiteral("Detalhamento"), 112, 27, Align::Right},
+                 {QStringLiteral("Fonte"), 140, 27, Align::Right},
+                 {U("Cat. Econômica"), 168, Largura - 168, Align::Right}};
+    return com(d, &montaRecCatEco);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
-          DescricaoRecDesCatEco(), DescricaoDesenbolso()})
+          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -629,3 +629,50 @@ TEST(Demonstrativos, TheScheduleSpreadsRevenueByBimesterAndOrgansByMonth)
 }
 
 }
+
+namespace {
+
+struct Anexo2 : Base {
+    Anexo2()
+    {
+        estado(6, "CE", "Ceará");
+        entidade(1, "CE");
+        natureza("100000000000", "Receitas Correntes", 1);
+        natureza("170000000000", "Transferências Correntes", 2);
+        natureza("172101020000", "Cota-Parte do FPM", 5);
+        natureza("172101050000", "Cota-Parte do ITR", 5);
+        previsao("172101020000", 2, "1000.00");
+        previsao("172101050000", 1, "1234.55");
+    }
+};
+
+TEST(Demonstrativos, AnnexTwoOfTheRevenuePutsEachLevelInItsColumn)
+{
+    Anexo2 b;
+    Report geral = budget::MontaDemonstrativo(budget::DescricaoRecCatEco(), b.db(), U("Ent"), budget::Geral);
+    const QStringList g = geral.prepare().lines();
+    for (const char *l : {"Receitas Segundo as Categorias Econômicas - Orçamento Consolidado",
+                          "Código Especificação Detalhamento Fonte Cat. Econômica",
+                          "1000.00.00.0000 Receitas Correntes 2.234,55", "1700.00.00.0000 Transferências Correntes 2.234,55",
+                          "1721.01.02.0000 Cota-Parte do FPM 1.000,00", "1721.01.05.0000 Cota-Parte do ITR 1.234,55",
+                          "Total Geral: 2.234,55", "RESUMO POR ESFERA", "Orçamento Fiscal 1.234,55",
+                          "Orçamento da Seguridade Social 1.000,00", "Total da Previsão 2.234,55",
+                          "ITR 1.234,55 20,00 % 246,91", "FPM 1.000,00 20,00 % 200,00", "ICMS 0,00 20,00 % 0,00",
+                          "Totais 2.234,55 20,00 % 446,91"})
+        EXPECT_TRUE(g.contains(U(l))) << l << "\n" << g.join('\n').toStdString();
+    // The level decides the column.
+    EXPECT_EQ(geral.master.rows.value(0, L("VALOR3")).value<Currency>(), valor("2234.55"));
+    EXPECT_FALSE(geral.master.rows.value(1, L("VALOR3")).isValid());
+    EXPECT_EQ(geral.master.rows.value(1, L("VALOR2")).value<Currency>(), valor("2234.55"));
+    EXPECT_EQ(geral.master.rows.value(2, L("VALOR")).value<Currency>(), valor("1000.00"));
+
+    Report fiscal = budget::MontaDemonstrativo(budget::DescricaoRecCatEco(), b.db(), U("Ent"), budget::Fiscal);
+    const QStringList f = fiscal.prepare().lines();
+    EXPECT_TRUE(f.contains(U("Receitas Segundo as Categorias Econômicas - Orçamento Fiscal")));
+    EXPECT_TRUE(f.contains(U("Total Geral: 1.234,55"))) << f.join('\n').toStdString();
+    EXPECT_FALSE(f.join('\n').contains(U("Cota-Parte do FPM")));
+    EXPECT_TRUE(f.contains(U("1721.01.05.0000 Cota-Parte do ITR 1.234,55")));
+    EXPECT_FALSE(f.contains(U("RESUMO POR ESFERA")));
+}
+
+}

@@ -247,11 +247,13 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
     // Every statement built so far previews, in the table's order.
     QStringList prontas;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
-        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && j->caixa(c.nome)->isChecked())
+        if (c.execucao == budget::ExecucaoCaixa::RodaEFecha && j->caixa(c.nome)->isChecked())
             prontas << budget::Demonstrativo(L(c.classe))->legenda.trimmed();
     EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
     EXPECT_EQ(a.previas, prontas);
     EXPECT_GE(a.previas.size(), 4);
+    // The annex 2 revenue window opened and closed at once after the general emission.
+    EXPECT_FALSE(budget::ReferenciaDemonstrativo(L("TRelRecCatEco")));
     // The boxes are listed in the order they run.
     QStringList nomes;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
@@ -259,6 +261,28 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
     EXPECT_EQ(nomes.join(' '), L("CheckBox19 CheckBox3 CheckBox2 CheckBox1 CheckBox4 CheckBox5 CheckBox6 CheckBox7 "
                                  "CheckBox8 CheckBox20 CheckBox9 CheckBox10 CheckBox11 CheckBox12 CheckBox13 "
                                  "CheckBox14 CheckBox15 CheckBox16 CheckBox17 CheckBox18"));
+}
+
+}
+
+namespace {
+
+TEST(ImpOrcamento, TheAnnexTwoRevenueWindowWaitsForItsSphere)
+{
+    Impressao a(false);
+    auto j = a.janela();
+    Impressao::clica(*j, "CheckBox5");
+    EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
+    auto *w = dynamic_cast<budget::TRelatorioOrcamento *>(budget::ReferenciaDemonstrativo(L("TRelRecCatEco")).data());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(a.previas.isEmpty());
+    EXPECT_EQ(w->BitBtn2->text(), QStringLiteral("Cance&lar"));
+    w->selecionaEsfera(1);
+    w->BitBtn1->click();
+    EXPECT_EQ(a.previas, QStringList{QString::fromUtf8("Receita Segundo  as Categorias Econômicas")});
+    EXPECT_TRUE(a.prompt.entries().empty());
+    w->BitBtn2->click();
+    EXPECT_FALSE(a.aberta("TRelRecCatEco"));
 }
 
 }
