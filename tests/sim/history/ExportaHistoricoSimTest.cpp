@@ -1,0 +1,291 @@
+#include "sim/history/ExportaHistoricoSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimContexto.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using testing_support::readAll;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+
+namespace {
+
+// Rows as the writers stage them: the code and municipality, the exercise as
+// YYYY00, dates as yyyymmdd, the reference month as YYYYMM, the competence
+// and, where the kind has one, the governo. Governos 1 and 2 share their
+// account, managing-unit and manager numbers.
+class Historico {
+public:
+    explicit Historico(platform::Database &db) : m_db(db) {}
+
+    // The statement with those of the parameters it names.
+    void sql(const char *texto, const platform::Params &p = {})
+    {
+        const QString s = QString::fromUtf8(texto);
+        platform::Params usados;
+        for (const auto &par : p)
+            if (QRegularExpression(u':' + par.first + QStringLiteral("\\b")).match(s).hasMatch())
+                usados.push_back(par);
+        m_db.exec(s, usados);
+    }
+
+    void unidades()
+    {
+        for (const char *u : {"('01', '01')", "('02', '01')"})
+            m_db.exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ") +
+                      QString::fromLatin1(u));
+    }
+
+    // The cadastral, budget and .OUT rows of a competence (exercise YYYY00).
+    void competencia(const QString &mmaaaa)
+    {
+        const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                                 {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                                 {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)}};
+        sql("INSERT INTO SIM_OR103 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+            "OR_TIPO_UNIDADE, OR_NOME, OR_CNPJ, OR_ENDERECO, OR_CEP, OR_FONE, OR_FAX, OR_EMAIL, OR_COMPETENCIA) "
+            "VALUES ('103', '057', :E, '01', '01', 'Secretaria de Obras & Serviços/Urbanos', '07123456000189', "
+            "'Rua Ação, 10 #2', '62900000', '8834221100', NULL, 'obras@x.ce.gov.br', :C)",
+            p);
+        sql("INSERT INTO SIM_OR103 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+            "OR_TIPO_UNIDADE, OR_NOME, OR_CNPJ, OR_ENDERECO, OR_CEP, OR_FONE, OR_FAX, OR_EMAIL, OR_COMPETENCIA) "
+            "VALUES ('103', '057', :E, '02', '02', 'Câmara Municipal', '07999888000101', 'Praça da Matriz, s/n', "
+            "'62900001', '8834220000', '8834220001', '', :C)",
+            p);
+        sql("INSERT INTO SIM_UO104 (UO_TIPO_DOCUMENTO, UO_CODIGO_MUNICIPIO, UO_EXERCICIO, UO_CODIGO_ORGAO, "
+            "UO_CODIGO_UNIDADE, UO_TIPO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA) "
+            "VALUES ('104', '057', :E, '01', '01', '01', 'Sec. \"Obras\" & Urbanismo', 'D', :C)",
+            p);
+        sql("INSERT INTO SIM_UO104 (UO_TIPO_DOCUMENTO, UO_CODIGO_MUNICIPIO, UO_EXERCICIO, UO_CODIGO_ORGAO, "
+            "UO_CODIGO_UNIDADE, UO_TIPO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA) "
+            "VALUES ('104', '057', :E, '02', '01', '02', 'Câmara Municipal', 'D', :C)",
+            p);
+        sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+            "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, "
+            "RE_DESCRICAO, RE_PREVISAO, RE_COMPETENCIA, TPENVIO) "
+            "VALUES ('201', '057', :E, '01', '01', '111250011', '123', '1', '500000000', 'IPTU Próprio', 0, :C, 'M')",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', '209900', '01', '01', '31900400', 'Contratação por Tempo Determinado', 1500, :C)",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', :E, '02', '01', '33903000', 'Material de Consumo', 0, :C)",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', :E, '02', '01', '33903900', 'Outros Serviços', -3, :C)",
+            p);
+        sql("INSERT INTO SIM_PG205 (PG_TIPO_DOCUMENTO, PG_CODIGO_MUNICIPIO, PG_EXERCICIO, PG_CODIGO, PG_NOME, "
+            "PG_COMPETENCIA) VALUES ('205', '057', :E, '0001', 'Gestão Administrativa', :C)",
+            p);
+        sql("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, PA_CODIGO_ORGAO, "
+            "PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, PA_CODIGO_PROGRAMA, PA_CODIGO_PA, "
+            "PA_NUMERO_PA, PA_NUMERO_SUBPA, PA_CODIGO_TIPO_ORCAMENTO, PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, "
+            "PA_COMPETENCIA) VALUES ('203', '057', :E, '01', '01', '15', '451', '0001', '1', '001', '0000', 'F', "
+            "'Pavimentação & Drenagem/Centro', 'Pavimentar \"ruas\"', 1500, :C)",
+            p);
+        sql("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, PA_CODIGO_ORGAO, "
+            "PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, PA_CODIGO_PROGRAMA, PA_CODIGO_PA, "
+            "PA_NUMERO_PA, PA_NUMERO_SUBPA, PA_CODIGO_TIPO_ORCAMENTO, PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, "
+            "PA_COMPETENCIA) VALUES ('203', '057', :E, '02', '01', '01', '031', '0002', '2', '002', '0000', 'F', "
+            "'Manutenção da Câmara', 'Manter a Câmara', 0, :C)",
+            p);
+        sql("INSERT INTO SIM_EP2004 (EP_TIPO_DOCUMENTO, EP_CODIGO_MUNICIPIO, EP_EXERCICIO, EP_CODIGO_ORGAO, "
+            "EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, "
+            "EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, "
+            "EP_COMPETENCIA, TPENVIO) VALUES ('204', '999', :E, '01', '01', '15', '451', '0001', '1', '001', "
+            "'0000', '44905100', '1', '500000000', 0.5, :C, 'M')",
+            p);
+        sql("INSERT INTO SIM_CF802 (CF_TIPO_DOCUMENTO, CF_CODIGO_MUNICIPIO, CF_DATA_CELEBRACAO, CF_SEQ_CONVENIO, "
+            "CF_DATA_REFERENCIA, CF_NOME_CEDENTE, CF_NUMERO_ORIGINAL, CF_OBJETO, CF_DATA_INICIO_VIGENCIA, "
+            "CF_DATA_FIM_VIGENCIA, CF_VALOR_CONTRAPARTIDA, CF_BANCO, CF_AGENCIA, CF_CONTA, CF_VALOR_CONVENIO, "
+            "CF_COMPETENCIA, GOVERNO) VALUES ('802', '057', 20141105, ' 12 ', :R, 'Ministério das Cidades   ', "
+            "' 778899/2014', ' Pavimentação ', 20141110, 20151110, 12500.5, '0001', '01234X', '000012345X', "
+            "250000, :C, 1)",
+            p);
+        sql("INSERT INTO SIM_DA805 (DA_TIPO_DOCUMENTO, DA_CODIGO_MUNICIPIO, DA_EXERCICIO, DA_CODIGO_ORGAO, "
+            "DA_CODIGO_UNIDADE, DA_CPF, DA_NUMERO_PORTARIA, DA_DATA_PORTARIA, DA_DATA_REFERENCIA, DA_MOTIVO, "
+            "DA_DESTINO, DA_UF_DESTINO, DA_DATA_INICIO, DA_DATA_FIM, DA_NUMERO_DIARIAS, DA_VALOR_UNITARIO, "
+            "DA_VALOR_TOTAL, DA_DATA_EMPENHO, DA_EMPENHO, DA_SUBEMPENHO, DA_NOTA_PAGAMENTO, DA_COMPETENCIA, GOVERNO) "
+            "VALUES ('805', '057', :E, '01', '01', '12345678909', '15/2023', 20230301, :R, 'Curso de Gestão', "
+            "'Fortaleza', 'CE', 20230305, 20230307, 2.5, 1, 2.5, 20230302, '0000000123', '0', '0000000045', :C, 1)",
+            p);
+        sql("INSERT INTO SIM_DA805 (DA_TIPO_DOCUMENTO, DA_CODIGO_MUNICIPIO, DA_EXERCICIO, DA_CODIGO_ORGAO, "
+            "DA_CODIGO_UNIDADE, DA_CPF, DA_NUMERO_PORTARIA, DA_DATA_PORTARIA, DA_DATA_REFERENCIA, DA_MOTIVO, "
+            "DA_DESTINO, DA_UF_DESTINO, DA_DATA_INICIO, DA_DATA_FIM, DA_NUMERO_DIARIAS, DA_VALOR_UNITARIO, "
+            "DA_VALOR_TOTAL, DA_DATA_EMPENHO, DA_EMPENHO, DA_SUBEMPENHO, DA_NOTA_PAGAMENTO, DA_COMPETENCIA, GOVERNO) "
+            "VALUES ('805', '057', :E, '02', '01', '12345678909', '15/2023', 20230301, :R, 'Sessão', 'Sobral', "
+            "'CE', 20230310, 20230311, 1, 300, 300, 20230309, '0000000123', '0', '0000000045', :C, 2)",
+            p);
+        sql("INSERT INTO SIM_TF807 (TF_TIPO_DOCUMENTO, TF_CODIGO_MUNICIPIO, TF_COD_TRANSFERENCIA, "
+            "TF_DATA_REFERENCIA, TF_RUBRICA, TF_FUNCAO, TF_TIPO, TF_NOME_CEDENTE, TF_OBJETO, TF_BANCO, TF_AGENCIA, "
+            "TF_CONTA, TF_DATA_CELEBRACAO, TF_DATA_INICIO_VIGENCIA, TF_DATA_FIM_VIGENCIA, TF_VALOR_CONVENIO, "
+            "TF_VALOR_CONTRAPARTIDA, TF_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('807', '057', '000000000000123', :R, "
+            "'172150011', '10', ' 1 ', 'Ministério da Saúde   ', 'Reforma do \"Posto\"', '0001', '01234X', "
+            "'000012345X', 20230301, 20230301, 20241231, 150000, 1500.5, :C, 'M', 1)",
+            p);
+    }
+
+    // The rows that the per-governo writers read back by governo.
+    void porGoverno(const QString &mmaaaa, int governo, const QString &orgao, const QString &nome)
+    {
+        const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                                 {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                                 {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)},
+                                 {QStringLiteral("D"), (mmaaaa.mid(2, 4) + mmaaaa.left(2) + QStringLiteral("01")).toInt()},
+                                 {QStringLiteral("G"), governo},
+                                 {QStringLiteral("O"), orgao},
+                                 {QStringLiteral("N"), nome},
+                                 {QStringLiteral("X"), QString::number(governo) + QStringLiteral("111101")}};
+        sql("INSERT INTO SIM_CB106 (CB_TIPO_DOCUMENTO, CB_CODIGO_MUNICIPIO, CB_EXERCICIO, CB_CODIGO_ORGAO, "
+            "CB_CODIGO_UNIDADE, CB_BANCO, CB_AGENCIA, CB_CONTA, CB_DATA_REFERENCIA, CB_DATA_ABERTURA, "
+            "CB_VALOR_ABERTURA, CB_VINCULA, CB_FUNCAO_VINCULA, CB_OBJETO_VINCULA, CB_COMPETENCIA, TPENVIO, GOVERNO) "
+            "VALUES ('106', '057', :E, :O, '01', '0001', '01234X', '000012345X', :R, :D, 1234.5, 2, '', '', :C, "
+            "'M', :G)",
+            p);
+        sql("INSERT INTO SIM_GE101 (GE_TIPO_DOCUEMNTO, GE_CODIGO_MUNICIPIO, GE_EXERCICIO, GE_CODIGO_UNI_GESTORA, "
+            "GE_CODIGO_ORGAO, GE_CODIGO_UNIDADE, GE_CPF, GE_FORMA_INGRESSO, GE_TIPO_RELACAO, GE_EXP_NOMEACAO, "
+            "GE_DATA_INICIO_GESTAO, GE_DATA_REFERENCIA, GE_NOME, GE_DATA_FIM_GESTAO, GE_TIPO_CARGO, GE_ORDENADOR, "
+            "GE_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('101', '057', :E, 1, :O, '01', '12345678909', '1', '2', "
+            "'Portaria 1/2023', 20230101, :R, :N, 0, '1', 1, :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_UG108 (UG_TIPO_DOCUMENTO, UG_CODIGO_MUNICIPIO, UG_EXERCICIO, UG_CODIGO, UG_CODIGO_ORGAO, "
+            "UG_CODIGO_UNIDADE, UG_DATA_INCLUSAO_UO, UG_DATA_REFERENCIA, UG_NOME, UG_DATA_CRIACAO, UG_LEI, "
+            "UG_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('108', '057', :E, 1, :O, '01', 20230101, :R, :N, 19900103, "
+            "'12/1990', :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_CX107 (CX_TIPO_DOCUMENTO, CB_CODIGO_MUNICIPIO, CB_EXERCICIO, CX_CODIGO, "
+            "CX_DATA_REFERENCIA, CX_DESCRICAO, CX_SITUACAO_PATRIMONIAL, CX_COMPETENCIA, TPENVIO, GOVERNO) "
+            "VALUES ('107', '057', :E, :X, :R, 'Consignações', 1234567.8, :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_OD109 (OD_TIPO_DOCUMENTO, OD_CODIGO_MUNICIPIO, OD_EXERCICIO, OD_COD_UNIDADE_GESTORA, "
+            "OD_CODIGO_ORGAO, OD_CODIGO_UNIDADE, OD_DATA_INCLUSAO_UO, OD_CPF, OD_FORMA_INGRESSO, OD_TIPO_RELACAO, "
+            "OD_EXP_NOMEACAO, OD_DATA_INICIO_GESTAO, OD_DATA_REFERENCIA, OD_NOME, OD_DATA_FIM_GESTAO, "
+            "OD_TIPO_CARGO, OD_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('109', '057', :E, 1, :O, '01', 20230101, "
+            "'12345678909', '1', '2', 'Decreto 5', 20230101, :R, :N, 0, '1', :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_RC999 (RC_TIPO_DOCUMENTO, RC_CPF_GESTOR, RC_NOME_GESTOR, RC_TIPO_CARGO, RC_CPF_CONTADOR, "
+            "RC_CRC, RC_CONTADOR, RC_CNPJ_EMP_CONTABIL, RC_EMP_CONTABIL, RC_CPF_ASSE_INFORMATICA, "
+            "RC_ASSE_INFORMATICA, RC_CNPJ_EMP_INFORMATICA, RC_EMP_INFORMATICA, RC_COMPETENCIA, GOVERNO) "
+            "VALUES ('999', '12345678909', :N, '1', '98765432100', '00000CE1234', 'João Contador', "
+            "'07111222000133', 'Contábil Ltda', '11122233396', 'Ana Suporte', '07444555000166', 'Sistemas S/A', "
+            ":C, :G)",
+            p);
+    }
+
+private:
+    platform::Database &m_db;
+};
+
+SimContexto contextoPorGoverno(const QString &pasta)
+{
+    SimContexto ctx;
+    ctx.PorGoverno = true;
+    ctx.GovernoAtual = 1;
+    ctx.TipoGovernoSim = 1;
+    ctx.TipoEntidadeSim = 1;
+    ctx.CodigoMunicipio = QStringLiteral("057");
+    ctx.PastaSaida = pasta;
+    ctx.Competencia = QStringLiteral("032023");
+    ctx.Exercicio = 2023;
+    return ctx;
+}
+
+// The files of a folder, by name.
+QStringList arquivos(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files, QDir::Name);
+}
+
+void confereComEsperados(const QString &pasta, const QString &esperados)
+{
+    const QString dir = testing_support::fixturePath(QStringLiteral("sim/historico/") + esperados);
+    EXPECT_EQ(arquivos(pasta), arquivos(dir));
+    for (const QString &nome : arquivos(dir))
+        EXPECT_EQ(readAll(pasta + u'/' + nome), readAll(dir + u'/' + nome)) << nome.toStdString();
+}
+
+// The lines of a written file, without their CR LF.
+QStringList linhas(const QString &arquivo)
+{
+    const QByteArray bytes = readAll(arquivo);
+    QStringList r = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+TEST(ExportaHistoricoSim, PerGovernoWindowWritesEachKindOfItsCompetenceAsTheHistoryHoldsIt)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    h.competencia(QStringLiteral("032023"));
+    h.porGoverno(QStringLiteral("032023"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+    h.porGoverno(QStringLiteral("032023"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+    // Another competence's rows stay out; the budget law's go into every competence.
+    h.sql("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_NOME, OR_COMPETENCIA) VALUES ('03', 'Outro', '022023')");
+    h.sql("INSERT INTO SIM_DO200 (DO_TIPO_DOCUMENTO, DO_CODIGO_MUNICIPIO, DO_EXERCICIO, DO_NUMERO_LEI, "
+          "DO_TOTAL_FIXADO, DO_PERCENT_SUPEMENTA, DO_VALOR_TOTAL_SUPLEMENTA, DO_DATA_ENVIO, DO_DATA_APROVA, "
+          "D0_DAT_PUBLICACAO, DO_COMPETENCIA) VALUES ('200', '057', '202300', '1234/2022', 1500000, 30.5, 457500, "
+          "20221215, 20221220, 20221230, '012023')");
+    h.sql("INSERT INTO SIM_DO200 (DO_EXERCICIO, DO_NUMERO_LEI, DO_COMPETENCIA) VALUES ('202400', '77/2023', '012024')");
+
+    const QString pasta = t.folder() + QStringLiteral("/saida/SIM/057");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    QStringList status;
+    std::vector<int> geral;
+    ctx.mostraStatus = [&](const QString &s) { status << s; };
+    ctx.mostraProgressoGeral = [&](int p) { geral.push_back(p); };
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+
+    confereComEsperados(pasta, QStringLiteral("governo1"));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(prompt.texts().first(), QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + pasta);
+    EXPECT_EQ(status.first(), QStringLiteral("Órgãos"));
+    EXPECT_TRUE(status.contains(QStringLiteral("Unnidades Gestoras")));
+    EXPECT_FALSE(status.contains(QStringLiteral("Convênios Firmados")));
+    ASSERT_FALSE(geral.empty());
+    EXPECT_EQ(geral.back(), 100);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+
+    // A second run gives the same files.
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("governo1"));
+}
+
+TEST(ExportaHistoricoSim, OlderWindowWritesEveryGovernosRowsInTheLayoutsOfItsExercise)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    h.competencia(QStringLiteral("122014"));
+    h.porGoverno(QStringLiteral("122014"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+    h.porGoverno(QStringLiteral("122014"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+
+    const QString pasta = t.folder() + QStringLiteral("/antiga");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.Competencia = QStringLiteral("122014");
+    ctx.Exercicio = 2014;
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+
+    confereComEsperados(pasta, QStringLiteral("antiga"));
+}
+
+}
