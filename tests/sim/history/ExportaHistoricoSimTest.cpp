@@ -187,6 +187,9 @@ private:
     platform::Database &m_db;
 };
 
+// VARNEO_ROOT at a temporary folder: the additions folder is built under it.
+using TempRootPara = testing_support::TempRoot;
+
 SimContexto contextoPorGoverno(const QString &pasta)
 {
     SimContexto ctx;
@@ -286,6 +289,221 @@ TEST(ExportaHistoricoSim, OlderWindowWritesEveryGovernosRowsInTheLayoutsOfItsExe
     ExportaHistoricoSim(ctx, db);
 
     confereComEsperados(pasta, QStringLiteral("antiga"));
+}
+
+
+// --- Renderings ------------------------------------------------------------------
+
+TEST(ExportaHistoricoSim, RenderingsOfTheRewrittenLines)
+{
+    using F = FormaLinhaSim;
+    const auto dinheiro = [](const char *v) { return QVariant::fromValue(Currency::fromString(QString::fromLatin1(v))); };
+    const struct {
+        F forma;
+        QVariant valor;
+        const char *esperado;
+    } casos[] = {
+        {F::Texto, QVariant(), "\"\""},
+        {F::Bruto, QVariant(), ""},
+        {F::Valor, QVariant(), "0.00"},
+        {F::Valor, dinheiro("1234.5"), "1234.50"},
+        {F::Valor, dinheiro("-0.5"), "-0.50"},
+        {F::Valor, QVariant(QStringLiteral("1234567.8")), "1234567.80"},
+        {F::Texto, QVariant(QStringLiteral("Sec. \"A\"")), "\"Sec. \"A\"\""},
+        {F::Limpo, QVariant(QStringLiteral("Obras & Serviços/Urbanos, Ação-1")), "\"Obras  ServiçosUrbanos, Ação-1\""},
+        {F::Limpo, QVariant(), "\"\""},
+        {F::TextoAparado, QVariant(QStringLiteral(" \tCedente  \r")), "\"Cedente\""},
+        {F::BrutoAparado, QVariant(QStringLiteral(" 1 ")), "1"},
+        {F::BrutoAparado, QVariant(), ""},
+        {F::TextoComplemento, QVariant(QStringLiteral("111250011")), "\"111250011000\""},
+        {F::Centavos, dinheiro("1234.5"), "1234.50"},
+        {F::Centavos, dinheiro("12"), "12.00"},
+        {F::Centavos, dinheiro("0.5"), ".50"},
+        {F::Centavos, dinheiro("0.05"), ".5"},
+        {F::Centavos, dinheiro("0"), ".0"},
+        {F::Centavos, QVariant(), ".0"},
+        {F::Centavos, dinheiro("-12.34"), "-12.34"},
+        {F::Centavos, dinheiro("1500.005"), "1500.01"},
+        {F::CentavosPositivos, dinheiro("1500"), "1500.00"},
+        {F::CentavosPositivos, dinheiro("0.5"), ".50"},
+        {F::CentavosPositivos, dinheiro("0"), "0.00"},
+        {F::CentavosPositivos, dinheiro("-3"), "0.00"},
+    };
+    for (const auto &c : casos) {
+        LinhaRegistroSim linha;
+        AcrescentaValorLinhaSim(linha, c.forma, c.valor);
+        EXPECT_EQ(linha.str(), QString::fromUtf8(c.esperado)) << c.esperado;
+    }
+}
+
+// --- Layouts by exercise and competence -----------------------------------------------
+
+class ExportacaoUmGoverno : public ::testing::Test {
+protected:
+    ExportacaoUmGoverno() : h(t.db())
+    {
+        h.unidades();
+        h.competencia(QStringLiteral("032023"));
+        h.porGoverno(QStringLiteral("032023"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+        h.porGoverno(QStringLiteral("032023"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+        pasta = t.folder() + QStringLiteral("/saida");
+        ctx = contextoPorGoverno(pasta);
+    }
+    void exporta() { ExportaHistoricoSim(ctx, t.db()); }
+    QString arquivo(const char *nome) const { return pasta + u'/' + QString::fromLatin1(nome); }
+
+    TempDatabase t;
+    Historico h;
+    QString pasta;
+    SimContexto ctx;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(ExportacaoUmGoverno, BankAccountsAndManagingUnitsTakeTheLayoutOfTheExerciseText)
+{
+    const struct {
+        int exercicio;
+        int camposCB;
+        int camposUG;
+    } casos[] = {{2008, 11, 11}, {2009, 11, 10}, {2010, 14, 11}, {2023, 14, 11}};
+    for (const auto &c : casos) {
+        ctx.Exercicio = c.exercicio;
+        exporta();
+        const QStringList cb = linhas(arquivo("CB202303.BAS"));
+        const QStringList ug = linhas(arquivo("UG202303.BAS"));
+        ASSERT_EQ(cb.size(), 1);
+        ASSERT_EQ(ug.size(), 1);
+        EXPECT_EQ(cb.first().split(u',').size(), c.camposCB) << c.exercicio;
+        EXPECT_EQ(ug.first().split(u',').size(), c.camposUG) << c.exercicio;
+        if (c.camposCB == 14)
+            EXPECT_TRUE(cb.first().endsWith(QStringLiteral("1234.50,2,\"\",\"\""))) << c.exercicio;
+        else
+            EXPECT_TRUE(cb.first().endsWith(QStringLiteral(",1234.50"))) << c.exercicio;
+        EXPECT_EQ(ug.first().endsWith(QStringLiteral(",\"12/1990\"")), c.camposUG == 11) << c.exercicio;
+    }
+}
+
+TEST_F(ExportacaoUmGoverno, SendersAreWrittenOnlyWithoutErrorsOnTheWindow)
+{
+    ctx.QuantidadeErrosSim = 3;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("RC202303.CTR")));
+    EXPECT_TRUE(QFile::exists(arquivo("OR202303.BAS")));
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 3);
+    ctx.QuantidadeErrosSim = 0;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RC202303.CTR")).size(), 1);
+}
+
+TEST_F(ExportacaoUmGoverno, EachGovernoExportsItsOwnRowsOfTheKindsReadByGoverno)
+{
+    ctx.GovernoAtual = 2;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("CB202303.BAS")),
+              QStringList{QStringLiteral(
+                  "\"106\",\"057\",202300,\"02\",\"01\",\"0001\",\"01234X\",\"000012345X\",202303,20230301,1234.50,2,\"\",\"\"")});
+    for (const char *nome : {"GE202303.BAS", "UG202303.BAS", "XC202303.BAS", "OD202303.BAS", "RC202303.CTR",
+                             "DA202303.OUT"}) {
+        const QStringList l = linhas(arquivo(nome));
+        ASSERT_EQ(l.size(), 1) << nome;
+        EXPECT_FALSE(l.first().contains(QStringLiteral("Maria"))) << nome;
+        EXPECT_FALSE(l.first().contains(QStringLiteral(",\"01\",\"01\","))) << nome;
+    }
+    // The kinds without a governo rule carry every governo's rows.
+    EXPECT_EQ(linhas(arquivo("OR202303.BAS")).size(), 2);
+    EXPECT_EQ(linhas(arquivo("DE202303.ORC")).size(), 3);
+}
+
+TEST_F(ExportacaoUmGoverno, RevenueForecastTakesItsLayoutFromTheCompetenceYear)
+{
+    h.sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+          "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_DESCRICAO, RE_PREVISAO, "
+          "RE_COMPETENCIA) VALUES ('201', '057', '201400', '01', '01', '171150001', '1', '001000000', 'FPM', 12.5, "
+          "'122014')");
+    h.sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+          "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_DESCRICAO, RE_PREVISAO, "
+          "RE_COMPETENCIA) VALUES ('2XX', '057', '201500', '01', '01', '171150001', '1', '001000000', 'FPM', 12.5, "
+          "'012015')");
+    ctx.Competencia = QStringLiteral("122014");
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RE201412.ORC")),
+              QStringList{QStringLiteral("\"201\",\"057\",201400,\"01\",\"01\",\"171150001\",\"FPM\",12.50")});
+    ctx.Competencia = QStringLiteral("012015");
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RE201501.ORC")),
+              QStringList{QStringLiteral(
+                  "\"2XX\",\"057\",201500,\"01\",\"01\",\"171150001000\",\"1\",\"001000000\",\"FPM\",12.50")});
+}
+
+TEST_F(ExportacaoUmGoverno, AnEntityOfTypeThreeOrMoreSavesItsRevenueForecastInTheAdditionsFolder)
+{
+    TempRootPara raiz;
+    ctx.TipoEntidadeSim = 5;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("RE202303.ORC")));
+    ASSERT_FALSE(ctx.PastaAlternativaSim.isEmpty());
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
+    EXPECT_EQ(readAll(ctx.PastaAlternativaSim + QStringLiteral("/RE202303.ORC")),
+              readAll(testing_support::fixturePath(QStringLiteral("sim/historico/governo1/RE202303.ORC"))));
+    for (const char *nome : {"OR202303.BAS", "DE202303.ORC", "TF202303.OUT"})
+        EXPECT_TRUE(QFile::exists(arquivo(nome))) << nome;
+    EXPECT_EQ(arquivos(ctx.PastaAlternativaSim), QStringList{QStringLiteral("RE202303.ORC")});
+}
+
+TEST_F(ExportacaoUmGoverno, AgreementsOnlyBeforeTheExercise2015)
+{
+    h.sql("INSERT INTO SIM_CF802 (CF_DATA_CELEBRACAO, CF_SEQ_CONVENIO, CF_COMPETENCIA) VALUES (20150105, '3', '032023')");
+    ctx.Exercicio = 2015;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("CF202303.OUT")));
+    ctx.Exercicio = 2014;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("CF202303.OUT")).size(), 2);
+}
+
+TEST_F(ExportacaoUmGoverno, AKindWithoutRowsLeavesAnOlderFileAlone)
+{
+    QDir().mkpath(pasta);
+    QFile antigo(arquivo("PG202303.ORC"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+    antigo.close();
+    h.sql("DELETE FROM SIM_PG205");
+    exporta();
+    EXPECT_EQ(readAll(arquivo("PG202303.ORC")), QByteArray("antigo\r\n"));
+    EXPECT_FALSE(QFile::exists(arquivo("DO202303.ORC")));
+}
+
+TEST_F(ExportacaoUmGoverno, AnEmptyFolderWritesNothing)
+{
+    ctx.PastaSaida.clear();
+    EXPECT_THROW(exporta(), FileError);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(ExportacaoUmGoverno, AMissingLayoutColumnFailsOnlyAKindWithRows)
+{
+    // The agreements' table lacks a column but has no rows of the competence: passed over.
+    h.sql("DELETE FROM SIM_CF802");
+    t.db().exec(QStringLiteral("ALTER TABLE SIM_CF802 DROP CF_OBJETO"));
+    ctx.Exercicio = 2014;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("CF202303.OUT")));
+    ASSERT_EQ(prompt.texts().size(), 1);
+
+    // The transfers' table has rows: the run ends at it, the earlier files stay.
+    QDir(pasta).removeRecursively();
+    t.db().exec(QStringLiteral("ALTER TABLE SIM_TF807 DROP TF_OBJETO"));
+    try {
+        exporta();
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("807"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("TF_OBJETO"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(arquivo("DA202303.OUT")));
+    EXPECT_FALSE(QFile::exists(arquivo("TF202303.OUT")));
+    EXPECT_EQ(prompt.texts().size(), 1);
 }
 
 }
