@@ -1749,8 +1749,9 @@ void ExecucaoRegistroSim::iniciaLinhasNaGravacao()
     m_linhasNaGravacao = false;
     m_lidos = 0;
     // What runs after the source (aposOrigem) may set what the lines and sums read.
+    // Without a source nothing is stored: the table is read back.
     if (m_descricao.elementos.empty() || m_colunas.isEmpty() || m_descricao.forma == FormaEscritorSim::A
-        || !m_descricao.condicaoLeitura.isEmpty() || m_descricao.aposOrigem)
+        || !m_descricao.condicaoLeitura.isEmpty() || m_descricao.aposOrigem || !m_descricao.origem)
         return;
     const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(banco(), m_descricao.tabela);
     m_tiposColunas.clear();
@@ -1982,6 +1983,8 @@ void ExecucaoRegistroSim::gravaArquivo()
         }
         return;
     }
+    if (m_descricao.substituiRegistro)
+        RemoveRegistroArquivoSim(ctx, banco(), m_arquivo.tipo().codigo, m_arquivo.nomeArquivo(), ctx.governoRegistro());
     if (m_descricao.comparacao) {
         const ComparacaoSim c = m_descricao.comparacao(*this);
         m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);

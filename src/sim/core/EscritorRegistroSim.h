@@ -478,6 +478,9 @@ struct DescricaoRegistroSim {
     bool aparteAcimaDoLimite = true;
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
+    // The file's earlier register row (its code and name, the competence and
+    // governo) removed before it is registered: one row a file whatever the reruns.
+    bool substituiRegistro = false;
     // Register the file (with an empty LINHAS) also when no line was built;
     // a Proprio file is then saved empty.
     bool registraSemLinhas = false;

@@ -91,7 +91,9 @@ QString colunaAusente(platform::Database &db, const DescricaoRegistroSim &d)
     return {};
 }
 
-void exportaPasso(const PassoExportacaoSim &p, SimContexto &ctx, platform::Database &db)
+} // namespace
+
+void ExportaPassoHistoricoSim(const PassoExportacaoSim &p, SimContexto &ctx, platform::Database &db)
 {
     DescricaoRegistroSim d = p.layout(ctx);
     d.mostraEtapa = false;
@@ -99,6 +101,14 @@ void exportaPasso(const PassoExportacaoSim &p, SimContexto &ctx, platform::Datab
     d.destino = DestinoArquivoSim::Proprio;
     d.nomeArquivo = NomeArquivoSim(d.arquivo.prefixo, ctx.Competencia, d.arquivo.extensao);
     d.registra = nullptr;
+    if (p.registro) {
+        // Written and registered by GravaArquivoSim, its earlier row replaced.
+        d.destino = DestinoArquivoSim::Saida;
+        d.arquivo.nome = p.registro->titulo;
+        d.arquivo.bloco = QStringLiteral("B");
+        d.arquivo.ordem = p.registro->ordem;
+        d.substituiRegistro = true;
+    }
     if (p.pastaPorTipoEntidade)
         d.pasta = [](ExecucaoRegistroSim &e) {
             SimContexto &c = e.contexto();
@@ -122,8 +132,6 @@ void exportaPasso(const PassoExportacaoSim &p, SimContexto &ctx, platform::Datab
     // Only the lines of the file being built stay in memory.
     ctx.LinhasArquivoSim.clear();
 }
-
-} // namespace
 
 const std::vector<PassoExportacaoSim> &OrdemExportacaoSim()
 {
@@ -159,7 +167,7 @@ void ExportaHistoricoSim(SimContexto &ctx, platform::Database &db)
             if (!p.status.isEmpty())
                 ctx.status(p.status);
             ctx.progressoItens(0, 0);
-            exportaPasso(p, ctx, db);
+            ExportaPassoHistoricoSim(p, ctx, db);
             ++feitos;
             geral(std::min(100, feitos * 100 / DivisorExportacao));
         }

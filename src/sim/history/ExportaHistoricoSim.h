@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class RegistroEscritoresSim;
@@ -23,6 +24,14 @@ struct PassoExportacaoSim {
     std::function<DescricaoRegistroSim(const SimContexto &)> layout;
     // The file goes to the add-to-prefeitura folder for an entity type of 3 or more.
     bool pastaPorTipoEntidade = false;
+    // A kind whose file is registered (the pension-regime and patrimony
+    // blocks): its title and ORDEM, BLOCO "B"; one row a file, the earlier
+    // one of the competence and governo replaced.
+    struct Registro {
+        QString titulo;
+        QString ordem;
+    };
+    std::optional<Registro> registro;
 };
 
 // The export's kinds in their order.
@@ -35,6 +44,9 @@ const std::vector<PassoExportacaoSim> &OrdemExportacaoSim();
 // cannot be written ends it with the error; files written before stay. A
 // layout column the table lacks fails only a kind that has rows.
 void ExportaHistoricoSim(SimContexto &ctx, platform::Database &db);
+
+// One kind of the order, as the run writes it.
+void ExportaPassoHistoricoSim(const PassoExportacaoSim &passo, SimContexto &ctx, platform::Database &db);
 
 // The message that ends the run.
 QString MensagemExportacaoSim(const QString &pasta);

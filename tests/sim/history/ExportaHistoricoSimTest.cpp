@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
@@ -504,6 +505,41 @@ TEST_F(ExportacaoUmGoverno, AMissingLayoutColumnFailsOnlyAKindWithRows)
     EXPECT_TRUE(QFile::exists(arquivo("DA202303.OUT")));
     EXPECT_FALSE(QFile::exists(arquivo("TF202303.OUT")));
     EXPECT_EQ(prompt.texts().size(), 1);
+}
+
+TEST_F(ExportacaoUmGoverno, ARegisteredKindKeepsOneRegisterRowPerFileAndGoverno)
+{
+    PassoExportacaoSim passo;
+    passo.codigo = QStringLiteral("205");
+    passo.layout = [](const SimContexto &) { return HistoricoProgramasPG205(); };
+    passo.registro = PassoExportacaoSim::Registro{QStringLiteral("Bens Patimoniais"), QStringLiteral("4")};
+    h.sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ARQUIVO, ORDEM, GOVERNO) VALUES ('032023', '205', "
+          "'PG202303.ORC', '4', 2)");
+    h.sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ARQUIVO, ORDEM, GOVERNO) VALUES ('022023', '205', "
+          "'PG202302.ORC', '4', 1)");
+    QDir().mkpath(pasta);
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    auto q = t.db().query(QStringLiteral("SELECT LINHAS, ARQUIVO, NOME, SOMATORIO, MESANO, BLOCO, ORDEM, CODARQ "
+                                         "FROM SIM_ARQUIVOS WHERE GOVERNO = 1 AND MESANO = '032023'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(QStringLiteral("LINHAS")), QStringLiteral("1"));
+    EXPECT_EQ(q.text(QStringLiteral("ARQUIVO")), QStringLiteral("PG202303.ORC"));
+    EXPECT_EQ(q.text(QStringLiteral("NOME")), QStringLiteral("BENS PATIMONIAIS"));
+    EXPECT_EQ(q.text(QStringLiteral("SOMATORIO")), QString());
+    EXPECT_EQ(q.text(QStringLiteral("BLOCO")), QStringLiteral("B"));
+    EXPECT_EQ(q.text(QStringLiteral("ORDEM")), QStringLiteral("4"));
+    EXPECT_EQ(q.text(QStringLiteral("CODARQ")), QStringLiteral("205"));
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 3);
+    EXPECT_EQ(readAll(arquivo("PG202303.ORC")),
+              readAll(testing_support::fixturePath(QStringLiteral("sim/historico/governo1/PG202303.ORC"))));
+
+    // Without rows: nothing written, the register row kept.
+    h.sql("DELETE FROM SIM_PG205");
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 3);
 }
 
 }
