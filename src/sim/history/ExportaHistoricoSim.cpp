@@ -4,11 +4,16 @@
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/SimOrcamento.h"
+#include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/obras/ObrasSim.h"
+#include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/DiariasSim.h"
+#include "sim/blocks/receita/ReceitaExtraSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 
@@ -64,14 +69,30 @@ std::vector<PassoExportacaoSim> ordem()
     passo("204", QStringLiteral("Orçamento Despesa"),
           [](const SimContexto &ctx) { return HistoricoElementosEP204(ctx.Exercicio); });
     passo("802", QStringLiteral("Convênios Firmados"), fixo(HistoricoConveniosCF802)).condicao = antesDe2015;
+    passo("901", QStringLiteral("Obras Municipais"), HistoricoObrasOS901);
     passo("106", QStringLiteral("Contas Bancárias"), porPerfil(HistoricoContasBancariasCB106));
     passo("101", QStringLiteral("Gestores"), porPerfil(HistoricoGestoresGE101));
     passo("108", QStringLiteral("Unnidades Gestoras"), porPerfil(HistoricoUnidadesGestorasUG108));
     passo("107", QStringLiteral("Contas Extra"), porPerfil(HistoricoContasExtrasXC107));
     passo("109", QStringLiteral("Ordenadores de Despesas"), porPerfil(HistoricoOrdenadoresOD109));
+    passo("401", QStringLiteral("Talões de Receita Orçamentária"), [](const SimContexto &ctx) {
+        return HistoricoTaloesReceitaTR401(ctx.Exercicio, ctx.anoCompetencia());
+    });
+    passo("402", QStringLiteral("Anualção de Receita"), [](const SimContexto &ctx) {
+        return HistoricoAnulacoesReceitaAT402(ctx.Exercicio, ctx.anoCompetencia());
+    });
+    passo("403", QStringLiteral("Talões de Receita Extra Orçamentária"), fixo(HistoricoReceitaExtraTX403));
+    passo("404", QStringLiteral("Anulação de Receita Extra"), fixo(HistoricoAnulacoesReceitaExtraAX404));
     passo("999", QStringLiteral("Responsáveis pelo envio"), porPerfil(HistoricoResponsaveisRC999));
     passo("805", QStringLiteral("Diárias"), fixo(HistoricoDiariasDA805));
+    passo("701", QStringLiteral("Abertura de Créditos"),
+          [](const SimContexto &ctx) { return HistoricoAberturaCreditosCA701(ctx.Exercicio); });
+    passo("702", QStringLiteral("Fonte para Abertura de Créditos"),
+          [](const SimContexto &ctx) { return HistoricoFontesAnulacaoFA702(ctx.Exercicio); });
     passo("807", QStringLiteral("Tranferências Financeiras"), fixo(HistoricoTransferenciasTF807));
+    passo("705", QStringLiteral("Mov Fontes"), fixo(HistoricoMovimentacaoFontesMF705));
+    passo("902", QStringLiteral("Medições Obras"), fixo(HistoricoMedicoesObrasMO902));
+    passo("903", QStringLiteral("Status Oras"), fixo(HistoricoStatusObrasSO903));
     return o;
 }
 

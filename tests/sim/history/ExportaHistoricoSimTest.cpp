@@ -542,4 +542,173 @@ TEST_F(ExportacaoUmGoverno, ARegisteredKindKeepsOneRegisterRowPerFileAndGoverno)
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 3);
 }
 
+// --- Revenue documents, works and credits -------------------------------------------
+
+// The receipts, works and credits of a governo in a competence; governo 2's
+// rows carry the same receipt, works and credit numbers under organ 02.
+void receitasObrasCreditos(Historico &h, const QString &mmaaaa, int governo)
+{
+    const QString orgao = governo == 1 ? QStringLiteral("01") : QStringLiteral("02");
+    const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                             {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                             {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)},
+                             {QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), orgao},
+                             {QStringLiteral("S"), governo},
+                             {QStringLiteral("X"), QStringLiteral("99") + mmaaaa.mid(2, 4)},
+                             // The receipt number is unique for an organ and unit.
+                             {QStringLiteral("T"), mmaaaa == QStringLiteral("032023")
+                                                       ? QStringLiteral("55")
+                                                       : mmaaaa.left(2) + mmaaaa.right(2)}};
+    h.sql("INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+          "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, "
+          "TR_NUMERO_TALAO, TR_DATA_TALAO, TR_DATA_REFERENCIA, TR_VALOR, TR_HISTORICO, TR_TIPO_DOC_CREDOR, "
+          "TR_DOC_CREDOR, TR_NOME_CREDOR, TR_NUM_BANCO, TR_NUM_AGENCIA, TR_NUM_CONTA, TR_NUM_DOC_CREDITO, "
+          "TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO, TR_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('401', '057', :E, :O, "
+          "'01', '111250011', '999', '1', '500000000', '0000123', 20230310, :R, 100.5, 'IPTU \"2023\"', '1', "
+          "'12345678909', 'Contribuinte', '0001', '01234X', '000012345X', '  DOC1 ', 20230311, '01', :C, 'M', :G)",
+          p);
+    // Selected by its reference month, whatever its competence.
+    h.sql("INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, AT_CODIGO_ORGAO, "
+          "AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, "
+          "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+          "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('402', '057', "
+          ":E, :O, '01', '111250011', '999', '1', '500000000', '0000123', 20230310, 20230315, :R, 'T', 10, "
+          "'Estorno', :X, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, AT_CODIGO_ORGAO, "
+          "AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, "
+          "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+          "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('402', '057', "
+          ":E, :O, '01', '111250011', '999', '1', '500000000', '0000999', 20230310, 20230315, '190001', 'T', 10, "
+          "'Outro mês', :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_TX403 (TX_TIPO_DOCUMENTO, TX_CODIGO_MUNICIPIO, TX_EXERCICIO, TX_CODIGO_ORGAO, "
+          "TX_CODIGO_UNIDADE, TX_CODIGO_CONTA, TX_NUMERO_TALAO, TX_DATA_TALAO, TX_DATA_REFERENCIA, TX_VALOR, "
+          "TX_HISTORICO, TX_TIPO_DOC_CREDOR, TX_DOC_CREDOR, TX_NOME_CREDOR, TX_NUM_BANCO, TX_NUM_AGENCIA, "
+          "TX_NUM_CONTA, TX_NUM_DOC_CREDITO, TX_DATA_CREDITO, TX_TIPO_DOC_CREDITO, TX_COMPETENCIA, GOVERNO) VALUES "
+          "('403', '057', :E, :O, '01', 1111101, :T, 20230312, :R, 20, 'Retenção', '2', '07123456000189', "
+          "'Empresa', '0001', '01234X', '000012345X', ' 77 ', 20230312, '02', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AX404 (AX_TIPO_DOCUMENTO, AX_CODIGO_MUNICIPIO, AX_EXERCICIO, AX_CODIGO_ORGAO, "
+          "AX_CODIGO_UNIDADE, AX_CODIGO_CONTA, AX_NUMERO_TALAO_ANULADO, AX_DATA_TALAO_ANULADO, AX_DATA_ANULACAO, "
+          "AX_DATA_REFERENCIA, AX_MODALIDADE, AX_VALOR_ANULADO, AX_HISTORICO, AX_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('404', '057', :E, :O, '01', 1111101, '55', 20230312, 20230320, :R, 'T', 5, 'Anula', :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_OS901 (OS_TIPO_DOCUMENTO, OS_CODIGO_MUNICIPIO, OS_NUMERO, OS_DATA_INICIO, OS_TIPO, "
+          "OS_EXERCICIO, OS_CODIGO_ORGAO, OS_CODIGO_UNIDADE, OS_DESCRICAO, OS_CLAS_BEM, OS_TIPO_EXECUCAO, OS_DATA_FIM, "
+          "OS_VALOR_TOTAL, OS_REGISTRO_OBRA, OS_REGISTRO_ENGENHEIRO, OS_ENGENHEIRO, OS_CPF_ENGENHEIRO, "
+          "OS_INICIO_RESPONSABILIDADE, OS_CNPJ_EMPRESA, OS_EMPRESA, OS_REGISTRO_EMPRESA, OS_FONE_EMPRESA, "
+          "OS_ENDERECO_EMPRESA, OS_CEP_EMPRESA, OS_MUNICIPIO_EMPRESA, OS_UF_EMPRESA, OS_TOMBO_TERRENO, "
+          "OS_TOMBO_CONST, OS_LICENC_AMBIENT, OS_ORG_LICENCA, OS_DATA_LICENCA, OS_CEI, OS_COMPETENCIA, GOVERNO) "
+          "VALUES ('901', '057', ' 0012 ', 20230105, ' 1', 2023, :O, '01', 'Praça', '123456789', 'D', 20231231, "
+          "50000, 'R1', 'CREA1', 'Eng Ana', '11122233396', 20230105, '07123456000189', 'Construtora', 'CREA9', "
+          "'8834000000', 'Rua 1', '62900000', 'Iguatu', 'CE', 'T1', 'C1', 'L1', 'SEMACE', 20221201, 'CEI1', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_MO902 (MO_TIPO_DOCUMENTO, MO_CODIGO_MUNICIPIO, MO_EXERCICIO, MO_CODIGO_ORGAO, "
+          "MO_CODIGO_UNIDADE, MO_DATA_NE, MO_EMPENHO, MO_DATA_INICIO, MO_TIPO, MO_NUMERO, MO_MEDICAO, MO_VALOR_MED, "
+          "MO_DATA_MED, MO_CPF_MED_EMP, MO_RESP_MED_EMP, MO_CPF_MED_MUN, MO_RESP_MED_MUN, MO_CPF_RESP, MO_RESP_OBRA, "
+          "MO_ART, MO_DATA_REF, MO_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('902', '057', :E, :O, '01', 20230201, "
+          "' 000123 ', 20230105, '1', '0012', '1', 1000.5, 20230315, '11122233396', 'Resp Emp', '98765432100', "
+          "'Fiscal', '11122233396', 20230105, 'ART1', :R, :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_SO903 (SO_TIPO_DOCUMENTO, SO_CODIGO_MUNICIPIO, SO_DATA_INICIO, SO_TIPO, SO_NUMERO, "
+          "SO_DATA_INFORM, SO_STATUS, SO_CPF_RESP, SO_RESPONSA, SO_FONE, SO_EMAIL, SO_OBS, SO_DATA_TERMO, "
+          "SO_TIPO_CONCLUSAO, SO_REG_TOMBO, SO_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('903', '057', 20230105, '1 ', "
+          "'0012', 20230320, '2', '11122233396', :N, '8899990000', 'a@b.c', 'Em \"obra\"', NULL, NULL, 'T9', :C, "
+          "'M', :G)",
+          {p[0], p[3], {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")}});
+    h.sql("INSERT INTO SIM_CA701 (CA_TIPO_DOCUMENTO, CA_CODIGO_MUNICIPIO, CA_EXERCICIO, CA_DATA_ABERTURA, "
+          "CA_SEQ_DIA_ABERTURA, CA_CODIGO_ORGAO, CA_CODIGO_UNIDADE, CA_CODIGO_FUNCAO, CA_CODIGO_SUBFUCAO, "
+          "CA_CODIGO_PROGRAMA, CA_CODIGO_PA, CA_NUMERO_PA, CA_NUMERO_SUBPA, CA_ELEMENTO, CA_GRUPO_FONTE, "
+          "CA_ESPECIFICA_FONTE, CA_DATA_REFERENCIA, CA_NUMERO_LEI, CA_NUMERO_DECRETO, CA_TIPO_CREDITO, CA_FONTE, "
+          "CA_VALOR_SUPERAVITE, CA_VALOR_EXCESSO, CA_VALOR_OPE_FINAN, CA_VALOR_ANULACAO, CA_COMPETENCIA, TPENVIO, "
+          "GOVERNO) VALUES ('701', '057', :E, 20230310, :S, :O, '01', '04', '122', '0001', '2', '001', '0000', "
+          "'33903000', '1', '500000000', :R, '10/2023', '5/2023', '1', '1500000000', NULL, 0, NULL, 1500, :C, 'M', "
+          ":G)",
+          p);
+    if (governo != 1)
+        return;
+    h.sql("INSERT INTO SIM_FA702 (FA_TIPO_DOCUMENTO, FA_CODIGO_MUNICIPIO, FA_EXERCICIO, FA_DATA_ABERTURA, "
+          "FA_SEQ_DIA_ABERTURA, FA_CODIGO_ORGAO, FA_CODIGO_UNIDADE, FA_CODIGO_FUNCAO, FA_CODIGO_SUBFUCAO, "
+          "FA_CODIGO_PROGRAMA, FA_CODIGO_PA, FA_NUMERO_PA, FA_NUMERO_SUBPA, FA_ELEMENTO, FA_GRUPO_FONTE, "
+          "FA_ESPECIFICA_FONTE, FA_VALOR_ANULACAO, FA_DATA_REFERENCIA, FA_COMPETENCIA, TPENVIO, GOVERNO) VALUES "
+          "('702', '057', :E, 20230310, 1, '01', '01', '04', '122', '0001', '2', '001', '0000', '33903900', '1', "
+          "'500000000', 1500, :R, :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_MF705 (MF_TIPO_DOCUMENTO, MF_CODIGO_MUNICIPIO, MF_EXERCICIO, MF_DATA_MOD, MF_SEQ_DIA_MOD, "
+          "MF_TIPO_MOD, MF_CODIGO_ORGAO, MF_CODIGO_UNIDADE, MF_CODIGO_FUNCAO, MF_CODIGO_SUBFUCAO, MF_CODIGO_PROGRAMA, "
+          "MF_CODIGO_PA, MF_NUMERO_PA, MF_NUMERO_SUBPA, MF_ELEMENTO, MF_GRUPO_ORI, MF_ESPECIFICA_ORI, MF_GRUPO_DEST, "
+          "MF_ESPECIFICA_DEST, MF_VALOR, MF_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('705', '057', :E, 20230311, 1, "
+          "'T', '01', '01', '04', '122', '0001', '2', '001', '0000', '33903000', '1', '500000000', '1', '501000000', "
+          "300, :C, 'M', :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, RevenueDocumentsWorksAndCreditsOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    receitasObrasCreditos(h, QStringLiteral("032023"), 1);
+    receitasObrasCreditos(h, QStringLiteral("032023"), 2);
+    const QString pasta = t.folder() + QStringLiteral("/receitas");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("receitas"));
+}
+
+TEST(ExportaHistoricoSim, RevenueWorksAndCreditLayoutsFollowTheExerciseAndTheCompetenceYear)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    for (const char *c : {"032023", "122015", "012016"})
+        receitasObrasCreditos(h, QString::fromLatin1(c), 1);
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *arquivo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(arquivo));
+        return l.size() == 1 ? l.first().split(u',') : QStringList();
+    };
+
+    ctx.Exercicio = 2014;
+    ExportaHistoricoSim(ctx, db);
+    QStringList tr = campos("TR202303.DCR");
+    ASSERT_EQ(tr.size(), 20);
+    EXPECT_EQ(tr[5], QStringLiteral("\"111250011\""));
+    QStringList at = campos("AT202303.DCR");
+    ASSERT_EQ(at.size(), 13);
+    EXPECT_EQ(at[5], QStringLiteral("\"111250011\""));
+    QStringList os = campos("OS202303.OSE");
+    ASSERT_EQ(os.size(), 25);
+    EXPECT_EQ(os.last(), QStringLiteral("\"CE\""));
+    QStringList ca = campos("CA202303.CRD");
+    ASSERT_EQ(ca.size(), 23);
+    QStringList fa = campos("FA202303.CRD");
+    ASSERT_EQ(fa.size(), 15);
+    EXPECT_EQ(fa.last(), QStringLiteral("1500.00"));
+
+    ctx.Exercicio = 2015;
+    ctx.Competencia = QStringLiteral("122015");
+    ExportaHistoricoSim(ctx, db);
+    tr = campos("TR201512.DCR");
+    ASSERT_EQ(tr.size(), 22);
+    EXPECT_EQ(tr[5], QStringLiteral("\"111250011\""));
+    EXPECT_EQ(campos("AT201512.DCR").size(), 15);
+    EXPECT_EQ(campos("FA201512.CRD").last(), QStringLiteral("201512"));
+    EXPECT_EQ(campos("MF201512.CRD").last(), QStringLiteral("201512"));
+
+    ctx.Exercicio = 2016;
+    ctx.Competencia = QStringLiteral("012016");
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(campos("TR201601.DCR")[5], QStringLiteral("\"111250011000\""));
+    EXPECT_EQ(campos("AT201601.DCR")[5], QStringLiteral("\"111250011000\""));
+    EXPECT_EQ(campos("OS201601.OSE").size(), 32);
+}
+
 }
