@@ -9,6 +9,7 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/DiariasSim.h"
@@ -83,6 +84,16 @@ std::vector<PassoExportacaoSim> ordem()
     });
     passo("403", QStringLiteral("Talões de Receita Extra Orçamentária"), fixo(HistoricoReceitaExtraTX403));
     passo("404", QStringLiteral("Anulação de Receita Extra"), fixo(HistoricoAnulacoesReceitaExtraAX404));
+    for (const char *codigo : {"503", "504", "501", "502", "505", "506", "507", "511", "513"}) {
+        const QString c = QString::fromLatin1(codigo);
+        PassoExportacaoSim &p =
+            passo(codigo, c == u"503" ? QStringLiteral("Licitações e Contratos") : QString(),
+                  [c](const SimContexto &ctx) { return HistoricoLicitacaoSim(c, ctx); });
+        if (c == u"501" || c == u"506") {
+            p.condicao = [c](const SimContexto &ctx) { return TemHistoricoLicitacaoSim(c, ctx); };
+            p.contaFora = true;
+        }
+    }
     passo("999", QStringLiteral("Responsáveis pelo envio"), porPerfil(HistoricoResponsaveisRC999));
     passo("805", QStringLiteral("Diárias"), fixo(HistoricoDiariasDA805));
     passo("701", QStringLiteral("Abertura de Créditos"),
@@ -183,8 +194,11 @@ void ExportaHistoricoSim(SimContexto &ctx, platform::Database &db)
     platform::Transaction transacao(db);
     try {
         for (const PassoExportacaoSim &p : OrdemExportacaoSim()) {
-            if (p.condicao && !p.condicao(ctx))
+            if (p.condicao && !p.condicao(ctx)) {
+                if (p.contaFora)
+                    geral(std::min(100, ++feitos * 100 / DivisorExportacao));
                 continue;
+            }
             if (!p.status.isEmpty())
                 ctx.status(p.status);
             ctx.progressoItens(0, 0);

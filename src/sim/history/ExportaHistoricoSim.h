@@ -20,6 +20,8 @@ struct PassoExportacaoSim {
     // Whether the kind runs at all (none: always); a kind that does not run
     // shows nothing and does not count towards ProgressBar2.
     std::function<bool(const SimContexto &)> condicao;
+    // A kind that does not run still counts towards ProgressBar2.
+    bool contaFora = false;
     // The kind's layout for the window's context.
     std::function<DescricaoRegistroSim(const SimContexto &)> layout;
     // The file goes to the add-to-prefeitura folder for an entity type of 3 or more.

@@ -712,3 +712,176 @@ TEST(ExportaHistoricoSim, RevenueWorksAndCreditLayoutsFollowTheExerciseAndTheCom
 }
 
 }
+
+// --- Procurement ----------------------------------------------------------------------
+
+// The procurement history of a governo in March 2023, stored with several send
+// types; governo 2's rows carry the same numbers and dates.
+void licitacoes(Historico &h, int governo)
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             // A contracted party's contract number is one for every governo.
+                             {QStringLiteral("K"), governo == 1 ? QStringLiteral("10/2023") : QStringLiteral("11/2023")}};
+    h.sql("INSERT INTO SIM_CL503 (CL_TIPO_DOCUMENTO, CL_CODIGO_MUNICIPIO, CL_CPF_GESTOR, CL_DATA_CRIACAO, "
+          "CL_SEQ_COMISSAO, CL_PORTARIA_CRIA, CL_TIPO, CL_DATA_EXTINCAO, CL_PORTARIA_EXTINGUE, CL_DATA_REFERENCIA, "
+          "CL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('503', '057', '11122233396', 20230102, '1', 'P1/2023', '1', "
+          "NULL, NULL, 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_MC504 (MC_TIPO_DOCUMENTO, MC_CODIGO_MUNICIPIO, MC_CPF_GESTOR_COMISSAO, "
+          "MC_DATA_CRIACAO_COMISSAO, MC_SEQ_COMISSAO, MC_CPF_MEMBRO, MC_NOME_MEMBRO, MC_ENDERECO, MC_FONE, "
+          "MC_TIPO_MEMBRO, MC_DATA_ADM, MC_DATA_SAIDA, MC_DATA_REFERENCIA, MC_COMPETENCIA, TPENVIO, GOVERNO) VALUES "
+          "('504', '057', '11122233396', 20230102, '1', '22233344405', :N, 'Rua 2', '8899990000', '2', 20230102, "
+          "NULL, 202303, '032023', 'O', :G)",
+          p);
+    h.sql("INSERT INTO SIM_LI501 (LI_TIPO_DOCUMENTO, LI_CODIGO_MUNICIPIO, LI_DATA_PROCESSO, LI_NUMERO, "
+          "LI_MODALIDADE_PROCESSO, LI_OBJETO, LI_VALOR_ESTIMADO, LI_CPF_RESP_PARECER_JURIDICO, "
+          "LI_NOME_RESP_PARECER_JURIDICO, LI_CPF_GESTOR_COMISSAO, LI_DATA_CRIACAO_COMISSAO, LI_SEQ_COMISSAO, "
+          "LI_CPF_RESPON_HOMOLOGACAO, LI_RESPON_HOMOLOGACAO, LI_DATA_HOMOLOGACAO, LI_HORA, LI_DATA_ABERTURA, "
+          "LI_DATA_EDITAL, LI_MODALIDADE, LI_TIPO, LI_SUPERIOR_DESCLASIFICATORIO, LI_JUSTIFICATIVA_PRECO, "
+          "LI_ESCOLHA_FORNECEDOR, LI_FUNDAMENTACAO, LI_ORGAO_GERENCIADOR, LI_DATA_REFERENCIA, LI_COMPETENCIA, "
+          "TPENVIO, GOVERNO) VALUES ('501', '057', 20230201, '001/2023', '2', 'Merenda, \"escolar\"', 1000.5, "
+          "'33344455566', 'Adv', '11122233396', 20230102, '1', '44455566677', 'Pref', 20230301, '09:00', 20230215, "
+          "20230205, 'PP', 'MP', NULL, 'J', 'E', 'F', 'OG', 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_PE502 (PE_TIPO_DOCUMENTO, PE_CODIGO_MUNICIPIO, PE_DATA_ABERTURA, PE_NUMERO_LICITACAO, "
+          "PE_SEQ, PE_COD_VEICULO_PUBLIC, PE_VEICULO_PUBLICACAO, PE_DATA_PUBLICACAO, PE_DATA_REFERENCIA, "
+          "PE_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('502', '057', 20230215, '001/2023', '1', '3', 'DOE', 20230206, "
+          "202303, '032023', 'N', :G)",
+          p);
+    h.sql("INSERT INTO SIM_LT505 (LT_TIPO_DOCUMENTO, LT_CODIGO_MUNICIPIO, LI_DATA_ABERTURA, LT_NUMERO, "
+          "LT_TIPO_DOC_LICITANTE, LT_DOC_LICITANTE, LT_LICITANTE, LT_ENDERECO, LT_FONE, LT_CEP, LT_MUNICIPIO, LT_UF, "
+          "LT_DATA_REFERENCIA, LT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('505', '057', 20230215, '001/2023', '2', "
+          "'07123456000189', 'Empresa', 'Rua 3', '8833330000', '62900000', 'Iguatu', 'CE', 202303, '032023', 'M', "
+          ":G)",
+          p);
+    for (const char *item : {"1, 'Arroz', 'KG', 10, 1.2345, 12.35", "2, 'Feijão', 'KG', 1, 1234.5, 1234.5"})
+        h.sql(QStringLiteral("INSERT INTO SIM_TL506 (TL_TIPO_DOCUMENTO, TL_CODIGO_MUNICIPIO, TL_DATA_ABERTURA, "
+                             "TL_NUMERO, TL_SEQ_ITEM, TL_DESC_ITEM, TL_UNIDADE_ITEM, TL_QUANTIDADE_ITEM, "
+                             "TL_VALOR_UNITARIO, TL_VALOR_VENCEDOR, TL_TIPO_DOC_VENCEDOR, TL_DOC_VENCEDOR, "
+                             "TL_DATA_REFERENCIA, TL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('506', '057', 20230215, "
+                             "'001/2023', %1, '2', '07123456000189', 202303, '032023', 'M', :G)")
+                  .arg(QString::fromUtf8(item))
+                  .toUtf8()
+                  .constData(),
+              p);
+    // Two rows alike in their line's columns give two lines alike (the
+    // tenders they were staged from differ).
+    if (governo == 1)
+        for (const char *licitacao : {"1", "2"})
+            h.sql(QStringLiteral("INSERT INTO LICITACAO (LICCOD) VALUES (%1)")
+                      .arg(QLatin1String(licitacao))
+                      .toUtf8()
+                      .constData());
+    for (int i = 1; i <= (governo == 1 ? 2 : 1); ++i)
+        h.sql("INSERT INTO SIM_DL507 (DL_TIPO_DOCUMENTO, DL_CODIGO_MUNICIPIO, DL_DATA_ABERTURA, DL_NUMERO, "
+              "DL_EXERCICIO, DL_CODIGO_ORGAO, DL_CODIGO_UNIDADE, DL_CODIGO_FUNCAO, DL_CODIGO_SUBFUNCAO, "
+              "DL_CODIGO_PROGRAMA, DL_CODIGO_PA, DL_NUMERO_PA, DL_NUMERO_SUBPA, DL_ELEMENTO, DL_VALOR, "
+              "DL_DATA_REFERENCIA, DL_LICITACAO, DL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('507', '057', 20230215, "
+              "'001/2023', 2023, '01', '01', '12', '306', '0001', '2', '001', '0000', '33903000', 500, 202303, :L, "
+              "'032023', 'M', :G)",
+              {p[0], {QStringLiteral("L"), i}});
+    h.sql("INSERT INTO SIM_CO511 (CO_TIPO_DOCUMENTO, CO_CODIGO_MUNICIPIO, CO_CPF_GESTOR, CO_NUM_CONTRATO, "
+          "CO_DATA_CONTRATO, CO_TIPO, CO_MODALIDADE, CO_CPF_GESTRO_ORIG, CO_NUM_ORIGINAL, CO_DATA_CONTRATO_ORIGINAL, "
+          "CO_DATA_INICIO_VIGENCIA, CO_DATA_FIM_VIGENCIA, CO_OBJETO, CO_VALOR_TOTAL, CO_DATA_INICIO_OBRA, "
+          "CO_TIPO_OBRA, CO_NUMERO_OBRA, CO_DATA_FIM_OBRA, CO_DATA_REFERENCIA, CO_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('511', '057', '11122233396', :K, 20230305, '1', 'PP', '99988877766', NULL, NULL, "
+          "20230305, 20231231, '  Merenda  ', 12000, NULL, NULL, NULL, NULL, 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_CT513 (CT_TIPO_DOCUMENTO, CT_CODIGO_MUNICIPIO, CO_CPF_GESTOR, CT_NUM_CONTRATO, "
+          "CT_DATA_CONTRATO, CT_TIPO_DOC_CONTRATADO, CT_DOC_CONTRATADO, CT_CONTRATADO, CT_ENDERECO, CT_FONE, CT_CEP, "
+          "CT_MUNICIPIO, CT_UF, CT_DATA_REFERENCIA, CT_COMPETENCIA, GOVERNO) VALUES ('513', '057', '11122233396', "
+          ":K, 20230305, '2', '07123456000189', 'Empresa', 'Rua 3', '8833330000', '62900000', 'Iguatu', 'CE', "
+          "202303, '032023', :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, ProcurementLinesOfTheGovernoWhateverTheirSendType)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    licitacoes(h, 1);
+    licitacoes(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/licitacoes");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    QStringList status;
+    ctx.mostraStatus = [&status](const QString &s) { status << s; };
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("licitacoes"));
+    // Once, before 503; the label stays so for the block.
+    EXPECT_EQ(status.count(QStringLiteral("Licitações e Contratos")), 1);
+    const qsizetype i = status.indexOf(QStringLiteral("Licitações e Contratos"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(status[i - 1], QStringLiteral("Anulação de Receita Extra"));
+    EXPECT_EQ(status[i + 1], QStringLiteral("Responsáveis pelo envio"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+}
+
+TEST(ExportaHistoricoSim, ProcurementLayoutsFollowTheExerciseText)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    licitacoes(h, 1);
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *arquivo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(arquivo));
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        int exercicio;
+        int li;   // 0: no file
+        int tl;
+    };
+    for (const Caso c : {Caso{2009, 16, 9}, Caso{2010, 24, 12}, Caso{2008, 0, 0}, Caso{2011, 25, 13}}) {
+        SCOPED_TRACE(c.exercicio);
+        QDir(pasta).removeRecursively();
+        ctx.Exercicio = c.exercicio;
+        ExportaHistoricoSim(ctx, db);
+        // The object holds a comma: one field more when split.
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/LI202303.LCO")), c.li != 0);
+        if (c.li) {
+            EXPECT_EQ(campos("LI202303.LCO").size(), c.li + 1);
+        }
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/TL202303.LCO")), c.tl != 0);
+        if (c.tl) {
+            EXPECT_EQ(campos("TL202303.LCO").size(), c.tl);
+        }
+        EXPECT_EQ(campos("CO202303.LCO").last(), QStringLiteral("202303"));
+        EXPECT_EQ(campos("CT202303.LCO").last(), QStringLiteral("202303"));
+        EXPECT_EQ(campos("CL202303.LCO").size(), 9);
+        EXPECT_EQ(campos("DL202303.LCO").size(), 15);
+    }
+    ctx.Exercicio = 2010;
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(campos("LI202303.LCO").last(), QStringLiteral("\"OG\""));
+}
+
+TEST(ExportaHistoricoSim, BothWindowsWriteTheSameProcurementAndRevenueFilesFromTheSameRows)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    licitacoes(h, 1);
+    receitasObrasCreditos(h, QStringLiteral("032023"), 1);
+    const QString porGoverno = t.folder() + QStringLiteral("/porgoverno");
+    const QString antiga = t.folder() + QStringLiteral("/antiga");
+    SimContexto ctx = contextoPorGoverno(porGoverno);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    ctx.PorGoverno = false;
+    ctx.PastaSaida = antiga;
+    ExportaHistoricoSim(ctx, db);
+    const QStringList nomes = arquivos(porGoverno);
+    EXPECT_EQ(arquivos(antiga), nomes);
+    EXPECT_TRUE(nomes.contains(QStringLiteral("CT202303.LCO")));
+    EXPECT_TRUE(nomes.contains(QStringLiteral("TR202303.DCR")));
+    for (const QString &nome : nomes)
+        EXPECT_EQ(readAll(antiga + u'/' + nome), readAll(porGoverno + u'/' + nome)) << nome.toStdString();
+}
