@@ -243,6 +243,7 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
     relogio.start();
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
     const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
 
     // The writer's floor: the staged rows in the file's order, as lines.
     QElapsedTimer escrita;
@@ -252,7 +253,7 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
         s.setForwardOnly(true);
         s.exec(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
                               "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        QStringList saida;
+        platform::AnsiLines saida;
         const int campos = s.record().count();
         while (s.next()) {
             QString l;
@@ -260,12 +261,12 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
                 l += s.value(i).toString();
             saida << l;
         }
-        platform::writeAnsiLines(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
     }
     piso += escrita.nsecsElapsed() / 1e9;
 
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
-                piso > 0 ? tempo / piso : 0.0, picoMemoriaKb(), terminou ? "" : "  (interrompida)");
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
     for (const auto &[nome, segundos] : tempos)
         if (segundos >= 0.005)
             std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
