@@ -160,7 +160,10 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + e.sql + u")"_s);
+    // The count needs no order: the statement's final ORDER BY is left out of it.
+    const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+    const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s);
     conta.bind(e.params).exec();
     const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
     platform::Query q = db.query(e.sql);
