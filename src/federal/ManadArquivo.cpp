@@ -156,21 +156,50 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
         ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
 }
 
+// The statement with the count of its rows as a last column (TOTAL_ETAPA), taken in
+// the same pass; empty when the statement cannot take it (DISTINCT counts before it).
+QString comContagem(const QString &sql)
+{
+    if (sql.startsWith(u"SELECT DISTINCT"_s))
+        return {};
+    int nivel = 0;
+    for (qsizetype i = 0; i + 6 <= sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'(')
+            ++nivel;
+        else if (c == u')')
+            --nivel;
+        else if (nivel == 0 && sql.mid(i, 6) == u" FROM "_s)
+            return sql.left(i) + u", COUNT(*) OVER () AS TOTAL_ETAPA"_s + sql.mid(i);
+    }
+    return {};
+}
+
 // One stage: its rows counted, then one line per row (or per group's last row).
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    // The count needs no order: the statement's final ORDER BY is left out of it.
-    const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
-    const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
-    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s);
-    conta.bind(e.params).exec();
-    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
-    platform::Query q = db.query(e.sql);
+    const QString contado = comContagem(e.sql);
+    qint64 total = 0;
+    if (contado.isEmpty()) {
+        // The count needs no order: the statement's final ORDER BY is left out of it.
+        const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+        const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+        platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s);
+        conta.bind(e.params).exec();
+        total = conta.next() ? conta.integer(u"N"_s) : 0;
+    }
+    platform::Query q = db.query(contado.isEmpty() ? e.sql : contado);
     q.bind(e.params).exec();
+    const int colunaTotal = contado.isEmpty() ? -1 : q.indexOf(u"TOTAL_ETAPA"_s);
     qint64 feitos = 0;
+    const auto conta = [&] {
+        if (colunaTotal >= 0 && feitos == 0)
+            total = q.value(colunaTotal).toLongLong();
+    };
     if (e.grupo.isEmpty()) {
         while (q.next()) {
+            conta();
             if (!e.omite || !e.omite(q))
                 arquivo.acrescenta(e.tipo, e.layout, q);
             progresso(ctx, ++feitos, total);
@@ -188,6 +217,7 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
             arquivo.acrescenta(e.tipo, pendente);
     };
     while (q.next()) {
+        conta();
         const QString chave = q.text(e.grupo);
         if (temAnterior && chave != anterior)
             libera();
@@ -334,8 +364,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 
     const std::vector<EtapaManad> antes = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-         u"SELECT * FROM SIM_NE601 WHERE "_s + noIntervalo(u"NE_COMPETENCIA"_s) +
-             u" ORDER BY GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO, NE_COMPETENCIA"_s,
+         u"SELECT N.* FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
+             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
          intervalo, l050, {}, {}},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.*, A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 E JOIN SIM_AE606 A "
@@ -387,8 +417,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
           Reg([](const platform::Query &q) { return q.text(u"DESCRICAO"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
         {u"L250 Balancete Despesa"_s, u"L250"_s,
-         u"SELECT * FROM SIM_BD302 WHERE BD_COMPETENCIA = :FINAL ORDER BY GOVERNO, BD_CODIGO_ORGAO, BD_CODIGO_UNIDADE, "
-         "BD_COD_FUNCAO, BD_COD_SUNFUNCAO, BD_COD_PROGRAMA, BD_COD_PA, BD_NUMERO_PA, BD_ELEMENTO"_s,
+         u"SELECT B.* FROM SIM_BD302 B WHERE B.BD_COMPETENCIA = :FINAL ORDER BY B.GOVERNO, B.BD_CODIGO_ORGAO, "
+         "B.BD_CODIGO_UNIDADE, B.BD_COD_FUNCAO, B.BD_COD_SUNFUNCAO, B.BD_COD_PROGRAMA, B.BD_COD_PA, B.BD_NUMERO_PA, "
+         "B.BD_ELEMENTO"_s,
          {{u"FINAL"_s, ctx.CompetenciaFinal}},
          {Lit(ano), Col(u"BD_CODIGO_ORGAO"_s), Col(u"BD_CODIGO_UNIDADE"_s), Col(u"BD_COD_FUNCAO"_s),
           Col(u"BD_COD_SUNFUNCAO"_s), Col(u"BD_COD_PROGRAMA"_s), Lit(u"0001"_s),
@@ -544,7 +575,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                            Lit({}), Lit({})};
     };
     const std::vector<EtapaManad> etapas = {
-        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT * FROM EMPENHO ORDER BY EMPCOD"_s, {}, l050, {}, {}},
+        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.* FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.*, A.EMAVALOR, A.EMAHISTORICO FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
