@@ -868,6 +868,15 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
+    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
+                "arquivo de entrega %.2f)\n",
+                "piso direto na API do cliente Firebird", chaoCliente.total(), chaoCliente.leitura,
+                chaoCliente.historico, chaoCliente.entrega);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente",
+                chaoCliente.total() > 0 ? m.run / chaoCliente.total() : 0.0);
+    std::printf("  %-52s %10.2f\n", "razão piso/piso da API do cliente",
+                chaoCliente.total() > 0 ? chao.total() / chaoCliente.total() : 0.0);
     if (o.antiga > 0) {
         // The run's own steps (checks, marks, totals, finish, clearing or
         // lock and archive) against the same floor: the writers the older
@@ -879,15 +888,6 @@ int main(int argc, char **argv)
         std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
                     chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
     }
-    const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
-    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
-                "arquivo de entrega %.2f)\n",
-                "piso direto na API do cliente Firebird", chaoCliente.total(), chaoCliente.leitura,
-                chaoCliente.historico, chaoCliente.entrega);
-    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente",
-                chaoCliente.total() > 0 ? m.run / chaoCliente.total() : 0.0);
-    std::printf("  %-52s %10.2f\n", "razão piso/piso da API do cliente",
-                chaoCliente.total() > 0 ? chao.total() / chaoCliente.total() : 0.0);
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",
                 cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, cpuRun, cpuPiso);
