@@ -249,7 +249,7 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
         auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
                                          "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
         s.exec();
-        QStringList saida;
+        platform::AnsiLines saida;
         const int campos = s.columnCount();
         while (s.next()) {
             QString l;
