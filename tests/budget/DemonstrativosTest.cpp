@@ -676,3 +676,31 @@ TEST(Demonstrativos, AnnexTwoOfTheRevenuePutsEachLevelInItsColumn)
 }
 
 }
+
+namespace {
+
+TEST(Demonstrativos, AnnexOneWithoutAReserveStillPrintsTheCapitalResultAndItsPdfReads)
+{
+    TempRoot root;
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "250.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Prefeitura Municipal"));
+    const QStringList d = b.despesa(r);
+    EXPECT_EQ(d.mid(3), (QStringList{U("Despesas de Capital|250,00"), U("       Investimentos|250,00"),
+                                     U("Superávit de Capital|50,00")}));
+    const QString gs = QStandardPaths::findExecutable(L("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
+    const QString pdf = root.path() + L("/anexo1.pdf");
+    r.prepare().exportPdf(pdf);
+    QProcess processo;
+    processo.start(gs, {L("-q"), L("-dNOPAUSE"), L("-dBATCH"), L("-sDEVICE=txtwrite"), L("-sOutputFile=-"), pdf});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    texto = texto.simplified();
+    for (const char *t : {"Prefeitura Municipal", "Categorias", "1.300,00", "1.450,00"})
+        EXPECT_TRUE(texto.contains(U(t))) << t << "\n" << texto.toStdString();
+}
+
+}
