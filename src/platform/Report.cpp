@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 #include <QPrinter>
 #include <QToolBar>
@@ -291,6 +292,7 @@ private:
             placed.align = item.align;
             placed.background = item.background;
             placed.wordWrap = item.wordWrap;
+            placed.firstLineIndent = item.firstLineIndent;
             placed.pagePattern = item.pagePattern;
             if (item.text && item.kind != Item::PageNumber)
                 placed.text = item.text(m_context);
@@ -558,6 +560,34 @@ QStringList PreparedReport::lines() const
 
 // --- Output -------------------------------------------------------------------
 
+namespace {
+// Word-wrapped text whose first line starts indent device units to the right.
+void drawIndented(QPainter &painter, const QRectF &r, double indent, Align align, const QString &text)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (bool first = true;; first = false) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        const double left = first ? indent : 0;
+        line.setLineWidth(std::max(1.0, r.width() - left));
+        line.setPosition(QPointF(left, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    painter.save();
+    painter.setClipRect(r);
+    layout.draw(&painter, r.topLeft());
+    painter.restore();
+}
+}
+
 void PreparedReport::render(QPagedPaintDevice &device) const
 {
     device.setPageLayout(QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -596,6 +626,10 @@ void PreparedReport::render(QPagedPaintDevice &device) const
                 int flags = Qt::AlignTop;
                 flags |= item.align == Align::Center ? Qt::AlignHCenter
                          : item.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+                if (item.firstLineIndent > 0) {
+                    drawIndented(painter, r, item.firstLineIndent * sx, item.align, item.text);
+                    break;
+                }
                 if (item.wordWrap)
                     flags |= Qt::TextWordWrap;
                 painter.drawText(r, flags, item.text);

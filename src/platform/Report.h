@@ -94,6 +94,7 @@ struct Item {
     QColor background;      // invalid: none
     bool stretch = false;   // grows downwards to show all its lines
     bool wordWrap = false;
+    double firstLineIndent = 0;   // mm: the first line starts this far right
     QString pagePattern;    // PageNumber: %1 page, %2 page count
 
     static Item label(QRectF rect, const QString &text, Align align = Align::Left);
@@ -113,6 +114,8 @@ struct Item {
     Item &withFont(Font f) { font = std::move(f); return *this; }
     Item &withBackground(QColor c) { background = c; return *this; }
     Item &stretched() { stretch = true; wordWrap = true; return *this; }
+    // Word-wrapped lines whose first one starts indent mm to the right.
+    Item &withFirstLineIndent(double indent) { firstLineIndent = indent; wordWrap = true; return *this; }
 };
 
 struct Band;
@@ -186,6 +189,7 @@ struct PlacedItem {
     Align align = Align::Left;
     QColor background;
     bool wordWrap = false;
+    double firstLineIndent = 0;   // mm
     QString pagePattern;
     int band = 0;   // which band instance placed it (for CSV/HTML rows)
 };

@@ -6,6 +6,7 @@
 #include "courts/FRsiai.h"
 #include "courts/Sicap.h"
 #include "econtas/Fecontas.h"
+#include "federal/FDirf.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     RegistraModuloSiai();
     RegistraModuloSicap();
     RegistraModuloEcontas();
+    RegistraModuloFederal();
     return ExecutaPrograma(app);
 }
