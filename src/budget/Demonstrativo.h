@@ -160,6 +160,7 @@ DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
 DescricaoDemonstrativo DescricaoRecDesCatEco();
 DescricaoDemonstrativo DescricaoDesenbolso();
 DescricaoDemonstrativo DescricaoRecCatEco();
+DescricaoDemonstrativo DescricaoDesCatEco();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

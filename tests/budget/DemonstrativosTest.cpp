@@ -704,3 +704,91 @@ TEST(Demonstrativos, AnnexOneWithoutAReserveStillPrintsTheCapitalResultAndItsPdf
 }
 
 }
+
+namespace {
+
+// Annex 2 of the expense: two organs, three units (one without
+// appropriations), an element of two sources, a social-security function.
+void despesaPorUnidade(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    const auto natureza = [&](const char *cod, const char *nome, int nivel) {
+        b.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES (:C, :N, :V)"),
+                    {{L("C"), L(cod)}, {L("N"), U(nome)}, {L("V"), nivel}});
+    };
+    natureza("30000000", "Despesas Correntes", 1);
+    natureza("31000000", "Pessoal e Encargos Sociais", 2);
+    natureza("31900000", "Aplicações Diretas", 3);
+    natureza("31901100", "Vencimentos e Vantagens Fixas", 5);
+    natureza("33000000", "Outras Despesas Correntes", 2);
+    natureza("33900000", "Aplicações Diretas", 3);
+    natureza("33903000", "Material de Consumo", 5);
+    b.orgao("01", "Secretaria de Administração");
+    b.orgao("02", "Secretaria de Saúde");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("02", "01", "Fundo Municipal de Saúde");
+    unidade("01", "02", "Departamento sem Dotações");
+    unidade("01", "01", "Gabinete do Prefeito");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "300.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0201", "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "31901100", "", 2, "500.00");
+    b.porFonte(2, "2002", "31901100", "0100", "500.00");
+}
+
+TEST(Demonstrativos, ExpenseAnnexTwoPrintsEachUnitOnItsOwnPage)
+{
+    TempRoot root;
+    Base b;
+    despesaPorUnidade(b);
+    PreparedReport p =
+        budget::PreparaDemonstrativo(budget::DescricaoDesCatEco(), b.db(), U("Prefeitura de São Teste"));
+    ASSERT_EQ(p.pages.size(), 3u);
+    // The unit without appropriations: its header, no line, a zero total.
+    const QStringList segunda = p.pages[1].lines();
+    EXPECT_TRUE(segunda.contains(U("Unidade Orçamentária: 02 Departamento sem Dotações")));
+    EXPECT_TRUE(segunda.contains(U("Total da Unidade: 0,00"))) << segunda.join('\n').toStdString();
+    EXPECT_FALSE(segunda.join('\n').contains(L("3.0.00.00.00")));
+    const QString csv = root.path() + L("/despesa.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/demonstrativo_despesa_unidade.csv"))));
+}
+
+TEST(Demonstrativos, ExpenseAnnexTwoPutsEachLevelInItsColumn)
+{
+    Base b;
+    despesaPorUnidade(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDesCatEco(), b.db(), U("Ent"));
+    ASSERT_EQ(r.master.rows.size(), 3);
+    EXPECT_EQ(r.master.rows.value(0, L("UNDNOME")).toString(), U("Gabinete do Prefeito"));
+    const Context x{r.variables, {{&r.master.rows, 0}}};
+    const Rows linhas = r.master.detailRows(x);
+    ASSERT_EQ(linhas.size(), 5);
+    // Level 1 in "Cat. Econômica", level 2 in "Grupo Natureza", the rest in "Detalhamento".
+    const struct {
+        int linha;
+        const char *codigo, *fonte, *valor, *valor2, *valor3;
+    } casos[] = {{0, "3.0.00.00.00", "", "", "", "300,00"},
+                 {1, "3.3.00.00.00", "", "", "300,00", ""},
+                 {2, "3.3.90.00.00", "", "300,00", "", ""},
+                 {3, "3.3.90.30.00", "0100", "100,00", "", ""},
+                 {4, "3.3.90.30.00", "0201", "200,00", "", ""}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.linha);
+        EXPECT_EQ(linhas.value(k.linha, L("CODIGO")).toString(), L(k.codigo));
+        EXPECT_EQ(linhas.value(k.linha, L("DPFCODFONTE")).toString(), L(k.fonte));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR")).toString(), L(k.valor));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR2")).toString(), L(k.valor2));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR3")).toString(), L(k.valor3));
+    }
+    EXPECT_EQ(r.master.rows.value(0, L("TOTAL")).toString(), L("300,00"));
+    EXPECT_EQ(r.variables[L("TOTALGERAL")].toString(), L("800,00"));
+    EXPECT_EQ(r.variables[L("VALORSEGURIDADE")].toString(), L("500,00"));
+}
+
+}
