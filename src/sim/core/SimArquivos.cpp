@@ -133,6 +133,24 @@ void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &cod
 
 }
 
+void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, std::optional<int> governo)
+{
+    const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
+    platform::Params p{{QStringLiteral("MESANO"), mesAno},
+                       {QStringLiteral("CODARQ"), codArq},
+                       {QStringLiteral("ARQUIVO"), arquivo}};
+    QString sql = QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = :CODARQ "
+                                 "AND ARQUIVO = :ARQUIVO AND ");
+    if (governo) {
+        sql += QStringLiteral("GOVERNO = :GOVERNO");
+        p.emplace_back(QStringLiteral("GOVERNO"), *governo);
+    } else {
+        sql += QStringLiteral("GOVERNO IS NULL");
+    }
+    db.exec(sql, p);
+}
+
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                      std::optional<int> governo, const Currency &somatorio)
@@ -199,6 +217,19 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
                    int linha, std::optional<int> governo)
 {
     InsercaoErrosSim(db).insere(ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, governo);
+}
+
+int ApagaErrosGovernoSim(platform::Database &db, std::optional<int> governo, const QString &condicao)
+{
+    QString sql = QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL");
+    platform::Params p;
+    if (governo) {
+        sql += QStringLiteral(" AND ") + ErrosDoGovernoSql;
+        p.emplace_back(QStringLiteral("PGOV"), *governo);
+    }
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND (") + condicao + u')';
+    return db.exec(sql, p);
 }
 
 void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,

@@ -82,6 +82,12 @@ void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &co
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                      std::optional<int> governo, const Currency &somatorio);
 
+// Removes the register rows of a file that GravaArquivoSim would insert now:
+// its code and file name under the same MESANO and governo (the rows
+// without governo in the window before 2023).
+void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, std::optional<int> governo);
+
 // The same, with the accounting side's totals of the comparing writers.
 void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QString &codArq,
                               const QString &arquivo, const QString &nome, const QString &bloco,
@@ -144,6 +150,11 @@ struct AchadoSim {
 // governos run at once on one database; each empties and tests only these.
 // The condition reads the parameter :PGOV.
 inline const QString ErrosDoGovernoSql = QStringLiteral("(GOVERNO = :PGOV OR GOVERNO IS NULL)");
+
+// Empties the SIM findings a governo's work owns (ErrosDoGovernoSql), or every
+// SIM finding when there is no governo (the window of the whole entity);
+// condicao narrows it further. Returns the rows deleted.
+int ApagaErrosGovernoSim(platform::Database &db, std::optional<int> governo, const QString &condicao = {});
 
 inline const QString OcorrenciaErro = QStringLiteral("Erro");
 inline const QString OcorrenciaAviso = QStringLiteral("Aviso");

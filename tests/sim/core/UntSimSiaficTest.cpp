@@ -356,9 +356,13 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
                          return true;
                      },
                      [&](const QString &acao, const QString &) { log << acao; }});
+    // Findings of another governo's work, on which its gates rely.
+    t.db().runScript(QStringLiteral(
+        "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3, ERRO, GOVERNO) VALUES (6, 'Aviso', 'do governo 2', 2);"
+        "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3, ERRO, GOVERNO) VALUES (7, 'Erro', 'do governo 2', 2);"));
     TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
     w.Label9DblClick();
-    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 4, 5}));
+    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 4, 5, 6, 7}));
     w.ok1Click();
     EXPECT_EQ(w.contexto().ModoSuporteSim, 1);
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("1"));
@@ -369,6 +373,7 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO IS NULL")).toInt(), 0);
     EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0);
     EXPECT_NE(w.Edit5->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE GOVERNO = 2")).toInt(), 2);
     EXPECT_EQ(pedidos, (QStringList{DireitoSimApagaErros, DireitoSimModoSuporte, DireitoSimApagaErros}));
     EXPECT_EQ(log.size(), 3);
 }
@@ -499,4 +504,19 @@ TEST_F(JanelaSim, BalanceteShowsTheRevenueComparisonOfTheCompetence)
         QStringLiteral(" Comparativo Balancete da Receita SIM - Balancete da Receita Contábil")));
     EXPECT_EQ(w.contexto().ModoBalanceteSim, 0);
     EXPECT_EQ(w.Label3->text(), QStringLiteral("Balancete de Receitas Orçamentárias"));
+}
+
+TEST_F(JanelaSim, ExportarHistoricoRewritesTheCompetencesFilesIntoTheFolder)
+{
+    municipio(t.db());
+    t.db().exec(QStringLiteral("INSERT INTO SIM_PG205 (PG_TIPO_DOCUMENTO, PG_CODIGO_MUNICIPIO, PG_EXERCICIO, PG_CODIGO, "
+                               "PG_NOME, PG_COMPETENCIA) VALUES ('205', '027', '202300', '0001', 'Gestão', '032023')"));
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 2);
+    ASSERT_TRUE(w.Button29->isEnabled());
+    w.Button29->click();
+    EXPECT_EQ(readAll(w.Edit2->text() + QStringLiteral("/PG202303.ORC")),
+              QByteArray("\"205\",\"027\",202300,\"0001\",\"Gest\xe3o\"\r\n"));
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
 }
