@@ -161,6 +161,7 @@ DescricaoDemonstrativo DescricaoRecDesCatEco();
 DescricaoDemonstrativo DescricaoDesenbolso();
 DescricaoDemonstrativo DescricaoRecCatEco();
 DescricaoDemonstrativo DescricaoDesCatEco();
+DescricaoDemonstrativo DescricaoDesCatEcoConsolidado();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -419,14 +419,21 @@ Band bandaNatureza()
 // order of the lines (NATCOD, NATNIVEL, DPFCODFONTE).
 struct LinhaNatureza {
     QString codigo, nome, fonte, orgao, unidade;
-    std::optional<int> nivel;
+    std::optional<int> nivel, tipo;   // NATNIVEL, DOTTIPOORCAMENTO
     bool temFonte = false;
+
+    bool estrutura() const { return nivel && *nivel < 5; }
+    bool mesmaLinha(const LinhaNatureza &o) const
+    {
+        return codigo == o.codigo && nivel == o.nivel && temFonte == o.temFonte && fonte == o.fonte;
+    }
 };
 
 std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
 {
     platform::Query q = db.query(QStringLiteral(
-        "SELECT DISTINCT N.NATCOD, N.NATNIVEL, N.NATNOME, F.DPFCODFONTE, D.DOTCODORGAO, D.DOTCODUNIDADE "
+        "SELECT DISTINCT N.NATCOD, N.NATNIVEL, N.NATNOME, F.DPFCODFONTE, D.DOTCODORGAO, D.DOTCODUNIDADE, "
+        "D.DOTTIPOORCAMENTO "
         "FROM NATUREZADESPESA N LEFT JOIN DOTACOESPORFONTE F ON N.NATCOD = F.DPFELEMENTO "
         "LEFT JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO "
         "ORDER BY N.NATCOD, N.NATNIVEL, F.DPFCODFONTE"));
@@ -442,6 +449,8 @@ std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
         l.fonte = q.text(QStringLiteral("DPFCODFONTE")).trimmed();
         l.orgao = q.text(QStringLiteral("DOTCODORGAO")).trimmed();
         l.unidade = q.text(QStringLiteral("DOTCODUNIDADE")).trimmed();
+        if (!q.isNull(QStringLiteral("DOTTIPOORCAMENTO")))
+            l.tipo = int(q.integer(QStringLiteral("DOTTIPOORCAMENTO")));
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -471,13 +480,12 @@ void montaDesCatEco(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
                      QStringLiteral("VALOR"), QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
         const LinhaNatureza *anterior = nullptr;
         for (const LinhaNatureza &n : naturezas) {
-            const bool estrutura = n.nivel && *n.nivel < 5;
+            const bool estrutura = n.estrutura();
             const bool daUnidade = (n.orgao == orgao || (n.orgao.isEmpty() && estrutura))
                                    && (n.unidade == unidade || (n.unidade.isEmpty() && estrutura));
             if (!daUnidade)
                 continue;
-            if (anterior && anterior->codigo == n.codigo && anterior->nivel == n.nivel && anterior->fonte == n.fonte
-                && anterior->temFonte == n.temFonte)
+            if (anterior && anterior->mesmaLinha(n))
                 continue;
             anterior = &n;
             const int nivel = n.nivel.value_or(0);
@@ -537,6 +545,63 @@ void montaDesCatEco(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
                          QStringLiteral("TOTALGERAL"), Align::Right)
               .withFont(negrito()));
     s.height = resumoDeUmaColuna(s, 10, U("Fixação da Despesa")) + 2;
+}
+
+// The consolidated annex 2 of the expense: every structure line and every
+// element once per source with an appropriation in the sphere, each with the
+// sphere's amount over all sources; the whole budget's total; the sphere box
+// for the whole budget only.
+void montaDesCatEcoConsolidado(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    const int tipo = c.esfera == Seguridade ? 2 : c.esfera == Fiscal ? 1 : 0;
+    v[QStringLiteral("CAB2")] = tipo == 2 ? U("Orçamento da Seguridade Social")
+                                : tipo == 1 ? U("Orçamento Fiscal")
+                                            : U("Orçamento Consolidado");
+    const bool resumo = tipo == 0;
+    v[QStringLiteral("IMPRESUMO")] = resumo ? 1 : 0;
+
+    Rows linhas({QStringLiteral("CODIGO"), QStringLiteral("NATNOME"), QStringLiteral("DPFCODFONTE"),
+                 QStringLiteral("VALOR"), QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+    const std::vector<LinhaNatureza> naturezas = leNaturezasPorFonte(c.db);
+    const LinhaNatureza *anterior = nullptr;
+    for (const LinhaNatureza &n : naturezas) {
+        if (!n.temFonte && !n.estrutura())
+            continue;
+        if (tipo != 0 && n.tipo && *n.tipo != tipo)
+            continue;
+        if (anterior && anterior->mesmaLinha(n))
+            continue;
+        anterior = &n;
+        const int nivel = n.nivel.value_or(0);
+        FiltroDespesa filtro;
+        filtro.tipo = tipo;
+        filtro.qtd = nivel == 1 ? 1 : nivel == 2 ? 2 : nivel == 3 ? 4 : nivel == 4 ? 5 : 8;
+        filtro.elemento = n.codigo.left(filtro.qtd);
+        const Currency valor = c.somas.despesa(filtro);
+        if (valor.isZero())
+            continue;
+        QVariantList linha{codigoDespesa(n.codigo), n.nome, n.temFonte ? QVariant(n.fonte) : QVariant()};
+        linha += colunasDoNivel(nivel, valor);
+        linhas.append(std::move(linha));
+    }
+    v[QStringLiteral("TOTALGERAL")] = c.somas.despesaEsfera(Geral).formatBr();
+    v[QStringLiteral("VALORFISCAL")] = c.somas.despesaEsfera(Fiscal).formatBr();
+    v[QStringLiteral("VALORSEGURIDADE")] = c.somas.despesaEsfera(Seguridade).formatBr();
+    v[QStringLiteral("VALORORCTOTAL")] = c.somas.despesaEsfera(Geral).formatBr();
+
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    r.master.band = bandaNatureza();
+    Band &f = r.master.footer;
+    f.height = 7;
+    f.add(Item::rule({0, 0.5, Largura, 0}));
+    f.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total da Despesa:")).withFont(negrito()));
+    f.add(Item::variable({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5}, QStringLiteral("TOTALGERAL"),
+                         Align::Right)
+              .withFont(negrito()));
+    r.summary.visible = resumo;
+    r.summary.height = resumoDeUmaColuna(r.summary, 4, U("Fixação da Despesa")) + 2;
 }
 
 // The revenues that form the basic-education fund, with their 20 % share.
@@ -1001,12 +1066,29 @@ DescricaoDemonstrativo DescricaoDesCatEco()
     return com(d, &montaDesCatEco);
 }
 
+DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDesCatEcoConsolidado");
+    d.legenda = U("Des. Categoria Econômica - Consolidado");
+    d.tipo = TipoDemonstrativo::Opcoes;
+    d.botao = QStringLiteral("&Confirnmar");
+    d.botaoCancelar = QStringLiteral("&Cancelar");
+    d.titulo = U("Natureza da Despesa Segundo as Categorias Econômicas - [CAB2]");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64, (Portaria SOF nº 8, de 04/02/85)"),
+                      U("Adendo III a Portaria Nº 8 de 4 de Fevereiro de 1985")};
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas.assign(std::begin(ColunasNatureza), std::end(ColunasNatureza));
+    return com(d, &montaDesCatEcoConsolidado);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
-          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco()})
+          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco(),
+          DescricaoDesCatEcoConsolidado()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -789,6 +790,60 @@ TEST(Demonstrativos, ExpenseAnnexTwoPutsEachLevelInItsColumn)
     EXPECT_EQ(r.master.rows.value(0, L("TOTAL")).toString(), L("300,00"));
     EXPECT_EQ(r.variables[L("TOTALGERAL")].toString(), L("800,00"));
     EXPECT_EQ(r.variables[L("VALORSEGURIDADE")].toString(), L("500,00"));
+}
+
+}
+
+namespace {
+
+struct CasoConsolidado {
+    int esfera;
+    const char *cab2;
+    int linhas;          // printed lines
+    const char *elemento;   // 3.3.90.30.00's amount on each of its lines
+    bool resumo;
+};
+
+class DespesaConsolidada : public testing::TestWithParam<CasoConsolidado> {};
+
+TEST_P(DespesaConsolidada, LinesHoldTheSpheresAmountsAndTheTotalTheWholeBudget)
+{
+    const CasoConsolidado k = GetParam();
+    Base b;
+    despesaPorUnidade(b);
+    // A nature of level 4 sums on its first five characters (33903...).
+    b.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES ('33903900', "
+                               "'Nível quatro', 4)"));
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDesCatEcoConsolidado(), b.db(), U("Ent"), k.esfera);
+    EXPECT_EQ(r.variables[L("CAB2")].toString(), U(k.cab2));
+    const QStringList linhas = r.prepare().lines();
+    const QString todas = linhas.join('\n');
+    EXPECT_EQ(r.master.rows.size(), k.linhas) << todas.toStdString();
+    for (const char *fonte : {"0100", "0201"})
+        EXPECT_TRUE(linhas.contains(U("3.3.90.30.00 Material de Consumo %1 %2").arg(L(fonte), L(k.elemento))))
+            << todas.toStdString();
+    EXPECT_TRUE(linhas.contains(U("3.3.90.39.00 Nível quatro 300,00")));
+    EXPECT_TRUE(linhas.contains(U("Total da Despesa: 800,00")));
+    EXPECT_TRUE(todas.contains(U("Natureza da Despesa Segundo as Categorias Econômicas - %1").arg(U(k.cab2))));
+    EXPECT_EQ(todas.contains(L("RESUMO POR ESFERA")), k.resumo);
+    EXPECT_EQ(todas.contains(L("3.1.90.11.00")), k.esfera != 1);
+    if (k.resumo) {
+        EXPECT_TRUE(linhas.contains(U("Orçamento da Seguridade Social 500,00")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstrativos, DespesaConsolidada,
+                         testing::Values(CasoConsolidado{0, "Orçamento Consolidado", 9, "300,00", true},
+                                         CasoConsolidado{1, "Orçamento Fiscal", 6, "300,00", false}));
+
+TEST(Demonstrativos, TheConsolidatedExpenseWindowConfirmsOrCancels)
+{
+    Base b;
+    budget::TRelatorioOrcamento w(budget::DescricaoDesCatEcoConsolidado(), b.db(), U("Ent"));
+    ASSERT_TRUE(w.BitBtn2);
+    EXPECT_EQ(w.BitBtn1->text(), L("&Confirnmar"));
+    EXPECT_EQ(w.BitBtn2->text(), L("&Cancelar"));
+    EXPECT_TRUE(w.RadioGroup1);
 }
 
 }
