@@ -54,6 +54,24 @@ struct Exportacao {
 // Every question answered Yes, every report closed at once.
 void processa() { QCoreApplication::processEvents(); }
 
+// The time of each writer of the last run, in the order they ran.
+QStringList &temposDosEscritores()
+{
+    static QStringList tempos;
+    return tempos;
+}
+
+template <typename Escritor>
+Escritor cronometrado(const QString &nome, Escritor escritor)
+{
+    return [nome, escritor](auto &...args) {
+        QElapsedTimer t;
+        t.start();
+        escritor(args...);
+        temposDosEscritores() << u"%1 %2 s"_s.arg(nome).arg(segundos(t), 0, 'f', 2);
+    };
+}
+
 // SIAI: the second bimester of the month's managing unit, as "Gerar" runs
 // it (every step; the ones not built log their finding).
 void executaSiai(platform::Database &db, const QString &pasta)
@@ -85,7 +103,9 @@ void executaSicap(platform::Database &db, const QString &pasta)
     ctx.PastaSaida = pasta;
     ctx.DataGeracao = QDate(2023, 5, 10);
     ctx.processaEventos = processa;
-    courts::EscritoresSicap escritores = courts::EscritoresDoSicap();
+    courts::EscritoresSicap escritores;
+    for (const auto &[botao, escritor] : courts::EscritoresDoSicap())
+        escritores[botao] = cronometrado(botao, escritor);
     for (const QString &botao : courts::OrdemEnvioBimestre())
         if (escritores.find(botao) == escritores.end())
             escritores[botao] = [](platform::Database &, courts::ContextoSicap &) {};
@@ -242,6 +262,7 @@ struct Medida {
     QString nomeMaior;
     qint64 arquivos = 0;
     QString falha;
+    QStringList escritores;   // each writer's time
 };
 
 Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
@@ -253,6 +274,7 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     const QString saida = QDir(pasta).filePath(u"saida"_s);
     RespostasSim respostas;
     m.memoriaAntes = picoMemoriaKb();
+    temposDosEscritores().clear();
     const double cpu = cpuSegundos();
     QElapsedTimer t;
     t.start();
@@ -263,6 +285,7 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     }
     m.run = segundos(t);
     m.cpuRun = cpuSegundos() - cpu;
+    m.escritores = temposDosEscritores();
     m.memoriaRun = picoMemoriaKb();
     QDirIterator it(saida, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -377,6 +400,8 @@ int main(int argc, char **argv)
                     primeira.memoriaAntes / 1024.0, primeira.memoriaRun / 1024.0, qPrintable(primeira.nomeMaior),
                     primeira.maiorArquivo / 1048576.0);
         std::printf("  %-8s piso: leitura %.2f s, inserções e arquivos %.2f s\n", "", chao.leitura, chao.escrita);
+        if (!run.escritores.isEmpty())
+            std::printf("  %-8s escritores: %s\n", "", qPrintable(run.escritores.join(u", "_s)));
         if (!primeira.falha.isEmpty())
             std::printf("  %-8s falha: %s\n", "", qPrintable(primeira.falha));
     }

@@ -4,6 +4,7 @@
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
 #include "courts/FRsiai.h"
+#include "courts/Fsagres.h"
 #include "courts/Sicap.h"
 #include "econtas/Fecontas.h"
 #include "registries/ModuloCadastros.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     RegistraModuloOrcamento();
     RegistraModuloSiai();
     RegistraModuloSicap();
+    RegistraModuloSagres();
     RegistraModuloEcontas();
     return ExecutaPrograma(app);
 }
