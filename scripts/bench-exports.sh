@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The court exports' benchmark: for each N (default 10000 100000) a fresh demo
 # database with a month of N documents (March, in the second bimester), each
-# export's run over it (SIAI's bimester, the SICAP bimester send) and its floor
+# export's run over it (SIAI's bimester, the SICAP bimester send, the SAGRES month) and its floor
 # (every row of the tables it reads scanned, one prepared INSERT per staged row
 # in one transaction, the files of those rows); per export and N the run, the
 # floor, their ratio in wall and processor time and the peak memory.
 # Each N is measured three times, each on a fresh copy of the month, and the
 # fastest run and the fastest floor are reported.
 #   scripts/bench-exports.sh [N ...]   (--repete K measures K times instead;
-#                                       --so SIAI,SICAP runs only the exports named;
+#                                       --so SIAI,SICAP,SAGRES runs only the exports named;
 #                                       --banco <file> runs a single N on a copy of a database made by gera-mes.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -138,7 +138,7 @@ TSagres::TSagres(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
         Edit4->setText(QString::number(erros));
         Edit7->setText(QString::number(avisos));
     };
-    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    m_ctx.processaEventos = EventosDaJanela();
 
     Edit1->installEventFilter(this);
     ComboBox1->installEventFilter(this);

@@ -134,6 +134,11 @@ void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db)
 
 // --- Kinds ------------------------------------------------------------------
 
+LinhaSagres::LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo)
+    : m_fonte(fonte), m_ctx(ctx), m_tipo(tipo), m_estagiados(tipo.campos.size())
+{
+}
+
 QVariant LinhaSagres::valor(const QString &campo) const
 {
     auto it = m_posicoes.find(campo);
@@ -154,8 +159,10 @@ QString LinhaSagres::texto(const QString &campo) const
 
 QVariant LinhaSagres::estagiado(const QString &coluna) const
 {
-    const auto it = m_estagiados.find(coluna);
-    return it == m_estagiados.end() ? QVariant() : it->second;
+    for (std::size_t i = 0; i < m_tipo.campos.size(); ++i)
+        if (m_tipo.campos[i].coluna == coluna)
+            return m_estagiados[i];
+    return {};
 }
 
 QString NumeroSagres(const QString &valor, int largura)
@@ -260,8 +267,8 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
 {
     const platform::Params parametros = tipo.parametros ? tipo.parametros(ctx) : platform::Params{};
     ctx.TotalRegistros = 0;
-    if (tipo.contaAntes)
-        ctx.TotalRegistros = db.scalar(u"SELECT COUNT(*) FROM ("_s + tipo.fonte + u")"_s, parametros).toInt();
+    if (!tipo.contagem.isEmpty())
+        ctx.TotalRegistros = db.scalar(tipo.contagem, parametros).toInt();
     platform::Query fonte(db, tipo.fonte);
     fonte.bind(parametros).exec();
     QStringList colunas;
@@ -276,14 +283,13 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
                                    + marcas.join(u", "_s) + u", :MESANO)"_s);
     std::optional<platform::Query> acumula;
     ctx.ContadorLinhas = 0;
+    LinhaSagres linha(fonte, ctx, tipo);
     while (fonte.next()) {
         ++ctx.ContadorLinhas;
         progresso(ctx, ctx.ContadorLinhas);
-        LinhaSagres linha(fonte, ctx);
         for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
-            const CampoSagres &campo = tipo.campos[i];
-            const QVariant v = campo.valor(linha);
-            linha.defineEstagiado(campo.coluna, v);
+            const QVariant v = tipo.campos[i].valor(linha);
+            linha.defineEstagiado(i, v);
             insere.bind(nomes[i], v);
         }
         insere.bind(u"MESANO"_s, ctx.MesAno);
@@ -318,10 +324,14 @@ void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSa
                                         + u" WHERE MESANO = :MESANO"_s);
         leitura.bind(u"MESANO"_s, ctx.MesAno).exec();
         ctx.ContadorLinhas = 100;
+        QString linha;
         while (leitura.next()) {
             ++ctx.ContadorLinhas;
             progresso(ctx, ctx.ContadorLinhas - 100);
-            linhas << MontaLinha(layout, [&](const QString &fonte) { return leitura.value(fonte.toInt()); });
+            linha.clear();
+            for (std::size_t i = 0; i < layout.size(); ++i)
+                AcrescentaCampo(linha, {layout[i].tipo, layout[i].largura, leitura.value(int(i)), {}});
+            linhas << linha;
             ctx.eventos();
         }
     }

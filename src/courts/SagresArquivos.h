@@ -116,7 +116,7 @@ struct TipoSagres {
     QString tabela;      // the staging table; empty: the file is always empty
     QString fonte;       // the source statement
     std::function<platform::Params(const ContextoSagres &)> parametros;
-    bool contaAntes = false;   // the source's rows counted first, for the row bar
+    QString contagem;          // the count of the source's rows, for the row bar (same parameters); empty: none
     std::vector<CampoSagres> campos;
     RecusaSagres recusa = RecusaSagres::Silencio;
     std::function<TextosRecusaSagres(const LinhaSagres &)> textosRecusa;
@@ -126,23 +126,24 @@ struct TipoSagres {
     std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica;
 };
 
-// One source row while it is staged: its fields by name, the context, and
-// the staged values computed so far (by column).
+// The current source row while it is staged: its fields by name (positions
+// found once per kind), the context, and the staged values computed so far.
 class LinhaSagres {
 public:
-    LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx) : m_fonte(fonte), m_ctx(ctx) {}
+    LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo);
     QVariant valor(const QString &campo) const;
     QString texto(const QString &campo) const;     // null gives ""
     const ContextoSagres &contexto() const { return m_ctx; }
     // The staged value of a column computed earlier on this row.
     QVariant estagiado(const QString &coluna) const;
-    void defineEstagiado(const QString &coluna, const QVariant &valor) { m_estagiados[coluna] = valor; }
+    void defineEstagiado(std::size_t campo, const QVariant &valor) { m_estagiados[campo] = valor; }
 
 private:
     const platform::Query &m_fonte;
     const ContextoSagres &m_ctx;
+    const TipoSagres &m_tipo;
     mutable std::map<QString, int> m_posicoes;
-    std::map<QString, QVariant> m_estagiados;
+    std::vector<QVariant> m_estagiados;
 };
 
 // Forms of the staged values (Part of the file's rules).

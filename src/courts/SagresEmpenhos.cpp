@@ -119,7 +119,7 @@ const TipoSagres &TipoEmpenhoSagres()
         " LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO"
         " WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
         mesDaCompetencia,
-        true,
+        u"SELECT COUNT(*) FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
         {
             constante(u"EMP_TCE"_s, u"000000"_s),
             exercicio(u"EMP_ANO"_s),
@@ -182,7 +182,7 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
         " JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO"
         " WHERE EXTRACT(MONTH FROM A.EMADATA) = :MES"_s,
         mesDaCompetencia,
-        false,
+        {},
         {
             constante(u"ESTE_TCE"_s, u"000000"_s),
             exercicio(u"ESTE_ANO"_s),
@@ -213,7 +213,7 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
 const TipoSagres &TipoReforcoEmpenhoSagres()
 {
     static const TipoSagres tipo{
-        u"refemp"_s, u"EmpenhoReforco.txt"_s, u"16. EmpenhoReforco"_s, u"16/52"_s, {}, {}, {}, false, {},
+        u"refemp"_s, u"EmpenhoReforco.txt"_s, u"16. EmpenhoReforco"_s, u"16/52"_s, {}, {}, {}, {}, {},
         RecusaSagres::Silencio, {}, {}, {}, {},
     };
     return tipo;

@@ -114,7 +114,7 @@ TFSicap::TFSicap(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
         Label4->setText(posicao);
     };
     m_ctx.mostraBarra = [this](int valor) { ProgressBar2->setValue(valor); };
-    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    m_ctx.processaEventos = EventosDaJanela();
 
     ComboBox1->installEventFilter(this);
     Edit5->installEventFilter(this);

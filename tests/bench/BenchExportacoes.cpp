@@ -17,6 +17,8 @@
 //                       of N made by scripts/gera-mes.sh; --so runs only the exports named
 //   bench_exportacoes --gera N <arquivo>   (internal) the database of N documents
 #include "BenchPiso.h"
+#include "courts/ExecucaoJanela.h"
+#include "courts/SagresArquivos.h"
 #include "courts/SiaiAnexos.h"
 #include "courts/SicapArquivos.h"
 #include "demo/GeradorMesSim.h"
@@ -48,11 +50,12 @@ struct Exportacao {
     QStringList estagio;   // the tables it stages rows into (their new rows)
     QStringList linhas;    // without staging, the tables whose rows become its lines
     bool xml = false;      // the files are XML elements, else text lines
-    std::function<void(platform::Database &, const QString &pasta)> executa;
+    // Runs the export with the folder given; returns the folder it wrote into.
+    std::function<QString(platform::Database &, const QString &pasta)> executa;
 };
 
-// Every question answered Yes, every report closed at once.
-void processa() { QCoreApplication::processEvents(); }
+// The window's pending messages, as the windows run them.
+const std::function<void()> processa = courts::EventosDaJanela();
 
 // The time of each writer of the last run, in the order they ran.
 QStringList &temposDosEscritores()
@@ -74,7 +77,7 @@ Escritor cronometrado(const QString &nome, Escritor escritor)
 
 // SIAI: the second bimester of the month's managing unit, as "Gerar" runs
 // it (every step; the ones not built log their finding).
-void executaSiai(platform::Database &db, const QString &pasta)
+QString executaSiai(platform::Database &db, const QString &pasta)
 {
     courts::ContextoSiai ctx;
     ctx.Exercicio = 2023;
@@ -91,10 +94,11 @@ void executaSiai(platform::Database &db, const QString &pasta)
     ctx.relogio = [] { return QTime(10, 0); };
     ctx.processaEventos = processa;
     courts::GeraSiai(ctx, db, courts::EscritoresSiai(), [] {});
+    return pasta;
 }
 
 // SICAP: the second bimester's send of 2023 (the kinds not built yet do nothing).
-void executaSicap(platform::Database &db, const QString &pasta)
+QString executaSicap(platform::Database &db, const QString &pasta)
 {
     QDir().mkpath(pasta);
     courts::ContextoSicap ctx;
@@ -110,6 +114,23 @@ void executaSicap(platform::Database &db, const QString &pasta)
         if (escritores.find(botao) == escritores.end())
             escritores[botao] = [](platform::Database &, courts::ContextoSicap &) {};
     courts::ExecutaEnvioSicap(db, ctx, false, escritores);
+    return pasta;
+}
+
+// SAGRES: the month's run of March, as "Gerar" runs it (the kinds not built
+// log their finding).
+QString executaSagres(platform::Database &db, const QString &)
+{
+    courts::ContextoSagres ctx;
+    ctx.Competencia = 3;
+    ctx.Exercicio = u"2023"_s;
+    ctx.CodigoUnidadeTce = u"123456"_s;
+    ctx.processaEventos = processa;
+    courts::EscritoresSagres escritores;
+    for (const auto &[botao, escritor] : courts::EscritoresDoSagres())
+        escritores[botao] = cronometrado(botao, escritor);
+    courts::GeraSagres(db, ctx, [] {}, escritores);
+    return courts::PastaLocalSagres(ctx.PastaSaida);
 }
 
 std::vector<Exportacao> exportacoes()
@@ -128,6 +149,13 @@ std::vector<Exportacao> exportacoes()
          {},
          true,
          executaSicap},
+        {u"SAGRES"_s,
+         {u"CONTAS_EXTRAORC"_s, u"NBCASP_PCASP"_s, u"NBCASP_PCASP_TCEPE"_s, u"EMPENHO"_s, u"LICITACAO"_s,
+          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOANULACAO"_s},
+         {u"SGR_EMPENHO"_s, u"SGR_EMPENHO_ESTORNO"_s, u"SIM_ERROS"_s},
+         {},
+         false,
+         executaSagres},
     };
 }
 
@@ -208,28 +236,35 @@ Piso piso(platform::Database &db, const Exportacao &e, const std::map<QString, q
         p.linhasLidas += varre(db, tabela);
     p.leitura = segundos(t);
     t.restart();
+    // The file of a table's rows, written as it is read: XML in blocks, lines
+    // kept as the writers keep them (a few megabytes in memory at most).
     const auto arquivo = [&](const QString &tabela, QSqlQuery *insercao, qint64 n) {
-        QByteArray conteudo;
-        platform::AnsiLines linhas;
-        if (e.xml)
-            conteudo += '<' + tabela.toUtf8() + '>';
-        const qint64 lidas = varreParaArquivo(db, tabela, insercao, n,
-                                              [&](const QSqlRecord &r, const std::vector<QVariant> &valores) {
-            if (e.xml) {
-                acrescentaXml(conteudo, r, valores);
-                return;
-            }
-            QString l;
-            for (const QVariant &v : valores) {
-                l += v.toString();
-                l += u'|';
-            }
-            linhas << l;
-        });
+        qint64 lidas = 0;
         if (e.xml) {
-            conteudo += "</" + tabela.toUtf8() + '>';
-            platform::writeWholeFile(QDir(pasta).filePath(tabela + u".xml"_s), conteudo);
+            platform::writeWholeFile(QDir(pasta).filePath(tabela + u".xml"_s),
+                                     [&](const std::function<void(const char *, qsizetype)> &parte) {
+                QByteArray bloco = '<' + tabela.toUtf8() + '>';
+                lidas = varreParaArquivo(db, tabela, insercao, n,
+                                         [&](const QSqlRecord &r, const std::vector<QVariant> &valores) {
+                    acrescentaXml(bloco, r, valores);
+                    if (bloco.size() >= 64 * 1024) {
+                        parte(bloco.constData(), bloco.size());
+                        bloco.clear();
+                    }
+                });
+                bloco += "</" + tabela.toUtf8() + '>';
+                parte(bloco.constData(), bloco.size());
+            });
         } else {
+            platform::AnsiLines linhas;
+            lidas = varreParaArquivo(db, tabela, insercao, n, [&](const QSqlRecord &, const std::vector<QVariant> &valores) {
+                QString l;
+                for (const QVariant &v : valores) {
+                    l += v.toString();
+                    l += u'|';
+                }
+                linhas << l;
+            });
             platform::writeAnsiFile(QDir(pasta).filePath(tabela + u".TXT"_s), linhas);
         }
         return insercao ? std::min(lidas, n) : lidas;
@@ -271,7 +306,7 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     std::map<QString, qint64> antes;
     for (const QString &tabela : e.estagio)
         antes[tabela] = contaLinhas(db, tabela);
-    const QString saida = QDir(pasta).filePath(u"saida"_s);
+    QString saida = QDir(pasta).filePath(u"saida"_s);
     RespostasSim respostas;
     m.memoriaAntes = picoMemoriaKb();
     temposDosEscritores().clear();
@@ -279,7 +314,7 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     QElapsedTimer t;
     t.start();
     try {
-        e.executa(db, saida);
+        saida = e.executa(db, saida);
     } catch (const std::exception &erro) {
         m.falha = QString::fromUtf8(erro.what());
     }
