@@ -180,8 +180,8 @@ struct LogCadastro {
 struct Dependencia {
     QString sql;        // with :PARAM1, the record's key
     QString mensagem;
-    QStringList colunas;   // PARAM1, PARAM2... from these columns instead of the key
-    QString foco;          // control focused after the refusal ("btnincluir")
+    QStringList colunas{};   // PARAM1, PARAM2... from these columns instead of the key
+    QString foco{};          // control focused after the refusal ("btnincluir")
 };
 
 enum class RegraChave { Nenhuma, Procedimento, MaiorMaisUm, UltimoDaListagemMaisUm, Digitada };

@@ -37,15 +37,6 @@ QString naturezaComPontos(const QVariant &v)
     return CodigoComPontos(v, {4, 2, 2, 2, 2});
 }
 
-QString textoTipoNatureza(const QVariant &v)
-{
-    switch (v.isNull() ? 0 : v.toInt()) {
-    case 1: return QString::fromUtf8("Analítica");
-    case 2: return QString::fromUtf8("Sintética");
-    default: return {};
-    }
-}
-
 // The printed kind (the template's own texts).
 QString tipoImpresso(const QVariant &v)
 {

@@ -23,7 +23,7 @@ struct ColunaListagem {
     bool dobraAcentos = false;
     // A report variable of each printed row in place of the column (set by
     // the listing's per-row step from VariavelLinha).
-    QString variavel;
+    QString variavel{};
     // Printed under the previous column, growing to the height of its text.
     bool abaixo = false;
     bool direita = false;   // right-aligned

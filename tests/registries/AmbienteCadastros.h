@@ -67,7 +67,7 @@ struct Ambiente {
 
 // Opens the window and makes it the active one (the checks on leaving an
 // edit need an active window).
-std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
+[[maybe_unused]] std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
 {
     auto j = a.abre(cria);
     j->activateWindow();
@@ -88,7 +88,7 @@ void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, cons
 }
 
 // Types a text key by key, as the user does.
-void digita(QWidget *w, const QString &texto)
+[[maybe_unused]] void digita(QWidget *w, const QString &texto)
 {
     for (const QChar c : texto)
         tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));

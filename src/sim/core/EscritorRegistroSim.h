@@ -252,22 +252,22 @@ enum class TratamentoRecusaSim {
 struct RecusasSim {
     QString tabela;     // TABELA of the findings ("103-Órgãos")
     QString relacao;    // RELACAO ("Órgãos")
-    QString campo;
+    QString campo{};
     // A primary or unique key refusal: the row is staged already.
     TratamentoRecusaSim primaria = TratamentoRecusaSim::Ignora;
-    QString textoPrimaria;
+    QString textoPrimaria{};
     // OCORRENCIA3 of that finding (ocorrencia3 when empty): a warning where
     // the other refusals are errors.
-    QString ocorrenciaPrimaria;
+    QString ocorrenciaPrimaria{};
     // FK: a finding with textoEstrangeira; FK0: Ignora. Without either a
     // foreign-key refusal is handled as any other.
-    std::optional<TratamentoRecusaSim> estrangeira;
-    QString textoEstrangeira;
+    std::optional<TratamentoRecusaSim> estrangeira{};
+    QString textoEstrangeira{};
     // Any other refusal: a finding with this text, the database's when empty.
-    QString textoOutra;
+    QString textoOutra{};
     // The staged columns shown as OCORRENCIA1 and OCORRENCIA2.
-    QString ocorrencia1;
-    QString ocorrencia2;
+    QString ocorrencia1{};
+    QString ocorrencia2{};
     QString ocorrencia3 = OcorrenciaErro;
 };
 

@@ -125,8 +125,8 @@ void GovernoLicitacaoSimEm(ConsultaSim &consulta, const SimContexto &ctx, EraLic
 struct RecusaLicitacaoSim {
     QString tabela;
     QString relacao;               // of the primary-key warning and of any other refusal
-    QString relacaoEstrangeira;    // a foreign-key finding's; empty: handled as any other refusal
-    QString textoEstrangeira;
+    QString relacaoEstrangeira{};    // a foreign-key finding's; empty: handled as any other refusal
+    QString textoEstrangeira{};
     QString textoPrimaria = QStringLiteral("Registro já Existe no Banco");
     bool chavesEmSilencio = false; // a foreign or primary key refusal gives no finding
     bool primariaEmSilencio = false;

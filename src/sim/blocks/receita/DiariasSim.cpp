@@ -52,7 +52,6 @@ ConsultaSim origemDA(const SimContexto &ctx)
             p};
 }
 
-int linhaDe(const RegistroSim &r) { return int(r.valorCampo(c("LINHA")).toLongLong()); }
 bool restos(const RegistroSim &r) { return r.valorCampo(c("PASSO")).toLongLong() == RestosAPagar; }
 
 QString texto(const QVariantList &linha, int i)

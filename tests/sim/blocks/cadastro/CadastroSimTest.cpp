@@ -322,8 +322,9 @@ TEST_F(Cadastro, TheManagersLookUpStartsAtTheLaterOfManagementAndLink)
                     {{QStringLiteral("I"), c.inicioGravado}});
         GE101Click(ctx, t.db());
         EXPECT_EQ(existe(QStringLiteral("GE202305.BAS")), c.enviado) << c.inicioGravado;
-        if (c.enviado)
+        if (c.enviado) {
             EXPECT_EQ(arquivo("GE202305.BAS"), geMaria);
+        }
     }
 }
 
