@@ -134,8 +134,9 @@ void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db)
 
 // --- Kinds ------------------------------------------------------------------
 
-LinhaSagres::LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo)
-    : m_fonte(fonte), m_ctx(ctx), m_tipo(tipo), m_estagiados(tipo.campos.size())
+LinhaSagres::LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo,
+                         const std::any &dados)
+    : m_fonte(fonte), m_ctx(ctx), m_tipo(tipo), m_dados(dados), m_estagiados(tipo.campos.size())
 {
 }
 
@@ -283,7 +284,8 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
                                    + marcas.join(u", "_s) + u", :MESANO)"_s);
     std::optional<platform::Query> acumula;
     ctx.ContadorLinhas = 0;
-    LinhaSagres linha(fonte, ctx, tipo);
+    const std::any dados = tipo.prepara ? tipo.prepara(db, ctx) : std::any();
+    LinhaSagres linha(fonte, ctx, tipo, dados);
     while (fonte.next()) {
         ++ctx.ContadorLinhas;
         progresso(ctx, ctx.ContadorLinhas);

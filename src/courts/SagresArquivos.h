@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,24 +125,30 @@ struct TipoSagres {
     QString colunaValor;       // Acumula: the amount added
     // The row's checks, before its insert (findings only; the row is still staged).
     std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica;
+    // What the kind reads once before its rows (a registry kept in memory), handed to every row.
+    std::function<std::any(platform::Database &, const ContextoSagres &)> prepara;
 };
 
 // The current source row while it is staged: its fields by name (positions
 // found once per kind), the context, and the staged values computed so far.
 class LinhaSagres {
 public:
-    LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo);
+    LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo,
+                const std::any &dados = {});
     QVariant valor(const QString &campo) const;
     QString texto(const QString &campo) const;     // null gives ""
     const ContextoSagres &contexto() const { return m_ctx; }
     // The staged value of a column computed earlier on this row.
     QVariant estagiado(const QString &coluna) const;
     void defineEstagiado(std::size_t campo, const QVariant &valor) { m_estagiados[campo] = valor; }
+    // What the kind's preparation read.
+    const std::any &dados() const { return m_dados; }
 
 private:
     const platform::Query &m_fonte;
     const ContextoSagres &m_ctx;
     const TipoSagres &m_tipo;
+    const std::any &m_dados;
     mutable std::map<QString, int> m_posicoes;
     std::vector<QVariant> m_estagiados;
 };

@@ -3,6 +3,12 @@
 
 #include "sim/core/SimRotinas.h"
 
+#include <QDate>
+
+#include <any>
+#include <map>
+#include <vector>
+
 namespace courts {
 
 using namespace Qt::StringLiterals;
@@ -79,6 +85,48 @@ QVariant numeroLicitacao(const LinhaSagres &l)
     return NumeroSagres(l.texto(u"LICNUMERO"_s).left(9), 9);
 }
 
+// The ordering officers of every organ and unit, read once per run, each
+// unit's in the order of their start and person.
+struct Ordenador {
+    QDate inicio;
+    QDate final;   // invalid: still in office
+    QString cpf;
+};
+using Ordenadores = std::map<QString, std::vector<Ordenador>>;
+
+QString chaveUnidade(const QString &orgao, const QString &unidade)
+{
+    return orgao + u'\x1f' + unidade;
+}
+
+std::any leOrdenadores(platform::Database &db, const ContextoSagres &)
+{
+    Ordenadores r;
+    platform::Query q = db.query(u"SELECT O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOFINAL, P.PESCPF"
+                                 " FROM UND_ORC_ORD O LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA"
+                                 " WHERE O.UOOINICIO IS NOT NULL ORDER BY O.UOOINICIO, O.UOOPESSOA"_s);
+    q.exec();
+    while (q.next())
+        r[chaveUnidade(q.text(u"UOOORGAO"_s), q.text(u"UOOUNIDADE"_s))].push_back(
+            {q.value(2).toDate(), q.isNull(3) ? QDate() : q.value(3).toDate(), q.text(u"PESCPF"_s)});
+    return r;
+}
+
+// The officer in office on the commitment date: started on or before it and
+// not ended before it; none gives null.
+const Ordenador *ordenadorDe(const LinhaSagres &l)
+{
+    const auto &todos = std::any_cast<const Ordenadores &>(l.dados());
+    const auto it = todos.find(chaveUnidade(l.texto(u"EMPORGAO"_s), l.texto(u"EMPUNIDADE"_s)));
+    const QDate data = l.valor(u"EMPDATA"_s).toDate();
+    if (it == todos.end() || !data.isValid())
+        return nullptr;
+    for (const Ordenador &o : it->second)
+        if (o.inicio <= data && (!o.final.isValid() || o.final >= data))
+            return &o;
+    return nullptr;
+}
+
 void verificaEmpenho(ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l)
 {
     const QString numero = l.texto(u"EMPNUMERO"_s);
@@ -86,16 +134,11 @@ void verificaEmpenho(ContextoSagres &ctx, platform::Database &db, const LinhaSag
         GravaErroSagres(ctx, db, u"Erro"_s, u"Empenho"_s, u"Empenho"_s, u"Histórico"_s,
                         u"Histórico do empenho contém menos de 50 caracteres"_s, l.texto(u"EMPHISTORICO"_s), numero,
                         ctx.ContadorLinhas);
-    if (l.valor(u"ORDENADOR"_s).isNull())
+    if (!ordenadorDe(l))
         GravaErroSagres(ctx, db, u"Erro"_s, u"Empenho"_s, u"Ordenador"_s, {},
                         u"Não encontrado ordenador para este enpenho"_s, numero, numero, ctx.ContadorLinhas);
 }
 
-// The ordering officer in office on the commitment date, the first by start and person.
-const QString OrdenadorDoEmpenho =
-    u" FROM UND_ORC_ORD O WHERE O.UOOORGAO = E.EMPORGAO AND O.UOOUNIDADE = E.EMPUNIDADE"
-    " AND O.UOOINICIO <= E.EMPDATA AND (O.UOOFINAL IS NULL OR O.UOOFINAL >= E.EMPDATA)"
-    " ORDER BY O.UOOINICIO, O.UOOPESSOA"_s;
 
 }
 
@@ -109,12 +152,7 @@ const TipoSagres &TipoEmpenhoSagres()
         u"SGR_EMPENHO"_s,
         u"SELECT E.EMPCOD, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA,"
         " E.EMPPA, E.EMPNATUREZA, E.EMPTIPOLICITACAO, E.EMPMODALIDADE, E.EMPDATA, E.EMPVALOR, E.EMPHISTORICO,"
-        " E.EMPDOCPESSOA, E.EMPLICITACAO, L.LICCOD, L.LICNUMERO, E.EMPFONTERECURSO,"
-        " (SELECT FIRST 1 O.UOOPESSOA"_s + OrdenadorDoEmpenho + u") AS ORDENADOR,"
-        " (SELECT FIRST 1 P.PESCPF FROM UND_ORC_ORD O JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA"
-        " WHERE O.UOOORGAO = E.EMPORGAO AND O.UOOUNIDADE = E.EMPUNIDADE"
-        " AND O.UOOINICIO <= E.EMPDATA AND (O.UOOFINAL IS NULL OR O.UOOFINAL >= E.EMPDATA)"
-        " ORDER BY O.UOOINICIO, O.UOOPESSOA) AS CPFORDENADOR"
+        " E.EMPDOCPESSOA, E.EMPLICITACAO, L.LICCOD, L.LICNUMERO, E.EMPFONTERECURSO"
         " FROM EMPENHO E"
         " LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO"
         " WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
@@ -152,7 +190,10 @@ const TipoSagres &TipoEmpenhoSagres()
             {u"EMP_NUMERO_LIC"_s, TipoCampo::Texto, 9, numeroLicitacao},
             {u"EMP_FONTERECURSO"_s, TipoCampo::Texto, 6,
              [](const LinhaSagres &l) { return QVariant(NumeroSagres(SoNumeros(l.texto(u"EMPFONTERECURSO"_s)), 6)); }},
-            texto(u"EMP_CPF_ORDENADOR"_s, u"CPFORDENADOR"_s, 11),
+            {u"EMP_CPF_ORDENADOR"_s, TipoCampo::Texto, 11, [](const LinhaSagres &l) {
+                 const Ordenador *o = ordenadorDe(l);
+                 return QVariant(o ? TextoSagres(o->cpf, 11) : QString());
+             }},
             {u"EMP_ELEMENTO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(l.texto(u"EMPNATUREZA"_s).mid(4, 2)); }},
             constante(u"EMP_TCEIII"_s, u"000000"_s),
@@ -165,6 +206,7 @@ const TipoSagres &TipoEmpenhoSagres()
         {},
         {},
         verificaEmpenho,
+        leOrdenadores,
     };
     return tipo;
 }
@@ -206,6 +248,7 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
         {},
         {},
         {},
+        {},
     };
     return tipo;
 }
@@ -214,7 +257,7 @@ const TipoSagres &TipoReforcoEmpenhoSagres()
 {
     static const TipoSagres tipo{
         u"refemp"_s, u"EmpenhoReforco.txt"_s, u"16. EmpenhoReforco"_s, u"16/52"_s, {}, {}, {}, {}, {},
-        RecusaSagres::Silencio, {}, {}, {}, {},
+        RecusaSagres::Silencio, {}, {}, {}, {}, {},
     };
     return tipo;
 }

@@ -348,3 +348,39 @@ TEST(SagresEmpenhos, ARerunGivesTheSameLinesAndEmptyKindsGiveEmptyFiles)
         EXPECT_EQ(QFileInfo(arquivo).size(), 0) << nome;
     }
 }
+
+TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
+{
+    // A kind staging two cancellations of one key (the same commitment and note).
+    struct Caso {
+        RecusaSagres recusa;
+        const char *achado;   // the finding of the duplicate; "" none
+        const char *valor;    // the staged amount
+    };
+    for (const Caso &c : std::initializer_list<Caso>{
+             {RecusaSagres::Aviso, "Aviso|T|R|C|Registro já Existe no Banco|o1|o2", "100.0000"},
+             {RecusaSagres::Acumula, "", "105.0000"},
+             {RecusaSagres::Silencio, "", "100.0000"},
+             {RecusaSagres::Erro, "Erro|T|R|C|", "100.0000"},
+         }) {
+        Ambiente a;
+        empenhosDoFixture(a);
+        TipoSagres tipo = TipoEstornoEmpenhoSagres();
+        tipo.recusa = c.recusa;
+        tipo.textosRecusa = [](const LinhaSagres &) { return TextosRecusaSagres{u"T"_s, u"R"_s, u"C"_s, u"o1"_s, u"o2"_s}; };
+        tipo.chave = QStringList{u"ESTE_UROC"_s, u"ESTE_NUMERO_EMPENHO"_s, u"ESTE_NUMERO"_s, u"ESTE_ANO"_s};
+        tipo.colunaValor = u"ESTE_VALOR"_s;
+        EscreveTipoSagres(a.db(), a.ctx, tipo);
+        const QStringList achados = a.achados();
+        if (QByteArray(c.achado).isEmpty()) {
+            EXPECT_TRUE(achados.isEmpty()) << achados.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(achados.size(), 1) << c.achado;
+            EXPECT_TRUE(achados[0].startsWith(QString::fromUtf8(c.achado))) << achados[0].toStdString();
+        }
+        EXPECT_EQ(Currency::fromVariant(a.db().scalar(u"SELECT ESTE_VALOR FROM SGR_EMPENHO_ESTORNO"_s)).toDecimalString(),
+                  QString::fromLatin1(c.valor))
+            << c.achado;
+        EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 1);
+    }
+}
