@@ -153,7 +153,7 @@ private:
     std::vector<QVariant> m_estagiados;
 };
 
-// Forms of the staged values (Part of the file's rules).
+// Forms of the staged values.
 QString NumeroSagres(const QString &valor, int largura);   // right-aligned, "0" on the left, never cut
 QString TextoSagres(const QString &valor, int largura);    // cut to the width (the line fills it)
 QString DataSagres(const QVariant &data);                   // ddmmyyyy; null gives ""
