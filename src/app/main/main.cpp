@@ -7,6 +7,7 @@
 #include "courts/Fsagres.h"
 #include "courts/Sicap.h"
 #include "econtas/Fecontas.h"
+#include "federal/FDirf.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char **argv)
     RegistraModuloSicap();
     RegistraModuloSagres();
     RegistraModuloEcontas();
+    RegistraModuloFederal();
     return ExecutaPrograma(app);
 }

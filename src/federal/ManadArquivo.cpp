@@ -1,0 +1,544 @@
+#include "ManadArquivo.h"
+
+#include "federal/DirfArquivo.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace federal {
+
+namespace {
+
+// The competence MMYYYY as yyyymm, for comparing by year and then month.
+QString anoMes(const QString &competencia)
+{
+    return competencia.mid(2, 4) + competencia.left(2);
+}
+
+// The interval condition on a competence column, under two parameters of its own.
+QString noIntervalo(const QString &coluna)
+{
+    return u"(SUBSTRING(%1 FROM 3 FOR 4) || SUBSTRING(%1 FROM 1 FOR 2)) BETWEEN :INI AND :FIM"_s.arg(coluna);
+}
+
+QString texto(const platform::Query &q, const QString &coluna)
+{
+    return TextoManad(q.text(coluna));
+}
+
+// The value of a column as its text (a number of the history as its digits).
+QString bruto(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    return v.toString();
+}
+
+}
+
+QString FormataValorManad(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return u"0,00"_s;
+    return Currency::fromVariant(valor).formatBr().remove(u'.');
+}
+
+QString DataSimManad(const QVariant &valor)
+{
+    const QString t = bruto(valor).trimmed();
+    if (t.size() < 8)
+        return t;
+    return t.mid(6, 2) + t.mid(4, 2) + t.left(4);
+}
+
+QString TextoManad(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r)
+        if (c == u'|' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return r;
+}
+
+bool CompetenciaManadValida(const QString &competencia)
+{
+    if (competencia.size() != 6)
+        return false;
+    for (const QChar c : competencia)
+        if (c < u'0' || c > u'9')
+            return false;
+    const int mes = competencia.left(2).toInt();
+    return mes >= 1 && mes <= 12;
+}
+
+CampoManad Col(const QString &coluna) { return {CampoManad::Coluna, coluna, {}}; }
+CampoManad Val(const QString &coluna) { return {CampoManad::Valor, coluna, {}}; }
+CampoManad Dat(const QString &coluna) { return {CampoManad::DataSim, coluna, {}}; }
+CampoManad Lit(const QString &texto) { return {CampoManad::Literal, texto, {}}; }
+CampoManad Reg(std::function<QString(const platform::Query &)> regra)
+{
+    return {CampoManad::Regra, QString(), std::move(regra)};
+}
+
+void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
+{
+    m_linhas << (QStringList{tipo} + campos).join(u'|');
+    ++m_porTipo[tipo];
+    ++m_porBloco[tipo.at(0)];
+}
+
+QStringList CamposManad(const LayoutManad &layout, const platform::Query &q)
+{
+    QStringList campos;
+    campos.reserve(qsizetype(layout.size()));
+    for (const CampoManad &c : layout) {
+        switch (c.tipo) {
+        case CampoManad::Coluna:
+            campos << texto(q, c.fonte);
+            break;
+        case CampoManad::Valor:
+            campos << FormataValorManad(q.value(c.fonte));
+            break;
+        case CampoManad::DataSim:
+            campos << DataSimManad(q.value(c.fonte));
+            break;
+        case CampoManad::Literal:
+            campos << c.fonte;
+            break;
+        case CampoManad::Regra:
+            campos << TextoManad(c.regra(q));
+            break;
+        }
+    }
+    return campos;
+}
+
+void ArquivoManad::acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q)
+{
+    acrescenta(tipo, CamposManad(layout, q));
+}
+
+int ArquivoManad::conta(const QString &tipo) const
+{
+    const auto it = m_porTipo.find(tipo);
+    return it == m_porTipo.end() ? 0 : it->second;
+}
+
+int ArquivoManad::linhasDoBloco(QChar bloco) const
+{
+    const auto it = m_porBloco.find(bloco);
+    return it == m_porBloco.end() ? 0 : it->second;
+}
+
+namespace {
+
+void etapa(const ContextoManad &ctx, const QString &texto)
+{
+    if (ctx.mostraProgresso)
+        ctx.mostraProgresso(0);
+    if (ctx.mostraEtapa)
+        ctx.mostraEtapa(texto);
+    if (ctx.processaEventos)
+        ctx.processaEventos();
+}
+
+void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
+{
+    if (ctx.mostraProgresso && total > 0)
+        ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
+}
+
+// One stage: its rows counted, then one line per row (or per group's last row).
+void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
+{
+    etapa(ctx, e.texto);
+    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + e.sql + u")"_s);
+    conta.bind(e.params).exec();
+    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
+    platform::Query q = db.query(e.sql);
+    q.bind(e.params).exec();
+    qint64 feitos = 0;
+    if (e.grupo.isEmpty()) {
+        while (q.next()) {
+            if (!e.omite || !e.omite(q))
+                arquivo.acrescenta(e.tipo, e.layout, q);
+            progresso(ctx, ++feitos, total);
+        }
+        return;
+    }
+    // The last row of each value of the group column: its line is built when the
+    // next row has another value or the rows end.
+    bool temAnterior = false;
+    QString anterior;
+    QStringList pendente;
+    bool pendenteOmitida = false;
+    const auto libera = [&] {
+        if (temAnterior && !pendenteOmitida)
+            arquivo.acrescenta(e.tipo, pendente);
+    };
+    while (q.next()) {
+        const QString chave = q.text(e.grupo);
+        if (temAnterior && chave != anterior)
+            libera();
+        // The row's fields, kept until its group ends.
+        pendente = CamposManad(e.layout, q);
+        pendenteOmitida = e.omite && e.omite(q);
+        anterior = chave;
+        temAnterior = true;
+        progresso(ctx, ++feitos, total);
+    }
+    libera();
+}
+
+EntidadeManad leEntidade(platform::Database &db)
+{
+    EntidadeManad e;
+    platform::Query q = db.query(
+        u"SELECT FIRST 1 ENTNOME, ENTCNPJ, ENTUF, ENTENDERECO, ENTCIDADE, ENTCEP FROM ENTIDADE ORDER BY ENTCOD"_s);
+    q.exec();
+    if (q.next()) {
+        e.Nome = TextoManad(q.text(u"ENTNOME"_s));
+        e.Cnpj = TextoManad(q.text(u"ENTCNPJ"_s));
+        e.Uf = TextoManad(q.text(u"ENTUF"_s));
+        e.Endereco = TextoManad(q.text(u"ENTENDERECO"_s));
+        e.Cidade = TextoManad(q.text(u"ENTCIDADE"_s));
+        e.Cep = TextoManad(q.text(u"ENTCEP"_s));
+    }
+    return e;
+}
+
+QString ddmmyyyy(const QDate &d)
+{
+    return d.toString(u"ddMMyyyy"_s);
+}
+
+// The person of ASSINATURASIM's first row by one of its columns.
+QStringList pessoaAssinatura(platform::Database &db, const QString &coluna, const QStringList &campos,
+                             QString *crc = nullptr)
+{
+    platform::Query q = db.query(u"SELECT FIRST 1 A.ASSCRC, P.* FROM ASSINATURASIM A JOIN PESSOA P ON P.PESCOD = A."_s +
+                                 coluna + u" ORDER BY A.ASSCOD"_s);
+    q.exec();
+    QStringList r;
+    const bool achou = q.next();
+    for (const QString &c : campos)
+        r << (achou ? TextoManad(q.text(c)) : QString());
+    if (crc)
+        *crc = achou ? TextoManad(q.text(u"ASSCRC"_s)) : QString();
+    return r;
+}
+
+void bloco0(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a,
+            const QString &inicio, const QString &fim)
+{
+    etapa(ctx, u"Bloco 0 Início do Arquivo"_s);
+    a.acrescenta(u"0000"_s, {ent.Nome, ent.Cnpj, {}, {}, {}, ent.Uf, {}, TextoManad(ctx.CodigoMunicipio), {}, {},
+                             u"0"_s, inicio, fim, u"003"_s, u"61"_s, u"2"_s});
+    a.acrescenta(u"0001"_s, {u"0"_s});
+    QString crc;
+    const QStringList c = pessoaAssinatura(db, u"ASSEMPRESACONTABIL"_s,
+                                           {u"PESNOME"_s, u"PESCNPJ"_s, u"PESCPF"_s, u"PESENDERECO"_s,
+                                            u"PESCOMPLEMENTO"_s, u"PESBAIRRO"_s, u"PESCEP"_s, u"PESUF"_s,
+                                            u"PESTELEFONE"_s, u"PESFAX"_s, u"PESEMAIL"_s},
+                                           &crc);
+    a.acrescenta(u"0050"_s, {c[0], c[1], c[2], crc, inicio, fim, c[3], {}, c[4], c[5], c[6], c[7], {}, {}, c[8],
+                             c[9], c[10]});
+    const QStringList s = pessoaAssinatura(
+        db, u"ASSEMPRESAINFOR"_s,
+        {u"PESNOME"_s, u"PESCNPJ"_s, u"PESCPF"_s, u"PESTELEFONE"_s, u"PESFAX"_s, u"PESEMAIL"_s});
+    const QDate primeiro(ctx.CompetenciaInicial.mid(2).toInt(), ctx.CompetenciaInicial.left(2).toInt(), 1);
+    a.acrescenta(u"0100"_s, {s[0], {}, inicio, ddmmyyyy(UltimoDiaDoMes(primeiro)), s[1], s[2], s[3], s[4], s[5]});
+    a.acrescenta(u"0990"_s, {QString::number(a.linhasDoBloco(u'0') + 1)});
+    progresso(ctx, 1, 1);
+}
+
+void bloco9(const ContextoManad &ctx, ArquivoManad &a)
+{
+    etapa(ctx, u"Bloco 9 finaliza arquivo"_s);
+    a.acrescenta(u"L990"_s, {QString::number(a.linhasDoBloco(u'L') + 1)});
+    const QStringList tipos{u"0000"_s, u"0001"_s, u"0050"_s, u"0100"_s, u"0990"_s, u"L001"_s, u"L050"_s,
+                            u"L100"_s, u"L150"_s, u"L200"_s, u"L250"_s, u"L300"_s, u"L350"_s, u"L400"_s,
+                            u"L450"_s, u"L500"_s, u"L550"_s, u"L600"_s, u"L650"_s, u"L700"_s, u"L750"_s,
+                            u"L990"_s, u"9001"_s, u"9990"_s, u"9999"_s, u"9900"_s};
+    a.acrescenta(u"9001"_s, {u"0"_s});
+    const int linhas9 = 1 + int(tipos.size()) + 2;
+    const qsizetype total = a.total() + int(tipos.size()) + 2;
+    for (const QString &t : tipos) {
+        int n = a.conta(t);
+        if (t == u"9990"_s || t == u"9999"_s)
+            n = 1;
+        else if (t == u"9900"_s)
+            n = int(tipos.size());
+        a.acrescenta(u"9900"_s, {t, QString::number(n)});
+    }
+    a.acrescenta(u"9990"_s, {QString::number(linhas9)});
+    a.acrescenta(u"9999"_s, {QString::number(total)});
+    progresso(ctx, 1, 1);
+}
+
+}
+
+// --- Block L from the SIM history ------------------------------------------------
+
+void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a)
+{
+    const QString ano = ctx.CompetenciaInicial.mid(2, 4);
+    const QString exercicio = QString::number(ctx.CodigoExercicio);
+    const platform::Params intervalo{{u"INI"_s, anoMes(ctx.CompetenciaInicial)},
+                                     {u"FIM"_s, anoMes(ctx.CompetenciaFinal)}};
+    const auto com = [](platform::Params p, std::initializer_list<std::pair<QString, QVariant>> mais) {
+        p.insert(p.end(), mais.begin(), mais.end());
+        return p;
+    };
+    const QString doHistorico = u" AND EXISTS (SELECT 1 FROM SIM_NE601 N WHERE N.NE_EMPENHO = %1 AND N.GOVERNO = %2)"_s;
+    const QString cnpj = ent.Cnpj;
+    const auto credor = [cnpj](const platform::Query &q) {
+        const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
+        return doc == u"Folha de Pagamento"_s ? cnpj : doc;
+    };
+    const LayoutManad empenho{Col(u"NE_CODIGO_ORGAO"_s), Col(u"NE_CODIGO_UNIDADE"_s), Col(u"NE_CODIGO_FUNCAO"_s),
+                              Col(u"NE_CODIGO_SUBFUCAO"_s), Col(u"NE_CODIGO_PROGRAMA"_s), Lit(u"0001"_s),
+                              Reg([](const platform::Query &q) {
+                                  return q.text(u"NE_CODIGO_PA"_s) + q.text(u"NE_NUMERO_PA"_s);
+                              }),
+                              Col(u"NE_ELEMENTO"_s)};
+    LayoutManad l050 = empenho;
+    l050.insert(l050.end(), {Lit(u"1"_s), Lit(u"1"_s), Col(u"NE_EMPENHO"_s), Dat(u"NE_DATA_EMPENHO"_s),
+                             Val(u"NE_VALOR_EMPENHO"_s), Lit(u"D"_s), Reg(credor), Col(u"NE_HISTORICO"_s)});
+    LayoutManad l050a = empenho;
+    l050a.insert(l050a.end(), {Lit({}), Lit({}), Col(u"NE_EMPENHO"_s), Dat(u"NE_DATA_EMPENHO"_s),
+                               Val(u"AE_VALOR_NOTA_ANULADO"_s), Lit(u"C"_s), Reg(credor), Col(u"AE_HISTORICO"_s)});
+    const auto l100 = [](const QString &data, const QString &dc, const QString &texto) {
+        return LayoutManad{Col(u"LQ_EMPENHO"_s), Col(u"LQ_EMPENHO"_s), Dat(data), Val(u"LQ_VALOR_LIQUIDADO"_s),
+                           Lit(dc), Lit(texto)};
+    };
+    const auto l150 = [](const QString &dc, const QString &texto) {
+        return LayoutManad{Col(u"NP_EMPENHO"_s), Col(u"NP_NOTA"_s), Dat(u"NP_DATA_NOTA"_s), Val(u"NP_VALOR_NOTA"_s),
+                           Lit(dc), Lit(texto), Lit(u"0001"_s),
+                           Reg([](const platform::Query &q) {
+                               return q.text(u"NP_CODIGO_ORGAO"_s) + q.text(u"NP_CODIGO_UNIDADE"_s);
+                           }),
+                           Lit({}), Lit({})};
+    };
+
+    const std::vector<EtapaManad> antes = {
+        {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
+         u"SELECT * FROM SIM_NE601 WHERE "_s + noIntervalo(u"NE_COMPETENCIA"_s) +
+             u" ORDER BY GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO, NE_COMPETENCIA"_s,
+         intervalo, l050, {}, {}},
+        {u"L050 Empenho/Anulação"_s, u"L050"_s,
+         u"SELECT E.*, A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 E JOIN SIM_AE606 A "
+         "ON A.AE_EMPENHO = E.NE_EMPENHO AND A.GOVERNO = E.GOVERNO WHERE "_s +
+             noIntervalo(u"A.AE_COMPETENCIA"_s) +
+             u" ORDER BY E.GOVERNO, E.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
+         intervalo, l050a, {}, {}},
+        {u"L100 Liquidação"_s, u"L100"_s,
+         u"SELECT L.* FROM SIM_LQ612 L WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"L.LQ_COMPETENCIA"_s) +
+             doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+             u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
+         com(intervalo, {{u"EXERCICIO"_s, exercicio}}),
+         l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+        {u"L100 Liquidação/Anulação"_s, u"L100"_s,
+         u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
+         "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
+         "WHERE "_s + noIntervalo(u"X.EL_COMPETENCIA"_s) + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+             u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
+         intervalo, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+        {u" L150 pagamentos"_s, u"L150"_s,
+         u"SELECT P.* FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
+             doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+         com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+        {u"L150 pagamento/Anulação"_s, u"L150"_s,
+         u"SELECT P.* FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
+         "AND P.GOVERNO = G.GOVERNO WHERE "_s +
+             noIntervalo(u"G.EG_COMPETENCIA"_s) + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
+             u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
+         intervalo, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+        {u"L200 Balancete Receita"_s, u"L200"_s,
+         u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "
+         "(SELECT SUM(COALESCE(X.BR_ARECADADO_MES, 0) - COALESCE(X.BR_ANULACAO_MES, 0)) FROM SIM_BR301 X "
+         "WHERE X.BR_CODIGO_RUBRICA = B.BR_CODIGO_RUBRICA AND X.BR_CODIGO_ORGAO = B.BR_CODIGO_ORGAO "
+         "AND X.BR_CODIGO_UNIDADE = B.BR_CODIGO_UNIDADE AND "_s +
+             noIntervalo(u"X.BR_COMPETENCIA"_s) +
+             u") AS REALIZADO, "
+             "(SELECT FIRST 1 R.RE_DESCRICAO FROM SIM_RE201 R WHERE R.RE_CODIGO_RUBRICA = B.BR_CODIGO_RUBRICA "
+             "ORDER BY R.RE_COMPETENCIA, R.RE_CODIGO_ORGAO, R.RE_CODIGO_UNIDADE) AS DESCRICAO "
+             "FROM SIM_BR301 B WHERE B.BR_COMPETENCIA = :FINAL "
+             "AND COALESCE(B.BR_CODIGO_ORGAO, '') || COALESCE(B.BR_CODIGO_UNIDADE, '') <> 'AAAA' "
+             "GROUP BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA "
+             "ORDER BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA"_s,
+         com(intervalo, {{u"FINAL"_s, ctx.CompetenciaFinal}}),
+         {Lit(ano), Reg([](const platform::Query &q) {
+              return q.text(u"BR_CODIGO_RUBRICA"_s) + q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s);
+          }),
+          Reg([](const platform::Query &q) { return q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s); }),
+          Val(u"PREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
+          Reg([](const platform::Query &q) { return q.text(u"DESCRICAO"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
+         {}, {}},
+        {u"L250 Balancete Despesa"_s, u"L250"_s,
+         u"SELECT * FROM SIM_BD302 WHERE BD_COMPETENCIA = :FINAL ORDER BY GOVERNO, BD_CODIGO_ORGAO, BD_CODIGO_UNIDADE, "
+         "BD_COD_FUNCAO, BD_COD_SUNFUNCAO, BD_COD_PROGRAMA, BD_COD_PA, BD_NUMERO_PA, BD_ELEMENTO"_s,
+         {{u"FINAL"_s, ctx.CompetenciaFinal}},
+         {Lit(ano), Col(u"BD_CODIGO_ORGAO"_s), Col(u"BD_CODIGO_UNIDADE"_s), Col(u"BD_COD_FUNCAO"_s),
+          Col(u"BD_COD_SUNFUNCAO"_s), Col(u"BD_COD_PROGRAMA"_s), Lit(u"0001"_s),
+          Reg([](const platform::Query &q) { return q.text(u"BD_COD_PA"_s) + q.text(u"BD_NUMERO_PA"_s); }),
+          Lit(u"00"_s), Col(u"BD_ELEMENTO"_s), Lit({}), Val(u"BD_VALOR_FIXADO"_s), Lit(u"0,00"_s),
+          Val(u"BD_SUPLEMENTADO_ATE_MES"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_ANUALDO_ATE_MES"_s),
+          Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_EMPENHADO_ATE_MES"_s), Val(u"BD_LIQUIDADO_ATE_MES"_s),
+          Val(u"BD_PAGO_ATE_MES"_s), Lit({})},
+         {}, {}},
+    };
+    for (const EtapaManad &e : antes)
+        executaEtapa(ctx, db, a, e);
+
+    // L300: each credit row one line per amount above zero, then the reductions.
+    etapa(ctx, u"L300 Abertura de Créditos"_s);
+    platform::Query creditos = db.query(
+        u"SELECT CA_NUMERO_LEI, CA_TIPO_CREDITO, CA_VALOR_ANULACAO, CA_VALOR_SUPERAVITE, CA_VALOR_EXCESSO, "
+        "CA_VALOR_OPE_FINAN FROM SIM_CA701 WHERE CA_COMPETENCIA = :INICIAL "
+        "ORDER BY GOVERNO, CA_DATA_ABERTURA, CA_SEQ_DIA_ABERTURA, CA_NUMERO_DECRETO"_s);
+    creditos.bind(u"INICIAL"_s, ctx.CompetenciaInicial).exec();
+    QString primeiraLei;
+    bool temPrimeira = false;
+    const std::pair<const char16_t *, const char16_t *> recursos[] = {{u"CA_VALOR_ANULACAO", u"5"},
+                                                                      {u"CA_VALOR_SUPERAVITE", u"1"},
+                                                                      {u"CA_VALOR_EXCESSO", u"2"},
+                                                                      {u"CA_VALOR_OPE_FINAN", u"3"}};
+    while (creditos.next()) {
+        const QString lei = texto(creditos, u"CA_NUMERO_LEI"_s);
+        if (!temPrimeira) {
+            primeiraLei = lei;
+            temPrimeira = true;
+        }
+        const QString t = creditos.text(u"CA_TIPO_CREDITO"_s);
+        const QString tipo = t == u"S"_s ? u"1"_s : t == u"X"_s ? u"3"_s : t == u"E"_s ? u"2"_s : QString();
+        for (const auto &[coluna, recurso] : recursos) {
+            const Currency valor = creditos.money(QString::fromUtf16(coluna));
+            if (valor > Currency())
+                a.acrescenta(u"L300"_s, {lei, u"0101"_s + ano, FormataValorManad(QVariant::fromValue(valor)),
+                                         u"0,00"_s, tipo, QString::fromUtf16(recurso)});
+        }
+    }
+    platform::Query reducoes = db.query(
+        u"SELECT FA_VALOR_ANULACAO FROM SIM_FA702 WHERE FA_COMPETENCIA = :INICIAL "
+        "ORDER BY GOVERNO, FA_DATA_ABERTURA, FA_SEQ_DIA_ABERTURA, FA_CODIGO_ORGAO, FA_CODIGO_UNIDADE, FA_ELEMENTO"_s);
+    reducoes.bind(u"INICIAL"_s, ctx.CompetenciaInicial).exec();
+    while (reducoes.next())
+        a.acrescenta(u"L300"_s, {primeiraLei, u"0101"_s + ano, u"0,00"_s,
+                                 FormataValorManad(reducoes.value(u"FA_VALOR_ANULACAO"_s)), {}, u"5"_s});
+    progresso(ctx, 1, 1);
+
+    const platform::Params doAno{{u"ANO"_s, ano}};
+    const std::vector<EtapaManad> registros = {
+        {u"L350 Órgãos"_s, u"L350"_s,
+         u"SELECT OR_CODIGO_ORGAO, OR_NOME, OR_COMPETENCIA FROM SIM_OR103 WHERE SUBSTRING(OR_COMPETENCIA FROM 3 FOR 4) = :ANO "
+         "AND COALESCE(OR_CODIGO_ORGAO, '') <> 'AA' ORDER BY OR_COMPETENCIA, OR_CODIGO_ORGAO"_s,
+         doAno, {Lit(ano), Col(u"OR_CODIGO_ORGAO"_s), Col(u"OR_NOME"_s)}, {}, {}},
+        {u"L400 Unidades Orçamentárias"_s, u"L400"_s,
+         u"SELECT UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE, UO_NOME, UO_COMPETENCIA FROM SIM_UO104 "
+         "WHERE SUBSTRING(UO_COMPETENCIA FROM 3 FOR 4) = :ANO AND COALESCE(UO_CODIGO_ORGAO, '') <> 'AA' "
+         "ORDER BY UO_COMPETENCIA, UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE"_s,
+         doAno,
+         {Lit(ano), Col(u"UO_CODIGO_ORGAO"_s), Col(u"UO_CODIGO_UNIDADE"_s), Col(u"UO_NOME"_s), Lit(u"01"_s),
+          Lit(cnpj)},
+         {}, {}},
+        {u"L450 FUNCOES"_s, u"L450"_s, u"SELECT TRIM(FUNCODIGO) AS FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"FUNCODIGO"_s), Col(u"FUNNOME"_s)}, {}, {}},
+        {u"L500 SUB FUNCOES"_s, u"L500"_s, u"SELECT TRIM(SUBCODIGO) AS SUBCODIGO, SUBNOME FROM SUBFUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"SUBCODIGO"_s), Col(u"SUBNOME"_s)}, {}, {}},
+        {u"L550 PROGRAMAS"_s, u"L550"_s, u"SELECT TRIM(PROCODIGO) AS PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"PROCODIGO"_s), Col(u"PRONOME"_s)}, {}, {}},
+    };
+    for (const EtapaManad &e : registros)
+        executaEtapa(ctx, db, a, e);
+    etapa(ctx, u"L600 SUB PROGRAMAS"_s);
+    a.acrescenta(u"L600"_s, {ano, u"0001"_s, u"SUB-PROGRAMA GERAL"_s});
+    progresso(ctx, 1, 1);
+
+    executaEtapa(ctx, db, a,
+                 {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
+                  u"SELECT DISTINCT PA_CODIGO_PA, PA_NUMERO_PA, PA_NOME_PA FROM SIM_PA203 ORDER BY 1, 2, 3"_s, {},
+                  {Lit(ano), Reg([](const platform::Query &q) {
+                       return q.text(u"PA_CODIGO_PA"_s) + q.text(u"PA_NUMERO_PA"_s);
+                   }),
+                   Reg([](const platform::Query &q) { return q.text(u"PA_NOME_PA"_s).trimmed(); }), Lit(u"01"_s)},
+                  {}, {}});
+    executaEtapa(ctx, db, a,
+                 {u"L700 ELEMENTOS"_s, u"L700"_s,
+                  u"SELECT DE_CLASSIFICACAO, DE_ELEMENTO FROM SIM_DE202 ORDER BY DE_CLASSIFICACAO, DE_COMPETENCIA, "
+                  "GOVERNO, DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE"_s,
+                  {}, {Lit(ano), Col(u"DE_CLASSIFICACAO"_s), Col(u"DE_ELEMENTO"_s), Lit(u"A"_s), Lit(u"5"_s)},
+                  u"DE_CLASSIFICACAO"_s, {}});
+
+    // L750: the entity itself, then the last row of each creditor document.
+    etapa(ctx, u"L750 CREDORES"_s);
+    a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
+                             u"Diversas Atividades"_s});
+    const auto tipoCredor = [cnpj](const platform::Query &q, int campo) {
+        const QString t = q.text(u"NE_TIPO_DOC_CREDOR"_s);
+        const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
+        if (t == u"1"_s)
+            return campo == 5 ? u"2"_s : campo == 6 ? QString() : doc;
+        if (t == u"2"_s)
+            return campo == 5 ? u"1"_s : campo == 6 ? doc : QString();
+        return campo == 5 ? u"1"_s : campo == 6 ? cnpj : QString();
+    };
+    EtapaManad credores{
+        u"L750 CREDORES"_s, u"L750"_s,
+        u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO, NE_EMPENHO, "
+        "NE_COMPETENCIA"_s,
+        {},
+        {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
+         Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
+         Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 6); }),
+         Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 7); }), Lit({}),
+         Col(u"NE_ENDERECO_CREDOR"_s), Col(u"NE_CIDADE_CREDOR"_s), Col(u"NE_UF_CREDOR"_s), Col(u"NE_CEP_CREDOR"_s),
+         Lit(u"Diversas Atividades"_s)},
+        u"NE_NUMERO_DOC_CREDOR"_s,
+        [cnpj](const platform::Query &q) {
+            const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
+            return doc == u"Folha de Pagamento"_s || doc == cnpj;
+        }};
+    executaEtapa(ctx, db, a, credores);
+}
+
+// --- The run -----------------------------------------------------------------------
+
+FimManad GeraManad(const ContextoManad &ctx, platform::Database &db)
+{
+    if (ctx.processaEventos)
+        ctx.processaEventos();
+    for (const QString &c : {ctx.CompetenciaInicial, ctx.CompetenciaFinal})
+        if (!CompetenciaManadValida(c))
+            throw ConversionError(u"'%1' não é uma competência válida"_s.arg(c));
+    return platform::inTransaction(db, [&] {
+        if (ctx.BaseSim &&
+            !db.exists(u"SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM SIM_BD302 WHERE BD_COMPETENCIA = :C)"_s,
+                       {{u"C"_s, ctx.CompetenciaFinal}}))
+            return FimManad::SemSim;
+        if (ctx.CodigoMunicipio.isEmpty())
+            return FimManad::CodigoInvalido;
+        const QDate ultimoMes = ctx.BaseSim ? QDate(ctx.CompetenciaFinal.mid(2).toInt(), ctx.CompetenciaFinal.left(2).toInt(), 1)
+                                            : QDate(ctx.Exercicio, 12, 1);
+        const QString fim = ddmmyyyy(UltimoDiaDoMes(ultimoMes));
+        const QString inicio = u"01"_s + ctx.CompetenciaInicial;
+        const EntidadeManad ent = leEntidade(db);
+        ArquivoManad a;
+        bloco0(ctx, ent, db, a, inicio, fim);
+        etapa(ctx, u"L001 Lançamento financeiros Abertura"_s);
+        a.acrescenta(u"L001"_s, {u"0"_s});
+        if (!ctx.BaseSim)
+            throw VarneoError(u"O bloco L pela contabilidade não está disponível nesta versão"_s);
+        GeraBlocoLSim(ctx, ent, db, a);
+        bloco9(ctx, a);
+        platform::writeAnsiFile(CaminhoDirf(ctx.PastaSaida, u"MANAD.TXT"_s), a.linhas());
+        return FimManad::Gerado;
+    });
+}
+
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The MANAD file (layout 1.0.0.5): the run's context, the one frame (lines in
+// windows-1252, counts per record type and block, stage label and bar, blocks 0
+// and 9) and block L from the SIM history. A block-L record is a layout table
+// (its fields in order: a column of the stage's row, a literal or a rule); a
+// source is the list of its stage statements, each mapping columns to fields.
+#include "platform/AnsiText.h"
+#include "platform/Currency.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace platform {
+class Database;
+class Query;
+}
+
+namespace federal {
+
+struct ContextoManad {
+    QString CodigoMunicipio;         // "Código do Município IBGE:"
+    bool BaseSim = true;             // "Gerar com base no SIM"
+    QString CompetenciaInicial;      // MMYYYY
+    QString CompetenciaFinal;        // MMYYYY
+    int Exercicio = 0;               // " Exercício "
+    int CodigoExercicio = 0;         // the entity's exercise followed by "00" (2023 gives 202300)
+    QString PastaSaida;              // "Pasta de Saída:"
+
+    std::function<void(const QString &)> mostraEtapa;   // the status label
+    std::function<void(int)> mostraProgresso;           // the bar
+    std::function<void()> processaEventos;
+};
+
+// How a run ended before or after its file.
+enum class FimManad { Gerado, SemSim, CodigoInvalido };
+
+// "#,##0.00" in the Brazilian form without "." (1234567,89; -5,00); null is "0,00".
+QString FormataValorManad(const QVariant &valor);
+// A SIM history date, yyyymmdd as text or number, as ddmmyyyy; empty stays empty.
+QString DataSimManad(const QVariant &valor);
+// A text field: "|" and line breaks become blanks.
+QString TextoManad(const QString &texto);
+// A competence MMYYYY whose month is 01-12.
+bool CompetenciaManadValida(const QString &competencia);
+
+// A field of a block-L layout.
+struct CampoManad {
+    enum Tipo { Coluna, Valor, DataSim, Literal, Regra } tipo = Literal;
+    QString fonte;   // the column, or the literal
+    std::function<QString(const platform::Query &)> regra;
+};
+using LayoutManad = std::vector<CampoManad>;
+
+CampoManad Col(const QString &coluna);
+CampoManad Val(const QString &coluna);
+CampoManad Dat(const QString &coluna);
+CampoManad Lit(const QString &texto);
+CampoManad Reg(std::function<QString(const platform::Query &)> regra);
+
+// The fields of a record from the current row of q by the layout.
+QStringList CamposManad(const LayoutManad &layout, const platform::Query &q);
+
+// The run's lines and counts.
+class ArquivoManad {
+public:
+    void acrescenta(const QString &tipo, const QStringList &campos);
+    // The record's fields from the current row of q by the layout.
+    void acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q);
+    int conta(const QString &tipo) const;
+    int linhasDoBloco(QChar bloco) const;
+    qsizetype total() const { return m_linhas.size(); }
+    const platform::AnsiLines &linhas() const { return m_linhas; }
+
+private:
+    platform::AnsiLines m_linhas;
+    std::map<QString, int> m_porTipo;
+    std::map<QChar, int> m_porBloco;
+};
+
+// A stage statement of block L: its status text, record type, statement and
+// layout; grupo names a column by which the rows come ordered, of which only
+// the last row of each value gives a line.
+struct EtapaManad {
+    QString texto;
+    QString tipo;
+    QString sql;
+    std::vector<std::pair<QString, QVariant>> params;
+    LayoutManad layout;
+    QString grupo;
+    // Rows skipped (whose line is not written): may be empty.
+    std::function<bool(const platform::Query &)> omite;
+};
+
+// The entity values the records read.
+struct EntidadeManad {
+    QString Nome, Cnpj, Uf, Endereco, Cidade, Cep;
+};
+
+// Block L from the SIM history: the stages L050 to L750 in order.
+void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &entidade, platform::Database &db,
+                   ArquivoManad &arquivo);
+
+// The run of "Gerar": checks, blocks 0, L and 9, MANAD.TXT in the folder.
+// Returns the refusal (its message is the window's) or Gerado; a competence
+// that is not a month throws ConversionError; database and file errors propagate.
+FimManad GeraManad(const ContextoManad &ctx, platform::Database &db);
+
+}

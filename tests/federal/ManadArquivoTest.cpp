@@ -1,0 +1,280 @@
+#include "federal/Fmanad.h"
+
+#include "DirfFixtureTest.h"
+
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace federal;
+using namespace dirf_teste;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+
+namespace {
+
+// The entity, its signatures and registries, and the end competence's expense balance.
+void quadro(platform::Database &db)
+{
+    insere(db, u"ENTIDADE"_s,
+           {{u"ENTCOD"_s, 1}, {u"ENTNOME"_s, u"PREFEITURA MUNICIPAL DE TESTE"_s}, {u"ENTCNPJ"_s, u"12345678000195"_s},
+            {u"ENTTIPO"_s, 1}, {u"ENTEXERCICIO"_s, 2023}, {u"ENTUF"_s, u"CE"_s}, {u"ENTENDERECO"_s, u"RUA A, 1"_s},
+            {u"ENTCIDADE"_s, u"TESTE"_s}, {u"ENTCEP"_s, u"60000000"_s}});
+    insere(db, u"PESSOA"_s,
+           {{u"PESCOD"_s, 10}, {u"PESTIPO"_s, 1}, {u"PESNOME"_s, u"CONTABIL LTDA"_s}, {u"PESCNPJ"_s, u"11111111000111"_s},
+            {u"PESENDERECO"_s, u"RUA B"_s}, {u"PESCOMPLEMENTO"_s, u"SALA 1"_s}, {u"PESBAIRRO"_s, u"CENTRO"_s},
+            {u"PESCEP"_s, u"60000001"_s}, {u"PESUF"_s, u"CE"_s}, {u"PESTELEFONE"_s, u"8530000000"_s},
+            {u"PESEMAIL"_s, u"c@x.br"_s}});
+    insere(db, u"PESSOA"_s,
+           {{u"PESCOD"_s, 11}, {u"PESTIPO"_s, 1}, {u"PESNOME"_s, u"SOFTWARE SA"_s}, {u"PESCNPJ"_s, u"22222222000122"_s},
+            {u"PESTELEFONE"_s, u"8531111111"_s}});
+    insere(db, u"ASSINATURASIM"_s,
+           {{u"ASSCOD"_s, 1}, {u"ASSEMPRESACONTABIL"_s, 10}, {u"ASSEMPRESAINFOR"_s, 11}, {u"ASSCRC"_s, u"CE-123"_s}});
+    insere(db, u"FUNCOES"_s, {{u"FUNCODIGO"_s, u"04"_s}, {u"FUNNOME"_s, u"ADMINISTRACAO"_s}});
+    insere(db, u"SUBFUNCOES"_s, {{u"SUBCODIGO"_s, u"122"_s}, {u"SUBNOME"_s, u"ADMINISTRACAO GERAL"_s}});
+    insere(db, u"PROGRAMAS"_s, {{u"PROCODIGO"_s, u"0001"_s}, {u"PRONOME"_s, u"GESTAO"_s}});
+    insere(db, u"SIM_BD302"_s,
+           {{u"GOVERNO"_s, 1}, {u"BD_COMPETENCIA"_s, u"122023"_s}, {u"BD_CODIGO_ORGAO"_s, u"02"_s},
+            {u"BD_CODIGO_UNIDADE"_s, u"01"_s}, {u"BD_COD_FUNCAO"_s, u"04"_s}, {u"BD_COD_SUNFUNCAO"_s, u"122"_s},
+            {u"BD_COD_PROGRAMA"_s, u"0001"_s}, {u"BD_COD_PA"_s, u"2"_s}, {u"BD_NUMERO_PA"_s, u"001"_s},
+            {u"BD_ELEMENTO"_s, u"33903900"_s}, {u"BD_VALOR_FIXADO"_s, valor("1000")},
+            {u"BD_SUPLEMENTADO_ATE_MES"_s, valor("100")}, {u"BD_ANUALDO_ATE_MES"_s, valor("50")},
+            {u"BD_EMPENHADO_ATE_MES"_s, valor("500")}, {u"BD_LIQUIDADO_ATE_MES"_s, valor("400")},
+            {u"BD_PAGO_ATE_MES"_s, valor("300")}});
+}
+
+ContextoManad contextoManad(const QString &pasta)
+{
+    ContextoManad c;
+    c.CodigoMunicipio = u"2300101"_s;
+    c.CompetenciaInicial = u"012023"_s;
+    c.CompetenciaFinal = u"122023"_s;
+    c.Exercicio = 2023;
+    c.CodigoExercicio = 202300;
+    c.PastaSaida = pasta;
+    return c;
+}
+
+void empenhoSim(platform::Database &db, int governo, const QString &numero, const QString &competencia, int data,
+                const char *valorEmpenho, const QString &tipoDoc, const QString &doc, const QString &nome,
+                const QString &historico)
+{
+    insere(db, u"SIM_NE601"_s,
+           {{u"GOVERNO"_s, governo}, {u"NE_COMPETENCIA"_s, competencia}, {u"NE_EMPENHO"_s, numero},
+            {u"NE_CODIGO_ORGAO"_s, u"02"_s}, {u"NE_CODIGO_UNIDADE"_s, u"01"_s}, {u"NE_CODIGO_FUNCAO"_s, u"04"_s},
+            {u"NE_CODIGO_SUBFUCAO"_s, u"122"_s}, {u"NE_CODIGO_PROGRAMA"_s, u"0001"_s}, {u"NE_CODIGO_PA"_s, u"2"_s},
+            {u"NE_NUMERO_PA"_s, u"001"_s}, {u"NE_ELEMENTO"_s, u"33903900"_s}, {u"NE_DATA_EMPENHO"_s, data},
+            {u"NE_VALOR_EMPENHO"_s, valor(valorEmpenho)}, {u"NE_HISTORICO"_s, historico},
+            {u"NE_TIPO_DOC_CREDOR"_s, tipoDoc}, {u"NE_NUMERO_DOC_CREDOR"_s, doc}, {u"NE_NOME_CREDOR"_s, nome},
+            {u"NE_ENDERECO_CREDOR"_s, u"RUA C"_s}, {u"NE_CIDADE_CREDOR"_s, u"TESTE"_s}, {u"NE_UF_CREDOR"_s, u"CE"_s},
+            {u"NE_CEP_CREDOR"_s, u"60000002"_s}});
+}
+
+void liquidacaoSim(platform::Database &db, int governo, const QString &numero, int data, const char *v)
+{
+    insere(db, u"SIM_LQ612"_s,
+           {{u"GOVERNO"_s, governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
+            {u"LQ_EMPENHO"_s, numero}, {u"LQ_DATA_LIQUIDACAO"_s, data}, {u"LQ_VALOR_LIQUIDADO"_s, valor(v)}});
+}
+
+// A small history: two governos whose commitment numbers collide.
+void historia(platform::Database &db)
+{
+    empenhoSim(db, 1, u"0001"_s, u"032023"_s, 20230315, "1500.50", u"2"_s, u"12345678901"_s, u"JOSE"_s,
+               u"SERVICO | TESTE"_s);
+    empenhoSim(db, 1, u"0002"_s, u"032023"_s, 20230310, "200", u"3"_s, u"Folha de Pagamento"_s, u"FOLHA"_s,
+               u"FOLHA"_s);
+    empenhoSim(db, 2, u"0001"_s, u"042023"_s, 20230401, "80", u"2"_s, u"12345678901"_s, u"JOSE SILVA"_s, u"OUTRO"_s);
+    empenhoSim(db, 1, u"0003"_s, u"012024"_s, 20240105, "9", u"1"_s, u"33333333000133"_s, u"FORA"_s, u"FORA"_s);
+    liquidacaoSim(db, 1, u"0001"_s, 20230320, "1500.50");
+    liquidacaoSim(db, 1, u"0001"_s, 20230321, "10");
+    liquidacaoSim(db, 1, u"9999"_s, 20230321, "7");   // a commitment outside the history
+    insere(db, u"SIM_EL610"_s,
+           {{u"GOVERNO"_s, 1}, {u"EL_COMPETENCIA"_s, u"032023"_s}, {u"EL_EMPENHO"_s, u"0001"_s},
+            {u"EL_DATA_LIQUIDACAO"_s, 20230321}, {u"EL_DATA_ESTORNO"_s, 20230322}});
+    insere(db, u"SIM_NP604"_s,
+           {{u"GOVERNO"_s, 1}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, u"202300"_s},
+            {u"NP_EMPENHO"_s, u"0001"_s}, {u"NP_NOTA"_s, u"55"_s}, {u"NP_DATA_NOTA"_s, 20230325},
+            {u"NP_VALOR_NOTA"_s, valor("1500.50")}, {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s},
+            {u"NP_ORIGEM"_s, u"P"_s}, {u"NP_CODIGO_PAGAMENTO"_s, 1}});
+    insere(db, u"SIM_CA701"_s,
+           {{u"GOVERNO"_s, 1}, {u"CA_COMPETENCIA"_s, u"012023"_s}, {u"CA_NUMERO_LEI"_s, u"10/2023"_s},
+            {u"CA_TIPO_CREDITO"_s, u"S"_s}, {u"CA_VALOR_SUPERAVITE"_s, valor("100")},
+            {u"CA_VALOR_EXCESSO"_s, valor("50")}, {u"CA_VALOR_ANULACAO"_s, valor("0")},
+            {u"CA_VALOR_OPE_FINAN"_s, valor("0")}});
+    insere(db, u"SIM_FA702"_s,
+           {{u"GOVERNO"_s, 1}, {u"FA_COMPETENCIA"_s, u"012023"_s}, {u"FA_VALOR_ANULACAO"_s, valor("30")}});
+    insere(db, u"SIM_OR103"_s,
+           {{u"GOVERNO"_s, 1}, {u"OR_COMPETENCIA"_s, u"012023"_s}, {u"OR_CODIGO_ORGAO"_s, u"02"_s},
+            {u"OR_NOME"_s, u"SECRETARIA"_s}});
+    insere(db, u"SIM_OR103"_s,
+           {{u"GOVERNO"_s, 1}, {u"OR_COMPETENCIA"_s, u"012023"_s}, {u"OR_CODIGO_ORGAO"_s, u"AA"_s},
+            {u"OR_NOME"_s, u"CONSOLIDADO"_s}});
+    insere(db, u"SIM_PA203"_s,
+           {{u"GOVERNO"_s, 1}, {u"PA_COMPETENCIA"_s, u"012023"_s}, {u"PA_CODIGO_PA"_s, u"2"_s},
+            {u"PA_NUMERO_PA"_s, u"001"_s}, {u"PA_NOME_PA"_s, u" ATIVIDADE A "_s}});
+    insere(db, u"SIM_PA203"_s,
+           {{u"GOVERNO"_s, 1}, {u"PA_COMPETENCIA"_s, u"022023"_s}, {u"PA_CODIGO_PA"_s, u"2"_s},
+            {u"PA_NUMERO_PA"_s, u"001"_s}, {u"PA_NOME_PA"_s, u"ATIVIDADE B"_s}});
+    insere(db, u"SIM_DE202"_s,
+           {{u"GOVERNO"_s, 1}, {u"DE_COMPETENCIA"_s, u"012023"_s}, {u"DE_CLASSIFICACAO"_s, u"33903900"_s},
+            {u"DE_ELEMENTO"_s, u"OUTROS SERVICOS"_s}});
+    insere(db, u"SIM_DE202"_s,
+           {{u"GOVERNO"_s, 1}, {u"DE_COMPETENCIA"_s, u"022023"_s}, {u"DE_CLASSIFICACAO"_s, u"33903900"_s},
+            {u"DE_ELEMENTO"_s, u"OUTROS SERV TERCEIROS"_s}});
+}
+
+}
+
+TEST(ManadFormatos, AmountsDatesAndTexts)
+{
+    const struct {
+        QVariant valor;
+        QString esperado;
+    } valores[] = {
+        {valor("1234567.89"), u"1234567,89"_s},
+        {valor("-5"), u"-5,00"_s},
+        {QVariant(), u"0,00"_s},
+        {valor("0.005"), u"0,01"_s},
+    };
+    for (const auto &c : valores)
+        EXPECT_EQ(FormataValorManad(c.valor), c.esperado);
+    EXPECT_EQ(DataSimManad(u"20230315"_s), u"15032023"_s);
+    EXPECT_EQ(DataSimManad(20230315), u"15032023"_s);
+    EXPECT_EQ(DataSimManad(QVariant()), QString());
+    EXPECT_EQ(TextoManad(u"A|B\r\nC"_s), u"A B  C"_s);
+    EXPECT_TRUE(CompetenciaManadValida(u"122023"_s));
+    EXPECT_FALSE(CompetenciaManadValida(u"132023"_s));
+    EXPECT_FALSE(CompetenciaManadValida(u"002023"_s));
+    EXPECT_FALSE(CompetenciaManadValida(u"1220a3"_s));
+}
+
+TEST(Manad, TheFrameOnAnEmptyHistoryByteForByte)
+{
+    TempDatabase t;
+    quadro(t.db());
+    QTemporaryDir pasta;
+    EXPECT_EQ(GeraManad(contextoManad(pasta.path()), t.db()), FimManad::Gerado);
+    EXPECT_EQ(linhasDe(pasta.filePath(u"MANAD.TXT"_s)), linhasDe(testing_support::fixturePath(u"federal/MANAD_VAZIO.TXT"_s)));
+    EXPECT_EQ(testing_support::readAll(pasta.filePath(u"MANAD.TXT"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_VAZIO.TXT"_s)));
+}
+
+TEST(Manad, BlockZeroWithoutSignaturesAndAFebruaryStart)
+{
+    TempDatabase t;
+    quadro(t.db());
+    t.db().exec(u"DELETE FROM ASSINATURASIM"_s);
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.CompetenciaInicial = u"022024"_s;
+    GeraManad(ctx, t.db());
+    const QStringList linhas = linhasDe(pasta.filePath(u"MANAD.TXT"_s));
+    EXPECT_EQ(linhas.at(0).section(u'|', 12, 13), u"01022024|31122023"_s);
+    EXPECT_EQ(linhas.at(2), u"0050|||||01022024|31122023|||||||||||"_s);
+    EXPECT_EQ(linhas.at(3), u"0100|||01022024|29022024|||||"_s);
+}
+
+TEST(Manad, RefusalsWriteNoFile)
+{
+    const struct {
+        const char *caso;
+        QString inicio, fim, codigo;
+        bool semBalancete;
+        FimManad fimEsperado;
+        bool erro;
+    } casos[] = {
+        {"no SIM balance of the end competence", u"012023"_s, u"112023"_s, u"2300101"_s, false, FimManad::SemSim, false},
+        {"no balance at all", u"012023"_s, u"122023"_s, u"2300101"_s, true, FimManad::SemSim, false},
+        {"empty code", u"012023"_s, u"122023"_s, QString(), false, FimManad::CodigoInvalido, false},
+        {"end month 13", u"012023"_s, u"132023"_s, u"2300101"_s, false, FimManad::Gerado, true},
+        {"start month 00", u"002023"_s, u"122023"_s, u"2300101"_s, false, FimManad::Gerado, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TempDatabase t;
+        quadro(t.db());
+        if (c.semBalancete)
+            t.db().exec(u"DELETE FROM SIM_BD302"_s);
+        QTemporaryDir pasta;
+        ContextoManad ctx = contextoManad(pasta.path());
+        ctx.CompetenciaInicial = c.inicio;
+        ctx.CompetenciaFinal = c.fim;
+        ctx.CodigoMunicipio = c.codigo;
+        if (c.erro)
+            EXPECT_THROW(GeraManad(ctx, t.db()), ConversionError);
+        else
+            EXPECT_EQ(GeraManad(ctx, t.db()), c.fimEsperado);
+        EXPECT_FALSE(QFile::exists(pasta.filePath(u"MANAD.TXT"_s)));
+    }
+}
+
+TEST(Manad, BlockLFromTheSimHistory)
+{
+    TempDatabase t;
+    quadro(t.db());
+    historia(t.db());
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    GeraManad(ctx, t.db());
+    const QStringList linhas = linhasDe(pasta.filePath(u"MANAD.TXT"_s));
+    const auto doTipo = [&](const QString &tipo) { return linhas.filter(QRegularExpression(u"^"_s + tipo + u"\\|"_s)); };
+    EXPECT_EQ(doTipo(u"L050"_s), (QStringList{
+                                     u"L050|02|01|04|122|0001|0001|2001|33903900|1|1|0001|15032023|1500,50|D|12345678901|SERVICO   TESTE"_s,
+                                     u"L050|02|01|04|122|0001|0001|2001|33903900|1|1|0002|10032023|200,00|D|12345678000195|FOLHA"_s,
+                                     u"L050|02|01|04|122|0001|0001|2001|33903900|1|1|0001|01042023|80,00|D|12345678901|OUTRO"_s,
+                                 }));
+    EXPECT_EQ(doTipo(u"L100"_s), (QStringList{
+                                     u"L100|0001|0001|20032023|1500,50|D|Liquidação de empenho conforme nota"_s,
+                                     u"L100|0001|0001|21032023|10,00|D|Liquidação de empenho conforme nota"_s,
+                                     u"L100|0001|0001|22032023|10,00|C|Cancelamento de Liquidação de empenho conforme nota"_s,
+                                 }));
+    EXPECT_EQ(doTipo(u"L150"_s),
+              QStringList{u"L150|0001|55|25032023|1500,50|D|Pagamento de empenho conforme nota|0001|0201||"_s});
+    EXPECT_EQ(doTipo(u"L300"_s), (QStringList{
+                                     u"L300|10/2023|01012023|100,00|0,00|1|1"_s,
+                                     u"L300|10/2023|01012023|50,00|0,00|1|2"_s,
+                                     u"L300|10/2023|01012023|0,00|30,00||5"_s,
+                                 }));
+    EXPECT_EQ(doTipo(u"L350"_s), QStringList{u"L350|2023|02|SECRETARIA"_s});
+    EXPECT_EQ(doTipo(u"L650"_s), (QStringList{u"L650|2023|2001|ATIVIDADE A|01"_s, u"L650|2023|2001|ATIVIDADE B|01"_s}));
+    EXPECT_EQ(doTipo(u"L700"_s), QStringList{u"L700|2023|33903900|OUTROS SERV TERCEIROS|A|5"_s});
+    EXPECT_EQ(doTipo(u"L750"_s), (QStringList{
+                                     u"L750|2023|12345678000195|PREFEITURA MUNICIPAL DE TESTE|2|12345678000195|||RUA A, 1|TESTE|CE|60000000|Diversas Atividades"_s,
+                                     u"L750|2023|12345678901|JOSE SILVA|1|12345678901|||RUA C|TESTE|CE|60000002|Diversas Atividades"_s,
+                                     u"L750|2023|33333333000133|FORA|2||33333333000133||RUA C|TESTE|CE|60000002|Diversas Atividades"_s,
+                                 }));
+    EXPECT_EQ(linhas.last(), u"9999|"_s + QString::number(linhas.size()));
+    EXPECT_TRUE(linhas.contains(u"9900|L050|3"_s));
+    EXPECT_TRUE(linhas.contains(u"9900|L750|3"_s));
+}
+
+TEST(FManad, TheWindowRefusesAndWrites)
+{
+    ScriptedPrompt prompt;
+    TempDatabase t;
+    quadro(t.db());
+    QTemporaryDir pasta;
+    TManad j(t.db());
+    j.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(j.windowTitle(), u"Manad"_s);
+    EXPECT_EQ(j.MaskEdit1->text(), u"01/2023"_s);
+    EXPECT_EQ(j.MaskEdit2->text(), u"12/2023"_s);
+    EXPECT_EQ(j.CodigoExercicio, 202300);
+    j.Edit2->setText(pasta.path());
+    j.Button1->click();
+    EXPECT_EQ(prompt.texts().last(), u"Código do município Inválido "_s);
+    j.Edit1->setText(u"2300101"_s);
+    j.MaskEdit2->setText(u"11/2023"_s);
+    j.Button1->click();
+    EXPECT_EQ(prompt.texts().last(), u"Não gerado o SIM para esta competência 112023"_s);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"MANAD.TXT"_s)));
+    j.MaskEdit2->setText(u"12/2023"_s);
+    j.Button1->click();
+    EXPECT_EQ(prompt.texts().last(), u"Arquivo MANAD Gerado com Sucesso! Arquivo MANAD.TXT salvo na Pasta "_s + pasta.path());
+    EXPECT_EQ(testing_support::readAll(pasta.filePath(u"MANAD.TXT"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_VAZIO.TXT"_s)));
+    EXPECT_TRUE(j.Button1->isEnabled());
+}
