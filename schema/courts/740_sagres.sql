@@ -1,8 +1,8 @@
 -- SAGRES: the court's chart of accounts and the mapping columns the run
--- checks, the suite columns the commitment files read, and their staging
--- tables. A staged value is in its file form already (filled, cut, digits
--- only, dates as ddmmyyyy), amounts excepted; a row's key is the document's
--- identifying fields and the competence (MESANO, MMYYYY).
+-- checks, the suite column the commitment files read beside EMPDOCPESSOA,
+-- and their staging tables. A staged value is in its file form already
+-- (filled, cut, digits only, dates as ddmmyyyy), amounts excepted; a row's
+-- key is the document's identifying fields and the competence (MESANO, MMYYYY).
 CREATE TABLE NBCASP_PCASP_TCEPE (
     CODIGO         VARCHAR(20) NOT NULL,
     TITULO         VARCHAR(300),
@@ -18,7 +18,6 @@ CREATE TABLE NBCASP_PCASP_TCEPE (
 ALTER TABLE NBCASP_PCASP ADD CODIGOTCEPE VARCHAR(20);
 ALTER TABLE CONTAS_EXTRAORC ADD CEOCODTCEPE VARCHAR(20);
 ALTER TABLE EMPENHO ADD EMPTIPOLICITACAO VARCHAR(1);
-ALTER TABLE EMPENHO ADD EMPDOCPESSOA VARCHAR(14);
 
 CREATE TABLE SGR_EMPENHO (
     EMP_TCE            VARCHAR(6),
