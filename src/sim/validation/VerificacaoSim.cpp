@@ -880,10 +880,17 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
             QElapsedTimer relogio;
             relogio.start();
             const SecaoVerificacaoSim *secao = secaoDe(s);
-            if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
-                escreveLida(*secao, *lida);
-            else
-                s.executa(*this);
+            try {
+                if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
+                    escreveLida(*secao, *lida);
+                else
+                    s.executa(*this);
+            } catch (...) {
+                // A section that fails leaves the count it reached shown, not
+                // the one of the last pulse.
+                mostraItens();
+                throw;
+            }
             if (m_medida)
                 m_medida(s, double(relogio.nsecsElapsed()) / 1e9);
             continue;
