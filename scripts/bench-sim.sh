@@ -11,7 +11,9 @@
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
 #                                      --repete K measures K times instead;
 #                                      --mantem <file> keeps the first run's database of a single N there;
-#                                      --banco <file> runs on a copy of a database made by gera-mes.sh)
+#                                      --banco <file> runs on a copy of a database made by gera-mes.sh;
+#                                      --antiga <year> runs the older window's month of that exercise,
+#                                      --antigas the older window's eras 2019 and 2016)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # An optimised build of its own: the figures of a Debug build are not the users'.
@@ -21,11 +23,15 @@ cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_geracao_sim >/dev/n
 export QT_QPA_PLATFORM=offscreen
 opcoes=()
 ns=()
+anos=()
 valor=0
 for a in "$@"; do
   if [ "$valor" = 1 ]; then opcoes+=("$a"); valor=0; continue; fi
+  if [ "$valor" = 2 ]; then anos+=("$a"); valor=0; continue; fi
   case "$a" in
     --mantem|--banco|--repete) opcoes+=("$a"); valor=1 ;;
+    --antiga) valor=2 ;;
+    --antigas) anos+=(2019 2016) ;;
     --*) opcoes+=("$a") ;;
     *) ns+=("$a") ;;
   esac
@@ -33,5 +39,10 @@ done
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
 case " ${opcoes[*]+"${opcoes[*]}"} " in *" --repete "*) ;; *) opcoes+=(--repete 3) ;; esac
 for n in "${ns[@]}"; do
-  "$build/tests/bench_geracao_sim" "$n" "${opcoes[@]+"${opcoes[@]}"}"
+  if [ ${#anos[@]} -eq 0 ]; then
+    "$build/tests/bench_geracao_sim" "$n" "${opcoes[@]+"${opcoes[@]}"}"
+  fi
+  for ano in "${anos[@]+"${anos[@]}"}"; do
+    "$build/tests/bench_geracao_sim" "$n" --antiga "$ano" "${opcoes[@]+"${opcoes[@]}"}"
+  done
 done

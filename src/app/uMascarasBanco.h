@@ -1,5 +1,7 @@
 #pragma once
 // Dialog and database one-liners shared by the windows.
+#include "platform/AvisosBanco.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,15 +12,8 @@ class Database;
 class DataRecord;
 }
 
-// Message box captioned "Atenção" with a warning icon.
-void MostraAviso(const QString &mensagem);
 // Yes/No box captioned "Atenção"; Yes is the default. True for Yes.
 bool PerguntaSimNao(const QString &mensagem);
-
-// Next value of a database generator. The name must be a plain identifier
-// (letters, digits, "_" and "$", at most 31); anything else is refused before
-// any statement runs.
-qint64 ProximoValorGerador(platform::Database &db, const QString &gerador);
 
 // The named field of the query's first row; the empty text when there is none.
 QVariant ConsultaValor(platform::Database &db, const QString &sql, const QString &campo);

@@ -2,6 +2,10 @@
 #include "FOrcamentoReceita.h"
 
 #include "FDotacoes.h"
+#include "Demonstrativo.h"
+#include "FImpOrcamento.h"
+#include "Ucoes.h"
+#include "Uregiao.h"
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
@@ -260,7 +264,15 @@ void RegistraModuloOrcamento()
                           [](TPrincipal &p) -> QWidget * { return budget::CriaDotacoes(p); });
     RegistraFabricaJanela(QStringLiteral("TOrcamentoReceita"),
                           [](TPrincipal &p) -> QWidget * { return budget::CriaOrcamentoReceita(p); });
+    RegistraFabricaJanela(QStringLiteral("TImpOrcamento"),
+                          [](TPrincipal &p) -> QWidget * { return budget::CriaImpOrcamento(p); });
+    budget::RegistraDemonstrativosOrcamento();
+    RegistraFabricaJanela(QStringLiteral("TFrmRegioes"),
+                          [](TPrincipal &p) -> QWidget * { return budget::CriaRegioes(p); });
+    RegistraFabricaJanela(QStringLiteral("TFrmAcoes"), [](TPrincipal &p) -> QWidget * { return budget::CriaAcoes(p); });
     if (registries::Direitos().declara)
         for (const registries::DescricaoCadastro *d : {&budget::DescricaoDotacoes(), &budget::DescricaoOrcamentoReceita()})
             registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos);
+    if (registries::Direitos().declara)
+        registries::Direitos().declara(budget::DescricaoAcoes().classe, budget::DescricaoAcoes().grupoDireitos, {});
 }

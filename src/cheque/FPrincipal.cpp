@@ -1,5 +1,6 @@
 #include "cheque/FPrincipal.h"
 
+#include "cheque/ImprimeCheque.h"
 #include "cheque/uPaldor.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
@@ -53,6 +54,7 @@ int ExecutaPaldor(QApplication &app)
     const std::optional<ChavesCheque> chaves = ChavesDoArgumento(argumentos);
     if (!chaves)
         return 1;
+    InstalaImpressaoCheque();
     TPrincipal principal(*chaves);
     principal.show();
     return app.exec();

@@ -27,6 +27,8 @@ public:
 // Codes 1-99 are the municipality's own people, 100 on the creditors.
 void Gerador::registros()
 {
+    // The entities keep the exercise of the month (the older window takes it from there).
+    db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = :E"), {{QStringLiteral("E"), g.exercicio}});
     Insercao pessoa(db, QStringLiteral("PESSOA"),
                     QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF, PESCNPJ, PESENDERECO, PESBAIRRO, PESCEP, "
                                    "PESCIDADE, PESUF, PESTELEFONE, PESCADASTRO, PESCGF, PESINSCMUNICIPAL"));

@@ -38,6 +38,7 @@ struct ControlesEcontas {
     int exercicio = 0;                   // SpinEdit2
     QString situacao;                    // Edit4
     QString codigoMunicipio;             // Edit1 (CIDADETCMPA)
+    bool focoMunicipio = false;          // Edit1 takes the focus (a refused code)
     QString nomeMunicipio;               // Edit3
     QString pasta = QStringLiteral("\\quarvo\\econtas");   // edit2 (PastaPadraoEcontas)
     QString etapa = QStringLiteral("Registros Gerados:");  // Label8
@@ -76,6 +77,8 @@ struct ContextoEcontas {
     QString CpfOrdenadorPadrao;
     QString CpfContadorPadrao;
     int ContadorLote = 0;
+    // The last number an entry row of the run took: no later row takes it again.
+    int UltimoSequencialLancamento = 0;
     QString UltimoEvento;
     QString UltimoLote;
     QString UltimaDataLancamento;

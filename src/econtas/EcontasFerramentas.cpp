@@ -1,5 +1,6 @@
 #include "EcontasFerramentas.h"
 
+#include "econtas/ConciliacaoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "platform/Database.h"
 #include "platform/Prompt.h"
@@ -105,4 +106,5 @@ void RegistraFerramentasEcontas()
     RegistraRotinaEcontas(QStringLiteral("Resumo"), MostraResumoEcontas);
     RegistraRotinaEcontas(QStringLiteral("Fontes"), AjustaFontesEcontas);
     RegistraRotinaEcontas(QStringLiteral("EVENTO"), GeraReferencialEcontas);
+    RegistraRotinaEcontas(QStringLiteral("Button9"), ConciliaSaldosBancariosEcontas);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Tools of the e-Contas window that no control shows and no run calls: the
 // renumbering of the resource sources' links ("Fontes"), the references of the
-// expense accounts ("EVENTO") and the summary of the staged entries ("Resumo"). They run as routines by those names.
+// expense accounts ("EVENTO"), the summary of the staged entries ("Resumo") and
+// the reconciliation of bank balances ("Button9", ConciliacaoEcontas.h). They
+// run as routines by those names.
 #include "platform/Report.h"
 
 struct ContextoEcontas;

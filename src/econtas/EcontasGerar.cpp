@@ -114,6 +114,7 @@ QString geradorDoExercicio(const ContextoEcontas &ctx, Database &db)
 void executaGerador(ContextoEcontas &ctx, Database &db)
 {
     ctx.ContadorSequencial = 0;
+    ctx.UltimoSequencialLancamento = 0;
     ExecutaRotinaEcontas(geradorDoExercicio(ctx, db), ctx, db);
 }
 
@@ -590,6 +591,7 @@ void GerarEcontas(ContextoEcontas &ctx, Database &db)
     if (exercicio >= 2020 && ctx.controles.periodoMensal.left(3) == QLatin1String("999")) {
         ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
         ctx.ContadorSequencial = 0;
+        ctx.UltimoSequencialLancamento = 0;
         ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db);
         bloqueadas.push_back(ctx.CodigoUG);
     } else if (ctx.controles.consolidada) {
@@ -713,10 +715,11 @@ void GravaArquivoEcontas(ContextoEcontas &ctx, Database &db)
     platform::Query lancamentos = db.query(sql);
     lancamentos.bind(parametros).exec();
     int numeroLancamento = 1;
+    const QStringList nomes = RegistroEcontas::nomesDaConsulta(lancamentos);
     while (lancamentos.next()) {
         ++ctx.ContadorSequencial;
         ++numeroLancamento;
-        const RegistroEcontas r = RegistroEcontas::daConsulta(lancamentos);
+        const RegistroEcontas r = RegistroEcontas::daConsulta(lancamentos, nomes);
         if (r.texto(QStringLiteral("TIPOREGISTRO")).trimmed() == QLatin1String("090"))
             acrescenta(MontaLinha090(r, ctx.ContadorSequencial));
         else

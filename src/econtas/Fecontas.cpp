@@ -5,6 +5,8 @@
 #include "app/Janelas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2018Econtas.h"
+#include "econtas/LancamentosEcontas.h"
 #include "platform/Handler.h"
 #include "registries/TCadastroBase.h"
 
@@ -254,6 +256,10 @@ void Tecontas::mostraControles()
     Edit4->setText(c.situacao);
     edit2->setText(c.pasta);
     Edit1->setText(c.codigoMunicipio);
+    if (c.focoMunicipio) {
+        m_ctx.controles.focoMunicipio = false;
+        Edit1->setFocus();
+    }
     Edit3->setText(c.nomeMunicipio.toUpper());
     Label8->setText(c.etapa);
     ProgressBar1->setValue(c.progressoEtapa);
@@ -386,6 +392,8 @@ void Tecontas::executaRotina(const QString &nome)
 void RegistraModuloEcontas()
 {
     RegistraFerramentasEcontas();
+    RegistraConstrutoresEcontas();
+    RegistraGera2018Econtas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

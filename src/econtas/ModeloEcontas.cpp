@@ -268,11 +268,24 @@ RegistroEcontas::RegistroEcontas(std::initializer_list<std::pair<QString, QVaria
 
 RegistroEcontas RegistroEcontas::daConsulta(const platform::Query &consulta)
 {
-    RegistroEcontas r;
-    const int colunas = consulta.columnCount();
+    return daConsulta(consulta, nomesDaConsulta(consulta));
+}
+
+QStringList RegistroEcontas::nomesDaConsulta(const platform::Query &consulta)
+{
+    QStringList nomes;
     const QSqlRecord cabecalho = consulta.record();
-    for (int i = 0; i < colunas; ++i)
-        r.m_valores.insert(cabecalho.fieldName(i).toUpper(), consulta.value(i));
+    for (int i = 0; i < cabecalho.count(); ++i)
+        nomes << cabecalho.fieldName(i).toUpper();
+    return nomes;
+}
+
+RegistroEcontas RegistroEcontas::daConsulta(const platform::Query &consulta, const QStringList &nomes)
+{
+    RegistroEcontas r;
+    r.m_valores.reserve(nomes.size());
+    for (int i = 0; i < nomes.size(); ++i)
+        r.m_valores.insert(nomes.at(i), consulta.value(i));
     return r;
 }
 
@@ -282,11 +295,17 @@ QString RegistroEcontas::texto(const QString &coluna) const
     return v.isNull() ? QString() : v.toString();
 }
 
-QString ComporLinha(const PerfilLinha &perfil, const RegistroEcontas &registro, const ParametrosLinha &parametros)
+namespace {
+
+// The width of each field of a profile, looked up in its table once.
+const std::vector<int> &largurasDoPerfil(const PerfilLinha &perfil)
 {
+    static QHash<const PerfilLinha *, std::vector<int>> larguras;
+    const auto achada = larguras.constFind(&perfil);
+    if (achada != larguras.constEnd() && achada->size() == perfil.campos.size())
+        return *achada;
     const TabelaEcontas &tabela = TabelaEcontasDe(perfil.tabela);
-    QString linha;
-    linha.reserve(LarguraLinhaEcontas);
+    std::vector<int> l;
     for (const CampoLinha &campo : perfil.campos) {
         int largura = campo.largura;
         if (!largura && !campo.coluna.isEmpty()) {
@@ -295,6 +314,21 @@ QString ComporLinha(const PerfilLinha &perfil, const RegistroEcontas &registro, 
                 throw VarneoError(QStringLiteral("Coluna %1 ausente de %2").arg(campo.coluna, tabela.nome));
             largura = c->largura;
         }
+        l.push_back(largura);
+    }
+    return *larguras.insert(&perfil, std::move(l));
+}
+
+}
+
+QString ComporLinha(const PerfilLinha &perfil, const RegistroEcontas &registro, const ParametrosLinha &parametros)
+{
+    const std::vector<int> &larguras = largurasDoPerfil(perfil);
+    QString linha;
+    linha.reserve(LarguraLinhaEcontas);
+    for (std::size_t i = 0; i < perfil.campos.size(); ++i) {
+        const CampoLinha &campo = perfil.campos[i];
+        int largura = larguras[i];
         if (campo.ate > 0)
             largura = campo.ate - int(linha.size());
         const QString valor = campo.calculo ? campo.calculo(registro, parametros) : registro.texto(campo.coluna);

@@ -5,6 +5,7 @@
 // of the record's table or a computed value, its width, how it is filled and
 // cut. Every line is 1200 characters with "*" last.
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -43,6 +44,9 @@ public:
     RegistroEcontas(std::initializer_list<std::pair<QString, QVariant>> valores);
     // The current row of a query, every column of it.
     static RegistroEcontas daConsulta(const platform::Query &consulta);
+    // The same with the query's column names read once before (nomesDaConsulta).
+    static RegistroEcontas daConsulta(const platform::Query &consulta, const QStringList &nomes);
+    static QStringList nomesDaConsulta(const platform::Query &consulta);
 
     QVariant valor(const QString &coluna) const { return m_valores.value(coluna); }
     bool nulo(const QString &coluna) const { return m_valores.value(coluna).isNull(); }

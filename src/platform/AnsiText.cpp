@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -272,7 +273,7 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (fd < 0 && (errno != EEXIST || attempt > 20))
             fail(errno);
@@ -314,6 +315,18 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
         ::unlink(temporary.constData());
         fail(error);
     }
+}
+
+int removeLeftoverTemporaries(const QString &folder)
+{
+    static const QRegularExpression temporary(QStringLiteral("^.+\\.~[0-9a-z]{1,7}$"));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo &f : dir.entryInfoList({QStringLiteral("*.~*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!f.isSymLink() && temporary.match(f.fileName()).hasMatch() && QFile::remove(f.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QStringList readAnsiLines(const QString &path)

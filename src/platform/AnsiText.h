@@ -74,6 +74,11 @@ void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, b
 using ContentSource = std::function<void(const std::function<void(const char *, qsizetype)> &part)>;
 void writeWholeFile(const QString &path, const ContentSource &content, bool ownerOnly = false);
 
+// Removes from the folder (not its subfolders) the temporary files that a
+// writeWholeFile interrupted by a kill or a crash left behind ("<name>.~<tag>").
+// Returns how many went.
+int removeLeftoverTemporaries(const QString &folder);
+
 // Reads a windows-1252 text file into lines (CR LF or LF). Throws FileError.
 QStringList readAnsiLines(const QString &path);
 

@@ -89,11 +89,13 @@ QVariant CsvFile::value(int index, int position, const CsvField &field, const QS
                                  .arg(position)
                                  .arg(name, why));
     };
+    // A message quotes at most the first hundred characters of a field.
+    const auto quoted = [](const QString &s) { return s.size() <= 100 ? s : s.left(100) + QStringLiteral("..."); };
     if (field.type == CsvType::Text) {
         if (field.width > 0 && raw.size() > field.width) {
             if (field.cut)
                 return raw.left(field.width);
-            throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(raw).arg(field.width));
+            throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(quoted(raw)).arg(field.width));
         }
         return raw;
     }
@@ -101,12 +103,12 @@ QVariant CsvFile::value(int index, int position, const CsvField &field, const QS
     if (number.isEmpty())
         return QVariant();
     if (field.width > 0 && number.size() > field.width)
-        throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(number).arg(field.width));
+        throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(quoted(number)).arg(field.width));
     if (field.type == CsvType::Integer) {
         bool ok = false;
         const qint64 v = number.toLongLong(&ok);
         if (!ok)
-            throw fail(QStringLiteral("\"%1\" não é um número inteiro").arg(number));
+            throw fail(QStringLiteral("\"%1\" não é um número inteiro").arg(quoted(number)));
         return v;
     }
     try {
@@ -114,7 +116,7 @@ QVariant CsvFile::value(int index, int position, const CsvField &field, const QS
             throw ConversionError(number);
         return QVariant::fromValue(Currency::fromString(number));
     } catch (const ConversionError &) {
-        throw fail(QStringLiteral("\"%1\" não é um valor").arg(number));
+        throw fail(QStringLiteral("\"%1\" não é um valor").arg(quoted(number)));
     }
 }
 

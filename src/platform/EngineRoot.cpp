@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
@@ -76,6 +79,39 @@ bool makeEngineRoot(const QString &installed, const QString &target)
     return true;
 }
 
+bool lockEngineRoot(const QString &root)
+{
+    // Locked under another name first, so nobody sees the file unlocked.
+    const QByteArray draft = QFile::encodeName(QDir(root).filePath(QStringLiteral("varneo.lock.new")));
+    const QByteArray lock = QFile::encodeName(QDir(root).filePath(QString::fromLatin1(EngineRootLockName)));
+    const int fd = ::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || std::rename(draft.constData(), lock.constData()) != 0) {
+        ::close(fd);
+        ::unlink(draft.constData());
+        return false;
+    }
+    return true;   // the descriptor stays open: the lock lasts as long as the process
+}
+
+void removeAbandonedEngineRoots(const QString &temp)
+{
+    const QDir dir(temp);
+    for (const QFileInfo &root : dir.entryInfoList({QStringLiteral("varneo-firebird-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (root.isSymLink())
+            continue;
+        const QByteArray lock = QFile::encodeName(QDir(root.filePath()).filePath(QString::fromLatin1(EngineRootLockName)));
+        const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (abandoned)
+            QDir(root.filePath()).removeRecursively();   // symbolic links are removed, not followed
+        ::close(fd);
+    }
+}
+
 void prepareEmbeddedEngine()
 {
     static std::once_flag once;
@@ -87,11 +123,12 @@ void prepareEmbeddedEngine()
             return;
         // Lives as long as the process: the engine reads the root when it starts
         // and loads its modules from there.
+        removeAbandonedEngineRoots(QDir::tempPath());
         static std::unique_ptr<QTemporaryDir> folder;
         folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("varneo-firebird-XXXXXX")));
         if (!folder->isValid())
             return;
-        if (makeEngineRoot(installed, folder->path()))
+        if (lockEngineRoot(folder->path()) && makeEngineRoot(installed, folder->path()))
             qputenv("FIREBIRD", QFile::encodeName(folder->path()));
     });
 }

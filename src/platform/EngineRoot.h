@@ -22,6 +22,18 @@ QString installedEngineRoot();
 // False, with the folder possibly half made, when a step fails.
 bool makeEngineRoot(const QString &installed, const QString &target);
 
+// The name of the lock file of a root: locked while its process lives.
+inline constexpr const char *EngineRootLockName = "varneo.lock";
+
+// Takes the root's lock for the rest of the process's life (the lock file
+// appears already locked). False when it cannot.
+bool lockEngineRoot(const QString &root);
+
+// Removes the folders varneo-firebird-* under `temp` whose lock no process
+// holds any longer (a program killed or ended without cleaning up). Folders
+// without a lock file are left alone: they may be a root being made.
+void removeAbandonedEngineRoots(const QString &temp);
+
 // Once per process, before the client library's first use: points FIREBIRD at
 // a root made as above in a private temporary folder, unless FIREBIRD is set
 // already or no installed root is found; a failed step leaves the engine on

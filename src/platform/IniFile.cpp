@@ -51,7 +51,8 @@ IniFile::IniFile(const QString &path) : m_path(path)
                             .arg(path, file.errorString()));
     m_exists = true;
     const QByteArray content = file.readAll();
-    qsizetype start = 0;
+    // A byte-order mark written by another editor is not part of the first line.
+    qsizetype start = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < content.size()) {
         qsizetype nl = content.indexOf('\n', start);
         Line line;
@@ -207,6 +208,16 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     if (insertAt > 0 && m_lines[insertAt - 1].ending.isEmpty())
         m_lines[insertAt - 1].ending = ending;
     m_lines.insert(insertAt, Line{toAnsi(key + QLatin1Char('=') + value), ending});
+}
+
+bool IniFile::remove(const QString &section, const QString &key)
+{
+    const int s = findSection(section);
+    const int k = s < 0 ? -1 : findKey(s, key);
+    if (k < 0)
+        return false;
+    m_lines.removeAt(k);
+    return true;
 }
 
 void IniFile::save() const

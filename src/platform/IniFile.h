@@ -21,6 +21,8 @@ public:
     QString value(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     bool contains(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
+    // Removes the key's line; false when there is none.
+    bool remove(const QString &section, const QString &key);
     QStringList keys(const QString &section) const;
     bool hasSection(const QString &section) const;
 

@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 #include <QPrinter>
 #include <QToolBar>
@@ -167,12 +168,13 @@ Item Item::picture(QRectF rect, const QString &pathVariable)
     return item;
 }
 
-Item Item::pageNumber(QRectF rect, Align align)
+Item Item::pageNumber(QRectF rect, Align align, const QString &pattern)
 {
     Item item;
     item.kind = PageNumber;
     item.rect = rect;
     item.align = align;
+    item.pagePattern = pattern;
     return item;
 }
 
@@ -229,6 +231,17 @@ double lineHeightMm(const Font &font)
     return QFontMetricsF(qtFont(font), &measureDevice()).lineSpacing() / PointsPerMm;
 }
 
+void numberPages(PreparedReport &report)
+{
+    const int total = int(report.pages.size());
+    for (int p = 0; p < total; ++p)
+        for (PlacedItem &item : report.pages[p].items)
+            if (item.kind == Item::PageNumber)
+                item.text = QString(item.pagePattern.isEmpty() ? QStringLiteral("%1 / %2") : item.pagePattern)
+                                .replace(QLatin1String("%1"), QString::number(p + 1))
+                                .replace(QLatin1String("%2"), QString::number(total));
+}
+
 class Filler {
 public:
     explicit Filler(Report &report) : m_report(report), m_context{report.variables, {}}
@@ -249,11 +262,7 @@ public:
         if (m_report.summary.visible)
             place(m_report.summary);
         endPage();
-        const int total = int(m_out.pages.size());
-        for (int p = 0; p < total; ++p)
-            for (PlacedItem &item : m_out.pages[p].items)
-                if (item.kind == Item::PageNumber)
-                    item.text = QStringLiteral("%1 / %2").arg(p + 1).arg(total);
+        numberPages(m_out);
         return std::move(m_out);
     }
 
@@ -283,6 +292,8 @@ private:
             placed.align = item.align;
             placed.background = item.background;
             placed.wordWrap = item.wordWrap;
+            placed.firstLineIndent = item.firstLineIndent;
+            placed.pagePattern = item.pagePattern;
             if (item.text && item.kind != Item::PageNumber)
                 placed.text = item.text(m_context);
             if (item.kind == Item::Picture) {
@@ -374,6 +385,8 @@ private:
     void startPage()
     {
         m_out.pages.push_back(Page{m_size, {}});
+        if (m_report.pageStarted)
+            m_report.pageStarted(int(m_out.pages.size()), m_report.variables);
         m_y = m_report.margins.top();
         m_hasBody = false;
         m_bottom = m_size.height() - m_report.margins.bottom()
@@ -435,6 +448,11 @@ private:
         if (inGroup) {
             m_context.levels.push_back({&level.rows, lastPrinted});
             place(level.groupFooter);
+            m_context.levels.pop_back();
+        }
+        if (!level.footer.items.empty() || level.footer.height > 0) {
+            m_context.levels.push_back({&level.rows, lastPrinted});
+            place(level.footer);
             m_context.levels.pop_back();
         }
     }
@@ -503,6 +521,23 @@ PreparedReport Report::prepare()
     return Filler(*this).run();
 }
 
+PreparedReport prepareTogether(std::vector<Report *> reports)
+{
+    PreparedReport out;
+    for (Report *report : reports) {
+        PreparedReport one = report->prepare();
+        if (out.pages.empty()) {
+            out.name = one.name;
+            out.pageSize = one.pageSize;
+            out.landscape = one.landscape;
+        }
+        for (Page &page : one.pages)
+            out.pages.push_back(std::move(page));
+    }
+    numberPages(out);
+    return out;
+}
+
 QStringList Page::lines() const
 {
     QStringList out;
@@ -524,6 +559,34 @@ QStringList PreparedReport::lines() const
 }
 
 // --- Output -------------------------------------------------------------------
+
+namespace {
+// Word-wrapped text whose first line starts indent device units to the right.
+void drawIndented(QPainter &painter, const QRectF &r, double indent, Align align, const QString &text)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (bool first = true;; first = false) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        const double left = first ? indent : 0;
+        line.setLineWidth(std::max(1.0, r.width() - left));
+        line.setPosition(QPointF(left, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    painter.save();
+    painter.setClipRect(r);
+    layout.draw(&painter, r.topLeft());
+    painter.restore();
+}
+}
 
 void PreparedReport::render(QPagedPaintDevice &device) const
 {
@@ -563,6 +626,10 @@ void PreparedReport::render(QPagedPaintDevice &device) const
                 int flags = Qt::AlignTop;
                 flags |= item.align == Align::Center ? Qt::AlignHCenter
                          : item.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+                if (item.firstLineIndent > 0) {
+                    drawIndented(painter, r, item.firstLineIndent * sx, item.align, item.text);
+                    break;
+                }
                 if (item.wordWrap)
                     flags |= Qt::TextWordWrap;
                 painter.drawText(r, flags, item.text);

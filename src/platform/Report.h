@@ -94,6 +94,8 @@ struct Item {
     QColor background;      // invalid: none
     bool stretch = false;   // grows downwards to show all its lines
     bool wordWrap = false;
+    double firstLineIndent = 0;   // mm: the first line starts this far right
+    QString pagePattern;    // PageNumber: %1 page, %2 page count
 
     static Item label(QRectF rect, const QString &text, Align align = Align::Left);
     static Item field(QRectF rect, const QString &column, Align align = Align::Left);
@@ -104,12 +106,16 @@ struct Item {
     // The picture of the file named by a variable; nothing when the variable
     // is not a text or the file does not load.
     static Item picture(QRectF rect, const QString &pathVariable);
-    // "n / total".
-    static Item pageNumber(QRectF rect, Align align = Align::Right);
+    // The page number in a pattern: %1 the page, %2 the page count ("n / total"
+    // by default; "%1" alone is the bare number).
+    static Item pageNumber(QRectF rect, Align align = Align::Right,
+                           const QString &pattern = QStringLiteral("%1 / %2"));
 
     Item &withFont(Font f) { font = std::move(f); return *this; }
     Item &withBackground(QColor c) { background = c; return *this; }
     Item &stretched() { stretch = true; wordWrap = true; return *this; }
+    // Word-wrapped lines whose first one starts indent mm to the right.
+    Item &withFirstLineIndent(double indent) { firstLineIndent = indent; wordWrap = true; return *this; }
 };
 
 struct Band;
@@ -145,6 +151,8 @@ struct DataLevel {
     // Detail rows of each printed row (from the context's current row).
     std::function<Rows(const Context &)> detailRows;
     std::shared_ptr<DataLevel> detail;
+    // Printed after the level's rows (and group footer), also when it has none.
+    Band footer;
 };
 
 class PreparedReport;
@@ -160,9 +168,16 @@ struct Report {
     Band pageFooter;
     DataLevel master;
     Band summary;
+    // Runs as each page starts, before its bands fill (page number from 1 within
+    // this report): may set variables that the page's bands show.
+    std::function<void(int page, Variables &)> pageStarted;
 
     PreparedReport prepare();
 };
+
+// Several reports prepared one after the other into one document, their pages
+// numbered over the whole (page numbers and counts of every PageNumber item).
+PreparedReport prepareTogether(std::vector<Report *> reports);
 
 // A filled item: page coordinates in mm.
 struct PlacedItem {
@@ -174,6 +189,8 @@ struct PlacedItem {
     Align align = Align::Left;
     QColor background;
     bool wordWrap = false;
+    double firstLineIndent = 0;   // mm
+    QString pagePattern;
     int band = 0;   // which band instance placed it (for CSV/HTML rows)
 };
 

@@ -151,6 +151,10 @@ void UserAccess::ensureInitialUser()
     adm.name = QStringLiteral("Administrador");
     const int id = m_store.insertUser(adm, password, true);
     m_store.log(id, QStringLiteral("Usuário inicial %1 criado").arg(InitialLogin), useraccess::LogHigh);
+    // The password has served: it is not left in the settings in the clear.
+    IniFile ini(settingsFilePath());
+    if (ini.remove(SettingsSection, InitialPasswordKey))
+        ini.save();
 }
 
 bool UserAccess::verifyLogin(const QString &login, const QString &password)

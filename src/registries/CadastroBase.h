@@ -153,6 +153,8 @@ struct ConsultaCadastro {
     bool escolhaTexto = false;
     // Runs on the picker before it shows (its filters, its field box).
     std::function<void(TCadastroBase &)> preparaSeletor;
+    // An emptied code leaves the name shown as it was.
+    bool vazioMantemNome = false;
 };
 
 ConsultaCadastro NovaConsulta(const QString &coluna, const QString &nome, const QString &sql, const QString &seletor,

@@ -52,6 +52,8 @@ void EditConsulta::consulta()
     const QString texto = m_codigo->inputMask().isEmpty()
                               ? m_codigo->text().trimmed()
                               : TextoSemLiterais(m_codigo->inputMask(), m_codigo->displayText());
+    if (texto.isEmpty() && m_consulta.vazioMantemNome)
+        return;
     QVariant parametro = texto;
     if (m_consulta.codigoNumerico) {
         bool ok = false;

@@ -10,9 +10,11 @@
 // run/floor in wall and in processor time, and the peak memory. Run by
 // scripts/bench-sim.sh.
 //
-//   bench_geracao_sim N [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
+//   bench_geracao_sim N [--antiga <ano>] [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
+//                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
+//                                        month of that exercise (2010 to 2022),
 //                                        --mantem keeps the first run's database in the file named,
 //                                        --repete measures K times, each on a fresh copy, and reports
 //                                        the fastest run and the fastest floor
@@ -29,7 +31,10 @@
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimAntigo.h"
+#include "sim/core/SimArquivos.h"
 #include "sim/core/SimEntrega.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
@@ -423,19 +428,35 @@ QString nomeFim(SimFimGeracao f)
     return {};
 }
 
-GeradorMesSim gerador(int n)
+// The month of N documents: the per-governo exercise, or an older one.
+GeradorMesSim gerador(int n, int ano)
 {
     GeradorMesSim g;
     g.documentos = n;
+    if (ano > 0)
+        g.exercicio = ano;
     return g;
 }
 
-int geraBanco(int n, const QString &arquivo)
+int geraBanco(int n, const QString &arquivo, int ano)
 {
     platform::Database db(QStringLiteral("bench_gera"));
     schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
-    GeraMesSim(db, gerador(n));
+    GeraMesSim(db, gerador(n, ano));
     return 0;
+}
+
+// The older window's context for the month, as TSIM fills it: the whole
+// entity, no governo.
+SimContexto ContextoMesAntigo(platform::Database &db, const GeradorMesSim &g, const QString &pastaSaida)
+{
+    SimContexto ctx;
+    CarregaContextoAntigo(ctx, db);
+    ctx.Exercicio = g.exercicio;
+    ctx.Competencia = CompetenciaSim(g.mes, g.exercicio);
+    ctx.PastaSaida = pastaSaida;
+    ctx.TipoEnvioSim = QStringLiteral("M");
+    return ctx;
 }
 
 void linhaTabela(const char *nome, double s, double total, const QString &extra = {})
@@ -477,6 +498,7 @@ struct Medida {
 
 struct Opcoes {
     int n = 10000;
+    int antiga = 0;   // the older window's run of that exercise; 0: the per-governo run
     bool parcial = false;
     QStringList nomes;
     bool progresso = false;
@@ -491,7 +513,10 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
     const std::map<QString, qint64> antes = contaLinhas(db);
-    SimContexto ctx = ContextoMesSim(db, gerador(o.n), QDir(pasta).filePath(QStringLiteral("saida")));
+    const QString saida = QDir(pasta).filePath(QStringLiteral("saida"));
+    SimContexto ctx = o.antiga > 0 ? ContextoMesAntigo(db, gerador(o.n, o.antiga), saida)
+                                   : ContextoMesSim(db, gerador(o.n, 0), saida);
+    const JanelaEscritorSim janelaEscritores = o.antiga > 0 ? JanelaSimAntiga : JanelaSimPorGoverno;
     // What the window does with the run's displays, without the widgets.
     QString rotulo;
     ctx.processaEventos = [] { QCoreApplication::processEvents(); };
@@ -526,12 +551,12 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     // The registry's writers, each timed; the checker's sections, each timed.
     RegistroEscritoresSim registro;
     const RegistroEscritoresSim &todos = EscritoresSim();
-    for (const QString &nome : todos.nomes()) {
-        if (nome == ServicoVerificadorSim)
+    for (const QString &nome : todos.nomes(janelaEscritores)) {
+        if (nome == ServicoVerificadorSim && o.antiga == 0)
             continue;
-        const EscritorSim *e = todos.procura(nome);
+        const EscritorSim *e = todos.procura(nome, janelaEscritores);
         if (o.parcial && !o.nomes.contains(nome)) {
-            registro.registra(nome, [](SimContexto &, platform::Database &) {});
+            registro.registra(nome, [](SimContexto &, platform::Database &) {}, janelaEscritores);
             continue;
         }
         registro.registra(nome, [&, nome, e](SimContexto &c, platform::Database &d) {
@@ -542,8 +567,35 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             (*e)(c, d);
             const double gasto = segundos(w);
             pausa([&] { medicao.escritor(nome, gasto, medicao.arquivosNovos()); });
-        });
+        }, janelaEscritores);
     }
+    const EscritorSim *verificadorAntigo = o.antiga > 0 ? todos.procura(ServicoVerificadorSim, JanelaSimAntiga) : nullptr;
+    if (o.antiga > 0)
+        // The older window's checker (ChecaSimAntigo2010), each section timed;
+        // the staged rows counted and copied before it, as the finish may
+        // clear them. A window without its checker gets the run's own
+        // "indisponível" finding.
+        registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
+            pausa([&] {
+                aposEscritores = contaLinhas(d);
+                copiaGravadas(d, antes, aposEscritores);
+            });
+            if (!verificadorAntigo) {
+                GravaErroSim(c, d, OcorrenciaErro, QStringLiteral("Arquivos do Sim"), QStringLiteral("Geradores"),
+                             ServicoVerificadorSim, MensagemGeradorIndisponivel(ServicoVerificadorSim),
+                             ServicoVerificadorSim, QString(), c.LinhaSim);
+                return;
+            }
+            // ChecaSimAntigo2010, each section timed.
+            QElapsedTimer w;
+            w.start();
+            GravaArquivoBD302(c, d);
+            medicao.secao(QStringLiteral("302 arquivo BD"), segundos(w));
+            VerificadorSim verificador(c, d, FormaVerificadorSim::Antigo2010);
+            verificador.mede([&](const SecaoOrdemVerificacaoSim &secao, double gasto) { medicao.secao(secao.nome, gasto); });
+            verificador.executa(OrdemVerificacao2010());
+        }, JanelaSimAntiga);
+    else
     registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         pausa([&] {
@@ -563,7 +615,7 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     SimOpcoesGeracao opcoes;
     opcoes.escritores = &registro;
     opcoes.nomeEntidade = QStringLiteral("PREFEITURA");
-    opcoes.data = QDate(2023, 4, 10);
+    opcoes.data = QDate(ctx.Exercicio, 4, 10);
     SimJanelaGeracao janela;
     janela.conferencia = [](const platform::report::PreparedReport &) {};
     janela.relatorioErros = [](int) {};
@@ -572,7 +624,7 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
 
     relogio.start();
     const double cpuAntes = cpuSegundos();
-    m.fim = GeraSimSiafic(ctx, db, opcoes, janela);
+    m.fim = o.antiga > 0 ? GeraSimAntigo(ctx, db, opcoes, janela) : GeraSimSiafic(ctx, db, opcoes, janela);
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     m.memoriaRun = picoMemoriaKb();
@@ -639,9 +691,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QStringLiteral("--gera"))
-        return geraBanco(args[2].toInt(), args[3]);
+        return geraBanco(args[2].toInt(), args[3], args.size() > 4 ? args[4].toInt() : 0);
     Opcoes o;
     o.n = args.size() > 1 ? args[1].toInt() : 10000;
+    // --antiga <ano>: the older window's run over a month of that exercise.
+    const qsizetype antiga = args.indexOf(QStringLiteral("--antiga"));
+    if (antiga > 0) {
+        o.antiga = antiga + 1 < args.size() ? args[antiga + 1].toInt() : 0;
+        if (o.antiga < 2010 || o.antiga > 2022) {
+            std::fprintf(stderr, "uso: bench_geracao_sim N --antiga <exercício de 2010 a 2022>\n");
+            return 1;
+        }
+    }
     o.progresso = args.contains(QStringLiteral("--progresso"));
     bool detalhe = args.contains(QStringLiteral("--detalhe"));
     // --so: the named writers and sections alone, the others skipped.
@@ -680,7 +741,7 @@ int main(int argc, char **argv)
     t.start();
     const QString original = banco > 0 ? args[banco + 1] : QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
     if (banco < 0
-        && QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(o.n), original}) != 0) {
+        && QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(o.n), original, QString::number(o.antiga)}) != 0) {
         // The month is generated by a process of its own, so that the peak memory is the run's.
         std::fprintf(stderr, "a geração do mês falhou\n");
         return 1;
@@ -723,6 +784,9 @@ int main(int argc, char **argv)
     const double cpuPiso = menor([](const Medida &x) { return x.chao.cpu; })->chao.cpu;
     const Medida &primeira = medidas.front();
 
+    if (o.antiga > 0)
+        std::printf("janela antiga, exercício %d (competência %s)\n", o.antiga,
+                    qPrintable(CompetenciaSim(gerador(o.n, o.antiga).mes, o.antiga)));
     std::printf("N=%d  fim: %s  linhas de origem: %lld  linhas gravadas no histórico: %lld  (dados gerados em %.1f s)\n",
                 o.n, qPrintable(nomeFim(m.fim)), static_cast<long long>(m.origem),
                 static_cast<long long>(m.chao.linhasGravadas), geracaoDados);
@@ -739,6 +803,17 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    if (o.antiga > 0) {
+        // The run's own steps (checks, marks, totals, finish, clearing or
+        // lock and archive) against the same floor: the writers the older
+        // window still lacks leave the whole run's ratio short of its own.
+        double proprias = 0;
+        for (const auto &[nome, b] : m.blocos)
+            if (nome.startsWith(QStringLiteral("etapas ")))
+                proprias += b.segundos;
+        std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
+                    chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
+    }
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",
                 cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, cpuRun, cpuPiso);

@@ -17,6 +17,22 @@ TEST(AnsiText, WritesWindows1252WithCrLfAfterEveryLine)
     EXPECT_EQ(readAll(path), expected);
 }
 
+TEST(AnsiText, LeftoversOfAnInterruptedWriteAreRecognisedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    for (const char *nome : {"IF202303.DCD.~b3byff", "NE202303.DCD.~0", "IF202303.DCD", "NOTAS.TXT.abc", "X.~MAIUSC",
+                             "Y.~abcdefgh", "~b3byff"})
+        platform::writeWholeFile(d.filePath(QString::fromLatin1(nome)), "x");
+    ASSERT_TRUE(d.mkdir(QStringLiteral("sub.~abc")));
+    EXPECT_EQ(platform::removeLeftoverTemporaries(dir.path()), 2);
+    QStringList ficaram = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ficaram.sort();
+    EXPECT_EQ(ficaram, (QStringList{"IF202303.DCD", "NOTAS.TXT.abc", "X.~MAIUSC", "Y.~abcdefgh", "sub.~abc", "~b3byff"}));
+    // A write leaves none of its own.
+    EXPECT_EQ(platform::removeLeftoverTemporaries(dir.path()), 0);
+}
+
 TEST(AnsiText, ReplacesAnExistingFileAndWritesNothingForNoLines)
 {
     QTemporaryDir dir;

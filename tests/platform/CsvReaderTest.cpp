@@ -76,3 +76,21 @@ TEST(CsvReader, ConvertsByDeclaredType)
         }
     }
 }
+
+TEST(CsvReader, AMessageQuotesAtMostAHundredCharactersOfAField)
+{
+    testing_support::TempRoot raiz;
+    const QByteArray enorme(4 * 1024 * 1024, 'A');
+    const CsvFile f = CsvFile::read(raiz.write(QStringLiteral("XX202403.CPF"), "\"" + enorme + "\",7" + enorme + "\r\n"));
+    for (const auto &[campo, formato] : {std::pair{1, CsvField{CsvType::Text, 60}}, std::pair{2, CsvField{CsvType::Integer}}}) {
+        try {
+            f.value(0, campo, formato);
+            ADD_FAILURE() << "campo " << campo;
+        } catch (const platform::CsvFieldError &e) {
+            const QString citado = QString(campo == 1 ? 100 : 99, u'A');
+            EXPECT_TRUE(e.message().contains(u'"' + (campo == 1 ? citado : u'7' + citado) + QStringLiteral("...\"")))
+                << campo;
+            EXPECT_LT(e.message().size(), 200);
+        }
+    }
+}

@@ -75,3 +75,33 @@ TEST(EngineRoot, TheProcessEngineUsesTheRootWhenNoneWasNamed)
     EXPECT_TRUE(read(root + QStringLiteral("/firebird.conf")).endsWith("\nTempCacheLimit = 8M\n"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/intl/libfbintl.so")).isFile());
 }
+
+TEST(EngineRoot, AStartRemovesOnlyTheRootsNoLivingProcessHolds)
+{
+    QTemporaryDir temp;
+    const QDir t(temp.path());
+    const QString installed = t.filePath(QStringLiteral("instalado"));
+    ASSERT_TRUE(QDir().mkpath(installed + QStringLiteral("/plugins")));
+    write(installed + QStringLiteral("/plugins/libEngine12.so"), "motor");
+
+    const auto raiz = [&](const QString &nome) {
+        const QString r = t.filePath(nome);
+        EXPECT_TRUE(QDir().mkpath(r));
+        EXPECT_TRUE(QFile::link(installed + QStringLiteral("/plugins"), r + QStringLiteral("/plugins")));
+        return r;
+    };
+    const QString viva = raiz(QStringLiteral("varneo-firebird-viva"));
+    ASSERT_TRUE(platform::lockEngineRoot(viva));   // held by this process until it ends
+    const QString morta = raiz(QStringLiteral("varneo-firebird-morta"));
+    write(morta + QStringLiteral("/") + platform::EngineRootLockName, "");   // its process has gone
+    const QString semTrava = raiz(QStringLiteral("varneo-firebird-nova"));   // being made
+    const QString outra = raiz(QStringLiteral("outra-pasta"));
+    write(outra + QStringLiteral("/") + platform::EngineRootLockName, "");
+
+    platform::removeAbandonedEngineRoots(temp.path());
+    EXPECT_TRUE(QFileInfo::exists(viva));
+    EXPECT_FALSE(QFileInfo::exists(morta));
+    EXPECT_TRUE(QFileInfo::exists(semTrava));
+    EXPECT_TRUE(QFileInfo::exists(outra));
+    EXPECT_EQ(read(installed + QStringLiteral("/plugins/libEngine12.so")), QByteArray("motor"));   // links not followed
+}

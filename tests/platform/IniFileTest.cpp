@@ -41,6 +41,14 @@ TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase)
     EXPECT_EQ(ini.value("varneoCon", "Password", "vazio"), QStringLiteral("vazio"));
 }
 
+TEST(IniFile, AByteOrderMarkDoesNotHideTheFirstSection)
+{
+    TempRoot root;
+    platform::IniFile ini(root.write(QStringLiteral("varneo.ini"),
+                                     QByteArray("\xEF\xBB\xBF[varneoCon]\r\nDatabase=/dados/VARNEO.FDB\r\n")));
+    EXPECT_EQ(ini.value("varneoCon", "Database"), QStringLiteral("/dados/VARNEO.FDB"));
+}
+
 TEST(IniFile, ChangesOnlyTheKeyItWrites)
 {
     TempRoot root;

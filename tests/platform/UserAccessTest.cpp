@@ -128,6 +128,11 @@ TEST_F(UserAccessTest, EmptyUsersTableGetsAdmFromTheSettingOnly)
     EXPECT_TRUE(acesso.isAdministrator());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCTABUSERS")).toInt(), 1);
     EXPECT_EQ(contaLog(QStringLiteral("Usuário inicial ADM criado")), 1);
+    // Once it has served, the password no longer stands in the settings.
+    EXPECT_EQ(testing_support::readAll(m_root.path() + QStringLiteral("/quarvo/contabilidade/varneo.ini")),
+              QByteArray("[UserControl]\r\n"));
+    acesso.logoff();
+    EXPECT_TRUE(acesso.verifyLogin(QStringLiteral("ADM"), QStringLiteral("Adm#2026")));
 }
 
 TEST_F(UserAccessTest, WithoutTheSettingNobodyLogsIn)

@@ -1,9 +1,10 @@
-// Brenvik: the history program. It starts and ends until its window is built.
+// Brenvik: the history program, started without arguments.
+#include "histimport/FPrincipal.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brenvik"));
-    return 0;
+    return histimport::ExecutaBrenvik(app);
 }

@@ -1032,7 +1032,7 @@ void GeracaoOrcamentoSim::executa()
     m_ctx.progressoItens(0, 0);
     if (m_ctx.mostraProgressoGeral)
         m_ctx.mostraProgressoGeral(0);
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+    ApagaErrosGovernoSim(m_db, m_ctx.governoRegistro());
 
     m_despesa = Currency();
     if (m_ctx.TipoEntidadeSim == 1)

@@ -201,6 +201,19 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
     InsercaoErrosSim(db).insere(ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, governo);
 }
 
+int ApagaErrosGovernoSim(platform::Database &db, std::optional<int> governo, const QString &condicao)
+{
+    QString sql = QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL");
+    platform::Params p;
+    if (governo) {
+        sql += QStringLiteral(" AND ") + ErrosDoGovernoSql;
+        p.emplace_back(QStringLiteral("PGOV"), *governo);
+    }
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND (") + condicao + u')';
+    return db.exec(sql, p);
+}
+
 void GravaErroSim(SimContexto &ctx, platform::Database &db, const QString &ocorrencia3, const QString &tabela,
                   const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
                   const QString &ocorrencia2, int linha)

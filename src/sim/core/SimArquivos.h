@@ -145,6 +145,11 @@ struct AchadoSim {
 // The condition reads the parameter :PGOV.
 inline const QString ErrosDoGovernoSql = QStringLiteral("(GOVERNO = :PGOV OR GOVERNO IS NULL)");
 
+// Empties the SIM findings a governo's work owns (ErrosDoGovernoSql), or every
+// SIM finding when there is no governo (the window of the whole entity);
+// condicao narrows it further. Returns the rows deleted.
+int ApagaErrosGovernoSim(platform::Database &db, std::optional<int> governo, const QString &condicao = {});
+
 inline const QString OcorrenciaErro = QStringLiteral("Erro");
 inline const QString OcorrenciaAviso = QStringLiteral("Aviso");
 

@@ -1,5 +1,6 @@
 #include "SimGeracao.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -163,6 +164,8 @@ void GeracaoSim::criaPastaSaida()
 {
     if (ctx.PastaSaida.isEmpty() || !QDir().mkpath(ctx.PastaSaida))
         throw FileError(QStringLiteral("Erro de E/S: não foi possível criar a pasta ") + ctx.PastaSaida);
+    // A file an earlier run of the month was writing when it was killed.
+    platform::removeLeftoverTemporaries(ctx.PastaSaida);
 }
 
 void GeracaoSim::comparaTotaisControle()

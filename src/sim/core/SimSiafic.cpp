@@ -1,6 +1,7 @@
 #include "SimSiafic.h"
 
 #include "platform/Database.h"
+#include "sim/core/SimArquivos.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "sim/core/SimAntigo.h"
@@ -145,7 +146,7 @@ bool ApagaErrosSim(SimContexto &ctx, platform::Database &db)
 {
     if (!ctx.temDireito(DireitoSimApagaErros))
         return false;
-    const int linhas = db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+    const int linhas = ApagaErrosGovernoSim(db, ctx.governoRegistro());
     ctx.registraLog(QStringLiteral("Apagou as ocorrências do SIM"),
                     QStringLiteral("%1 linhas de SIM_ERROS").arg(linhas));
     return true;
@@ -155,8 +156,8 @@ bool ApagaAvisosSim(SimContexto &ctx, platform::Database &db)
 {
     if (!ctx.temDireito(DireitoSimApagaErros))
         return false;
-    const int linhas = db.exec(
-        QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL AND OCORRENCIA3 <> 'Erro' AND OCORRENCIA3 <> ''"));
+    const int linhas =
+        ApagaErrosGovernoSim(db, ctx.governoRegistro(), QStringLiteral("OCORRENCIA3 <> 'Erro' AND OCORRENCIA3 <> ''"));
     ctx.registraLog(QStringLiteral("Apagou os avisos do SIM"), QStringLiteral("%1 linhas de SIM_ERROS").arg(linhas));
     return true;
 }

@@ -18,6 +18,7 @@
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,10 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, SemCriacao, QWidget *parent
     };
     m_ctx.mostraStatus = [this](const QString &texto) { Label3->setText(texto); };
     m_ctx.mostraPasso = [this](const QString &texto) { Label4->setText(texto); };
-    m_ctx.mostraProgressoItens = [this](int porcento) { ProgressBar1->setValue(porcento); };
+    // A step counter beyond the bar's range keeps it full.
+    m_ctx.mostraProgressoItens = [this](int porcento) {
+        ProgressBar1->setValue(std::min(porcento, ProgressBar1->maximum()));
+    };
     m_ctx.mostraProgressoGeral = [this](int porcento) { ProgressBar2->setValue(porcento); };
     m_ctx.mostraTitulo = [this](const QString &texto) { setWindowTitle(texto); };
     m_ctx.mostraItens = [this](const QString &texto) { Edit5->setText(texto); };

@@ -1,6 +1,7 @@
 #include "ImportacaoFolhaSim.h"
 
 #include "platform/Database.h"
+#include "sim/core/SimArquivos.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -393,7 +394,7 @@ ResultadoImportacaoSim ImportacaoFolha::executa(const std::function<void()> &abr
     if (janeiro())
         esquemaDeJaneiro();
     m_run.inicia();
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+    ApagaErrosGovernoSim(m_db, m_ctx.governoAchados());
 
     platform::Query ep = m_db.query(QStringLiteral("SELECT * FROM SIM_EP2004 order by EP_CODIGO_MUNICIPIO DESC"));
     ep.exec();

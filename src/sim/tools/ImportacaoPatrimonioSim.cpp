@@ -198,7 +198,7 @@ ResultadoImportacaoSim ImportacaoPatrimonio::executa(const std::function<void()>
                             {QStringLiteral("ALTER TABLE SIM_BN983 DROP CONSTRAINT FK_SIM_BN983_2"),
                              [](platform::Database &db) { return RestricaoExisteSim(db, QStringLiteral("FK_SIM_BN983_2")); }}});
     m_run.inicia();
-    m_db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+    ApagaErrosGovernoSim(m_db, m_ctx.governoAchados());
 
     platform::Query ep = m_db.query(QStringLiteral("SELECT * FROM SIM_EP2004"));
     ep.exec();

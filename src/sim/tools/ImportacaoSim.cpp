@@ -34,11 +34,11 @@ TipoImportacaoSim TipoImportacaoSimDe(const char *prefixo, const char *codigo, c
 
 void GravaErroImportacaoSim(platform::Database &db, const QString &tabela, const QString &relacao,
                             const QString &campo, const QString &erro, const QString &ocorrencia1,
-                            const QString &ocorrencia2, int linha)
+                            const QString &ocorrencia2, int linha, std::optional<int> governo)
 {
     // An empty text is stored as such, not as null; OCORRENCIA3 stays null.
     const auto t = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-    InsereErroSim(db, QVariant(), t(tabela), t(relacao), t(campo), t(erro), t(ocorrencia1), t(ocorrencia2), linha);
+    InsereErroSim(db, QVariant(), t(tabela), t(relacao), t(campo), t(erro), t(ocorrencia1), t(ocorrencia2), linha, governo);
 }
 
 void CopiaArquivoComProgresso(const QString &arquivo, const QString &destino)
@@ -254,7 +254,7 @@ void ImportacaoSim::achado(const QString &tabela, const QString &relacao, const 
 void ImportacaoSim::achadoNaLinha(int linha, const QString &tabela, const QString &relacao, const QString &campo,
                                   const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2)
 {
-    GravaErroImportacaoSim(m_db, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha);
+    GravaErroImportacaoSim(m_db, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, m_ctx.governoAchados());
 }
 
 void ImportacaoSim::contaErro(int quantos)

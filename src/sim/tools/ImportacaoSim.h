@@ -74,6 +74,8 @@ struct ContextoImportacaoSim {
     QString pastaOrigem;   // folder of the files to import
     QString pastaSaida;    // output folder of the competence
     int governo = 0;
+    // The governo of the import's findings (none: 0, the whole entity's).
+    std::optional<int> governoAchados() const { return governo > 0 ? std::optional<int>(governo) : std::nullopt; }
 
     // What the window shows; each may be empty.
     std::function<void(const QString &titulo, const QString &passo)> mostraArquivo;   // Label1, Label2
@@ -99,7 +101,7 @@ struct ContextoImportacaoSim {
 // counts and shows nothing. A database error reaches the caller.
 void GravaErroImportacaoSim(platform::Database &db, const QString &tabela, const QString &relacao,
                             const QString &campo, const QString &erro, const QString &ocorrencia1,
-                            const QString &ocorrencia2, int linha);
+                            const QString &ocorrencia2, int linha, std::optional<int> governo = std::nullopt);
 
 // Copies one file to the destination path, replacing a file of that name.
 // Throws FileError.

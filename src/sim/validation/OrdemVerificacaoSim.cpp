@@ -1,5 +1,6 @@
 #include "OrdemVerificacaoSim.h"
 
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/validation/TotaisCruzadosSim.h"
@@ -128,12 +129,151 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
     };
 }
 
+namespace {
+
+const Condicao ExercicioDesde2015 = [](const SimContexto &c) { return c.Exercicio > 2014; };
+
+// The older checkers' order: the rows both run, those of the 2010 checker
+// alone left out of the 2009 one. In the 2009 checker no row has a condition.
+std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
+{
+    const FormaVerificadorSim forma = de2010 ? FormaVerificadorSim::Antigo2010 : FormaVerificadorSim::Antigo2009;
+    std::vector<SecaoOrdemVerificacaoSim> r;
+    const auto ambos = [&r, de2010](const char *titulo, const char *nome, Condicao roda = {}) {
+        r.push_back(linha(titulo, nome, de2010 ? std::move(roda) : Condicao{}));
+        return &r.back();
+    };
+    const auto so2010 = [&r, de2010](const char *titulo, const char *nome, Condicao roda = {}) {
+        if (de2010)
+            r.push_back(linha(titulo, nome, std::move(roda)));
+        return de2010 ? &r.back() : nullptr;
+    };
+    ambos("", "Totais Cruzados")->executa = [de2010](VerificadorSim &v) {
+        VerificaTotaisCruzadosSim(v, de2010 ? TotaisCruzados2010Sim() : TotaisCruzados2009Sim());
+    };
+    // Opening the council members sets the step counter to 100: from the
+    // next step on the bar stays full.
+    if (SecaoOrdemVerificacaoSim *s = so2010("", "969 ME", ExercicioDesde2015)) {
+        s->passosAoAbrir = 100;
+        s->semPasso = true;
+    }
+    ambos("folhas de pagamento", "958 FP");
+    so2010("Agentes da folhas de pagamento", "959 AF");
+    ambos("Gestores", "101 GE")->barraZeradaAoAbrir = true;
+    so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
+    so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
+    ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
+    // In January the budget units of every competence, before the month's.
+    if (SecaoOrdemVerificacaoSim *s = so2010("Unidades Orçamentárias", "104 UO de todas as competências",
+                                             [](const SimContexto &c) { return c.mesCompetencia() == QLatin1String("01"); })) {
+        s->semPasso = true;
+        s->executa = secao(SecaoUnidadesSemGestoraSim(forma));
+    }
+    ambos("Unidades Orçamentárias", "104 UO")->executa = secao(SecaoUnidadesOrcamentariasSim(forma));
+    ambos("Contas Bancárias", "106 CB")->executa = secao(SecaoContasBancariasSim(forma));
+    ambos("Contas Extra", "107 CX")->executa = secao(SecaoContasExtraSim(forma));
+    ambos("Unidades Gestoras", "108 UG")->executa = secao(SecaoUnidadesGestorasSim(forma));
+    ambos("Ordenadores", "109 OD");
+    ambos("Orçamento da Receita", "201 RE");
+    ambos("Orçamento da Despesa Elementos", "202 DE");
+    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA");
+    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP");
+    ambos("Programas de Governo", "205 PG");
+    ambos("Balancete da Receita Orçamentária", "301 BR");
+    ambos("Balancete da Despesa Orçamentária", "302 BD");
+    ambos("Talões de Receita Orçamentária", "401 TR");
+    so2010("Estornos e Transferências", "607 EF");
+    ambos("Balancete de Receita Extra", "303 RX");
+    ambos("Balancete da Despesa Extra", "304 DX");
+    ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
+    ambos("Talões de Receita Extra", "403 TX");
+    ambos("Anulação de Talões de Receita Extra", "404 AX");
+    ambos("pagamento de Folhas", "613 PF");
+    // The position counts of kind 951 come first, in January for a prefeitura
+    // or a câmara; their place advances the step counter in every month.
+    r.push_back(mesmoPulada(linha("", "951 AP por cargo",
+                                  [](const SimContexto &c) {
+                                      return c.mesCompetencia() == QLatin1String("01")
+                                             && (c.TipoEntidadeSim == 1 || c.TipoEntidadeSim == 2);
+                                  }),
+                            1));
+    ambos("Agentes Públicos", "951 AP");
+    ambos("Notas de Empenho", "601 NE");
+    ambos("Notas de Anulação de Empenhos", "606 AE");
+    ambos("Recurso para Empenhos", "608 OR",
+          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); });
+    ambos("Notas de pagamento", "604 NP");
+    ambos("Dedução de Notas de pagamento", "609 DP");
+    ambos("Estorno de Notas de pagamento", "611 EG");
+    ambos("Estorno de Liquidações", "610 EL");
+    ambos("Abertura de Créditos", "701 CA");
+    ambos("Fontes para Abertura de Créditos", "702 FA");
+    ambos("Licitações", "501 LI");
+    ambos("Publicação de Editais de Licitações", "502 PE");
+    ambos("Comissão de Licitações", "503 CL");
+    ambos("Membros da Comissão de Licitações", "504 MC");
+    ambos("Licitantes", "505 LT");
+    ambos("Intens das Licitações", "506 TL");
+    so2010("Dotações de Licitações", "507 DL");
+    ambos("Contratos", "511 CO");
+    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
+    ambos("Assinaturas", "999 RC");
+    ambos("Liquidações", "612 LQ");
+    ambos("Notas Fiscais", "602 NF");
+    ambos("Ítens das Notas Fiscais", "603 IF");
+    ambos("Cheques de Notas de Pagamento", "605 CP");
+    ambos("Notas de Pagamento Extra", "614 XD");
+    // The agreements are checked for the exercise "2010" alone, the transfers
+    // for every other.
+    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });
+    so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; });
+    ambos("Diárias", "805 DA");
+    ambos("Obras e Serviços de Engenharia", "901 OS");
+    ambos("Bens Incorporados", "980 BP");
+    ambos("Bens por unidades orçamrntárias", "981 BO");
+    ambos("Baixa de Bens Incorporados", "982 RB");
+    ambos("Bens Por Notas de Empenhos", "983 BN");
+    return r;
+}
+
+}
+
+std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacao2010()
+{
+    return ordemAntiga(true);
+}
+
+std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacao2009()
+{
+    return ordemAntiga(false);
+}
+
 void ChecaSimSiafic(SimContexto &ctx, platform::Database &db)
 {
     VerificadorSim(ctx, db).executa(OrdemVerificacaoSiafic());
 }
 
+void ChecaSimAntigo2010(SimContexto &ctx, platform::Database &db)
+{
+    GravaArquivoBD302(ctx, db);
+    VerificadorSim(ctx, db, FormaVerificadorSim::Antigo2010).executa(OrdemVerificacao2010());
+}
+
+void ChecaSimAntigo2009(SimContexto &ctx, platform::Database &db)
+{
+    VerificadorSim(ctx, db, FormaVerificadorSim::Antigo2009).executa(OrdemVerificacao2009());
+}
+
 void RegistraVerificadorSim(RegistroEscritoresSim &registro)
 {
-    registro.registra(ServicoVerificadorSim, ChecaSimSiafic);
+    registro.registra(
+        ServicoVerificadorSim,
+        [](SimContexto &ctx, platform::Database &db) {
+            if (ctx.PorGoverno)
+                ChecaSimSiafic(ctx, db);
+            else
+                ChecaSimAntigo2010(ctx, db);
+        },
+        JanelasSimTodas);
+    registro.registra(ServicoVerificador2009Sim, ChecaSimAntigo2009, JanelaSimAntiga);
 }

@@ -15,8 +15,14 @@ struct TotalCruzadoSim {
     QString balanco{};     // the balance or credit side: one SUM, read through the run's parameters
     QString documento{};   // the document side
     bool apenasExecutivo = false;   // only when the governo's type is 1
+    bool apenasEntidade1 = false;   // only when the entity's type is 1 (the window before 2023)
     bool passoAntes = false;        // a step of the run before the comparison
     bool passoDepois = false;       // and after it
+    int itens = 1;                  // the items counter's rise before the comparison
+    bool aposLugar = false;         // an item and a step after its place, run or skipped
+    // A difference outside the prefeitura (entity type 1) is an "Aviso" and
+    // runs this action after the finding; empty: always an "Erro".
+    std::function<void(VerificadorSim &)> foraDoExecutivo{};
     // Finding texts; "{B}" and "{D}" are the two sums as "#,##0.00".
     QString tabela{};
     QString relacao{};
@@ -28,6 +34,17 @@ struct TotalCruzadoSim {
 
 // The eight pairs, in the order they run.
 const std::vector<TotalCruzadoSim> &TotaisCruzadosSim();
+// The pairs of the older window's checkers: the layouts from 2010 (eight) and
+// the 2009 layout (seven, the documents by their competence).
+const std::vector<TotalCruzadoSim> &TotaisCruzados2010Sim();
+const std::vector<TotalCruzadoSim> &TotaisCruzados2009Sim();
+
+// The credit consistency action of the older checkers: the competence's
+// credit openings and sources, their register rows and the competence's
+// credit files (<two characters><YYYY><MM>.CRD, regular files directly in the
+// output folder, any case) removed; the rows in one transaction, then the
+// files, each one that cannot be removed reported ("Não consegui excluir ...").
+void RemoveCreditosDaCompetenciaSim(VerificadorSim &v);
 
 // Runs the pairs of a table (the items counter raised before each one).
 void VerificaTotaisCruzadosSim(VerificadorSim &v, const std::vector<TotalCruzadoSim> &totais = TotaisCruzadosSim());

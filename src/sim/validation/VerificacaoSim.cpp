@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <chrono>
 #include <exception>
@@ -766,7 +767,10 @@ std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
 
 // --- The run ------------------------------------------------------------------
 
-VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db) : m_ctx(ctx), m_db(db), m_erros(db) {}
+VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db, FormaVerificadorSim forma)
+    : m_ctx(ctx), m_db(db), m_forma(forma), m_erros(db)
+{
+}
 
 void VerificadorSim::mostraItens()
 {
@@ -801,6 +805,8 @@ void VerificadorSim::pulso()
 void VerificadorSim::passo()
 {
     mostraItens();
+    if (m_semPasso)
+        return;
     ++m_passos;
     if (m_ctx.mostraProgressoItens)
         m_ctx.mostraProgressoItens(m_passos * 100 / DivisorPassos);
@@ -826,13 +832,15 @@ void VerificadorSim::inicio()
     if (m_ctx.mostraProgressoItens)
         m_ctx.mostraProgressoItens(0);
     m_ctx.ItensVerificadosSim = 0;
-    m_ctx.zeraContadores(true);
+    const bool de2009 = m_forma == FormaVerificadorSim::Antigo2009;
+    if (!de2009)
+        m_ctx.zeraContadores(true);
     const QString texto = QStringLiteral("Verificando Arquivos do SIM competência ") + m_ctx.mesCompetencia()
                           + QStringLiteral("/") + m_ctx.anoCompetencia();
     if (m_ctx.mostraTitulo)
         m_ctx.mostraTitulo(texto);
     m_ctx.status(texto);
-    if (m_ctx.mostraItens)
+    if (m_ctx.mostraItens && !de2009)
         m_ctx.mostraItens(ItensVerificadosTexto(0));
     m_ctx.eventos();
 }
@@ -862,14 +870,27 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
                 passo();
             continue;
         }
+        if (s.passosAoAbrir)
+            m_passos = *s.passosAoAbrir;
+        if ((s.passosAoAbrir || s.barraZeradaAoAbrir) && m_ctx.mostraProgressoItens)
+            m_ctx.mostraProgressoItens(0);
+        m_semPasso = s.semPasso;
+        const auto fimDaLinha = qScopeGuard([this] { m_semPasso = false; });
         if (s.executa) {
             QElapsedTimer relogio;
             relogio.start();
             const SecaoVerificacaoSim *secao = secaoDe(s);
-            if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
-                escreveLida(*secao, *lida);
-            else
-                s.executa(*this);
+            try {
+                if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
+                    escreveLida(*secao, *lida);
+                else
+                    s.executa(*this);
+            } catch (...) {
+                // A section that fails leaves the count it reached shown, not
+                // the one of the last pulse.
+                mostraItens();
+                throw;
+            }
             if (m_medida)
                 m_medida(s, double(relogio.nsecsElapsed()) / 1e9);
             continue;

@@ -287,7 +287,19 @@ struct SecaoOrdemVerificacaoSim {
     std::function<void(VerificadorSim &)> executa{};   // empty: not built yet
     int passosSePulada = 0;    // steps advanced when roda says no
     bool tituloSePulada = false;   // Label3 shows the title even when roda says no
+    // The step bar's own course: the step counter set when the row opens
+    // (ProgressBar1 at 0 then), ProgressBar1 at 0 when it opens, no step
+    // advanced at its end.
+    std::optional<int> passosAoAbrir{};
+    bool barraZeradaAoAbrir = false;
+    bool semPasso = false;
 };
+
+// Which checker runs the order: the per-governo window's, or one of the two
+// of the window before 2023 (the layouts from 2010, the 2009 layout). The
+// 2009 checker keeps the window's error and warning counts and shows no
+// items count before its first check.
+enum class FormaVerificadorSim { PorGoverno, Antigo2010, Antigo2009 };
 
 // A data section as an order row's executor.
 std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s);
@@ -305,7 +317,8 @@ class VerificadorSim {
 public:
     static constexpr int DivisorPassos = 59;
 
-    VerificadorSim(SimContexto &ctx, platform::Database &db);
+    VerificadorSim(SimContexto &ctx, platform::Database &db, FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+    FormaVerificadorSim forma() const { return m_forma; }
 
     // The run: start, the rows in order, end.
     void executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem);
@@ -347,7 +360,9 @@ private:
 
     SimContexto &m_ctx;
     platform::Database &m_db;
+    FormaVerificadorSim m_forma;
     InsercaoErrosSim m_erros;
+    bool m_semPasso = false;   // the row being run advances no step
     int m_passos = 0;
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;

@@ -1,5 +1,7 @@
 #include "VerificacoesCadastroSim.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,6 +52,34 @@ std::pair<RegraVerificacaoSim, RegraVerificacaoSim> tipoDeRelacao(const QString 
     const QString campo = u"Tipo de Relação"_s;
     return {se(seExercicioAntes(2013), regra(coluna, conjunto(u"JMELFHIPVS"_s), campo, TipoRelacaoFora)),
             senao(seExercicioDesde(2013), regra(coluna, conjunto(u"ABCDJMELFHIPVS"_s), campo, TipoRelacaoFora))};
+}
+
+// The rules of a kind less those the form leaves out (by their 1-based place).
+std::vector<RegraVerificacaoSim> sem(std::vector<RegraVerificacaoSim> regras, std::initializer_list<int> ausentes)
+{
+    std::vector<RegraVerificacaoSim> r;
+    for (std::size_t i = 0; i < regras.size(); ++i)
+        if (std::find(ausentes.begin(), ausentes.end(), int(i + 1)) == ausentes.end())
+            r.push_back(std::move(regras[i]));
+    return r;
+}
+
+// Every rule under the section's own TABELA (and RELACAO).
+std::vector<RegraVerificacaoSim> soDaSecao(std::vector<RegraVerificacaoSim> regras, bool relacaoTambem)
+{
+    for (RegraVerificacaoSim &r : regras) {
+        r.tabela.clear();
+        if (relacaoTambem)
+            r.relacao.reset();
+    }
+    return regras;
+}
+
+// The older windows read the competence's rows of every governo.
+QString filtroDa(FormaVerificadorSim forma, const QString &competencia)
+{
+    return forma == FormaVerificadorSim::PorGoverno ? competencia + u" = :PARAM1 AND GOVERNO = :pGOV"_s
+                                                    : competencia + u" = :PARAM1"_s;
 }
 
 // An end of management is checked only when it is given (above 0).
@@ -120,9 +150,10 @@ SecaoVerificacaoSim SecaoGestoresSim()
     };
 }
 
-SecaoVerificacaoSim SecaoOrgaosSim()
+SecaoVerificacaoSim SecaoOrgaosSim(FormaVerificadorSim forma)
 {
-    return {
+    const bool de2009 = forma == FormaVerificadorSim::Antigo2009;
+    SecaoVerificacaoSim s{
         .tabela = u"103-Órgãos"_s,
         .relacao = u"Órgãos"_s,
         .identificacao = u"{OR_CODIGO_ORGAO} - {OR_NOME}"_s,
@@ -146,11 +177,20 @@ SecaoVerificacaoSim SecaoOrgaosSim()
             regra(u"OR_CNPJ"_s, cnpj(), u"CNPJ do Órgão"_s, u"CNPJ Inválido"_s),
         },
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.linha = LinhaSecaoSim::Zero;
+    if (de2009) {
+        s.tabela = u"Órgãos"_s;
+        s.regras[6].teste = tamanhoMinimo(8);
+        s.regras[7].teste = tamanhoMinimo(8);
+        s.regras = sem(std::move(s.regras), {1, 2});
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoUnidadesSemGestoraSim()
+SecaoVerificacaoSim SecaoUnidadesSemGestoraSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"000-Unidades Orçamentárias"_s,
         .relacao = u"Unidades Gestoras"_s,
         .identificacao = u"{UO_NOME}"_s,
@@ -169,9 +209,12 @@ SecaoVerificacaoSim SecaoUnidadesSemGestoraSim()
              .ocorrencia1 = u"{UO_CODIGO_ORGAO} - {UO_CODIGO_UNIDADE}"_s},
         },
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.linha = LinhaSecaoSim::Zero;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim()
+SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim(FormaVerificadorSim forma)
 {
     // The first three checks name the kind and the row otherwise.
     auto daUnidade = [](RegraVerificacaoSim r) {
@@ -180,7 +223,7 @@ SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim()
         r.ocorrencia2 = u"{UO_CODIGO_UNIDADE} - {UO_NOME}"_s;
         return r;
     };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"104-Unidade Orçamentária"_s,
         .relacao = u"Unidade Orçamentária"_s,
         .identificacao = u"{UO_CODIGO_ORGAO} - {UO_CODIGO_UNIDADE} - {UO_NOME}"_s,
@@ -209,9 +252,18 @@ SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim()
             regra(u"UO_TIPO_ADM"_s, conjunto(u"ID"_s), u"Tipo de Administração"_s, MensagemFaixaSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.linha = LinhaSecaoSim::Zero;
+    s.regras[4].erro = u"Tipo de Unidade não localizada na tabela de Unidades Administrativas"_s;
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        s.tabela = u"Unidade Orçamentária"_s;
+        s.regras = sem(std::move(s.regras), {1, 2, 3});
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoContasBancariasSim()
+SecaoVerificacaoSim SecaoContasBancariasSim(FormaVerificadorSim forma)
 {
     auto daConta = [](RegraVerificacaoSim r) {
         r.ocorrencia2 = u"{CB_CONTA}"_s;
@@ -221,12 +273,12 @@ SecaoVerificacaoSim SecaoContasBancariasSim()
     const CondicaoRegraSim livre = seTextoNao(u"CB_VINCULA"_s, u"1"_s);
     const QString funcao = u"Função Vinculada"_s;
     const QString objeto = u"Objeto Vinculado"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"106-Contas Bancárias"_s,
         .relacao = u"Contas Bancárias"_s,
         .identificacao = u"{CB_CODIGO_ORGAO} - {CB_CODIGO_UNIDADE} - {CB_CONTA}"_s,
         .tabelaSql = u"SIM_CB106"_s,
-        .filtro = u"CB_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .filtro = filtroDa(forma, u"CB_COMPETENCIA"_s),
         .consultas = {ConsultaUnidadeOrcamentariaSim(u"CB"_s)},
         .regras = {
             daConta(regra(u"CB_TIPO_DOCUMENTO"_s, codigo(u"106"_s), u"Tipo de Documento"_s, MensagemFaixaSim)),
@@ -252,17 +304,22 @@ SecaoVerificacaoSim SecaoContasBancariasSim()
             senao(livre, regra(u"CB_OBJETO_VINCULA"_s, tamanhoMaximo(0), objeto, MensagemTamanhoSim)),
         },
     };
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        s.tabela = u"Contas Bancárias"_s;
+        s.regras = sem(std::move(s.regras), {1, 2, 3, 10, 11, 12, 13, 14, 15});
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoContasExtraSim()
+SecaoVerificacaoSim SecaoContasExtraSim(FormaVerificadorSim forma)
 {
     const QString conta = u"Código da Conta"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"107-Contas Extras"_s,
         .relacao = u"Contas Extras"_s,
         .identificacao = u"{CX_CODIGO} - {CX_DESCRICAO}"_s,
         .tabelaSql = u"SIM_CX107"_s,
-        .filtro = u"CX_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .filtro = filtroDa(forma, u"CX_COMPETENCIA"_s),
         .regras = {
             se(seTipoEntidade(1), regra(u"CX_CODIGO"_s, comecaCom(u"1"_s), conta,
                                         u"para o Executico a conta deve iniciar com 1"_s)),
@@ -273,18 +330,25 @@ SecaoVerificacaoSim SecaoContasExtraSim()
             regra(u"CX_DESCRICAO"_s, tamanhoMinimo(3), u"Descrição da Conta"_s, MensagemTamanhoSim),
         },
     };
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        s.tabela = u"Contas Extras"_s;
+        s.regras[0].erro = u"para o executico a conta deve iniciar com 1"_s;
+        s.regras[4].teste = tamanhoMinimo(5);
+        s.regras[4].campo = u"Descriçaõ da Conta"_s;
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoUnidadesGestorasSim()
+SecaoVerificacaoSim SecaoUnidadesGestorasSim(FormaVerificadorSim forma)
 {
     const QString unidade = u"Unidade Orçamentária"_s;
     const QString orgaoUnidade = u"{UG_CODIGO_ORGAO} - {UG_CODIGO_UNIDADE}"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"108-Unidades Gestoras"_s,
         .relacao = u"Unidades Gestoras"_s,
         .identificacao = u"{UG_CODIGO} - {UG_NOME}"_s,
         .tabelaSql = u"SIM_UG108"_s,
-        .filtro = u"UG_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .filtro = filtroDa(forma, u"UG_COMPETENCIA"_s),
         .consultas = {ConsultaUnidadeOrcamentariaSim(u"UG"_s),
                       {.nome = u"EP2004"_s,
                        .tabela = u"SIM_EP2004"_s,
@@ -321,6 +385,11 @@ SecaoVerificacaoSim SecaoUnidadesGestorasSim()
             regra(u"UG_LEI"_s, tamanhoMinimo(4), u"Lei Criadora"_s, MensagemTamanhoSim),
         },
     };
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        s.tabela = u"Unidades Gestoras"_s;
+        s.regras = soDaSecao(sem(std::move(s.regras), {3, 5, 7, 11}), true);
+    }
+    return s;
 }
 
 SecaoVerificacaoSim SecaoOrdenadoresSim()

@@ -13,11 +13,20 @@ ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QStr
                                                 const QString &orgao = {}, const QString &unidade = {});
 
 SecaoVerificacaoSim SecaoGestoresSim();                   // 101 GE with 951 AP and CARGO
-SecaoVerificacaoSim SecaoOrgaosSim();                     // 103 OR
-SecaoVerificacaoSim SecaoUnidadesSemGestoraSim();         // every stored 104 UO against 108 UG
-SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim();      // 104 UO
-SecaoVerificacaoSim SecaoContasBancariasSim();            // 106 CB
-SecaoVerificacaoSim SecaoContasExtraSim();                // 107 CX (file prefix XC)
-SecaoVerificacaoSim SecaoUnidadesGestorasSim();           // 108 UG
+// The kinds the older checkers share take the checker's form: the older
+// ones read the competence's rows of every governo and keep their own labels
+// and rules (the 2009 checker fewer).
+// 103 OR
+SecaoVerificacaoSim SecaoOrgaosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// every stored 104 UO against 108 UG
+SecaoVerificacaoSim SecaoUnidadesSemGestoraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 104 UO
+SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 106 CB
+SecaoVerificacaoSim SecaoContasBancariasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 107 CX (file prefix XC)
+SecaoVerificacaoSim SecaoContasExtraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 108 UG
+SecaoVerificacaoSim SecaoUnidadesGestorasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 SecaoVerificacaoSim SecaoOrdenadoresSim();                // 109 OD with 951 AP and CARGO
 SecaoVerificacaoSim SecaoAssinaturasSim();                // 999 RC

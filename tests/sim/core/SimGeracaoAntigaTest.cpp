@@ -11,6 +11,7 @@
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimSiafic.h"
 #include "sim/core/SimVerificacoes.h"
+#include "sim/validation/VerificacaoSim.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -582,8 +583,10 @@ TEST_F(SimGeracaoAntigaTeste, WithTheRealRegistryAMonthLackingAWriterOrTheChecke
     EXPECT_TRUE(fim == SimFimGeracao::ComErros || fim == SimFimGeracao::Parada);
     EXPECT_NE(marca(), QStringLiteral("S"));
     EXPECT_FALSE(QFile::exists(arquivoZip(ctx)));
+    // The checker runs; the kinds it has no checks for yet are its own findings.
     if (fim == SimFimGeracao::ComErros) {
-        EXPECT_TRUE(erros.contains(MensagemGeradorIndisponivel(QStringLiteral("Checa2010"))))
+        EXPECT_FALSE(erros.contains(MensagemGeradorIndisponivel(QStringLiteral("Checa2010"))));
+        EXPECT_TRUE(erros.contains(MensagemVerificacaoIndisponivel(QStringLiteral("958 FP"))))
             << erros.join("\n").toStdString();
     }
 }

@@ -1,5 +1,6 @@
 #include "sim/core/SimGeracao.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "sim/core/OrdemEscritoresSim.h"
@@ -167,6 +168,9 @@ const QString kConferencia = QStringLiteral("SIM gerado apenas para coferência!
 
 TEST_F(SimGeracaoRunTeste, CleanRunConfirmedLocksArchivesTheBlockFilesAndOpensTheFolder)
 {
+    // What an earlier run killed while writing a file left in the folder.
+    ASSERT_TRUE(QDir().mkpath(ctx.PastaSaida));
+    platform::writeWholeFile(QDir(ctx.PastaSaida).filePath(QStringLiteral("IF202303.DCD.~b3byff")), "meio arquivo");
     prompt.answer(true);
     prompt.answer(true);
     prompt.answer(true);

@@ -356,9 +356,13 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
                          return true;
                      },
                      [&](const QString &acao, const QString &) { log << acao; }});
+    // Findings of another governo's work, on which its gates rely.
+    t.db().runScript(QStringLiteral(
+        "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3, ERRO, GOVERNO) VALUES (6, 'Aviso', 'do governo 2', 2);"
+        "INSERT INTO SIM_ERROS (LINHA, OCORRENCIA3, ERRO, GOVERNO) VALUES (7, 'Erro', 'do governo 2', 2);"));
     TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
     w.Label9DblClick();
-    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 4, 5}));
+    EXPECT_EQ(linhasDeErro(t.db()), (QList<int>{1, 4, 5, 6, 7}));
     w.ok1Click();
     EXPECT_EQ(w.contexto().ModoSuporteSim, 1);
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("1"));
@@ -369,6 +373,7 @@ TEST_F(JanelaSim, HiddenShortcutsRunForTheirRightAndAreLogged)
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO IS NULL")).toInt(), 0);
     EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0);
     EXPECT_NE(w.Edit5->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE GOVERNO = 2")).toInt(), 2);
     EXPECT_EQ(pedidos, (QStringList{DireitoSimApagaErros, DireitoSimModoSuporte, DireitoSimApagaErros}));
     EXPECT_EQ(log.size(), 3);
 }

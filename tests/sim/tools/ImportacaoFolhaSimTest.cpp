@@ -309,3 +309,21 @@ TEST_F(ImportacaoFolha, OtherEntitiesRegisterOnlySheetsAndTheirServants)
               (QStringList{"AF202403.CPF", "FP202403.CPF"}));
     EXPECT_EQ(arquivosSaida(), (QStringList{"AF202403.CPF", "FP202403.CPF"}));
 }
+
+TEST_F(ImportacaoFolha, AnotherGovernosImportKeepsTheFindingsGoverno1sGatesReadAndLogsItsOwn)
+{
+    sql(QStringLiteral("INSERT INTO SIM_ERROS (TABELA, ERRO, GOVERNO) VALUES ('de um', 'achado do governo 1', 1);"
+                       "INSERT INTO SIM_ERROS (TABELA, ERRO, GOVERNO) VALUES ('de dois', 'achado do governo 3', 3);"
+                       "INSERT INTO SIM_ERROS (TABELA, ERRO, GOVERNO, MODULO) VALUES ('siai', 'outro', 3, 'SIAI')"));
+    const QString ds = QStringLiteral(
+        "\"952\",\"027\",202400,\"01\",\"01\",\"22222222222\",\"1\",\"2\",\"PORT002\",\"PORT099\",\"1\",\"1\","
+        "20240315,20240316,\"\",\"\",\"\",\"\",202403,\"032024\"");
+    fonte(QStringLiteral("DS202403.CPF"), {ds, ds});   // the second is refused: a finding of this import
+    ctx.governo = 3;
+    ASSERT_TRUE(importa()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, GOVERNO, MODULO FROM SIM_ERROS WHERE TABELA IN ('de um', 'de dois', 'siai') "
+                                    "ORDER BY 1")),
+              (QStringList{"de um|1|-", "siai|3|SIAI"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT GOVERNO FROM SIM_ERROS WHERE TABELA = 'Desligamento'")),
+              QStringList{"3"});
+}

@@ -1,6 +1,8 @@
 #include "BalancetesSim.h"
 
+#include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimPreparacao.h"
 
 DescricaoRegistroSim DescricaoRazaoSim(const QString &codigo, const QString &prefixo, const QString &nome,
                                        const QString &ordem, const QString &titulo, const QString &passo,
@@ -44,9 +46,19 @@ void be2018Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(DescricaoReceitaBE307(PerfilSim::de(ctx)), ctx, db);
 }
 
+void SpeedButton1Click(SimContexto &ctx, platform::Database &db)
+{
+    for (const char *botao : {"bb306", "ba308", "be2018"}) {
+        if (const EscritorSim *escritor = EscritoresSim().procura(QString::fromLatin1(botao), JanelaSimAntiga))
+            (*escritor)(ctx, db);
+    }
+    SimInforma(QStringLiteral("ok"));
+}
+
 void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("bb306"), bb306Click);
-    registro.registra(QStringLiteral("ba308"), ba308Click);
-    registro.registra(QStringLiteral("be2018"), be2018Click);
+    // Both windows: each writer takes its profile from the context.
+    registro.registra(QStringLiteral("bb306"), bb306Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("ba308"), ba308Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("be2018"), be2018Click, JanelasSimTodas);
 }

@@ -47,5 +47,8 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil);
 void bb306Click(SimContexto &ctx, platform::Database &db);
 void ba308Click(SimContexto &ctx, platform::Database &db);
 void be2018Click(SimContexto &ctx, platform::Database &db);
+// The window before 2023's hidden "Balancetes": BB, BA and BE of the
+// window's registry in that order, then the message "ok".
+void SpeedButton1Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro);

@@ -40,8 +40,11 @@ QString preencheMovimentos(const QString &lado, const QString &coluna)
 
 // The accounts opened by the end of the month whose unit the governo sends,
 // each under the managing unit of its unit's first link, with the sums of its
-// bank movements before and in the competence month.
-ConsultaSim origemContas(const SimContexto &ctx)
+// bank movements before and in the competence month. The older window takes
+// the accounts of the units not sent on their own (UNDSIMINDIVIDUAL null or
+// other than 2) that a link gives a managing unit (one other than 99 but for
+// a câmara); an account without such a link is no candidate.
+ConsultaSim origemContas(const SimContexto &ctx, bool porGoverno)
 {
     const QDate inicio(ctx.anoCompetencia().toInt(), ctx.mesCompetencia().toInt(), 1);
     const QString movimentos =
@@ -58,9 +61,17 @@ ConsultaSim origemContas(const SimContexto &ctx)
                            "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = C.CONORGAO || C.CONUNIDADEORCAMENTARIA "
                            "LEFT JOIN NBCASP_PCASP P ON P.CODIGO = C.CONPCASP ")
                 + movimentos.arg(QStringLiteral("D")) + movimentos.arg(QStringLiteral("K"))
-                + QStringLiteral("WHERE C.CONDATAABERTURA <= :ULTIMO AND U.UNDSIMINDIVIDUAL = :GOV "
-                                 "ORDER BY C.CONCOD"),
-            {{QStringLiteral("ULTIMO"), UltimoDiaDoMes(inicio)}, {QStringLiteral("GOV"), ctx.GovernoAtual}}};
+                + (porGoverno ? QStringLiteral("WHERE C.CONDATAABERTURA <= :ULTIMO AND U.UNDSIMINDIVIDUAL = :GOV ")
+                              : QStringLiteral("WHERE C.CONDATAABERTURA <= :ULTIMO "
+                                               "AND (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2) "
+                                               "AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES L "
+                                               "WHERE L.UOGORGAO = C.CONORGAO AND L.UOGUNIDADE = C.CONUNIDADEORCAMENTARIA "
+                                               "AND (:CAMARA = 1 OR L.UOGUNIDADEGESTORA <> 99)) "))
+                + QStringLiteral("ORDER BY C.CONCOD"),
+            porGoverno ? platform::Params{{QStringLiteral("ULTIMO"), UltimoDiaDoMes(inicio)},
+                                          {QStringLiteral("GOV"), ctx.GovernoAtual}}
+                       : platform::Params{{QStringLiteral("ULTIMO"), UltimoDiaDoMes(inicio)},
+                                          {QStringLiteral("CAMARA"), ctx.TipoEntidadeSim == 2 ? 1 : 0}}};
 }
 
 bool movimento(const RegistroSim &r)
@@ -84,12 +95,15 @@ const QString campoBB = QStringLiteral("Conta Bacária");
 
 } // namespace
 
-DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &)
+DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil)
 {
+    const bool porGoverno = perfil.porGoverno;
     DescricaoRegistroSim d = DescricaoRazaoSim(QStringLiteral("306"), QStringLiteral("BB"),
                                                QStringLiteral("BALANCETES DCASP BANCÁRIO"), QStringLiteral("4"),
                                                QStringLiteral("BALANCETES CONTÁBEIS - CONTAS BANCÁRIAS"), QString());
-    d.origem = origemContas;
+    d.origem = [porGoverno](const SimContexto &ctx) { return origemContas(ctx, porGoverno); };
+    // The older window reads back the competence's rows of no governo.
+    d.leituraPorGoverno = porGoverno;
     d.aoIniciar = [](ExecucaoRegistroSim &e) {
         const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
         e.banco().exec(QStringLiteral("DELETE FROM BB306_MOVIMENTOS"));
@@ -144,7 +158,10 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &)
                                                         + r.money(QStringLiteral("BB_DEBITOS"))
                                                         - r.money(QStringLiteral("BB_CREDITO")));
                          }),
-         elemento::competencia(QStringLiteral("BB_COMPETENCIA")), elemento::envio(),
+         elemento::competencia(QStringLiteral("BB_COMPETENCIA")), elemento::envio()});
+    // The account's source and the governo: per governo only.
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {
          elemento::gravado(elemento::texto(QStringLiteral("BB_GRUPO_FONTE"),
                                            [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                                                return origemDe(r).text(QStringLiteral("CONFONTERECURSO")).left(1);
@@ -158,9 +175,12 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &)
 
     // A further account of the same managing unit, bank and account adds its
     // opening and its month's movements; the natures follow the summed balances.
+    QStringList chave{QStringLiteral("BB_UNIDADE_GESTORA"), QStringLiteral("BB_BANCO"), QStringLiteral("BB_CONTA"),
+                      QStringLiteral("BB_COMPETENCIA")};
+    if (porGoverno)
+        chave << QStringLiteral("GOVERNO");
     d.acumula = DescricaoRegistroSim::Acumulo(
-        {QStringLiteral("BB_UNIDADE_GESTORA"), QStringLiteral("BB_BANCO"), QStringLiteral("BB_CONTA"),
-         QStringLiteral("BB_COMPETENCIA"), QStringLiteral("GOVERNO")},
+        std::move(chave),
         QStringLiteral("BB_DEBITOS"),
         {QStringLiteral("BB_CREDITO"), QStringLiteral("BB_SALDO_INICIAL"), QStringLiteral("BB_SALDO_FINAL")});
     d.acumula->ajustes = {

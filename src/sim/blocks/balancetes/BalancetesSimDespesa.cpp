@@ -42,7 +42,7 @@ QString tituloDe(int passo)
 
 // The governo's budget lines, numbered in a fixed order, with the managing
 // unit of their organ and unit's first link.
-const QString linhasOrcamento = QStringLiteral(
+const QString linhasOrcamentoSiafic = QStringLiteral(
     "SELECT ROW_NUMBER() OVER (ORDER BY E.EP_CODIGO_ORGAO, E.EP_CODIGO_UNIDADE, E.EP_CODIGO_FUNCAO, "
     "E.EP_CODIGO_SUBFUNCAO, E.EP_CODIGO_PROGRAMA, E.EP_CODIGO_PA, E.EP_NUMERO_PA, E.EP_NUMERO_SUBPA, E.EP_ELEMENTO, "
     "E.EP_GRUPO_FONTE, E.EP_ESPECIFICA_FONTE, E.EP_COMPETENCIA) AS LINHA, "
@@ -56,6 +56,25 @@ const QString linhasOrcamento = QStringLiteral(
     "FROM SIM_EP2004 E "
     "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EP_CODIGO_ORGAO AND U.UNDCODIGO = E.EP_CODIGO_UNIDADE "
     "WHERE U.UNDSIMINDIVIDUAL = :GOV");
+
+// The older window's: the units not sent on their own, for a prefeitura also
+// not of administrative type "02".
+QString linhasOrcamentoDe(const SimContexto &ctx)
+{
+    if (ctx.PorGoverno)
+        return linhasOrcamentoSiafic;
+    QString sql = linhasOrcamentoSiafic;
+    sql.replace(QStringLiteral("WHERE U.UNDSIMINDIVIDUAL = :GOV"),
+                QStringLiteral("WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)"));
+    if (ctx.TipoEntidadeSim == 1)
+        sql += QStringLiteral(" AND (U.UNDTIPOUNIDADEADM IS NULL OR U.UNDTIPOUNIDADEADM <> '02')");
+    return sql;
+}
+
+platform::Params parametrosLinhas(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? platform::Params{{QStringLiteral("GOV"), ctx.GovernoAtual}} : platform::Params{};
+}
 
 // The month's document moves with their commitment's classification:
 // committed less annulled (EMP), liquidated less reversed (LIQ), paid less
@@ -146,7 +165,11 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
         "L.ELEMENTO, L.GRUPO, L.ESPECIFICA, S.LADO, ");
     const QString lados = QStringLiteral("(SELECT 1 AS LADO FROM RDB$DATABASE UNION ALL "
                                          "SELECT 2 FROM RDB$DATABASE) S");
-    const QString linhas = QStringLiteral("(") + linhasOrcamento + QStringLiteral(") L");
+    const QString linhas = QStringLiteral("(") + linhasOrcamentoDe(ctx) + QStringLiteral(") L");
+    // The older window takes the appropriation's complement from the 2020 exercise.
+    const QString complementoPago = ctx.PorGoverno || ctx.anoCompetencia().toInt() >= 2020
+                                        ? complementoDotacao
+                                        : QStringLiteral("'0000'");
     // A step's row: its number, its two accounts, its send type, complement and amount.
     const auto passo = [&](int numero, const QString &debito, const QString &credito, const QString &envio,
                            const QString &complemento, const QString &valor, const QString &resto) {
@@ -174,18 +197,19 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
                     somaMes(QStringLiteral("EMP"), true), porComplemento(QStringLiteral("PASSO_EMP")));
     passos << passo(Liquidada, ba::Empenhada, ba::Liquidada, QStringLiteral("L"), QStringLiteral("M.COMP"),
                     somaMes(QStringLiteral("LIQ"), true), porComplemento(QStringLiteral("PASSO_LIQ")));
-    passos << passo(Paga, ba::PagaDebito, ba::Paga, QStringLiteral("P"), complementoDotacao,
+    passos << passo(Paga, ba::PagaDebito, ba::Paga, QStringLiteral("P"), complementoPago,
                     somaMes(QStringLiteral("PAGO")), somasLinha);
     if (ctx.mesCompetencia() == QLatin1String("12")) {
-        passos << passo(RestosProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
+        passos << passo(RestosProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoPago,
                         somaMes(QStringLiteral("LIQ")) + QStringLiteral(" - ") + somaMes(QStringLiteral("PAGO")),
                         somasLinha);
-        passos << passo(RestosNaoProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoDotacao,
+        passos << passo(RestosNaoProcessados, ba::Paga, ba::Restos, QStringLiteral("P"), complementoPago,
                         somaMes(QStringLiteral("EMP")) + QStringLiteral(" - ") + somaMes(QStringLiteral("LIQ")),
                         somasLinha);
     }
-    return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"),
-            {{QStringLiteral("GOV"), ctx.GovernoAtual}, {QStringLiteral("COMP"), ctx.Competencia}}};
+    platform::Params p = parametrosLinhas(ctx);
+    p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+    return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"), p};
 }
 
 const QStringList chaveClassificacao{
@@ -205,13 +229,13 @@ std::optional<QString> linhaSemDotacao(ExecucaoRegistroSim &e)
     auto q = e.banco().query(
         QStringLiteral("SELECT FIRST 1 L.ORGAO, L.UNIDADE, L.FUNCAO, L.SUBFUNCAO, L.PROGRAMA, L.PA, L.NUMERO_PA, "
                        "L.ELEMENTO FROM (")
-        + linhasOrcamento
+        + linhasOrcamentoDe(e.contexto())
         + QStringLiteral(") L WHERE NOT EXISTS (SELECT 1 FROM DOTACOES D WHERE D.DOTCODORGAO = L.ORGAO "
                          "AND D.DOTCODUNIDADE = L.UNIDADE AND D.DOTCODFUNCAO = L.FUNCAO "
                          "AND D.DOTCODSUBFUNCAO = L.SUBFUNCAO AND D.DOTCODPROGRAMA = L.PROGRAMA "
                          "AND D.DOTCODTIPO = L.PA AND D.DOTCODPROJETO = L.NUMERO_PA AND D.DOTELEMENTO = L.ELEMENTO) "
                          "ORDER BY L.LINHA"));
-    q.bind(QStringLiteral("GOV"), e.contexto().GovernoAtual).exec();
+    q.bind(parametrosLinhas(e.contexto())).exec();
     if (!q.next())
         return std::nullopt;
     QString texto;
@@ -286,8 +310,12 @@ struct EstadoBA {
 
 } // namespace
 
-DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
+DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
 {
+    const bool porGoverno = perfil.porGoverno;
+    // The older window: the appropriation's complement (field 17) and the
+    // appropriations' stop from the 2020 exercise.
+    const bool desde2020 = porGoverno || perfil.exercicio >= 2020;
     DescricaoRegistroSim d = DescricaoRazaoSim(
         QStringLiteral("308"), QStringLiteral("BA"), QStringLiteral("BALANCETES DCASP DESPESA"), QStringLiteral("2"),
         tituloDe(Orcada), QStringLiteral("43/62"),
@@ -295,7 +323,7 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
     d.origem = origemDespesa;
     // The bar counts the budget lines.
     d.contagem = [](const SimContexto &ctx) {
-        return ConsultaSim{linhasOrcamento, {{QStringLiteral("GOV"), ctx.GovernoAtual}}};
+        return ConsultaSim{linhasOrcamentoDe(ctx), parametrosLinhas(ctx)};
     };
     const auto campo = [](const char *coluna, const char *nome) {
         return elemento::texto(QString::fromLatin1(coluna), QString::fromLatin1(nome));
@@ -308,13 +336,16 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
          campo("BA_COD_FUNCAO", "FUNCAO"), campo("BA_COD_SUNFUNCAO", "SUBFUNCAO"),
          campo("BA_COD_PROGRAMA", "PROGRAMA"), campo("BA_COD_PA", "PA"), campo("BAD_NUMERO_PA", "NUMERO_PA"),
          campo("BA_NUMERO_SUBPA", "SUBPA"), campo("BA_ELEMENTO", "ELEMENTO"), campo("BA_GRUPO_FONTE", "GRUPO"),
-         campo("BA_ESPECIFICA_FONTE", "ESPECIFICA"),
-         // The complement goes out here, though staged after the send type.
-         elemento::linha(FormaLinhaSim::Texto,
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return r.text(QStringLiteral("BA_COMP_FONTE"));
-                         }),
-         elemento::numero(QStringLiteral("BA_DATA_REFERENCIA"),
+         campo("BA_ESPECIFICA_FONTE", "ESPECIFICA")});
+    if (desde2020)
+        // The complement goes out here, though staged after the send type.
+        elemento::acrescenta(d.elementos, {elemento::linha(FormaLinhaSim::Texto,
+                                                           [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                               return r.text(QStringLiteral("BA_COMP_FONTE"));
+                                                           })});
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::numero(QStringLiteral("BA_DATA_REFERENCIA"),
                           [](ExecucaoRegistroSim &e, const RegistroSim &) -> QVariant {
                               const SimContexto &ctx = e.contexto();
                               return (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt();
@@ -342,16 +373,23 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
                          }),
          elemento::fixo(QStringLiteral("BA_EXERCICIO_ORC_RP"), 0, FormaLinhaSim::Bruto),
          elemento::competencia(QStringLiteral("BA_COMPETENCIA")),
-         elemento::gravado(campo("TPENVIO", "ENVIO")), elemento::gravado(campo("BA_COMP_FONTE", "COMP")),
-         elemento::fixo(QStringLiteral("BA_SUB_ELEMENTO"), QStringLiteral("0000"), FormaLinhaSim::Fora),
-         elemento::governo()});
+         elemento::gravado(campo("TPENVIO", "ENVIO")), elemento::gravado(campo("BA_COMP_FONTE", "COMP"))});
+    // The sub-element and the governo: per governo only.
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::fixo(QStringLiteral("BA_SUB_ELEMENTO"), QStringLiteral("0000"),
+                                                          FormaLinhaSim::Fora),
+                                           elemento::governo()});
+    d.leituraPorGoverno = porGoverno;
 
     // The budget is inserted without a look-up; the committed and liquidated
     // steps find their row by the full key, the later ones by the classification.
     QStringList chaveCompleta = chaveClassificacao;
-    chaveCompleta << QStringLiteral("BA_COMP_FONTE") << QStringLiteral("GOVERNO");
+    chaveCompleta << QStringLiteral("BA_COMP_FONTE");
     QStringList chaveSemComplemento = chaveClassificacao;
-    chaveSemComplemento << QStringLiteral("GOVERNO");
+    if (porGoverno) {
+        chaveCompleta << QStringLiteral("GOVERNO");
+        chaveSemComplemento << QStringLiteral("GOVERNO");
+    }
     d.acumula = DescricaoRegistroSim::Acumulo(chaveCompleta, QStringLiteral("BA_DEBITOS"),
                                               {QStringLiteral("BA_CREDITO")});
     d.acumula->chaveDe = [chaveCompleta, chaveSemComplemento](const ColunasSim &c) {
@@ -367,7 +405,7 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
         e.banco().exec(QStringLiteral("DELETE FROM BA308_MOVIMENTOS"));
         e.banco().exec(preencheMovimentos(), {{QStringLiteral("COMP"), e.contexto().Competencia}});
     };
-    d.verifica = [estado](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [estado, desde2020](ExecucaoRegistroSim &e, RegistroSim &r) {
         SimContexto &ctx = e.contexto();
         const platform::Query &o = *r.origem();
         const int passo = int(o.integer(QStringLiteral("PASSO")));
@@ -376,7 +414,7 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &)
             ctx.status(tituloDe(passo));
         }
         const int linha = int(o.integer(QStringLiteral("LINHA")));
-        if (passo >= Liquidada && !estado->dotacoesVistas) {
+        if (desde2020 && passo >= Liquidada && !estado->dotacoesVistas) {
             estado->dotacoesVistas = true;
             if (const auto semDotacao = linhaSemDotacao(e))
                 e.para(*semDotacao + QStringLiteral("Classificação não encontrada na tabela de Dotações"));

@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,16 +42,19 @@ const QString ordemPrevisao = QStringLiteral(
     "R.RE_GRUPO_FONTE, R.RE_ESPECIFICA_FONTE, R.RE_PREVISAO%1) AS LINHA, ");
 
 // The governo's forecast lines, once per managing unit of their unit, units of
-// administrative type "02" left out.
-QString linhasDoGoverno()
+// administrative type "02" left out; the older window's, of the units not sent
+// on their own.
+QString linhasDoGoverno(bool porGoverno)
 {
     return QStringLiteral("SELECT ") + ordemPrevisao.arg(QStringLiteral(", G.UOGUNIDADEGESTORA")) + colunasPrevisao
         + QStringLiteral("CAST(G.UOGUNIDADEGESTORA AS VARCHAR(10)) AS UG FROM SIM_RE201 R "
                          "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.RE_CODIGO_ORGAO "
                          "AND U.UNDCODIGO = R.RE_CODIGO_UNIDADE "
                          "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
-                         "WHERE U.UNDSIMINDIVIDUAL = :GOV "
-                         "AND (U.UNDTIPOUNIDADEADM IS NULL OR U.UNDTIPOUNIDADEADM <> '02')");
+                         "WHERE ")
+        + (porGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV ")
+                      : QStringLiteral("(U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2) "))
+        + QStringLiteral("AND (U.UNDTIPOUNIDADEADM IS NULL OR U.UNDTIPOUNIDADEADM <> '02')");
 }
 
 // The lines coded "AA" in the column given, under the managing unit of the
@@ -88,7 +92,7 @@ QString mesmaLinha(const QString &alias)
 // One source row per row to stage: pass, line, step (1 or 2), the line's
 // forecast and managing unit, its month (M) and earlier (P) document amounts,
 // the month's amount of the revenue balance (MB) and the source complement.
-ConsultaSim origemReceita(const SimContexto &ctx)
+ConsultaSim origemReceita(const SimContexto &ctx, bool porGoverno)
 {
     const QString etapas = QStringLiteral("(SELECT 1 AS ETAPA FROM RDB$DATABASE UNION ALL "
                                           "SELECT 2 FROM RDB$DATABASE)");
@@ -121,16 +125,20 @@ ConsultaSim origemReceita(const SimContexto &ctx)
             + somasDocumentos(QStringLiteral("SIM_AT402"), QStringLiteral("AT"), QStringLiteral("AT_VALOR_ANULADO"))
             + QStringLiteral(" A ON ") + mesmaLinha(QStringLiteral("A"));
     };
-    const bool comAA = ctx.TipoGovernoSim == 1;
+    // The lines of no unit go with the prefeitura's governo; the older window
+    // takes them for every entity.
+    const bool comAA = !porGoverno || ctx.TipoGovernoSim == 1;
     QStringList passos;
-    passos << passo(Orcamento, linhasDoGoverno(), false);
+    passos << passo(Orcamento, linhasDoGoverno(porGoverno), false);
     if (comAA)
         passos << passo(OrcamentoAA, linhasAA(QStringLiteral("RE_CODIGO_UNIDADE")), false);
-    passos << passo(Execucao, linhasDoGoverno(), true);
+    passos << passo(Execucao, linhasDoGoverno(porGoverno), true);
     if (comAA)
         passos << passo(ExecucaoAA, linhasAA(QStringLiteral("RE_CODIGO_ORGAO")), true);
-    return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 11"),
-            {{QStringLiteral("GOV"), ctx.GovernoAtual}, {QStringLiteral("COMP"), ctx.Competencia}}};
+    platform::Params p{{QStringLiteral("COMP"), ctx.Competencia}};
+    if (porGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 11"), p};
 }
 
 struct ValoresBE {
@@ -237,10 +245,16 @@ ValoresBE fusao(const platform::Query &o, const Currency &inicial)
 const QString tabelaBE = QStringLiteral("307-Bal PCASP");
 const QString relacaoBE = QStringLiteral("Receita");
 
-const QStringList chaveBE{QStringLiteral("BE_UNIDADE_GESTORA"), QStringLiteral("BE_CONTA_CONTABIL"),
-                          QStringLiteral("BE_CODIGO_RUBRICA"),  QStringLiteral("BE_GRUPO_FONTE"),
-                          QStringLiteral("BE_ESPECIFICA_FONTE"), QStringLiteral("BE_COMPETENCIA"),
-                          QStringLiteral("GOVERNO")};
+// A row's key; the older window's rows have no governo.
+QStringList chaveBE(bool porGoverno)
+{
+    QStringList c{QStringLiteral("BE_UNIDADE_GESTORA"), QStringLiteral("BE_CONTA_CONTABIL"),
+                  QStringLiteral("BE_CODIGO_RUBRICA"),  QStringLiteral("BE_GRUPO_FONTE"),
+                  QStringLiteral("BE_ESPECIFICA_FONTE"), QStringLiteral("BE_COMPETENCIA")};
+    if (porGoverno)
+        c << QStringLiteral("GOVERNO");
+    return c;
+}
 
 QString condicaoChave(const QStringList &colunas)
 {
@@ -251,10 +265,11 @@ QString condicaoChave(const QStringList &colunas)
 }
 
 // Adds a source row to the staged row of its key; false when there is none.
-bool funde(ExecucaoRegistroSim &e, const RegistroSim &r)
+bool funde(ExecucaoRegistroSim &e, const RegistroSim &r, bool porGoverno)
 {
+    const QStringList chaveDaLinha = chaveBE(porGoverno);
     platform::Params chave;
-    for (const QString &c : chaveBE)
+    for (const QString &c : chaveDaLinha)
         chave.emplace_back(c, r.value(c));
     if (!e.existe(QStringLiteral("SIM_BE307"), chave))
         return false;
@@ -264,7 +279,8 @@ bool funde(ExecucaoRegistroSim &e, const RegistroSim &r)
         // The closing of the latest earlier month's row of the same key.
         platform::Query &anterior = e.preparada(
             QStringLiteral("SELECT FIRST 1 BE_SALDO_FINAL FROM SIM_BE307 WHERE ")
-            + condicaoChave(QStringList(chaveBE.mid(0, 5)) << QStringLiteral("GOVERNO"))
+            + condicaoChave(porGoverno ? QStringList(chaveDaLinha.mid(0, 5)) << QStringLiteral("GOVERNO")
+                                       : chaveDaLinha.mid(0, 5))
             + QStringLiteral(" AND BE_COMPETENCIA < :ATE ORDER BY BE_COMPETENCIA DESC"));
         platform::Params p;
         for (const auto &c : chave)
@@ -284,7 +300,7 @@ bool funde(ExecucaoRegistroSim &e, const RegistroSim &r)
         e.preparada(QStringLiteral("UPDATE SIM_BE307 SET BE_SALDO_INICIAL = BE_SALDO_INICIAL + :ADDINI, "
                                    "BE_DEBITOS = BE_DEBITOS + :ADDDEB, BE_CREDITO = BE_CREDITO + :ADDCRED, "
                                    "BE_SALDO_FINAL = BE_SALDO_FINAL + :ADDFIM WHERE ")
-                     + condicaoChave(chaveBE))
+                     + condicaoChave(chaveDaLinha))
             .bind(p)
             .exec();
     } catch (const DatabaseError &erro) {
@@ -297,13 +313,16 @@ bool funde(ExecucaoRegistroSim &e, const RegistroSim &r)
 
 // Step 5: unequal debits and credits of the governo's rows of the competence
 // are levelled on the forecast row of its lowest forecast line.
-void nivela(ExecucaoRegistroSim &e)
+void nivela(ExecucaoRegistroSim &e, bool porGoverno)
 {
     SimContexto &ctx = e.contexto();
-    const platform::Params doGoverno{{QStringLiteral("COMP"), ctx.Competencia},
-                                     {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    // The older window: the competence's rows, the forecast lines of every unit.
+    platform::Params doGoverno{{QStringLiteral("COMP"), ctx.Competencia}};
+    if (porGoverno)
+        doGoverno.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    const QString governo = porGoverno ? QStringLiteral(" AND GOVERNO = :GOV") : QString();
     auto somas = e.banco().query(QStringLiteral("SELECT SUM(BE_DEBITOS), SUM(BE_CREDITO) FROM SIM_BE307 "
-                                                "WHERE BE_COMPETENCIA = :COMP AND GOVERNO = :GOV"));
+                                                "WHERE BE_COMPETENCIA = :COMP") + governo);
     somas.bind(doGoverno).exec();
     if (!somas.next())
         return;
@@ -314,10 +333,14 @@ void nivela(ExecucaoRegistroSim &e)
     auto menor = e.banco().query(QStringLiteral(
         "SELECT FIRST 1 RPAD(R.RE_CODIGO_RUBRICA || R.RE_CD_RUBRICA_COM, 15, '0') AS RUBRICA, R.RE_GRUPO_FONTE, "
         "R.RE_ESPECIFICA_FONTE, CAST(G.UOGUNIDADEGESTORA AS VARCHAR(10)) AS UG FROM SIM_RE201 R "
-        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = R.RE_CODIGO_ORGAO AND G.UOGUNIDADE = R.RE_CODIGO_UNIDADE "
-        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.RE_CODIGO_ORGAO AND U.UNDCODIGO = R.RE_CODIGO_UNIDADE "
-        "WHERE U.UNDSIMINDIVIDUAL = :GOV ORDER BY R.RE_PREVISAO"));
-    menor.bind(QStringLiteral("GOV"), ctx.GovernoAtual).exec();
+        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = R.RE_CODIGO_ORGAO AND G.UOGUNIDADE = R.RE_CODIGO_UNIDADE ")
+        + (porGoverno ? QStringLiteral("JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.RE_CODIGO_ORGAO "
+                                       "AND U.UNDCODIGO = R.RE_CODIGO_UNIDADE WHERE U.UNDSIMINDIVIDUAL = :GOV ")
+                      : QString())
+        + QStringLiteral("ORDER BY R.RE_PREVISAO"));
+    if (porGoverno)
+        menor.bind(QStringLiteral("GOV"), ctx.GovernoAtual);
+    menor.exec();
     if (!menor.next())
         return;
     const bool aDebito = creditos > debitos;
@@ -332,8 +355,9 @@ void nivela(ExecucaoRegistroSim &e)
     e.banco().exec(QStringLiteral("UPDATE SIM_BE307 SET %1 = %1 + :DIF WHERE BE_CONTA_CONTABIL = :CONTA "
                                   "AND BE_CODIGO_RUBRICA = :RUBRICA AND BE_GRUPO_FONTE = :GRUPO "
                                   "AND BE_ESPECIFICA_FONTE = :ESPECIFICA AND BE_COMPETENCIA = :COMP "
-                                  "AND BE_UNIDADE_GESTORA = :UG AND GOVERNO = :GOV")
-                       .arg(coluna),
+                                  "AND BE_UNIDADE_GESTORA = :UG")
+                       .arg(coluna)
+                       + governo,
                    p);
 }
 
@@ -351,13 +375,19 @@ RegraElementoSim textoDeInsercao(QString ValoresBE::*campo)
 
 } // namespace
 
-DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
+DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
 {
-    // The register's title is the expense file's, as the delivery has it.
-    DescricaoRegistroSim d = DescricaoRazaoSim(QStringLiteral("307"), QStringLiteral("BE"),
-                                               QStringLiteral("BALANCETES DCASP DESPESA"), QStringLiteral("2"),
-                                               tituloDe(Orcamento), QStringLiteral("43/57"));
-    d.origem = origemReceita;
+    const bool porGoverno = perfil.porGoverno;
+    // Per governo the register's title is the expense file's, as the delivery
+    // has it; the older window's is its own.
+    DescricaoRegistroSim d = DescricaoRazaoSim(
+        QStringLiteral("307"), QStringLiteral("BE"),
+        porGoverno ? QStringLiteral("BALANCETES DCASP DESPESA") : QStringLiteral("BALANCETES Receita"),
+        QStringLiteral("2"), tituloDe(Orcamento), QStringLiteral("43/57"));
+    d.origem = [porGoverno](const SimContexto &ctx) { return origemReceita(ctx, porGoverno); };
+    d.leituraPorGoverno = porGoverno;
+    // The older window writes the source complement from the 2020 exercise.
+    const bool complementoNaLinha = porGoverno || perfil.exercicio >= 2020;
     // The bar counts every forecast line.
     d.contagem = [](const SimContexto &) {
         return ConsultaSim{QStringLiteral("SELECT RE_CODIGO_RUBRICA FROM SIM_RE201"), {}};
@@ -370,10 +400,6 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
          elemento::texto(QStringLiteral("BE_CODIGO_RUBRICA"), QStringLiteral("RUBRICA15")),
          elemento::texto(QStringLiteral("BE_GRUPO_FONTE"), QStringLiteral("GRUPO")),
          elemento::texto(QStringLiteral("BE_ESPECIFICA_FONTE"), QStringLiteral("ESPECIFICA")),
-         elemento::linha(FormaLinhaSim::Texto,
-                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return r.text(QStringLiteral("BE_COMP_FONTE"));
-                         }),
          elemento::anoMes(QStringLiteral("BE_DATA_REFERENCIA")),
          elemento::texto(QStringLiteral("BE_NAT_SALDO_INICIAL"), textoDeInsercao(&ValoresBE::naturezaInicial)),
          elemento::valor(QStringLiteral("BE_SALDO_INICIAL"), deInsercao(&ValoresBE::inicial)),
@@ -388,14 +414,25 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
                                                           ? QStringLiteral("O")
                                                           : QStringLiteral("R");
                                            })),
-         elemento::gravado(elemento::texto(QStringLiteral("BE_COMP_FONTE"), QStringLiteral("COMP_FONTE"))),
-         elemento::governo()});
+         elemento::gravado(elemento::texto(QStringLiteral("BE_COMP_FONTE"), QStringLiteral("COMP_FONTE")))});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::governo()});
+    if (complementoNaLinha) {
+        // Field 9, before the reference month.
+        const auto antes = std::find_if(d.elementos.begin(), d.elementos.end(), [](const ElementoSim &el) {
+            return el.coluna == QLatin1String("BE_DATA_REFERENCIA");
+        });
+        d.elementos.insert(antes, elemento::linha(FormaLinhaSim::Texto,
+                                                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                                                      return r.text(QStringLiteral("BE_COMP_FONTE"));
+                                                  }));
+    }
 
     auto passoAtual = std::make_shared<int>(0);
     d.aoIniciar = [passoAtual](ExecucaoRegistroSim &) { *passoAtual = 0; };
     // A row already staged under the same key takes the source row's amounts
     // by its pass's merge rule; the others are inserted.
-    d.verifica = [passoAtual](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [passoAtual, porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
         const platform::Query &o = *r.origem();
         const int passo = int(o.integer(QStringLiteral("PASSO")));
         if (passo != *passoAtual) {
@@ -406,7 +443,7 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
             e.achado({OcorrenciaErro, tabelaBE, relacaoBE, QStringLiteral("UG"),
                       QStringLiteral("Problemas com a Classificação da Receita e UG"), o.text(QStringLiteral("RUBRICA")),
                       o.text(QStringLiteral("RUBRICA")), int(o.integer(QStringLiteral("LINHA")))});
-        return !funde(e, r);
+        return !funde(e, r, porGoverno);
     };
     // A refused row would lose its amounts: it is an error.
     RecusasSim recusas;
@@ -416,6 +453,6 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &)
     recusas.ocorrencia1 = QStringLiteral("BE_CONTA_CONTABIL");
     recusas.ocorrencia2 = QStringLiteral("BE_CODIGO_RUBRICA");
     d.recusas = recusas;
-    d.aposOrigem = nivela;
+    d.aposOrigem = [porGoverno](ExecucaoRegistroSim &e) { nivela(e, porGoverno); };
     return d;
 }

@@ -345,7 +345,7 @@ void criaPasta(const QString &pasta)
 
 void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const LigacoesBlocoLicitacaoSim &ligacoes)
 {
-    db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+    ApagaErrosGovernoSim(db, ctx.governoRegistro());
     criaPasta(ctx.PastaSaida);
     if (ctx.TipoEntidadeSim > 2) {
         // The additions folder of the competence, <code>\addPRE\<competence>.

@@ -211,6 +211,98 @@ TEST_F(Bancos, AnAccountWithoutAManagingUnitIsLoggedAndAGovernoWithoutAccountsWr
                               "03-01", "77", 1}}));
 }
 
+// --- BB 306 of the window before 2023 ------------------------------------------
+
+namespace {
+
+// The whole entity, no governo: units of two governos, one sent on its own,
+// one without a link, one with two links.
+class BancosAntigos : public Bancos {
+protected:
+    BancosAntigos()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        ctx.Competencia = QStringLiteral("032021");
+        ctx.Exercicio = 2021;
+        unidade("04", "01", 2, 4);   // sent on its own
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+             "VALUES ('05', '01', '0501', 'Sem gestora')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+             "VALUES ('06', '01', '0601', 'Duas gestoras')");
+        exec("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '06', '01')");
+        exec("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (3, '06', '01')");
+        conta(1, 2, "1000", 1, "01", "12345", "6", "2021-01-01");
+        conta(2, 1, "-20", 1, "01", "22", "2", "2021-01-01");
+        conta(3, 2, "10", 1, "02", "55", "1", "2021-01-01");    // managing unit 99
+        conta(4, 2, "10", 1, "04", "44", "4", "2021-01-01");    // its unit sent on its own
+        conta(5, 2, "5", 1, "05", "77", "7", "2021-01-01");     // no managing unit
+        conta(6, 2, "0", 1, "01", "66", "0", "2021-04-01");     // opened after March
+        conta(7, 2, "30", 2, "06", "88", "8", "2021-01-01");    // two links: staged once
+        movimento(1, "200", "2021-02-10", 1, true);
+        movimento(2, "50", "2021-03-20", 1, false);
+        movimento(3, "5", "2021-03-05", 2, true);
+        movimento(4, "9", "2021-03-06", 7, true);
+    }
+};
+
+QByteArray linhaAntiga(const char *resto)
+{
+    return linhaBB(resto, "\"306\",\"027\",202100,");
+}
+
+} // namespace
+
+TEST_F(BancosAntigos, TheEntitysLinkedAccountsOnceEachWithoutGoverno)
+{
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202103.BAL"),
+              linhaAntiga("1,\"111110000000000\",\"0001\",\"012345\",\"0000123456\",202103,\"D\",1200.00,0.00,"
+                          "50.00,\"D\",1150.00")
+                  + linhaAntiga("1,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202103,\"C\",-20.00,"
+                                "5.00,0.00,\"C\",-15.00")
+                  + linhaAntiga("2,\"111110000000000\",\"0001\",\"012345\",\"0000000888\",202103,\"C\",30.00,"
+                                "9.00,0.00,\"D\",39.00"));
+    // No governo, no source columns.
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO IS NULL AND BB_GRUPO_FONTE IS NULL "
+                         "AND BB_ESPECIFICA_FONTE IS NULL AND BB_COMP_FONTE IS NULL"),
+              QStringList{QStringLiteral("3")});
+    ASSERT_EQ(registrosArquivo().size(), 1u);
+    EXPECT_EQ(registrosArquivo().front().linhas, "3");
+    EXPECT_TRUE(achados().empty());
+
+    // In January the cash account's -20.00 keeps the registered nature.
+    limpa();
+    ctx.Competencia = QStringLiteral("012021");
+    bb306Click(ctx, t.db());
+    EXPECT_TRUE(arquivo("BB202101.BAL").contains(
+        linhaAntiga("1,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202101,\"D\",-20.00,0.00,0.00,"
+                    "\"C\",-20.00")));
+
+    // A câmara stages managing unit 99 alone.
+    limpa();
+    ctx.Competencia = QStringLiteral("032021");
+    ctx.TipoEntidadeSim = 2;
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202103.BAL"),
+              linhaAntiga("99,\"111110000000000\",\"0001\",\"012345\",\"0000000551\",202103,\"D\",10.00,0.00,"
+                          "0.00,\"D\",10.00"));
+}
+
+TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
+{
+    ScriptedPrompt prompt;
+    SpeedButton1Click(ctx, t.db());
+    QStringList codigos;
+    for (const RegistroArquivoTeste &r : registrosArquivo())
+        codigos << r.codarq;
+    EXPECT_TRUE(codigos.contains(QStringLiteral("306")));
+    EXPECT_FALSE(codigos.contains(QStringLiteral("305")));
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_EQ(prompt.texts().back(), QStringLiteral("ok"));
+}
+
 // --- BA 308 ------------------------------------------------------------------
 
 namespace {
@@ -275,6 +367,67 @@ protected:
 };
 
 } // namespace
+
+// --- BA 308 of the window before 2023 -----------------------------------------
+
+namespace {
+
+class DespesaAntiga : public Despesa {
+protected:
+    DespesaAntiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012019', GOVERNO = NULL");
+        // A unit sent on its own, with a budget line: it posts nothing.
+        unidade("02", "01", 2, 2);
+        exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+             "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+             "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES ('02', '01', '04', '122', '0001', '2', "
+             "'001', '0001', '33903900', '1', '500000000', 700, '012019')");
+    }
+    static QByteArray linha(const char *ano, const char *conta, const char *complemento, const char *resto)
+    {
+        return QByteArray("\"308\",\"027\",") + ano + "00,1,\"" + conta
+            + "\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\","
+            + complemento + ano + "01," + resto + ",0\r\n";
+    }
+};
+
+} // namespace
+
+TEST_F(DespesaAntiga, TheEntitysBudgetLinesWithoutGovernoAndTheComplementFrom2020)
+{
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    ba308Click(ctx, t.db());
+    // 2019: 24 fields, no complement; no payment still gives both paid rows.
+    EXPECT_EQ(arquivo("BA201901.BAL"),
+              linha("2019", "522110100000000", "", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linha("2019", "622110000000000", "", "\"C\",0.00,0.00,5000.00,\"C\",5000.00")
+                  + linha("2019", "622130300000000", "", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linha("2019", "622130400000000", "", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BA308 WHERE GOVERNO IS NULL AND BA_SUB_ELEMENTO IS NULL"),
+              QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(achados().empty());
+
+    // 2020: the complement ends the classification (25 fields).
+    limpa();
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    dotacao("0001");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+         "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+         "VALUES (2, '02', '01', '04', '122', '0001', '2', '001', '0001', '33903900')");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ba308Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BA202001.BAL"),
+              linha("2020", "522110100000000", "\"0000\",", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
+                  + linha("2020", "622110000000000", "\"0000\",", "\"C\",0.00,0.00,5000.00,\"C\",5000.00")
+                  + linha("2020", "622130300000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00")
+                  + linha("2020", "622130400000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+}
 
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
@@ -466,6 +619,71 @@ const char *const rubricaA = "111250010000000";
 const char *const rubricaB = "951000000000000";
 
 } // namespace
+
+// --- BE 307 of the window before 2023 -----------------------------------------
+
+namespace {
+
+class ReceitaAntiga : public Receita {
+protected:
+    ReceitaAntiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.TipoGovernoSim = 0;
+        ctx.Competencia = QStringLiteral("032019");
+        ctx.Exercicio = 2019;
+        unidade("01", "01", 1, 1);
+        unidade("02", "01", 2, 2);          // sent on its own
+        unidade("03", "01", 3, 3);
+        unidade("01", "03", 1, 1, "02");    // administrative type 02
+        previsao("01", "01", "111250010000", "1000");
+        previsao("03", "01", "951000000000", "-300");
+        previsao("02", "01", "111250010000", "500");
+        previsao("01", "03", "111250010000", "777");
+        documento("SIM_TR401", "01", "01", "111250010000", "022019", "100", "1");
+        documento("SIM_TR401", "01", "01", "111250010000", "032019", "40", "2");
+    }
+    static QByteArray linha(const char *ug, const char *conta, const char *rubrica, const char *resto)
+    {
+        return QByteArray("\"307\",\"027\",201900,") + ug + ",\"" + conta + "\",\"" + rubrica
+            + "\",\"1\",\"500000000\",201903," + resto + "\r\n";
+    }
+};
+
+} // namespace
+
+TEST_F(ReceitaAntiga, TheEntitysForecastAndExecutionWithoutGovernoNorComplementBefore2020)
+{
+    be2018Click(ctx, t.db());
+    // The levelling adds the 300.00 the credits exceed by on the forecast row
+    // of the smallest forecast (the deduction's).
+    EXPECT_EQ(arquivo("BE201903.BAL"),
+              linha("1", "521110000000000", rubricaA, "\"D\",0.00,1000.00,0.00,\"D\",1000.00")
+                  + linha("3", "521110000000000", rubricaB, "\"C\",0.00,300.00,300.00,\"C\",300.00")
+                  + linha("1", "621100000000000", rubricaA, "\"D\",100.00,40.00,1000.00,\"D\",-860.00")
+                  + linha("1", "621200000000000", rubricaA, "\"C\",100.00,0.00,40.00,\"C\",140.00")
+                  + linha("3", "621300000000000", rubricaB, "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linha("3", "621100000000000", rubricaB, "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BE307 WHERE GOVERNO IS NULL AND BE_COMP_FONTE = '0000'"),
+              QStringList{QStringLiteral("6")});
+    const std::vector<RegistroArquivoTeste> registros = registrosArquivo();
+    ASSERT_EQ(registros.size(), 1u);
+    // "BALANCETES Receita", upper-cased by the register.
+    EXPECT_EQ(registros.front().nome, QStringLiteral("BALANCETES RECEITA"));
+    EXPECT_EQ(registros.front().ordem, QStringLiteral("2"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(ReceitaAntiga, From2020TheLineCarriesTheSourceComplement)
+{
+    ctx.Competencia = QStringLiteral("032020");
+    ctx.Exercicio = 2020;
+    be2018Click(ctx, t.db());
+    EXPECT_TRUE(arquivo("BE202003.BAL")
+                    .startsWith("\"307\",\"027\",202000,1,\"521110000000000\",\"111250010000000\",\"1\","
+                                "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+}
 
 TEST_F(Receita, ForecastExecutionMergesAndTheLevellingOfTheGovernosRows)
 {

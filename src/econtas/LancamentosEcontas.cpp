@@ -1,0 +1,726 @@
+#include "LancamentosEcontas.h"
+
+#include "econtas/EcontasGerar.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using platform::Database;
+
+const QString TextoErro = QStringLiteral("Erro");
+
+QString nomeMaiusculo(const QString &nome) { return nome.toUpper(); }
+
+// --- The caches of a click ----------------------------------------------------
+
+struct AssinaturaEcontas {
+    QString orgao;
+    QString cargo;
+    QString inicio;   // yyyymmdd
+    QString fim;
+    QString cpf;
+};
+
+struct PessoaEcontas {
+    int tipo = 0;
+    QString cpf;
+    QString cnpj;
+    QString nome;
+};
+
+QString inverteData(const QString &ddmmyyyy)
+{
+    return ddmmyyyy.mid(4, 4) + ddmmyyyy.mid(2, 2) + ddmmyyyy.left(2);
+}
+
+QString semBrancosFinais(QString texto)
+{
+    while (texto.endsWith(QLatin1Char(' ')))
+        texto.chop(1);
+    return texto;
+}
+
+class CachesLancamentos {
+public:
+    CachesLancamentos(Database &db, const DescricaoConstrutorEcontas &d)
+    {
+        platform::Query r = db.query(QStringLiteral(
+            "SELECT ORGAO_UNIDADE_GESTORA, IND_TIPO_CARGO, DATA_INICIAL, DATA_FINAL, CPF FROM REG010 ORDER BY SEQUENCIAL"));
+        r.exec();
+        while (r.next())
+            assinaturas.push_back({semBrancosFinais(r.text(QStringLiteral("ORGAO_UNIDADE_GESTORA"))),
+                                   r.text(QStringLiteral("IND_TIPO_CARGO")).trimmed(),
+                                   inverteData(r.text(QStringLiteral("DATA_INICIAL"))),
+                                   inverteData(r.text(QStringLiteral("DATA_FINAL"))),
+                                   semBrancosFinais(r.text(QStringLiteral("CPF")))});
+
+        const bool eventos = std::any_of(d.passes.begin(), d.passes.end(),
+                                         [](const PasseConstrutorEcontas &p) { return !p.colunaEvento.isEmpty(); });
+        if (eventos) {
+            platform::Query h = db.query(QStringLiteral("SELECT * FROM NBCASP_HIST_PADRAO"));
+            h.exec();
+            while (h.next())
+                historicos.insert(h.text(QStringLiteral("CODIGO")).trimmed(), RegistroEcontas::daConsulta(h));
+            platform::Query c = db.query(QStringLiteral(
+                "SELECT EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA FROM ECONTAS_EVENTOS_CONTAS "
+                "ORDER BY EVENTOTCMPA, EVENTO, CONTA, LANCAMENTO"));
+            c.exec();
+            while (c.next())
+                contasEvento[c.text(QStringLiteral("EVENTOTCMPA")).trimmed()].push_back(
+                    {c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
+                     int(c.integer(QStringLiteral("LANCAMENTO"))), c.text(QStringLiteral("EVENTOTCMPA"))});
+        }
+
+        platform::Query f = db.query(QStringLiteral(
+            "SELECT DPFREDUZIDO, DPFCODFONTE FROM DOTACOESPORFONTE ORDER BY DPFREDUZIDO, DPFCOD"));
+        f.exec();
+        while (f.next()) {
+            const int reduzido = int(f.integer(QStringLiteral("DPFREDUZIDO")));
+            if (!fontes.contains(reduzido))
+                fontes.insert(reduzido, f.text(QStringLiteral("DPFCODFONTE")));
+        }
+
+        platform::Query p = db.query(QStringLiteral("SELECT PESCOD, PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA"));
+        p.exec();
+        while (p.next())
+            pessoas.insert(int(p.integer(QStringLiteral("PESCOD"))),
+                           {int(p.integer(QStringLiteral("PESTIPO"))), p.text(QStringLiteral("PESCPF")),
+                            p.text(QStringLiteral("PESCNPJ")), p.text(QStringLiteral("PESNOME"))});
+
+        platform::Query n = db.query(QStringLiteral("SELECT NATCOD, NATCOD_TCMPA FROM NATUREZADESPESA"));
+        n.exec();
+        while (n.next())
+            naturezas.insert(n.text(QStringLiteral("NATCOD")).trimmed(), n.text(QStringLiteral("NATCOD_TCMPA")));
+
+        if (d.verificaConta) {
+            platform::Query c = db.query(QStringLiteral("SELECT DISTINCT UDF_COPY(CODIGO, 1, 9) AS PREFIXO FROM NBCASP_PCASP"));
+            c.exec();
+            while (c.next())
+                planos.insert(c.text(QStringLiteral("PREFIXO")));
+        }
+    }
+
+    // The CPF of the first term of the cargo type covering the date.
+    std::optional<QString> assinatura(const QString &orgao, const QString &cargo, const QString &data) const
+    {
+        const QString chave = semBrancosFinais(orgao);
+        const QString dia = inverteData(data);
+        for (const AssinaturaEcontas &a : assinaturas)
+            if (a.orgao == chave && a.cargo == cargo && a.inicio <= dia && dia <= a.fim)
+                return a.cpf;
+        return std::nullopt;
+    }
+
+    std::vector<AssinaturaEcontas> assinaturas;
+    QHash<QString, RegistroEcontas> historicos;
+    QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
+    QHash<int, QString> fontes;
+    QHash<int, PessoaEcontas> pessoas;
+    QHash<QString, QString> naturezas;
+    QSet<QString> planos;
+    QSet<QString> achados;
+};
+
+// --- The click ---------------------------------------------------------------------
+
+bool contem(const QString &mensagem, const char *texto)
+{
+    return mensagem.contains(QLatin1String(texto), Qt::CaseInsensitive);
+}
+
+class CliqueConstrutor {
+public:
+    CliqueConstrutor(const DescricaoConstrutorEcontas &d, ContextoEcontas &ctx, Database &db)
+        : m_d(d), m_ctx(ctx), m_db(db), m_caches(db, d), m_exercicio(ctx.controles.exercicio),
+          m_periodo(ctx.codigoPeriodo()), m_colunas100(d.colunas100.isEmpty() ? ColunasLinha100Econtas() : d.colunas100),
+          m_larguras100(larguras(m_colunas100))
+    {
+        m_insere100 = std::make_unique<platform::Query>(db.query(insercao(m_colunas100)));
+        if (m_exercicio > 2020)
+            m_insere090 = std::make_unique<platform::Query>(db.query(insercao(ColunasLinha090Econtas())));
+    }
+
+    void executa()
+    {
+        // 3. Start.
+        m_ctx.controles.etapa = m_d.legenda;
+        m_ctx.controles.progressoEtapa = 0;
+        m_ctx.RegistroAtual = 1;
+        m_ctx.ContadorLote = 0;
+        if (m_d.passoInicial)
+            ++m_ctx.ContadorSequencial;
+        m_ctx.atualizaTela();
+        for (const PasseConstrutorEcontas &passe : m_d.passes)
+            executaPasse(passe);
+        m_ctx.atualizaTela();
+    }
+
+private:
+    static std::vector<int> larguras(const QStringList &colunas)
+    {
+        const TabelaEcontas &tabela = TabelaEcontasDe(QStringLiteral("REG100"));
+        std::vector<int> l;
+        for (const QString &nome : colunas) {
+            const ColunaEcontas *coluna = tabela.coluna(nome);
+            l.push_back(coluna ? coluna->largura : 0);
+        }
+        return l;
+    }
+
+    static QString insercao(const QStringList &colunas)
+    {
+        QStringList parametros;
+        for (const QString &c : colunas)
+            parametros << QLatin1Char(':') + c;
+        return QStringLiteral("INSERT INTO REG100 (%1) VALUES (%2)").arg(colunas.join(QLatin1Char(',')),
+                                                                         parametros.join(QLatin1Char(',')));
+    }
+
+    QString condicaoUnidade(const PasseConstrutorEcontas &p) const
+    {
+        if (p.orgaoDocumento.isEmpty())
+            return QString();
+        return QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND G.UOGUNIDADE = %2%3)")
+            .arg(p.orgaoDocumento, p.unidadeDocumento,
+                 m_ctx.controles.consolidada ? QString() : QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG"));
+    }
+
+    // The run's values of the parameters the statement names.
+    platform::Params parametros(const QString &sql) const
+    {
+        platform::Params p;
+        if (sql.contains(QLatin1String(":DTI")))
+            p.push_back({QStringLiteral("DTI"), m_ctx.DataInicial});
+        if (sql.contains(QLatin1String(":DTF")))
+            p.push_back({QStringLiteral("DTF"), m_ctx.DataFinal});
+        if (sql.contains(QLatin1String(":UG")))
+            p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
+        return p;
+    }
+
+    void executaPasse(const PasseConstrutorEcontas &p)
+    {
+        const QString condicao = condicaoUnidade(p);
+        // 1. Count (the progress bar's total).
+        m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        // 2. The documents.
+        const QString sql = p.sqlDocumentos + condicao + p.ordemDocumentos;
+        platform::Query documentos = m_db.query(sql);
+        documentos.bind(parametros(sql)).exec();
+        QStringList campos;
+        const QSqlRecord cabecalho = documentos.record();
+        for (int i = 0; i < cabecalho.count(); ++i)
+            campos << nomeMaiusculo(cabecalho.fieldName(i));
+        while (documentos.next()) {
+            RegistroEcontas documento;
+            for (int i = 0; i < campos.size(); ++i)
+                documento.define(campos.at(i), documentos.value(i));
+            executaDocumento(p, documento);
+        }
+    }
+
+    void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
+    {
+        ++m_ctx.RegistroAtual;
+        if (m_exercicio > 2020 || m_d.loteAntes2021)
+            ++m_ctx.ContadorLote;
+        m_ctx.controles.situacao = documento.texto(p.campoExibido);
+        const int total = m_ctx.TotalRegistros;
+        m_ctx.controles.progressoEtapa = total > 0 ? std::min(100, int(qint64(m_ctx.RegistroAtual) * 100 / total)) : 100;
+        if (m_ctx.RegistroAtual % 64 == 0)
+            m_ctx.atualizaTela();
+        else if (m_ctx.processaEventos)
+            m_ctx.processaEventos();
+    }
+
+    void executaDocumento(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
+    {
+        progresso(p, documento);
+        const QString chave = ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote);
+        const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
+        const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
+        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
+            insere090(p, documento, chave, data, p.eventoLote, valor);
+
+        int gravadas = 0;
+        if (!p.linhasFixas.empty()) {
+            for (const LinhaFixaEcontas &fixa : p.linhasFixas)
+                gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
+        } else {
+            const auto historico = m_caches.historicos.constFind(documento.texto(p.campoHistoricoPadrao).trimmed());
+            if (historico != m_caches.historicos.constEnd()) {
+                const QString evento = historico->texto(p.colunaEvento).trimmed();
+                const auto contas = m_caches.contasEvento.constFind(evento);
+                if (!evento.isEmpty() && contas != m_caches.contasEvento.constEnd()) {
+                    int n = 0;
+                    for (const ContaEventoEcontas &conta : *contas) {
+                        if (p.limiteContas > 0 && n++ >= p.limiteContas)
+                            break;
+                        gravadas += linha(p, documento, &conta, &*historico, nullptr, chave) ? 1 : 0;
+                    }
+                }
+            }
+        }
+        // A document that got no entry row gets no lot header after them.
+        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo && gravadas > 0)
+            insere090(p, documento, m_ctx.UltimoLote, m_ctx.UltimaDataLancamento, m_ctx.UltimoEvento, valor);
+    }
+
+    // The standard content of an entry row (the columns every builder fills
+    // from its document's fields, by the shared rules).
+    RegistroEcontas linhaPadrao(const PasseConstrutorEcontas &p, const RegistroEcontas &doc,
+                                const ContaEventoEcontas *conta, const RegistroEcontas *historico, const QString &chave)
+    {
+        const QString funcao = doc.texto(QStringLiteral("DOTCODFUNCAO"));
+        const Currency valor = Currency::fromVariant(doc.valor(p.campoValor));
+        const auto pessoa = m_caches.pessoas.constFind(int(doc.valor(QStringLiteral("EMPPESSOA")).toLongLong()));
+        const bool comPessoa = !doc.nulo(QStringLiteral("EMPPESSOA")) && pessoa != m_caches.pessoas.constEnd();
+        const QString modalidade = ModalidadeEmpenhoEcontas(doc.texto(QStringLiteral("EMPMODALIDADE")));
+        QString operacao;
+        if (conta)
+            operacao = (p.lado == LadoEventoEcontas::Proprio ? conta->lancamento == 1 : conta->lancamento == 2)
+                           ? QStringLiteral("D")
+                           : QStringLiteral("C");
+        const int reduzido = int(doc.valor(QStringLiteral("DOTREDUZIDO")).toLongLong());
+        RegistroEcontas r;
+        r.define(QStringLiteral("TIPOREGISTRO"), QStringLiteral("100"));
+        r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
+        r.define(QStringLiteral("ESFERA_PODER"), m_ctx.EsferaPoder);
+        r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"),
+                 CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
+        r.define(QStringLiteral("DATA_LANCAMENTO"), DataTextoEcontas(doc.valor(p.campoData).toDate()));
+        r.define(QStringLiteral("COD_EVENTO"), historico ? historico->texto(p.colunaEvento).trimmed() : QString());
+        r.define(QStringLiteral("COD_CONTA"),
+                 conta ? AlinhaTexto(11, QStringLiteral("0"), conta->conta.trimmed().left(11), QStringLiteral("F")) : QString());
+        r.define(QStringLiteral("OPERACAO_CONTABIL"), operacao);
+        r.define(QStringLiteral("COD_HISTORICO_PADRAO"), historico ? historico->texto(p.colunaHistorico).trimmed() : QString());
+        r.define(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), RemoveCaracteresInvalidos(doc.texto(p.campoHistorico).left(300)));
+        r.define(QStringLiteral("VALOR"), ValorTextoEcontas(valor));
+        r.define(QStringLiteral("VINCULO_CONTABIL"), QStringLiteral("0000000000"));
+        r.define(QStringLiteral("ESFERA_ORCAMENTARIA"), EsferaOrcamentariaEcontas(funcao));
+        r.define(QStringLiteral("TIPO_ADMINISTRACAO"), TipoAdministracaoEcontas(funcao, doc.texto(QStringLiteral("UNDTIPOADM"))));
+        r.define(QStringLiteral("COD_FUNCAO"), funcao);
+        r.define(QStringLiteral("COD_SUBFUNCAO"), doc.texto(QStringLiteral("DOTCODSUBFUNCAO")));
+        r.define(QStringLiteral("COD_PROGRAMA"), doc.texto(QStringLiteral("DOTCODPROGRAMA")));
+        r.define(QStringLiteral("DESC_PROGRAMA"), doc.texto(QStringLiteral("PRONOME")));
+        r.define(QStringLiteral("COD_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("DOTCODTIPO")));
+        r.define(QStringLiteral("NUM_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("DOTCODPROJETO")));
+        r.define(QStringLiteral("DESC_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("PRJNOME")));
+        r.define(QStringLiteral("COD_FONTE_RECURSO"), FonteRecursoEcontas(m_caches.fontes.value(reduzido)));
+        r.define(QStringLiteral("TIPO_ALTERACAO_ORCAMENTARIA"), QStringLiteral("00"));
+        r.define(QStringLiteral("NUM_LEI"), QStringLiteral(" "));
+        r.define(QStringLiteral("DATA_LEI"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("NUM_DECRETO_PORTARIA"), QStringLiteral(" "));
+        r.define(QStringLiteral("DATA_DECRETO_PORTARIA"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("NUM_DOCUMENTO"), doc.texto(p.campoDocumento));
+        r.define(QStringLiteral("TIPO_DOC_PROCESSADO"), QStringLiteral("03"));
+        r.define(QStringLiteral("DOC_CREDOR"),
+                 comPessoa ? DocumentoCredorEcontas(pessoa->tipo, pessoa->cpf, pessoa->cnpj) : QString());
+        r.define(QStringLiteral("NOME_CREDOR"), comPessoa ? pessoa->nome.left(50) : QString());
+        r.define(QStringLiteral("MODALIDADE_EMPENHO"), modalidade.isEmpty() ? QVariant() : QVariant(modalidade));
+        r.define(QStringLiteral("MODALIDADE_LICITACAO"), QStringLiteral("00"));
+        r.define(QStringLiteral("TIPO_LICITACAO"), QStringLiteral("0"));
+        r.define(QStringLiteral("NUM_LICITACAO"), QStringLiteral(" "));
+        r.define(QStringLiteral("DATA_LICITACAO"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("OBJETO_LICITADO"), QStringLiteral(" "));
+        r.define(QStringLiteral("TIPO_APURACAO"), QStringLiteral("0"));
+        r.define(QStringLiteral("TIPO_PUBLICACAO"), QStringLiteral("0"));
+        r.define(QStringLiteral("DATA_PUBLICACAO"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("VALOR_ADJUDICADO"), QStringLiteral("000000000000000"));
+        r.define(QStringLiteral("TIPO_DOC_FISCAL"), QStringLiteral("00"));
+        r.define(QStringLiteral("SERIE_NOTA"), QStringLiteral(" "));
+        r.define(QStringLiteral("NUMERO_NOTA"), QStringLiteral("0000000000"));
+        r.define(QStringLiteral("DATA_NOTA"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("ICMS_DESTACADO"), QStringLiteral("000000000000000"));
+        r.define(QStringLiteral("ICMS_RETIDO"), QStringLiteral("000000000000000"));
+        r.define(QStringLiteral("SERIE_SELO"), QStringLiteral(" "));
+        r.define(QStringLiteral("NUMERO_SELO"), QStringLiteral("0000000000"));
+        r.define(QStringLiteral("REFERENCIA"), QStringLiteral("000000"));
+        r.define(QStringLiteral("COD_CFOP"), QStringLiteral("0000"));
+        r.define(QStringLiteral("ISS_DESTACADO"), QStringLiteral("000000000000000"));
+        r.define(QStringLiteral("INSS_DESTACADO"), QStringLiteral("000000000000000"));
+        r.define(QStringLiteral("VALIDADE_NOTA"), QStringLiteral("00000000"));
+        r.define(QStringLiteral("BANCO"), QStringLiteral("000"));
+        r.define(QStringLiteral("AGENCIA"), QStringLiteral(" "));
+        r.define(QStringLiteral("CONTA_CORRENTE"), QStringLiteral(" "));
+        r.define(QStringLiteral("TIPO_TRANSACAO"), QStringLiteral("0"));
+        r.define(QStringLiteral("NUM_TRANSACAO"), QStringLiteral(" "));
+        r.define(QStringLiteral("CPF_ORDENADOR"), m_d.ordenadorPadraoVazio ? QString() : m_ctx.CpfOrdenadorPadrao);
+        r.define(QStringLiteral("CPF_CONTADOR"), m_ctx.CpfContadorPadrao);
+        r.define(QStringLiteral("BRANCO2"), m_d.rotulo);
+        r.define(QStringLiteral("FINAL"), QStringLiteral("*"));
+        r.define(QStringLiteral("REG000"), m_periodo);
+        r.define(QStringLiteral("VELOTESTE"), valor.toDecimalString());
+        r.define(QStringLiteral("UG"), m_ctx.CodigoUG);
+        r.define(QStringLiteral("DTINI"), m_ctx.DataInicial);
+        r.define(QStringLiteral("DTFIM"), m_ctx.DataFinal);
+        r.define(QStringLiteral("CLASS_REC_DESP"),
+                 m_caches.naturezas.value(doc.texto(QStringLiteral("EMPNATUREZA")).trimmed()));
+        r.define(QStringLiteral("REG090"), chave);
+        return r;
+    }
+
+    void aplica(const ColunasEcontas &colunas, const RegistroEcontas &doc, const ContaEventoEcontas *conta,
+                RegistroEcontas &r)
+    {
+        for (const auto &[coluna, valor] : colunas)
+            r.define(coluna, valor.avalia({doc, conta, r, m_ctx}));
+    }
+
+    // A finding of the click, written once however often it recurs.
+    void achado(const QString &tabela, const QString &relacao, const QString &campo, const QString &erro,
+                const QString &o1, const QString &o2, int linha)
+    {
+        const QString chave = QStringList{tabela, relacao, campo, erro, o1, o2, QString::number(linha)}.join(QChar(0x1f));
+        if (m_caches.achados.contains(chave))
+            return;
+        m_caches.achados.insert(chave);
+        GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
+    }
+
+    void assinaturas(RegistroEcontas &r)
+    {
+        const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
+        const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
+        const QString ug = QString::number(m_ctx.CodigoUG);
+        if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
+            r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
+        else
+            achado(QStringLiteral("Ordenador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+                   QStringLiteral("Não existe ordenador para data do lançamento"), data, ug, 0);
+        if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
+            r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
+        else
+            achado(QStringLiteral("Contador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+                   QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0);
+    }
+
+    // Values longer than their column: a creditor's name is cut to its width,
+    // anything else cut and logged.
+    void ajustaLarguras(RegistroEcontas &r, const QString &documento)
+    {
+        for (qsizetype i = 0; i < m_colunas100.size(); ++i) {
+            const int largura = m_larguras100[size_t(i)];
+            if (largura <= 0)
+                continue;
+            const QString &nome = m_colunas100.at(i);
+            const QVariant v = r.valor(nome);
+            if (v.isNull() || v.typeId() != QMetaType::QString)
+                continue;
+            const QString texto = v.toString();
+            if (texto.size() <= largura)
+                continue;
+            if (nome != QLatin1String("NOME_CREDOR"))
+                achado(m_d.rotulo, m_d.rotulo, nome, QStringLiteral("Valor maior que a coluna: cortado"), documento,
+                       texto, m_ctx.RegistroAtual);
+            r.define(nome, texto.left(largura));
+        }
+    }
+
+    // The next number of an entry row by the builder's order, never one an
+    // earlier row of the run took.
+    int numera()
+    {
+        if (m_d.numeracao == NumeracaoEcontas::AvancoPrimeiro) {
+            ++m_ctx.ContadorSequencial;
+            m_ctx.ContadorSequencial = std::max(m_ctx.ContadorSequencial, m_ctx.UltimoSequencialLancamento + 1);
+            m_ctx.UltimoSequencialLancamento = m_ctx.ContadorSequencial;
+            return m_ctx.ContadorSequencial;
+        }
+        m_ctx.ContadorSequencial = std::max(m_ctx.ContadorSequencial, m_ctx.UltimoSequencialLancamento + 1);
+        m_ctx.UltimoSequencialLancamento = m_ctx.ContadorSequencial;
+        return m_ctx.ContadorSequencial++;
+    }
+
+    // One entry row: built, signed, checked, numbered and inserted under the
+    // builder's policy. True when it was stored.
+    bool linha(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const ContaEventoEcontas *conta,
+               const RegistroEcontas *historico, const LinhaFixaEcontas *fixa, const QString &chave)
+    {
+        RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
+        aplica(p.colunas, doc, conta, r);
+        if (fixa)
+            aplica(fixa->colunas, doc, conta, r);
+        assinaturas(r);
+        const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
+        if (m_d.verificaConta && !m_caches.planos.contains(codConta.left(9)))
+            achado(m_d.tabelaContaInexistente, QStringLiteral("Plano de Contas"), QString(),
+                   QStringLiteral("Conta Inexistente"), codConta, codConta, 0);
+        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera()));
+        r.define(QStringLiteral("SEQUENCIAL"), numero);
+        r.define(QStringLiteral("SEQ_CONTABIL"), numero);
+        m_ctx.UltimoEvento = r.texto(QStringLiteral("COD_EVENTO"));
+        m_ctx.UltimoLote = r.texto(QStringLiteral("REG090"));
+        m_ctx.UltimaDataLancamento = r.texto(QStringLiteral("DATA_LANCAMENTO"));
+        if (m_colunas100.contains(QLatin1String("MODALIDADE_EMPENHO")) && r.nulo(QStringLiteral("MODALIDADE_EMPENHO"))) {
+            achado(m_d.rotulo, m_d.rotulo, QStringLiteral("Modalidade"), QStringLiteral("Modalidade do empenho inválida"),
+                   doc.texto(QStringLiteral("EMPNUMERO")), QString(), m_ctx.RegistroAtual);
+            return false;
+        }
+        ajustaLarguras(r, doc.texto(p.campoDocumento));
+        return insere(*m_insere100, m_colunas100, r, m_d.tratamento100);
+    }
+
+    void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
+                   const QString &data, const QString &evento, const Currency &valor)
+    {
+        const Currency total = valor * p.fatorLote;
+        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial));
+        RegistroEcontas r;
+        r.define(QStringLiteral("TIPOREGISTRO"), QStringLiteral("090"));
+        r.define(QStringLiteral("SEQUENCIAL"), numero);
+        r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
+        r.define(QStringLiteral("SEQ_CONTABIL"), numero);
+        r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"),
+                 CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
+        r.define(QStringLiteral("DATA_LANCAMENTO"), data);
+        r.define(QStringLiteral("COD_EVENTO"), evento);
+        r.define(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QString(QLatin1String("")));
+        r.define(QStringLiteral("VALOR"), ValorTextoEcontas(total));
+        r.define(QStringLiteral("OPERACAO_CONTABIL"), QStringLiteral("1"));
+        r.define(QStringLiteral("FINAL"), QStringLiteral("*"));
+        r.define(QStringLiteral("REG000"), m_ctx.controles.periodoMensal.left(3));
+        r.define(QStringLiteral("VELOTESTE"), total.toDecimalString());
+        r.define(QStringLiteral("UG"), m_ctx.CodigoUG);
+        r.define(QStringLiteral("DTINI"), m_ctx.DataInicial);
+        r.define(QStringLiteral("DTFIM"), m_ctx.DataFinal);
+        r.define(QStringLiteral("REG090"), chave);
+        ++m_ctx.ContadorSequencial;
+        insere(*m_insere090, ColunasLinha090Econtas(), r, m_d.tratamento090);
+    }
+
+    bool insere(platform::Query &q, const QStringList &colunas, const RegistroEcontas &r,
+                const TratamentoInsercaoEcontas &t)
+    {
+        for (const QString &c : colunas)
+            q.bind(c, r.valor(c));
+        if (t.politica == PoliticaInsercaoEcontas::SemGuarda) {
+            q.exec();
+            return true;
+        }
+        try {
+            q.exec();
+            return true;
+        } catch (const DatabaseError &erro) {
+            recusa(erro.message(), r, t);
+            return false;
+        }
+    }
+
+    void recusa(const QString &mensagem, const RegistroEcontas &r, const TratamentoInsercaoEcontas &t)
+    {
+        const bool estrangeira = contem(mensagem, "FOREIGN KEY");
+        const bool primaria = !estrangeira && contem(mensagem, "PRIMARY");
+        const auto registra = [&](const QString &erro) {
+            achado(t.tabela, t.relacao, QString(), erro, r.texto(t.ocorrencia1), r.texto(t.ocorrencia2),
+                   m_ctx.RegistroAtual);
+        };
+        switch (t.politica) {
+        case PoliticaInsercaoEcontas::Silenciosa:
+        case PoliticaInsercaoEcontas::SemGuarda:
+            return;
+        case PoliticaInsercaoEcontas::Registrada:
+            if (estrangeira) {
+                if (!t.erroChaveEstrangeira.isEmpty())
+                    registra(t.erroChaveEstrangeira);
+            } else if (primaria) {
+                if (!t.erroChavePrimaria.isEmpty())
+                    registra(t.erroChavePrimaria);
+            } else {
+                registra(mensagem);
+            }
+            return;
+        case PoliticaInsercaoEcontas::RegistradaExcetoChaves:
+            if (!estrangeira && !primaria)
+                registra(mensagem);
+            return;
+        case PoliticaInsercaoEcontas::Mensagem:
+            if (!estrangeira && !primaria)
+                platform::prompt().message(QStringLiteral("Informação"), t.mensagem, platform::PromptIcon::Information);
+            return;
+        }
+    }
+
+    const DescricaoConstrutorEcontas &m_d;
+    ContextoEcontas &m_ctx;
+    Database &m_db;
+    CachesLancamentos m_caches;
+    const int m_exercicio;
+    const QString m_periodo;
+    const QStringList m_colunas100;
+    const std::vector<int> m_larguras100;
+    std::unique_ptr<platform::Query> m_insere100;
+    std::unique_ptr<platform::Query> m_insere090;
+};
+
+}
+
+// --- Values --------------------------------------------------------------------------
+
+ValorColunaEcontas ValorColunaEcontas::doCampo(const QString &campo)
+{
+    ValorColunaEcontas v;
+    v.tipo = Tipo::Campo;
+    v.campo = campo;
+    return v;
+}
+
+ValorColunaEcontas ValorColunaEcontas::fixo(const QVariant &valor)
+{
+    ValorColunaEcontas v;
+    v.tipo = Tipo::Constante;
+    v.constante = valor;
+    return v;
+}
+
+ValorColunaEcontas ValorColunaEcontas::pela(RegraColunaEcontas regra)
+{
+    ValorColunaEcontas v;
+    v.tipo = Tipo::Regra;
+    v.regra = std::move(regra);
+    return v;
+}
+
+QVariant ValorColunaEcontas::avalia(const FonteLinhaEcontas &fonte) const
+{
+    switch (tipo) {
+    case Tipo::Campo:
+        return fonte.documento.valor(campo);
+    case Tipo::Constante:
+        return constante;
+    case Tipo::Regra:
+        return regra ? regra(fonte) : QVariant();
+    }
+    return {};
+}
+
+const QStringList &ColunasLinha100Econtas()
+{
+    static const QStringList colunas = {
+        QStringLiteral("TIPOREGISTRO"), QStringLiteral("SEQUENCIAL"), QStringLiteral("BRANCO1"),
+        QStringLiteral("ESFERA_PODER"), QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("SEQ_CONTABIL"),
+        QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("COD_EVENTO"), QStringLiteral("COD_CONTA"),
+        QStringLiteral("OPERACAO_CONTABIL"), QStringLiteral("COD_HISTORICO_PADRAO"),
+        QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("VALOR"), QStringLiteral("VINCULO_CONTABIL"),
+        QStringLiteral("ESFERA_ORCAMENTARIA"), QStringLiteral("TIPO_ADMINISTRACAO"), QStringLiteral("COD_FUNCAO"),
+        QStringLiteral("COD_SUBFUNCAO"), QStringLiteral("COD_PROGRAMA"), QStringLiteral("DESC_PROGRAMA"),
+        QStringLiteral("COD_PROJETO_ATIVIDADE"), QStringLiteral("NUM_PROJETO_ATIVIDADE"),
+        QStringLiteral("DESC_PROJETO_ATIVIDADE"), QStringLiteral("COD_FONTE_RECURSO"),
+        QStringLiteral("TIPO_ALTERACAO_ORCAMENTARIA"), QStringLiteral("NUM_LEI"), QStringLiteral("DATA_LEI"),
+        QStringLiteral("NUM_DECRETO_PORTARIA"), QStringLiteral("DATA_DECRETO_PORTARIA"), QStringLiteral("NUM_DOCUMENTO"),
+        QStringLiteral("TIPO_DOC_PROCESSADO"), QStringLiteral("DOC_CREDOR"), QStringLiteral("NOME_CREDOR"),
+        QStringLiteral("MODALIDADE_EMPENHO"), QStringLiteral("MODALIDADE_LICITACAO"), QStringLiteral("TIPO_LICITACAO"),
+        QStringLiteral("NUM_LICITACAO"), QStringLiteral("DATA_LICITACAO"), QStringLiteral("OBJETO_LICITADO"),
+        QStringLiteral("TIPO_APURACAO"), QStringLiteral("TIPO_PUBLICACAO"), QStringLiteral("DATA_PUBLICACAO"),
+        QStringLiteral("VALOR_ADJUDICADO"), QStringLiteral("TIPO_DOC_FISCAL"), QStringLiteral("SERIE_NOTA"),
+        QStringLiteral("NUMERO_NOTA"), QStringLiteral("DATA_NOTA"), QStringLiteral("ICMS_DESTACADO"),
+        QStringLiteral("ICMS_RETIDO"), QStringLiteral("SERIE_SELO"), QStringLiteral("NUMERO_SELO"),
+        QStringLiteral("REFERENCIA"), QStringLiteral("COD_CFOP"), QStringLiteral("ISS_DESTACADO"),
+        QStringLiteral("INSS_DESTACADO"), QStringLiteral("VALIDADE_NOTA"), QStringLiteral("BANCO"),
+        QStringLiteral("AGENCIA"), QStringLiteral("CONTA_CORRENTE"), QStringLiteral("TIPO_TRANSACAO"),
+        QStringLiteral("NUM_TRANSACAO"), QStringLiteral("CPF_ORDENADOR"), QStringLiteral("CPF_CONTADOR"),
+        QStringLiteral("BRANCO2"), QStringLiteral("FINAL"), QStringLiteral("REG000"), QStringLiteral("VELOTESTE"),
+        QStringLiteral("UG"), QStringLiteral("DTINI"), QStringLiteral("DTFIM"), QStringLiteral("CLASS_REC_DESP"),
+        QStringLiteral("REG090")};
+    return colunas;
+}
+
+const QStringList &ColunasLinha090Econtas()
+{
+    static const QStringList colunas = {
+        QStringLiteral("TIPOREGISTRO"), QStringLiteral("SEQUENCIAL"), QStringLiteral("BRANCO1"),
+        QStringLiteral("SEQ_CONTABIL"), QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("DATA_LANCAMENTO"),
+        QStringLiteral("COD_EVENTO"), QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("VALOR"),
+        QStringLiteral("OPERACAO_CONTABIL"), QStringLiteral("FINAL"), QStringLiteral("REG000"),
+        QStringLiteral("VELOTESTE"), QStringLiteral("UG"), QStringLiteral("DTINI"), QStringLiteral("DTFIM"),
+        QStringLiteral("REG090")};
+    return colunas;
+}
+
+QString ValorTextoEcontas(const Currency &valor)
+{
+    return CompletaComZeros(QStringLiteral("000000000000000"), QString::number(valor.cents()));
+}
+
+QString DataTextoEcontas(const QDate &data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
+}
+
+QString EsferaOrcamentariaEcontas(const QString &funcao)
+{
+    if (funcao.startsWith(QLatin1Char('4')))
+        return QStringLiteral("30");
+    if (!funcao.isEmpty() && QStringLiteral("08 09 10").contains(funcao))
+        return QStringLiteral("20");
+    return QStringLiteral("10");
+}
+
+QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo)
+{
+    return funcao.startsWith(QLatin1Char('4')) ? QStringLiteral("9") : tipo;
+}
+
+QString FonteRecursoEcontas(const QString &fonte)
+{
+    return (fonte.trimmed() + QStringLiteral("0000000000")).left(10);
+}
+
+QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj)
+{
+    if (tipoPessoa == 2)
+        return CompletaComZeros(QStringLiteral("00000000000000"), cpf.trimmed());
+    // A CNPJ kept with its separators is written as its digits.
+    const QString numero = cnpj.trimmed();
+    return numero.size() > 14 ? SoNumeros(numero) : numero;
+}
+
+QString ModalidadeEmpenhoEcontas(const QString &modalidade)
+{
+    const QString m = modalidade.trimmed();
+    if (m == QLatin1String("O"))
+        return QStringLiteral("1");
+    if (m == QLatin1String("E"))
+        return QStringLiteral("2");
+    if (m == QLatin1String("G"))
+        return QStringLiteral("3");
+    return QString();
+}
+
+QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero)
+{
+    return prefixo + AlinhaTexto(digitos, QStringLiteral("0"), QString::number(numero), QStringLiteral("I"));
+}
+
+void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx, Database &db)
+{
+    // The findings' statement is prepared again inside the click's transaction.
+    if (db.inTransaction()) {
+        CliqueConstrutor(descricao, ctx, db).executa();
+        return;
+    }
+    ctx.insercaoErros.reset();
+    platform::Transaction transacao(db);
+    try {
+        CliqueConstrutor clique(descricao, ctx, db);
+        clique.executa();
+    } catch (...) {
+        // What was staged before an error that ends the run stays.
+        ctx.insercaoErros.reset();
+        transacao.commit();
+        throw;
+    }
+    ctx.insercaoErros.reset();
+    transacao.commit();
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The entry-row frame of the e-Contas return: every builder of REG100 rows is
+// a description (its statements, the rows of a document, the values of its
+// columns, its key, numbering and error policies) run by one frame. A click
+// reads the documents once, answers every look-up from caches filled once,
+// binds every column of the row's column set per row through one prepared
+// insert per row kind and stages the click in one transaction.
+#include "econtas/ContextoEcontas.h"
+#include "econtas/ModeloEcontas.h"
+#include "platform/Currency.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace platform {
+class Database;
+}
+
+// What a refused insert of a row kind does.
+enum class PoliticaInsercaoEcontas {
+    Silenciosa,               // every refusal dropped
+    Registrada,               // FOREIGN KEY and PRIMARY with their texts, others with the database's message
+    RegistradaExcetoChaves,   // key refusals dropped, others logged
+    Mensagem,                 // key refusals dropped, others show the builder's message
+    SemGuarda,                // the refusal ends the click (the rows staged before it are kept)
+};
+
+struct TratamentoInsercaoEcontas {
+    PoliticaInsercaoEcontas politica = PoliticaInsercaoEcontas::SemGuarda;
+    QString tabela;                  // TABELA of the findings
+    QString relacao;                 // RELACAO
+    QString erroChaveEstrangeira;    // Registrada: ERRO of a FOREIGN KEY refusal; empty drops it
+    QString erroChavePrimaria;       // Registrada: ERRO of a PRIMARY refusal; empty drops it
+    QString ocorrencia1;             // the row's column giving OCORRENCIA1
+    QString ocorrencia2;             // and OCORRENCIA2
+    QString mensagem;                // Mensagem: the box's text
+};
+
+// What a rule of a column sees: the document, the event account row (none
+// for a fixed row), the row built so far and the run.
+struct ContaEventoEcontas {
+    QString evento;
+    QString conta;
+    int lancamento = 0;
+    QString eventoTcmpa;
+};
+
+struct FonteLinhaEcontas {
+    const RegistroEcontas &documento;
+    const ContaEventoEcontas *conta;
+    const RegistroEcontas &linha;
+    const ContextoEcontas &ctx;
+};
+
+using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
+
+// The value of a column: a document field, a constant or a rule.
+struct ValorColunaEcontas {
+    enum class Tipo { Campo, Constante, Regra } tipo = Tipo::Constante;
+    QString campo;
+    QVariant constante;
+    RegraColunaEcontas regra;
+
+    static ValorColunaEcontas doCampo(const QString &campo);
+    static ValorColunaEcontas fixo(const QVariant &valor);
+    static ValorColunaEcontas pela(RegraColunaEcontas regra);
+    QVariant avalia(const FonteLinhaEcontas &fonte) const;
+};
+
+using ColunasEcontas = std::vector<std::pair<QString, ValorColunaEcontas>>;
+
+// A row of a case table: the columns it sets over the standard ones.
+struct LinhaFixaEcontas {
+    ColunasEcontas colunas;
+};
+
+enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
+enum class NumeracaoEcontas { NumeroPrimeiro, AvancoPrimeiro };
+enum class LadoEventoEcontas { Proprio, Invertido };
+
+// One pass over the documents of a builder.
+struct PasseConstrutorEcontas {
+    // "SELECT COUNT(*) FROM ... WHERE ..." and "SELECT ... FROM ... WHERE ...",
+    // both with :DTI and :DTF; the frame adds the managing-unit condition on
+    // the budget unit given by orgaoDocumento and unidadeDocumento, and then
+    // ordemDocumentos.
+    QString sqlContagem;
+    QString sqlDocumentos;
+    QString orgaoDocumento;
+    QString unidadeDocumento;
+    QString ordemDocumentos;
+
+    // The document's fields of the standard columns.
+    QString campoData;
+    QString campoValor;
+    QString campoHistorico;
+    QString campoDocumento;
+    QString campoExibido;         // shown in Edit4
+    QString campoHistoricoPadrao = QStringLiteral("CENCODHP");
+
+    // The rows of a document: a case table of fixed rows, or the accounts of
+    // the stage's event of the document's standard history.
+    std::vector<LinhaFixaEcontas> linhasFixas;
+    QString colunaEvento;         // NBCASP_HIST_PADRAO's event column of the stage
+    QString colunaHistorico;      // and its standard-history column
+    LadoEventoEcontas lado = LadoEventoEcontas::Proprio;
+    int limiteContas = 0;         // > 0: only the first rows of the look-up
+
+    // Columns this pass sets over the standard content.
+    ColunasEcontas colunas;
+
+    // The type-090 row of the document.
+    PosicaoLoteEcontas lote = PosicaoLoteEcontas::Ultimo;
+    int fatorLote = 1;
+    QString eventoLote;           // Primeiro: the fixed event; Ultimo copies the last row's
+};
+
+struct DescricaoConstrutorEcontas {
+    QString botao;                // the button it registers under
+    QString legenda;              // Label8 while it runs
+    QString rotulo;               // BRANCO2 of its type-100 rows
+    QString relacaoAssinatura;    // RELACAO of its signatory findings
+    std::vector<PasseConstrutorEcontas> passes;
+
+    QString prefixo;              // REG090 key prefix
+    int digitos = 5;
+    bool loteAntes2021 = true;    // ContadorLote counts before 2021 too
+
+    bool passoInicial = true;     // ContadorSequencial + 1 at the start
+    NumeracaoEcontas numeracao = NumeracaoEcontas::NumeroPrimeiro;
+
+    TratamentoInsercaoEcontas tratamento100;
+    TratamentoInsercaoEcontas tratamento090;
+
+    bool ordenadorPadraoVazio = false;   // CPF_ORDENADOR starts empty instead of the default
+    bool verificaConta = false;          // the account checked against the plan
+    QString tabelaContaInexistente = QStringLiteral("Empenho");
+
+    // The columns the insert binds; empty: the 72 of the entry row.
+    QStringList colunas100;
+};
+
+// The 72 columns of the entry row and the 17 of the type-090 row, in order.
+const QStringList &ColunasLinha100Econtas();
+const QStringList &ColunasLinha090Econtas();
+
+// The value rules shared by the builders.
+QString ValorTextoEcontas(const Currency &valor);         // 15 digits in cents
+QString DataTextoEcontas(const QDate &data);              // DDMMYYYY
+QString EsferaOrcamentariaEcontas(const QString &funcao);
+QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
+QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
+QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj);
+QString ModalidadeEmpenhoEcontas(const QString &modalidade);   // "" for none of O, E, G
+QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
+
+// Runs a builder's click over the run's period.
+void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx,
+                              platform::Database &db);
+
+// The builders of the module by button name; RegistraConstrutoresEcontas puts
+// each into RotinasEcontas().
+const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas();
+const DescricaoConstrutorEcontas &ConstrutorEcontas(const QString &botao);
+void RegistraConstrutoresEcontas();

@@ -1,0 +1,311 @@
+#include "ResponsaveisEcontas.h"
+
+#include "econtas/ContextoEcontas.h"
+#include "econtas/EcontasGerar.h"
+#include "econtas/ModeloEcontas.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+using platform::Database;
+
+const QString TextoErro = QStringLiteral("Erro");
+
+QString dataTexto(const QDate &data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
+}
+
+QString corta(const QString &texto, int largura) { return largura > 0 ? texto.left(largura) : texto; }
+
+class Responsaveis {
+public:
+    Responsaveis(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
+        : m_ctx(ctx), m_db(db), m_anual(variante == VarianteResponsaveisEcontas::Anual),
+          m_periodo(variante == VarianteResponsaveisEcontas::Anual ? QStringLiteral("999") : ctx.codigoPeriodo()),
+          m_insere(db.query(QStringLiteral(
+              "INSERT INTO REG010 (TIPOREGISTRO,SEQUENCIAL,BRANCO1,ESFERA_PODER,ORGAO_UNIDADE_GESTORA,CPF,DATA_INICIAL,"
+              "DATA_FINAL,IND_TIPO_CARGO,NOME,CARGO,IDENTIDADE,ORGAO_EMISSOR,DATA_EMISSAO,ENDERECO,BAIRRO,CIDADE,CEP,UF,"
+              "FONE_RESIDENCIAL,FONE_COMERCIAL,CELULAR,EMAIL,BRANCO2,FINAL,REG000) VALUES (:TIPOREGISTRO,:SEQUENCIAL,"
+              ":BRANCO1,:ESFERA_PODER,:ORGAO_UNIDADE_GESTORA,:CPF,:DATA_INICIAL,:DATA_FINAL,:IND_TIPO_CARGO,:NOME,:CARGO,"
+              ":IDENTIDADE,:ORGAO_EMISSOR,:DATA_EMISSAO,:ENDERECO,:BAIRRO,:CIDADE,:CEP,:UF,:FONE_RESIDENCIAL,"
+              ":FONE_COMERCIAL,:CELULAR,:EMAIL,:BRANCO2,:FINAL,:REG000)")))
+    {
+        // Rows already staged count for the duplicate test.
+        platform::Query q = db.query(QStringLiteral(
+            "SELECT ORGAO_UNIDADE_GESTORA, CPF, DATA_INICIAL, IND_TIPO_CARGO, REG000 FROM REG010"));
+        q.exec();
+        while (q.next())
+            m_gravadas.insert(chave(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")), q.text(QStringLiteral("CPF")),
+                                    q.text(QStringLiteral("DATA_INICIAL")), q.text(QStringLiteral("IND_TIPO_CARGO")),
+                                    q.text(QStringLiteral("REG000"))));
+    }
+
+    void executa()
+    {
+        ordenadores();
+        contadores();
+        // 6. Error test.
+        if (ExistemErrosEcontas(m_db)) {
+            ExibeRelatorioErros(m_ctx);
+            platform::silentAbort();
+        }
+        padroes();
+    }
+
+private:
+    static QString chave(const QString &orgao, const QString &cpf, const QString &inicio, const QString &cargo,
+                         const QString &periodo)
+    {
+        return QStringList{orgao.trimmed(), cpf.trimmed(), inicio.trimmed(), cargo.trimmed(), periodo.trimmed()}.join(
+            QChar(0x1f));
+    }
+
+    void achado(const QString &tabela, const QString &relacao, const QString &campo, const QString &erro,
+                const QString &o1, const QString &o2, int linha)
+    {
+        GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
+    }
+
+    platform::Params parametros(const QString &sql) const
+    {
+        platform::Params p;
+        if (sql.contains(QLatin1String(":DTI")))
+            p.push_back({QStringLiteral("DTI"), m_ctx.DataInicial});
+        if (sql.contains(QLatin1String(":DTF")))
+            p.push_back({QStringLiteral("DTF"), m_ctx.DataFinal});
+        if (sql.contains(QLatin1String(":UG")))
+            p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
+        return p;
+    }
+
+    bool porUnidade() const { return !m_anual && !m_ctx.controles.consolidada; }
+
+    // The person's columns of a row (a missing person gives empty texts).
+    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r)
+    {
+        const auto texto = [&](const char *campo, int largura) {
+            return corta(q.text(QString::fromLatin1(campo)), largura);
+        };
+        r.define(QStringLiteral("CPF"), texto("PESCPF", 0));
+        r.define(QStringLiteral("NOME"), texto("PESNOME", 40));
+        r.define(QStringLiteral("IDENTIDADE"), texto("PESRG", 0));
+        r.define(QStringLiteral("ORGAO_EMISSOR"), texto("PESORGAO", 0));
+        r.define(QStringLiteral("DATA_EMISSAO"), dataTexto(q.value(QStringLiteral("PESEMISSAORG")).toDate()));
+        r.define(QStringLiteral("ENDERECO"), texto("PESENDERECO", cortado ? 50 : 0));
+        r.define(QStringLiteral("BAIRRO"), texto("PESBAIRRO", cortado ? 20 : 0));
+        r.define(QStringLiteral("CIDADE"), texto("PESCIDADE", cortado ? 20 : 0));
+        r.define(QStringLiteral("CEP"), texto("PESCEP", 0));
+        r.define(QStringLiteral("UF"), texto("PESUF", 0));
+        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", 10));
+        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", 10));
+        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", 10));
+    }
+
+    RegistroEcontas base(const QString &orgao, const QString &cargo)
+    {
+        RegistroEcontas r;
+        r.define(QStringLiteral("TIPOREGISTRO"), QStringLiteral("010"));
+        r.define(QStringLiteral("SEQUENCIAL"),
+                 CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial)));
+        r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
+        r.define(QStringLiteral("ESFERA_PODER"), m_ctx.EsferaPoder);
+        r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"), CompletaComZeros(QStringLiteral("0000000000"), orgao.trimmed()));
+        r.define(QStringLiteral("IND_TIPO_CARGO"), cargo);
+        r.define(QStringLiteral("BRANCO2"), QStringLiteral(" "));
+        r.define(QStringLiteral("FINAL"), QStringLiteral("*"));
+        r.define(QStringLiteral("REG000"), m_periodo);
+        return r;
+    }
+
+    // The duplicate test, then the insert with the number taken before the
+    // counter moves on. False when the database refused it.
+    void grava(const RegistroEcontas &r, bool ordenador)
+    {
+        const QString k = chave(r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")), r.texto(QStringLiteral("CPF")),
+                                r.texto(QStringLiteral("DATA_INICIAL")), r.texto(QStringLiteral("IND_TIPO_CARGO")),
+                                m_periodo);
+        if (m_gravadas.contains(k))
+            return;
+        ++m_ctx.ContadorSequencial;
+        for (const char *coluna :
+             {"TIPOREGISTRO", "SEQUENCIAL", "BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL",
+              "DATA_FINAL", "IND_TIPO_CARGO", "NOME", "CARGO", "IDENTIDADE", "ORGAO_EMISSOR", "DATA_EMISSAO", "ENDERECO",
+              "BAIRRO", "CIDADE", "CEP", "UF", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2",
+              "FINAL", "REG000"})
+            m_insere.bind(QString::fromLatin1(coluna), r.valor(QString::fromLatin1(coluna)));
+        try {
+            m_insere.exec();
+            m_gravadas.insert(k);
+        } catch (const DatabaseError &erro) {
+            if (!ordenador || erro.message().contains(QLatin1String("FOREIGN KEY")))
+                return;
+            const QString cpf = r.texto(QStringLiteral("CPF"));
+            achado(QStringLiteral("Ordenadores"), QStringLiteral("Ordenadores"), QString(),
+                   erro.message().contains(QLatin1String("PRIMARY")) ? QStringLiteral("Registro já Existe no Banco")
+                                                                      : erro.message(),
+                   cpf, cpf, m_ctx.RegistroAtual);
+        }
+    }
+
+    void progresso()
+    {
+        ++m_ctx.RegistroAtual;
+        const int total = std::max(1, m_ctx.TotalRegistros);
+        m_ctx.controles.progressoEtapa = std::min(100, m_ctx.RegistroAtual * 100 / total);
+        m_ctx.atualizaTela();
+    }
+
+    void ordenadores()
+    {
+        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Ordenadores");
+        m_ctx.atualizaTela();
+        QString sql = QStringLiteral(
+            "SELECT O.UOOPESSOA, O.UOOINICIO, O.UOOFINAL, U.UNDCODORGAOTCMPA, U.UNDUNIFICADO, C.CARDESCRICAO, P.* "
+            "FROM UND_ORC_ORD O "
+            "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = O.UOOORGAO AND U.UNDCODIGO = O.UOOUNIDADE "
+            "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
+            "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
+            "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
+        if (m_anual)
+            sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
+                                  "OR (O.UOOFINAL BETWEEN :DTI AND :DTF))");
+        else
+            sql += QStringLiteral("O.UOOINICIO <= :DTF");
+        if (porUnidade())
+            sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
+        sql += QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
+        platform::Query q = m_db.query(sql);
+        q.bind(parametros(sql)).exec();
+        m_ctx.PastaArquivo = PastaSaidaEcontas(m_ctx.controles.pasta);
+        m_ctx.controles.progressoEtapa = 0;
+        m_ctx.RegistroAtual = 1;
+        ++m_ctx.ContadorSequencial;
+        bool algum = false;
+        while (q.next()) {
+            algum = true;
+            progresso();
+            RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
+            pessoa(q, m_anual, r);
+            const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
+            const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
+            r.define(QStringLiteral("DATA_INICIAL"),
+                     dataTexto(m_anual && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
+            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() && fim <= m_ctx.DataFinal ? fim : m_ctx.DataFinal));
+            r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
+            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")).left(100));
+            const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));
+            if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
+                achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
+                       QStringLiteral("Código da Unidade no TCM Inválidos"), q.text(QStringLiteral("UNDCODORGAOTCMPA")),
+                       q.text(QStringLiteral("UNDUNIFICADO")), 0);
+            if (r.texto(QStringLiteral("FONE_RESIDENCIAL")).trimmed().isEmpty())
+                achado(QStringLiteral("Ordenador"), QStringLiteral("Ordenador"), QStringLiteral("Telefone Fixo"),
+                       QStringLiteral("Campo sem dados"), QString(), pessoaCodigo, 0);
+            if (r.texto(QStringLiteral("DATA_EMISSAO")).isEmpty())
+                achado(QStringLiteral("Ordenador"), QStringLiteral("Ordenador"), QStringLiteral("Data Emissão RG"),
+                       QStringLiteral("Campo sem dados"), QString(), pessoaCodigo, 0);
+            grava(r, true);
+        }
+        if (!algum)
+            achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("Ordenador"),
+                   QStringLiteral("Ordenadores de Unidades Orçamentárias Pertecentes a UG: %1 Não Informados")
+                       .arg(m_ctx.CodigoUG),
+                   QString(), QString(), 0);
+    }
+
+    void contadores()
+    {
+        m_ctx.TotalRegistros = 1;
+        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Contadores");
+        m_ctx.atualizaTela();
+        QString sql = QStringLiteral(
+            "SELECT A.UGAUNIDADEGESTORA, A.UGAINICIO, A.UGAFINAL, U.UNDCODORGAOTCMPA, P.* "
+            "FROM UNIDADEGESTORAASSINATURA A "
+            "JOIN UND_ORC_UND_GES G ON G.UOGUNIDADEGESTORA = A.UGAUNIDADEGESTORA "
+            "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+            "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
+        if (!m_anual)
+            sql += QStringLiteral(" AND A.UGAINICIO <= :DTF");
+        if (porUnidade())
+            sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
+        sql += QStringLiteral(" ORDER BY A.UGAUNIDADEGESTORA, U.UNDCODORGAO, U.UNDCODIGO, A.UGAINICIO, A.UGACOD");
+        platform::Query q = m_db.query(sql);
+        q.bind(parametros(sql)).exec();
+        m_ctx.controles.progressoEtapa = 0;
+        m_ctx.RegistroAtual = 1;
+        bool algum = false;
+        while (q.next()) {
+            algum = true;
+            progresso();
+            RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
+            pessoa(q, true, r);
+            const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
+            r.define(QStringLiteral("DATA_INICIAL"), dataTexto(q.value(QStringLiteral("UGAINICIO")).toDate()));
+            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() ? fim : m_ctx.DataFinal));
+            r.define(QStringLiteral("CARGO"), QString());
+            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
+            if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
+                achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
+                       QStringLiteral("Código da Unidade no TCM Inválidos"), q.text(QStringLiteral("UNDCODORGAOTCMPA")),
+                       q.text(QStringLiteral("UGAUNIDADEGESTORA")), 0);
+            grava(r, false);
+        }
+        if (!algum)
+            achado(QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contadores"),
+                   QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), QString(),
+                   m_ctx.controles.situacao, 0);
+    }
+
+    // 7.-8. The default CPFs: the last row of each kind by number.
+    void padroes()
+    {
+        platform::Query q = m_db.query(QStringLiteral(
+            "SELECT CPF, IND_TIPO_CARGO FROM REG010 WHERE REG000 = :PERIODO ORDER BY SEQUENCIAL"));
+        q.bind(QStringLiteral("PERIODO"), m_periodo).exec();
+        bool ordenador = false;
+        bool contador = false;
+        while (q.next()) {
+            const QString cargo = q.text(QStringLiteral("IND_TIPO_CARGO")).trimmed();
+            const QString cpf = q.text(QStringLiteral("CPF")).trimmed();
+            if (cargo == QLatin1String("1")) {
+                m_ctx.CpfOrdenadorPadrao = cpf;
+                ordenador = true;
+            } else if (cargo == QLatin1String("2")) {
+                m_ctx.CpfContadorPadrao = cpf;
+                contador = true;
+            }
+        }
+        m_ctx.atualizaTela();
+        const auto para = [](const QString &texto) {
+            platform::prompt().message(QStringLiteral("Informação"), texto, platform::PromptIcon::Information);
+            platform::silentAbort();
+        };
+        if (!contador)
+            para(QStringLiteral("Arquivo Sem Registro de Contadores "));
+        if (!ordenador)
+            para(QStringLiteral("Arquivo Sem Registro de Ordenadores "));
+    }
+
+    ContextoEcontas &m_ctx;
+    Database &m_db;
+    const bool m_anual;
+    const QString m_periodo;
+    platform::Query m_insere;
+    QSet<QString> m_gravadas;
+};
+
+}
+
+void ResponsaveisEcontas(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
+{
+    Responsaveis(ctx, db, variante).executa();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The responsible-person rows of an e-Contas run (REG010): the ordering
+// officer of each budget unit and the accountant who signs for the managing
+// unit, and the run's default CPFs taken from them.
+struct ContextoEcontas;
+
+namespace platform {
+class Database;
+}
+
+enum class VarianteResponsaveisEcontas {
+    Periodo,           // inline in "Gera 2018": the unit's people of the period
+    Anual,             // "OrdCont" of the annual balance: the exercise's people of every unit
+    LeiOrcamentaria,   // the budget-law branch (as the period variant until its own rules land)
+};
+
+// Writes the rows, logs the findings, ends the run with the error report or
+// a message when a kind of person is missing, and leaves CpfOrdenadorPadrao
+// and CpfContadorPadrao set.
+void ResponsaveisEcontas(ContextoEcontas &ctx, platform::Database &db, VarianteResponsaveisEcontas variante);

@@ -1,0 +1,484 @@
+// The printed budget's frame, its sums and the first four statements.
+#include "budget/Demonstrativo.h"
+#include "budget/SomasOrcamento.h"
+
+#include "platform/Database.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::report;
+using testing_support::TempDatabase;
+using testing_support::TempRoot;
+
+QString U(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString L(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+struct Base {
+    TempDatabase t;
+    platform::Database &db() { return t.db(); }
+
+    void entidade(int cod, const char *uf, const QString &imagem = {}, int exercicio = 2026)
+    {
+        db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO, ENTUF, ENTIMAGEM) "
+                                 "VALUES (:C, :N, :E, :U, :I)"),
+                  {{L("C"), cod}, {L("N"), U("Entidade")}, {L("E"), exercicio}, {L("U"), L(uf)}, {L("I"), imagem}});
+    }
+    void estado(int cod, const char *sigla, const char *nome)
+    {
+        db().exec(QStringLiteral("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVADESC, "
+                                 "UNIFEDERATIVASIGLA) VALUES (:C, :D, :S)"),
+                  {{L("C"), cod}, {L("D"), U(nome)}, {L("S"), L(sigla)}});
+    }
+    void natureza(const char *cod, const char *nome, int nivel, const char *legislacao = nullptr)
+    {
+        db().exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATNIVEL, NATLEGISLACAO) "
+                                 "VALUES (:C, :N, :V, :L)"),
+                  {{L("C"), L(cod)}, {L("N"), U(nome)}, {L("V"), nivel},
+                   {L("L"), legislacao ? QVariant(U(legislacao)) : QVariant()}});
+    }
+    void orcamento(int cod, const char *natureza)
+    {
+        db().exec(QStringLiteral("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO) "
+                                 "VALUES (:C, :N, 0)"),
+                  {{L("C"), cod}, {L("N"), L(natureza)}});
+    }
+    void previsao(const char *natureza, int tipo, const char *valor)
+    {
+        db().exec(QStringLiteral("INSERT INTO PREVISAOFONTERECEITA (PRENATUREZARECEITA, PRETIPOORCAMENTO, PREVALOR, "
+                                 "PREFONTERECURSO) VALUES (:N, :T, CAST(:V AS NUMERIC(18,2)), '0100')"),
+                  {{L("N"), L(natureza)}, {L("T"), tipo}, {L("V"), L(valor)}});
+    }
+    void elemento(const char *cod)
+    {
+        db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES (:C, 'Elemento')"),
+                  {{L("C"), L(cod)}});
+    }
+    void orgao(const char *cod, const char *nome)
+    {
+        db().exec(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES (:C, :N)"),
+                  {{L("C"), L(cod)}, {L("N"), U(nome)}});
+    }
+    void dotacao(int reduzido, const char *orgao, const char *unidade, const char *funcao, const char *numident,
+                 const char *elemento, const char *projeto, int esfera, const char *valor, const char *tipo = "2")
+    {
+        db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
+                                 "DOTNUMIDENT, DOTELEMENTO, DOTNUMEROPROJETO, DOTTIPOORCAMENTO, DOTVALOR, DOTCODTIPO) "
+                                 "VALUES (:R, :O, :U, :F, :P, :E, :N, :T, CAST(:V AS NUMERIC(18,2)), :K)"),
+                  {{L("R"), reduzido}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("F"), L(funcao)},
+                   {L("P"), L(numident)}, {L("E"), L(elemento)}, {L("N"), L(projeto)}, {L("T"), esfera},
+                   {L("V"), L(valor)}, {L("K"), L(tipo)}});
+    }
+    void porFonte(int reduzido, const char *numident, const char *elemento, const char *fonte, const char *valor)
+    {
+        db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, DPFCODFONTE, "
+                                 "DPFFONTE, DPFVALOR) VALUES (:R, :P, :E, :F, 'Fonte', CAST(:V AS NUMERIC(18,2)))"),
+                  {{L("R"), reduzido}, {L("P"), L(numident)}, {L("E"), L(elemento)}, {L("F"), L(fonte)},
+                   {L("V"), L(valor)}});
+    }
+    void acao(const char *numident, const char *orgao, const char *unidade, const char *tipo, const char *numero,
+              const char *nome)
+    {
+        db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJTIPO, PRJNUMERO, "
+                                 "PRJNOME) VALUES (:I, :O, :U, :T, :N, :M)"),
+                  {{L("I"), L(numident)}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("T"), L(tipo)},
+                   {L("N"), L(numero)}, {L("M"), U(nome)}});
+    }
+
+    Currency procedimento(const QString &sql, const platform::Params &p)
+    {
+        return Currency::fromVariant(db().scalar(sql, p));
+    }
+};
+
+Currency valor(const char *texto)
+{
+    return Currency::fromString(L(texto));
+}
+
+// Two budgets' worth of expense rows: two organs, a social-security function,
+// two sources, and a row by source whose element is no expense nature.
+void despesas(Base &b)
+{
+    b.elemento("33903000");
+    b.elemento("31901100");
+    b.elemento("44905200");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "04122000120010000", 1, "300.00");
+    b.dotacao(2, "01", "02", "10", "2002", "31901100", "10301000120020000", 2, "500.00");
+    b.dotacao(3, "02", "01", "04", "1001", "44905200", "04122000110010000", 1, "200.00");
+    b.dotacao(4, "02", "01", "04", "1002", "99999999", "04122000110020000", 1, "0.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0200", "200.00");
+    b.porFonte(2, "2002", "31901100", "0100", "500.00");
+    b.porFonte(3, "1001", "44905200", "0200", "200.00");
+    b.porFonte(4, "1002", "99999999", "0100", "70.00");
+}
+
+TEST(SomasOrcamento, TheProceduresAndTheServiceGiveTheSameTotals)
+{
+    Base b;
+    b.previsao("111200000000", 1, "600.00");
+    b.previsao("172101020000", 2, "400.00");
+    b.previsao("112100000000", 1, "50.00");
+    despesas(b);
+    budget::SomasOrcamento somas(b.db());
+
+    struct Receita {
+        const char *codigo;
+        int qtd, tipo;
+        const char *esperado;
+    };
+    for (const Receita &c : {Receita{"1", 1, 0, "1050.00"}, Receita{"1", 1, 1, "650.00"}, Receita{"1", 1, 2, "400.00"},
+                             Receita{"9", 1, 0, "0.00"}, Receita{"11", 2, 0, "650.00"}, Receita{"1721", 4, 2, "400.00"}}) {
+        const Currency db = b.procedimento(QStringLiteral("SELECT TOTAL FROM RECEITAFONTE(:Q, :C, :T)"),
+                                           {{L("Q"), c.qtd}, {L("C"), L(c.codigo)}, {L("T"), c.tipo}});
+        EXPECT_EQ(db, valor(c.esperado)) << c.codigo << " " << c.qtd << " " << c.tipo;
+        EXPECT_EQ(somas.receitaFonte(c.qtd, L(c.codigo), c.tipo), db) << c.codigo;
+    }
+
+    struct Simples {
+        const char *procedimento;
+        const char *codigo;
+        const char *esperado;
+    };
+    for (const Simples &c : {Simples{"DESPESAORGAO", "01", "800.00"}, Simples{"DESPESAORGAO", "02", "200.00"},
+                             Simples{"DESPESAORGAO", "03", "0.00"}, Simples{"DESPESAFUNCAO", "04", "500.00"},
+                             Simples{"DESPESAFUNCAO", "10", "500.00"}}) {
+        const Currency db = b.procedimento(QStringLiteral("SELECT TOTAL FROM %1(:C)").arg(L(c.procedimento)),
+                                           {{L("C"), L(c.codigo)}});
+        EXPECT_EQ(db, valor(c.esperado)) << c.procedimento << " " << c.codigo;
+        const Currency servico = QByteArray(c.procedimento) == "DESPESAORGAO" ? somas.despesaOrgao(L(c.codigo))
+                                                                              : somas.despesaFuncao(L(c.codigo));
+        EXPECT_EQ(servico, db) << c.procedimento;
+    }
+    for (const Receita &c : {Receita{"3", 1, 0, "800.00"}, Receita{"4490", 4, 0, "200.00"}, Receita{"7", 1, 0, "0.00"}}) {
+        const Currency db = b.procedimento(QStringLiteral("SELECT TOTAL FROM DESPESACATEGORIAECONOMICA(:Q, :C)"),
+                                           {{L("Q"), c.qtd}, {L("C"), L(c.codigo)}});
+        EXPECT_EQ(db, valor(c.esperado)) << c.codigo;
+        EXPECT_EQ(somas.despesaCategoriaEconomica(c.qtd, L(c.codigo)), db) << c.codigo;
+    }
+
+    struct OrgUni {
+        const char *org, *uni, *codigo, *fonte;
+        int qtd;
+        const char *esperado;
+    };
+    for (const OrgUni &c : {OrgUni{"01", "01", "3", "0000", 1, "300.00"}, OrgUni{"01", "01", "3", "0200", 1, "200.00"},
+                            OrgUni{"01", "01", "33903000", "0100", 8, "100.00"},
+                            OrgUni{"01", "02", "3", "0000", 1, "500.00"},
+                            // The element that is no nature counts nowhere.
+                            OrgUni{"02", "01", "9", "0000", 1, "0.00"}, OrgUni{"02", "01", "4", "0000", 1, "200.00"}}) {
+        const Currency db = b.procedimento(QStringLiteral("SELECT TOTAL FROM DESPESACATECOORGUNI(:O, :U, :C, :F, :Q)"),
+                                           {{L("O"), L(c.org)}, {L("U"), L(c.uni)}, {L("C"), L(c.codigo)},
+                                            {L("F"), L(c.fonte)}, {L("Q"), c.qtd}});
+        EXPECT_EQ(db, valor(c.esperado)) << c.org << c.uni << " " << c.codigo << " " << c.fonte;
+        EXPECT_EQ(somas.despesaCatEcoOrgUni(L(c.org), L(c.uni), L(c.codigo), L(c.fonte), c.qtd), db);
+    }
+
+    struct Despesa {
+        budget::FiltroDespesa filtro;
+        const char *esperado;
+    };
+    const auto F = [](const char *o, const char *u, const char *e, const char *f, int t, const char *p, int q) {
+        return budget::FiltroDespesa{L(o), L(u), L(e), L(f), t, L(p), q};
+    };
+    for (const Despesa &c : {Despesa{F("", "", "", "", 0, "", 0), "1000.00"},
+                             Despesa{F("01", "", "", "", 0, "", 0), "800.00"},
+                             Despesa{F("", "02", "", "", 0, "", 0), "500.00"},
+                             Despesa{F("", "", "4490", "", 0, "", 4), "200.00"},
+                             Despesa{F("", "", "", "0200", 0, "", 0), "400.00"},
+                             Despesa{F("", "", "", "", 2, "", 0), "500.00"},
+                             Despesa{F("", "", "", "", 0, "04122000120010000", 0), "300.00"},
+                             Despesa{F("01", "01", "3", "0100", 1, "", 1), "100.00"}}) {
+        const budget::FiltroDespesa &f = c.filtro;
+        const Currency db = b.procedimento(
+            QStringLiteral("SELECT TOTAL FROM DESPESA(:O, :U, :E, :F, :T, :P, :Q)"),
+            {{L("O"), f.orgao}, {L("U"), f.unidade}, {L("E"), f.elemento}, {L("F"), f.fonte}, {L("T"), f.tipo},
+             {L("P"), f.projeto}, {L("Q"), f.qtd}});
+        EXPECT_EQ(db, valor(c.esperado)) << f.orgao.toStdString() << "|" << f.unidade.toStdString() << "|"
+                                         << f.elemento.toStdString() << "|" << f.fonte.toStdString() << "|" << f.tipo;
+        EXPECT_EQ(somas.despesa(f), db);
+    }
+    // One read of each kind of row for all the calls above.
+    EXPECT_EQ(somas.leituras(), 2);
+}
+
+TEST(SomasOrcamento, TheSphereOfAnExpenseFollowsItsFunction)
+{
+    for (const char *f : {"08", "09", "10"})
+        EXPECT_EQ(budget::EsferaDaFuncao(L(f)), budget::Seguridade) << f;
+    for (const char *f : {"04", "12", "", "1"})
+        EXPECT_EQ(budget::EsferaDaFuncao(L(f)), budget::Fiscal) << f;
+    EXPECT_TRUE(budget::ReceitaNaEsfera(2, budget::Geral));
+    EXPECT_TRUE(budget::ReceitaNaEsfera(2, budget::Seguridade));
+    EXPECT_FALSE(budget::ReceitaNaEsfera(1, budget::Seguridade));
+    EXPECT_TRUE(budget::DespesaNaEsfera(L("10"), budget::Seguridade));
+    EXPECT_FALSE(budget::DespesaNaEsfera(L("10"), budget::Fiscal));
+}
+
+// The revenue by source fixture: natures 1, 11, 17, 2, 24 and a level-3 one.
+void receitas(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    b.natureza("100000000000", "Receitas Correntes", 1);
+    b.natureza("110000000000", "Receita Tributária", 2);
+    b.natureza("111200000000", "Impostos sobre o Patrimônio", 3);
+    b.natureza("170000000000", "Transferências Correntes", 2);
+    b.natureza("200000000000", "Receitas de Capital", 1);
+    b.natureza("240000000000", "Transferências de Capital", 2);
+    b.previsao("111200000000", 1, "600.00");
+    b.previsao("172101020000", 2, "400.00");
+}
+
+QByteArray conteudo(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Demonstrativos, RevenueBySourcePrintsTheFirstTwoLevelsWithAValue)
+{
+    TempRoot root;
+    Base b;
+    receitas(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoReceitaFonte(), b.db(), U("Prefeitura de São Teste"));
+    // The rows are computed before anything prints.
+    ASSERT_EQ(r.master.rows.size(), 3);
+    EXPECT_EQ(r.master.rows.value(0, L("DESCRICAO")).toString(), U("Receitas Correntes"));
+    EXPECT_EQ(r.master.rows.value(1, L("DESCRICAO")).toString(), U("       Receita Tributária"));
+    EXPECT_EQ(r.master.rows.value(2, L("VALOR")).value<Currency>(), valor("400.00"));
+    EXPECT_EQ(r.variables[L("VALORTOTAL")].value<Currency>(), valor("1000.00"));
+    EXPECT_EQ(r.variables[L("EXERCICIO")].toString(), L("2026"));
+    EXPECT_EQ(r.variables[L("ENTIMAGEM")].toInt(), 2);
+
+    const PreparedReport pronto = r.prepare();
+    const QString csv = root.path() + L("/receita.csv");
+    pronto.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/demonstrativo_receita_fonte.csv"))));
+
+    // A second run gives the same file.
+    Report outra = budget::MontaDemonstrativo(budget::DescricaoReceitaFonte(), b.db(), U("Prefeitura de São Teste"));
+    const QString csv2 = root.path() + L("/receita2.csv");
+    outra.prepare().exportCsv(csv2);
+    EXPECT_EQ(conteudo(csv2), conteudo(csv));
+}
+
+TEST(Demonstrativos, TheHeaderTakesTheFirstEntityJoinedToItsState)
+{
+    TempRoot root;
+    {
+        // No header row: the exercise empty and the bare "Estado: ".
+        Base b;
+        Report r = budget::MontaDemonstrativo(budget::DescricaoDespesaOrgao(), b.db(), U("Ent"));
+        EXPECT_EQ(r.variables[L("EXERCICIO")].toString(), QString());
+        EXPECT_EQ(r.variables[L("ESTADO")].toString(), L("Estado: "));
+        const QStringList linhas = r.prepare().lines();
+        EXPECT_TRUE(linhas.contains(U("Orçamento Programa Para o Exercício de  (em R$ 1,00)"))) << linhas.join('\n').toStdString();
+        // No organ: the total prints empty.
+        EXPECT_TRUE(linhas.contains(L("Total Geral:"))) << linhas.join('\n').toStdString();
+    }
+    Base b;
+    b.estado(6, "CE", "Ceará");
+    b.estado(7, "PI", "Piauí");
+    // The logo names no file: no picture and no error.
+    b.entidade(5, "pi", L("c:\\logos\\nenhum.bmp"), 2027);
+    b.entidade(9, "ce", {}, 2025);
+    root.write(L("logos/brasao.png"), QByteArray());
+    Report r = budget::MontaDemonstrativo(budget::DescricaoReceitaFonte(), b.db(), U("Ent"));
+    EXPECT_EQ(r.variables[L("EXERCICIO")].toString(), L("2027"));
+    EXPECT_EQ(r.variables[L("ESTADO")].toString(), U("Estado: Piauí"));
+    EXPECT_EQ(r.variables[L("ENTIMAGEM")].toInt(), 2);
+    const PreparedReport pronto = r.prepare();
+    for (const PlacedItem &i : pronto.pages.at(0).items)
+        EXPECT_NE(i.kind, Item::Picture);
+
+    // A logo that exists is the mapped file.
+    b.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTIMAGEM = :I WHERE ENTCOD = 5"),
+                {{L("I"), L("C:\\LOGOS\\brasao.png")}});
+    const budget::CabecalhoOrcamento c = budget::LeCabecalhoOrcamento(b.db());
+    EXPECT_EQ(c.imagem, root.path() + L("/logos/brasao.png"));
+}
+
+TEST(Demonstrativos, ExpenseByOrganPrintsEveryOrganAndTheirSum)
+{
+    TempRoot root;
+    Base b;
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "CE");
+    b.orgao("01", "Gabinete do Prefeito");
+    b.orgao("02", "Secretaria de Saúde");
+    b.orgao("03", "Secretaria sem Dotações");
+    despesas(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDespesaOrgao(), b.db(), U("Ent"));
+    ASSERT_EQ(r.master.rows.size(), 3);
+    EXPECT_EQ(r.master.rows.value(2, L("VALOR")).value<Currency>(), Currency());
+    EXPECT_EQ(r.variables[L("VALORTOTAL")].value<Currency>(), valor("1000.00"));
+    const QStringList linhas = r.prepare().lines();
+    for (const char *l : {"Gabinete do Prefeito 800,00", "Secretaria de Saúde 200,00", "Secretaria sem Dotações 0,00",
+                          "Total Geral: 1.000,00", "Órgão Fixação", "Demonstrativo da Despesa por Orgão"})
+        EXPECT_TRUE(linhas.contains(U(l))) << l << "\n" << linhas.join('\n').toStdString();
+}
+
+TEST(Demonstrativos, PagesAreNumberedOverTheWholeStatementAndThePdfReads)
+{
+    TempRoot root;
+    Base b;
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "CE");
+    for (int i = 1; i <= 99; ++i)
+        b.orgao(qPrintable(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))), "Orgao");
+    despesas(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDespesaOrgao(), b.db(), U("Prefeitura Municipal"));
+    const PreparedReport pronto = r.prepare();
+    ASSERT_EQ(pronto.pages.size(), 3u);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_TRUE(pronto.pages[size_t(p)].lines().last().endsWith(U("Página.: %1 / 3").arg(p + 1)))
+            << pronto.pages[size_t(p)].lines().last().toStdString();
+
+    const QString gs = QStandardPaths::findExecutable(L("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
+    const QString pdf = root.path() + L("/orgaos.pdf");
+    pronto.exportPdf(pdf);
+    QProcess processo;
+    processo.start(gs, {L("-q"), L("-dNOPAUSE"), L("-dBATCH"), L("-sDEVICE=txtwrite"), L("-sOutputFile=-"), pdf});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    texto = texto.simplified();
+    for (const char *t : {"Prefeitura Municipal", "Demonstrativo da Despesa por", "1.000,00"})
+        EXPECT_TRUE(texto.contains(U(t))) << t;
+}
+
+TEST(Demonstrativos, LegislationListsEveryRevenueBudgetRow)
+{
+    Base b;
+    b.natureza("172101020000", "Cota-Parte do FPM", 5, "Lei 5.172/66");
+    b.natureza("111202000000", "IPTU", 5);
+    b.natureza("111300000000", "Sem Orçamento", 5, "Lei X");
+    b.orcamento(1, "172101020000");
+    b.orcamento(2, "111202000000");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecLegis(), b.db(), U("Ent"));
+    ASSERT_EQ(r.master.rows.size(), 2);
+    EXPECT_EQ(r.master.rows.value(0, L("CODIGO")).toString(), L("1112.02.00.0000"));
+    EXPECT_EQ(r.master.rows.value(1, L("CODIGO")).toString(), L("1721.01.02.0000"));
+    const QStringList linhas = r.prepare().lines();
+    EXPECT_TRUE(linhas.contains(L("1112.02.00.0000 IPTU"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(L("1721.01.02.0000 Cota-Parte do FPM Lei 5.172/66")));
+    EXPECT_TRUE(linhas.contains(U("Anexo 2, da Lei nº 4320, de 17/03/64 (Portaria SOF nº 8, de 04/02/85)")));
+    EXPECT_TRUE(linhas.contains(U("Código Especificação Legislação")));
+}
+
+TEST(Demonstrativos, ActionsByTypeCloseEachGroupWithTheTypesWholeTotal)
+{
+    Base b;
+    b.acao("0001", "01", "01", "0", "28843000100010000", "Amortização da Dívida");
+    b.acao("1001", "02", "01", "1", "10301000110010000", "Construção de Posto");
+    b.acao("2001", "02", "01", "2", "10301000120010000", "Manutenção da Saúde");
+    b.acao("2002", "02", "01", "2", "10301000120020000", "Sem Dotação");
+    b.acao("3001", "02", "01", "1", "10301000130010000", "Outro Projeto");
+    b.acao("4001", "02", "01", "X", "10301000140010000", "Tipo Estranho");
+    b.dotacao(1, "01", "01", "28", "0001", "46907100", "", 1, "50.00", "0");
+    b.dotacao(2, "02", "01", "10", "1001", "44905100", "", 2, "100.00", "1");
+    b.dotacao(3, "02", "01", "10", "2001", "33903000", "", 2, "30.00", "2");
+    b.dotacao(4, "02", "01", "10", "2001", "33903900", "", 2, "20.00", "2");
+    b.dotacao(5, "02", "01", "10", "3001", "44905200", "", 2, "7.00", "1");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoAcoesporTipo(), b.db(), U("Ent"));
+    ASSERT_EQ(r.master.rows.size(), 6);
+    EXPECT_EQ(r.master.rows.value(5, L("DESCRICAO")).toString(), L("1-Projetos"));
+    const QStringList linhas = r.prepare().lines();
+    const QStringList esperadas = {
+        U("0-Operações Especiais"),
+        U("01.01 28.843.0001.0.001.0000 Amortização da Dívida 50,00"),
+        U("Sub Total: 50,00"),
+        U("1-Projetos"),
+        U("02.01 10.301.0001.1.001.0000 Construção de Posto 100,00"),
+        U("Sub Total: 107,00"),
+        U("2-Atividades"),
+        U("02.01 10.301.0001.2.001.0000 Manutenção da Saúde 50,00"),
+        U("02.01 10.301.0001.2.002.0000 Sem Dotação 0,00"),
+        U("Sub Total: 50,00"),
+        U("1-Projetos"),
+        U("02.01 10.301.0001.3.001.0000 Outro Projeto 7,00"),
+        U("Sub Total: 107,00"),
+        // Outside 0-9: the previous title, a group of its own.
+        U("1-Projetos"),
+        U("02.01 10.301.0001.4.001.0000 Tipo Estranho 0,00"),
+        U("Sub Total: 0,00"),
+        U("Total: 207,00"),
+    };
+    const qsizetype inicio = linhas.indexOf(esperadas.first());
+    ASSERT_GE(inicio, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.mid(inicio, esperadas.size()), esperadas) << linhas.join('\n').toStdString();
+}
+
+}
+
+namespace {
+
+// More revenue lines than functions; a forecast under nature 9, which has no
+// level-1 line; functions 08 and 10 social security, 12 without appropriations.
+void receitaEDespesa(Base &b)
+{
+    receitas(b);
+    b.previsao("241000000000", 1, "300.00");
+    b.previsao("910000000000", 1, "50.00");
+    for (const auto &[codigo, nome] : {std::pair{"04", "Administração"}, std::pair{"08", "Assistência Social"},
+                                       std::pair{"10", "Saúde"}, std::pair{"12", "Educação"}})
+        b.db().exec(QStringLiteral("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES (:C, :N)"),
+                    {{L("C"), L(codigo)}, {L("N"), U(nome)}});
+    b.orgao("01", "Gabinete");
+    b.orgao("02", "Secretaria de Saúde");
+    b.orgao("03", "Secretaria sem Dotações");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "33903000", "", 2, "500.00");
+    b.dotacao(3, "02", "01", "08", "2003", "33903000", "", 2, "100.00");
+}
+
+TEST(Demonstrativos, RevenueBesideExpenseByFunctionPrintsEachColumnToItsLength)
+{
+    TempRoot root;
+    Base b;
+    receitaEDespesa(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDesFuncao(), b.db(), U("Prefeitura de São Teste"));
+    EXPECT_EQ(r.variables[L("EXERCICIIO")].toString(), L("2026"));
+    const QString csv = root.path() + L("/funcao.csv");
+    r.prepare().exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/demonstrativo_receita_funcao.csv"))));
+}
+
+TEST(Demonstrativos, RevenueBesideExpenseByOrganPrintsEveryOrgan)
+{
+    Base b;
+    receitaEDespesa(b);
+    // More organs than revenue lines: the footer follows the longer column.
+    for (int i = 4; i <= 9; ++i)
+        b.orgao(qPrintable(QStringLiteral("0%1").arg(i)), "Outro");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDespUso(), b.db(), U("Ent"));
+    const QStringList linhas = r.prepare().lines();
+    EXPECT_TRUE(linhas.contains(U("Receitas Correntes 1.000,00 Gabinete 200,00"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(U("       Transferências Correntes 400,00 Secretaria sem Dotações 0,00")));
+    const qsizetype ultimoOrgao = linhas.lastIndexOf(U("Outro 0,00"));
+    const qsizetype total = linhas.indexOf(U("Total Geral do Orçamento: 1.300,00 800,00"));
+    ASSERT_GE(total, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(total, ultimoOrgao + 1);
+    EXPECT_TRUE(linhas.contains(U("Orçamento Fiscal 950,00 200,00")));
+    EXPECT_TRUE(linhas.contains(U("Orçamento da Seguridade Social 400,00 600,00")));
+    EXPECT_TRUE(linhas.contains(U("Total 1.350,00 800,00")));
+    EXPECT_TRUE(linhas.contains(U("Receita por Fontes e Despesa por Órgãos Municipais")));
+}
+
+}

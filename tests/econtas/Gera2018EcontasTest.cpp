@@ -1,0 +1,432 @@
+// "Gera 2018" on a small managing unit: municipality check, the chain of
+// months, the clearing, the header, the responsible persons, the builders'
+// order, the debit and credit check, the corrections and the checks' findings.
+#include "AmbienteEcontas.h"
+
+#include "econtas/Gera2018Econtas.h"
+#include "econtas/ResponsaveisEcontas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Gera2018 : ::testing::Test {
+    AmbienteEcontas amb{2021};
+    QTemporaryDir pasta;
+
+    platform::Database &db() { return amb.db(); }
+
+    void SetUp() override
+    {
+        RegistraGera2018Econtas();
+        amb.unidade(1, QStringLiteral("Prefeitura"), QStringLiteral("05105127000109"));
+        amb.unidade(3, QStringLiteral("Fundo"));
+        db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) "
+            "VALUES ('02', '01', '0201', '3');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Anulação');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
+            "VALUES ('E1', '52211010000', 1, '5001');"
+            "UPDATE CARGO SET CARDESCRICAO = 'Prefeito' WHERE CARCODIGO = '01';"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+            "VALUES (1, 'Ordenador Um', '11111111111', '9132220000', '2000-01-01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE) VALUES (2, 'Contador Dois', '22222222222', '91');"
+            "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+            "VALUES ('02', '01', 1, '01', '2021-01-01', '2024-12-31');"
+            "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+            "VALUES (1, 1, 2, 1, '2021-01-01', '2024-12-31');"));
+        ContextoEcontas &c = amb.ctx;
+        c.controles.exercicio = 2021;
+        c.controles.periodoMensal = QStringLiteral("103 - Março");
+        c.controles.indiceMensal = 2;
+        c.controles.dataInicio = QStringLiteral("01/03/2021");
+        c.controles.dataFim = QStringLiteral("31/03/2021");
+        c.controles.dataGeracao = QStringLiteral("05/04/2021");
+        c.controles.nomeUnidade = QStringLiteral("Prefeitura");
+        c.controles.pasta = pasta.path();
+        c.CodigoUG = 1;
+        c.CnpjDeclarante = QStringLiteral("05105127000109");
+        saldoAnterior(1, QStringLiteral("102"));
+    }
+
+    void saldoAnterior(int ug, const QString &periodo)
+    {
+        db().exec(QStringLiteral("INSERT INTO REG080 (TIPOREGISTRO, REG000, UG, FINAL) VALUES ('080', :P, :UG, '*')"),
+                  {{QStringLiteral("P"), periodo}, {QStringLiteral("UG"), ug}});
+    }
+
+    void entrada(int ug, const QString &periodo, const QString &operacao, double valor,
+                 const QString &conta = QStringLiteral("52211010000"))
+    {
+        db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, SEQ_CONTABIL, COD_CONTA, OPERACAO_CONTABIL, "
+                                 "VELOTESTE, REG000, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000001', '0000000001', "
+                                 ":CONTA, :OP, :V, :P, :UG, '2021-03-01', '2021-03-31', '*')"),
+                  {{QStringLiteral("CONTA"), conta},
+                   {QStringLiteral("OP"), operacao},
+                   {QStringLiteral("V"), valor},
+                   {QStringLiteral("P"), periodo},
+                   {QStringLiteral("UG"), ug}});
+    }
+
+    // Every builder and balance routine of the order recorded, the given one
+    // doing what it is given.
+    void registraRotinas(const QString &botao = QString(), std::function<void(ContextoEcontas &)> acao = {})
+    {
+        for (const QString &b : BotoesGera2018(2021, QStringLiteral("101")) + BotoesGera2018(2020, QStringLiteral("401"))
+                                    + QStringList{QStringLiteral("AtzRef090"), QStringLiteral("SalF21")})
+            amb.registra(b, b == botao ? acao : std::function<void(ContextoEcontas &)>());
+    }
+
+    bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
+
+    QStringList achados()
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
+        q.exec();
+        while (q.next())
+            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
+                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
+                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
+                     .join(QLatin1Char('|'));
+        return r;
+    }
+
+    QString arquivo() const
+    {
+        return pasta.path() + QStringLiteral("/BELÉM_Prefeitura_103 - Março_2021_ECONTAS.TXT");
+    }
+};
+
+TEST_F(Gera2018, AShortMunicipalityCodeIsRefusedBeforeAnythingChanges)
+{
+    amb.ctx.controles.codigoMunicipio = QStringLiteral("1502");
+    db().exec(QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, TIPO_DECLARACAO) VALUES ('000', '102')"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Código do Município inválido")});
+    EXPECT_TRUE(amb.ctx.controles.focoMunicipio);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 1);
+}
+
+TEST_F(Gera2018, AMonthWithoutThePreviousMonthsBalancesStopsBeforeItsRowsGo)
+{
+    amb.ctx.CodigoUG = 5;
+    entrada(5, QStringLiteral("103"), QStringLiteral("D"), 10);
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral(
+                                      "UG-5 Não gerado Saldos da competência - 102. Os saldos inicias para esta "
+                                      "competência estão comprometidos. Geração Cancelada!!")});
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
+}
+
+TEST_F(Gera2018, Period113Of2020NeedsTheEntriesOf112)
+{
+    amb.ctx.controles.exercicio = 2020;
+    amb.ctx.controles.periodoMensal = QStringLiteral("113 - Consolidação de saldos");
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Não gerada a competência - 112. Os saldos para esta "
+                                                             "competência estão comprometidos. Geração Cancelada!!")});
+}
+
+TEST_F(Gera2018, TheClearingTakesThePeriodOfTheUnitFrom2020AndEveryPeriodOfTheUnitBefore)
+{
+    // The run is stopped at the persons by leaving the unit without them.
+    db().exec(QStringLiteral("DELETE FROM UND_ORC_ORD"));
+    db().exec(QStringLiteral("DELETE FROM UNIDADEGESTORAASSINATURA"));
+    amb.ctx.controles.periodoMensal = QStringLiteral("105 - Maio");
+    amb.ctx.CodigoUG = 3;
+    saldoAnterior(3, QStringLiteral("104"));
+    entrada(3, QStringLiteral("105"), QStringLiteral("D"), 1);
+    entrada(3, QStringLiteral("104"), QStringLiteral("D"), 1);
+    entrada(1, QStringLiteral("105"), QStringLiteral("D"), 1);
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE UG = 3 AND REG000 = '105'")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 2);
+
+    amb.ctx.controles.exercicio = 2019;
+    amb.ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE UG = 3")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
+}
+
+TEST_F(Gera2018, TheHeaderTakesTheDeclarationOfTheExercisesList)
+{
+    struct Caso {
+        int exercicio;
+        bool retificadora;
+        const char *tipo;
+        const char *versao;
+    };
+    db().exec(QStringLiteral("DELETE FROM UNIDADEGESTORAASSINATURA"));   // stops at the persons
+    for (const Caso &caso : {Caso{2019, true, "998", "BAL201900"}, Caso{2021, true, "103", "BAL202100"},
+                             Caso{2019, false, "401", "BAL201900"}}) {
+        amb.ctx.controles.exercicio = caso.exercicio;
+        amb.ctx.controles.retificadora = caso.retificadora;
+        EXPECT_FALSE(gera());
+        platform::Query q = db().query(QStringLiteral("SELECT * FROM REG000"));
+        q.exec();
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("TIPO_DECLARACAO")).trimmed(), QString::fromLatin1(caso.tipo));
+        EXPECT_EQ(q.text(QStringLiteral("VERSAO_LAYOUT")).trimmed(), QString::fromLatin1(caso.versao));
+        EXPECT_EQ(q.text(QStringLiteral("CNPJ")).trimmed(), QStringLiteral("05105127000109"));
+        EXPECT_EQ(q.text(QStringLiteral("DATA_GERACAO")).trimmed(), QStringLiteral("05042021"));
+        EXPECT_EQ(q.text(QStringLiteral("CODIGO_MUNICIPIO")).trimmed(), QStringLiteral("150140"));
+        EXPECT_FALSE(q.next());
+    }
+}
+
+TEST_F(Gera2018, ThePersonsRowsClipTheOfficersTermToThePeriodAndKeepTheAccountantsEnd)
+{
+    amb.ctx.DataInicial = QDate(2021, 3, 1);
+    amb.ctx.DataFinal = QDate(2021, 3, 31);
+    EXPECT_TRUE(platform::runHandler(
+        [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Periodo); }));
+    QStringList linhas;
+    platform::Query q = db().query(QStringLiteral("SELECT * FROM REG010 ORDER BY SEQUENCIAL"));
+    q.exec();
+    while (q.next())
+        linhas << QStringList{q.text(QStringLiteral("SEQUENCIAL")).trimmed(), q.text(QStringLiteral("IND_TIPO_CARGO")).trimmed(),
+                              q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")).trimmed(), q.text(QStringLiteral("CPF")).trimmed(),
+                              q.text(QStringLiteral("DATA_INICIAL")).trimmed(), q.text(QStringLiteral("DATA_FINAL")).trimmed(),
+                              q.text(QStringLiteral("CARGO")).trimmed(), q.text(QStringLiteral("REG000")).trimmed()}
+                      .join(QLatin1Char(' '));
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("0000000001 1 0000000003 11111111111 01012021 31032021 Prefeito 103"),
+                                   QStringLiteral("0000000002 2 0000000003 22222222222 01012021 31122024  103")}));
+    EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("11111111111"));
+    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("22222222222"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Gera2018, TheAnnualVariantClipsATermBegunBeforeTheExerciseAndDropsOneSpanningIt)
+{
+    db().exec(QStringLiteral("UPDATE UND_ORC_ORD SET UOOINICIO = '2020-06-01', UOOFINAL = '2021-05-31'"));
+    db().exec(QStringLiteral("INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+                             "VALUES ('02', '01', 2, '01', '2020-01-01', '2022-12-31')"));
+    amb.ctx.DataInicial = QDate(2021, 1, 1);
+    amb.ctx.DataFinal = QDate(2021, 12, 31);
+    EXPECT_TRUE(platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("OrdCont"), amb.ctx, db()); }));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '1'")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATA_INICIAL || DATA_FINAL || REG000 FROM REG010 WHERE "
+                                         "IND_TIPO_CARGO = '1'"))
+                  .toString(),
+              QStringLiteral("0101202131052021999"));
+}
+
+TEST_F(Gera2018, MissingPersonsAndTheirDataAreLoggedAndStopTheRun)
+{
+    db().exec(QStringLiteral("UPDATE PESSOA SET PESTELEFONE = NULL WHERE PESCOD = 1"));
+    db().exec(QStringLiteral("DELETE FROM UNIDADEGESTORAASSINATURA"));
+    amb.ctx.DataInicial = QDate(2021, 3, 1);
+    amb.ctx.DataFinal = QDate(2021, 3, 31);
+    EXPECT_FALSE(platform::runHandler(
+        [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Periodo); }));
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Ordenador|Ordenador|Telefone Fixo|Campo sem dados||1"),
+                                      QStringLiteral("UNIDADES GESTORAS|UNIDADES GESTORAS|Contadores|Informe os "
+                                                     "Contadores na tabela de Unidades Gestoras||")}));
+}
+
+TEST(OrdemGera2018, TheBuildersAndBalanceRoutinesOfEachPeriod)
+{
+    const QStringList comuns = {"nbac",  "rec2015", "arec2015", "rex2018", "emp2015", "NBCEMP", "liq2015",
+                                "NBaLIQ", "pg2015", "NBaPG",    "pEX2018", "nbrp",    "NbaRP",  "nbtb"};
+    EXPECT_EQ(BotoesGera2018(2018, QStringLiteral("101")), QStringList({"odesp2015", "nboREC"}) + comuns);
+    EXPECT_EQ(BotoesGera2018(2018, QStringLiteral("104")), comuns);
+    EXPECT_EQ(BotoesGera2018(2018, QStringLiteral("401")), QStringList({"Sal2018", "odesp2015", "nboREC"}) + comuns);
+    EXPECT_EQ(BotoesGera2018(2020, QStringLiteral("105")), QStringList({"Saldo2020"}) + comuns + QStringList{"SaldoF"});
+    EXPECT_EQ(BotoesGera2018(2021, QStringLiteral("105")), comuns + QStringList({"SalI21", "SalF21"}));
+    EXPECT_EQ(BotoesGera2018(2021, QStringLiteral("113")), QStringList{"SalF21"});
+}
+
+TEST_F(Gera2018, ARunClicksItsOrderChecksDebitsAgainstCreditsAndWritesTheFile)
+{
+    QFile antigo(arquivo());
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.close();
+    registraRotinas(QStringLiteral("NBCEMP"), [&](ContextoEcontas &) {
+        entrada(1, QStringLiteral("103"), QStringLiteral("D"), 1500.00);
+        entrada(1, QStringLiteral("103"), QStringLiteral("C"), 1240.25, QStringLiteral("62211010000"));
+    });
+    entrada(1, QStringLiteral("103"), QStringLiteral("D"), 99);   // an earlier run's row of the period goes
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+
+    QStringList esperadas;
+    for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")))
+        esperadas << b + QStringLiteral(":1");
+    esperadas.insert(esperadas.size(), QStringLiteral("AtzRef090:1"));
+    EXPECT_EQ(amb.chamadas, esperadas);
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e "
+                                                             "os Créditos de:259,75. Verifique os lançamentos Financeiros.")});
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE COD_CONTA = '62211000000'")), 1);
+    QFile f(arquivo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    EXPECT_TRUE(linhas.first().startsWith("0000000000001")) << linhas.first().left(40).toStdString();
+    EXPECT_EQ(linhas.size(), 1 + 2 + 1 + 1);   // header, two entries, trailer, and the end after the last CRLF
+}
+
+TEST_F(Gera2018, ABuilderOfTheOrderNotRegisteredStopsTheRunWithoutAFile)
+{
+    registraRotinas();
+    RotinasEcontas().erase(QStringLiteral("NBaLIQ"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(achados(), QStringList{QStringLiteral("eContas|Rotinas|NBaLIQ|Rotina NBaLIQ indisponível||")});
+    EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+TEST_F(Gera2018, AnOpenMonthFrom2022AsksAndACheckRunWritesNoFile)
+{
+    amb.ctx.controles.exercicio = 2022;
+    amb.ctx.controles.periodoMensal = QStringLiteral("104 - Abril");
+    amb.ctx.controles.dataInicio = QStringLiteral("01/04/2022");
+    amb.ctx.controles.dataFim = QStringLiteral("30/04/2022");
+    saldoAnterior(1, QStringLiteral("103"));
+    registraRotinas();
+    amb.prompt.answer(false);
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.chamadas, QStringList());
+
+    amb.prompt.answer(true);
+    EXPECT_FALSE(gera());
+    EXPECT_TRUE(amb.chamadas.contains(QStringLiteral("nbtb:1")));
+    EXPECT_TRUE(amb.prompt.texts().contains(QStringLiteral("Competência não encerrada. Não será gerado o TXT.!")));
+
+    db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+                             "VALUES (500, 99, '2', '2', '2022-04-30')"));
+    EXPECT_TRUE(gera());
+    EXPECT_TRUE(QFile::exists(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_104 - Abril_2022_ECONTAS.TXT")));
+}
+
+TEST_F(Gera2018, EachCheckLogsItsOffendingRowAndStopsTheRun)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO) VALUES ('09', '09', '0909');"
+        "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('111110100');"
+        "INSERT INTO NBCASP_PCASP_SALDOS (CONTA, ORGAO, UNIDADE, VALOR) VALUES ('111110100', '02', '01', 10);"
+        "INSERT INTO CENTROCUSTO (CENCOD, CENCODHP) VALUES (4, 0);"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPCENTROCUSTO, EMPPESSOA, EMPDOCPESSOA, EMPNOMEPESSOA) "
+        "VALUES (1, '02', '01', 4, 7, '123456789', 'Sem Cadastro');"
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (8, 'Pessoa Fisica', 2, '98765432100');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (2, '02', '01', 8, '123456789');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (3, '02', '01', 8, '12345678901');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (20, 1, '2021-03-05');"
+        "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOCONTAPLANOECONTAS) VALUES (1, 30, '2188');"
+        "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOPCASP, CEOCONTAPLANOECONTAS) VALUES (2, 31, '9999', '2189');"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA) VALUES (1, 1);"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA) VALUES (2, 2);"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(),
+              (QStringList{QStringLiteral("Centro de Custos|Histórico Padrão|Centro de Custos|Centro de Custos não vinculado "
+                                          "ao Histórico Padrão|4|4"),
+                           QStringLiteral("Conta Extra|PCASP|Conta PCASP|Conta Inexistente|2188|30"),
+                           QStringLiteral("Conta Extra|PCASP|Conta PCASP|Conta Inexistente|2189|31"),
+                           QStringLiteral("Conta Extra|PCASP|PCASP|Conta Não Vinculada ao PCASP|30|"),
+                           QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|20|"),
+                           QStringLiteral("Pessoa|Pessoa|Ducumento|Documento Inválido|7 - Sem Cadastro|"),
+                           QStringLiteral("Saldo Inicial|PCASP|Vinculação TCMPA|Contas com saldo de balanço sem "
+                                          "vinculação à conta TCMPA|111110100|111110100"),
+                           QStringLiteral("Unidades Orçamentári|Unidades Orçamentári|Unidades Orçamentárias|Orgao TCM "
+                                          "não informado|0909|")}));
+    // A nine-digit document takes the person's CPF; an eleven-digit one stays.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EMPDOCPESSOA FROM EMPENHO WHERE EMPCOD = 2")).toString(),
+              QStringLiteral("98765432100"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EMPDOCPESSOA FROM EMPENHO WHERE EMPCOD = 3")).toString(),
+              QStringLiteral("12345678901"));
+}
+
+TEST_F(Gera2018, EmptyEventTablesEndTheRunWithTheirMessages)
+{
+    db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS_CONTAS"));
+    EXPECT_FALSE(gera());
+    db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(),
+              (QStringList{QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"),
+                           QStringLiteral("tabela de eventos se encontra vazia! Proceder atualizão das tabelas")}));
+}
+
+TEST_F(Gera2018, TheBudgetChecksStopAtThePersonsAndTheBookingCheckAfterTheBuilders)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTELEMENTO) VALUES (100, '33903900');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOORGAO, REOUNIDADE) VALUES (1, '11120101', '02', '01');"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Receita Orçamentária|Orçamento|Classificação|Classificação não existe "
+                                                     "no orçamento|11120101-02-01|11120101-02-01"),
+                                      QStringLiteral("natureza da Despesa|PCASP|Conta Plano|Conta Não Vinculada ao "
+                                                     "PCASP|33903900|")}));
+
+    db().exec(QStringLiteral("DELETE FROM DOTACOES"));
+    db().exec(QStringLiteral("DELETE FROM RECEITA_ORC"));
+    db().exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO) VALUES ('522110100', 'N')"));
+    registraRotinas(QStringLiteral("emp2015"), [&](ContextoEcontas &) {
+        entrada(1, QStringLiteral("103"), QStringLiteral("D"), 10);
+        db().exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = 'Empenho da Despesa Orçamentária'"));
+    });
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Empenho da Despesa O|PCASP|Conta|Conta PCASP vinculada não pode ser "
+                                                     "escriturada|522110100-N|")}));
+    EXPECT_FALSE(amb.chamadas.contains(QStringLiteral("SalI21:1")));
+}
+
+TEST_F(Gera2018, AnOfficerOfABudgetUnitUnderTwoManagingUnitsIsOneRowOfAConsolidatedRun)
+{
+    db().exec(QStringLiteral("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (3, '02', '01')"));
+    db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO) "
+                             "VALUES (2, 3, 2, 1, '2021-02-01')"));
+    amb.ctx.controles.consolidada = true;
+    amb.ctx.DataInicial = QDate(2021, 3, 1);
+    amb.ctx.DataFinal = QDate(2021, 3, 31);
+    EXPECT_TRUE(platform::runHandler(
+        [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Periodo); }));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '1'")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '2'")), 2);
+}
+
+TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
+{
+    testing_support::TempDatabase banco;
+    platform::Database &db = banco.db();
+    db.runScript(QStringLiteral(
+        "INSERT INTO REG100 (SEQUENCIAL, BRANCO2, VELOTESTE) VALUES ('1', 'Orçamento da Despesa', 0);"
+        "INSERT INTO REG100 (SEQUENCIAL, BRANCO2, VELOTESTE) VALUES ('2', 'Orçamento da Despesa', 5);"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, BRANCO2) VALUES ('3', '62211010000', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, COD_EVENTO, BRANCO2) VALUES ('4', '21144980000', '2503', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, COD_EVENTO, CLASS_REC_DESP, BRANCO2) "
+        "VALUES ('5', '22311019900', '2504', '3190110100', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, BRANCO2) VALUES ('6', '21321029900', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, BANCO, AGENCIA, BRANCO2) VALUES ('7', '11111010000', '001', '12', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, BANCO, AGENCIA, CONTA_CORRENTE, BRANCO2) VALUES ('8', '999', '1', '2', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, BANCO, AGENCIA, CONTA_CORRENTE, BRANCO2) "
+        "VALUES ('9', '001', '9999999999', '5', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL) VALUES ('10');"));
+    for (const QString &sql : CorrecoesAntesSaldosGera2018() + CorrecoesAposSaldosGera2018())
+        db.exec(sql);
+    QStringList linhas;
+    platform::Query q = db.query(QStringLiteral(
+        "SELECT TRIM(SEQUENCIAL) || ':' || COALESCE(TRIM(COD_CONTA), '') || ':' || COALESCE(TRIM(COD_EVENTO), '') || ':' "
+        "|| COALESCE(TRIM(COD_HISTORICO_PADRAO), '') || ':' || COALESCE(TRIM(BANCO), '') || ':' || "
+        "COALESCE(TRIM(AGENCIA), '') || ':' || COALESCE(TRIM(CONTA_CORRENTE), '') || ':' || "
+        "COALESCE(CHAR_LENGTH(BRANCO2), -1) || ':' || COALESCE(CHAR_LENGTH(CLASS_REC_DESP), -1) || ':' || "
+        "COALESCE(CHAR_LENGTH(COD_LICITACAO), -1) AS L FROM REG100 ORDER BY CAST(TRIM(SEQUENCIAL) AS INTEGER)"));
+    q.exec();
+    while (q.next())
+        linhas << q.text(QStringLiteral("L"));
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("2:::::::142:10:48"), QStringLiteral("3:62211000000::::::142:10:48"),
+                                   QStringLiteral("4:21111010100:2503:::::142:10:48"),
+                                   QStringLiteral("5:21111010100:2503:25023::::142:10:48"),
+                                   QStringLiteral("6:21311010100::::::142:10:48"),
+                                   QStringLiteral("7:11111010000:::000:0000000000:0000000000:142:10:48"),
+                                   QStringLiteral("8::::000:0000000000:0000000000:142:10:48"),
+                                   QStringLiteral("9::::001:0000000000:0000000000:142:10:48"),
+                                   QStringLiteral("10:::::::142:10:48")}));
+}
+
+}
