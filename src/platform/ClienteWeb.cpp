@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -21,6 +23,37 @@ ClienteWeb::ClienteWeb() : m_rede(std::make_unique<QNetworkAccessManager>())
 }
 
 ClienteWeb::~ClienteWeb() = default;
+
+namespace {
+
+// The proxy of a request by its host: direct for a bypass prefix.
+class FabricaProxy : public QNetworkProxyFactory {
+public:
+    explicit FabricaProxy(ProxyWeb proxy) : m_proxy(std::move(proxy)) {}
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        if (m_proxy.tipo == ProxyWeb::Tipo::Sistema)
+            return systemProxyForQuery(query);
+        if (m_proxy.tipo == ProxyWeb::Tipo::Direta)
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        const QString host = query.peerHostName();
+        for (const QString &prefixo : m_proxy.ignorados)
+            if (!prefixo.trimmed().isEmpty() && host.startsWith(prefixo.trimmed(), Qt::CaseInsensitive))
+                return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, m_proxy.servidor, m_proxy.porta, m_proxy.usuario,
+                              m_proxy.senha)};
+    }
+
+private:
+    ProxyWeb m_proxy;
+};
+
+}
+
+void ClienteWeb::defineProxy(const ProxyWeb &proxy)
+{
+    m_rede->setProxyFactory(new FabricaProxy(proxy));   // the manager owns it
+}
 
 QNetworkRequest ClienteWeb::pedido(const QUrl &url) const
 {
@@ -55,6 +88,7 @@ RespostaWeb ClienteWeb::envia(Metodo metodo, const QUrl &url, const QByteArray &
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         resposta.erro = QStringLiteral("Endereço inválido: %1").arg(endereco);
+        resposta.falha = FalhaWeb::Outra;
         return resposta;
     }
 
@@ -87,12 +121,29 @@ RespostaWeb ClienteWeb::envia(Metodo metodo, const QUrl &url, const QByteArray &
         resposta.corpo = reply->readAll();
     if (esgotado) {
         resposta.erro = QStringLiteral("%1: sem resposta em %2 segundos").arg(endereco).arg(tempoLimiteMs / 1000.0);
+        resposta.falha = FalhaWeb::ConexaoPerdida;
     } else if (reply->error() != QNetworkReply::NoError) {
         resposta.erro = QStringLiteral("%1: %2").arg(endereco, reply->errorString());
+        switch (reply->error()) {
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyNotFoundError:
+            resposta.falha = FalhaWeb::HostNaoEncontrado;
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::UnknownNetworkError:
+            resposta.falha = FalhaWeb::ConexaoPerdida;
+            break;
+        default:
+            resposta.falha = FalhaWeb::Outra;
+        }
     } else if (resposta.status < 200 || resposta.status > 299) {
         // A redirect not followed, or an answer without a status line.
         const QString razao = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         resposta.erro = QStringLiteral("%1: resposta HTTP %2 %3").arg(endereco).arg(resposta.status).arg(razao).trimmed();
+        resposta.falha = FalhaWeb::Outra;
     }
     return resposta;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -23,13 +24,30 @@ public:
     using VarneoError::VarneoError;
 };
 
+// What kind of failure ended a request.
+enum class FalhaWeb { Nenhuma, HostNaoEncontrado, ConexaoPerdida, Outra };
+
 struct RespostaWeb {
     int status = 0;       // HTTP status of the last answer (0: none arrived)
+    FalhaWeb falha = FalhaWeb::Nenhuma;
     QByteArray corpo;     // the body as received, byte for byte
     QString erro;         // empty only for a 2xx answer received whole
     bool ok() const { return erro.isEmpty(); }
     // Throws WebError unless ok().
     const RespostaWeb &exigeSucesso() const;
+};
+
+// How requests reach the network: the system's proxy settings, directly, or
+// through the given HTTP proxy (hosts beginning with a bypass prefix go
+// directly; the user and password answer the proxy's challenge only).
+struct ProxyWeb {
+    enum class Tipo { Sistema, Direta, Servidor };
+    Tipo tipo = Tipo::Sistema;
+    QString servidor;
+    quint16 porta = 8080;
+    QStringList ignorados;
+    QString usuario;
+    QString senha;
 };
 
 class ClienteWeb {
@@ -44,6 +62,8 @@ public:
     QList<QPair<QByteArray, QByteArray>> cabecalhos;   // further request headers
     bool segueRedirecionamentos = true;             // redirects to http or https are followed
     int tempoLimiteMs = 0;                          // idle time that ends a transfer (0: none)
+
+    void defineProxy(const ProxyWeb &proxy);
 
     // Never throws for a failed request: the answer says what went wrong.
     RespostaWeb get(const QUrl &url);

@@ -1,5 +1,7 @@
 // VarneoSim: the accounting program.
 #include "app/FPrincipal.h"
+#include "app/frmAtualizacao.h"
+#include "app/uWizard.h"
 #include "app/FSelEntidade.h"
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     RegistraLoginEConfiguracao();
+    RegistraAtualizacao();
+    RegistraBackup();
     RegistraModuloSim();
     RegistraModuloCadastros();
     RegistraModuloOrcamento();

@@ -1,0 +1,68 @@
+#pragma once
+// The backup and restore wizard "Assistente de backup e restauração de dados":
+// six pages (welcome, task, backup, restore, and the two endings); the work is
+// done by the routines of BackupDados.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class TPrincipal;
+
+class TfrmWizard : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmWizard(TPrincipal &principal, QWidget *parent = nullptr);
+
+    QString Tarefa;   // "Backup", "Restore" or ""
+    QString ArquivoDescompactado;
+
+    // The backup file's name from the backup folder and the database box.
+    Q_INVOKABLE void MontaNomeBackup();
+    void MostraPagina(int pagina);
+    int pagina() const;
+    void btnAvancarClick();
+    void btnVoltarClick();
+    void VoltarAoInicio();
+    void escolheTarefa(const QString &tarefa);
+    // The timer's step: the ready flags and "&Voltar".
+    void atualizaBotoes();
+    void ExecutaBackup();
+    void ExecutaRestauracao();
+
+    QStackedWidget *paginas = nullptr;
+    QLineEdit *edtBanco = nullptr;
+    QLineEdit *edtArquivoBackup = nullptr;
+    QLineEdit *edtOrigem = nullptr;
+    QLineEdit *edtDestino = nullptr;
+    QPlainTextEdit *memBackup = nullptr;
+    QPlainTextEdit *memRestauracao = nullptr;
+    QProgressBar *barraBackup = nullptr;
+    QProgressBar *barraRestauracao = nullptr;
+    QPushButton *btnVoltar = nullptr;
+    QPushButton *btnAvancar = nullptr;
+    QPushButton *btnFechar = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *pagina(const QStringList &textos);
+    QString pastaBackup() const;
+    void gravaCaminhos() const;
+
+    TPrincipal &m_principal;
+    QTimer *m_relogio = nullptr;
+    bool m_prontoBackup = false;
+    bool m_prontoRestauracao = false;
+};
+
+// The settings file of the wizard's last paths (the HKLM key \SOFTWARE\krodel).
+QString ArquivoCaminhosBackup();
+
+void RegistraBackup();
