@@ -13,7 +13,8 @@
 #                                      --repete K measures K times instead;
 #                                      --mantem <file> keeps the first run's database of a single N there;
 #                                      --banco <file> runs on a copy of a database made by gera-mes.sh;
-#                                      --antiga <year> runs the older window's month of that exercise,
+#                                      --antiga <year> runs the older window's month of that exercise
+#                                        (with its 2010 checker against reading the tables it reads),
 #                                      --antigas the older window's eras 2019 and 2016)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

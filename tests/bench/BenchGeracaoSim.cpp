@@ -14,7 +14,8 @@
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
 //                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
-//                                        month of that exercise (2010 to 2022),
+//                                        month of that exercise (2010 to 2022), and its 2010 checker
+//                                        against its floor (every row of the tables its statements read),
 //                                        --mantem keeps the first run's database in the file named,
 //                                        --repete measures K times, each on a fresh copy, and reports
 //                                        the fastest run and the fastest floor
@@ -49,7 +50,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -58,6 +62,19 @@
 namespace {
 
 using namespace bench;
+
+// The resident memory of the process now.
+long memoriaAtualKb()
+{
+    long paginas = 0;
+    long residentes = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2)
+            residentes = 0;
+        std::fclose(f);
+    }
+    return residentes * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 struct Bloco {
     double segundos = 0;
@@ -341,6 +358,37 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
     return p;
 }
 
+// The older checker's floor: a forward-only scan of every row of each table
+// its statements read (a staged table in the copy the writers left), in one
+// transaction.
+struct PisoVerificador {
+    double segundos = 0;
+    double cpu = 0;
+    qint64 linhas = 0;
+};
+
+PisoVerificador pisoVerificador(platform::Database &db, const QSet<QString> &tabelas)
+{
+    PisoVerificador p;
+    QStringList ordem(tabelas.begin(), tabelas.end());
+    ordem.sort();
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    platform::inTransaction(db, [&] {
+        for (const QString &tabela : ordem) {
+            const QString copia = tabela + QStringLiteral("_COPIA");
+            if (db.tableExists(copia))
+                p.linhas += varre(db, copia);
+            else if (db.tableExists(tabela))
+                p.linhas += varre(db, tabela);
+        }
+    });
+    p.segundos = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
+    return p;
+}
+
 QString nomeFim(SimFimGeracao f)
 {
     switch (f) {
@@ -422,6 +470,16 @@ struct Medida {
     QString nomeMaior;
     qint64 origem = 0;
     QStringList achados;   // the findings and messages the run left, for the report
+    // The older checker (ChecaSimAntigo2010) alone: its time, the tables its
+    // statements read, their floor, and the memory around it.
+    double verificador = 0;
+    double cpuVerificador = 0;
+    QSet<QString> tabelasVerificador;
+    PisoVerificador chaoVerificador;
+    long memoriaAntesVerificador = 0;
+    long memoriaAposVerificador = 0;
+    long picoAntesVerificador = 0;
+    long picoAposVerificador = 0;
 };
 
 struct Opcoes {
@@ -514,7 +572,24 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
                              ServicoVerificadorSim, QString(), c.LinhaSim);
                 return;
             }
-            // ChecaSimAntigo2010, each section timed.
+            // ChecaSimAntigo2010, each section timed; the tables its
+            // statements read (SIM_ERROS, which it writes, aside) gathered
+            // for its floor.
+            static const QRegularExpression tabelaLida(QStringLiteral(R"((?:FROM|JOIN)\s+"?([A-Z0-9_$]+))"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            const platform::Database::Observer anterior = d.observeStatements([&](const QString &sql) {
+                const QString inicio = sql.trimmed().left(6).toUpper();
+                if (inicio != QStringLiteral("SELECT") && !inicio.startsWith(QStringLiteral("WITH")))
+                    return;
+                for (auto it = tabelaLida.globalMatch(sql); it.hasNext();) {
+                    const QString t = it.next().captured(1).toUpper();
+                    if (!t.startsWith(QStringLiteral("RDB$")) && t != QStringLiteral("SIM_ERROS"))
+                        m.tabelasVerificador.insert(t);
+                }
+            });
+            m.memoriaAntesVerificador = memoriaAtualKb();
+            m.picoAntesVerificador = picoMemoriaKb();
+            const double cpu = cpuSegundos();
             QElapsedTimer w;
             w.start();
             GravaArquivoBD302(c, d);
@@ -522,6 +597,11 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             VerificadorSim verificador(c, d, FormaVerificadorSim::Antigo2010);
             verificador.mede([&](const SecaoOrdemVerificacaoSim &secao, double gasto) { medicao.secao(secao.nome, gasto); });
             verificador.executa(OrdemVerificacao2010());
+            m.verificador = segundos(w);
+            m.cpuVerificador = cpuSegundos() - cpu;
+            m.memoriaAposVerificador = memoriaAtualKb();
+            m.picoAposVerificador = picoMemoriaKb();
+            d.observeStatements(anterior);
         }, JanelaSimAntiga);
     else
     registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
@@ -579,6 +659,8 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     m.nomeMaior = medicao.nomeMaior();
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
     m.memoriaPiso = picoMemoriaKb();
+    if (o.antiga > 0 && !m.tabelasVerificador.isEmpty())
+        m.chaoVerificador = pisoVerificador(db, m.tabelasVerificador);
     {
         bench::ClienteFirebird cliente(db.settings().database);
         m.chaoCliente = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("pisoc")), ctx.Competencia,
@@ -755,6 +837,24 @@ int main(int argc, char **argv)
                 proprias += b.segundos;
         std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
                     chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
+    }
+    if (o.antiga > 0) {
+        // The 2010 checker alone against reading its sections' rows.
+        const PisoVerificador &pv = menor([](const Medida &x) { return x.chaoVerificador.segundos; })->chaoVerificador;
+        const double cpuPv = menor([](const Medida &x) { return x.chaoVerificador.cpu; })->chaoVerificador.cpu;
+        QStringList tabelas(m.tabelasVerificador.begin(), m.tabelasVerificador.end());
+        tabelas.sort();
+        std::printf("  %-52s %10.2f  (processador %.2f s)\n", "verificador 2010 (302 arquivo BD e seções)", m.verificador,
+                    m.cpuVerificador);
+        std::printf("  %-52s %10.2f  (processador %.2f s; %lld linhas de %lld tabelas: %s)\n",
+                    "piso do verificador (leitura das suas tabelas)", pv.segundos, cpuPv,
+                    static_cast<long long>(pv.linhas), static_cast<long long>(tabelas.size()),
+                    qPrintable(tabelas.join(u' ')));
+        std::printf("  %-52s %10.2f  (processador %.2f)\n", "razão verificador/piso",
+                    pv.segundos > 0 ? m.verificador / pv.segundos : 0.0, cpuPv > 0 ? m.cpuVerificador / cpuPv : 0.0);
+        std::printf("  memória do verificador: residente %.1f MB antes, %.1f MB depois; pico %.1f MB antes, %.1f MB depois\n",
+                    m.memoriaAntesVerificador / 1024.0, m.memoriaAposVerificador / 1024.0,
+                    m.picoAntesVerificador / 1024.0, m.picoAposVerificador / 1024.0);
     }
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",

@@ -128,6 +128,10 @@ void TSIM::montaJanelaAntiga()
 
     // The preview panel lies beyond the window's width; nothing moves it in.
     Panel1->move(700, Panel1->y());
+    // So does the 2009 checker's button.
+    Button8 = new QPushButton(QStringLiteral("Checa"), this);
+    Button8->setObjectName(QStringLiteral("Button8"));
+    Button8->setGeometry(700, 8, 75, 25);
 
     auto handler = [](auto fn) { return [fn] { platform::runHandler(fn); }; };
     connect(RadioButton4, &QRadioButton::clicked, this, handler([this] { RadioButton4Click(); }));
@@ -139,6 +143,7 @@ void TSIM::montaJanelaAntiga()
     connect(Button5, &QPushButton::clicked, this, handler([this] { Button5Click(); }));
     connect(Button19, &QPushButton::clicked, this, handler([this] { Button9Click(); }));
     connect(Button48, &QPushButton::clicked, this, handler([this] { Button48Click(); }));
+    connect(Button8, &QPushButton::clicked, this, handler([this] { Button8Click(); }));
     // The budget submission is a long command as well.
     disconnect(Button22, &QPushButton::clicked, this, nullptr);
     connect(Button22, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button22Click(); }); }));
@@ -156,9 +161,11 @@ void TSIM::montaJanelaAntiga()
     ligaServico(Button34, QStringLiteral("ac2015"));
     ligaServico(Button36, QStringLiteral("Atz2010"), true);
     ligaServico(Button42, QStringLiteral("Button42"));
-    if (!EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
-        m_semServico << Button48;
-    Button48->setEnabled(!m_semServico.contains(Button48));
+    for (QPushButton *b : {Button48, Button8}) {
+        if (!EscritoresSim().procura(b->objectName(), JanelaSimAntiga))
+            m_semServico << b;
+        b->setEnabled(!m_semServico.contains(b));
+    }
 
     // The window previews the keys: Esc and Enter act wherever the focus is.
     for (QWidget *w : findChildren<QWidget *>())
@@ -403,6 +410,14 @@ void TSIM::Button48Click()
         if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
             (*pcg)(m_ctx, m_db);
     });
+}
+
+void TSIM::Button8Click()
+{
+    // The caller empties SIM_ERROS where it wants a clean list; the 2009
+    // checker keeps the counts it finds.
+    if (const EscritorSim *verificador = EscritoresSim().procura(QStringLiteral("Button8"), JanelaSimAntiga))
+        (*verificador)(m_ctx, m_db);
 }
 
 void TSIM::Label10Click()

@@ -24,6 +24,9 @@ public:
     // Mensal
     QPushButton *Button1 = nullptr;         // "Gerar o S.I.M." (2009)
     QPushButton *Button46 = nullptr;        // "Auditoria API"
+    // "Checa": the 2009 checker, outside the shown part of the window (the
+    // 2009 monthly run clicks it).
+    QPushButton *Button8 = nullptr;
     // Orcamento
     QPushButton *Button30 = nullptr;        // "Importar"
     QPushButton *Button6 = nullptr;         // "Gerar o S.I.M." (2009)
@@ -55,6 +58,7 @@ public:
     void Button5Click();
     void Button43Click();
     void Button48Click();
+    void Button8Click();
     void Label10Click() override;
     void Gera2010Click() override;
     void LimpaCompetencia() override;

@@ -249,6 +249,11 @@ void RemoveCreditosDaCompetenciaSim(VerificadorSim &v)
             db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :C AND ORDEM = :O"),
                     {{QStringLiteral("C"), ctx.Competencia}, {QStringLiteral("O"), QString::fromUtf8(ordem)}});
     });
+    ApagaArquivosCreditoSim(ctx, [](const QString &caminho) { return QFile::remove(caminho); });
+}
+
+void ApagaArquivosCreditoSim(const SimContexto &ctx, const RemocaoArquivoSim &remove)
+{
     // Two characters, the year, the month, ".CRD": regular files only, no link.
     const QRegularExpression nome(QStringLiteral("^..%1%2\\.CRD$")
                                       .arg(QRegularExpression::escape(ctx.anoCompetencia()),
@@ -258,7 +263,7 @@ void RemoveCreditosDaCompetenciaSim(VerificadorSim &v)
     for (const QFileInfo &f : arquivos) {
         if (f.isSymLink() || !f.isFile() || !nome.match(f.fileName()).hasMatch())
             continue;
-        if (!QFile::remove(f.absoluteFilePath()))
+        if (!remove(f.absoluteFilePath()))
             platform::prompt().message(QStringLiteral("Aviso"),
                                        QStringLiteral("Não consegui excluir ") + ctx.Competencia + QStringLiteral(".CRD")
                                            + f.fileName(),

@@ -45,6 +45,11 @@ const std::vector<TotalCruzadoSim> &TotaisCruzados2009Sim();
 // output folder, any case) removed; the rows in one transaction, then the
 // files, each one that cannot be removed reported ("Não consegui excluir ...").
 void RemoveCreditosDaCompetenciaSim(VerificadorSim &v);
+// The action's file sweep: each of the competence's credit files handed to
+// `remove` (QFile::remove in the action), a refusal reported and the sweep
+// going on.
+using RemocaoArquivoSim = std::function<bool(const QString &caminho)>;
+void ApagaArquivosCreditoSim(const SimContexto &ctx, const RemocaoArquivoSim &remove);
 
 // Runs the pairs of a table (the items counter raised before each one).
 void VerificaTotaisCruzadosSim(VerificadorSim &v, const std::vector<TotalCruzadoSim> &totais = TotaisCruzadosSim());

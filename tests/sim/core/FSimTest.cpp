@@ -249,6 +249,32 @@ TEST_F(JanelaTSIM, TheMenuOpensTheOlderWindowBefore2023)
     EXPECT_TRUE(ExisteFabricaJanela(QStringLiteral("TSIM")));
 }
 
+TEST_F(JanelaTSIM, Checa2009LiesOutsideTheWindowAndRunsThe2009CheckerKeepingTheCounts)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    escolheMes(w, 2);
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("032009"));
+    EXPECT_EQ(w.Button8->text(), QStringLiteral("Checa"));
+    EXPECT_FALSE(w.rect().intersects(w.Button8->geometry()));
+    ASSERT_TRUE(w.Button8->isEnabled());
+
+    const auto erros = [&] {
+        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'")).toInt();
+    };
+    w.Button8->click();
+    const int umaVez = erros();
+    // The kinds not built yet log their unavailable finding; no month goes unchecked.
+    EXPECT_GT(umaVez, 0);
+    EXPECT_EQ(w.contexto().QuantidadeErrosSim, umaVez);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Verificando Arquivos do SIM competência 03/2009"));
+    // A second click adds to the list and to the counts.
+    w.Button8->click();
+    EXPECT_EQ(erros(), 2 * umaVez);
+    EXPECT_EQ(w.contexto().QuantidadeErrosSim, 2 * umaVez);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
 TEST_F(JanelaTSIM, ExportarHistoricoOfTheMonthlyPanelRunsOnceForEveryGoverno)
 {
     entidade(t.db(), 1, 2014);

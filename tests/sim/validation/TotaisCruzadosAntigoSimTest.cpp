@@ -173,3 +173,22 @@ TEST_F(TotaisAntigosTeste, ALinkNamedAsACreditFileIsNeitherFollowedNorRemoved)
     EXPECT_TRUE(existe(QStringLiteral("alvo.txt")));
     EXPECT_FALSE(existe(QStringLiteral("CA202103.CRD")));
 }
+
+TEST_F(TotaisAntigosTeste, AFileThatCannotBeRemovedIsReportedAndTheSweepGoesOn)
+{
+    creditosDiferentes();
+    arquivo(QStringLiteral("ZZ202103.CRD"));
+    ScriptedPrompt prompt;
+    QStringList tentados;
+    ApagaArquivosCreditoSim(ctx, [&](const QString &caminho) {
+        tentados << QFileInfo(caminho).fileName();
+        // The first by name refused: the ones after it still go.
+        return !caminho.endsWith(QStringLiteral("/CA202103.CRD")) && QFile::remove(caminho);
+    });
+    tentados.sort();
+    EXPECT_EQ(tentados, (QStringList{"CA202103.CRD", "ZZ202103.CRD", "fa202103.crd"}));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não consegui excluir 032021.CRDCA202103.CRD")});
+    EXPECT_TRUE(existe(QStringLiteral("CA202103.CRD")));
+    EXPECT_FALSE(existe(QStringLiteral("fa202103.crd")));
+    EXPECT_FALSE(existe(QStringLiteral("ZZ202103.CRD")));
+}
