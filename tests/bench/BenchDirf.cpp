@@ -4,6 +4,7 @@
 // grouped statements' rows read (every monthly sum of the run, one scan each,
 // without the list tests) and the two files of the same lines written. Prints
 // the times, their ratio and the process's peak memory; run by scripts/bench-federal.sh.
+#include "BenchPiso.h"
 #include "federal/DirfArquivo.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -19,12 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-long picoMemoriaKb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
+using bench::picoMemoriaKb;
 
 void exercicio(platform::Database &db, int n)
 {

@@ -3,6 +3,7 @@
 // against its floor (the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
 // measured in the same run on the same rows. Run by scripts/bench-econtas.sh.
+#include "BenchPiso.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-long picoMemoriaKb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
+using bench::picoMemoriaKb;
 
 void exec(platform::Database &db, const QString &sql) { db.exec(sql); }
 

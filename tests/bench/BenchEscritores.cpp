@@ -3,6 +3,7 @@
 // every row and column it reads, one prepared INSERT per staged row in one
 // transaction, and the lines written to a file), measured in the same run on
 // the same rows. Prints one line per kind; run by scripts/bench-writers.sh.
+#include "BenchPiso.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "sim/blocks/SimCreditos.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-long picoMemoriaKb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
+using bench::picoMemoriaKb;
 
 void exec(platform::Database &db, const QString &sql) { db.exec(sql); }
 

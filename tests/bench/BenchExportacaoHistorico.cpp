@@ -5,6 +5,7 @@
 // one write, the lines joined without renderings. Reports the times, the ratio
 // in wall and processor time and the peak memory against the largest file.
 //   bench_exportacao_historico <arquivo.FDB> [--repete K]
+#include "BenchPiso.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -24,19 +25,8 @@
 
 namespace {
 
-double cpuSegundos()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-long picoMemoriaKb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
+using bench::picoMemoriaKb;
+using bench::cpuSegundos;
 
 class Mensagens : public platform::PromptService {
 public:

@@ -4,6 +4,7 @@
 // every row of the columns each reads scanned once, and a file of the same
 // lines written. Prints the times, their ratios and the process's peak memory;
 // run by scripts/bench-federal.sh.
+#include "BenchPiso.h"
 #include "federal/ManadArquivo.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -22,12 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-long picoMemoriaKb()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
+using bench::picoMemoriaKb;
 
 void mes(platform::Database &db, int n)
 {
