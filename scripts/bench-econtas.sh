@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The e-Contas builders' benchmark: for each N (default 10000 100000) a fresh
-# synthetic month of N commitment and N liquidation annulments; per builder its
+# The e-Contas run's benchmark: for each N (default 10000 100000) a fresh
+# March 2021 of N documents from the month generator; per builder its
 # click's time, its floor's (bare SELECT of the documents + one prepared INSERT
-# per staged row in one transaction), their ratio and the process's peak memory.
+# per staged row in one transaction), their ratio and the process's peak memory;
+# then the whole "Gera 2018" run of the month against its floor.
 #   scripts/bench-econtas.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,6 +11,8 @@ build="${VARNEO_BUILD_DIR:-$root/build}"
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
 cmake --build "$build" --target bench_econtas >/dev/null
 export QT_QPA_PLATFORM=offscreen
-for n in "${@:-10000 100000}"; do
+ns=("$@")
+[ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
+for n in "${ns[@]}"; do
   "$build/tests/bench_econtas" "$n"
 done

@@ -308,6 +308,7 @@ public:
             creditosEspeciais();
             transferenciasDeFonte();
             balancete();
+            cadastrosEcontas();
         });
     }
 
@@ -464,6 +465,7 @@ private:
     void anulacoesReceitaExtra();   // GeradorAnulacoesExtra.cpp
     void transferenciasBancarias(); // GeradorTransferenciasBancarias.cpp
     void parcerias();               // GeradorParcerias.cpp
+    void cadastrosEcontas();        // GeradorEcontas.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
 

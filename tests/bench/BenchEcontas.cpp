@@ -1,8 +1,8 @@
-// The e-Contas builders' benchmark: a synthetic March 2021 of N commitment
-// annulments and N liquidation annulments; each builder's click timed
-// against its floor (the bare SELECT of every document row it reads and one
-// prepared INSERT per staged row, every column bound, in one transaction),
-// measured in the same run on the same rows. Run by scripts/bench-econtas.sh.
+// The e-Contas run's benchmark: a March 2021 of N documents made by the month
+// generator; each builder's click timed against its floor (the bare SELECT of
+// every document row it reads and one prepared INSERT per staged row, every
+// column bound, in one transaction), then the whole "Gera 2018" run of the
+// month, consolidated, with each routine's time. Run by scripts/bench-econtas.sh.
 #include "BenchPiso.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
@@ -11,11 +11,14 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
-#include "TestSupport.h"
+#include "demo/GeradorMesSim.h"
+#include "schema/Schema.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlRecord>
 #include <sys/resource.h>
 #include <cstdio>
@@ -25,116 +28,20 @@ namespace {
 
 using bench::picoMemoriaKb;
 
-void exec(platform::Database &db, const QString &sql) { db.exec(sql); }
 
-// 10 budget units of managing unit 1, 200 appropriations, 500 creditors, 20
-// natures, 1,000 commitments over 5 cost centres whose standard history's
-// cancel and liquidation events move two accounts each; N annulments of each
-// kind over the month; the unit's signatories for the month.
-void municipio(platform::Database &db, int n)
+// The month: a March 2021 of N documents made by the month generator (with
+// the e-Contas registries), in a process of its own so that the peak memory
+// is the run's.
+int geraMes(int n, const QString &arquivo)
 {
-    platform::inTransaction(db, [&] {
-        exec(db, QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (1, 'PREFEITURA')"));
-        exec(db, QStringLiteral("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'GESTAO')"));
-        exec(db, QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('P1', 'MANUTENCAO')"));
-        exec(db, QStringLiteral("INSERT INTO NBCASP_HIST_PADRAO (CODIGO, EVENTO_CANC_EMPENHO, HP_CANC_EMEPENHO, "
-                                "EVENTO_LIQUIDACAO, HP_LIQUIDACAO) VALUES (1, '5001', '50011', '3001', '30011')"));
-        for (const char *sql :
-             {"INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E1', '52211010000', 1, '5001')",
-              "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E1', '62211010000', 2, '5001')",
-              "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2', '52211010000', 1, '3001')",
-              "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2', '62211010000', 2, '3001')",
-              "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('522110100')", "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('622110100')"})
-            exec(db, QString::fromLatin1(sql));
-        auto centro = db.query(QStringLiteral("INSERT INTO CENTROCUSTO (CENCOD, CENCODHP) VALUES (:C, 1)"));
-        for (int c = 1; c <= 5; ++c)
-            centro.bind(QStringLiteral("C"), c).exec();
-        auto unidade = db.query(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDTIPOADM, "
-                                               "UNDCODORGAOTCMPA) VALUES ('02', :U, 1, :T)"));
-        auto ligacao = db.query(QStringLiteral(
-            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', :U)"));
-        auto assinatura = db.query(QStringLiteral(
-            "INSERT INTO REG010 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, CPF, DATA_INICIAL, DATA_FINAL, "
-            "IND_TIPO_CARGO, REG000) VALUES ('010', :S, :O, :C, '01012021', '31122021', :T, '103')"));
-        for (int u = 1; u <= 10; ++u) {
-            const QString codigo = QStringLiteral("%1").arg(u, 2, 10, QChar(u'0'));
-            unidade.bind(QStringLiteral("U"), codigo).bind(QStringLiteral("T"), QString::number(u)).exec();
-            ligacao.bind(QStringLiteral("U"), codigo).exec();
-            for (int cargo = 1; cargo <= 2; ++cargo)
-                assinatura.bind(QStringLiteral("S"), QStringLiteral("%1").arg(u * 2 + cargo, 10, 10, QChar(u'0')))
-                    .bind(QStringLiteral("O"), QStringLiteral("%1").arg(u, 10, 10, QChar(u'0')))
-                    .bind(QStringLiteral("C"), QStringLiteral("1234567890%1").arg(cargo))
-                    .bind(QStringLiteral("T"), QString::number(cargo))
-                    .exec();
-        }
-        auto dot = db.query(QStringLiteral(
-            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
-            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT) VALUES (:R, '02', :U, '04', '122', '0001', '2', :P, 'P1')"));
-        auto fonte = db.query(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (:R, :R, '1001')"));
-        for (int d = 0; d < 200; ++d) {
-            dot.bind(QStringLiteral("R"), 100 + d)
-                .bind(QStringLiteral("U"), QStringLiteral("%1").arg(d % 10 + 1, 2, 10, QChar(u'0')))
-                .bind(QStringLiteral("P"), QStringLiteral("%1").arg(d, 3, 10, QChar(u'0')))
-                .exec();
-            fonte.bind(QStringLiteral("R"), 100 + d).exec();
-        }
-        auto natureza = db.query(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATCOD_TCMPA) VALUES (:N, :T)"));
-        for (int k = 0; k < 20; ++k)
-            natureza.bind(QStringLiteral("N"), QStringLiteral("339030%1").arg(k, 2, 10, QChar(u'0')))
-                .bind(QStringLiteral("T"), QStringLiteral("33903000%1").arg(k, 2, 10, QChar(u'0')))
-                .exec();
-        auto pessoa = db.query(QStringLiteral(
-            "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ) VALUES (:P, :N, 1, '11222333000181')"));
-        for (int p = 1; p <= 500; ++p)
-            pessoa.bind(QStringLiteral("P"), p).bind(QStringLiteral("N"), QStringLiteral("FORNECEDOR %1").arg(p)).exec();
-        auto empenho = db.query(QStringLiteral(
-            "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE, "
-            "EMPNATUREZA, EMPCENTROCUSTO) VALUES (:C, :N, '2021-01-04', 100000, :R, :P, 'O', :NAT, :CC)"));
-        auto liquidacao = db.query(QStringLiteral(
-            "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQHISTORICO) "
-            "VALUES (:C, :C, '2021-02-01', 50000, 'Liquidacao de material')"));
-        for (int i = 1; i <= 1000; ++i) {
-            empenho.bind(QStringLiteral("C"), i)
-                .bind(QStringLiteral("N"), QStringLiteral("%1").arg(i, 6, 10, QChar(u'0')))
-                .bind(QStringLiteral("R"), 100 + i % 200)
-                .bind(QStringLiteral("P"), 1 + i % 500)
-                .bind(QStringLiteral("NAT"), QStringLiteral("339030%1").arg(i % 20, 2, 10, QChar(u'0')))
-                .bind(QStringLiteral("CC"), 1 + i % 5)
-                .exec();
-            liquidacao.bind(QStringLiteral("C"), i).exec();
-        }
-        // What the whole run needs besides the documents: the events, each
-        // budget unit's officer and the unit's accountant, the sub-elements of
-        // the liquidations and the balances of February.
-        exec(db, QStringLiteral("INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Anulacao')"));
-        exec(db, QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF, PESTELEFONE, PESEMISSAORG) "
-                                "VALUES (900, 'ORDENADOR', 2, '12345678901', '9132220000', '2000-01-01')"));
-        exec(db, QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, "
-                                "UGAINICIO) VALUES (1, 1, 900, 1, '2021-01-01')"));
-        exec(db, QStringLiteral("INSERT INTO REG080 (TIPOREGISTRO, REG000, UG, FINAL) VALUES ('080', '102', 1, '*')"));
-        auto ordenador = db.query(QStringLiteral("INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, "
-                                                 "UOOINICIO) VALUES ('02', :U, 900, '01', '2021-01-01')"));
-        for (int u = 1; u <= 10; ++u)
-            ordenador.bind(QStringLiteral("U"), QStringLiteral("%1").arg(u, 2, 10, QChar(u'0'))).exec();
-        exec(db, QStringLiteral("UPDATE DOTACOES SET DOTELEMENTO = '33903000'"));
-        exec(db, QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
-                                "SELECT LIQCOD, '33903000', LIQVALOR FROM LIQUIDACAO"));
-
-        auto anulaEmpenho = db.query(QStringLiteral(
-            "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAHISTORICO) "
-            "VALUES (:C, :E, :D, 1.25, :N, 'Anulacao de saldo do empenho')"));
-        auto anulaLiquidacao = db.query(QStringLiteral(
-            "INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (:C, :L, :D, 2.5)"));
-        for (int i = 1; i <= n; ++i) {
-            const QDate dia(2021, 3, 1 + i % 31);
-            anulaEmpenho.bind(QStringLiteral("C"), i)
-                .bind(QStringLiteral("E"), 1 + i % 1000)
-                .bind(QStringLiteral("D"), dia)
-                .bind(QStringLiteral("N"), QString::number(i))
-                .exec();
-            anulaLiquidacao.bind(QStringLiteral("C"), i).bind(QStringLiteral("L"), 1 + i % 1000).bind(QStringLiteral("D"), dia).exec();
-        }
-    });
+    platform::Database db(QStringLiteral("bench_econtas_gera"));
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
+    GeradorMesSim g;
+    g.documentos = n;
+    g.exercicio = 2021;
+    g.mes = 3;
+    GeraMesSim(db, g);
+    return 0;
 }
 
 // The floor: the document rows read with everything the builder joins, and
@@ -187,6 +94,7 @@ ContextoEcontas contextoMarco()
     ctx.controles.codigoMunicipio = QStringLiteral("150140");
     ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
     ctx.controles.nomeUnidade = QStringLiteral("PREFEITURA");
+    ctx.controles.consolidada = true;
     ctx.CodigoUG = 1;
     ctx.DataInicial = QDate(2021, 3, 1);
     ctx.DataFinal = QDate(2021, 3, 31);
@@ -197,10 +105,9 @@ ContextoEcontas contextoMarco()
 // (the other routines of its order registered as doing nothing), each
 // routine's time; its floor: the two builders' floors and the staged rows
 // read in the file's order and written as lines.
-void geracaoCompleta(testing_support::TempDatabase &t, int n)
+void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
 {
-    platform::Database &db = t.db();
-    const QString pasta = t.folder() + QStringLiteral("/saida");
+    const QString pasta = pastaBase + QStringLiteral("/saida");
     QDir().mkpath(pasta);
     std::map<QString, double> tempos;
     RegistraConstrutoresEcontas();
@@ -220,7 +127,7 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
     for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
         const PasseConstrutorEcontas &p = ConstrutorEcontas(botao).passes.front();
         QString selecao = p.sqlDocumentos + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 "
-                                                           "AND G.UOGUNIDADE = %2 AND G.UOGUNIDADEGESTORA = 1)")
+                                                           "AND G.UOGUNIDADE = %2)")
                                                 .arg(p.orgaoDocumento, p.unidadeDocumento)
                           + p.ordemDocumentos;
         selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
@@ -228,6 +135,28 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
         int linhas = 0;
         piso += ::piso(db, selecao, 3, linhas);
         linhasPiso += linhas;
+    }
+
+    // The creditors' correction's floor: every commitment read with its
+    // person's document and one prepared UPDATE per commitment to correct, in
+    // one transaction; the documents are cleared again for the run.
+    {
+        QElapsedTimer correcao;
+        correcao.start();
+        platform::inTransaction(db, [&] {
+            auto s = db.query(QStringLiteral("SELECT E.EMPCOD, E.EMPDOCPESSOA, CASE WHEN P.PESTIPO = 2 THEN P.PESCPF "
+                                             "ELSE P.PESCNPJ END AS DOCUMENTO FROM EMPENHO E "
+                                             "LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA"));
+            s.exec();
+            auto u = db.query(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = :D WHERE EMPCOD = :C"));
+            while (s.next())
+                if (s.text(QStringLiteral("EMPDOCPESSOA")).size() <= 10)
+                    u.bind(QStringLiteral("D"), s.text(QStringLiteral("DOCUMENTO")))
+                        .bind(QStringLiteral("C"), s.value(QStringLiteral("EMPCOD")))
+                        .exec();
+        });
+        piso += correcao.nsecsElapsed() / 1e9;
+        db.exec(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = NULL"));
     }
 
     ContextoEcontas ctx = contextoMarco();
@@ -270,9 +199,28 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int n = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
-    testing_support::TempDatabase t;
-    municipio(t.db(), n);
+    const QStringList args = app.arguments();
+    if (args.size() > 3 && args[1] == QLatin1String("--gera"))
+        return geraMes(args[2].toInt(), args[3]);
+    const int n = args.size() > 1 ? args[1].toInt() : 1000;
+    QTemporaryDir dir;
+    qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
+    const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
+    QElapsedTimer geracao;
+    geracao.start();
+    if (QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(n), arquivo}) != 0) {
+        std::fprintf(stderr, "a geração do mês falhou\n");
+        return 1;
+    }
+    platform::Database db(QStringLiteral("bench_econtas"));
+    platform::ConnectionSettings s;
+    s.database = arquivo;
+    s.userName = QStringLiteral("SYSDBA");
+    db.configure(s);
+    std::printf("mês de março de 2021 com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n", n,
+                geracao.nsecsElapsed() / 1e9,
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt());
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
@@ -281,31 +229,26 @@ int main(int argc, char **argv)
         const PasseConstrutorEcontas &p = d.passes.front();
         QString selecao = p.sqlDocumentos
                           + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
-                                           "G.UOGUNIDADE = %2 AND G.UOGUNIDADEGESTORA = 1)")
+                                           "G.UOGUNIDADE = %2)")
                                 .arg(p.orgaoDocumento, p.unidadeDocumento)
                           + p.ordemDocumentos;
         selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
         selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
         int linhasPiso = 0;
-        const double tempoPiso = piso(t.db(), selecao, 3, linhasPiso);
+        const double tempoPiso = piso(db, selecao, 3, linhasPiso);
 
-        ContextoEcontas ctx;
-        ctx.controles.exercicio = 2021;
-        ctx.controles.periodoMensal = QStringLiteral("103 - Março");
-        ctx.CodigoUG = 1;
-        ctx.DataInicial = QDate(2021, 3, 1);
-        ctx.DataFinal = QDate(2021, 3, 31);
+        ContextoEcontas ctx = contextoMarco();
         QElapsedTimer relogio;
         relogio.start();
-        ExecutaConstrutorEcontas(d, ctx, t.db());
+        ExecutaConstrutorEcontas(d, ctx, db);
         const double tempo = relogio.nsecsElapsed() / 1e9;
-        const int linhas = t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM REG100")).toInt();
-        t.db().exec(QStringLiteral("DELETE FROM REG100"));
+        const int linhas = db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100")).toInt();
+        db.exec(QStringLiteral("DELETE FROM REG100"));
         std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld\n", qPrintable(botao), n, linhas, tempo, tempoPiso,
                     tempoPiso > 0 ? tempo / tempoPiso : 0.0, picoMemoriaKb());
         if (linhas != linhasPiso)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
-    geracaoCompleta(t, n);
+    geracaoCompleta(db, dir.path(), n);
     return 0;
 }

@@ -1,0 +1,87 @@
+// The registries the e-Contas return reads besides the month's documents: the
+// court's codes of the units and natures, the cost centres and their standard
+// history with the events of a commitment's annulment and a liquidation's and
+// the accounts each moves, the officers' identity dates, the accountant of each
+// managing unit, the sub-elements of the liquidations and the month before's
+// closing balances as its e-Contas run staged them.
+#include "GeradorMesSimInterno.h"
+
+namespace gerador_mes {
+
+namespace {
+
+struct EventoEcontas {
+    const char *codigo;
+    const char *descricao;
+    const char *debito;    // the account of LANCAMENTO 1
+    const char *credito;   // the account of LANCAMENTO 2
+};
+
+const EventoEcontas EventosEcontas[] = {
+    {"5201", "Anulação de Empenho", "622130100", "622110100"},
+    {"5301", "Liquidação da Despesa", "622130100", "622130300"},
+};
+
+const ContaPcasp ContasControle[] = {
+    {"622110100", "Crédito Disponível", "C"},
+    {"622130100", "Crédito Empenhado a Liquidar", "C"},
+    {"622130300", "Crédito Empenhado Liquidado a Pagar", "C"},
+};
+
+constexpr int CentrosCusto = 5;
+constexpr int HistoricoPadrao = 1;
+
+} // namespace
+
+void Gerador::cadastrosEcontas()
+{
+    // The court's codes: a unit's is its unified code, a nature's its code and two zeros.
+    db.exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = UNDUNIFICADO"));
+    db.exec(QStringLiteral("UPDATE NATUREZADESPESA SET NATCOD_TCMPA = NATCOD || '00'"));
+
+    Insercao pcasp(db, QStringLiteral("NBCASP_PCASP"), QStringLiteral("CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO"));
+    for (const ContaPcasp &c : ContasControle)
+        pcasp.linha({QString::fromLatin1(c.codigo), QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza),
+                     QStringLiteral("S")});
+    Insercao evento(db, QStringLiteral("ECONTAS_EVENTOS"), QStringLiteral("EVENTO, EVENTOTCMPA, DESCRICAO"));
+    Insercao contaEvento(db, QStringLiteral("ECONTAS_EVENTOS_CONTAS"),
+                         QStringLiteral("EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA"));
+    for (const EventoEcontas &e : EventosEcontas) {
+        const QString codigo = QString::fromLatin1(e.codigo);
+        evento.linha({codigo, codigo, QString::fromUtf8(e.descricao)});
+        contaEvento.linha({codigo, QString::fromLatin1(e.debito) + QStringLiteral("00"), 1, codigo});
+        contaEvento.linha({codigo, QString::fromLatin1(e.credito) + QStringLiteral("00"), 2, codigo});
+    }
+    Insercao historico(db, QStringLiteral("NBCASP_HIST_PADRAO"),
+                       QStringLiteral("CODIGO, DESCRICAO, EVENTO_CANC_EMPENHO, HP_CANC_EMEPENHO, EVENTO_LIQUIDACAO, "
+                                      "HP_LIQUIDACAO"));
+    historico.linha({HistoricoPadrao, QStringLiteral("Despesa orçamentária"), QString::fromLatin1(EventosEcontas[0].codigo),
+                     QString::fromLatin1(EventosEcontas[0].codigo) + QStringLiteral("1"),
+                     QString::fromLatin1(EventosEcontas[1].codigo),
+                     QString::fromLatin1(EventosEcontas[1].codigo) + QStringLiteral("1")});
+    Insercao centro(db, QStringLiteral("CENTROCUSTO"), QStringLiteral("CENCOD, CENNOME, CENCODHP"));
+    for (int c = 1; c <= CentrosCusto; ++c)
+        centro.linha({c, QStringLiteral("Centro de Custo %1").arg(c), HistoricoPadrao});
+    db.exec(QStringLiteral("UPDATE EMPENHO SET EMPCENTROCUSTO = 1 + MOD(EMPCOD, %1)").arg(CentrosCusto));
+
+    // The officers' identity dates, and the accountant of the returns as each managing unit's.
+    db.exec(QStringLiteral("UPDATE PESSOA SET PESEMISSAORG = :D WHERE PESCOD < :C"),
+            {{QStringLiteral("D"), QDate(2000, 1, 10)}, {QStringLiteral("C"), EmpresaContabil}});
+    Insercao contador(db, QStringLiteral("UNIDADEGESTORAASSINATURA"),
+                      QStringLiteral("UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL"));
+    int k = int(std::size(Gestoras)) + 1;   // after the treasurers', who stay first
+    for (const Gestora &x : Gestoras)
+        contador.linha({k++, x.codigo, 11, 1, inicioAno(), Nulo});
+
+    // Each liquidation in one sub-element, its commitment's nature.
+    db.exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
+                           "SELECT L.LIQCOD, E.EMPNATUREZA, L.LIQVALOR FROM LIQUIDACAO L "
+                           "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"));
+
+    // The month before's closing balances, one row per managing unit.
+    Insercao saldo(db, QStringLiteral("REG080"), QStringLiteral("TIPOREGISTRO, REG000, UG, FINAL"));
+    for (const Gestora &x : Gestoras)
+        saldo.linha({QStringLiteral("080"), QString::number(100 + g.mes - 1), x.codigo, QStringLiteral("*")});
+}
+
+} // namespace gerador_mes
