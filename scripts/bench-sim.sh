@@ -3,9 +3,10 @@
 # database with a month of N documents, the per-governo monthly run end to end
 # and its floor (every source and staged table read once, one prepared INSERT
 # per staged row in one transaction, the files of the same lines and their
-# archive); per N the time of each block of writers and checks, slowest
-# first, the total, the ratio run/floor in wall and in processor time and the
-# peak memory.
+# archive), measured through the database layer and again straight on the
+# Firebird client library; per N the time of each block of writers and checks,
+# slowest first, the total, the ratio run/floor in wall and in processor time,
+# the ratio run/client floor and the peak memory.
 # Each N is measured three times, each run on a fresh copy of the month and
 # followed by its floor, and the fastest run and the fastest floor are reported.
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;

@@ -2,7 +2,9 @@
 # The record writers' benchmark: for each N (default 1000 10000 100000) a fresh
 # synthetic month of N source rows; per kind the writer's time per line, its
 # floor's (bare SELECT of what it reads + one prepared INSERT per row in one
-# transaction + the file), their ratio and the process's peak memory.
+# transaction + the file), their ratio, the same floor straight on the Firebird
+# client library (the insert fed the select's own message) and the writer's
+# ratio to it, and the process's peak memory.
 #   scripts/bench-writers.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -101,7 +101,7 @@ Band rodape(const DescricaoDemonstrativo &d, double largura)
     b.height = 7;
     b.add(Item::rule({0, 1, largura, 0}));
     b.add(Item::label({0, 2, largura / 2, 4.5}, d.rodape));
-    b.add(Item::pageNumber({largura / 2, 2, largura / 2, 4.5}, Align::Right, QString::fromUtf8("Página.: %1 / %2")));
+    b.add(Item::pageNumber({largura / 2, 2, largura / 2, 4.5}, Align::Right, d.paginacao));
     return b;
 }
 
@@ -125,8 +125,10 @@ CabecalhoOrcamento LeCabecalhoOrcamento(platform::Database &db)
     return c;
 }
 
-Report MontaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &db, const QString &nomeEntidade,
-                          int esfera)
+namespace {
+
+Report montaTudo(const DescricaoDemonstrativo &d, platform::Database &db, const QString &nomeEntidade, int esfera,
+                 std::vector<Report> *seguintes)
 {
     Report r;
     r.name = d.legenda.trimmed();
@@ -143,10 +145,50 @@ Report MontaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &d
         r.pageFooter = rodape(d, largura);
         SomasOrcamento somas(db);
         ContextoDemonstrativo contexto{db, somas, esfera, r, largura};
+        contexto.descricao = &d;
         if (d.monta)
             d.monta(contexto);
+        if (seguintes)
+            *seguintes = std::move(contexto.seguintes);
     });
     return r;
+}
+
+}
+
+Report MontaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &db, const QString &nomeEntidade,
+                          int esfera)
+{
+    return montaTudo(d, db, nomeEntidade, esfera, nullptr);
+}
+
+PreparedReport PreparaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &db, const QString &nomeEntidade,
+                                    int esfera)
+{
+    std::vector<Report> seguintes;
+    Report r = montaTudo(d, db, nomeEntidade, esfera, &seguintes);
+    std::vector<Report *> todos{&r};
+    for (Report &s : seguintes)
+        todos.push_back(&s);
+    return prepareTogether(todos);
+}
+
+Report &NovaPaginaDemonstrativo(ContextoDemonstrativo &c, const QString &titulo, const QStringList &linhasLegais,
+                                const std::vector<ColunaDemonstrativo> &colunas)
+{
+    DescricaoDemonstrativo d = *c.descricao;
+    d.titulo = titulo;
+    d.linhasLegais = linhasLegais;
+    d.colunas = colunas;
+    Report r;
+    r.name = c.relatorio.name;
+    r.pageSize = c.relatorio.pageSize;
+    r.landscape = c.relatorio.landscape;
+    r.variables = c.relatorio.variables;
+    (d.cabecalhoEmCadaPagina ? r.pageHeader : r.title) = cabecalho(d, c.largura);
+    r.pageFooter = c.relatorio.pageFooter;
+    c.seguintes.push_back(std::move(r));
+    return c.seguintes.back();
 }
 
 Item ValorNaColuna(const DescricaoDemonstrativo &d, int coluna, const QString &campo, double topo, double altura)
@@ -248,8 +290,7 @@ void TRelatorioOrcamento::BitBtn1Click()
 {
     if (Label1)
         Label1->setText(QStringLiteral("Preparando..."));
-    Report r = MontaDemonstrativo(m_descricao, m_db, m_entidade, esfera());
-    const PreparedReport pronto = r.prepare();
+    const PreparedReport pronto = PreparaDemonstrativo(m_descricao, m_db, m_entidade, esfera());
     if (Label1)
         Label1->clear();
     showPreview(pronto);

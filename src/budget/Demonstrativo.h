@@ -39,6 +39,8 @@ struct ColunaDemonstrativo {
     platform::report::Align alinhamento = platform::report::Align::Left;
 };
 
+struct DescricaoDemonstrativo;
+
 // What a statement's routine works with. The routine fills the report's body
 // (master rows and bands, group and footer bands, summary) and its variables;
 // every printed value is computed here, before any band prints.
@@ -48,6 +50,10 @@ struct ContextoDemonstrativo {
     int esfera = Geral;   // the sphere chosen in an options window
     platform::report::Report &relatorio;
     double largura = 0;   // printable width in mm
+    // Further report pages printed after relatorio in the same document,
+    // numbered with it (made by NovaPaginaDemonstrativo).
+    std::vector<platform::report::Report> seguintes{};
+    const DescricaoDemonstrativo *descricao = nullptr;
 };
 
 struct DescricaoDemonstrativo {
@@ -64,6 +70,7 @@ struct DescricaoDemonstrativo {
     bool paisagem = false;
     bool cabecalhoEmCadaPagina = false;   // page header; else the report title band
     QString rodape = QString::fromUtf8("Sistema VARNEO - Módulo: Orçamento Público");
+    QString paginacao = QString::fromUtf8("Página.: %1 / %2");   // %1 the page, %2 the pages
     std::function<void(ContextoDemonstrativo &)> monta;
 };
 
@@ -81,6 +88,16 @@ CabecalhoOrcamento LeCabecalhoOrcamento(platform::Database &db);
 // in one transaction with one sums service.
 platform::report::Report MontaDemonstrativo(const DescricaoDemonstrativo &descricao, platform::Database &db,
                                             const QString &nomeEntidade, int esfera = Geral);
+
+// The whole statement prepared: the report and its further pages, numbered
+// over all.
+platform::report::PreparedReport PreparaDemonstrativo(const DescricaoDemonstrativo &descricao, platform::Database &db,
+                                                      const QString &nomeEntidade, int esfera = Geral);
+// A further page of the statement: the statement's header with another title,
+// legal lines and columns, the same variables and page footer.
+platform::report::Report &NovaPaginaDemonstrativo(ContextoDemonstrativo &c, const QString &titulo,
+                                                  const QStringList &linhasLegais,
+                                                  const std::vector<ColunaDemonstrativo> &colunas);
 
 // Amount cells: Currency values print "1.234,56".
 platform::report::Item ValorNaColuna(const DescricaoDemonstrativo &d, int coluna, const QString &campo, double topo = 0,
@@ -139,6 +156,10 @@ DescricaoDemonstrativo DescricaoRecLegis();
 DescricaoDemonstrativo DescricaoAcoesporTipo();
 DescricaoDemonstrativo DescricaoRecFonteDesFuncao();
 DescricaoDemonstrativo DescricaoRecFonteDespUso();
+DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
+DescricaoDemonstrativo DescricaoRecDesCatEco();
+DescricaoDemonstrativo DescricaoDesenbolso();
+DescricaoDemonstrativo DescricaoRecCatEco();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

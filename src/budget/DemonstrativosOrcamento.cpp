@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 
+#include <QDate>
 #include <map>
 
 namespace budget {
@@ -47,11 +48,10 @@ void montaReceitaFonte(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c
     bandasDeUmaColuna(d, c.relatorio);
 }
 
-// Revenue by source beside the expense by function (zero lines left out) or
-// by organ (every organ).
-void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, bool porFuncao)
+// The expense by function (zero lines left out) or by organ (every organ);
+// VALORTOTAL2 their sum.
+Rows despesaPorFuncaoOuOrgao(ContextoDemonstrativo &c, bool porFuncao)
 {
-    Rows receita = LinhasReceitaFonte(c);
     platform::Query q = c.db.query(porFuncao ? QStringLiteral("SELECT FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY FUNCODIGO")
                                              : QStringLiteral("SELECT ORGCODIGO, ORGNOME FROM ORGAO ORDER BY ORGCODIGO"));
     q.exec();
@@ -66,6 +66,31 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
             continue;
         despesa.append({codigo, q.value(1).toString(), QVariant::fromValue(valor)});
     }
+    return despesa;
+}
+
+// Every budget unit with the sum of its rows by source; VALORTOTAL2 the sum of
+// all appropriations.
+Rows despesaPorUnidade(ContextoDemonstrativo &c)
+{
+    platform::Query q = c.db.query(QStringLiteral("SELECT * FROM UNODADEORCAMENTARIA ORDER BY UNDUNIFICADO"));
+    q.exec();
+    Rows despesa({QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2")});
+    while (q.next()) {
+        FiltroDespesa filtro;
+        filtro.orgao = q.text(QStringLiteral("UNDCODORGAO"));
+        filtro.unidade = q.text(QStringLiteral("UNDCODIGO"));
+        despesa.append({q.text(QStringLiteral("UNDUNIFICADO")), q.text(QStringLiteral("UNDNOME")),
+                        QVariant::fromValue(c.somas.despesa(filtro))});
+    }
+    c.relatorio.variables[QStringLiteral("VALORTOTAL2")] = QVariant::fromValue(c.somas.despesaEsfera(Geral));
+    return despesa;
+}
+
+// Revenue by source beside an expense column, each to its own length, the
+// totals and the sphere box after the longer.
+void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, Rows receita, Rows despesa)
+{
     Report &r = c.relatorio;
     // One master row holding the two columns side by side.
     r.master.rows = Rows({QStringLiteral("LINHA")});
@@ -75,7 +100,7 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
         banda->height = 5;
         const ColunaDemonstrativo &t = d.colunas.at(size_t(texto));
         const ColunaDemonstrativo &v = d.colunas.at(size_t(valor));
-        banda->add(Item::field({0, 0, t.largura, 4.5}, campoTexto));
+        banda->add(Item::field({0, 0, t.largura, 4.5}, campoTexto).stretched());
         banda->add(Item::field({v.esquerda - t.esquerda, 0, v.largura, 4.5}, campoValor, Align::Right));
         return banda;
     };
@@ -96,14 +121,376 @@ void montaLadoALado(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
     ResumoPorEsfera(c, rodape, 9);
 }
 
+// Annex 1: the revenue by source beside the expense natures of levels 1 and
+// 2; after the current expense the current result, after the capital expense
+// the capital result (revenue less expense of the category, label by sign).
+void montaRecDesCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Rows receita = LinhasReceitaFonte(c);
+    SomasOrcamento &s = c.somas;
+    const Currency recCorrente = s.receitaFonte(1, QStringLiteral("1"), 0);
+    const Currency recCapital = s.receitaFonte(1, QStringLiteral("2"), 0);
+    const Currency despCorrente = s.despesaCategoriaEconomica(1, QStringLiteral("3"));
+    const Currency despCapital = s.despesaCategoriaEconomica(1, QStringLiteral("4"));
+    const Currency reserva = s.despesaCategoriaEconomica(1, QStringLiteral("9"));
+    Variables &v = c.relatorio.variables;
+    v[QStringLiteral("TRECCORRENTE")] = QVariant::fromValue(recCorrente);
+    v[QStringLiteral("TRECCAPITAL")] = QVariant::fromValue(recCapital);
+    v[QStringLiteral("TDESPCORRENTE")] = QVariant::fromValue(despCorrente);
+    v[QStringLiteral("TDESPCAPITAL")] = QVariant::fromValue(despCapital);
+    v[QStringLiteral("TRESERVA")] = QVariant::fromValue(reserva);
+
+    Rows despesa({QStringLiteral("NATCOD"), QStringLiteral("DESCRICAO2"), QStringLiteral("VALOR2")});
+    // The result line closing a category's lines (empty but for 3 and 4).
+    const auto fechaCategoria = [&](const QString &categoria) {
+        QString rotulo;
+        Currency resultado;
+        if (categoria == QLatin1String("3") || categoria == QLatin1String("4")) {
+            const bool corrente = categoria == QLatin1String("3");
+            resultado = corrente ? recCorrente - despCorrente : recCapital - despCapital;
+            if (resultado > Currency())
+                rotulo = corrente ? U("Superávit Corrente") : U("Superávit de Capital");
+            else if (resultado < Currency())
+                rotulo = corrente ? U("Déficit Corrente") : U("Déficit de Capital");
+        }
+        despesa.append({QString(), rotulo, resultado.isZero() ? QVariant() : QVariant::fromValue(resultado)});
+    };
+    platform::Query q = c.db.query(
+        QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZADESPESA WHERE NATNIVEL < 3 ORDER BY NATCOD"));
+    q.exec();
+    QString categoria;
+    bool emCategoria = false;
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("NATCOD"));
+        const bool nivel1 = q.integer(QStringLiteral("NATNIVEL")) == 1;
+        const Currency valor = nivel1 ? s.despesaCategoriaEconomica(1, codigo.left(1))
+                                      : s.despesaCategoriaEconomica(2, codigo.left(2));
+        if (valor.isZero())
+            continue;
+        if (emCategoria && codigo.left(1) != categoria)
+            fechaCategoria(categoria);
+        categoria = codigo.left(1);
+        emCategoria = true;
+        const QString nome = q.text(QStringLiteral("NATNOME"));
+        despesa.append({codigo, nivel1 ? nome : QString(7, QLatin1Char(' ')) + nome, QVariant::fromValue(valor)});
+    }
+    if (emCategoria)
+        fechaCategoria(categoria);
+    montaLadoALado(d, c, std::move(receita), std::move(despesa));
+    v[QStringLiteral("VALORTOTAL2")] = QVariant::fromValue(despCorrente + despCapital + reserva);
+
+    // The box "RESUMO" under the sphere box.
+    Band &rodape = c.relatorio.master.footer;
+    const double x = 30, rotulo = 80, largura = 35;
+    double y = rodape.height + 2;
+    rodape.add(Item::label({x, y, rotulo + largura, 5}, QStringLiteral("RESUMO"), Align::Center).withFont(negrito()));
+    y += 5.5;
+    const std::pair<const char *, const char *> totais[] = {{"Receitas Correntes ", "TRECCORRENTE"},
+                                                           {"Receitas de Capital", "TRECCAPITAL"},
+                                                           {"Despesas Correntes ", "TDESPCORRENTE"},
+                                                           {"Despesas de Capital", "TDESPCAPITAL"},
+                                                           {"Reserva de Contingência", "TRESERVA"}};
+    for (const auto &[texto, variavel] : totais) {
+        rodape.add(Item::label({x, y, rotulo, 5}, U(texto)));
+        rodape.add(Item::variable({x + rotulo, y, largura, 5}, QString::fromLatin1(variavel), Align::Right));
+        y += 5;
+    }
+    rodape.add(Item::rule({x, y + 0.5, rotulo + largura, 0}));
+    rodape.height = y + 1.5;
+}
+
+// "dezembro 14, 2026".
+QString dataPorExtenso(const QDate &data)
+{
+    static const char *const meses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
+                                        "agosto", "setembro", "outubro", "novembro", "dezembro"};
+    return U(meses[data.month() - 1]) + QStringLiteral(" %1, %2").arg(data.day(), 2, 10, QLatin1Char('0')).arg(data.year());
+}
+
+// A share of an amount held to four decimals, rounded.
+Currency parte(Currency valor, int partes)
+{
+    const std::int64_t u = valor.units();
+    const std::int64_t q = (u >= 0 ? u * 2 + partes : u * 2 - partes) / (2 * partes);
+    return Currency::fromUnits(q);
+}
+
+// The place, date and signatory block from the top y.
+void assinatura(Band &b, double y)
+{
+    const double x = Largura / 2, w = Largura / 2;
+    b.add(Item::computed({x, y, w, 5}, [](const Context &c) {
+        return formatValue(c.variable(QStringLiteral("ENTCIDADE"))) + QStringLiteral(", ")
+               + formatValue(c.variable(QStringLiteral("DATA")));
+    }, Align::Center));
+    b.add(Item::rule({x + 15, y + 16, w - 30, 0}));
+    b.add(Item::variable({x, y + 17, w, 5}, QStringLiteral("ENTRESP"), Align::Center));
+    b.add(Item::variable({x, y + 22, w, 5}, QStringLiteral("ENTTITULO"), Align::Center));
+    b.height = std::max(b.height, y + 28);
+}
+
+// Columns: the name, "Total" and six amounts.
+std::vector<ColunaDemonstrativo> colunasDeSeis(const QString &nome, const QStringList &seis)
+{
+    std::vector<ColunaDemonstrativo> c{{nome, 0, 50}, {QStringLiteral("Total"), 50, 22, Align::Right}};
+    const double largura = (Largura - 72) / 6;
+    for (int i = 0; i < 6; ++i)
+        c.push_back({seis.value(i), 72 + i * largura, largura, Align::Right});
+    return c;
+}
+
+// A line of the schedule: name, total (column 1) and six values.
+Band linhaDeSeis(const std::vector<ColunaDemonstrativo> &col, const QString &nome, const QString &total,
+                 const QStringList &seis, double y = 0, bool negritoNome = false)
+{
+    Band b;
+    b.height = y + 5;
+    Item n = Item::field({col[0].esquerda, y, col[0].largura, 4.5}, nome);
+    if (negritoNome)
+        n = Item::label({col[0].esquerda, y, col[0].largura, 4.5}, nome).withFont(negrito());
+    b.add(n);
+    if (!total.isEmpty())
+        b.add(Item::field({col[1].esquerda, y, col[1].largura, 4.5}, total, Align::Right));
+    for (int i = 0; i < 6; ++i)
+        b.add(Item::field({col[size_t(i) + 2].esquerda, y, col[size_t(i) + 2].largura, 4.5}, seis.value(i), Align::Right));
+    return b;
+}
+
+// The schedule: the revenue in six bimesters, then the organs' appropriations
+// in twelve months, each part closed by the place, date and signatory.
+void montaDesenbolso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    {
+        platform::Query q = c.db.query(QStringLiteral(
+            "SELECT ENTCIDADE, ENTRESPONSAVEL, ENTTITULO FROM UNIDADEFEDERATIVA, ENTIDADE "
+            "WHERE UPPER(ENTUF) = UNIFEDERATIVASIGLA ORDER BY ENTCOD"));
+        q.exec();
+        const bool ha = q.next();
+        v[QStringLiteral("ENTCIDADE")] = ha ? q.text(QStringLiteral("ENTCIDADE")) : QString();
+        v[QStringLiteral("ENTRESP")] = ha ? q.text(QStringLiteral("ENTRESPONSAVEL")) : QString();
+        v[QStringLiteral("ENTTITULO")] = ha ? q.text(QStringLiteral("ENTTITULO")) : QString();
+    }
+    v[QStringLiteral("DATA")] = dataPorExtenso(QDate::currentDate());
+    const Currency totalReceita = c.somas.receitaEsfera(Geral);
+    const Currency totalDespesa = c.somas.despesaEsfera(Geral);
+    v[QStringLiteral("VALORTOTREC")] = QVariant::fromValue(totalReceita);
+    v[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(totalDespesa);
+
+    // Revenue page: one sixth of each line in every bimester.
+    Rows receita = LinhasReceitaFonte(c, 3, false);
+    Rows linhas({QStringLiteral("DESCREC"), QStringLiteral("VALORREC"), QStringLiteral("SEXTO")});
+    for (int i = 0; i < receita.size(); ++i) {
+        const Currency valor = receita.value(i, QStringLiteral("VALOR")).value<Currency>();
+        linhas.append({receita.value(i, QStringLiteral("DESCRICAO")), QVariant::fromValue(valor),
+                       QVariant::fromValue(parte(valor, 6))});
+    }
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    const QStringList bimestres = {U("1º Bimestre"), U("2º Bimestre"), U("3º Bimestre"), U("4º Bimestre"),
+                                   U("5º Bimestre"), U("6º Bimestre")};
+    const QString sexto = QStringLiteral("SEXTO");
+    r.master.band = linhaDeSeis(d.colunas, QStringLiteral("DESCREC"), QStringLiteral("VALORREC"),
+                                QStringList(6, sexto));
+    v[QStringLiteral("SEXTOTOTREC")] = QVariant::fromValue(parte(totalReceita, 6));
+    Band &rodape = r.master.footer;
+    rodape.add(Item::rule({0, 0.5, Largura, 0}));
+    rodape.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    rodape.add(Item::variable({d.colunas[1].esquerda, 1.5, d.colunas[1].largura, 5}, QStringLiteral("VALORTOTREC"),
+                              Align::Right));
+    for (int i = 0; i < 6; ++i)
+        rodape.add(Item::variable({d.colunas[size_t(i) + 2].esquerda, 1.5, d.colunas[size_t(i) + 2].largura, 5},
+                                  QStringLiteral("SEXTOTOTREC"), Align::Right));
+    assinatura(rodape, 12);
+
+    // Expense page: one twelfth of each organ in every month.
+    platform::Query q = c.db.query(QStringLiteral("SELECT ORGCODIGO, ORGNOME,ORGABREV FROM ORGAO ORDER BY ORGCODIGO"));
+    q.exec();
+    Rows orgaos({QStringLiteral("DESCRICAO"), QStringLiteral("VALOR"), QStringLiteral("ANUAL")});
+    Currency somaMes;
+    while (q.next()) {
+        const QString abreviado = q.text(QStringLiteral("ORGABREV")).trimmed();
+        const Currency mes = parte(c.somas.despesaOrgao(q.text(QStringLiteral("ORGCODIGO")).left(2)), 12);
+        somaMes += mes;
+        orgaos.append({abreviado.isEmpty() ? q.text(QStringLiteral("ORGNOME")) : abreviado, QVariant::fromValue(mes),
+                       QVariant::fromValue(mes * 12)});
+    }
+    const QStringList primeiros = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), U("Março"),
+                                   QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho")};
+    const QStringList segundos = {QStringLiteral("Julho"), QStringLiteral("Agosto"), QStringLiteral("Setembro"),
+                                  QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
+    const std::vector<ColunaDemonstrativo> colunas1 = colunasDeSeis(U("Órgão"), primeiros);
+    const std::vector<ColunaDemonstrativo> colunas2 = colunasDeSeis(U("Órgão"), segundos);
+    v[QStringLiteral("SOMAMES")] = QVariant::fromValue(somaMes);
+    Report &p = NovaPaginaDemonstrativo(
+        c, U("ANEXO II – CRONOGRAMA DE EXECUÇÃO MENSAL DE DESEMBOLSO FINANCEIRO"), {}, colunas1);
+    p.variables[QStringLiteral("SOMAMES")] = QVariant::fromValue(somaMes);
+    p.master.rows = orgaos;
+    const QString valor = QStringLiteral("VALOR");
+    p.master.band = linhaDeSeis(colunas1, QStringLiteral("DESCRICAO"), QString(), QStringList(6, valor));
+    // First half's total, then the second half's titles and lines.
+    Band &meio = p.master.footer;
+    meio.add(Item::rule({0, 0.5, Largura, 0}));
+    meio.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    for (int i = 0; i < 6; ++i)
+        meio.add(Item::variable({colunas1[size_t(i) + 2].esquerda, 1.5, colunas1[size_t(i) + 2].largura, 5},
+                                QStringLiteral("SOMAMES"), Align::Right));
+    meio.add(Item::rule({0, 9, Largura, 0}));
+    for (const ColunaDemonstrativo &col : colunas2)
+        meio.add(Item::label({col.esquerda, 9.5, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
+    meio.add(Item::rule({0, 14.5, Largura, 0}));
+    meio.height = 15.5;
+    auto segunda = std::make_shared<Band>(
+        linhaDeSeis(colunas2, QStringLiteral("DESCRICAO"), QStringLiteral("ANUAL"), QStringList(6, valor)));
+    meio.subReports = {SubReport{0, std::move(orgaos), std::move(segunda)}};
+    Band &fim = p.summary;
+    fim.add(Item::rule({0, 0.5, Largura, 0}));
+    fim.add(Item::label({0, 1.5, 50, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    fim.add(Item::variable({colunas2[1].esquerda, 1.5, colunas2[1].largura, 5}, QStringLiteral("VALORTOTAL"),
+                           Align::Right));
+    for (int i = 0; i < 6; ++i)
+        fim.add(Item::variable({colunas2[size_t(i) + 2].esquerda, 1.5, colunas2[size_t(i) + 2].largura, 5},
+                               QStringLiteral("SOMAMES"), Align::Right));
+    assinatura(fim, 12);
+}
+
+QString codigoNatureza(const QString &n);
+
+// The revenues that form the basic-education fund, with their 20 % share.
+struct ReceitaFundeb {
+    const char *variavel;
+    const char *natureza;
+    const char *rotulo;
+};
+const ReceitaFundeb ReceitasFundeb[] = {
+    {"VLITR", "172101050000", "ITR"},
+    {"VLFPM", "172101020000", "FPM"},
+    {"VLICMSLC", "172136000000", "ICMS desoneração L.C. Nº 87/96 "},
+    {"VLICMS", "172201010000", "ICMS"},
+    {"VLIPVA", "172201020000", "IPVA"},
+    {"VLIPI", "172201040000", "IPI Exportação"},
+};
+
+// Annex 2 of the revenue: every nature with a forecast in the sphere, its
+// value in the column of its level; for the whole budget the sphere summary
+// and the FUNDEB revenues.
+void montaRecCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    const int tipo = c.esfera == Seguridade ? 2 : c.esfera == Fiscal ? 1 : 0;
+    v[QStringLiteral("CAB2")] = c.esfera == Seguridade ? U("Orçamento da Seguridade Social")
+                                : c.esfera == Fiscal   ? U("Orçamento Fiscal")
+                                                       : U("Orçamento Consolidado");
+    const bool resumo = tipo == 0;
+    v[QStringLiteral("IMPRESUMO")] = resumo ? 1 : 0;
+
+    platform::Query q = c.db.query(QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZARECEITA ORDER BY NATCOD"));
+    q.exec();
+    Rows linhas({QStringLiteral("NATCOD"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("VALOR"),
+                 QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+    Currency total;
+    while (q.next()) {
+        const QString codigo = q.text(QStringLiteral("NATCOD"));
+        const int nivel = int(q.integer(QStringLiteral("NATNIVEL")));
+        const int qtd = nivel >= 1 && nivel <= 4 ? nivel : 12;
+        const Currency valor = c.somas.receitaFonte(qtd, codigo.left(qtd), tipo);
+        if (nivel == 1)
+            total += valor;
+        v[QStringLiteral("VALORTOTAL")] = QVariant::fromValue(total);
+        if (valor.isZero())
+            continue;
+        const QVariant x = QVariant::fromValue(valor);
+        linhas.append({codigo, codigoNatureza(codigo), q.text(QStringLiteral("NATNOME")),
+                       nivel == 1 || nivel == 2 ? QVariant() : x, nivel == 2 ? x : QVariant(),
+                       nivel == 1 ? x : QVariant()});
+    }
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    r.master.band.height = 5;
+    r.master.band.add(TextoNaColuna(d, 0, QStringLiteral("CODIGO")));
+    r.master.band.add(TextoNaColuna(d, 1, QStringLiteral("DESCRICAO")).stretched());
+    r.master.band.add(ValorNaColuna(d, 2, QStringLiteral("VALOR")));
+    r.master.band.add(ValorNaColuna(d, 3, QStringLiteral("VALOR2")));
+    r.master.band.add(ValorNaColuna(d, 4, QStringLiteral("VALOR3")));
+    r.master.footer.height = 7;
+    r.master.footer.add(Item::rule({0, 0.5, Largura, 0}));
+    r.master.footer.add(Item::label({0, 1.5, 60, 5}, QStringLiteral("Total Geral:")).withFont(negrito()));
+    const ColunaDemonstrativo &categoria = d.colunas.at(4);
+    r.master.footer.add(Item::variable({categoria.esquerda, 1.5, categoria.largura, 5}, QStringLiteral("VALORTOTAL"),
+                                       Align::Right)
+                            .withFont(negrito()));
+    r.summary.visible = resumo;
+    if (!resumo)
+        return;
+
+    // The sphere summary and the FUNDEB revenues (whatever the sphere).
+    v[QStringLiteral("VALORFISCAL")] = QVariant::fromValue(c.somas.receitaEsfera(Fiscal));
+    v[QStringLiteral("VALORSEGURIDADE")] = QVariant::fromValue(c.somas.receitaEsfera(Seguridade));
+    v[QStringLiteral("VALORORCTOTAL")] = QVariant::fromValue(c.somas.receitaEsfera(Geral));
+    Band &s = r.summary;
+    const double x = 20;
+    double y = 4;
+    s.add(Item::label({x, y, 155, 5}, QStringLiteral("RESUMO POR ESFERA"), Align::Center).withFont(negrito()));
+    y += 5.5;
+    s.add(Item::label({x, y, 100, 5}, U("Esfera do Orçamento")).withFont(negrito()));
+    s.add(Item::label({x + 100, y, 55, 5}, U("Previsão da Receita R$"), Align::Right).withFont(negrito()));
+    y += 5.5;
+    for (const auto &[texto, variavel] : {std::pair{"Orçamento Fiscal", "VALORFISCAL"},
+                                          std::pair{"Orçamento da Seguridade Social", "VALORSEGURIDADE"},
+                                          std::pair{"Total da Previsão", "VALORORCTOTAL"}}) {
+        s.add(Item::label({x, y, 100, 5}, U(texto)));
+        s.add(Item::variable({x + 100, y, 55, 5}, QString::fromLatin1(variavel), Align::Right));
+        y += 5;
+    }
+    y += 4;
+    s.add(Item::label({x, y, 155, 5}, QStringLiteral("Demonstrativo das Receitas  para Formação do FUNDEB"),
+                      Align::Center)
+              .withFont(negrito()));
+    y += 5;
+    s.add(Item::label({x, y, 155, 5}, U("Conforme Nota Técnica Nº 456/2008/GENOC/CCONT - STN de 08 de Maio de 2008"),
+                      Align::Center));
+    y += 5.5;
+    const double cols[] = {x, x + 60, x + 95, x + 125};
+    const char *const cabecas[] = {"Receita", "Previsão R$", "Vinculação", "Valor Vinculado"};
+    for (int i = 0; i < 4; ++i)
+        s.add(Item::label({cols[i], y, i == 0 ? 60.0 : 30.0, 5}, U(cabecas[i]), i == 0 ? Align::Left : Align::Right)
+                  .withFont(negrito()));
+    y += 5.5;
+    Currency vinculado;
+    const auto linha = [&](const QString &rotulo, const QString &variavel, Currency valor) {
+        v[variavel] = QVariant::fromValue(valor);
+        v[variavel + QStringLiteral("_20")] = QVariant::fromValue(parte(valor, 5));
+        s.add(Item::label({cols[0], y, 60, 5}, rotulo));
+        s.add(Item::variable({cols[1], y, 30, 5}, variavel, Align::Right));
+        s.add(Item::label({cols[2], y, 30, 5}, QStringLiteral("20,00 %"), Align::Right));
+        s.add(Item::variable({cols[3], y, 30, 5}, variavel + QStringLiteral("_20"), Align::Right));
+        y += 5;
+    };
+    for (const ReceitaFundeb &f : ReceitasFundeb) {
+        const Currency valor = c.somas.receitaFonte(12, QString::fromLatin1(f.natureza), 0);
+        vinculado += valor;
+        linha(U(f.rotulo), QString::fromLatin1(f.variavel), valor);
+    }
+    linha(QStringLiteral("Totais"), QStringLiteral("TOTVINCULADO"), vinculado);
+    s.height = y + 2;
+}
+
 void montaRecFonteDesFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
-    montaLadoALado(d, c, true);
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorFuncaoOuOrgao(c, true));
 }
 
 void montaRecFonteDespUso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 {
-    montaLadoALado(d, c, false);
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorFuncaoOuOrgao(c, false));
+}
+
+void montaRecFonteDespUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    Rows receita = LinhasReceitaFonte(c);
+    montaLadoALado(d, c, std::move(receita), despesaPorUnidade(c));
 }
 
 // The columns of a revenue-beside-expense statement.
@@ -374,11 +761,68 @@ DescricaoDemonstrativo DescricaoRecFonteDespUso()
     return com(d, &montaRecFonteDespUso);
 }
 
+DescricaoDemonstrativo DescricaoRecFonteDespUnidade()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecFonteDespUnidade");
+    d.legenda = U("Receita por Fontes Despesa po Unidade ");
+    d.titulo = U("Receita por Fontes e Despesa por Unidades Orçamentárias");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.colunas = colunasLadoALado(U("Unidades Orçamentárias"));
+    return com(d, &montaRecFonteDespUnidade);
+}
+
+DescricaoDemonstrativo DescricaoRecDesCatEco()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecDesCatEco");
+    d.legenda = U("Receita Despesa Categoria Econômica");
+    d.titulo = U("Receita e Despesa Segundo as Categorias Econômicas");
+    d.linhasLegais = {QStringLiteral("Adendo II a Portaria SOF No. 03, de 04 de Fevereiro de 1985"),
+                      QStringLiteral("Anexo 1, da LeiI No. 4.320/64")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.paginacao = U("Página. : %1 / %2");
+    d.colunas = colunasLadoALado(QStringLiteral("Despesas"));
+    d.colunas[0].titulo = QStringLiteral("Receitas");
+    return com(d, &montaRecDesCatEco);
+}
+
+DescricaoDemonstrativo DescricaoDesenbolso()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDesenbolso");
+    d.legenda = U("Programação Financeira Cronograma Mesal de Desenbolso");
+    d.titulo = U("PROGRAMAÇÃO DA EXECUÇÃO ORÇAMENTÁRIA E FINANCEIRA");
+    d.linhasLegais = {U("ANEXO I – FLUXO BIMESTRAL DE RECEITA")};
+    d.colunas = colunasDeSeis(QStringLiteral("Fonte"), {U("1º Bimestre"), U("2º Bimestre"), U("3º Bimestre"),
+                                                        U("4º Bimestre"), U("5º Bimestre"), U("6º Bimestre")});
+    return com(d, &montaDesenbolso);
+}
+
+DescricaoDemonstrativo DescricaoRecCatEco()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelRecCatEco");
+    d.legenda = U("Receita Segundo  as Categorias Econômicas");
+    d.tipo = TipoDemonstrativo::Opcoes;
+    d.titulo = U("Receitas Segundo as Categorias Econômicas - [CAB2]");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64 (Portaria SOF nº 8, de 04/02/85)")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas = {{U("Código"), 0, 25},
+                 {U("Especificação"), 26, 85},
+                 {QStringLiteral("Detalhamento"), 112, 27, Align::Right},
+                 {QStringLiteral("Fonte"), 140, 27, Align::Right},
+                 {U("Cat. Econômica"), 168, Largura - 168, Align::Right}};
+    return com(d, &montaRecCatEco);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
-          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso()})
+          DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
+          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -61,8 +61,6 @@ TManad::TManad(platform::Database &db, QWidget *parent) : QWidget(parent), m_db(
     CheckBox1 = new QCheckBox(u"Gerar com base no SIM"_s, this);
     CheckBox1->setObjectName(u"CheckBox1"_s);
     CheckBox1->setChecked(true);
-    // Block L from the ledger is not built: the SIM history is the one source.
-    CheckBox1->setEnabled(false);
     grade->addWidget(CheckBox1, 1, 1);
     GroupBox1 = new QGroupBox(u" Interavalo de competências "_s, this);
     auto *intervalo = new QHBoxLayout(GroupBox1);

@@ -78,6 +78,7 @@ bool CompetenciaManadValida(const QString &competencia)
 CampoManad Col(const QString &coluna) { return {CampoManad::Coluna, coluna, {}}; }
 CampoManad Val(const QString &coluna) { return {CampoManad::Valor, coluna, {}}; }
 CampoManad Dat(const QString &coluna) { return {CampoManad::DataSim, coluna, {}}; }
+CampoManad DataCol(const QString &coluna) { return {CampoManad::Data, coluna, {}}; }
 CampoManad Lit(const QString &texto) { return {CampoManad::Literal, texto, {}}; }
 CampoManad Reg(std::function<QString(const platform::Query &)> regra)
 {
@@ -105,6 +106,9 @@ QStringList CamposManad(const LayoutManad &layout, const platform::Query &q)
             break;
         case CampoManad::DataSim:
             campos << DataSimManad(q.value(c.fonte));
+            break;
+        case CampoManad::Data:
+            campos << q.value(c.fonte).toDate().toString(u"ddMMyyyy"_s);
             break;
         case CampoManad::Literal:
             campos << c.fonte;
@@ -152,18 +156,50 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
         ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
 }
 
+// The statement with the count of its rows as a last column (TOTAL_ETAPA), taken in
+// the same pass; empty when the statement cannot take it (DISTINCT counts before it).
+QString comContagem(const QString &sql)
+{
+    if (sql.startsWith(u"SELECT DISTINCT"_s))
+        return {};
+    int nivel = 0;
+    for (qsizetype i = 0; i + 6 <= sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'(')
+            ++nivel;
+        else if (c == u')')
+            --nivel;
+        else if (nivel == 0 && sql.mid(i, 6) == u" FROM "_s)
+            return sql.left(i) + u", COUNT(*) OVER () AS TOTAL_ETAPA"_s + sql.mid(i);
+    }
+    return {};
+}
+
 // One stage: its rows counted, then one line per row (or per group's last row).
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + e.sql + u")"_s);
-    conta.bind(e.params).exec();
-    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
-    platform::Query q = db.query(e.sql);
+    const QString contado = comContagem(e.sql);
+    qint64 total = 0;
+    if (contado.isEmpty()) {
+        // The count needs no order: the statement's final ORDER BY is left out of it.
+        const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+        const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+        platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s);
+        conta.bind(e.params).exec();
+        total = conta.next() ? conta.integer(u"N"_s) : 0;
+    }
+    platform::Query q = db.query(contado.isEmpty() ? e.sql : contado);
     q.bind(e.params).exec();
+    const int colunaTotal = contado.isEmpty() ? -1 : q.indexOf(u"TOTAL_ETAPA"_s);
     qint64 feitos = 0;
+    const auto conta = [&] {
+        if (colunaTotal >= 0 && feitos == 0)
+            total = q.value(colunaTotal).toLongLong();
+    };
     if (e.grupo.isEmpty()) {
         while (q.next()) {
+            conta();
             if (!e.omite || !e.omite(q))
                 arquivo.acrescenta(e.tipo, e.layout, q);
             progresso(ctx, ++feitos, total);
@@ -181,6 +217,7 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
             arquivo.acrescenta(e.tipo, pendente);
     };
     while (q.next()) {
+        conta();
         const QString chave = q.text(e.grupo);
         if (temAnterior && chave != anterior)
             libera();
@@ -327,8 +364,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 
     const std::vector<EtapaManad> antes = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-         u"SELECT * FROM SIM_NE601 WHERE "_s + noIntervalo(u"NE_COMPETENCIA"_s) +
-             u" ORDER BY GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO, NE_COMPETENCIA"_s,
+         u"SELECT N.* FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
+             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
          intervalo, l050, {}, {}},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.*, A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 E JOIN SIM_AE606 A "
@@ -380,8 +417,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
           Reg([](const platform::Query &q) { return q.text(u"DESCRICAO"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
         {u"L250 Balancete Despesa"_s, u"L250"_s,
-         u"SELECT * FROM SIM_BD302 WHERE BD_COMPETENCIA = :FINAL ORDER BY GOVERNO, BD_CODIGO_ORGAO, BD_CODIGO_UNIDADE, "
-         "BD_COD_FUNCAO, BD_COD_SUNFUNCAO, BD_COD_PROGRAMA, BD_COD_PA, BD_NUMERO_PA, BD_ELEMENTO"_s,
+         u"SELECT B.* FROM SIM_BD302 B WHERE B.BD_COMPETENCIA = :FINAL ORDER BY B.GOVERNO, B.BD_CODIGO_ORGAO, "
+         "B.BD_CODIGO_UNIDADE, B.BD_COD_FUNCAO, B.BD_COD_SUNFUNCAO, B.BD_COD_PROGRAMA, B.BD_COD_PA, B.BD_NUMERO_PA, "
+         "B.BD_ELEMENTO"_s,
          {{u"FINAL"_s, ctx.CompetenciaFinal}},
          {Lit(ano), Col(u"BD_CODIGO_ORGAO"_s), Col(u"BD_CODIGO_UNIDADE"_s), Col(u"BD_COD_FUNCAO"_s),
           Col(u"BD_COD_SUNFUNCAO"_s), Col(u"BD_COD_PROGRAMA"_s), Lit(u"0001"_s),
@@ -507,6 +545,178 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     executaEtapa(ctx, db, a, credores);
 }
 
+// --- Block L from the ledger -----------------------------------------------------------
+
+void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a)
+{
+    const QString ano = QString::number(ctx.Exercicio);
+    const QString anoCredito = ctx.CompetenciaInicial.mid(2, 4);
+    const QString cnpj = ent.Cnpj;
+    const LayoutManad empenho{Col(u"EMPORGAO"_s), Col(u"EMPUNIDADE"_s), Col(u"EMPFUNCAO"_s), Col(u"EMPSUBFUNCAO"_s),
+                              Col(u"EMPPROGRAMA"_s), Lit(u"0001"_s), Col(u"EMPPA"_s), Col(u"EMPNATUREZA"_s)};
+    LayoutManad l050 = empenho;
+    l050.insert(l050.end(), {Lit(u"1"_s), Lit(u"1"_s), Col(u"EMPNUMERO"_s), DataCol(u"EMPDATA"_s), Val(u"EMPVALOR"_s),
+                             Lit(u"D"_s), Col(u"EMPDOCPESSOA"_s), Reg([](const platform::Query &q) {
+                                 // Cut before the characters outside the allowed set are dropped.
+                                 return RemoveCaracteresInvalidos(q.text(u"EMPHISTORICO"_s).left(500));
+                             })});
+    LayoutManad l050a = empenho;
+    l050a.insert(l050a.end(), {Lit({}), Lit({}), Col(u"EMPNUMERO"_s), DataCol(u"EMPDATA"_s), Val(u"EMAVALOR"_s),
+                               Lit(u"C"_s), Col(u"EMPDOCPESSOA"_s), Reg([](const platform::Query &q) {
+                                   return RemoveCaracteresInvalidos(q.text(u"EMAHISTORICO"_s));
+                               })});
+    const auto l100 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
+        return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"EMPNUMERO"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto)};
+    };
+    const auto l150 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
+        return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"PAGDOC"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto),
+                           Lit(u"0001"_s),
+                           Reg([](const platform::Query &q) { return q.text(u"EMPORGAO"_s) + q.text(u"EMPUNIDADE"_s); }),
+                           Lit({}), Lit({})};
+    };
+    const std::vector<EtapaManad> etapas = {
+        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.* FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
+        {u"L050 Empenho/Anulação"_s, u"L050"_s,
+         u"SELECT E.*, A.EMAVALOR, A.EMAHISTORICO FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
+         "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
+         {}, l050a, {}, {}},
+        {u"L100 Liquidação"_s, u"L100"_s,
+         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+         "ORDER BY L.LIQCOD"_s,
+         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+        {u"L100 Liquidação/Anulação"_s, u"L100"_s,
+         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
+         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
+         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+        {u" L150 pagamentos"_s, u"L150"_s,
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P "
+         "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
+         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+        {u"L150 pagamento/Anulação"_s, u"L150"_s,
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR FROM PAGAMENTOESTORNO X "
+         "JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+         "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
+         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+        {u"L200 Balancete Receita"_s, u"L200"_s,
+         u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
+         "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
+         "(SELECT SUM(CASE M.MBASUBTIPOLANC WHEN 'F' THEN M.MBAVALOR WHEN 'X' THEN -M.MBAVALOR ELSE 0 END) "
+         "FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC WHERE EXISTS (SELECT 1 FROM "
+         "ORCAMENTORECEITACONTA C WHERE C.ORCORCAMENTORECEITA = R.REOORCAMENTORECEITA "
+         "AND C.ORCCLASSIFICACAO = O.ORCNATUREZARECEITA)) "
+         "ELSE COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
+         "AND R.REOORGAO || R.REOUNIDADE = O.ORCORGAO || O.ORCUNIDADE), 0) - "
+         "COALESCE((SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
+         "WHERE R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA AND R.REOORGAO || R.REOUNIDADE = O.ORCORGAO || O.ORCUNIDADE), 0) "
+         "END AS REALIZADO FROM ORCAMENTORECEITA O ORDER BY O.ORCCOD"_s,
+         {},
+         {Lit(ano), Col(u"ORCNATUREZARECEITA"_s),
+          Reg([](const platform::Query &q) { return q.text(u"ORCORGAO"_s) + q.text(u"ORCUNIDADE"_s); }),
+          Val(u"ORCPREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
+          Reg([](const platform::Query &q) { return q.text(u"ORCNOME"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
+         {}, {}},
+        {u"L250 Balancete Despesa"_s, u"L250"_s,
+         u"SELECT D.*, "
+         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'S' AND C.CADDOTACAO = D.DOTREDUZIDO) AS SUPLEMENTADO, "
+         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'A' AND C.CADDOTACAO = D.DOTREDUZIDO) AS REDUZIDO, "
+         "COALESCE((SELECT SUM(E.EMPVALOR) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
+         "COALESCE((SELECT SUM(A.EMAVALOR) FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
+         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS EMPENHADO, "
+         "COALESCE((SELECT SUM(L.LIQVALOR) FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
+         "COALESCE((SELECT SUM(A.LQAVALOR) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
+         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS LIQUIDADO, "
+         "COALESCE((SELECT SUM(P.PAGVALOR) FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
+         "COALESCE((SELECT SUM(X.PAEVALOR) FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO "
+         "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS PAGO "
+         "FROM DOTACOES D ORDER BY D.DOTREDUZIDO"_s,
+         {},
+         {Lit(ano), Col(u"DOTCODORGAO"_s), Col(u"DOTCODUNIDADE"_s), Col(u"DOTCODFUNCAO"_s), Col(u"DOTCODSUBFUNCAO"_s),
+          Col(u"DOTCODPROGRAMA"_s), Lit(u"0001"_s), Col(u"DOTNUMIDENT"_s), Lit(u"00"_s), Col(u"DOTELEMENTO"_s), Lit({}),
+          Val(u"DOTVALOR"_s), Lit(u"0,00"_s), Val(u"SUPLEMENTADO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s),
+          Val(u"REDUZIDO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"EMPENHADO"_s), Val(u"LIQUIDADO"_s), Val(u"PAGO"_s),
+          Lit({})},
+         {}, {}},
+    };
+    for (const EtapaManad &e : etapas)
+        executaEtapa(ctx, db, a, e);
+
+    // L300: the credit lines of the resources A, S, E and O, then the reductions.
+    etapa(ctx, u"L300 Abertura de Créditos"_s);
+    const QString creditos =
+        u"SELECT L.LEINUMERO, C.CADTIPO, C.CADFONTE, C.CADVALOR FROM CREDITOADICIONALDETALHE C "
+        "JOIN CREDITOADICIONAL A ON A.CRACOD = C.CADCREDITOADICIONAL JOIN LEIMUNICIPAL L ON L.LEICOD = A.CRALEI "
+        "WHERE %1 ORDER BY C.CADCREDITOADICIONAL, C.CADCOD"_s;
+    platform::Query credito = db.query(
+        creditos.arg(u"COALESCE(C.CADTIPO, '') <> 'A' AND C.CADFONTE IN ('A', 'S', 'E', 'O')"_s));
+    credito.exec();
+    while (credito.next()) {
+        const QString t = credito.text(u"CADTIPO"_s);
+        const QString f = credito.text(u"CADFONTE"_s);
+        const QString tipo = t == u"S"_s ? u"1"_s : t == u"E"_s ? u"3"_s : t == u"X"_s ? u"2"_s : QString();
+        const QString recurso = f == u"S"_s ? u"1"_s : f == u"E"_s ? u"2"_s : f == u"O"_s ? u"3"_s : u"5"_s;
+        a.acrescenta(u"L300"_s, {texto(credito, u"LEINUMERO"_s), u"0101"_s + anoCredito,
+                                 FormataValorManad(credito.value(u"CADVALOR"_s)), u"0,00"_s, tipo, recurso});
+    }
+    platform::Query reducao = db.query(creditos.arg(u"C.CADTIPO = 'A'"_s));
+    reducao.exec();
+    while (reducao.next())
+        a.acrescenta(u"L300"_s, {texto(reducao, u"LEINUMERO"_s), u"0101"_s + anoCredito, u"0,00"_s,
+                                 FormataValorManad(reducao.value(u"CADVALOR"_s)), {}, u"5"_s});
+    progresso(ctx, 1, 1);
+
+    const std::vector<EtapaManad> registros = {
+        {u"L350 Órgãos"_s, u"L350"_s, u"SELECT ORGCODIGO, ORGNOME FROM ORGAO ORDER BY ORGCODIGO"_s, {},
+         {Lit(ano), Col(u"ORGCODIGO"_s), Col(u"ORGNOME"_s)}, {}, {}},
+        {u"L400 Unidades Orçamentárias"_s, u"L400"_s,
+         u"SELECT UNDCODORGAO, UNDCODIGO, UNDNOME FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO"_s, {},
+         {Lit(ano), Col(u"UNDCODORGAO"_s), Col(u"UNDCODIGO"_s), Col(u"UNDNOME"_s), Lit(u"01"_s), Lit(cnpj)}, {}, {}},
+        {u"L450 FUNCOES"_s, u"L450"_s, u"SELECT TRIM(FUNCODIGO) AS FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"FUNCODIGO"_s), Col(u"FUNNOME"_s)}, {}, {}},
+        {u"L500 SUB FUNCOES"_s, u"L500"_s, u"SELECT TRIM(SUBCODIGO) AS SUBCODIGO, SUBNOME FROM SUBFUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"SUBCODIGO"_s), Col(u"SUBNOME"_s)}, {}, {}},
+        {u"L550 PROGRAMAS"_s, u"L550"_s, u"SELECT TRIM(PROCODIGO) AS PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"PROCODIGO"_s), Col(u"PRONOME"_s)}, {}, {}},
+    };
+    for (const EtapaManad &e : registros)
+        executaEtapa(ctx, db, a, e);
+    etapa(ctx, u"L600 SUB PROGRAMAS"_s);
+    a.acrescenta(u"L600"_s, {ano, u"0001"_s, u"SUB-PROGRAMA GERAL"_s});
+    progresso(ctx, 1, 1);
+    executaEtapa(ctx, db, a,
+                 {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
+                  u"SELECT PRJNUMIDENT, PRJNOME FROM PROJETOSATIVIDADES ORDER BY PRJNUMIDENT, PRJNOME"_s, {},
+                  {Lit(ano), Col(u"PRJNUMIDENT"_s),
+                   Reg([](const platform::Query &q) { return q.text(u"PRJNOME"_s).trimmed(); }), Lit(u"01"_s)},
+                  {}, {}});
+    executaEtapa(ctx, db, a,
+                 {u"L700 ELEMENTOS"_s, u"L700"_s,
+                  u"SELECT DISTINCT N.NATCOD, N.NATNOME FROM NATUREZADESPESA N JOIN DOTACOES D ON D.DOTELEMENTO = N.NATCOD "
+                  "ORDER BY 1, 2"_s,
+                  {}, {Lit(ano), Col(u"NATCOD"_s), Col(u"NATNOME"_s), Lit(u"A"_s), Lit(u"5"_s)}, u"NATCOD"_s, {}});
+    const auto tipoCredor = [cnpj](const platform::Query &q, int campo) {
+        const QString t = q.text(u"EMPTIPOPESSOA"_s);
+        const QString doc = q.text(u"EMPDOCPESSOA"_s);
+        if (t == u"2"_s)
+            return campo == 5 ? u"2"_s : campo == 6 ? QString() : doc;
+        if (t == u"1"_s)
+            return campo == 5 ? u"1"_s : campo == 6 ? doc : QString();
+        return campo == 5 ? u"1"_s : campo == 6 ? cnpj : QString();
+    };
+    executaEtapa(ctx, db, a,
+                 {u"L750 CREDORES"_s, u"L750"_s,
+                  u"SELECT DISTINCT EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO "
+                  "ORDER BY EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA"_s,
+                  {},
+                  {Lit(ano), Col(u"EMPDOCPESSOA"_s), Col(u"EMPNOMEPESSOA"_s),
+                   Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
+                   Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 6); }),
+                   Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 7); }), Lit({}), Lit(ent.Endereco),
+                   Lit(ent.Cidade), Lit(ent.Uf), Lit(ent.Cep), Lit(u"Diversas Atividades"_s)},
+                  u"EMPDOCPESSOA"_s, {}});
+}
+
 // --- The run -----------------------------------------------------------------------
 
 FimManad GeraManad(const ContextoManad &ctx, platform::Database &db)
@@ -532,9 +742,10 @@ FimManad GeraManad(const ContextoManad &ctx, platform::Database &db)
         bloco0(ctx, ent, db, a, inicio, fim);
         etapa(ctx, u"L001 Lançamento financeiros Abertura"_s);
         a.acrescenta(u"L001"_s, {u"0"_s});
-        if (!ctx.BaseSim)
-            throw VarneoError(u"O bloco L pela contabilidade não está disponível nesta versão"_s);
-        GeraBlocoLSim(ctx, ent, db, a);
+        if (ctx.BaseSim)
+            GeraBlocoLSim(ctx, ent, db, a);
+        else
+            GeraBlocoLContabil(ctx, ent, db, a);
         bloco9(ctx, a);
         platform::writeAnsiFile(CaminhoDirf(ctx.PastaSaida, u"MANAD.TXT"_s), a.linhas());
         return FimManad::Gerado;

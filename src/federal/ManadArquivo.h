@@ -49,7 +49,7 @@ bool CompetenciaManadValida(const QString &competencia);
 
 // A field of a block-L layout.
 struct CampoManad {
-    enum Tipo { Coluna, Valor, DataSim, Literal, Regra } tipo = Literal;
+    enum Tipo { Coluna, Valor, DataSim, Data, Literal, Regra } tipo = Literal;
     QString fonte;   // the column, or the literal
     std::function<QString(const platform::Query &)> regra;
 };
@@ -58,6 +58,7 @@ using LayoutManad = std::vector<CampoManad>;
 CampoManad Col(const QString &coluna);
 CampoManad Val(const QString &coluna);
 CampoManad Dat(const QString &coluna);
+CampoManad DataCol(const QString &coluna);   // a date column
 CampoManad Lit(const QString &texto);
 CampoManad Reg(std::function<QString(const platform::Query &)> regra);
 
@@ -103,6 +104,10 @@ struct EntidadeManad {
 // Block L from the SIM history: the stages L050 to L750 in order.
 void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &entidade, platform::Database &db,
                    ArquivoManad &arquivo);
+
+// Block L from the accounting tables: the same stages.
+void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &entidade, platform::Database &db,
+                        ArquivoManad &arquivo);
 
 // The run of "Gerar": checks, blocks 0, L and 9, MANAD.TXT in the folder.
 // Returns the refusal (its message is the window's) or Gerado; a competence

@@ -4,18 +4,28 @@
 #include "Errors.h"
 #include "IniFile.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlField>
+#include <QStringDecoder>
+#include <QTime>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
-#include <ibase.h>
+#include <firebird/Interface.h>
+#include <iberror.h>
 
 namespace platform {
+
+using namespace Firebird;
 
 ConnectionSettings ConnectionSettings::fromIni(const IniFile &ini, const QString &section)
 {
@@ -34,35 +44,1172 @@ bool ConnectionSettings::isRemote() const
     return remote.match(database).hasMatch();
 }
 
-QString databaseErrorText(const QSqlError &error)
+// ---------------------------------------------------------------- client
+
+namespace {
+
+IMaster *master()
 {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.driverText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
+    static IMaster *const m = [] {
+        prepareEmbeddedEngine();
+        return fb_get_master_interface();
+    }();
+    return m;
+}
+
+IProvider *provider()
+{
+    static IProvider *const p = master()->getDispatcher();
+    return p;
+}
+
+// Texts of the engine's messages: UTF-8 when they are, else the connection's WIN1252.
+QString messageText(const char *bytes);
+
+// The status of one call into the client library.
+class Status {
+public:
+    Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
+    ~Status() { m_status->dispose(); }
+    Status(const Status &) = delete;
+    Status &operator=(const Status &) = delete;
+
+    CheckStatusWrapper *operator&() { return &m_wrapper; }
+    bool failed() const { return (m_wrapper.getState() & IStatus::STATE_ERRORS) != 0; }
+    void clear() { m_wrapper.init(); }
+    // The engine's own text, its lines joined as the suite's messages show them.
+    QString text() const
+    {
+        QString message;
+        const ISC_STATUS *vector = reinterpret_cast<const ISC_STATUS *>(m_wrapper.getErrors());
+        char buffer[1024];
+        while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
+            if (!message.isEmpty())
+                message += QStringLiteral(" - ");
+            message += messageText(buffer);
+        }
+        return message;
+    }
+    DatabaseError::Refusal refusal() const
+    {
+        using R = DatabaseError::Refusal;
+        R found = R::Other;
+        const intptr_t *v = m_wrapper.getErrors();
+        while (v && *v != isc_arg_end) {
+            if (v[0] == isc_arg_gds) {
+                switch (v[1]) {
+                case isc_foreign_key: return R::ForeignKey;
+                case isc_unique_key_violation:
+                case isc_no_dup: return R::UniqueKey;
+                case isc_check_constraint: return R::Check;
+                case isc_deadlock: found = found == R::Other ? R::Deadlock : found; break;
+                case isc_update_conflict: found = R::UpdateConflict; break;
+                case isc_lock_conflict:
+                case isc_lock_timeout: found = R::LockConflict; break;
+                default: break;
+                }
+            }
+            v += v[0] == isc_arg_cstring ? 3 : 2;
+        }
+        return found;
+    }
+    // Throws the failure, if any.
+    void check() const
+    {
+        if (failed())
+            throw DatabaseError(text(), refusal());
+    }
+    void checkPrefixed(const QString &prefix) const
+    {
+        if (failed())
+            throw DatabaseError(prefix + text(), refusal());
+    }
+
+private:
+    IStatus *m_status;
+    CheckStatusWrapper m_wrapper;
+};
+
+QString messageText(const char *bytes)
+{
+    const QByteArray raw(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(raw);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder ansi("windows-1252");
+    return ansi(raw);
+}
+
+// ---------------------------------------------------------------- WIN1252
+
+// The connection speaks WIN1252; these tables convert its bytes exactly (the
+// five bytes the code page leaves undefined stand for the same code points).
+constexpr std::array<char16_t, 32> HighControls{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWin1252(const char *bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        out[i] = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+    }
     return text;
 }
 
-QVariant bindable(const QVariant &value)
+const QString &untranslatable()
 {
-    if (value.typeId() == qMetaTypeId<Currency>())
-        return value.value<Currency>().toDecimalString();
-    return value;
+    static const QString text = QStringLiteral(
+        "arithmetic exception, numeric overflow, or string truncation - Cannot transliterate character between "
+        "character sets");
+    return text;
+}
+
+// Appends text in WIN1252 to out; a character the code page lacks is refused.
+void appendWin1252(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *p = out.data() + start;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *p++ = char(c);
+            continue;
+        }
+        const auto found = std::find(HighControls.begin(), HighControls.end(), c);
+        if (found == HighControls.end())
+            throw DatabaseError(untranslatable());
+        *p++ = char(0x80 + (found - HighControls.begin()));
+    }
+}
+
+// Writes text in WIN1252 into out (at most capacity bytes); its size, or -1
+// when it does not fit. A character the code page lacks is refused.
+qsizetype encodeWin1252(QStringView text, char *out, unsigned capacity)
+{
+    if (text.size() > qsizetype(capacity))
+        return -1;
+    char *p = out;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *p++ = char(c);
+            continue;
+        }
+        const auto found = std::find(HighControls.begin(), HighControls.end(), c);
+        if (found == HighControls.end())
+            throw DatabaseError(untranslatable());
+        *p++ = char(0x80 + (found - HighControls.begin()));
+    }
+    return p - out;
+}
+
+QByteArray toWin1252(QStringView text)
+{
+    QByteArray out;
+    appendWin1252(out, text);
+    return out;
+}
+
+// ---------------------------------------------------------------- values
+
+constexpr int DaysBeforeFirebirdEpoch = 2400001;   // Julian day of 1858-11-17
+
+ISC_DATE encodeDate(const QDate &d) { return ISC_DATE(d.toJulianDay() - DaysBeforeFirebirdEpoch); }
+QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + DaysBeforeFirebirdEpoch); }
+ISC_TIME encodeTime(const QTime &t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+QTime decodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
+
+constexpr qint64 power10(int n)
+{
+    qint64 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// units (scaled by 10^from) rescaled to 10^to, rounding half away from zero;
+// false when it does not fit.
+bool rescale(qint64 units, int from, int to, qint64 &out)
+{
+    if (to == from) {
+        out = units;
+        return true;
+    }
+    if (to < from) {
+        const qint64 divisor = power10(from - to);
+        qint64 q = units / divisor;
+        const qint64 r = units % divisor;
+        if ((r < 0 ? -r : r) * 2 >= divisor)
+            q += units < 0 ? -1 : 1;
+        out = q;
+        return true;
+    }
+    const qint64 factor = power10(to - from);
+    if (to - from > 18 || units > std::numeric_limits<qint64>::max() / factor
+        || units < std::numeric_limits<qint64>::min() / factor)
+        return false;
+    out = units * factor;
+    return true;
+}
+
+// The exact decimal text of a scaled integer, without trailing zeros ("12.5", "3", "-0.05").
+QString scaledText(qint64 value, int decimals)
+{
+    if (decimals <= 0)
+        return QString::number(value);
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    const quint64 divisor = quint64(power10(decimals));
+    quint64 fraction = magnitude % divisor;
+    QString text = QString::number(magnitude / divisor);
+    if (fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(decimals, u'0');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return negative ? u'-' + text : text;
+}
+
+QString outOfRange(const QVariant &value, const QString &column)
+{
+    return QStringLiteral("O valor %1 está fora da faixa da coluna %2: não foi gravado.")
+        .arg(value.typeId() == qMetaTypeId<Currency>() ? value.value<Currency>().toDecimalString() : value.toString(),
+             column);
+}
+
+bool isNullValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return v.toString().isNull();
+    case QMetaType::QByteArray: return v.toByteArray().isNull();
+    case QMetaType::QDate: return !v.toDate().isValid();
+    case QMetaType::QDateTime: return !v.toDateTime().isValid();
+    case QMetaType::QTime: return !v.toTime().isValid();
+    default: return false;
+    }
+}
+
+bool isIntegerType(int type)
+{
+    switch (type) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One column of a message (a parameter or an output column) as described.
+struct Slot {
+    unsigned type = 0;
+    int scale = 0;
+    int subType = 0;
+    unsigned charSet = 0;
+    unsigned length = 0;
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    bool nullable = true;
+    QString name;   // for messages: the column or alias
+};
+
+std::vector<Slot> describe(IMessageMetadata *meta, bool aliases)
+{
+    Status st;
+    const unsigned n = meta ? meta->getCount(&st) : 0;
+    st.check();
+    std::vector<Slot> out(n);
+    for (unsigned i = 0; i < n; ++i) {
+        Slot &s = out[i];
+        s.type = meta->getType(&st, i);
+        s.scale = meta->getScale(&st, i);
+        s.subType = meta->getSubType(&st, i);
+        s.charSet = meta->getCharSet(&st, i);
+        s.length = meta->getLength(&st, i);
+        s.offset = meta->getOffset(&st, i);
+        s.nullOffset = meta->getNullOffset(&st, i);
+        s.nullable = meta->isNullable(&st, i);
+        if (aliases) {
+            const char *alias = meta->getAlias(&st, i);
+            s.name = alias ? fromWin1252(alias, qsizetype(std::strlen(alias))) : QString();
+        }
+        st.check();
+    }
+    return out;
+}
+
+bool isOctets(const Slot &s) { return (s.charSet & 0xFF) == 1; }
+bool isTextBlob(const Slot &s) { return s.type == SQL_BLOB && s.subType == 1; }
+
+// The type of the values a column gives.
+QMetaType columnType(const Slot &s)
+{
+    switch (s.type) {
+    case SQL_TEXT:
+    case SQL_VARYING: return QMetaType(isOctets(s) ? QMetaType::QByteArray : QMetaType::QString);
+    case SQL_SHORT:
+    case SQL_LONG: return QMetaType(s.scale < 0 ? QMetaType::Double : QMetaType::Int);
+    case SQL_INT64: return QMetaType(s.scale < 0 ? QMetaType::Double : QMetaType::LongLong);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return QMetaType(QMetaType::Double);
+    case SQL_TYPE_DATE: return QMetaType(QMetaType::QDate);
+    case SQL_TYPE_TIME: return QMetaType(QMetaType::QTime);
+    case SQL_TIMESTAMP: return QMetaType(QMetaType::QDateTime);
+    case SQL_BLOB: return QMetaType(isTextBlob(s) ? QMetaType::QString : QMetaType::QByteArray);
+    case SQL_BOOLEAN: return QMetaType(QMetaType::Bool);
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
+} // namespace
+
+namespace {
+// Walks the statement text, handing each ":NAME" placeholder outside literals
+// and comments to onName and every other piece of text to onText.
+template <typename OnText, typename OnName>
+void scanPlaceholders(const QString &sql, OnText onText, OnName onName)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = sql.indexOf(c, i + 1);
+            j = j < 0 ? n - 1 : j;
+            onText(sql.mid(i, j - i + 1));
+            i = j + 1;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            j = j < 0 ? n : j;
+            onText(sql.mid(i, j - i));
+            i = j;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')
+            && (i == 0 || (!sql[i - 1].isLetterOrNumber() && sql[i - 1] != u':'))) {
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+                ++j;
+            onName(sql.mid(i + 1, j - i - 1));
+            i = j;
+            continue;
+        }
+        onText(QString(c));
+        ++i;
+    }
+}
+} // namespace
+
+QStringList parameterNames(const QString &sql)
+{
+    QStringList names;
+    scanPlaceholders(sql, [](const QString &) {}, [&](const QString &name) {
+        if (!names.contains(name))
+            names << name;
+    });
+    return names;
+}
+
+QString wrapMoneyParameters(const QString &sql, const QStringList &names)
+{
+    QString out;
+    scanPlaceholders(sql, [&](const QString &text) { out += text; }, [&](const QString &name) {
+        if (names.contains(name.toUpper()))
+            out += QStringLiteral("CAST(CAST(:%1 AS VARCHAR(32)) AS NUMERIC(18,4))").arg(name);
+        else
+            out += u':' + name;
+    });
+    return out;
+}
+
+
+
+// ---------------------------------------------------------------- statements
+
+namespace {
+
+// A statement prepared and described once, kept by its connection for the
+// next query of the same text.
+struct Prepared {
+    QString sql;
+    IStatement *statement = nullptr;
+    IMessageMetadata *input = nullptr;
+    IMessageMetadata *output = nullptr;
+    unsigned kind = 0;   // isc_info_sql_stmt_*
+    std::vector<Slot> params;
+    std::vector<QString> paramNames;   // per "?" of the text, the upper-cased name
+    unsigned inputLength = 0;
+    std::vector<Slot> columns;
+    unsigned outputLength = 0;
+    bool hasBlobColumns = false;
+    QSqlRecord header;
+    QHash<QString, int> fields;
+    quint64 generation = 0;
+
+    bool isSelect() const { return kind == isc_info_sql_stmt_select || kind == isc_info_sql_stmt_select_for_upd; }
+    bool isSchema() const { return kind == isc_info_sql_stmt_ddl; }
+
+    ~Prepared()
+    {
+        Status st;
+        if (input)
+            input->release();
+        if (output)
+            output->release();
+        if (statement)
+            statement->free(&st);
+        if (st.failed() && statement)
+            statement->release();
+    }
+};
+
+// The text the engine gets: each ":NAME" becomes "?".
+QString positionalText(const QString &sql, std::vector<QString> &names);
+
+} // namespace
+
+struct Database::Connection {
+    IAttachment *attachment = nullptr;
+    ITransaction *transaction = nullptr;   // the explicit one
+    QHash<QString, std::vector<Prepared *>> idle;
+    int idleCount = 0;
+    quint64 generation = 1;
+    qint64 prepared = 0;
+    QSet<Query::State *> queries;   // alive on this connection
+
+    ~Connection() { clear(); }
+    void closeCursorsOf(ITransaction *t);
+    void forgetIdle();
+    void clear();
+    Prepared *take(const QString &sql, ITransaction *transaction);
+    void giveBack(Prepared *p);
+    ITransaction *begin();
+};
+
+// What a Query (and its copies) holds.
+struct Query::State {
+    Database *db = nullptr;
+    QString sql;
+    Prepared *prepared = nullptr;
+    struct BoundValue {
+        QString name;
+        QVariant value;
+    };
+    std::vector<BoundValue> values;
+    std::size_t nextBind = 0;
+    std::vector<std::vector<unsigned>> positionsOf;   // per bound value
+    std::vector<unsigned char> input;
+    std::vector<unsigned char> output;
+    std::vector<QVariant> blobs;   // the current row's large objects, read with it
+    IResultSet *cursor = nullptr;
+    ITransaction *ownTransaction = nullptr;   // the statement's own, outside an explicit one
+    ITransaction *cursorTransaction = nullptr;
+    bool onRow = false;
+    bool rowPending = false;   // an executed procedure's (or RETURNING) row, not yet read
+    int affected = -1;
+    std::shared_ptr<RowFeed> feed;
+    const QVariantList *row = nullptr;
+    mutable QHash<QString, int> feedFieldIndex;
+    mutable QSqlRecord feedHeader;
+    mutable bool feedDescribed = false;
+
+    const QHash<QString, int> &feedFields() const
+    {
+        if (!feedDescribed) {
+            feedHeader = feed->header();
+            for (int i = feedHeader.count() - 1; i >= 0; --i)
+                feedFieldIndex.insert(feedHeader.fieldName(i).toUpper(), i);
+            feedDescribed = true;
+        }
+        return feedFieldIndex;
+    }
+
+    ~State()
+    {
+        finish(true);
+        release();
+    }
+    void release()
+    {
+        if (db && db->m_conn) {
+            db->m_conn->queries.remove(this);
+            if (prepared)
+                db->m_conn->giveBack(prepared);
+        } else {
+            delete prepared;
+        }
+        prepared = nullptr;
+    }
+    // Closes the cursor and ends the statement's own transaction.
+    void finish(bool quietly);
+    void prepare();
+    void bindInto(ITransaction *transaction);
+    void readBlobs(ITransaction *transaction);
+    QVariant column(int index) const;
+    bool columnNull(int index) const;
+    const Prepared &described() const
+    {
+        if (!prepared)
+            throw DatabaseError(QStringLiteral("A instrução não foi executada."));
+        return *prepared;
+    }
+};
+
+namespace {
+
+QString positionalText(const QString &sql, std::vector<QString> &names)
+{
+    QString out;
+    out.reserve(sql.size());
+    bool any = false;
+    scanPlaceholders(sql, [&](const QString &text) { out += text; }, [&](const QString &name) {
+        names.push_back(name.toUpper());
+        out += u'?';
+        any = true;
+    });
+    return any ? out : sql;
+}
+
+} // namespace
+
+void Database::Connection::forgetIdle()
+{
+    for (auto &list : idle)
+        for (Prepared *p : list)
+            delete p;
+    idle.clear();
+    idleCount = 0;
+    ++generation;
+}
+
+void Database::Connection::clear()
+{
+    // Queries still alive lose their statements: a later use reports it.
+    for (Query::State *q : std::as_const(queries)) {
+        q->finish(true);
+        delete q->prepared;
+        q->prepared = nullptr;
+        q->db = nullptr;
+    }
+    queries.clear();
+    forgetIdle();
+    Status st;
+    if (transaction) {
+        transaction->rollback(&st);
+        if (st.failed())
+            transaction->release();
+        transaction = nullptr;
+    }
+    if (attachment) {
+        st.clear();
+        attachment->detach(&st);
+        if (st.failed())
+            attachment->release();
+        attachment = nullptr;
+    }
+}
+
+ITransaction *Database::Connection::begin()
+{
+    Status st;
+    // The engine's default parameters: snapshot, read-write, waiting on locks.
+    ITransaction *t = attachment->startTransaction(&st, 0, nullptr);
+    st.check();
+    return t;
+}
+
+Prepared *Database::Connection::take(const QString &sql, ITransaction *transaction)
+{
+    const auto found = idle.find(sql);
+    if (found != idle.end() && !found->empty()) {
+        Prepared *p = found->back();
+        found->pop_back();
+        --idleCount;
+        return p;
+    }
+    auto p = std::make_unique<Prepared>();
+    p->sql = sql;
+    p->generation = generation;
+    const QByteArray text = toWin1252(positionalText(sql, p->paramNames));
+    Status st;
+    ITransaction *own = transaction ? nullptr : begin();
+    p->statement = attachment->prepare(&st, transaction ? transaction : own, 0, text.constData(), 3,
+                                       IStatement::PREPARE_PREFETCH_METADATA);
+    if (own) {
+        Status end;
+        own->commit(&end);
+        if (end.failed())
+            own->release();
+    }
+    st.check();
+    ++prepared;
+    p->kind = p->statement->getType(&st);
+    st.check();
+    p->input = p->statement->getInputMetadata(&st);
+    st.check();
+    p->output = p->statement->getOutputMetadata(&st);
+    st.check();
+    p->params = describe(p->input, false);
+    p->inputLength = p->input->getMessageLength(&st);
+    st.check();
+    p->columns = describe(p->output, true);
+    p->outputLength = p->output->getMessageLength(&st);
+    st.check();
+    if (p->params.size() != p->paramNames.size() && !p->paramNames.empty())
+        throw DatabaseError(QStringLiteral("A instrução tem %1 parâmetros, não %2.")
+                                .arg(p->params.size()).arg(p->paramNames.size()));
+    for (int i = int(p->columns.size()) - 1; i >= 0; --i)   // the first of two equal names wins
+        p->fields.insert(p->columns[size_t(i)].name.toUpper(), i);
+    for (const Slot &c : p->columns) {
+        QSqlField field(c.name, columnType(c));
+        field.setRequiredStatus(c.nullable ? QSqlField::Optional : QSqlField::Required);
+        field.setLength(int(c.length));
+        field.setPrecision(-c.scale);
+        p->header.append(field);
+        p->hasBlobColumns = p->hasBlobColumns || c.type == SQL_BLOB;
+    }
+    return p.release();
+}
+
+void Database::Connection::giveBack(Prepared *p)
+{
+    // Statements are kept while a transaction lasts: another connection may
+    // change the schema between transactions (a kept statement would go on
+    // with the tables and triggers it was prepared with) or want a table that
+    // a kept statement holds. A schema statement is not kept, nor one
+    // prepared before the schema changed.
+    if (!transaction || p->isSchema() || p->generation != generation) {
+        delete p;
+        return;
+    }
+    constexpr int MostKept = 2000;
+    if (idleCount >= MostKept)
+        forgetIdle();
+    p->generation = generation;
+    idle[p->sql].push_back(p);
+    ++idleCount;
 }
 
 // ---------------------------------------------------------------- Query
 
-Query::Query(Database &db, const QString &sql) : m_db(db), m_sql(sql), m_query(db.handle())
+Query::Query(Database &db, const QString &sql) : d(std::make_shared<State>())
 {
-    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    // Rows are read once, front to back: the driver need not keep them.
-    m_query.setForwardOnly(true);
+    db.open();
+    d->db = &db;
+    d->sql = sql;
+    db.m_conn->queries.insert(d.get());
 }
 
-Query::Query(Database &db, const std::shared_ptr<RowFeed> &feed)
-    : m_db(db), m_feed(feed.get(), [feed](RowFeed *f) { f->stop(); })
+Query::Query(Database &db, const std::shared_ptr<RowFeed> &feed) : d(std::make_shared<State>())
 {
+    d->db = &db;
+    d->feed = std::shared_ptr<RowFeed>(feed.get(), [feed](RowFeed *f) { f->stop(); });
+}
+
+Query &Query::bind(const QString &name, const QVariant &value)
+{
+    const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
+    auto &values = d->values;
+    // A statement run again binds its names in the same order: the entry after
+    // the last one bound is tried first. Names mostly come as bound before.
+    const auto found = [&](std::size_t i) {
+        const QString &bound = values[i].name;
+        return bound == key || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
+    };
+    std::size_t i = d->nextBind < values.size() && found(d->nextBind) ? d->nextBind : values.size();
+    for (std::size_t j = 0; i == values.size() && j < values.size(); ++j)
+        if (found(j))
+            i = j;
+    if (i == values.size()) {
+        values.push_back({key.toString().toUpper(), QVariant()});
+        d->positionsOf.clear();
+    }
+    values[i].value = value;
+    d->nextBind = i + 1;
+    return *this;
+}
+
+Query &Query::bind(const QString &name, const Currency &value)
+{
+    return bind(name, QVariant::fromValue(value));
+}
+
+Query &Query::bind(const Params &params)
+{
+    for (const auto &[name, value] : params)
+        bind(name, value);
+    return *this;
+}
+
+void Query::State::finish(bool quietly)
+{
+    Status st;
+    if (cursor) {
+        cursor->close(&st);
+        if (st.failed())
+            cursor->release();
+        cursor = nullptr;
+    }
+    onRow = false;
+    rowPending = false;
+    cursorTransaction = nullptr;
+    if (ownTransaction) {
+        st.clear();
+        ownTransaction->commit(&st);
+        if (st.failed()) {
+            const QString text = st.text();
+            const auto refusal = st.refusal();
+            Status undo;
+            ownTransaction->rollback(&undo);
+            if (undo.failed())
+                ownTransaction->release();
+            ownTransaction = nullptr;
+            if (!quietly)
+                throw DatabaseError(text, refusal);
+        }
+        ownTransaction = nullptr;
+    }
+}
+
+void Query::State::prepare()
+{
+    if (!db || !db->m_conn || !db->m_conn->attachment)
+        throw DatabaseError(QStringLiteral("A conexão desta instrução foi fechada."));
+    if (prepared)
+        return;
+    prepared = db->m_conn->take(sql, db->m_conn->transaction);
+    positionsOf.clear();
+}
+
+namespace {
+
+[[noreturn]] void conversionError(const QVariant &value)
+{
+    throw DatabaseError(QStringLiteral("conversion error from string \"%1\"").arg(value.toString()));
+}
+
+qint64 integerOf(const QVariant &v)
+{
+    if (isIntegerType(v.typeId()))
+        return v.toLongLong();
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        conversionError(v);
+    return n;
+}
+
+// A value for a column of the given scale, as a scaled integer.
+qint64 scaledOf(const QVariant &v, const Slot &s, const QString &name)
+{
+    const int decimals = -s.scale;
+    qint64 out = 0;
+    if (v.typeId() == qMetaTypeId<Currency>()) {
+        if (!rescale(v.value<Currency>().units(), 4, decimals, out))
+            throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
+        return out;
+    }
+    if (isIntegerType(v.typeId())) {
+        if (!rescale(v.toLongLong(), 0, decimals, out))
+            throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
+        return out;
+    }
+    // Texts and floating point go through a double, rounded to the scale.
+    bool ok = true;
+    const double d = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float
+                         ? v.toDouble()
+                         : v.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        conversionError(v);
+    const double shifted = d * double(power10(decimals));
+    if (!std::isfinite(shifted) || std::abs(shifted) >= 9.2e18)
+        throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
+    return qRound64(shifted);
+}
+
+QString slotName(const Prepared &p, std::size_t position)
+{
+    return position < p.paramNames.size() ? p.paramNames[position] : QString::number(position + 1);
+}
+
+} // namespace
+
+void Query::State::bindInto(ITransaction *transaction)
+{
+    const Prepared &p = *prepared;
+    input.assign(p.inputLength, 0);
+    unsigned char *buffer = input.data();
+    for (const Slot &s : p.params)
+        *reinterpret_cast<short *>(buffer + s.nullOffset) = -1;
+    for (std::size_t v = 0; v < values.size(); ++v) {
+        const QVariant &value = values[v].value;
+        for (unsigned position : positionsOf[v]) {
+            const Slot &s = p.params[position];
+            unsigned char *data = buffer + s.offset;
+            short &null = *reinterpret_cast<short *>(buffer + s.nullOffset);
+            const bool isNull = isNullValue(value);
+            // A nullable parameter takes NULL; one that may not be null takes
+            // the type's empty value, as the suite always had it.
+            if (isNull && s.nullable) {
+                null = -1;
+                continue;
+            }
+            null = 0;
+            if (isNull && s.type != SQL_BLOB)
+                continue;   // zero bytes: 0, '' (a CHAR gets its blanks below), the base date
+            // The parameter's name, for the messages.
+            const auto name = [&] { return slotName(p, position); };
+            switch (s.type) {
+            case SQL_TEXT:
+            case SQL_VARYING: {
+                char *target = reinterpret_cast<char *>(s.type == SQL_VARYING ? data + sizeof(ISC_USHORT) : data);
+                if (value.typeId() == QMetaType::QString && !isOctets(s)) {
+                    // Straight into the message, the usual case.
+                    const QString text = value.toString();
+                    const qsizetype size = encodeWin1252(text, target, s.length);
+                    if (size < 0)
+                        throw DatabaseError(QStringLiteral("arithmetic exception, numeric overflow, or string "
+                                                           "truncation - string right truncation - expected length "
+                                                           "%1, actual %2")
+                                                .arg(s.length).arg(toWin1252(text).size()));
+                    if (s.type == SQL_VARYING)
+                        *reinterpret_cast<ISC_USHORT *>(data) = ISC_USHORT(size);
+                    else
+                        std::memset(target + size, ' ', s.length - unsigned(size));
+                    break;
+                }
+                QByteArray bytes;
+                if (isOctets(s) && value.typeId() == QMetaType::QByteArray)
+                    bytes = value.toByteArray();
+                else if (value.typeId() == qMetaTypeId<Currency>())
+                    bytes = value.value<Currency>().toDecimalString().toLatin1();
+                else
+                    bytes = toWin1252(value.toString());
+                if (unsigned(bytes.size()) > s.length)
+                    throw DatabaseError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation - "
+                                                       "string right truncation - expected length %1, actual %2")
+                                            .arg(s.length).arg(bytes.size()));
+                if (s.type == SQL_VARYING) {
+                    *reinterpret_cast<ISC_USHORT *>(data) = ISC_USHORT(bytes.size());
+                    std::memcpy(data + sizeof(ISC_USHORT), bytes.constData(), size_t(bytes.size()));
+                } else {
+                    std::memcpy(data, bytes.constData(), size_t(bytes.size()));
+                    std::memset(data + bytes.size(), ' ', s.length - unsigned(bytes.size()));
+                }
+                break;
+            }
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64: {
+                const qint64 n = s.scale < 0 ? scaledOf(value, s, name()) : value.typeId() == qMetaTypeId<Currency>()
+                                                                              ? scaledOf(value, s, name())
+                                                                              : integerOf(value);
+                if (s.type == SQL_SHORT) {
+                    if (n < std::numeric_limits<short>::min() || n > std::numeric_limits<short>::max())
+                        throw DatabaseError(outOfRange(value, name()), DatabaseError::Refusal::OutOfRange);
+                    *reinterpret_cast<short *>(data) = short(n);
+                } else if (s.type == SQL_LONG) {
+                    if (n < std::numeric_limits<ISC_LONG>::min() || n > std::numeric_limits<ISC_LONG>::max())
+                        throw DatabaseError(outOfRange(value, name()), DatabaseError::Refusal::OutOfRange);
+                    *reinterpret_cast<ISC_LONG *>(data) = ISC_LONG(n);
+                } else {
+                    *reinterpret_cast<ISC_INT64 *>(data) = n;
+                }
+                break;
+            }
+            case SQL_FLOAT:
+                *reinterpret_cast<float *>(data) = value.typeId() == qMetaTypeId<Currency>()
+                                                       ? float(value.value<Currency>().units()) / 10000.0f
+                                                       : value.toFloat();
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                *reinterpret_cast<double *>(data) = value.typeId() == qMetaTypeId<Currency>()
+                                                        ? double(value.value<Currency>().units()) / 10000.0
+                                                        : value.toDouble();
+                break;
+            case SQL_TYPE_DATE: {
+                const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+                if (!date.isValid())
+                    conversionError(value);
+                *reinterpret_cast<ISC_DATE *>(data) = encodeDate(date);
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                const QTime time = value.typeId() == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
+                if (!time.isValid())
+                    conversionError(value);
+                *reinterpret_cast<ISC_TIME *>(data) = encodeTime(time);
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+                if (!when.isValid())
+                    conversionError(value);
+                auto *ts = reinterpret_cast<ISC_TIMESTAMP *>(data);
+                ts->timestamp_date = encodeDate(when.date());
+                ts->timestamp_time = encodeTime(when.time());
+                break;
+            }
+            case SQL_BOOLEAN:
+                *reinterpret_cast<FB_BOOLEAN *>(data) = value.toBool() ? FB_TRUE : FB_FALSE;
+                break;
+            case SQL_BLOB: {
+                const QByteArray bytes = isNull ? QByteArray()
+                                         : value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                                                   : toWin1252(value.toString());
+                Status st;
+                ISC_QUAD id{};
+                IBlob *blob = db->m_conn->attachment->createBlob(&st, transaction, &id, 0, nullptr);
+                st.check();
+                constexpr qsizetype Segment = 32768;
+                for (qsizetype at = 0; at < bytes.size() && !st.failed(); at += Segment)
+                    blob->putSegment(&st, unsigned(std::min(Segment, bytes.size() - at)), bytes.constData() + at);
+                if (st.failed()) {
+                    const QString text = st.text();
+                    Status cancel;
+                    blob->cancel(&cancel);
+                    throw DatabaseError(text);
+                }
+                blob->close(&st);
+                st.check();
+                *reinterpret_cast<ISC_QUAD *>(data) = id;
+                break;
+            }
+            case SQL_NULL:
+                break;
+            default:
+                throw DatabaseError(QStringLiteral("Tipo de parâmetro %1 não suportado").arg(s.type));
+            }
+        }
+    }
+}
+
+Query &Query::exec()
+{
+    if (d->feed)
+        throw std::logic_error("the rows of this select are read elsewhere");
+    State &q = *d;
+    q.finish(false);
+    q.prepare();
+    q.nextBind = 0;
+    Database::Connection &c = *q.db->m_conn;
+    const Prepared &p = *q.prepared;
+    // Parameter names are matched without regard to case; a name the statement
+    // does not have is a mistake of the caller, not a NULL.
+    if (q.positionsOf.size() != q.values.size()) {
+        q.positionsOf.clear();
+        for (const State::BoundValue &entry : q.values) {
+            std::vector<unsigned> positions;
+            for (unsigned i = 0; i < p.paramNames.size(); ++i)
+                if (p.paramNames[i] == entry.name)
+                    positions.push_back(i);
+            if (positions.empty())
+                throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.name));
+            q.positionsOf.push_back(std::move(positions));
+        }
+    }
+    ++q.db->m_statements;
+    if (q.db->m_observer)
+        q.db->m_observer(q.sql);
+    if (p.isSchema())
+        c.forgetIdle();
+    ITransaction *transaction = c.transaction;
+    if (!transaction)
+        transaction = q.ownTransaction = c.begin();
+    try {
+        q.bindInto(transaction);
+        Status st;
+        q.output.assign(std::max(p.outputLength, 1u), 0);
+        if (p.isSelect()) {
+            q.cursor = p.statement->openCursor(&st, transaction, p.input, q.input.data(), p.output, 0);
+            st.check();
+            q.cursorTransaction = transaction;
+            q.affected = 0;
+        } else {
+            p.statement->execute(&st, transaction, p.input, q.input.data(), p.columns.empty() ? nullptr : p.output,
+                                 p.columns.empty() ? nullptr : q.output.data());
+            st.check();
+            q.affected = int(p.statement->getAffectedRecords(&st));
+            if (st.failed())
+                q.affected = -1;
+            if (!p.columns.empty()) {
+                q.readBlobs(transaction);
+                q.rowPending = true;
+            }
+            if (q.ownTransaction) {
+                const bool pending = q.rowPending;
+                q.finish(false);
+                q.rowPending = pending;
+            }
+        }
+    } catch (...) {
+        q.cursor = nullptr;
+        if (q.ownTransaction) {
+            Status undo;
+            q.ownTransaction->rollback(&undo);
+            if (undo.failed())
+                q.ownTransaction->release();
+            q.ownTransaction = nullptr;
+        }
+        throw;
+    }
+    return *this;
+}
+
+void Query::State::readBlobs(ITransaction *transaction)
+{
+    const Prepared &p = *prepared;
+    if (!p.hasBlobColumns)
+        return;
+    blobs.assign(p.columns.size(), QVariant());
+    for (std::size_t i = 0; i < p.columns.size(); ++i) {
+        const Slot &s = p.columns[i];
+        if (s.type != SQL_BLOB || *reinterpret_cast<const short *>(output.data() + s.nullOffset))
+            continue;
+        ISC_QUAD id = *reinterpret_cast<const ISC_QUAD *>(output.data() + s.offset);
+        Status st;
+        IBlob *blob = db->m_conn->attachment->openBlob(&st, transaction, &id, 0, nullptr);
+        st.check();
+        QByteArray bytes;
+        char chunk[65535];
+        for (;;) {
+            unsigned got = 0;
+            const int result = blob->getSegment(&st, sizeof chunk, chunk, &got);
+            if (result == IStatus::RESULT_OK || result == IStatus::RESULT_SEGMENT)
+                bytes.append(chunk, got);
+            else
+                break;
+        }
+        if (st.failed()) {
+            const QString text = st.text();
+            blob->release();
+            throw DatabaseError(text);
+        }
+        blob->close(&st);
+        blobs[i] = isTextBlob(s) ? QVariant(fromWin1252(bytes.constData(), bytes.size())) : QVariant(bytes);
+    }
+}
+
+bool Query::next()
+{
+    State &q = *d;
+    if (q.feed)
+        return q.feed->next(q.row);
+    if (q.rowPending) {
+        q.rowPending = false;
+        q.onRow = true;
+        return true;
+    }
+    if (!q.cursor) {
+        q.onRow = false;
+        return false;
+    }
+    Status st;
+    const int result = q.cursor->fetchNext(&st, q.output.data());
+    if (st.failed()) {
+        const QString text = st.text();
+        const auto refusal = st.refusal();
+        q.finish(true);
+        throw DatabaseError(text, refusal);
+    }
+    if (result != IStatus::RESULT_OK) {
+        q.finish(false);
+        return false;
+    }
+    q.readBlobs(q.cursorTransaction);
+    q.onRow = true;
+    return true;
+}
+
+bool Query::State::columnNull(int index) const
+{
+    if (!onRow || !prepared || index < 0 || size_t(index) >= prepared->columns.size())
+        return true;
+    return *reinterpret_cast<const short *>(output.data() + prepared->columns[size_t(index)].nullOffset) != 0;
+}
+
+QVariant Query::State::column(int index) const
+{
+    if (!onRow || !prepared || index < 0 || size_t(index) >= prepared->columns.size())
+        return {};
+    const Slot &s = prepared->columns[size_t(index)];
+    const unsigned char *data = output.data() + s.offset;
+    if (*reinterpret_cast<const short *>(output.data() + s.nullOffset)) {
+        // A scaled number is read as its decimal text: a null one is a null text.
+        const bool scaled = s.scale < 0 && (s.type == SQL_SHORT || s.type == SQL_LONG || s.type == SQL_INT64);
+        return QVariant(scaled ? QMetaType(QMetaType::QString) : columnType(s));
+    }
+    switch (s.type) {
+    case SQL_TEXT:
+        if (isOctets(s))
+            return QByteArray(reinterpret_cast<const char *>(data), s.length);
+        return fromWin1252(reinterpret_cast<const char *>(data), s.length);
+    case SQL_VARYING: {
+        const auto size = *reinterpret_cast<const ISC_USHORT *>(data);
+        const char *bytes = reinterpret_cast<const char *>(data + sizeof(ISC_USHORT));
+        if (isOctets(s))
+            return QByteArray(bytes, size);
+        return fromWin1252(bytes, size);
+    }
+    case SQL_SHORT: {
+        const short n = *reinterpret_cast<const short *>(data);
+        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(int(n));
+    }
+    case SQL_LONG: {
+        const ISC_LONG n = *reinterpret_cast<const ISC_LONG *>(data);
+        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(int(n));
+    }
+    case SQL_INT64: {
+        const ISC_INT64 n = *reinterpret_cast<const ISC_INT64 *>(data);
+        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(qlonglong(n));
+    }
+    case SQL_FLOAT: return double(*reinterpret_cast<const float *>(data));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return *reinterpret_cast<const double *>(data);
+    case SQL_TYPE_DATE: return decodeDate(*reinterpret_cast<const ISC_DATE *>(data));
+    case SQL_TYPE_TIME: return decodeTime(*reinterpret_cast<const ISC_TIME *>(data));
+    case SQL_TIMESTAMP: {
+        const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(data);
+        return QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time));
+    }
+    case SQL_BLOB: return size_t(index) < blobs.size() ? blobs[size_t(index)] : QVariant(columnType(s));
+    case SQL_BOOLEAN: return *reinterpret_cast<const FB_BOOLEAN *>(data) != FB_FALSE;
+    default: return {};
+    }
+}
+
+bool Query::isNull(int index) const
+{
+    return d->feed ? value(index).isNull() : d->columnNull(index);
+}
+
+QVariant Query::value(int index) const
+{
+    if (d->feed)
+        return d->row ? d->row->value(index) : QVariant();
+    return d->column(index);
+}
+
+int Query::indexOf(const QString &field) const
+{
+    const QHash<QString, int> &fields = d->feed ? d->feedFields() : d->described().fields;
+    // Names are mostly asked as the database gives them (upper case).
+    const auto found = fields.constFind(field);
+    return found != fields.cend() ? *found : fields.value(field.toUpper(), -1);
 }
 
 // ---------------------------------------------------------------- RowFeed
@@ -187,201 +1334,10 @@ void RowFeed::stop()
     m_changed.notify_all();
 }
 
-Query &Query::bind(const QString &name, const QVariant &value)
-{
-    const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
-    const bool money = value.typeId() == qMetaTypeId<Currency>();
-    // A statement run again binds its names in the same order: the entry after
-    // the last one bound is tried first.
-    // Names mostly come as bound before (upper case): equal texts first.
-    const auto found = [&](std::size_t i) {
-        const QString &bound = m_values[i].name;
-        return bound == key || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
-    };
-    std::size_t i = m_nextBind < m_values.size() && found(m_nextBind) ? m_nextBind : m_values.size();
-    for (std::size_t j = 0; i == m_values.size() && j < m_values.size(); ++j)
-        if (found(j))
-            i = j;
-    if (i == m_values.size()) {
-        m_values.push_back({key.toString().toUpper(), QVariant(), false});
-        m_moneyChanged = true;
-    }
-    BoundValue &entry = m_values[i];
-    entry.value = bindable(value);
-    if (entry.money != money) {
-        entry.money = money;
-        m_moneyChanged = true;
-    }
-    m_nextBind = i + 1;
-    return *this;
-}
-
-Query &Query::bind(const QString &name, const Currency &value)
-{
-    return bind(name, QVariant::fromValue(value));
-}
-
-Query &Query::bind(const Params &params)
-{
-    for (const auto &[name, value] : params)
-        bind(name, value);
-    return *this;
-}
-
-// Qt's Firebird driver converts a value bound to a scaled NUMERIC parameter
-// through double and truncates, which loses cents (0.29 can arrive as 0.2899).
-// Money parameters are therefore declared as text and converted by the
-// database, which parses decimal text exactly.
-void Query::prepare()
-{
-    if (m_prepared && !m_moneyChanged)
-        return;
-    QStringList names;
-    for (const BoundValue &v : m_values)
-        if (v.money)
-            names << v.name;
-    names.sort();
-    m_moneyChanged = false;
-    if (m_prepared && names == m_preparedMoneyNames)
-        return;
-    const QString text = names.isEmpty() ? m_sql : wrapMoneyParameters(m_sql, names);
-    if (!m_query.prepare(text))
-        throw DatabaseError(databaseErrorText(m_query.lastError()));
-    m_prepared = true;
-    m_preparedMoneyNames = names;
-    m_placeholders = parameterNames(m_sql);
-    m_placeholderOf.clear();
-    m_fieldsRead = false;   // the columns are the prepared statement's
-}
-
-Query &Query::exec()
-{
-    if (m_feed)
-        throw std::logic_error("the rows of this select are read elsewhere");
-    prepare();
-    m_nextBind = 0;
-    // Parameter names are matched without regard to case; a name the statement
-    // does not have is a mistake of the caller, not a NULL.
-    // Each bound name's placeholder, found once per statement and set of names.
-    if (m_placeholderOf.size() != m_values.size()) {
-        m_placeholderOf.clear();
-        for (const BoundValue &entry : m_values) {
-            QString actual;
-            for (const QString &p : m_placeholders) {
-                if (p.compare(entry.name, Qt::CaseInsensitive) == 0) {
-                    actual = u':' + p;
-                    break;
-                }
-            }
-            if (actual.isEmpty())
-                throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.name));
-            m_placeholderOf.push_back(actual);
-        }
-    }
-    for (std::size_t i = 0; i < m_values.size(); ++i)
-        m_query.bindValue(m_placeholderOf[i], m_values[i].value);
-    ++m_db.m_statements;
-    if (m_db.m_observer)
-        m_db.m_observer(m_sql);
-    if (!m_query.exec())
-        throw DatabaseError(databaseErrorText(m_query.lastError()));
-    return *this;
-}
-
-namespace {
-// Walks the statement text, handing each ":NAME" placeholder outside literals
-// and comments to onName and every other piece of text to onText.
-template <typename OnText, typename OnName>
-void scanPlaceholders(const QString &sql, OnText onText, OnName onName)
-{
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            qsizetype j = sql.indexOf(c, i + 1);
-            j = j < 0 ? n - 1 : j;
-            onText(sql.mid(i, j - i + 1));
-            i = j + 1;
-            continue;
-        }
-        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            qsizetype j = sql.indexOf(u'\n', i);
-            j = j < 0 ? n : j;
-            onText(sql.mid(i, j - i));
-            i = j;
-            continue;
-        }
-        if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')
-            && (i == 0 || (!sql[i - 1].isLetterOrNumber() && sql[i - 1] != u':'))) {
-            qsizetype j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
-                ++j;
-            onName(sql.mid(i + 1, j - i - 1));
-            i = j;
-            continue;
-        }
-        onText(QString(c));
-        ++i;
-    }
-}
-} // namespace
-
-QStringList parameterNames(const QString &sql)
-{
-    QStringList names;
-    scanPlaceholders(sql, [](const QString &) {}, [&](const QString &name) {
-        if (!names.contains(name))
-            names << name;
-    });
-    return names;
-}
-
-QString wrapMoneyParameters(const QString &sql, const QStringList &names)
-{
-    QString out;
-    scanPlaceholders(sql, [&](const QString &text) { out += text; }, [&](const QString &name) {
-        if (names.contains(name.toUpper()))
-            out += QStringLiteral("CAST(CAST(:%1 AS VARCHAR(32)) AS NUMERIC(18,4))").arg(name);
-        else
-            out += u':' + name;
-    });
-    return out;
-}
-
-bool Query::next()
-{
-    if (m_feed)
-        return m_feed->next(m_row);
-    if (m_query.next())
-        return true;
-    // A failed fetch (a lock conflict, a conversion error) must not read as
-    // the end of the rows.
-    const QSqlError error = m_query.lastError();
-    if (error.type() != QSqlError::NoError)
-        throw DatabaseError(databaseErrorText(error));
-    return false;
-}
-
-int Query::indexOf(const QString &field) const
-{
-    if (!m_fieldsRead) {
-        m_fields.clear();
-        const QSqlRecord r = m_feed ? m_feed->header() : m_query.record();
-        for (int i = r.count() - 1; i >= 0; --i)   // the first of two equal names wins
-            m_fields.insert(r.fieldName(i).toUpper(), i);
-        m_columnCount = r.count();
-        m_fieldsRead = true;
-    }
-    // Names are mostly asked as the database gives them (upper case).
-    const auto found = m_fields.constFind(field);
-    return found != m_fields.cend() ? *found : m_fields.value(field.toUpper(), -1);
-}
 
 int Query::columnCount() const
 {
-    indexOf(QString());
-    return m_columnCount;
+    return d->feed ? (d->feedFields(), d->feedHeader.count()) : int(d->described().columns.size());
 }
 
 int Query::fieldIndex(const QString &field) const
@@ -422,41 +1378,68 @@ qint64 Query::integer(const QString &field) const
 
 Currency Query::money(const QString &field) const
 {
-    return Currency::fromVariant(value(field));
+    return money(fieldIndex(field));
+}
+
+Currency Query::money(int index) const
+{
+    const State &q = *d;
+    if (q.feed || !q.prepared || !q.onRow || index < 0 || size_t(index) >= q.prepared->columns.size())
+        return Currency::fromVariant(value(index));
+    const Slot &s = q.prepared->columns[size_t(index)];
+    if (q.columnNull(index))
+        return {};
+    const unsigned char *data = q.output.data() + s.offset;
+    qint64 n = 0;
+    switch (s.type) {
+    case SQL_SHORT: n = *reinterpret_cast<const short *>(data); break;
+    case SQL_LONG: n = *reinterpret_cast<const ISC_LONG *>(data); break;
+    case SQL_INT64: n = *reinterpret_cast<const ISC_INT64 *>(data); break;
+    default: return Currency::fromVariant(value(index));
+    }
+    // A scaled integer becomes ten-thousandths exactly; more decimals than
+    // four round half away from zero; a value beyond the range is refused.
+    qint64 units = 0;
+    if (!rescale(n, -s.scale, 4, units))
+        throw DatabaseError(QStringLiteral("O valor %1 da coluna %2 excede o maior valor monetário.")
+                                .arg(scaledText(n, -s.scale), s.name),
+                            DatabaseError::Refusal::OutOfRange);
+    return Currency::fromUnits(units);
 }
 
 QSqlRecord Query::record() const
 {
-    if (!m_feed)
-        return m_query.record();
-    QSqlRecord r = m_feed->header();
-    for (int i = 0; i < r.count(); ++i)
-        r.setValue(i, value(i));
+    if (d->feed) {
+        d->feedFields();
+        QSqlRecord r = d->feedHeader;
+        for (int i = 0; i < r.count(); ++i)
+            r.setValue(i, value(i));
+        return r;
+    }
+    if (!d->prepared)
+        return {};
+    QSqlRecord r = d->prepared->header;
+    if (d->onRow)
+        for (int i = 0; i < r.count(); ++i)
+            r.setValue(i, d->column(i));
     return r;
 }
 
 int Query::rowsAffected() const
 {
-    return m_feed ? -1 : m_query.numRowsAffected();
+    return d->feed ? -1 : d->affected;
 }
 
 // ---------------------------------------------------------------- Database
 
-Database::Database(const QString &connectionName) : m_name(connectionName)
+Database::Database(const QString &connectionName) : m_conn(std::make_unique<Connection>()), m_name(connectionName)
 {
     prepareEmbeddedEngine();
-    if (!QSqlDatabase::contains(m_name))
-        QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
 }
 
 Database::~Database()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
+    m_conn.reset();
 }
 
 void Database::configure(const ConnectionSettings &settings)
@@ -467,42 +1450,58 @@ void Database::configure(const ConnectionSettings &settings)
 
 bool Database::isOpen() const
 {
-    return QSqlDatabase::database(m_name, false).isOpen();
+    return m_conn->attachment != nullptr;
 }
+
+qint64 Database::statementsPrepared() const
+{
+    return m_conn->prepared;
+}
+
+namespace {
+
+// The parameter block of an attachment: user, password, WIN1252.
+IXpbBuilder *attachParameters(const QString &user, const QString &password)
+{
+    Status st;
+    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    st.check();
+    dpb->insertString(&st, isc_dpb_user_name, (user.isEmpty() ? QStringLiteral("SYSDBA") : user).toUtf8().constData());
+    if (!password.isEmpty())
+        dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+    dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+    if (st.failed()) {
+        dpb->dispose();
+        st.check();
+    }
+    return dpb;
+}
+
+} // namespace
 
 void Database::open()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.isOpen())
+    if (m_conn->attachment)
         return;
-    // The driver's last error is that of the previous attempt (a wrong path or
-    // password), not a sign of a missing driver.
-    if (!db.isValid() || !db.driver() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
-        throw DatabaseError(QStringLiteral("O driver Firebird do Qt (QIBASE) não está instalado."));
     if (m_settings.database.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Banco de dados não configurado: informe a chave Database da seção "
                                            "varneoCon do arquivo de configuração."));
     if (!m_settings.isRemote() && !QFileInfo::exists(m_settings.database))
         throw DatabaseError(QStringLiteral("O banco de dados %1 não existe.").arg(m_settings.database));
-    db.setDatabaseName(m_settings.database);
-    db.setUserName(m_settings.userName.isEmpty() ? QStringLiteral("SYSDBA") : m_settings.userName);
-    db.setPassword(m_settings.password);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));
-    if (!db.open())
-        throw DatabaseError(databaseErrorText(db.lastError()));
+    IXpbBuilder *dpb = attachParameters(m_settings.userName, m_settings.password);
+    Status st;
+    const QByteArray path = m_settings.database.toUtf8();
+    IAttachment *attachment = provider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
+                                                         dpb->getBuffer(&st));
+    dpb->dispose();
+    st.check();
+    m_conn->attachment = attachment;
 }
 
 void Database::close()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.isOpen())
-        db.close();
-}
-
-QSqlDatabase Database::handle()
-{
-    open();
-    return QSqlDatabase::database(m_name, false);
+    m_conn->clear();
+    m_transaction = false;
 }
 
 int Database::exec(const QString &sql, const Params &params)
@@ -518,7 +1517,7 @@ QVariant Database::scalar(const QString &sql, const Params &params)
     q.bind(params).exec();
     if (!q.next())
         return {};
-    return q.raw().value(0);
+    return q.value(0);
 }
 
 bool Database::exists(const QString &sql, const Params &params)
@@ -530,28 +1529,30 @@ bool Database::exists(const QString &sql, const Params &params)
 
 bool Database::execSchema(const QString &sql, QString *error)
 {
-    QSqlDatabase db = handle();
-    if (!db.transaction()) {
+    try {
+        open();
+        m_conn->forgetIdle();
+        const QByteArray text = toWin1252(sql);
+        Status st;
+        ITransaction *t = m_conn->begin();
+        m_conn->attachment->execute(&st, t, 0, text.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+        if (!st.failed())
+            t->commit(&st);
+        if (st.failed()) {
+            if (error)
+                *error = st.text();
+            Status undo;
+            t->rollback(&undo);
+            if (undo.failed())
+                t->release();
+            return false;
+        }
+        return true;
+    } catch (const DatabaseError &e) {
         if (error)
-            *error = databaseErrorText(db.lastError());
+            *error = e.message();
         return false;
     }
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        if (error)
-            *error = databaseErrorText(q.lastError());
-        q.finish();
-        db.rollback();
-        return false;
-    }
-    q.finish();
-    if (!db.commit()) {
-        if (error)
-            *error = databaseErrorText(db.lastError());
-        db.rollback();
-        return false;
-    }
-    return true;
 }
 
 bool Database::tableExists(const QString &table)
@@ -581,23 +1582,38 @@ bool Database::generatorExists(const QString &name)
 
 void Database::runScript(const QString &script)
 {
-    QSqlDatabase db = handle();
+    open();
+    m_conn->forgetIdle();
     for (const QString &statement : splitScript(script)) {
-        QSqlQuery q(db);
-        if (!q.exec(statement))
-            throw DatabaseError(QStringLiteral("%1\n\n%2").arg(databaseErrorText(q.lastError()),
-                                                                statement.left(400)));
+        const QByteArray text = toWin1252(statement);
+        Status st;
+        ITransaction *own = m_conn->transaction ? nullptr : m_conn->begin();
+        m_conn->attachment->execute(&st, own ? own : m_conn->transaction, 0, text.constData(), 3, nullptr, nullptr,
+                                    nullptr, nullptr);
+        if (own && !st.failed())
+            own->commit(&st);
+        if (st.failed()) {
+            const QString failure = st.text();
+            const auto refusal = st.refusal();
+            if (own) {
+                Status undo;
+                own->rollback(&undo);
+                if (undo.failed())
+                    own->release();
+            }
+            throw DatabaseError(QStringLiteral("%1\n\n%2").arg(failure, statement.left(400)), refusal);
+        }
     }
 }
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database &db) : m_db(db), m_connection(db.handle())
+Transaction::Transaction(Database &db) : m_db(db)
 {
+    db.open();
     if (db.m_transaction)
         throw DatabaseError(QStringLiteral("Já existe uma transação ativa nesta conexão."));
-    if (!m_connection.transaction())
-        throw DatabaseError(databaseErrorText(m_connection.lastError()));
+    db.m_conn->transaction = db.m_conn->begin();
     m_active = true;
     m_db.m_transaction = true;
     ++m_db.m_transactionsBegun;
@@ -605,8 +1621,12 @@ Transaction::Transaction(Database &db) : m_db(db), m_connection(db.handle())
 
 Transaction::~Transaction()
 {
-    if (m_active)
-        m_connection.rollback();
+    if (m_active) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
     end();
 }
 
@@ -622,12 +1642,25 @@ void Transaction::commit()
 {
     if (!m_active)
         throw DatabaseError(QStringLiteral("Nenhuma transação ativa."));
-    if (!m_connection.commit()) {
-        const QString text = databaseErrorText(m_connection.lastError());
-        m_connection.rollback();
+    Database::Connection &c = *m_db.m_conn;
+    ITransaction *t = c.transaction;
+    c.closeCursorsOf(t);
+    Status st;
+    t->commit(&st);
+    if (st.failed()) {
+        const QString text = st.text();
+        const auto refusal = st.refusal();
+        Status undo;
+        t->rollback(&undo);
+        if (undo.failed())
+            t->release();
+        c.transaction = nullptr;
+        c.forgetIdle();
         end();
-        throw DatabaseError(text);
+        throw DatabaseError(text, refusal);
     }
+    c.transaction = nullptr;
+    c.forgetIdle();
     end();
 }
 
@@ -636,15 +1669,34 @@ void Transaction::rollback()
     if (!m_active)
         return;
     end();
-    if (!m_connection.rollback())
-        throw DatabaseError(databaseErrorText(m_connection.lastError()));
+    Database::Connection &c = *m_db.m_conn;
+    ITransaction *t = c.transaction;
+    c.transaction = nullptr;
+    if (!t)
+        return;
+    c.closeCursorsOf(t);
+    c.forgetIdle();
+    Status st;
+    t->rollback(&st);
+    if (st.failed()) {
+        t->release();
+        throw DatabaseError(st.text(), st.refusal());
+    }
+}
+
+// The cursors of a transaction about to end are closed first.
+void Database::Connection::closeCursorsOf(ITransaction *t)
+{
+    for (Query::State *q : std::as_const(queries))
+        if (q->cursorTransaction == t)
+            q->finish(true);
 }
 
 bool isConflict(const DatabaseError &error)
 {
-    const QString text = error.message().toLower();
-    return text.contains(QLatin1String("deadlock")) || text.contains(QLatin1String("update conflicts"))
-           || text.contains(QLatin1String("lock conflict"));
+    using R = DatabaseError::Refusal;
+    const R r = error.refusal();
+    return r == R::Deadlock || r == R::UpdateConflict || r == R::LockConflict;
 }
 
 void ConflictRetry::pause(int attempt) const
@@ -731,33 +1783,28 @@ QStringList splitScript(const QString &script)
     return statements;
 }
 
+
 void createDatabaseFile(const QString &path, const QString &user, const QString &password)
 {
     if (QFileInfo::exists(path))
         throw DatabaseError(QStringLiteral("O arquivo %1 já existe.").arg(path));
-    prepareEmbeddedEngine();
-    auto quoted = [](QString s) { return s.replace(u'\'', QStringLiteral("''")); };
-    QString sql = QStringLiteral("CREATE DATABASE '%1' USER '%2'").arg(quoted(path), quoted(user));
-    if (!password.isEmpty())
-        sql += QStringLiteral(" PASSWORD '%1'").arg(quoted(password));
-    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252");
-    const QByteArray text = sql.toUtf8();
-
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), 3, nullptr)) {
-        QString message;
-        const ISC_STATUS *vector = status;
-        char buffer[512];
-        while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
-            if (!message.isEmpty())
-                message += u'\n';
-            message += QString::fromLocal8Bit(buffer);
-        }
-        throw DatabaseError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, message));
+    Status st;
+    IXpbBuilder *dpb = attachParameters(user, password);
+    dpb->insertInt(&st, isc_dpb_page_size, 8192);
+    dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
+    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    IAttachment *attachment = nullptr;
+    if (!st.failed()) {
+        const QByteArray file = path.toUtf8();
+        attachment = provider()->createDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     }
-    isc_detach_database(status, &db);
+    dpb->dispose();
+    if (st.failed())
+        throw DatabaseError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, st.text()),
+                            st.refusal());
+    attachment->detach(&st);
+    if (st.failed())
+        attachment->release();
 }
 
 }

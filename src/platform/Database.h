@@ -1,15 +1,13 @@
 #pragma once
-// The database layer: one Firebird connection over Qt SQL (QIBASE driver).
-// A plain path opens the file in-process (embedded engine); "host:path" goes
-// through a server. The connection opens at the first statement; every data
+// The database layer: one Firebird connection over the client library's own
+// interfaces (fbclient). A plain path opens the file in-process (embedded
+// engine); "host:path" goes through a server. The connection opens at the first statement; every data
 // statement commits by itself unless it runs inside a Transaction (or
 // inTransaction()), which groups statements that must stand or fall together.
 #include "Currency.h"
 #include "Errors.h"
 
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -40,9 +38,6 @@ struct ConnectionSettings {
 };
 
 using Params = std::vector<std::pair<QString, QVariant>>;
-
-// A value bound as a parameter: money goes as exact decimal text.
-QVariant bindable(const QVariant &value);
 
 class Database;
 
@@ -89,7 +84,10 @@ private:
 };
 
 // One statement with named parameters (":NAME"); values are always bound,
-// never spliced into the text.
+// never spliced into the text. The statement is prepared and described once
+// per connection and text and, while the connection's transaction lasts, kept
+// for the next Query of the same text; a select's rows are fetched one at a
+// time, front to back. Copies share the statement and its position.
 class Query {
 public:
     Query(Database &db, const QString &sql);
@@ -110,46 +108,23 @@ public:
     // The position of a field of the current statement's rows (looked up once
     // per statement); reads by position avoid the name look-up of every read.
     int indexOf(const QString &field) const;
-    // The number of columns of the statement's rows, read once per statement
-    // (the driver's description of the columns queries the catalogue).
+    // The number of columns of the statement's rows.
     int columnCount() const;
-    bool isNull(int index) const { return m_feed ? value(index).isNull() : m_query.isNull(index); }
-    QVariant value(int index) const
-    {
-        return !m_feed ? m_query.value(index) : m_row ? m_row->value(index) : QVariant();
-    }
+    bool isNull(int index) const;
+    QVariant value(int index) const;
     QString text(const QString &field) const;      // null gives ""
     qint64 integer(const QString &field) const;    // null gives 0
     Currency money(const QString &field) const;    // null gives 0
+    Currency money(int index) const;               // null gives 0
+    // The columns of the statement with the current row's values.
     QSqlRecord record() const;
     int rowsAffected() const;
-    QSqlQuery &raw() { return m_query; }
+
+    struct State;
 
 private:
     int fieldIndex(const QString &field) const;
-    void prepare();
-    Database &m_db;
-    QString m_sql;
-    QSqlQuery m_query;
-    // Bound values by upper-cased name; money is kept apart because the driver
-    // would pass it through floating point (see prepare()).
-    struct BoundValue {
-        QString name;
-        QVariant value;
-        bool money = false;
-    };
-    std::vector<BoundValue> m_values;
-    std::size_t m_nextBind = 0;
-    bool m_moneyChanged = false;
-    QStringList m_placeholders;
-    std::vector<QString> m_placeholderOf;   // per bound value, its ":NAME" in the statement
-    mutable QHash<QString, int> m_fields;
-    mutable int m_columnCount = 0;
-    mutable bool m_fieldsRead = false;
-    QStringList m_preparedMoneyNames;
-    bool m_prepared = false;
-    std::shared_ptr<RowFeed> m_feed;
-    const QVariantList *m_row = nullptr;   // the feed's current row
+    std::shared_ptr<State> d;
 };
 
 // The statement text with each listed parameter wrapped so that the database
@@ -175,8 +150,8 @@ public:
     // the connection ready for the next attempt.
     void open();
     void close();
-    // The open Qt connection (opens it first).
-    QSqlDatabase handle();
+    // Statements prepared (and described) on this connection so far.
+    qint64 statementsPrepared() const;
 
     Query query(const QString &sql) { return Query(*this, sql); }
     // Runs one statement; returns the rows it changed.
@@ -216,6 +191,9 @@ public:
 private:
     friend class Transaction;
     friend class Query;
+    friend struct Query::State;
+    struct Connection;
+    std::unique_ptr<Connection> m_conn;
     QString m_name;
     ConnectionSettings m_settings;
     bool m_transaction = false;
@@ -241,7 +219,6 @@ public:
 private:
     void end();
     Database &m_db;
-    QSqlDatabase m_connection;
     bool m_active = false;
 };
 
@@ -265,7 +242,7 @@ decltype(auto) inTransaction(Database &db, Work &&work)
 }
 
 // A refusal because another connection changed or locked the same rows
-// ("deadlock", "update conflicts", "lock conflict"): trying again may succeed.
+// (deadlock, update conflict, lock conflict): trying again may succeed.
 bool isConflict(const DatabaseError &error);
 
 // How conflicts are retried: waits doubling from first up to longest between
@@ -304,8 +281,5 @@ void createDatabaseFile(const QString &path, const QString &user = QStringLitera
 // Splits a script into statements (comments dropped, SET TERM honoured,
 // COMMIT statements dropped).
 QStringList splitScript(const QString &script);
-
-// Firebird's own text of a failed statement.
-QString databaseErrorText(const QSqlError &error);
 
 }

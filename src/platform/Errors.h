@@ -20,10 +20,18 @@ public:
     using VarneoError::VarneoError;
 };
 
-// A statement failed; message() carries the database's own text.
+// A statement failed; message() carries the database's own text and
+// refusal() what the engine's error codes say the refusal was.
 class DatabaseError : public VarneoError {
 public:
+    enum class Refusal { Other, ForeignKey, UniqueKey, Check, LockConflict, UpdateConflict, Deadlock, OutOfRange };
+
     using VarneoError::VarneoError;
+    DatabaseError(const QString &message, Refusal refusal) : VarneoError(message), m_refusal(refusal) {}
+    Refusal refusal() const { return m_refusal; }
+
+private:
+    Refusal m_refusal = Refusal::Other;
 };
 
 // A file could not be created, read or written.

@@ -106,7 +106,7 @@ void RowSet::open()
         while (q.next()) {
             QVariantList row;
             for (int i = 0; i < columns.size(); ++i)
-                row << q.raw().value(i);
+                row << q.value(i);
             rows.push_back(row);
         }
         m_columns = columns;
@@ -412,7 +412,7 @@ bool RowSet::reread(int row)
         for (int i = 0; i < rec.count(); ++i) {
             const int c = columnIndex(rec.fieldName(i));
             if (c >= 0)
-                m_rows[size_t(row)][c] = q.raw().value(i);
+                m_rows[size_t(row)][c] = q.value(i);
         }
         return true;
     };

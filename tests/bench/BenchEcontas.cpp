@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <sys/resource.h>
 #include <cstdio>
@@ -150,27 +149,25 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     const QStringList &colunas = ColunasLinha100Econtas();
     QStringList parametros;
     for (int i = 0; i < colunas.size(); ++i)
-        parametros << QStringLiteral("?");
+        parametros << QStringLiteral(":P%1").arg(i);
     QElapsedTimer relogio;
     relogio.start();
     linhas = 0;
     platform::inTransaction(db, [&] {
-        QSqlQuery s(db.handle());
-        s.setForwardOnly(true);
-        s.exec(selecao);
-        QSqlQuery ins(db.handle());
-        ins.prepare(QStringLiteral("INSERT INTO REG100 (%1) VALUES (%2)").arg(colunas.join(u','), parametros.join(u',')));
-        const int campos = s.record().count();
+        auto s = db.query(selecao);
+        s.exec();
+        auto ins = db.query(QStringLiteral("INSERT INTO REG100 (%1) VALUES (%2)").arg(colunas.join(u','), parametros.join(u',')));
+        const int campos = s.columnCount();
         while (s.next()) {
             for (int k = 0; k < linhasPorDocumento; ++k) {
                 for (int i = 0; i < colunas.size(); ++i) {
                     const QString c = colunas.at(i);
                     if (c == QLatin1String("VELOTESTE") || c == QLatin1String("UG"))
-                        ins.bindValue(i, 1);
+                        ins.bind(parametros[i], 1);
                     else if (c == QLatin1String("DTINI") || c == QLatin1String("DTFIM"))
-                        ins.bindValue(i, QDate(2021, 3, 1));
+                        ins.bind(parametros[i], QDate(2021, 3, 1));
                     else
-                        ins.bindValue(i, s.value(i % campos).toString().left(1));
+                        ins.bind(parametros[i], s.value(i % campos).toString().left(1));
                 }
                 ins.exec();
                 ++linhas;
@@ -243,29 +240,29 @@ void geracaoCompleta(testing_support::TempDatabase &t, int n)
     relogio.start();
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
     const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
 
     // The writer's floor: the staged rows in the file's order, as lines.
     QElapsedTimer escrita;
     escrita.start();
     {
-        QSqlQuery s(db.handle());
-        s.setForwardOnly(true);
-        s.exec(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
-                              "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        QStringList saida;
-        const int campos = s.record().count();
+        auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
+                                         "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
+        s.exec();
+        platform::AnsiLines saida;
+        const int campos = s.columnCount();
         while (s.next()) {
             QString l;
             for (int i = 0; i < campos; ++i)
                 l += s.value(i).toString();
             saida << l;
         }
-        platform::writeAnsiLines(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
     }
     piso += escrita.nsecsElapsed() / 1e9;
 
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
-                piso > 0 ? tempo / piso : 0.0, picoMemoriaKb(), terminou ? "" : "  (interrompida)");
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
     for (const auto &[nome, segundos] : tempos)
         if (segundos >= 0.005)
             std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);

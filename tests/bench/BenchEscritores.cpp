@@ -10,17 +10,17 @@
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
+#include "ClienteFirebird.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextStream>
 #include <sys/resource.h>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -115,9 +115,10 @@ void municipio(platform::Database &db, int n)
 // The floor: every row and column the writer reads, joined; one prepared
 // insert per row into a scratch copy of the history table in one
 // transaction; the lines written to a file.
-double piso(platform::Database &db, const QString &selecao, const QString &tabela, const QString &pasta, int &linhas)
+double piso(platform::Database &db, const QString &selecao, const QString &tabela, const QString &pasta, int &linhas,
+            bool cliente = false)
 {
-    const QString copia = tabela + QStringLiteral("_PISO");
+    const QString copia = tabela + (cliente ? QStringLiteral("_PISOC") : QStringLiteral("_PISO"));
     // A table of the same columns, without keys.
     QStringList colunas;
     {
@@ -133,23 +134,44 @@ double piso(platform::Database &db, const QString &selecao, const QString &tabel
     db.execSchema(QStringLiteral("CREATE TABLE %1 (%2)").arg(copia, definicoes.join(QStringLiteral(", "))));
     QStringList parametros;
     for (int i = 0; i < colunas.size(); ++i)
-        parametros << QStringLiteral("?");
+        parametros << QStringLiteral(":P%1").arg(i);
 
     QElapsedTimer relogio;
     relogio.start();
     QStringList saida;
+    if (cliente) {
+        // Straight on the client library: the insert takes the select's message.
+        // As many columns as both have (the layer's loop fills the rest again
+        // from the first ones).
+        const int campos = [&] {
+            auto s = db.query(selecao);
+            s.exec();
+            return s.columnCount();
+        }();
+        const QStringList usadas = colunas.mid(0, std::min(int(colunas.size()), campos));
+        QStringList marcas;
+        for (int i = 0; i < usadas.size(); ++i)
+            marcas << QStringLiteral("?");
+        bench::ClienteFirebird c(db.settings().database);
+        c.inicia();
+        c.varre(selecao, &saida,
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(copia, usadas.join(u','), marcas.join(u',')),
+                std::numeric_limits<qint64>::max());
+        c.confirma();
+        platform::writeAnsiLines(QDir(pasta).filePath(QStringLiteral("PISOC.TXT")), saida);
+        linhas = saida.size();
+        return relogio.nsecsElapsed() / 1e9;
+    }
     platform::inTransaction(db, [&] {
-        QSqlQuery s(db.handle());
-        s.setForwardOnly(true);
-        s.exec(selecao);
-        QSqlQuery ins(db.handle());
-        ins.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(copia, parametros.join(u',')));
-        const int campos = s.record().count();
+        auto s = db.query(selecao);
+        s.exec();
+        auto ins = db.query(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(copia, parametros.join(u',')));
+        const int campos = s.columnCount();
         while (s.next()) {
             QString l;
             for (int i = 0; i < colunas.size(); ++i) {
                 const QVariant v = s.value(i % campos);
-                ins.bindValue(i, v);
+                ins.bind(parametros[i], v);
                 l += v.toString() + u',';
             }
             ins.exec();
@@ -200,8 +222,9 @@ int main(int argc, char **argv)
                         "LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = E.EMPDOTACAO "
                         "WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5")},
     };
-    std::printf("N=%d\n%-32s %10s %12s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin", "razao",
-                "pico(MB)");
+    // The floor twice: through the layer, and straight on the client library.
+    std::printf("N=%d\n%-32s %10s %12s %12s %8s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin",
+                "razao", "pisoAPI/lin", "razaoAPI", "pico(MB)");
     for (const Caso &c : casos) {
         SimContexto ctx;
         ctx.CodigoMunicipio = QStringLiteral("027");
@@ -220,10 +243,13 @@ int main(int argc, char **argv)
         ctx.LinhasArquivoSim.clear();
         int linhasPiso = 0;
         const double chao = piso(t.db(), c.selecao, c.tabela, pasta, linhasPiso);
+        int linhasCliente = 0;
+        const double chaoCliente = piso(t.db(), c.selecao, c.tabela, pasta, linhasCliente, true);
         const double div = linhas > 0 ? linhas : 1;
-        std::printf("%-32s %10d %10.1fus %10.1fus %8.2f %10.1f\n", c.nome, linhas, escritor / div * 1e6,
+        std::printf("%-32s %10d %10.1fus %10.1fus %8.2f %10.1fus %8.2f %10.1f\n", c.nome, linhas, escritor / div * 1e6,
                     chao / (linhasPiso > 0 ? linhasPiso : 1) * 1e6, linhasPiso ? escritor / chao : 0.0,
-                    picoMemoriaKb() / 1024.0);
+                    chaoCliente / (linhasCliente > 0 ? linhasCliente : 1) * 1e6,
+                    linhasCliente ? escritor / chaoCliente : 0.0, picoMemoriaKb() / 1024.0);
         std::fflush(stdout);
     }
     return 0;

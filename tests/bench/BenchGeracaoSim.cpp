@@ -25,6 +25,7 @@
 //   bench_geracao_sim --so W1,W2,... --banco <arquivo> [--progresso]
 //                                        only the writers and check sections named ("601 NE"), in the run's
 //                                        order, on a copy of a database made by scripts/gera-mes.sh; no floor
+#include "ClienteFirebird.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -46,8 +47,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <algorithm>
@@ -194,18 +193,16 @@ std::map<QString, qint64> contaLinhas(platform::Database &db)
 {
     std::vector<QString> tabelas;
     {
-        QSqlQuery q(db.handle());
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        auto q = db.query(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                         "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        q.exec();
         while (q.next())
             tabelas.push_back(q.value(0).toString());
     }
     std::map<QString, qint64> r;
     for (const QString &t : tabelas) {
-        QSqlQuery q(db.handle());
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t));
+        auto q = db.query(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t));
+        q.exec();
         r[t] = q.next() ? q.value(0).toLongLong() : 0;
     }
     return r;
@@ -220,15 +217,12 @@ bool historico(const QString &tabela)
 // The column definitions of a table as the catalogue has them.
 QString definicaoColunas(platform::Database &db, const QString &tabela)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    auto q = db.query(QStringLiteral(
         "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
         "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS R "
-        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = ? "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T "
         "ORDER BY R.RDB$FIELD_POSITION"));
-    q.addBindValue(tabela);
-    q.exec();
+    q.bind(QStringLiteral("T"), tabela).exec();
     QStringList colunas;
     while (q.next()) {
         const int tipo = q.value(1).toInt();
@@ -261,13 +255,11 @@ QString definicaoColunas(platform::Database &db, const QString &tabela)
 // The columns of each index of the table (keys, constraints and plain indexes).
 QStringList colunasDosIndices(platform::Database &db, const QString &tabela)
 {
-    QSqlQuery q(db.handle());
-    q.prepare(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+    auto q = db.query(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
                              "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-                             "WHERE I.RDB$RELATION_NAME = ? AND I.RDB$EXPRESSION_BLR IS NULL "
+                             "WHERE I.RDB$RELATION_NAME = :T AND I.RDB$EXPRESSION_BLR IS NULL "
                              "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
-    q.addBindValue(tabela);
-    q.exec();
+    q.bind(QStringLiteral("T"), tabela).exec();
     QStringList indices;
     QString atual;
     QStringList colunas;
@@ -284,16 +276,24 @@ QStringList colunasDosIndices(platform::Database &db, const QString &tabela)
     return indices;
 }
 
+// The parameter names of an insert of n columns: P0, P1...
+QStringList marcasInsercao(int n)
+{
+    QStringList nomes;
+    for (int i = 0; i < n; ++i)
+        nomes << QStringLiteral("P%1").arg(i);
+    return nomes;
+}
+
 // A forward-only scan reading every column of every row; with a line list,
 // also the row's line (its values joined by commas).
 qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas = nullptr,
-             QSqlQuery *insercao = nullptr, qint64 inserir = 0)
+             platform::Query *insercao = nullptr, qint64 inserir = 0)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
-    const int colunas = q.record().count();
+    auto q = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    q.exec();
+    const int colunas = q.columnCount();
+    const QStringList nomes = marcasInsercao(colunas);
     qint64 n = 0;
     std::vector<QVariant> valores(static_cast<std::size_t>(colunas));
     while (q.next()) {
@@ -302,7 +302,7 @@ qint64 varre(platform::Database &db, const QString &tabela, QStringList *linhas 
         ++n;
         if (insercao && n <= inserir) {
             for (int i = 0; i < colunas; ++i)
-                insercao->bindValue(i, valores[std::size_t(i)]);
+                insercao->bind(nomes[i], valores[std::size_t(i)]);
             insercao->exec();
         }
         if (linhas) {
@@ -341,25 +341,87 @@ struct Piso {
     double total() const { return leitura + historico + entrega; }
 };
 
+// The floor straight on the client library: the same scans, inserts, files
+// and archive as piso(), with nothing of ours between.
+Piso pisoCliente(platform::Database &db, bench::ClienteFirebird &cliente, const std::map<QString, qint64> &antes,
+                 const std::map<QString, qint64> &gravadas, const QString &pasta, const QString &competencia)
+{
+    Piso p;
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    for (const auto &[tabela, n] : antes)
+        if (n > 0 && !historico(tabela))
+            p.linhasLidas += cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    p.leitura = segundos(t);
+    t.restart();
+    cliente.inicia();
+    for (const auto &[tabela, n] : gravadas) {
+        if (n <= 0)
+            continue;
+        const int colunas = [&] {
+            auto c = db.query(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+            c.exec();
+            return c.columnCount();
+        }();
+        QStringList marcas;
+        for (int i = 0; i < colunas; ++i)
+            marcas << QStringLiteral("?");
+        const QString insercao = QStringLiteral("INSERT INTO \"%1_PISOC\" VALUES (%2)").arg(tabela, marcas.join(u','));
+        const QString origem = db.tableExists(tabela + QStringLiteral("_COPIA")) ? tabela + QStringLiteral("_COPIA")
+                                                                               : tabela;
+        QStringList linhas;
+        qint64 inseridas = 0;
+        do {
+            const qint64 lidas = cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(origem), &linhas, insercao,
+                                               n - inseridas);
+            if (lidas == 0)
+                break;
+            inseridas += std::min(lidas, n - inseridas);
+        } while (inseridas < n);
+        p.linhasGravadas += inseridas;
+        platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".DCD")), linhas);
+    }
+    for (const auto &[tabela, n] : antes)
+        if (historico(tabela) && gravadas.find(tabela) == gravadas.end() && n > 0)
+            cliente.varre(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela));
+    cliente.confirma();
+    p.historico = segundos(t);
+    t.restart();
+    EntregaSim entrega;
+    entrega.pasta = pasta;
+    entrega.codigoMunicipio = QStringLiteral("000");
+    entrega.competencia = competencia;
+    GravaEntregaSim(entrega);
+    p.entrega = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
+    return p;
+}
+
 // The floor of the run: every source table (rows before the run) and every
 // staged table scanned once (a staged one in its copy); per staged table as
 // many inserts as the run staged into it, into another copy with the table's
 // indexes (not its constraints), all in one transaction; one file per staged
 // table of the rows' lines; the delivery archive of those files, packed as the
 // run packs its own.
+// With a client, the same work goes straight through the client library
+// (into copies of their own).
 Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const std::map<QString, qint64> &gravadas,
-          const QString &pasta, const QString &competencia)
+          const QString &pasta, const QString &competencia, bench::ClienteFirebird *cliente = nullptr)
 {
     QDir().mkpath(pasta);
+    const QString sufixo = cliente ? QStringLiteral("_PISOC") : QStringLiteral("_PISO");
     int indices = 0;
     for (const auto &[tabela, n] : gravadas)
         if (n > 0) {
-            db.execSchema(QStringLiteral("CREATE TABLE \"%1_PISO\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+            db.execSchema(QStringLiteral("CREATE TABLE \"%1%3\" (%2)").arg(tabela, definicaoColunas(db, tabela), sufixo));
             // Storing a row in its table keeps the table's indexes too.
             for (const QString &colunas : colunasDosIndices(db, tabela))
-                db.execSchema(QStringLiteral("CREATE INDEX IX_PISO_%1 ON \"%2_PISO\" (%3)")
-                                  .arg(QString::number(++indices), tabela, colunas));
+                db.execSchema(QStringLiteral("CREATE INDEX IX%4_%1 ON \"%2%4\" (%3)")
+                                  .arg(QString::number(++indices), tabela, colunas, sufixo));
         }
+    if (cliente)
+        return pisoCliente(db, *cliente, antes, gravadas, pasta, competencia);
     Piso p;
     const double cpu = cpuSegundos();
     QElapsedTimer t;
@@ -373,16 +435,13 @@ Piso piso(platform::Database &db, const std::map<QString, qint64> &antes, const 
         for (const auto &[tabela, n] : gravadas) {
             if (n <= 0)
                 continue;
-            QSqlQuery ins(db.handle());
             const int colunas = [&] {
-                QSqlQuery c(db.handle());
-                c.exec(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
-                return c.record().count();
+                auto c = db.query(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+                c.exec();
+                return c.columnCount();
             }();
-            QStringList marcas;
-            for (int i = 0; i < colunas; ++i)
-                marcas << QStringLiteral("?");
-            ins.prepare(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (%2)").arg(tabela, marcas.join(u',')));
+            auto ins = db.query(QStringLiteral("INSERT INTO \"%1_PISO\" VALUES (:%2)")
+                                    .arg(tabela, marcasInsercao(colunas).join(QStringLiteral(", :"))));
             QStringList linhas;
             qint64 inseridas = 0;
             // The rows as the writers left them (copied before the checker);
@@ -485,6 +544,7 @@ struct Medida {
     double run = 0;
     double cpuRun = 0;
     Piso chao;
+    Piso chaoCliente;   // the same floor straight on the client library
     Medicao::Blocos blocos;
     Medicao::Blocos detalhe;
     long memoriaAntes = 0;
@@ -651,6 +711,11 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     m.nomeMaior = medicao.nomeMaior();
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
     m.memoriaPiso = picoMemoriaKb();
+    {
+        bench::ClienteFirebird cliente(db.settings().database);
+        m.chaoCliente = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("pisoc")), ctx.Competencia,
+                             &cliente);
+    }
 
     m.blocos = medicao.blocos();
     const double antesDosEscritores = inicioEscritores.value_or(m.run);
@@ -663,15 +728,15 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             m.origem += linhas;
     {
         // The findings the run left, by table and severity.
-        QSqlQuery q(db.handle());
-        q.exec(QStringLiteral("SELECT OCORRENCIA3, TABELA, COUNT(*) FROM SIM_ERROS GROUP BY 1, 2 ORDER BY 3 DESC"));
+        auto q = db.query(QStringLiteral("SELECT OCORRENCIA3, TABELA, COUNT(*) FROM SIM_ERROS GROUP BY 1, 2 ORDER BY 3 DESC"));
+        q.exec();
         while (q.next())
             m.achados << QStringLiteral("achados %1 %2: %3")
                              .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     }
     if (m.fim != SimFimGeracao::Bloqueada) {
-        QSqlQuery q(db.handle());
-        q.exec(QStringLiteral("SELECT FIRST 15 OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        auto q = db.query(QStringLiteral("SELECT FIRST 15 OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS"));
+        q.exec();
         while (q.next())
             m.achados << QStringLiteral("achado: %1 | %2 | %3 | %4 | %5")
                              .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -803,6 +868,15 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
+    std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
+                "arquivo de entrega %.2f)\n",
+                "piso direto na API do cliente Firebird", chaoCliente.total(), chaoCliente.leitura,
+                chaoCliente.historico, chaoCliente.entrega);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente",
+                chaoCliente.total() > 0 ? m.run / chaoCliente.total() : 0.0);
+    std::printf("  %-52s %10.2f\n", "razão piso/piso da API do cliente",
+                chaoCliente.total() > 0 ? chao.total() / chaoCliente.total() : 0.0);
     if (o.antiga > 0) {
         // The run's own steps (checks, marks, totals, finish, clearing or
         // lock and archive) against the same floor: the writers the older

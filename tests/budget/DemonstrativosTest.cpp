@@ -482,3 +482,197 @@ TEST(Demonstrativos, RevenueBesideExpenseByOrganPrintsEveryOrgan)
 }
 
 }
+
+namespace {
+
+TEST(Demonstrativos, RevenueBesideExpenseByUnitSumsEachUnitsRowsBySource)
+{
+    Base b;
+    receitas(b);
+    b.elemento("33903000");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("01", "01", "Gabinete");
+    unidade("02", "01", "Fundo de Saúde");
+    for (int i = 2; i <= 6; ++i)
+        unidade("03", qPrintable(QStringLiteral("0%1").arg(i)), "Sem Dotações");
+    // 100,00 appropriated, its rows by source 90,00.
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "100.00");
+    b.porFonte(1, "2001", "33903000", "0100", "60.00");
+    b.porFonte(1, "2001", "33903000", "0200", "30.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecFonteDespUnidade(), b.db(), U("Ent"));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("100.00"));
+    const QStringList linhas = r.prepare().lines();
+    EXPECT_TRUE(linhas.contains(U("Receitas Correntes 1.000,00 Gabinete 90,00"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(U("       Receita Tributária 600,00 Fundo de Saúde 0,00")));
+    EXPECT_TRUE(linhas.contains(U("Fontes Unidades Orçamentárias")));
+    // Seven units beside three revenue lines: the totals follow the seventh.
+    const qsizetype ultima = linhas.lastIndexOf(U("Sem Dotações 0,00"));
+    ASSERT_GE(ultima, 0);
+    EXPECT_EQ(linhas.value(ultima + 1), U("Total Geral do Orçamento: 1.000,00 100,00"));
+    EXPECT_TRUE(linhas.contains(U("Orçamento Fiscal 600,00 100,00")));
+}
+
+}
+
+namespace {
+
+struct Anexo1 : Base {
+    Anexo1()
+    {
+        estado(6, "CE", "Ceará");
+        entidade(1, "CE");
+        natureza("100000000000", "Receitas Correntes", 1);
+        natureza("110000000000", "Receita Tributária", 2);
+        natureza("200000000000", "Receitas de Capital", 1);
+        natureza("240000000000", "Transferências de Capital", 2);
+        previsao("111200000000", 1, "1000.00");
+        previsao("241000000000", 1, "300.00");
+        for (const auto &[codigo, nome, nivel] :
+             {std::tuple{"3", "Despesas Correntes", 1}, std::tuple{"33", "Outras Despesas Correntes", 2},
+              std::tuple{"4", "Despesas de Capital", 1}, std::tuple{"44", "Investimentos", 2},
+              std::tuple{"9", "Reserva de Contingência", 1}})
+            db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES (:C, :N, :V)"),
+                      {{L("C"), L(codigo)}, {L("N"), U(nome)}, {L("V"), nivel}});
+        dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "1200.00");
+    }
+    // The expense column's rows as printed: description and value.
+    QStringList despesa(Report &r)
+    {
+        QStringList out;
+        const Rows &rows = r.master.band.subReports.at(1).rows;
+        for (int i = 0; i < rows.size(); ++i)
+            out << (rows.value(i, L("DESCRICAO2")).toString() + L("|") + formatValue(rows.value(i, L("VALOR2"))));
+        return out;
+    }
+};
+
+TEST(Demonstrativos, AnnexOnePrintsEachCategorysResultUnderItsExpense)
+{
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "300.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Ent"));
+    EXPECT_EQ(b.despesa(r), (QStringList{U("Despesas Correntes|1.200,00"), U("       Outras Despesas Correntes|1.200,00"),
+                                         U("Déficit Corrente|-200,00"), U("Despesas de Capital|300,00"),
+                                         U("       Investimentos|300,00"), U("|")}));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("1500.00"));
+    const QStringList linhas = r.prepare().lines();
+    for (const char *l : {"Total Geral do Orçamento: 1.300,00 1.500,00", "RESUMO", "Receitas Correntes  1.000,00",
+                          "Receitas de Capital 300,00", "Despesas Correntes  1.200,00", "Despesas de Capital 300,00",
+                          "Reserva de Contingência 0,00", "Receitas Despesas", "Anexo 1, da LeiI No. 4.320/64",
+                          "Sistema VARNEO - Módulo: Orçamento Público Página. : 1 / 1"})
+        EXPECT_TRUE(linhas.contains(U(l))) << l << "\n" << linhas.join('\n').toStdString();
+}
+
+TEST(Demonstrativos, AnnexOnePrintsTheCapitalResultWithoutAReserve)
+{
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "250.00");
+    b.dotacao(3, "01", "01", "04", "1002", "99999999", "", 1, "10.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Ent"));
+    const QStringList d = b.despesa(r);
+    EXPECT_EQ(d.mid(3, 3), (QStringList{U("Despesas de Capital|250,00"), U("       Investimentos|250,00"),
+                                        U("Superávit de Capital|50,00")}));
+    // Nothing under the reserve; the expense's total is the three categories'.
+    EXPECT_EQ(d.mid(6), (QStringList{U("Reserva de Contingência|10,00"), U("|")}));
+    EXPECT_EQ(r.variables[L("VALORTOTAL2")].value<Currency>(), valor("1460.00"));
+}
+
+}
+
+namespace {
+
+TEST(Demonstrativos, TheScheduleSpreadsRevenueByBimesterAndOrgansByMonth)
+{
+    Base b;
+    b.estado(6, "CE", "Ceará");
+    b.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO, ENTUF, ENTCIDADE, ENTRESPONSAVEL, "
+                               "ENTTITULO) VALUES (1, 'Ent', 2026, 'CE', :C, :R, 'Prefeito')"),
+                {{L("C"), U("São Teste")}, {L("R"), U("Maria da Silva")}});
+    b.natureza("100000000000", "Receitas Correntes", 1);
+    b.natureza("110000000000", "Receita Tributária", 2);
+    b.previsao("111200000000", 1, "600.00");
+    b.orgao("01", "Gabinete do Prefeito");
+    b.orgao("02", "Secretaria de Saúde");
+    b.orgao("03", "Secretaria de Educação");
+    b.db().exec(QStringLiteral("UPDATE ORGAO SET ORGABREV = 'SEDUC' WHERE ORGCODIGO = '03'"));
+    b.db().exec(QStringLiteral("UPDATE ORGAO SET ORGABREV = '  ' WHERE ORGCODIGO = '02'"));
+    for (int o = 1; o <= 3; ++o)
+        b.dotacao(o, qPrintable(QStringLiteral("0%1").arg(o)), "01", "04", qPrintable(QStringLiteral("200%1").arg(o)),
+                  "33903000", "", 1, "100.00");
+    const PreparedReport pronto = budget::PreparaDemonstrativo(budget::DescricaoDesenbolso(), b.db(), U("Ent"));
+    ASSERT_EQ(pronto.pages.size(), 2u);
+    const QStringList receita = pronto.pages[0].lines();
+    const QStringList despesa = pronto.pages[1].lines();
+    const QString data = QStringLiteral("São Teste, ");
+    for (const char *l : {"PROGRAMAÇÃO DA EXECUÇÃO ORÇAMENTÁRIA E FINANCEIRA", "ANEXO I – FLUXO BIMESTRAL DE RECEITA",
+                          "Fonte Total 1º Bimestre 2º Bimestre 3º Bimestre 4º Bimestre 5º Bimestre 6º Bimestre",
+                          "Receitas Correntes 600,00 100,00 100,00 100,00 100,00 100,00 100,00",
+                          "   Receita Tributária 600,00 100,00 100,00 100,00 100,00 100,00 100,00",
+                          "Total Geral: 600,00 100,00 100,00 100,00 100,00 100,00 100,00", "Maria da Silva", "Prefeito"})
+        EXPECT_TRUE(receita.contains(U(l))) << l << "\n" << receita.join('\n').toStdString();
+    EXPECT_TRUE(receita.last().endsWith(U("Página.: 1 / 2")));
+    for (const char *l : {"ANEXO II – CRONOGRAMA DE EXECUÇÃO MENSAL DE DESEMBOLSO FINANCEIRO",
+                          "Órgão Total Janeiro Fevereiro Março Abril Maio Junho",
+                          "Gabinete do Prefeito 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Secretaria de Saúde 8,33 8,33 8,33 8,33 8,33 8,33", "SEDUC 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Total Geral: 25,00 25,00 25,00 25,00 25,00 25,00",
+                          "Órgão Total Julho Agosto Setembro Outubro Novembro Dezembro",
+                          "Gabinete do Prefeito 100,00 8,33 8,33 8,33 8,33 8,33 8,33",
+                          "Total Geral: 300,00 25,00 25,00 25,00 25,00 25,00 25,00", "Maria da Silva"})
+        EXPECT_TRUE(despesa.contains(U(l))) << l << "\n" << despesa.join('\n').toStdString();
+    EXPECT_EQ(std::count_if(despesa.begin(), despesa.end(), [&](const QString &l) { return l.startsWith(data); }), 1);
+    EXPECT_TRUE(despesa.last().endsWith(U("Página.: 2 / 2")));
+}
+
+}
+
+namespace {
+
+struct Anexo2 : Base {
+    Anexo2()
+    {
+        estado(6, "CE", "Ceará");
+        entidade(1, "CE");
+        natureza("100000000000", "Receitas Correntes", 1);
+        natureza("170000000000", "Transferências Correntes", 2);
+        natureza("172101020000", "Cota-Parte do FPM", 5);
+        natureza("172101050000", "Cota-Parte do ITR", 5);
+        previsao("172101020000", 2, "1000.00");
+        previsao("172101050000", 1, "1234.55");
+    }
+};
+
+TEST(Demonstrativos, AnnexTwoOfTheRevenuePutsEachLevelInItsColumn)
+{
+    Anexo2 b;
+    Report geral = budget::MontaDemonstrativo(budget::DescricaoRecCatEco(), b.db(), U("Ent"), budget::Geral);
+    const QStringList g = geral.prepare().lines();
+    for (const char *l : {"Receitas Segundo as Categorias Econômicas - Orçamento Consolidado",
+                          "Código Especificação Detalhamento Fonte Cat. Econômica",
+                          "1000.00.00.0000 Receitas Correntes 2.234,55", "1700.00.00.0000 Transferências Correntes 2.234,55",
+                          "1721.01.02.0000 Cota-Parte do FPM 1.000,00", "1721.01.05.0000 Cota-Parte do ITR 1.234,55",
+                          "Total Geral: 2.234,55", "RESUMO POR ESFERA", "Orçamento Fiscal 1.234,55",
+                          "Orçamento da Seguridade Social 1.000,00", "Total da Previsão 2.234,55",
+                          "ITR 1.234,55 20,00 % 246,91", "FPM 1.000,00 20,00 % 200,00", "ICMS 0,00 20,00 % 0,00",
+                          "Totais 2.234,55 20,00 % 446,91"})
+        EXPECT_TRUE(g.contains(U(l))) << l << "\n" << g.join('\n').toStdString();
+    // The level decides the column.
+    EXPECT_EQ(geral.master.rows.value(0, L("VALOR3")).value<Currency>(), valor("2234.55"));
+    EXPECT_FALSE(geral.master.rows.value(1, L("VALOR3")).isValid());
+    EXPECT_EQ(geral.master.rows.value(1, L("VALOR2")).value<Currency>(), valor("2234.55"));
+    EXPECT_EQ(geral.master.rows.value(2, L("VALOR")).value<Currency>(), valor("1000.00"));
+
+    Report fiscal = budget::MontaDemonstrativo(budget::DescricaoRecCatEco(), b.db(), U("Ent"), budget::Fiscal);
+    const QStringList f = fiscal.prepare().lines();
+    EXPECT_TRUE(f.contains(U("Receitas Segundo as Categorias Econômicas - Orçamento Fiscal")));
+    EXPECT_TRUE(f.contains(U("Total Geral: 1.234,55"))) << f.join('\n').toStdString();
+    EXPECT_FALSE(f.join('\n').contains(U("Cota-Parte do FPM")));
+    EXPECT_TRUE(f.contains(U("1721.01.05.0000 Cota-Parte do ITR 1.234,55")));
+    EXPECT_FALSE(f.contains(U("RESUMO POR ESFERA")));
+}
+
+}

@@ -231,15 +231,29 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox4")->isEnabled());
     EXPECT_FALSE(j->caixa("CheckBox19")->isEnabled());
-    for (const char *c : {"CheckBox1", "CheckBox3", "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox18"})
+    for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13", "CheckBox14", "CheckBox15",
+                          "CheckBox16", "CheckBox18"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma) {
+            EXPECT_EQ(j->caixa(c.nome)->isEnabled(), ExisteFabricaJanela(L(c.classe))) << c.nome;
+        }
     Impressao::clica(*j, "CheckBox18");
-    EXPECT_FALSE(j->caixa("CheckBox4")->isChecked());
-    EXPECT_TRUE(j->caixa("CheckBox15")->isChecked());
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && qstrcmp(c.nome, "CheckBox20") != 0) {
+            EXPECT_EQ(j->caixa(c.nome)->isChecked(), ExisteFabricaJanela(L(c.classe))) << c.nome;
+        }
+    // Every statement built so far previews, in the table's order.
+    QStringList prontas;
+    for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
+        if (c.execucao == budget::ExecucaoCaixa::RodaEFecha && j->caixa(c.nome)->isChecked())
+            prontas << budget::Demonstrativo(L(c.classe))->legenda.trimmed();
     EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
-    EXPECT_EQ(a.previas.size(), 6);
+    EXPECT_EQ(a.previas, prontas);
+    EXPECT_GE(a.previas.size(), 4);
+    // The annex 2 revenue window opened and closed at once after the general emission.
+    EXPECT_FALSE(budget::ReferenciaDemonstrativo(L("TRelRecCatEco")));
     // The boxes are listed in the order they run.
     QStringList nomes;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
@@ -247,6 +261,28 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
     EXPECT_EQ(nomes.join(' '), L("CheckBox19 CheckBox3 CheckBox2 CheckBox1 CheckBox4 CheckBox5 CheckBox6 CheckBox7 "
                                  "CheckBox8 CheckBox20 CheckBox9 CheckBox10 CheckBox11 CheckBox12 CheckBox13 "
                                  "CheckBox14 CheckBox15 CheckBox16 CheckBox17 CheckBox18"));
+}
+
+}
+
+namespace {
+
+TEST(ImpOrcamento, TheAnnexTwoRevenueWindowWaitsForItsSphere)
+{
+    Impressao a(false);
+    auto j = a.janela();
+    Impressao::clica(*j, "CheckBox5");
+    EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
+    auto *w = dynamic_cast<budget::TRelatorioOrcamento *>(budget::ReferenciaDemonstrativo(L("TRelRecCatEco")).data());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(a.previas.isEmpty());
+    EXPECT_EQ(w->BitBtn2->text(), QStringLiteral("Cance&lar"));
+    w->selecionaEsfera(1);
+    w->BitBtn1->click();
+    EXPECT_EQ(a.previas, QStringList{QString::fromUtf8("Receita Segundo  as Categorias Econômicas")});
+    EXPECT_TRUE(a.prompt.entries().empty());
+    w->BitBtn2->click();
+    EXPECT_FALSE(a.aberta("TRelRecCatEco"));
 }
 
 }

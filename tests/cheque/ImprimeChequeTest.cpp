@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -201,17 +202,21 @@ TEST_F(Impressao, ElginToAFifoReadsEveryLine)
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const QByteArray esperado = readAll(fixturePath(QStringLiteral("cheque/portas/elgin.txt")));
     QByteArray lido;
+    // The reader holds the queue open for reading and writing, so there is a
+    // reader between the writer's closing of one line and its reopening for
+    // the next (a write with none would end the process).
     std::thread leitor([&] {
-        while (lido.size() < esperado.size()) {
-            const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
-            if (fd < 0)
-                return;
-            char buffer[512];
-            ssize_t n;
-            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-                lido.append(buffer, n);
-            ::close(fd);
-        }
+        const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDWR);
+        if (fd < 0)
+            return;
+        char buffer[512];
+        ssize_t n;
+        pollfd espera{fd, POLLIN, 0};
+        // A writer that stops short leaves the reader waiting only a while.
+        while (lido.size() < esperado.size() && ::poll(&espera, 1, 10000) > 0
+               && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+            lido.append(buffer, n);
+        ::close(fd);
     });
     ImpressaoCheque i = fixtura(fifo);
     i.configuracao.defineItem(ModelosImpressora().indexOf(QStringLiteral("Elgin")));

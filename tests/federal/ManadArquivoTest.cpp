@@ -278,3 +278,108 @@ TEST(FManad, TheWindowRefusesAndWrites)
               testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_VAZIO.TXT"_s)));
     EXPECT_TRUE(j.Button1->isEnabled());
 }
+
+namespace {
+
+// A small ledger: a long history, receipts annulled in full, a deduction nature, credits of every kind, a
+// payment reversed twice, a creditor under two names.
+void razao(platform::Database &db)
+{
+    insere(db, u"EMPENHO"_s,
+           {{u"EMPCOD"_s, 1}, {u"EMPNUMERO"_s, u"0001"_s}, {u"EMPORGAO"_s, u"02"_s}, {u"EMPUNIDADE"_s, u"01"_s},
+            {u"EMPFUNCAO"_s, u"04"_s}, {u"EMPSUBFUNCAO"_s, u"122"_s}, {u"EMPPROGRAMA"_s, u"0001"_s},
+            {u"EMPPA"_s, u"2001"_s}, {u"EMPNATUREZA"_s, u"33903900"_s}, {u"EMPDATA"_s, QDate(2023, 3, 15)},
+            {u"EMPVALOR"_s, valor("1000")}, {u"EMPDOTACAO"_s, 7}, {u"EMPDOCPESSOA"_s, u"12345678901"_s},
+            {u"EMPNOMEPESSOA"_s, u"JOSE"_s}, {u"EMPTIPOPESSOA"_s, u"1"_s},
+            {u"EMPHISTORICO"_s, QString(499, u'A') + u'|' + QString(100, u'B')}});
+    insere(db, u"EMPENHO"_s,
+           {{u"EMPCOD"_s, 2}, {u"EMPNUMERO"_s, u"0002"_s}, {u"EMPDATA"_s, QDate(2023, 4, 1)}, {u"EMPVALOR"_s, valor("5")},
+            {u"EMPDOCPESSOA"_s, u"12345678901"_s}, {u"EMPNOMEPESSOA"_s, u"JOSE SILVA"_s}, {u"EMPTIPOPESSOA"_s, u"1"_s}});
+    insere(db, u"EMPENHOANULACAO"_s,
+           {{u"EMACOD"_s, 1}, {u"EMAEMPENHO"_s, 1}, {u"EMADATA"_s, QDate(2023, 3, 20)}, {u"EMAVALOR"_s, valor("100")},
+            {u"EMAHISTORICO"_s, u"ANULA|ÇÃO"_s}});
+    insere(db, u"PAGAMENTO"_s,
+           {{u"PAGCOD"_s, 1}, {u"PAGEMPENHO"_s, 1}, {u"PAGDOC"_s, u"77"_s}, {u"PAGDATA"_s, QDate(2023, 3, 25)},
+            {u"PAGVALOR"_s, valor("900")}});
+    for (int r = 1; r <= 2; ++r)
+        insere(db, u"PAGAMENTOESTORNO"_s,
+               {{u"PAECOD"_s, r}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 3, 26 + r)},
+                {u"PAEVALOR"_s, valor(r == 1 ? "100" : "50")}});
+    insere(db, u"DOTACOES"_s,
+           {{u"DOTREDUZIDO"_s, 7}, {u"DOTCODORGAO"_s, u"02"_s}, {u"DOTCODUNIDADE"_s, u"01"_s}, {u"DOTCODFUNCAO"_s, u"04"_s},
+            {u"DOTCODSUBFUNCAO"_s, u"122"_s}, {u"DOTCODPROGRAMA"_s, u"0001"_s}, {u"DOTNUMIDENT"_s, u"2001"_s},
+            {u"DOTELEMENTO"_s, u"33903900"_s}, {u"DOTVALOR"_s, valor("5000")}});
+    insere(db, u"ORCAMENTORECEITA"_s,
+           {{u"ORCCOD"_s, 1}, {u"ORCNATUREZARECEITA"_s, u"111250000000"_s}, {u"ORCNOME"_s, u"IPTU"_s},
+            {u"ORCORGAO"_s, u"02"_s}, {u"ORCUNIDADE"_s, u"01"_s}, {u"ORCPREVISAO"_s, valor("300")}});
+    insere(db, u"ORCAMENTORECEITA"_s,
+           {{u"ORCCOD"_s, 2}, {u"ORCNATUREZARECEITA"_s, u"911250000000"_s}, {u"ORCNOME"_s, u"DEDUCAO"_s},
+            {u"ORCORGAO"_s, u"02"_s}, {u"ORCUNIDADE"_s, u"01"_s}, {u"ORCPREVISAO"_s, valor("0")}});
+    for (int c = 3; c <= 4; ++c)
+        insere(db, u"ORCAMENTORECEITACONTA"_s,
+               {{u"ORCORCAMENTORECEITA"_s, 2}, {u"ORCTIPOCONTA"_s, c}, {u"ORCCLASSIFICACAO"_s, u"911250000000"_s}});
+    insere(db, u"RECEITA_ORC"_s,
+           {{u"REOCOD"_s, 1}, {u"REOCLASSIFICACAO"_s, u"111250000000"_s}, {u"REOORGAO"_s, u"02"_s},
+            {u"REOUNIDADE"_s, u"01"_s}, {u"REOVALOR"_s, valor("40")}, {u"REOORCAMENTORECEITA"_s, 1}});
+    insere(db, u"RECEITA_ORC_ANULACAO"_s, {{u"ROACOD"_s, 1}, {u"ROARECEITAORC"_s, 1}, {u"ROAVALOR"_s, valor("40")}});
+    insere(db, u"RECEITA_ORC"_s,
+           {{u"REOCOD"_s, 2}, {u"REOCLASSIFICACAO"_s, u"911250000000"_s}, {u"REOORGAO"_s, u"02"_s},
+            {u"REOUNIDADE"_s, u"01"_s}, {u"REOVALOR"_s, valor("10")}, {u"REOORCAMENTORECEITA"_s, 2}});
+    insere(db, u"MOV_BANCO"_s,
+           {{u"MBACOD"_s, 1}, {u"MBACODRECEITAORC"_s, 2}, {u"MBASUBTIPOLANC"_s, u"F"_s}, {u"MBAVALOR"_s, valor("10")}});
+    insere(db, u"MOV_BANCO"_s,
+           {{u"MBACOD"_s, 2}, {u"MBACODRECEITAORC"_s, 2}, {u"MBASUBTIPOLANC"_s, u"X"_s}, {u"MBAVALOR"_s, valor("25")}});
+    insere(db, u"LEIMUNICIPAL"_s, {{u"LEICOD"_s, 1}, {u"LEINUMERO"_s, u"10/2023"_s}});
+    insere(db, u"CREDITOADICIONAL"_s, {{u"CRACOD"_s, 1}, {u"CRALEI"_s, 1}});
+    const struct {
+        int cod;
+        const char *tipo, *fonte, *valor;
+    } detalhes[] = {{1, "S", "A", "10"}, {2, "E", "A", "20"}, {3, "X", "A", "30"}, {4, "S", "S", "40"},
+                    {5, "S", "Z", "50"}, {6, "A", "A", "60"}};
+    for (const auto &d : detalhes)
+        insere(db, u"CREDITOADICIONALDETALHE"_s,
+               {{u"CADCOD"_s, d.cod}, {u"CADCREDITOADICIONAL"_s, 1}, {u"CADDOTACAO"_s, 7},
+                {u"CADTIPO"_s, QString::fromLatin1(d.tipo)}, {u"CADFONTE"_s, QString::fromLatin1(d.fonte)},
+                {u"CADVALOR"_s, valor(d.valor)}});
+}
+
+}
+
+TEST(Manad, BlockLFromTheLedger)
+{
+    TempDatabase t;
+    quadro(t.db());
+    razao(t.db());
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.BaseSim = false;
+    ctx.Exercicio = 2024;   // the exercise box; L300 keeps the start competence's year
+    EXPECT_EQ(GeraManad(ctx, t.db()), FimManad::Gerado);
+    const QStringList linhas = linhasDe(pasta.filePath(u"MANAD.TXT"_s));
+    const auto doTipo = [&](const QString &tipo) { return linhas.filter(QRegularExpression(u"^"_s + tipo + u"\\|"_s)); };
+    EXPECT_EQ(linhas.at(0).section(u'|', 13, 13), u"31122024"_s);
+    const QStringList l050 = doTipo(u"L050"_s);
+    ASSERT_EQ(l050.size(), 3);
+    EXPECT_EQ(l050[0], u"L050|02|01|04|122|0001|0001|2001|33903900|1|1|0001|15032023|1000,00|D|12345678901|"_s +
+                           QString(499, u'A'));
+    EXPECT_EQ(l050[2], u"L050|02|01|04|122|0001|0001|2001|33903900|||0001|15032023|100,00|C|12345678901|ANULAÇÃO"_s);
+    EXPECT_EQ(doTipo(u"L150"_s), (QStringList{
+                                     u"L150|0001|77|25032023|900,00|D|Pagamento de empenho conforme nota|0001|0201||"_s,
+                                     u"L150|0001|77|27032023|100,00|C|Cancelamento de Pagamento de empenho conforme nota|0001|0201||"_s,
+                                     u"L150|0001|77|28032023|50,00|C|Cancelamento de Pagamento de empenho conforme nota|0001|0201||"_s,
+                                 }));
+    EXPECT_EQ(doTipo(u"L200"_s), (QStringList{u"L200|2024|111250000000|0201|300,00|0,00||IPTU|S|5"_s,
+                                              u"L200|2024|911250000000|0201|0,00|-15,00||DEDUCAO|S|5"_s}));
+    EXPECT_EQ(doTipo(u"L250"_s),
+              QStringList{u"L250|2024|02|01|04|122|0001|0001|2001|00|33903900||5000,00|0,00|100,00|0,00|0,00|60,00|"
+                          "0,00|0,00|900,00|0,00|750,00|"_s});
+    EXPECT_EQ(doTipo(u"L300"_s), (QStringList{
+                                     u"L300|10/2023|01012023|10,00|0,00|1|5"_s,
+                                     u"L300|10/2023|01012023|20,00|0,00|3|5"_s,
+                                     u"L300|10/2023|01012023|30,00|0,00|2|5"_s,
+                                     u"L300|10/2023|01012023|40,00|0,00|1|1"_s,
+                                     u"L300|10/2023|01012023|0,00|60,00||5"_s,
+                                 }));
+    EXPECT_EQ(doTipo(u"L750"_s),
+              QStringList{u"L750|2024|12345678901|JOSE SILVA|1|12345678901|||RUA A, 1|TESTE|CE|60000000|Diversas Atividades"_s});
+}

@@ -41,6 +41,7 @@
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
+#include "sim/history/ExportaHistoricoSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -87,6 +88,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresBalanceteDespesa(r);
         RegistraEscritoresPatrimonio(r);
         RegistraEscritoresSaldosReceitaExtra(r);
+        RegistraExportacaoHistorico(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

@@ -326,6 +326,77 @@ QString TipoCreditoSim(const QString &cadTipo)
     return cadTipo;
 }
 
+namespace {
+// The budget line of a credit's kinds (<KK>_CODIGO_ORGAO ... <KK>_ELEMENTO) as stored, quoted.
+std::vector<ElementoSim> dotacaoLida(const QString &prefixo)
+{
+    std::vector<ElementoSim> r;
+    for (const char *sufixo : SufixosDotacaoSim)
+        r.push_back(elemento::lido(prefixo + QString::fromLatin1(sufixo)));
+    return r;
+}
+} // namespace
+
+DescricaoRegistroSim HistoricoAberturaCreditosCA701(int exercicio)
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"CA_EXERCICIO", F::Bruto},
+                                                       {"CA_DATA_ABERTURA", F::Bruto},
+                                                       {"CA_SEQ_DIA_ABERTURA", F::Bruto}});
+    elemento::acrescenta(layout, dotacaoLida(QStringLiteral("CA")));
+    if (exercicio >= 2015)
+        elemento::acrescenta(layout, elemento::lidos({{"CA_GRUPO_FONTE", F::Texto}, {"CA_ESPECIFICA_FONTE", F::Texto}}));
+    elemento::acrescenta(layout, elemento::lidos({{"CA_DATA_REFERENCIA", F::Bruto},
+                                                  {"CA_NUMERO_LEI", F::Texto},
+                                                  {"CA_NUMERO_DECRETO", F::Texto},
+                                                  {"CA_TIPO_CREDITO", F::Texto},
+                                                  {"CA_FONTE", F::Texto},
+                                                  {"CA_VALOR_SUPERAVITE", F::Valor},
+                                                  {"CA_VALOR_EXCESSO", F::Valor},
+                                                  {"CA_VALOR_OPE_FINAN", F::Valor},
+                                                  {"CA_VALOR_ANULACAO", F::Valor}}));
+    return ReescritaSim(RegistroAberturaCreditosCA701(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
+DescricaoRegistroSim HistoricoFontesAnulacaoFA702(int exercicio)
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"FA_EXERCICIO", F::Bruto},
+                                                       {"FA_DATA_ABERTURA", F::Bruto},
+                                                       {"FA_SEQ_DIA_ABERTURA", F::Bruto}});
+    elemento::acrescenta(layout, dotacaoLida(QStringLiteral("FA")));
+    if (exercicio >= 2015)
+        elemento::acrescenta(layout, elemento::lidos({{"FA_GRUPO_FONTE", F::Texto}, {"FA_ESPECIFICA_FONTE", F::Texto}}));
+    elemento::acrescenta(layout, elemento::lidos({{"FA_VALOR_ANULACAO", F::Valor}}));
+    if (exercicio >= 2015)
+        elemento::acrescenta(layout, elemento::lidos({{"FA_DATA_REFERENCIA", F::Bruto}}));
+    return ReescritaSim(RegistroFontesAnulacaoFA702(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
+DescricaoRegistroSim HistoricoMovimentacaoFontesMF705()
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"MF_EXERCICIO", F::Bruto},
+                                                       {"MF_DATA_MOD", F::Bruto},
+                                                       {"MF_SEQ_DIA_MOD", F::Bruto},
+                                                       {"MF_TIPO_MOD", F::Texto}});
+    elemento::acrescenta(layout, dotacaoLida(QStringLiteral("MF")));
+    elemento::acrescenta(layout, elemento::lidos({{"MF_GRUPO_ORI", F::Texto},
+                                                  {"MF_ESPECIFICA_ORI", F::Texto},
+                                                  {"MF_GRUPO_DEST", F::Texto},
+                                                  {"MF_ESPECIFICA_DEST", F::Texto},
+                                                  {"MF_VALOR", F::Valor}}));
+    // The window's competence, whatever the row holds.
+    layout.push_back(elemento::linha(F::Bruto, [](ExecucaoRegistroSim &e, const RegistroSim &) {
+        return QVariant(e.contexto().anoCompetencia() + e.contexto().mesCompetencia());
+    }));
+    DescricaoRegistroSim d =
+        ReescritaSim(RegistroMovimentacaoFontesMF705(), InicioLinhaSim::Municipio, std::move(layout));
+    // The file is registered under 603 like the monthly one; the line is kind 705.
+    d.codigoLinha = QStringLiteral("705");
+    return d;
+}
+
 const DescricaoRegistroSim &RegistroAberturaCreditosCA701()
 {
     static const DescricaoRegistroSim d = descricaoCA701();

@@ -10,6 +10,12 @@ class RegistroEscritoresSim;
 const DescricaoRegistroSim &RegistroAberturaCreditosCA701();
 const DescricaoRegistroSim &RegistroFontesAnulacaoFA702();
 const DescricaoRegistroSim &RegistroMovimentacaoFontesMF705();
+// The credits rewritten from the history: 701 and 702 with the source from
+// the exercise 2015 (702 then ending with its reference date), 705 ending
+// with the window's competence as YYYYMM.
+DescricaoRegistroSim HistoricoAberturaCreditosCA701(int exercicio);
+DescricaoRegistroSim HistoricoFontesAnulacaoFA702(int exercicio);
+DescricaoRegistroSim HistoricoMovimentacaoFontesMF705();
 
 void CA2015Click(SimContexto &ctx, platform::Database &db);
 void FA2015Click(SimContexto &ctx, platform::Database &db);

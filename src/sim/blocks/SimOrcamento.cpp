@@ -493,6 +493,104 @@ const DescricaoRegistroSim &RegistroElementosEP204()
     return d;
 }
 
+// --- The history's lines ---------------------------------------------------------
+
+DescricaoRegistroSim HistoricoReceitaRE201(const QString &anoCompetencia)
+{
+    using F = FormaLinhaSim;
+    if (anoCompetencia < QLatin1String("2015"))
+        return ReescritaSim(RegistroReceitaRE201(), InicioLinhaSim::Codigo,
+                            elemento::lidos({{"RE_CODIGO_MUNICIPIO", F::Texto},
+                                             {"RE_EXERCICIO", F::Bruto},
+                                             {"RE_CODIGO_ORGAO", F::Texto},
+                                             {"RE_CODIGO_UNIDADE", F::Texto},
+                                             {"RE_CODIGO_RUBRICA", F::Texto},
+                                             {"RE_DESCRICAO", F::Texto},
+                                             {"RE_PREVISAO", F::Valor}}));
+    return ReescritaSim(RegistroReceitaRE201(), InicioLinhaSim::Nada,
+                        elemento::lidos({{"RE_TIPO_DOCUMENTO", F::Texto},
+                                         {"RE_CODIGO_MUNICIPIO", F::Texto},
+                                         {"RE_EXERCICIO", F::Bruto},
+                                         {"RE_CODIGO_ORGAO", F::Texto},
+                                         {"RE_CODIGO_UNIDADE", F::Texto},
+                                         {"RE_CODIGO_RUBRICA", F::TextoComplemento},
+                                         {"RE_GRUPO_FONTE", F::Texto},
+                                         {"RE_ESPECIFICA_FONTE", F::Texto},
+                                         {"RE_DESCRICAO", F::Texto},
+                                         {"RE_PREVISAO", F::Valor}}));
+}
+
+DescricaoRegistroSim HistoricoDespesaCategoriaDE202()
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout{elemento::linha(F::Bruto, [](ExecucaoRegistroSim &e, const RegistroSim &) {
+        return QVariant(e.contexto().anoCompetencia() + QStringLiteral("00"));
+    })};
+    elemento::acrescenta(layout, elemento::lidos({{"DE_CODIGO_ORGAO", F::Texto},
+                                                  {"DE_CODIGO_UNIDADE", F::Texto},
+                                                  {"DE_CLASSIFICACAO", F::Texto},
+                                                  {"DE_ELEMENTO", F::Texto},
+                                                  {"DE_FIXADO", F::CentavosPositivos}}));
+    return ReescritaSim(RegistroDespesaCategoriaDE202(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
+DescricaoRegistroSim HistoricoProgramasPG205()
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(RegistroProgramasPG205(), InicioLinhaSim::Codigo,
+                        elemento::lidos({{"PG_CODIGO_MUNICIPIO", F::Texto},
+                                         {"PG_EXERCICIO", F::Bruto},
+                                         {"PG_CODIGO", F::Texto},
+                                         {"PG_NOME", F::Texto}}));
+}
+
+DescricaoRegistroSim HistoricoProjetosAtividadesPA203()
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(RegistroProjetosAtividadesPA203(), InicioLinhaSim::Codigo,
+                        elemento::lidos({{"PA_CODIGO_MUNICIPIO", F::Texto},
+                                         {"PA_EXERCICIO", F::Bruto},
+                                         {"PA_CODIGO_ORGAO", F::Texto},
+                                         {"PA_CODIGO_UNIDADE", F::Texto},
+                                         {"PA_CODIGO_FUNCAO", F::Texto},
+                                         {"PA_CODIGO_SUBFUNCAO", F::Texto},
+                                         {"PA_CODIGO_PROGRAMA", F::Texto},
+                                         {"PA_CODIGO_PA", F::Texto},
+                                         {"PA_NUMERO_PA", F::Texto},
+                                         {"PA_NUMERO_SUBPA", F::Texto},
+                                         {"PA_CODIGO_TIPO_ORCAMENTO", F::Texto},
+                                         {"PA_NOME_PA", F::Limpo},
+                                         {"PA_DESCRICAO_PA", F::Texto},
+                                         {"PA_VALOR", F::Centavos}}));
+}
+
+DescricaoRegistroSim HistoricoElementosEP204(int exercicio)
+{
+    using F = FormaLinhaSim;
+    const auto projeto = elemento::lidos({{"EP_EXERCICIO", F::Bruto},
+                                          {"EP_CODIGO_ORGAO", F::Texto},
+                                          {"EP_CODIGO_UNIDADE", F::Texto},
+                                          {"EP_CODIGO_FUNCAO", F::Texto},
+                                          {"EP_CODIGO_SUBFUNCAO", F::Texto},
+                                          {"EP_CODIGO_PROGRAMA", F::Texto},
+                                          {"EP_CODIGO_PA", F::Texto},
+                                          {"EP_NUMERO_PA", F::Texto},
+                                          {"EP_NUMERO_SUBPA", F::Texto},
+                                          {"EP_ELEMENTO", F::Texto}});
+    std::vector<ElementoSim> layout;
+    if (exercicio < 2015) {
+        layout = elemento::lidos({{"EP_CODIGO_MUNICIPIO", F::Texto}});
+        elemento::acrescenta(layout, projeto);
+        elemento::acrescenta(layout, elemento::lidos({{"EP_VALOR", F::Centavos}}));
+        return ReescritaSim(RegistroElementosEP204(), InicioLinhaSim::Codigo, std::move(layout));
+    }
+    layout = projeto;
+    elemento::acrescenta(layout, elemento::lidos({{"EP_GRUPO_FONTE", F::Texto},
+                                                  {"EP_ESPECIFICA_FONTE", F::Texto},
+                                                  {"EP_VALOR", F::Valor}}));
+    return ReescritaSim(RegistroElementosEP204(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
 void DE202Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroDespesaCategoriaDE202(), ctx, db); }
 void PG205Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroProgramasPG205(), ctx, db); }
 void PA203Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroProjetosAtividadesPA203(), ctx, db); }

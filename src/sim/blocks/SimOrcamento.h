@@ -15,6 +15,20 @@ const DescricaoRegistroSim &RegistroProjetosAtividadesPA203();
 const DescricaoRegistroSim &RegistroReceitaRE201();
 const DescricaoRegistroSim &RegistroElementosEP204();
 
+// The kinds' lines rewritten from the history (the export of a competence),
+// in cents split where the history's lines have it: 201 before the
+// competence year 2015 with the literal code and the rubric alone, from it
+// with the stored code and the rubric followed by "000"; 202 with the
+// competence year + "00" and its fixed amount floored at 0.00; 205 and 203
+// with the stored municipality; 204 before the exercise 2015 with the stored
+// municipality and the value in cents split, from it with the window's
+// municipality, the source and the amount.
+DescricaoRegistroSim HistoricoReceitaRE201(const QString &anoCompetencia);
+DescricaoRegistroSim HistoricoDespesaCategoriaDE202();
+DescricaoRegistroSim HistoricoProgramasPG205();
+DescricaoRegistroSim HistoricoProjetosAtividadesPA203();
+DescricaoRegistroSim HistoricoElementosEP204(int exercicio);
+
 void DE202Click(SimContexto &ctx, platform::Database &db);
 // Stops silently (the run that called it too) at a new programme while
 // GeracaoIniciada is 0.

@@ -159,6 +159,26 @@ QString ValorCentavosOrcamentoSim(const Currency &valor)
     return negativo ? u'-' + t : t;
 }
 
+DescricaoRegistroSim HistoricoLeiOrcamentoDO200()
+{
+    using F = FormaLinhaSim;
+    DescricaoRegistroSim d;
+    d.arquivo = {QStringLiteral("200"), QStringLiteral("DO"), QStringLiteral("ORC"), QStringLiteral("DADOS DO ORÇAMENTO"),
+                 QString(), QString()};
+    d.tabela = QStringLiteral("SIM_DO200");
+    d.colunaCompetencia = QStringLiteral("DO_COMPETENCIA");
+    d.leituraTodas = true;
+    return ReescritaSim(d, InicioLinhaSim::Municipio,
+                        elemento::lidos({{"DO_EXERCICIO", F::Bruto},
+                                         {"DO_NUMERO_LEI", F::Texto},
+                                         {"DO_TOTAL_FIXADO", F::Valor},
+                                         {"DO_PERCENT_SUPEMENTA", F::Valor},
+                                         {"DO_VALOR_TOTAL_SUPLEMENTA", F::Valor},
+                                         {"DO_DATA_ENVIO", F::Bruto},
+                                         {"DO_DATA_APROVA", F::Bruto},
+                                         {"D0_DAT_PUBLICACAO", F::Bruto}}));
+}
+
 std::optional<QString> CompetenciaBloqueadaOrcamentoSim(platform::Database &db, const QString &ano,
                                                         bool qualquerAno)
 {

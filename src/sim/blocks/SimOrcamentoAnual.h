@@ -42,6 +42,10 @@ inline const QString MensagemOrcamentoBloqueado =
 // before the last two digits (1234.5 gives 1234.50, 0.05 gives 0.05).
 QString ValorCentavosOrcamentoSim(const Currency &valor);
 
+// The budget law's lines rewritten from the history: every row of SIM_DO200,
+// whatever its competence, as the submission writes them.
+DescricaoRegistroSim HistoricoLeiOrcamentoDO200();
+
 // The first locked monthly competence of the year (MM/YYYY): a FERIADO closing
 // row (FERTIPO 99, FERSITUACAO "2") dated in the year or a locked "000" mark
 // of SIM_ARQUIVOS of the year; with qualquerAno a mark of any year counts.

@@ -228,6 +228,20 @@ ElementoSim especificaFonte(const QString &coluna, const QString &campo)
     e.campo = campo;
     return e;
 }
+ElementoSim lido(const QString &coluna, FormaLinhaSim forma)
+{
+    return de(coluna, FonteElementoSim::Lido, TipoElementoSim::Original, forma);
+}
+
+std::vector<ElementoSim> lidos(std::initializer_list<std::pair<const char *, FormaLinhaSim>> colunas)
+{
+    std::vector<ElementoSim> r;
+    r.reserve(colunas.size());
+    for (const auto &[coluna, forma] : colunas)
+        r.push_back(lido(QString::fromLatin1(coluna), forma));
+    return r;
+}
+
 void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais)
 {
     elementos.insert(elementos.end(), std::make_move_iterator(mais.begin()), std::make_move_iterator(mais.end()));
@@ -297,6 +311,10 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         case FonteElementoSim::Regra:
             if (!e.regra)
                 invalida(d, QStringLiteral("coluna %1 sem regra").arg(e.coluna));
+            break;
+        case FonteElementoSim::Lido:
+            if (d.origem)
+                invalida(d, QStringLiteral("coluna %1 só lida numa tabela gravada").arg(e.coluna));
             break;
         default:
             break;
@@ -433,7 +451,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             return QVariant(int(n));
         }
         // A scaled NUMERIC: the database rounds half away from zero to its
-        // scale; the driver gives it back as the text of a double.
+        // scale; it is read back as its exact decimal text, without trailing zeros.
         if (nulo)
             return QVariant(QMetaType(QMetaType::QString));
         const int casas = -coluna.escala;
@@ -473,8 +491,19 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         } else {
             return std::nullopt;
         }
-        return QString::number(double(escalado) * std::pow(10.0, coluna.escala), 'g',
-                               QLocale::FloatingPointShortest);
+        const bool negativo = escalado < 0;
+        const quint64 magnitude = negativo ? quint64(0) - quint64(escalado) : quint64(escalado);
+        quint64 divisor = 1;
+        for (int i = 0; i < casas; ++i)
+            divisor *= 10;
+        QString texto = QString::number(magnitude / divisor);
+        if (const quint64 fracao = magnitude % divisor; fracao != 0) {
+            QString digitos = QString::number(fracao).rightJustified(casas, u'0');
+            while (digitos.endsWith(u'0'))
+                digitos.chop(1);
+            texto += u'.' + digitos;
+        }
+        return negativo ? u'-' + texto : texto;
     }
     case TipoCampoDate:
         if (nulo)
@@ -1339,9 +1368,57 @@ void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)
     }
 }
 
+namespace {
+// The text without the characters of code 32 or below around it.
+QString aparado(const QString &t)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = t.size();
+    while (inicio < fim && t.at(inicio).unicode() <= 32)
+        ++inicio;
+    while (fim > inicio && t.at(fim - 1).unicode() <= 32)
+        --fim;
+    return t.mid(inicio, fim - inicio);
+}
+
+QString textoDe(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+} // namespace
+
+QString CentavosSeparadosSim(const Currency &valor)
+{
+    // The first n-2 characters, ".", and two characters from position n-1
+    // (a start before the first counting as the first).
+    const QString t = QString::number(valor.cents());
+    const qsizetype n = t.size();
+    return t.left(std::max<qsizetype>(n - 2, 0)) + u'.' + t.mid(std::max<qsizetype>(n - 2, 0), 2);
+}
+
 void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const QVariant &v)
 {
     switch (forma) {
+    case FormaLinhaSim::Limpo:
+        linha.texto(RemoveCaracteresInvalidos(textoDe(v)));
+        break;
+    case FormaLinhaSim::TextoAparado:
+        linha.texto(aparado(textoDe(v)));
+        break;
+    case FormaLinhaSim::BrutoAparado:
+        linha.bruto(aparado(textoDe(v)));
+        break;
+    case FormaLinhaSim::TextoComplemento:
+        linha.texto(textoDe(v) + QStringLiteral("000"));
+        break;
+    case FormaLinhaSim::Centavos:
+        linha.bruto(CentavosSeparadosSim(Currency::fromVariant(v)));
+        break;
+    case FormaLinhaSim::CentavosPositivos: {
+        const Currency valor = Currency::fromVariant(v);
+        linha.bruto(valor > Currency() ? CentavosSeparadosSim(valor) : QStringLiteral("0.00"));
+        break;
+    }
     case FormaLinhaSim::Texto:
         linha.texto(v.isNull() ? QString() : v.toString());
         break;
@@ -1429,6 +1506,8 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
         case FonteElementoSim::Dotacao:
             v = dotacao(origem.value(m_camposOrigem[i]))[e.posicaoDotacao];
             break;
+        case FonteElementoSim::Lido:
+            break;
         case FonteElementoSim::GrupoFonte:
         case FonteElementoSim::EspecificaFonte: {
             const QVariant codigo = origem.value(m_camposOrigem[i]);
@@ -1509,23 +1588,36 @@ QString ExecucaoRegistroSim::chaveLeitura()
     return m_descricao.leituraAnoMes ? competencia().mid(2, 4) + competencia().left(2) : competencia();
 }
 
+ConsultaSim ConsultaLeituraSim(const DescricaoRegistroSim &d, const SimContexto &ctx, const QString &colunas)
+{
+    QStringList condicoes;
+    platform::Params parametros;
+    if (!d.leituraTodas) {
+        condicoes << d.colunaCompetencia + QStringLiteral(" = :COMPETENCIA");
+        const QString competencia = d.competencia.isEmpty() ? ctx.Competencia : d.competencia;
+        parametros.emplace_back(QStringLiteral("COMPETENCIA"),
+                                d.leituraAnoMes ? competencia.mid(2, 4) + competencia.left(2) : competencia);
+    }
+    if (d.leituraPorGoverno && ctx.PorGoverno) {
+        condicoes << (d.leituraSemGoverno ? QStringLiteral("(GOVERNO = :GOVERNO OR GOVERNO IS NULL)")
+                                          : QStringLiteral("GOVERNO = :GOVERNO"));
+        parametros.emplace_back(QStringLiteral("GOVERNO"), ctx.GovernoAtual);
+    }
+    if (!d.leituraEnvio.isEmpty()) {
+        condicoes << QStringLiteral("TPENVIO = :ENVIO");
+        parametros.emplace_back(QStringLiteral("ENVIO"), d.leituraEnvio);
+    }
+    if (!d.condicaoLeitura.isEmpty())
+        condicoes << u'(' + d.condicaoLeitura + u')';
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(colunas, d.tabela);
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return {sql, parametros};
+}
+
 ConsultaSim ExecucaoRegistroSim::consultaLeitura(const QString &colunas)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :COMPETENCIA")
-                      .arg(colunas, m_descricao.tabela, m_descricao.colunaCompetencia);
-    platform::Params parametros{{QStringLiteral("COMPETENCIA"), chaveLeitura()}};
-    if (m_descricao.leituraPorGoverno && contexto().PorGoverno) {
-        sql += m_descricao.leituraSemGoverno ? QStringLiteral(" AND (GOVERNO = :GOVERNO OR GOVERNO IS NULL)")
-                                             : QStringLiteral(" AND GOVERNO = :GOVERNO");
-        parametros.emplace_back(QStringLiteral("GOVERNO"), contexto().GovernoAtual);
-    }
-    if (!m_descricao.leituraEnvio.isEmpty()) {
-        sql += QStringLiteral(" AND TPENVIO = :ENVIO");
-        parametros.emplace_back(QStringLiteral("ENVIO"), m_descricao.leituraEnvio);
-    }
-    if (!m_descricao.condicaoLeitura.isEmpty())
-        sql += QStringLiteral(" AND (") + m_descricao.condicaoLeitura + u')';
-    return {sql, parametros};
+    return ConsultaLeituraSim(m_descricao, contexto(), colunas);
 }
 
 void ExecucaoRegistroSim::escreveLinhas()
@@ -1668,8 +1760,9 @@ void ExecucaoRegistroSim::iniciaLinhasNaGravacao()
     m_linhasNaGravacao = false;
     m_lidos = 0;
     // What runs after the source (aposOrigem) may set what the lines and sums read.
+    // Without a source nothing is stored: the table is read back.
     if (m_descricao.elementos.empty() || m_colunas.isEmpty() || m_descricao.forma == FormaEscritorSim::A
-        || !m_descricao.condicaoLeitura.isEmpty() || m_descricao.aposOrigem)
+        || !m_descricao.condicaoLeitura.isEmpty() || m_descricao.aposOrigem || !m_descricao.origem)
         return;
     const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(banco(), m_descricao.tabela);
     m_tiposColunas.clear();
@@ -1809,6 +1902,8 @@ void ExecucaoRegistroSim::confereLinhasNaGravacao()
 
 LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
 {
+    if (m_descricao.inicioLinha == InicioLinhaSim::Nada && !consorcio())
+        return LinhaRegistroSim();
     LinhaRegistroSim linha(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
     if (consorcio()) {
         linha.texto(contexto().CnpjEntidadeSim);
@@ -1822,6 +1917,8 @@ LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
         break;
     case InicioLinhaSim::CnpjEntidade:
         linha.texto(contexto().CnpjEntidadeSim);
+        break;
+    case InicioLinhaSim::Nada:
         break;
     }
     return linha;
@@ -1897,6 +1994,8 @@ void ExecucaoRegistroSim::gravaArquivo()
         }
         return;
     }
+    if (m_descricao.substituiRegistro)
+        RemoveRegistroArquivoSim(ctx, banco(), m_arquivo.tipo().codigo, m_arquivo.nomeArquivo(), ctx.governoRegistro());
     if (m_descricao.comparacao) {
         const ComparacaoSim c = m_descricao.comparacao(*this);
         m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);
@@ -1906,6 +2005,61 @@ void ExecucaoRegistroSim::gravaArquivo()
     for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
         if (!m_descricao.totais[i].soPositivo || m_totais[i] > Currency())
             m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
+}
+
+DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
+{
+    DescricaoRegistroSim d = escritor;
+    d.forma = FormaEscritorSim::B;
+    d.mostraEtapa = false;
+    d.reiniciaPassos = false;
+    d.origem = nullptr;
+    d.registro = nullptr;
+    d.grupos = nullptr;
+    d.preparaGrupo = nullptr;
+    d.contagem = nullptr;
+    d.verifica = nullptr;
+    d.recusa = nullptr;
+    d.recusaDetalhada = nullptr;
+    d.recusas.reset();
+    d.filtroUnidade.reset();
+    d.chaveIncremental.clear();
+    d.acumula.reset();
+    d.aoIniciar = nullptr;
+    d.aposOrigem = nullptr;
+    d.gravado = nullptr;
+    d.comparacao = nullptr;
+    d.valor = nullptr;
+    d.colunasSomatorio.clear();
+    d.totais.clear();
+    d.aoFinal = nullptr;
+    d.registraSemLinhas = false;
+    d.fimDoPasso = [](ExecucaoRegistroSim &) {};
+    return d;
+}
+
+DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor, InicioLinhaSim inicio,
+                                  std::vector<ElementoSim> layout)
+{
+    DescricaoRegistroSim d = ReescritaSim(escritor);
+    d.inicioLinha = inicio;
+    d.linha = nullptr;
+    d.retemArquivo = nullptr;
+    d.linhaConsorcio.reset();
+    d.codigoLinha.clear();
+    const auto tem = [&layout](const QString &coluna) {
+        return std::any_of(layout.begin(), layout.end(), [&](const ElementoSim &e) { return e.coluna == coluna; });
+    };
+    QStringList leitura{d.colunaCompetencia};
+    if (d.leituraPorGoverno)
+        leitura << QStringLiteral("GOVERNO");
+    if (!d.leituraEnvio.isEmpty())
+        leitura << QStringLiteral("TPENVIO");
+    for (const QString &c : leitura)
+        if (!c.isEmpty() && !tem(c))
+            layout.push_back(elemento::lido(c, FormaLinhaSim::Fora));
+    d.elementos = std::move(layout);
+    return d;
 }
 
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db)

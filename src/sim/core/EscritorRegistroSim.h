@@ -73,6 +73,7 @@ enum class InicioLinhaSim {
     Municipio,      // "<code>","<Edit1>"
     Codigo,         // "<code>" alone
     CnpjEntidade,   // "<code>","<CnpjEntidadeSim>" (a consortium's records)
+    Nada,           // nothing: the first element opens the line (a code read from the row)
 };
 
 // --- Kinds as column tables --------------------------------------------------
@@ -122,6 +123,13 @@ enum class FormaLinhaSim {
     Texto,   // between double quotes, nothing escaped; null gives ""
     Bruto,   // as it is, unquoted; null gives nothing
     Valor,   // money: "-1234.50"; null gives 0.00
+    // The forms of the lines rewritten from the history:
+    Limpo,             // RemoveCaracteresInvalidos, then quoted
+    TextoAparado,      // blanks and control characters around it dropped, quoted
+    BrutoAparado,      // the same, unquoted
+    TextoComplemento,  // the text followed by "000", quoted
+    Centavos,          // cents split: the cents as digits, "." before the last two ("1500.00", ".50", ".0")
+    CentavosPositivos, // the same, "0.00" for a value not above 0
 };
 
 // Where the staged value of an element comes from.
@@ -138,6 +146,7 @@ enum class FonteElementoSim {
     Dotacao,        // one column of the budget line of an appropriation (DOTACOES)
     GrupoFonte,     // the SIM source group of a resource source
     EspecificaFonte,// the SIM detail code of a resource source
+    Lido,           // a column of the kind's table, only read back (a rewrite's layout)
 };
 
 // How a source field becomes the staged value.
@@ -200,12 +209,21 @@ std::vector<ElementoSim> dotacao(const QString &prefixo, const QString &campo);
 // code), looked up once per writer and source.
 ElementoSim grupoFonte(const QString &coluna, const QString &campo);
 ElementoSim especificaFonte(const QString &coluna, const QString &campo);
+// A column of the kind's table in a rewrite's layout, written in the form given.
+ElementoSim lido(const QString &coluna, FormaLinhaSim forma = FormaLinhaSim::Texto);
+// Columns of the kind's table with their forms, in the layout's order.
+std::vector<ElementoSim> lidos(std::initializer_list<std::pair<const char *, FormaLinhaSim>> colunas);
 // Appends more elements to a kind's table.
 void acrescenta(std::vector<ElementoSim> &elementos, std::vector<ElementoSim> mais);
 } // namespace elemento
 
 // Appends a staged value to a line in the element's form (nothing for Fora).
 void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const QVariant &valor);
+
+// The cents split of a money value rounded to the cent: the cents as plain
+// digits with "." before the last two (1234.5 "1234.50", 0.5 ".50", 0.05 ".5",
+// 0 ".0", -12.34 "-12.34").
+QString CentavosSeparadosSim(const Currency &valor);
 
 // A date value as the integer yyyymmdd: a dd/mm/yyyy text through
 // DataParaInteiro, a null or invalid date 0.
@@ -344,6 +362,8 @@ struct DescricaoRegistroSim {
     bool leituraSemGoverno = false;
     // The read-back column holds the competence as YYYYMM.
     bool leituraAnoMes = false;
+    // Read back every row of the table, whatever its competence.
+    bool leituraTodas = false;
     // Read back only the rows of this send type (TPENVIO); every row when empty.
     QString leituraEnvio;
     // A further condition of the read-back over the kind's table (by its name), such as
@@ -458,6 +478,9 @@ struct DescricaoRegistroSim {
     bool aparteAcimaDoLimite = true;
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
+    // The file's earlier register row (its code and name, the competence and
+    // governo) removed before it is registered: one row a file whatever the reruns.
+    bool substituiRegistro = false;
     // Register the file (with an empty LINHAS) also when no line was built;
     // a Proprio file is then saved empty.
     bool registraSemLinhas = false;
@@ -651,6 +674,18 @@ Valor LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QStri
 // Refuses a kind whose elements, keys, sums or rules name a column it does not
 // stage, or whose line could not be built from its staged row.
 void ValidaDescricaoSim(const DescricaoRegistroSim &descricao);
+
+// The statement reading a kind's rows back (the selection of colunas under the
+// kind's competence, governo, send-type and further conditions).
+ConsultaSim ConsultaLeituraSim(const DescricaoRegistroSim &descricao, const SimContexto &ctx, const QString &colunas);
+
+// A kind's file rewritten from its table alone, as the writer reads it back:
+// nothing staged, no findings, no control totals, the step left as it is.
+DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor);
+// The same read-back with a line of the rewrite's own: after the start given,
+// the layout's elements (lido), the read-back's columns kept out of the line.
+DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor, InicioLinhaSim inicio,
+                                  std::vector<ElementoSim> layout);
 
 // The writer of a kind: runs the frame once.
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db);

@@ -148,6 +148,7 @@ void TSIM::montaJanelaAntiga()
     // The tools of other subsystems, by the names of their buttons.
     ligaServico(Button1, QStringLiteral("Button1"), true);
     ligaServico(Button46, QStringLiteral("Button46"));
+    disconnect(Button29, &QPushButton::clicked, this, nullptr);
     ligaServico(Button29, QStringLiteral("Button29"));
     ligaServico(Button30, QStringLiteral("Button30"));
     ligaServico(Button6, QStringLiteral("Button6"), true);

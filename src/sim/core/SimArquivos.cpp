@@ -133,6 +133,24 @@ void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &cod
 
 }
 
+void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, std::optional<int> governo)
+{
+    const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
+    platform::Params p{{QStringLiteral("MESANO"), mesAno},
+                       {QStringLiteral("CODARQ"), codArq},
+                       {QStringLiteral("ARQUIVO"), arquivo}};
+    QString sql = QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = :CODARQ "
+                                 "AND ARQUIVO = :ARQUIVO AND ");
+    if (governo) {
+        sql += QStringLiteral("GOVERNO = :GOVERNO");
+        p.emplace_back(QStringLiteral("GOVERNO"), *governo);
+    } else {
+        sql += QStringLiteral("GOVERNO IS NULL");
+    }
+    db.exec(sql, p);
+}
+
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                      std::optional<int> governo, const Currency &somatorio)

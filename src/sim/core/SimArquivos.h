@@ -82,6 +82,12 @@ void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &co
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                      std::optional<int> governo, const Currency &somatorio);
 
+// Removes the register rows of a file that GravaArquivoSim would insert now:
+// its code and file name under the same MESANO and governo (the rows
+// without governo in the window before 2023).
+void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
+                              const QString &arquivo, std::optional<int> governo);
+
 // The same, with the accounting side's totals of the comparing writers.
 void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QString &codArq,
                               const QString &arquivo, const QString &nome, const QString &bloco,

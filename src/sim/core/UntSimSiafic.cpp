@@ -1,6 +1,7 @@
 #include "UntSimSiafic.h"
 
 #include "app/FErroSim.h"
+#include "sim/history/ExportaHistoricoSim.h"
 #include "sim/core/SimEntrega.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
@@ -347,6 +348,8 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
     connect(Button14, &QPushButton::clicked, this, handler([this] { Button14Click(); }));
     connect(Button9, &QPushButton::clicked, this, handler([this] { Button9Click(); }));
+    connect(Button29, &QPushButton::clicked, this, handler([this] { Button29Click(); }));
+    Button29->setEnabled(true);
     connect(Button21, &QPushButton::clicked, this, handler([this] { Button21Click(); }));
     connect(Button3, &QPushButton::clicked, this, handler([this] { Button3Click(); }));
     connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
@@ -624,6 +627,11 @@ void TFrmSimSIAFIC::Button9Click()
         if (auto *inserir = w->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
             inserir->setChecked(false);
     });
+}
+
+void TFrmSimSIAFIC::Button29Click()
+{
+    ExportaHistoricoSim(m_ctx, m_db);
 }
 
 void TFrmSimSIAFIC::Button21Click()

@@ -143,6 +143,7 @@ public:
     void Button7Click();
     void Button14Click();
     void Button9Click();
+    void Button29Click();   // "Exportar Histórico"
     virtual void Button21Click();
     void Button3Click();
     void Button23Click();

@@ -248,3 +248,23 @@ TEST_F(JanelaTSIM, TheMenuOpensTheOlderWindowBefore2023)
     RegistraModuloSim();
     EXPECT_TRUE(ExisteFabricaJanela(QStringLiteral("TSIM")));
 }
+
+TEST_F(JanelaTSIM, ExportarHistoricoOfTheMonthlyPanelRunsOnceForEveryGoverno)
+{
+    entidade(t.db(), 1, 2014);
+    for (const char *governo : {"1", "2"})
+        t.db().exec(QStringLiteral("INSERT INTO SIM_CX107 (CX_TIPO_DOCUMENTO, CB_EXERCICIO, CX_CODIGO, CX_DATA_REFERENCIA, "
+                                   "CX_DESCRICAO, CX_SITUACAO_PATRIMONIAL, CX_COMPETENCIA, TPENVIO, GOVERNO) "
+                                   "VALUES ('107', '201400', :C, '201403', 'Conta', 10, '032014', 'M', :G)"),
+                    {{QStringLiteral("C"), QString::fromLatin1(governo) + QStringLiteral("11")},
+                     {QStringLiteral("G"), QString::fromLatin1(governo).toInt()}});
+    TSIM w(t.db());
+    escolheMes(w, 2);
+    ASSERT_TRUE(w.Button29->isEnabled());
+    w.Button29->click();
+    EXPECT_EQ(testing_support::readAll(w.Edit2->text() + QStringLiteral("/XC201403.BAS")),
+              QByteArray("\"107\",\"027\",201400,111,201403,\"Conta\",10.00\r\n"
+                         "\"107\",\"027\",201400,211,201403,\"Conta\",10.00\r\n"));
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
+}

@@ -505,3 +505,18 @@ TEST_F(JanelaSim, BalanceteShowsTheRevenueComparisonOfTheCompetence)
     EXPECT_EQ(w.contexto().ModoBalanceteSim, 0);
     EXPECT_EQ(w.Label3->text(), QStringLiteral("Balancete de Receitas Orçamentárias"));
 }
+
+TEST_F(JanelaSim, ExportarHistoricoRewritesTheCompetencesFilesIntoTheFolder)
+{
+    municipio(t.db());
+    t.db().exec(QStringLiteral("INSERT INTO SIM_PG205 (PG_TIPO_DOCUMENTO, PG_CODIGO_MUNICIPIO, PG_EXERCICIO, PG_CODIGO, "
+                               "PG_NOME, PG_COMPETENCIA) VALUES ('205', '027', '202300', '0001', 'Gestão', '032023')"));
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    escolheMes(w, 2);
+    ASSERT_TRUE(w.Button29->isEnabled());
+    w.Button29->click();
+    EXPECT_EQ(readAll(w.Edit2->text() + QStringLiteral("/PG202303.ORC")),
+              QByteArray("\"205\",\"027\",202300,\"0001\",\"Gest\xe3o\"\r\n"));
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
+}

@@ -409,6 +409,58 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
     return d;
 }
 
+// --- The history's lines ---------------------------------------------------------
+
+DescricaoRegistroSim HistoricoOrgaosOR103(const PerfilSim &perfil)
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(DescricaoOrgaosOR103(perfil), InicioLinhaSim::Codigo,
+                        elemento::lidos({{"OR_CODIGO_MUNICIPIO", F::Texto},
+                                         {"OR_EXERCICIO", F::Bruto},
+                                         {"OR_CODIGO_ORGAO", F::Texto},
+                                         {"OR_TIPO_UNIDADE", F::Texto},
+                                         {"OR_NOME", F::Limpo},
+                                         {"OR_CNPJ", F::Texto},
+                                         {"OR_ENDERECO", F::Limpo},
+                                         {"OR_CEP", F::Texto},
+                                         {"OR_FONE", F::Texto},
+                                         {"OR_FAX", F::Texto},
+                                         {"OR_EMAIL", F::Texto}}));
+}
+
+DescricaoRegistroSim HistoricoUnidadesUO104(const PerfilSim &perfil)
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(DescricaoUnidadesUO104(perfil), InicioLinhaSim::Codigo,
+                        elemento::lidos({{"UO_CODIGO_MUNICIPIO", F::Texto},
+                                         {"UO_EXERCICIO", F::Bruto},
+                                         {"UO_CODIGO_ORGAO", F::Texto},
+                                         {"UO_CODIGO_UNIDADE", F::Texto},
+                                         {"UO_TIPO_UNIDADE", F::Texto},
+                                         {"UO_NOME", F::Texto},
+                                         {"UO_TIPO_ADM", F::Texto}}));
+}
+
+DescricaoRegistroSim HistoricoGestoresGE101(const PerfilSim &perfil)
+{
+    return ReescritaSim(DescricaoGestoresGE101(perfil));
+}
+
+DescricaoRegistroSim HistoricoUnidadesGestorasUG108(const PerfilSim &perfil)
+{
+    DescricaoRegistroSim d = ReescritaSim(DescricaoUnidadesGestorasUG108(perfil));
+    if (QString::number(perfil.exercicio) == QLatin1String("2009"))
+        for (ElementoSim &e : d.elementos)
+            if (e.coluna == QLatin1String("UG_LEI"))
+                e.forma = FormaLinhaSim::Fora;
+    return d;
+}
+
+DescricaoRegistroSim HistoricoOrdenadoresOD109(const PerfilSim &perfil)
+{
+    return ReescritaSim(DescricaoOrdenadoresOD109(perfil));
+}
+
 // --- The writers ---------------------------------------------------------------
 
 void OR103Click(SimContexto &ctx, platform::Database &db)

@@ -15,6 +15,17 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil);
 
+// The kinds' lines rewritten from the history (the export of a competence):
+// the organs and budget units with the stored municipality and the organ's
+// name and address cleaned, the phones as stored; the managers and the
+// authorisers as sent; the managing units without their law for the exercise
+// text "2009".
+DescricaoRegistroSim HistoricoOrgaosOR103(const PerfilSim &perfil);
+DescricaoRegistroSim HistoricoUnidadesUO104(const PerfilSim &perfil);
+DescricaoRegistroSim HistoricoGestoresGE101(const PerfilSim &perfil);
+DescricaoRegistroSim HistoricoUnidadesGestorasUG108(const PerfilSim &perfil);
+DescricaoRegistroSim HistoricoOrdenadoresOD109(const PerfilSim &perfil);
+
 // The later of two dates as yyyymmdd (the other when one is null, 0 for both).
 int DataMaisRecenteSim(const QDate &a, const QDate &b);
 

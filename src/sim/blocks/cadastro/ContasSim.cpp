@@ -283,6 +283,22 @@ DescricaoRegistroSim DescricaoReescritaContasExtras(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim HistoricoContasBancariasCB106(const PerfilSim &perfil)
+{
+    DescricaoRegistroSim d = ReescritaSim(DescricaoContasBancariasCB106(perfil));
+    if (QString::number(perfil.exercicio) <= QLatin1String("2009"))
+        for (ElementoSim &e : d.elementos)
+            if (e.coluna == QLatin1String("CB_VINCULA") || e.coluna == QLatin1String("CB_FUNCAO_VINCULA")
+                || e.coluna == QLatin1String("CB_OBJETO_VINCULA"))
+                e.forma = FormaLinhaSim::Fora;
+    return d;
+}
+
+DescricaoRegistroSim HistoricoContasExtrasXC107(const PerfilSim &perfil)
+{
+    return ReescritaSim(DescricaoContasExtrasXC107(perfil));
+}
+
 // --- The writers ---------------------------------------------------------------
 
 void CB106Click(SimContexto &ctx, platform::Database &db)

@@ -110,6 +110,11 @@ DescricaoRegistroSim DescricaoResponsaveisRC999(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim HistoricoResponsaveisRC999(const PerfilSim &perfil)
+{
+    return ReescritaSim(DescricaoResponsaveisRC999(perfil));
+}
+
 void B999Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoResponsaveisRC999(PerfilSim::de(ctx)), ctx, db);

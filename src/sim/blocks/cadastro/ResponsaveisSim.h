@@ -8,6 +8,10 @@ class RegistroEscritoresSim;
 
 DescricaoRegistroSim DescricaoResponsaveisRC999(const PerfilSim &perfil);
 
+// The senders' lines rewritten from the history, held back as the writer's
+// while the window counts an error.
+DescricaoRegistroSim HistoricoResponsaveisRC999(const PerfilSim &perfil);
+
 // The accountant's registration: its first 11 characters, zero-filled on the left to 11.
 QString CrcSim(const QString &crc);
 

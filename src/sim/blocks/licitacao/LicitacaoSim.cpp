@@ -371,3 +371,205 @@ void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const Ligac
     else
         AbrePastaNoExplorer(ctx.PastaSaida, false, false);
 }
+
+// --- History export ------------------------------------------------------------------
+
+namespace {
+
+struct HistoricoLicitacao {
+    const char *codigo;
+    const char *botao;
+};
+
+// The kinds' writers, whose file and history table the export's lines use.
+constexpr HistoricoLicitacao HistoricosLicitacao[] = {
+    {"503", "CL2011"}, {"504", "MC2011"}, {"501", "LI2011"}, {"502", "PE2011"}, {"505", "LT2011"},
+    {"506", "TL2011"}, {"507", "DL2011"}, {"511", "CO2011"}, {"513", "CT2011"},
+};
+
+std::vector<ElementoSim> layoutHistoricoLicitacao(const QString &codigo, const QString &exercicio)
+{
+    using F = FormaLinhaSim;
+    const bool ate2010 = exercicio < QLatin1String("2011");
+    if (codigo == u"503")
+        return elemento::lidos({{"CL_CPF_GESTOR", F::Texto},
+                                {"CL_DATA_CRIACAO", F::Bruto},
+                                {"CL_SEQ_COMISSAO", F::Texto},
+                                {"CL_PORTARIA_CRIA", F::Texto},
+                                {"CL_TIPO", F::Texto},
+                                {"CL_DATA_EXTINCAO", F::Bruto},
+                                {"CL_PORTARIA_EXTINGUE", F::Texto}});
+    if (codigo == u"504")
+        return elemento::lidos({{"MC_CPF_GESTOR_COMISSAO", F::Texto},
+                                {"MC_DATA_CRIACAO_COMISSAO", F::Bruto},
+                                {"MC_SEQ_COMISSAO", F::Texto},
+                                {"MC_CPF_MEMBRO", F::Texto},
+                                {"MC_NOME_MEMBRO", F::Texto},
+                                {"MC_ENDERECO", F::Texto},
+                                {"MC_FONE", F::Texto},
+                                {"MC_TIPO_MEMBRO", F::Texto},
+                                {"MC_DATA_ADM", F::Bruto},
+                                {"MC_DATA_SAIDA", F::Bruto}});
+    if (codigo == u"501") {
+        if (exercicio == u"2009")
+            return elemento::lidos({{"LI_DATA_ABERTURA", F::Bruto},
+                                    {"LI_NUMERO", F::Texto},
+                                    {"LI_HORA", F::Texto},
+                                    {"LI_DATA_EDITAL", F::Bruto},
+                                    {"LI_MODALIDADE", F::Texto},
+                                    {"LI_TIPO", F::Texto},
+                                    {"LI_OBJETO", F::Texto},
+                                    {"LI_VALOR_ESTIMADO", F::Valor},
+                                    {"LI_SUPERIOR_DESCLASIFICATORIO", F::Valor},
+                                    {"LI_CPF_GESTOR_COMISSAO", F::Texto},
+                                    {"LI_DATA_CRIACAO_COMISSAO", F::Bruto},
+                                    {"LI_SEQ_COMISSAO", F::Texto},
+                                    {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
+                                    {"LI_RESPON_HOMOLOGACAO", F::Texto}});
+        std::vector<ElementoSim> l = elemento::lidos({{"LI_DATA_PROCESSO", F::Bruto},
+                                                      {"LI_NUMERO", F::Texto},
+                                                      {"LI_MODALIDADE_PROCESSO", F::Texto},
+                                                      {"LI_OBJETO", F::Texto},
+                                                      {"LI_VALOR_ESTIMADO", F::Valor},
+                                                      {"LI_CPF_RESP_PARECER_JURIDICO", F::Texto},
+                                                      {"LI_NOME_RESP_PARECER_JURIDICO", F::Texto},
+                                                      {"LI_CPF_GESTOR_COMISSAO", F::Texto},
+                                                      {"LI_DATA_CRIACAO_COMISSAO", F::Bruto},
+                                                      {"LI_SEQ_COMISSAO", F::Texto},
+                                                      {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
+                                                      {"LI_RESPON_HOMOLOGACAO", F::Texto},
+                                                      {"LI_DATA_HOMOLOGACAO", F::Bruto},
+                                                      {"LI_HORA", F::Texto},
+                                                      {"LI_DATA_ABERTURA", F::Bruto},
+                                                      {"LI_MODALIDADE", F::Texto},
+                                                      {"LI_TIPO", F::Texto},
+                                                      {"LI_SUPERIOR_DESCLASIFICATORIO", F::Valor},
+                                                      {"LI_JUSTIFICATIVA_PRECO", F::Texto},
+                                                      {"LI_ESCOLHA_FORNECEDOR", F::Texto},
+                                                      {"LI_FUNDAMENTACAO", F::Texto},
+                                                      {"LI_ORGAO_GERENCIADOR", F::Texto}});
+        if (!ate2010)
+            l.push_back(elemento::lido(QStringLiteral("LI_DATA_REFERENCIA"), F::Bruto));
+        return l;
+    }
+    if (codigo == u"502")
+        return elemento::lidos({{"PE_DATA_ABERTURA", F::Bruto},
+                                {"PE_NUMERO_LICITACAO", F::Texto},
+                                {"PE_SEQ", F::Texto},
+                                {"PE_COD_VEICULO_PUBLIC", F::Texto},
+                                {"PE_VEICULO_PUBLICACAO", F::Texto},
+                                {"PE_DATA_PUBLICACAO", F::Bruto}});
+    if (codigo == u"505")
+        // The opening date is the table's LI_ column.
+        return elemento::lidos({{"LI_DATA_ABERTURA", F::Bruto},
+                                {"LT_NUMERO", F::Texto},
+                                {"LT_TIPO_DOC_LICITANTE", F::Texto},
+                                {"LT_DOC_LICITANTE", F::Texto},
+                                {"LT_LICITANTE", F::Texto},
+                                {"LT_ENDERECO", F::Texto},
+                                {"LT_FONE", F::Texto},
+                                {"LT_CEP", F::Texto},
+                                {"LT_MUNICIPIO", F::Texto},
+                                {"LT_UF", F::Texto}});
+    if (codigo == u"506") {
+        if (exercicio == u"2009")
+            return elemento::lidos({{"TL_DATA_ABERTURA", F::Bruto},
+                                    {"TL_NUMERO", F::Texto},
+                                    {"TL_SEQ_ITEM", F::Bruto},
+                                    {"TL_DESC_ITEM", F::Texto},
+                                    {"TL_TIPO_DOC_VENCEDOR", F::Texto},
+                                    {"TL_DOC_VENCEDOR", F::Texto},
+                                    {"TL_VALOR_VENCEDOR", F::Valor}});
+        // The unit value with two decimals, as every amount.
+        std::vector<ElementoSim> l = elemento::lidos({{"TL_DATA_ABERTURA", F::Bruto},
+                                                      {"TL_NUMERO", F::Texto},
+                                                      {"TL_SEQ_ITEM", F::Bruto},
+                                                      {"TL_DESC_ITEM", F::Texto},
+                                                      {"TL_UNIDADE_ITEM", F::Texto},
+                                                      {"TL_QUANTIDADE_ITEM", F::Valor},
+                                                      {"TL_VALOR_UNITARIO", F::Valor},
+                                                      {"TL_VALOR_VENCEDOR", F::Valor},
+                                                      {"TL_TIPO_DOC_VENCEDOR", F::Texto},
+                                                      {"TL_DOC_VENCEDOR", F::Texto}});
+        if (!ate2010)
+            l.push_back(elemento::lido(QStringLiteral("TL_DATA_REFERENCIA"), F::Bruto));
+        return l;
+    }
+    if (codigo == u"507")
+        // Without the sources and the reference date of the monthly line.
+        return elemento::lidos({{"DL_DATA_ABERTURA", F::Bruto},
+                                {"DL_NUMERO", F::Texto},
+                                {"DL_EXERCICIO", F::Bruto},
+                                {"DL_CODIGO_ORGAO", F::Texto},
+                                {"DL_CODIGO_UNIDADE", F::Texto},
+                                {"DL_CODIGO_FUNCAO", F::Texto},
+                                {"DL_CODIGO_SUBFUNCAO", F::Texto},
+                                {"DL_CODIGO_PROGRAMA", F::Texto},
+                                {"DL_CODIGO_PA", F::Texto},
+                                {"DL_NUMERO_PA", F::Texto},
+                                {"DL_NUMERO_SUBPA", F::Texto},
+                                {"DL_ELEMENTO", F::Texto},
+                                {"DL_VALOR", F::Valor}});
+    if (codigo == u"511")
+        // With the reference date and without the original manager of the monthly line.
+        return elemento::lidos({{"CO_CPF_GESTOR", F::Texto},
+                                {"CO_NUM_CONTRATO", F::Texto},
+                                {"CO_DATA_CONTRATO", F::Bruto},
+                                {"CO_TIPO", F::Texto},
+                                {"CO_MODALIDADE", F::Texto},
+                                {"CO_NUM_ORIGINAL", F::Texto},
+                                {"CO_DATA_CONTRATO_ORIGINAL", F::Bruto},
+                                {"CO_DATA_INICIO_VIGENCIA", F::Bruto},
+                                {"CO_DATA_FIM_VIGENCIA", F::Bruto},
+                                {"CO_OBJETO", F::TextoAparado},
+                                {"CO_VALOR_TOTAL", F::Valor},
+                                {"CO_DATA_INICIO_OBRA", F::Bruto},
+                                {"CO_TIPO_OBRA", F::Texto},
+                                {"CO_NUMERO_OBRA", F::Texto},
+                                {"CO_DATA_FIM_OBRA", F::Bruto},
+                                {"CO_DATA_REFERENCIA", F::Bruto}});
+    // 513: the manager is the table's CO_ column.
+    return elemento::lidos({{"CO_CPF_GESTOR", F::Texto},
+                            {"CT_NUM_CONTRATO", F::Texto},
+                            {"CT_DATA_CONTRATO", F::Bruto},
+                            {"CT_TIPO_DOC_CONTRATADO", F::Texto},
+                            {"CT_DOC_CONTRATADO", F::Texto},
+                            {"CT_CONTRATADO", F::Texto},
+                            {"CT_ENDERECO", F::Texto},
+                            {"CT_FONE", F::Texto},
+                            {"CT_CEP", F::Texto},
+                            {"CT_MUNICIPIO", F::Texto},
+                            {"CT_UF", F::Texto},
+                            {"CT_DATA_REFERENCIA", F::Bruto}});
+}
+
+const HistoricoLicitacao &historicoLicitacaoDe(const QString &codigo)
+{
+    for (const HistoricoLicitacao &h : HistoricosLicitacao)
+        if (codigo == QLatin1String(h.codigo))
+            return h;
+    throw std::invalid_argument("procurement kind without a history line");
+}
+
+} // namespace
+
+bool TemHistoricoLicitacaoSim(const QString &codigo, const SimContexto &ctx)
+{
+    const QString exercicio = QString::number(ctx.Exercicio);
+    if ((codigo == u"501" || codigo == u"506") && exercicio < QLatin1String("2011"))
+        return exercicio == u"2009" || exercicio == u"2010";
+    return true;
+}
+
+DescricaoRegistroSim HistoricoLicitacaoSim(const QString &codigo, const SimContexto &ctx)
+{
+    const HistoricoLicitacao &h = historicoLicitacaoDe(codigo);
+    const EraLicitacaoSim era = ctx.PorGoverno ? EraLicitacaoSim::PorGoverno : EraLicitacaoSim::Posterior;
+    DescricaoRegistroSim escritor = DescricaoRegistroLicitacaoSim(QString::fromLatin1(h.botao), era);
+    // Rows of every send type stored for the competence.
+    escritor.leituraEnvio.clear();
+    DescricaoRegistroSim d = ReescritaSim(escritor, InicioLinhaSim::Municipio,
+                                          layoutHistoricoLicitacao(codigo, QString::number(ctx.Exercicio)));
+    d.codigoLinha = codigo;
+    return d;
+}

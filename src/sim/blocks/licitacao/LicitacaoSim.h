@@ -185,3 +185,13 @@ void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const Ligac
 
 // "Sim Gerado com Sucesso! Arquivos salvos na Pasta " + the folder.
 QString MensagemBlocoLicitacaoSim(const QString &pasta);
+
+// The history export's line of a procurement kind ("503" ... "513") over the
+// kind's history table, by the window's exercise as text: one layout each,
+// but 501 and 506 ("2009", "2010", from "2011"). Every send type stored for
+// the competence goes out; nothing is registered. Throws
+// std::invalid_argument for another code.
+DescricaoRegistroSim HistoricoLicitacaoSim(const QString &codigo, const SimContexto &ctx);
+// Whether the kind has a layout for the exercise (501 and 506 before "2011"
+// only for "2009" and "2010").
+bool TemHistoricoLicitacaoSim(const QString &codigo, const SimContexto &ctx);

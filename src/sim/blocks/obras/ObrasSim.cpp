@@ -291,6 +291,90 @@ DescricaoRegistroSim DescricaoObrasSim(bool porGoverno)
     return d;
 }
 
+DescricaoRegistroSim HistoricoObrasOS901(const SimContexto &ctx)
+{
+    using F = FormaLinhaSim;
+    const bool de2015 = ctx.Exercicio >= 2015;
+    std::vector<ElementoSim> layout = elemento::lidos({{"OS_DATA_INICIO", F::Bruto},
+                                                       {"OS_TIPO", F::TextoAparado},
+                                                       {"OS_NUMERO", F::Texto},
+                                                       {"OS_EXERCICIO", F::BrutoAparado},
+                                                       {"OS_CODIGO_ORGAO", F::TextoAparado},
+                                                       {"OS_CODIGO_UNIDADE", F::TextoAparado},
+                                                       {"OS_DESCRICAO", F::Texto}});
+    if (de2015)
+        elemento::acrescenta(layout, elemento::lidos({{"OS_CLAS_BEM", F::Texto}}));
+    elemento::acrescenta(layout, elemento::lidos({{"OS_TIPO_EXECUCAO", F::Texto},
+                                                  {"OS_DATA_FIM", F::Bruto},
+                                                  {"OS_VALOR_TOTAL", F::Valor},
+                                                  {"OS_REGISTRO_OBRA", F::Texto},
+                                                  {"OS_REGISTRO_ENGENHEIRO", F::Texto},
+                                                  {"OS_ENGENHEIRO", F::Texto},
+                                                  {"OS_CPF_ENGENHEIRO", F::Texto},
+                                                  {"OS_INICIO_RESPONSABILIDADE", F::Bruto},
+                                                  {"OS_CNPJ_EMPRESA", F::Texto},
+                                                  {"OS_EMPRESA", F::Texto},
+                                                  {"OS_REGISTRO_EMPRESA", F::Texto},
+                                                  {"OS_FONE_EMPRESA", F::Texto},
+                                                  {"OS_ENDERECO_EMPRESA", F::Texto},
+                                                  {"OS_CEP_EMPRESA", F::Texto},
+                                                  {"OS_MUNICIPIO_EMPRESA", F::Texto},
+                                                  {"OS_UF_EMPRESA", F::Texto}}));
+    if (de2015)
+        elemento::acrescenta(layout, elemento::lidos({{"OS_TOMBO_TERRENO", F::Texto},
+                                                      {"OS_TOMBO_CONST", F::Texto},
+                                                      {"OS_LICENC_AMBIENT", F::Texto},
+                                                      {"OS_ORG_LICENCA", F::Texto},
+                                                      {"OS_DATA_LICENCA", F::Bruto},
+                                                      {"OS_CEI", F::Texto}}));
+    return ReescritaSim(DescricaoObrasSim(ctx.PorGoverno), InicioLinhaSim::Municipio, std::move(layout));
+}
+
+DescricaoRegistroSim HistoricoMedicoesObrasMO902()
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"MO_EXERCICIO", F::Bruto},
+                                                       {"MO_CODIGO_ORGAO", F::TextoAparado},
+                                                       {"MO_CODIGO_UNIDADE", F::Texto},
+                                                       {"MO_DATA_NE", F::BrutoAparado},
+                                                       {"MO_EMPENHO", F::TextoAparado},
+                                                       {"MO_DATA_INICIO", F::BrutoAparado},
+                                                       {"MO_TIPO", F::Texto},
+                                                       {"MO_NUMERO", F::Texto},
+                                                       {"MO_MEDICAO", F::Texto},
+                                                       {"MO_VALOR_MED", F::Valor},
+                                                       {"MO_DATA_MED", F::Bruto},
+                                                       {"MO_CPF_MED_EMP", F::Texto},
+                                                       {"MO_RESP_MED_EMP", F::Texto},
+                                                       {"MO_CPF_MED_MUN", F::Texto},
+                                                       {"MO_RESP_MED_MUN", F::Texto}});
+    layout.push_back(elemento::linha(F::Texto, [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(c("E")); }));
+    elemento::acrescenta(layout, elemento::lidos({{"MO_CPF_RESP", F::Texto},
+                                                  {"MO_RESP_OBRA", F::Texto},
+                                                  {"MO_ART", F::Texto},
+                                                  {"MO_DATA_REF", F::Bruto}}));
+    return ReescritaSim(RegistroMedicoesObrasMO902(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
+DescricaoRegistroSim HistoricoStatusObrasSO903()
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(RegistroStatusObrasSO903(), InicioLinhaSim::Municipio,
+                        elemento::lidos({{"SO_DATA_INICIO", F::Bruto},
+                                         {"SO_TIPO", F::TextoAparado},
+                                         {"SO_NUMERO", F::Texto},
+                                         {"SO_DATA_INFORM", F::BrutoAparado},
+                                         {"SO_STATUS", F::BrutoAparado},
+                                         {"SO_CPF_RESP", F::TextoAparado},
+                                         {"SO_RESPONSA", F::Texto},
+                                         {"SO_FONE", F::Texto},
+                                         {"SO_EMAIL", F::Texto},
+                                         {"SO_OBS", F::Texto},
+                                         {"SO_DATA_TERMO", F::Bruto},
+                                         {"SO_TIPO_CONCLUSAO", F::Bruto},
+                                         {"SO_REG_TOMBO", F::Texto}}));
+}
+
 const DescricaoRegistroSim &RegistroMedicoesObrasMO902()
 {
     static const DescricaoRegistroSim d = descricaoMO902();

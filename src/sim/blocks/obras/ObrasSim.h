@@ -24,6 +24,13 @@ QString TextoStatusObraSim(const QString &status);
 DescricaoRegistroSim DescricaoObrasSim(bool porGoverno);
 const DescricaoRegistroSim &RegistroMedicoesObrasMO902();
 const DescricaoRegistroSim &RegistroStatusObrasSO903();
+// The works' kinds rewritten from the history: 901 with 25 fields before the
+// exercise 2015 and 32 from it (type, exercise, organ and unit trimmed), 902
+// with the literal "E" before the works' responsible and its columns as
+// stored, 903 with its type, dates, status and CPF trimmed.
+DescricaoRegistroSim HistoricoObrasOS901(const SimContexto &ctx);
+DescricaoRegistroSim HistoricoMedicoesObrasMO902();
+DescricaoRegistroSim HistoricoStatusObrasSO903();
 
 void OS2015Click(SimContexto &ctx, platform::Database &db);
 void OS901Click(SimContexto &ctx, platform::Database &db);

@@ -383,6 +383,40 @@ void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim 
         linha.texto(t("AT_COMP_FONTE"));
 }
 
+
+namespace {
+// The revenue code of the receipts' and annulments' lines: from the 2015
+// layout on, followed by "000" from the competence year 2016.
+FormaLinhaSim formaRubricaHistorico(int exercicio, const QString &anoCompetencia)
+{
+    return exercicio >= 2015 && anoCompetencia >= QLatin1String("2016") ? FormaLinhaSim::TextoComplemento
+                                                                        : FormaLinhaSim::Texto;
+}
+} // namespace
+
+DescricaoRegistroSim HistoricoAnulacoesReceitaAT402(int exercicio, const QString &anoCompetencia)
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"AT_EXERCICIO", F::Bruto},
+                                                       {"AT_CODIGO_ORGAO", F::Texto},
+                                                       {"AT_CODIGO_UNIDADE", F::Texto}});
+    layout.push_back(elemento::lido(c("AT_CODIGO_RUBRICA"), formaRubricaHistorico(exercicio, anoCompetencia)));
+    if (exercicio >= 2015)
+        elemento::acrescenta(layout, elemento::lidos({{"AT_GRUPO_FONTE", F::Texto}, {"AT_ESPECIFICA_FONTE", F::Texto}}));
+    elemento::acrescenta(layout, elemento::lidos({{"AT_NUMERO_TALAO_ANULADO", F::Texto},
+                                                  {"AT_DATA_TALAO_ANULADO", F::Bruto},
+                                                  {"AT_DATA_ANULACAO_TALAO", F::Bruto},
+                                                  {"AT_DATA_REFERENCIA", F::Bruto},
+                                                  {"AT_MODALIDADE", F::Texto},
+                                                  {"AT_VALOR_ANULADO", F::Valor},
+                                                  {"AT_HISTORICO", F::Texto}}));
+    DescricaoRegistroSim d = ReescritaSim(RegistroAnulacoesReceitaAT402(), InicioLinhaSim::Municipio, std::move(layout));
+    // Selected by the reference month the writers store as YYYYMM.
+    d.colunaCompetencia = c("AT_DATA_REFERENCIA");
+    d.leituraAnoMes = true;
+    return d;
+}
+
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402()
 {
     static const DescricaoRegistroSim d = descricaoAT402();

@@ -13,6 +13,10 @@
 void LinhaAnulacoesReceitaSim(const RegistroSim &registro, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha);
 
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402();
+// The annulments rewritten from the history, selected by their reference
+// month (AT_DATA_REFERENCIA, YYYYMM): 13 fields before the exercise 2015, 15
+// from it, the rubric as in the receipts'.
+DescricaoRegistroSim HistoricoAnulacoesReceitaAT402(int exercicio, const QString &anoCompetencia);
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402Anterior();
 // Per-governo window.
 void at2018Click(SimContexto &ctx, platform::Database &db);

@@ -206,6 +206,11 @@ const DescricaoRegistroSim &RegistroDiariasDA805()
     return d;
 }
 
+DescricaoRegistroSim HistoricoDiariasDA805()
+{
+    return ReescritaSim(RegistroDiariasDA805());
+}
+
 void B805Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroDiariasDA805(), ctx, db); }
 
 void RegistraEscritoresDiarias(RegistroEscritoresSim &registro)

@@ -14,6 +14,8 @@ Currency ProdutoSim(const Currency &quantidade, const Currency &valor);
 QString QuantidadeDiariasSim(const Currency &quantidade);
 
 const DescricaoRegistroSim &RegistroDiariasDA805();
+// The per diems rewritten from the history, as the writer sends them.
+DescricaoRegistroSim HistoricoDiariasDA805();
 // Reads the per diem of a payment (PAGAMENTO.PAGDIARIA); registered by the
 // run once the payments table of the expense block carries it.
 void B805Click(SimContexto &ctx, platform::Database &db);

@@ -268,6 +268,16 @@ DescricaoRegistroSim descricaoAX404()
 
 } // namespace
 
+DescricaoRegistroSim HistoricoReceitaExtraTX403()
+{
+    return ReescritaSim(RegistroReceitaExtraTX403());
+}
+
+DescricaoRegistroSim HistoricoAnulacoesReceitaExtraAX404()
+{
+    return ReescritaSim(RegistroAnulacoesReceitaExtraAX404());
+}
+
 const DescricaoRegistroSim &RegistroReceitaExtraTX403()
 {
     static const DescricaoRegistroSim d = descricaoTX403();

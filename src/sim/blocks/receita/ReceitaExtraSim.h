@@ -9,6 +9,9 @@ class RegistroEscritoresSim;
 
 const DescricaoRegistroSim &RegistroReceitaExtraTX403();
 const DescricaoRegistroSim &RegistroAnulacoesReceitaExtraAX404();
+// Both rewritten from the history as the writers send them.
+DescricaoRegistroSim HistoricoReceitaExtraTX403();
+DescricaoRegistroSim HistoricoAnulacoesReceitaExtraAX404();
 void TX403Click(SimContexto &ctx, platform::Database &db);
 void AX404Click(SimContexto &ctx, platform::Database &db);
 

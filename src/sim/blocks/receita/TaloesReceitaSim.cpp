@@ -574,6 +574,43 @@ void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &la
         linha.texto(t("TR_COMP_FONTE"));
 }
 
+
+namespace {
+// The revenue code of the receipts' and annulments' lines: from the 2015
+// layout on, followed by "000" from the competence year 2016.
+FormaLinhaSim formaRubricaHistorico(int exercicio, const QString &anoCompetencia)
+{
+    return exercicio >= 2015 && anoCompetencia >= QLatin1String("2016") ? FormaLinhaSim::TextoComplemento
+                                                                        : FormaLinhaSim::Texto;
+}
+} // namespace
+
+DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &anoCompetencia)
+{
+    using F = FormaLinhaSim;
+    std::vector<ElementoSim> layout = elemento::lidos({{"TR_EXERCICIO", F::Bruto},
+                                                       {"TR_CODIGO_ORGAO", F::Texto},
+                                                       {"TR_CODIGO_UNIDADE", F::Texto}});
+    layout.push_back(elemento::lido(c("TR_CODIGO_RUBRICA"), formaRubricaHistorico(exercicio, anoCompetencia)));
+    if (exercicio >= 2015)
+        elemento::acrescenta(layout, elemento::lidos({{"TR_GRUPO_FONTE", F::Texto}, {"TR_ESPECIFICA_FONTE", F::Texto}}));
+    elemento::acrescenta(layout, elemento::lidos({{"TR_NUMERO_TALAO", F::Texto},
+                                                  {"TR_DATA_TALAO", F::Bruto},
+                                                  {"TR_DATA_REFERENCIA", F::Bruto},
+                                                  {"TR_VALOR", F::Valor},
+                                                  {"TR_HISTORICO", F::Texto},
+                                                  {"TR_TIPO_DOC_CREDOR", F::Texto},
+                                                  {"TR_DOC_CREDOR", F::Texto},
+                                                  {"TR_NOME_CREDOR", F::Texto},
+                                                  {"TR_NUM_BANCO", F::Texto},
+                                                  {"TR_NUM_AGENCIA", F::Texto},
+                                                  {"TR_NUM_CONTA", F::Texto},
+                                                  {"TR_NUM_DOC_CREDITO", F::TextoAparado},
+                                                  {"TR_DATA_CREDITO", F::Bruto},
+                                                  {"TR_TIPO_DOC_CREDITO", F::Bruto}}));
+    return ReescritaSim(RegistroTaloesReceitaTR401(), InicioLinhaSim::Municipio, std::move(layout));
+}
+
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401()
 {
     static const DescricaoRegistroSim d = descricaoTR401();

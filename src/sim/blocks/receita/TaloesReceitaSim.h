@@ -15,6 +15,10 @@ class RegistroEscritoresSim;
 void LinhaTaloesReceitaSim(const RegistroSim &registro, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha);
 
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401();
+// The receipts rewritten from the history: 20 fields before the exercise 2015,
+// 22 from it with the source, the rubric followed by "000" from the
+// competence year 2016 (the complement column not read).
+DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &anoCompetencia);
 void tr2018Click(SimContexto &ctx, platform::Database &db);
 
 // Every writer of the revenue-document, per-diem and transfer kinds, by button name.

@@ -142,6 +142,50 @@ const DescricaoRegistroSim &RegistroTransferenciasTF807()
     return d;
 }
 
+DescricaoRegistroSim HistoricoTransferenciasTF807()
+{
+    using F = FormaLinhaSim;
+    return ReescritaSim(RegistroTransferenciasTF807(), InicioLinhaSim::Municipio,
+                        elemento::lidos({{"TF_COD_TRANSFERENCIA", F::Texto},
+                                         {"TF_DATA_REFERENCIA", F::BrutoAparado},
+                                         {"TF_RUBRICA", F::Texto},
+                                         {"TF_FUNCAO", F::TextoAparado},
+                                         {"TF_TIPO", F::BrutoAparado},
+                                         {"TF_NOME_CEDENTE", F::TextoAparado},
+                                         {"TF_OBJETO", F::Texto},
+                                         {"TF_BANCO", F::Texto},
+                                         {"TF_AGENCIA", F::Texto},
+                                         {"TF_CONTA", F::Texto},
+                                         {"TF_DATA_CELEBRACAO", F::Bruto},
+                                         {"TF_DATA_INICIO_VIGENCIA", F::Bruto},
+                                         {"TF_DATA_FIM_VIGENCIA", F::Bruto},
+                                         {"TF_VALOR_CONVENIO", F::Valor},
+                                         {"TF_VALOR_CONTRAPARTIDA", F::Valor}}));
+}
+
+DescricaoRegistroSim HistoricoConveniosCF802()
+{
+    using F = FormaLinhaSim;
+    DescricaoRegistroSim d;
+    d.arquivo = {c("802"), c("CF"), c("OUT"), QStringLiteral("CONVÊNIOS FIRMADOS"), c("B"), c("23")};
+    d.tabela = c("SIM_CF802");
+    d.colunaCompetencia = c("CF_COMPETENCIA");
+    return ReescritaSim(d, InicioLinhaSim::Municipio,
+                        elemento::lidos({{"CF_DATA_CELEBRACAO", F::Bruto},
+                                         {"CF_SEQ_CONVENIO", F::BrutoAparado},
+                                         {"CF_DATA_REFERENCIA", F::Bruto},
+                                         {"CF_NOME_CEDENTE", F::TextoAparado},
+                                         {"CF_NUMERO_ORIGINAL", F::TextoAparado},
+                                         {"CF_OBJETO", F::TextoAparado},
+                                         {"CF_DATA_INICIO_VIGENCIA", F::Bruto},
+                                         {"CF_DATA_FIM_VIGENCIA", F::Bruto},
+                                         {"CF_VALOR_CONTRAPARTIDA", F::Valor},
+                                         {"CF_BANCO", F::Texto},
+                                         {"CF_AGENCIA", F::Texto},
+                                         {"CF_CONTA", F::Texto},
+                                         {"CF_VALOR_CONVENIO", F::Valor}}));
+}
+
 void TF2011Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroTransferenciasTF807(), ctx, db); }
 
 void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro)

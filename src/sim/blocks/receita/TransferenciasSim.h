@@ -11,6 +11,10 @@ class RegistroEscritoresSim;
 void LinhaTransferenciasSim(const RegistroSim &registro, LinhaRegistroSim &linha);
 
 const DescricaoRegistroSim &RegistroTransferenciasTF807();
+// The history's rewrite of the transfers (the rubric as stored) and of the
+// agreements signed (CF 802, which the monthly runs no longer stage).
+DescricaoRegistroSim HistoricoTransferenciasTF807();
+DescricaoRegistroSim HistoricoConveniosCF802();
 void TF2011Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro);

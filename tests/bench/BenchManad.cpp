@@ -1,0 +1,137 @@
+// The MANAD run's benchmark: a month of N commitments, each with a liquidation
+// and a payment, in the accounting tables and in the SIM history (staged as the
+// monthly run stores them), both sources timed against their floor: every row
+// and column of the tables each reads scanned once, and a file of the same
+// lines written. Prints the times, their ratios and the process's peak memory;
+// run by scripts/bench-federal.sh.
+#include "federal/ManadArquivo.h"
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+long picoMemoriaKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+void mes(platform::Database &db, int n)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(u"INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTUF) "
+                "VALUES (1, 'PREFEITURA', '12345678000195', 1, 2023, 'CE')"_s);
+        db.exec(u"INSERT INTO SIM_BD302 (GOVERNO, BD_COMPETENCIA, BD_CODIGO_ORGAO, BD_CODIGO_UNIDADE) "
+                "VALUES (1, '032023', '02', '01')"_s);
+        auto emp = db.query(u"INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPNATUREZA, EMPDATA, EMPVALOR, "
+                            "EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA, EMPHISTORICO) "
+                            "VALUES (:C, :N, '02', '01', '33903900', '2023-03-10', 100, :D, :P, '2', 'SERVICO PRESTADO')"_s);
+        auto liq = db.query(u"INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (:C, :C2, '2023-03-11', 100)"_s);
+        auto pag = db.query(u"INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR) "
+                            "VALUES (:C, :C2, :N, '2023-03-12', 100)"_s);
+        auto ne = db.query(u"INSERT INTO SIM_NE601 (GOVERNO, NE_COMPETENCIA, NE_EMPENHO, NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, "
+                           "NE_ELEMENTO, NE_DATA_EMPENHO, NE_VALOR_EMPENHO, NE_TIPO_DOC_CREDOR, NE_NUMERO_DOC_CREDOR, "
+                           "NE_NOME_CREDOR, NE_HISTORICO) VALUES (1, '032023', :N, '02', '01', '33903900', 20230310, 100, "
+                           "'2', :D, :P, 'SERVICO PRESTADO')"_s);
+        auto lq = db.query(u"INSERT INTO SIM_LQ612 (GOVERNO, LQ_COMPETENCIA, LQ_EXERCICIO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, "
+                           "LQ_VALOR_LIQUIDADO) VALUES (1, '032023', '202300', :N, 20230311, 100)"_s);
+        auto np = db.query(u"INSERT INTO SIM_NP604 (GOVERNO, NP_COMPETENCIA, NP_EXERCICIO, NP_EMPENHO, NP_NOTA, NP_DATA_NOTA, "
+                           "NP_VALOR_NOTA, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_ORIGEM, NP_CODIGO_PAGAMENTO) "
+                           "VALUES (1, '032023', '202300', :N, :N2, 20230312, 100, '02', '01', 'P', :C)"_s);
+        for (int i = 1; i <= n; ++i) {
+            const QString numero = u"%1"_s.arg(i, 8, 10, QChar(u'0'));
+            const QString doc = u"%1"_s.arg(i % (n / 10 + 1), 11, 10, QChar(u'0'));
+            const QString nome = u"CREDOR %1"_s.arg(i % (n / 10 + 1));
+            emp.bind(u"C"_s, i).bind(u"N"_s, numero).bind(u"D"_s, doc).bind(u"P"_s, nome).exec();
+            liq.bind(u"C"_s, i).bind(u"C2"_s, i).exec();
+            pag.bind(u"C"_s, i).bind(u"C2"_s, i).bind(u"N"_s, numero).exec();
+            ne.bind(u"N"_s, numero).bind(u"D"_s, doc).bind(u"P"_s, nome).exec();
+            lq.bind(u"N"_s, numero).exec();
+            np.bind(u"N"_s, numero).bind(u"N2"_s, numero).bind(u"C"_s, i).exec();
+        }
+    });
+}
+
+// Every row and column of the tables a source reads, then a file of as many lines.
+qint64 piso(platform::Database &db, const QStringList &tabelas, const QString &arquivo, const platform::AnsiLines &linhas)
+{
+    QElapsedTimer t;
+    t.start();
+    platform::inTransaction(db, [&] {
+        for (const QString &tabela : tabelas) {
+            platform::Query q = db.query(u"SELECT * FROM "_s + tabela);
+            q.exec();
+            const int colunas = q.columnCount();
+            while (q.next())
+                for (int c = 0; c < colunas; ++c)
+                    (void)q.value(c);
+        }
+    });
+    platform::writeAnsiFile(arquivo, linhas);
+    return t.elapsed();
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    // --etapas: each stage's time of the first run.
+    const bool etapas = argc > 2 && QByteArray(argv[2]) == "--etapas";
+    testing_support::TempDatabase t;
+    mes(t.db(), n);
+    QTemporaryDir pasta;
+    const long antes = picoMemoriaKb();
+    for (const bool sim : {true, false}) {
+        federal::ContextoManad ctx;
+        ctx.CodigoMunicipio = u"2300101"_s;
+        ctx.BaseSim = sim;
+        ctx.CompetenciaInicial = u"012023"_s;
+        ctx.CompetenciaFinal = u"032023"_s;
+        ctx.Exercicio = 2023;
+        ctx.CodigoExercicio = 202300;
+        ctx.PastaSaida = pasta.path();
+        qint64 melhorRun = -1;
+        qint64 melhorPiso = -1;
+        for (int vez = 0; vez < 3; ++vez) {
+            QElapsedTimer relogio;
+            relogio.start();
+            QElapsedTimer etapa;
+            QString anterior;
+            if (etapas && vez == 0)
+                ctx.mostraEtapa = [&](const QString &texto) {
+                    if (!anterior.isEmpty())
+                        std::printf("  %-40s %6lld ms\n", qPrintable(anterior), static_cast<long long>(etapa.elapsed()));
+                    anterior = texto;
+                    etapa.start();
+                };
+            else
+                ctx.mostraEtapa = {};
+            federal::GeraManad(ctx, t.db());
+            const qint64 run = relogio.elapsed();
+            const platform::AnsiLines linhas(platform::readAnsiLines(pasta.filePath(u"MANAD.TXT"_s)));
+            const QStringList tabelas =
+                sim ? QStringList{u"SIM_NE601"_s, u"SIM_LQ612"_s, u"SIM_NP604"_s, u"SIM_BD302"_s, u"SIM_NE601"_s}
+                    : QStringList{u"EMPENHO"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s, u"EMPENHO"_s};
+            const qint64 p = piso(t.db(), tabelas, pasta.filePath(u"PISO.TXT"_s), linhas);
+            melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
+            melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        }
+        std::printf("MANAD %s N=%d: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB (before the runs %ld kB)\n",
+                    sim ? "SIM history" : "ledger", n, static_cast<long long>(melhorRun),
+                    static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                    picoMemoriaKb(), antes);
+    }
+    return 0;
+}

@@ -1,0 +1,887 @@
+#include "sim/history/ExportaHistoricoSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/blocks/SimOrcamento.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimContexto.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using testing_support::readAll;
+using testing_support::ScriptedPrompt;
+using testing_support::TempDatabase;
+
+namespace {
+
+// Rows as the writers stage them: the code and municipality, the exercise as
+// YYYY00, dates as yyyymmdd, the reference month as YYYYMM, the competence
+// and, where the kind has one, the governo. Governos 1 and 2 share their
+// account, managing-unit and manager numbers.
+class Historico {
+public:
+    explicit Historico(platform::Database &db) : m_db(db) {}
+
+    // The statement with those of the parameters it names.
+    void sql(const char *texto, const platform::Params &p = {})
+    {
+        const QString s = QString::fromUtf8(texto);
+        platform::Params usados;
+        for (const auto &par : p)
+            if (QRegularExpression(u':' + par.first + QStringLiteral("\\b")).match(s).hasMatch())
+                usados.push_back(par);
+        m_db.exec(s, usados);
+    }
+
+    void unidades()
+    {
+        for (const char *u : {"('01', '01')", "('02', '01')"})
+            m_db.exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ") +
+                      QString::fromLatin1(u));
+    }
+
+    // The cadastral, budget and .OUT rows of a competence (exercise YYYY00).
+    void competencia(const QString &mmaaaa)
+    {
+        const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                                 {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                                 {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)}};
+        sql("INSERT INTO SIM_OR103 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+            "OR_TIPO_UNIDADE, OR_NOME, OR_CNPJ, OR_ENDERECO, OR_CEP, OR_FONE, OR_FAX, OR_EMAIL, OR_COMPETENCIA) "
+            "VALUES ('103', '057', :E, '01', '01', 'Secretaria de Obras & Serviços/Urbanos', '07123456000189', "
+            "'Rua Ação, 10 #2', '62900000', '8834221100', NULL, 'obras@x.ce.gov.br', :C)",
+            p);
+        sql("INSERT INTO SIM_OR103 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+            "OR_TIPO_UNIDADE, OR_NOME, OR_CNPJ, OR_ENDERECO, OR_CEP, OR_FONE, OR_FAX, OR_EMAIL, OR_COMPETENCIA) "
+            "VALUES ('103', '057', :E, '02', '02', 'Câmara Municipal', '07999888000101', 'Praça da Matriz, s/n', "
+            "'62900001', '8834220000', '8834220001', '', :C)",
+            p);
+        sql("INSERT INTO SIM_UO104 (UO_TIPO_DOCUMENTO, UO_CODIGO_MUNICIPIO, UO_EXERCICIO, UO_CODIGO_ORGAO, "
+            "UO_CODIGO_UNIDADE, UO_TIPO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA) "
+            "VALUES ('104', '057', :E, '01', '01', '01', 'Sec. \"Obras\" & Urbanismo', 'D', :C)",
+            p);
+        sql("INSERT INTO SIM_UO104 (UO_TIPO_DOCUMENTO, UO_CODIGO_MUNICIPIO, UO_EXERCICIO, UO_CODIGO_ORGAO, "
+            "UO_CODIGO_UNIDADE, UO_TIPO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA) "
+            "VALUES ('104', '057', :E, '02', '01', '02', 'Câmara Municipal', 'D', :C)",
+            p);
+        sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+            "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, "
+            "RE_DESCRICAO, RE_PREVISAO, RE_COMPETENCIA, TPENVIO) "
+            "VALUES ('201', '057', :E, '01', '01', '111250011', '123', '1', '500000000', 'IPTU Próprio', 0, :C, 'M')",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', '209900', '01', '01', '31900400', 'Contratação por Tempo Determinado', 1500, :C)",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', :E, '02', '01', '33903000', 'Material de Consumo', 0, :C)",
+            p);
+        sql("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, DE_CODIGO_ORGAO, "
+            "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA) "
+            "VALUES ('202', '057', :E, '02', '01', '33903900', 'Outros Serviços', -3, :C)",
+            p);
+        sql("INSERT INTO SIM_PG205 (PG_TIPO_DOCUMENTO, PG_CODIGO_MUNICIPIO, PG_EXERCICIO, PG_CODIGO, PG_NOME, "
+            "PG_COMPETENCIA) VALUES ('205', '057', :E, '0001', 'Gestão Administrativa', :C)",
+            p);
+        sql("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, PA_CODIGO_ORGAO, "
+            "PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, PA_CODIGO_PROGRAMA, PA_CODIGO_PA, "
+            "PA_NUMERO_PA, PA_NUMERO_SUBPA, PA_CODIGO_TIPO_ORCAMENTO, PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, "
+            "PA_COMPETENCIA) VALUES ('203', '057', :E, '01', '01', '15', '451', '0001', '1', '001', '0000', 'F', "
+            "'Pavimentação & Drenagem/Centro', 'Pavimentar \"ruas\"', 1500, :C)",
+            p);
+        sql("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, PA_CODIGO_ORGAO, "
+            "PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, PA_CODIGO_PROGRAMA, PA_CODIGO_PA, "
+            "PA_NUMERO_PA, PA_NUMERO_SUBPA, PA_CODIGO_TIPO_ORCAMENTO, PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, "
+            "PA_COMPETENCIA) VALUES ('203', '057', :E, '02', '01', '01', '031', '0002', '2', '002', '0000', 'F', "
+            "'Manutenção da Câmara', 'Manter a Câmara', 0, :C)",
+            p);
+        sql("INSERT INTO SIM_EP2004 (EP_TIPO_DOCUMENTO, EP_CODIGO_MUNICIPIO, EP_EXERCICIO, EP_CODIGO_ORGAO, "
+            "EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, "
+            "EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, "
+            "EP_COMPETENCIA, TPENVIO) VALUES ('204', '999', :E, '01', '01', '15', '451', '0001', '1', '001', "
+            "'0000', '44905100', '1', '500000000', 0.5, :C, 'M')",
+            p);
+        sql("INSERT INTO SIM_CF802 (CF_TIPO_DOCUMENTO, CF_CODIGO_MUNICIPIO, CF_DATA_CELEBRACAO, CF_SEQ_CONVENIO, "
+            "CF_DATA_REFERENCIA, CF_NOME_CEDENTE, CF_NUMERO_ORIGINAL, CF_OBJETO, CF_DATA_INICIO_VIGENCIA, "
+            "CF_DATA_FIM_VIGENCIA, CF_VALOR_CONTRAPARTIDA, CF_BANCO, CF_AGENCIA, CF_CONTA, CF_VALOR_CONVENIO, "
+            "CF_COMPETENCIA, GOVERNO) VALUES ('802', '057', 20141105, ' 12 ', :R, 'Ministério das Cidades   ', "
+            "' 778899/2014', ' Pavimentação ', 20141110, 20151110, 12500.5, '0001', '01234X', '000012345X', "
+            "250000, :C, 1)",
+            p);
+        sql("INSERT INTO SIM_DA805 (DA_TIPO_DOCUMENTO, DA_CODIGO_MUNICIPIO, DA_EXERCICIO, DA_CODIGO_ORGAO, "
+            "DA_CODIGO_UNIDADE, DA_CPF, DA_NUMERO_PORTARIA, DA_DATA_PORTARIA, DA_DATA_REFERENCIA, DA_MOTIVO, "
+            "DA_DESTINO, DA_UF_DESTINO, DA_DATA_INICIO, DA_DATA_FIM, DA_NUMERO_DIARIAS, DA_VALOR_UNITARIO, "
+            "DA_VALOR_TOTAL, DA_DATA_EMPENHO, DA_EMPENHO, DA_SUBEMPENHO, DA_NOTA_PAGAMENTO, DA_COMPETENCIA, GOVERNO) "
+            "VALUES ('805', '057', :E, '01', '01', '12345678909', '15/2023', 20230301, :R, 'Curso de Gestão', "
+            "'Fortaleza', 'CE', 20230305, 20230307, 2.5, 1, 2.5, 20230302, '0000000123', '0', '0000000045', :C, 1)",
+            p);
+        sql("INSERT INTO SIM_DA805 (DA_TIPO_DOCUMENTO, DA_CODIGO_MUNICIPIO, DA_EXERCICIO, DA_CODIGO_ORGAO, "
+            "DA_CODIGO_UNIDADE, DA_CPF, DA_NUMERO_PORTARIA, DA_DATA_PORTARIA, DA_DATA_REFERENCIA, DA_MOTIVO, "
+            "DA_DESTINO, DA_UF_DESTINO, DA_DATA_INICIO, DA_DATA_FIM, DA_NUMERO_DIARIAS, DA_VALOR_UNITARIO, "
+            "DA_VALOR_TOTAL, DA_DATA_EMPENHO, DA_EMPENHO, DA_SUBEMPENHO, DA_NOTA_PAGAMENTO, DA_COMPETENCIA, GOVERNO) "
+            "VALUES ('805', '057', :E, '02', '01', '12345678909', '15/2023', 20230301, :R, 'Sessão', 'Sobral', "
+            "'CE', 20230310, 20230311, 1, 300, 300, 20230309, '0000000123', '0', '0000000045', :C, 2)",
+            p);
+        sql("INSERT INTO SIM_TF807 (TF_TIPO_DOCUMENTO, TF_CODIGO_MUNICIPIO, TF_COD_TRANSFERENCIA, "
+            "TF_DATA_REFERENCIA, TF_RUBRICA, TF_FUNCAO, TF_TIPO, TF_NOME_CEDENTE, TF_OBJETO, TF_BANCO, TF_AGENCIA, "
+            "TF_CONTA, TF_DATA_CELEBRACAO, TF_DATA_INICIO_VIGENCIA, TF_DATA_FIM_VIGENCIA, TF_VALOR_CONVENIO, "
+            "TF_VALOR_CONTRAPARTIDA, TF_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('807', '057', '000000000000123', :R, "
+            "'172150011', '10', ' 1 ', 'Ministério da Saúde   ', 'Reforma do \"Posto\"', '0001', '01234X', "
+            "'000012345X', 20230301, 20230301, 20241231, 150000, 1500.5, :C, 'M', 1)",
+            p);
+    }
+
+    // The rows that the per-governo writers read back by governo.
+    void porGoverno(const QString &mmaaaa, int governo, const QString &orgao, const QString &nome)
+    {
+        const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                                 {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                                 {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)},
+                                 {QStringLiteral("D"), (mmaaaa.mid(2, 4) + mmaaaa.left(2) + QStringLiteral("01")).toInt()},
+                                 {QStringLiteral("G"), governo},
+                                 {QStringLiteral("O"), orgao},
+                                 {QStringLiteral("N"), nome},
+                                 {QStringLiteral("X"), QString::number(governo) + QStringLiteral("111101")}};
+        sql("INSERT INTO SIM_CB106 (CB_TIPO_DOCUMENTO, CB_CODIGO_MUNICIPIO, CB_EXERCICIO, CB_CODIGO_ORGAO, "
+            "CB_CODIGO_UNIDADE, CB_BANCO, CB_AGENCIA, CB_CONTA, CB_DATA_REFERENCIA, CB_DATA_ABERTURA, "
+            "CB_VALOR_ABERTURA, CB_VINCULA, CB_FUNCAO_VINCULA, CB_OBJETO_VINCULA, CB_COMPETENCIA, TPENVIO, GOVERNO) "
+            "VALUES ('106', '057', :E, :O, '01', '0001', '01234X', '000012345X', :R, :D, 1234.5, 2, '', '', :C, "
+            "'M', :G)",
+            p);
+        sql("INSERT INTO SIM_GE101 (GE_TIPO_DOCUEMNTO, GE_CODIGO_MUNICIPIO, GE_EXERCICIO, GE_CODIGO_UNI_GESTORA, "
+            "GE_CODIGO_ORGAO, GE_CODIGO_UNIDADE, GE_CPF, GE_FORMA_INGRESSO, GE_TIPO_RELACAO, GE_EXP_NOMEACAO, "
+            "GE_DATA_INICIO_GESTAO, GE_DATA_REFERENCIA, GE_NOME, GE_DATA_FIM_GESTAO, GE_TIPO_CARGO, GE_ORDENADOR, "
+            "GE_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('101', '057', :E, 1, :O, '01', '12345678909', '1', '2', "
+            "'Portaria 1/2023', 20230101, :R, :N, 0, '1', 1, :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_UG108 (UG_TIPO_DOCUMENTO, UG_CODIGO_MUNICIPIO, UG_EXERCICIO, UG_CODIGO, UG_CODIGO_ORGAO, "
+            "UG_CODIGO_UNIDADE, UG_DATA_INCLUSAO_UO, UG_DATA_REFERENCIA, UG_NOME, UG_DATA_CRIACAO, UG_LEI, "
+            "UG_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('108', '057', :E, 1, :O, '01', 20230101, :R, :N, 19900103, "
+            "'12/1990', :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_CX107 (CX_TIPO_DOCUMENTO, CB_CODIGO_MUNICIPIO, CB_EXERCICIO, CX_CODIGO, "
+            "CX_DATA_REFERENCIA, CX_DESCRICAO, CX_SITUACAO_PATRIMONIAL, CX_COMPETENCIA, TPENVIO, GOVERNO) "
+            "VALUES ('107', '057', :E, :X, :R, 'Consignações', 1234567.8, :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_OD109 (OD_TIPO_DOCUMENTO, OD_CODIGO_MUNICIPIO, OD_EXERCICIO, OD_COD_UNIDADE_GESTORA, "
+            "OD_CODIGO_ORGAO, OD_CODIGO_UNIDADE, OD_DATA_INCLUSAO_UO, OD_CPF, OD_FORMA_INGRESSO, OD_TIPO_RELACAO, "
+            "OD_EXP_NOMEACAO, OD_DATA_INICIO_GESTAO, OD_DATA_REFERENCIA, OD_NOME, OD_DATA_FIM_GESTAO, "
+            "OD_TIPO_CARGO, OD_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('109', '057', :E, 1, :O, '01', 20230101, "
+            "'12345678909', '1', '2', 'Decreto 5', 20230101, :R, :N, 0, '1', :C, 'M', :G)",
+            p);
+        sql("INSERT INTO SIM_RC999 (RC_TIPO_DOCUMENTO, RC_CPF_GESTOR, RC_NOME_GESTOR, RC_TIPO_CARGO, RC_CPF_CONTADOR, "
+            "RC_CRC, RC_CONTADOR, RC_CNPJ_EMP_CONTABIL, RC_EMP_CONTABIL, RC_CPF_ASSE_INFORMATICA, "
+            "RC_ASSE_INFORMATICA, RC_CNPJ_EMP_INFORMATICA, RC_EMP_INFORMATICA, RC_COMPETENCIA, GOVERNO) "
+            "VALUES ('999', '12345678909', :N, '1', '98765432100', '00000CE1234', 'João Contador', "
+            "'07111222000133', 'Contábil Ltda', '11122233396', 'Ana Suporte', '07444555000166', 'Sistemas S/A', "
+            ":C, :G)",
+            p);
+    }
+
+private:
+    platform::Database &m_db;
+};
+
+// VARNEO_ROOT at a temporary folder: the additions folder is built under it.
+using TempRootPara = testing_support::TempRoot;
+
+SimContexto contextoPorGoverno(const QString &pasta)
+{
+    SimContexto ctx;
+    ctx.PorGoverno = true;
+    ctx.GovernoAtual = 1;
+    ctx.TipoGovernoSim = 1;
+    ctx.TipoEntidadeSim = 1;
+    ctx.CodigoMunicipio = QStringLiteral("057");
+    ctx.PastaSaida = pasta;
+    ctx.Competencia = QStringLiteral("032023");
+    ctx.Exercicio = 2023;
+    return ctx;
+}
+
+// The files of a folder, by name.
+QStringList arquivos(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::Files, QDir::Name);
+}
+
+void confereComEsperados(const QString &pasta, const QString &esperados)
+{
+    const QString dir = testing_support::fixturePath(QStringLiteral("sim/historico/") + esperados);
+    EXPECT_EQ(arquivos(pasta), arquivos(dir));
+    for (const QString &nome : arquivos(dir))
+        EXPECT_EQ(readAll(pasta + u'/' + nome), readAll(dir + u'/' + nome)) << nome.toStdString();
+}
+
+// The lines of a written file, without their CR LF.
+QStringList linhas(const QString &arquivo)
+{
+    const QByteArray bytes = readAll(arquivo);
+    QStringList r = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+TEST(ExportaHistoricoSim, PerGovernoWindowWritesEachKindOfItsCompetenceAsTheHistoryHoldsIt)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    h.competencia(QStringLiteral("032023"));
+    h.porGoverno(QStringLiteral("032023"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+    h.porGoverno(QStringLiteral("032023"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+    // Another competence's rows stay out; the budget law's go into every competence.
+    h.sql("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_NOME, OR_COMPETENCIA) VALUES ('03', 'Outro', '022023')");
+    h.sql("INSERT INTO SIM_DO200 (DO_TIPO_DOCUMENTO, DO_CODIGO_MUNICIPIO, DO_EXERCICIO, DO_NUMERO_LEI, "
+          "DO_TOTAL_FIXADO, DO_PERCENT_SUPEMENTA, DO_VALOR_TOTAL_SUPLEMENTA, DO_DATA_ENVIO, DO_DATA_APROVA, "
+          "D0_DAT_PUBLICACAO, DO_COMPETENCIA) VALUES ('200', '057', '202300', '1234/2022', 1500000, 30.5, 457500, "
+          "20221215, 20221220, 20221230, '012023')");
+    h.sql("INSERT INTO SIM_DO200 (DO_EXERCICIO, DO_NUMERO_LEI, DO_COMPETENCIA) VALUES ('202400', '77/2023', '012024')");
+
+    const QString pasta = t.folder() + QStringLiteral("/saida/SIM/057");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    QStringList status;
+    std::vector<int> geral;
+    ctx.mostraStatus = [&](const QString &s) { status << s; };
+    ctx.mostraProgressoGeral = [&](int p) { geral.push_back(p); };
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+
+    confereComEsperados(pasta, QStringLiteral("governo1"));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(prompt.texts().first(), QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + pasta);
+    EXPECT_EQ(status.first(), QStringLiteral("Órgãos"));
+    EXPECT_TRUE(status.contains(QStringLiteral("Unnidades Gestoras")));
+    EXPECT_FALSE(status.contains(QStringLiteral("Convênios Firmados")));
+    ASSERT_FALSE(geral.empty());
+    EXPECT_EQ(geral.back(), 100);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+
+    // A second run gives the same files.
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("governo1"));
+}
+
+TEST(ExportaHistoricoSim, OlderWindowWritesEveryGovernosRowsInTheLayoutsOfItsExercise)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    h.competencia(QStringLiteral("122014"));
+    h.porGoverno(QStringLiteral("122014"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+    h.porGoverno(QStringLiteral("122014"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+
+    const QString pasta = t.folder() + QStringLiteral("/antiga");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.Competencia = QStringLiteral("122014");
+    ctx.Exercicio = 2014;
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+
+    confereComEsperados(pasta, QStringLiteral("antiga"));
+}
+
+
+// --- Renderings ------------------------------------------------------------------
+
+TEST(ExportaHistoricoSim, RenderingsOfTheRewrittenLines)
+{
+    using F = FormaLinhaSim;
+    const auto dinheiro = [](const char *v) { return QVariant::fromValue(Currency::fromString(QString::fromLatin1(v))); };
+    const struct {
+        F forma;
+        QVariant valor;
+        const char *esperado;
+    } casos[] = {
+        {F::Texto, QVariant(), "\"\""},
+        {F::Bruto, QVariant(), ""},
+        {F::Valor, QVariant(), "0.00"},
+        {F::Valor, dinheiro("1234.5"), "1234.50"},
+        {F::Valor, dinheiro("-0.5"), "-0.50"},
+        {F::Valor, QVariant(QStringLiteral("1234567.8")), "1234567.80"},
+        {F::Texto, QVariant(QStringLiteral("Sec. \"A\"")), "\"Sec. \"A\"\""},
+        {F::Limpo, QVariant(QStringLiteral("Obras & Serviços/Urbanos, Ação-1")), "\"Obras  ServiçosUrbanos, Ação-1\""},
+        {F::Limpo, QVariant(), "\"\""},
+        {F::TextoAparado, QVariant(QStringLiteral(" \tCedente  \r")), "\"Cedente\""},
+        {F::BrutoAparado, QVariant(QStringLiteral(" 1 ")), "1"},
+        {F::BrutoAparado, QVariant(), ""},
+        {F::TextoComplemento, QVariant(QStringLiteral("111250011")), "\"111250011000\""},
+        {F::Centavos, dinheiro("1234.5"), "1234.50"},
+        {F::Centavos, dinheiro("12"), "12.00"},
+        {F::Centavos, dinheiro("0.5"), ".50"},
+        {F::Centavos, dinheiro("0.05"), ".5"},
+        {F::Centavos, dinheiro("0"), ".0"},
+        {F::Centavos, QVariant(), ".0"},
+        {F::Centavos, dinheiro("-12.34"), "-12.34"},
+        {F::Centavos, dinheiro("1500.005"), "1500.01"},
+        {F::CentavosPositivos, dinheiro("1500"), "1500.00"},
+        {F::CentavosPositivos, dinheiro("0.5"), ".50"},
+        {F::CentavosPositivos, dinheiro("0"), "0.00"},
+        {F::CentavosPositivos, dinheiro("-3"), "0.00"},
+    };
+    for (const auto &c : casos) {
+        LinhaRegistroSim linha;
+        AcrescentaValorLinhaSim(linha, c.forma, c.valor);
+        EXPECT_EQ(linha.str(), QString::fromUtf8(c.esperado)) << c.esperado;
+    }
+}
+
+// --- Layouts by exercise and competence -----------------------------------------------
+
+class ExportacaoUmGoverno : public ::testing::Test {
+protected:
+    ExportacaoUmGoverno() : h(t.db())
+    {
+        h.unidades();
+        h.competencia(QStringLiteral("032023"));
+        h.porGoverno(QStringLiteral("032023"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+        h.porGoverno(QStringLiteral("032023"), 2, QStringLiteral("02"), QStringLiteral("José Vereador"));
+        pasta = t.folder() + QStringLiteral("/saida");
+        ctx = contextoPorGoverno(pasta);
+    }
+    void exporta() { ExportaHistoricoSim(ctx, t.db()); }
+    QString arquivo(const char *nome) const { return pasta + u'/' + QString::fromLatin1(nome); }
+
+    TempDatabase t;
+    Historico h;
+    QString pasta;
+    SimContexto ctx;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(ExportacaoUmGoverno, BankAccountsAndManagingUnitsTakeTheLayoutOfTheExerciseText)
+{
+    const struct {
+        int exercicio;
+        int camposCB;
+        int camposUG;
+    } casos[] = {{2008, 11, 11}, {2009, 11, 10}, {2010, 14, 11}, {2023, 14, 11}};
+    for (const auto &c : casos) {
+        ctx.Exercicio = c.exercicio;
+        exporta();
+        const QStringList cb = linhas(arquivo("CB202303.BAS"));
+        const QStringList ug = linhas(arquivo("UG202303.BAS"));
+        ASSERT_EQ(cb.size(), 1);
+        ASSERT_EQ(ug.size(), 1);
+        EXPECT_EQ(cb.first().split(u',').size(), c.camposCB) << c.exercicio;
+        EXPECT_EQ(ug.first().split(u',').size(), c.camposUG) << c.exercicio;
+        if (c.camposCB == 14)
+            EXPECT_TRUE(cb.first().endsWith(QStringLiteral("1234.50,2,\"\",\"\""))) << c.exercicio;
+        else
+            EXPECT_TRUE(cb.first().endsWith(QStringLiteral(",1234.50"))) << c.exercicio;
+        EXPECT_EQ(ug.first().endsWith(QStringLiteral(",\"12/1990\"")), c.camposUG == 11) << c.exercicio;
+    }
+}
+
+TEST_F(ExportacaoUmGoverno, SendersAreWrittenOnlyWithoutErrorsOnTheWindow)
+{
+    ctx.QuantidadeErrosSim = 3;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("RC202303.CTR")));
+    EXPECT_TRUE(QFile::exists(arquivo("OR202303.BAS")));
+    EXPECT_EQ(ctx.QuantidadeErrosSim, 3);
+    ctx.QuantidadeErrosSim = 0;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RC202303.CTR")).size(), 1);
+}
+
+TEST_F(ExportacaoUmGoverno, EachGovernoExportsItsOwnRowsOfTheKindsReadByGoverno)
+{
+    ctx.GovernoAtual = 2;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("CB202303.BAS")),
+              QStringList{QStringLiteral(
+                  "\"106\",\"057\",202300,\"02\",\"01\",\"0001\",\"01234X\",\"000012345X\",202303,20230301,1234.50,2,\"\",\"\"")});
+    for (const char *nome : {"GE202303.BAS", "UG202303.BAS", "XC202303.BAS", "OD202303.BAS", "RC202303.CTR",
+                             "DA202303.OUT"}) {
+        const QStringList l = linhas(arquivo(nome));
+        ASSERT_EQ(l.size(), 1) << nome;
+        EXPECT_FALSE(l.first().contains(QStringLiteral("Maria"))) << nome;
+        EXPECT_FALSE(l.first().contains(QStringLiteral(",\"01\",\"01\","))) << nome;
+    }
+    // The kinds without a governo rule carry every governo's rows.
+    EXPECT_EQ(linhas(arquivo("OR202303.BAS")).size(), 2);
+    EXPECT_EQ(linhas(arquivo("DE202303.ORC")).size(), 3);
+}
+
+TEST_F(ExportacaoUmGoverno, RevenueForecastTakesItsLayoutFromTheCompetenceYear)
+{
+    h.sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+          "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_DESCRICAO, RE_PREVISAO, "
+          "RE_COMPETENCIA) VALUES ('201', '057', '201400', '01', '01', '171150001', '1', '001000000', 'FPM', 12.5, "
+          "'122014')");
+    h.sql("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, RE_CODIGO_ORGAO, "
+          "RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_DESCRICAO, RE_PREVISAO, "
+          "RE_COMPETENCIA) VALUES ('2XX', '057', '201500', '01', '01', '171150001', '1', '001000000', 'FPM', 12.5, "
+          "'012015')");
+    ctx.Competencia = QStringLiteral("122014");
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RE201412.ORC")),
+              QStringList{QStringLiteral("\"201\",\"057\",201400,\"01\",\"01\",\"171150001\",\"FPM\",12.50")});
+    ctx.Competencia = QStringLiteral("012015");
+    exporta();
+    EXPECT_EQ(linhas(arquivo("RE201501.ORC")),
+              QStringList{QStringLiteral(
+                  "\"2XX\",\"057\",201500,\"01\",\"01\",\"171150001000\",\"1\",\"001000000\",\"FPM\",12.50")});
+}
+
+TEST_F(ExportacaoUmGoverno, AnEntityOfTypeThreeOrMoreSavesItsRevenueForecastInTheAdditionsFolder)
+{
+    TempRootPara raiz;
+    ctx.TipoEntidadeSim = 5;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("RE202303.ORC")));
+    ASSERT_FALSE(ctx.PastaAlternativaSim.isEmpty());
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
+    EXPECT_EQ(readAll(ctx.PastaAlternativaSim + QStringLiteral("/RE202303.ORC")),
+              readAll(testing_support::fixturePath(QStringLiteral("sim/historico/governo1/RE202303.ORC"))));
+    for (const char *nome : {"OR202303.BAS", "DE202303.ORC", "TF202303.OUT"})
+        EXPECT_TRUE(QFile::exists(arquivo(nome))) << nome;
+    EXPECT_EQ(arquivos(ctx.PastaAlternativaSim), QStringList{QStringLiteral("RE202303.ORC")});
+}
+
+TEST_F(ExportacaoUmGoverno, AgreementsOnlyBeforeTheExercise2015)
+{
+    h.sql("INSERT INTO SIM_CF802 (CF_DATA_CELEBRACAO, CF_SEQ_CONVENIO, CF_COMPETENCIA) VALUES (20150105, '3', '032023')");
+    ctx.Exercicio = 2015;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("CF202303.OUT")));
+    ctx.Exercicio = 2014;
+    exporta();
+    EXPECT_EQ(linhas(arquivo("CF202303.OUT")).size(), 2);
+}
+
+TEST_F(ExportacaoUmGoverno, AKindWithoutRowsLeavesAnOlderFileAlone)
+{
+    QDir().mkpath(pasta);
+    QFile antigo(arquivo("PG202303.ORC"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo\r\n");
+    antigo.close();
+    h.sql("DELETE FROM SIM_PG205");
+    exporta();
+    EXPECT_EQ(readAll(arquivo("PG202303.ORC")), QByteArray("antigo\r\n"));
+    EXPECT_FALSE(QFile::exists(arquivo("DO202303.ORC")));
+}
+
+TEST_F(ExportacaoUmGoverno, AnEmptyFolderWritesNothing)
+{
+    ctx.PastaSaida.clear();
+    EXPECT_THROW(exporta(), FileError);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(ExportacaoUmGoverno, AMissingLayoutColumnFailsOnlyAKindWithRows)
+{
+    // The agreements' table lacks a column but has no rows of the competence: passed over.
+    h.sql("DELETE FROM SIM_CF802");
+    t.db().exec(QStringLiteral("ALTER TABLE SIM_CF802 DROP CF_OBJETO"));
+    ctx.Exercicio = 2014;
+    exporta();
+    EXPECT_FALSE(QFile::exists(arquivo("CF202303.OUT")));
+    ASSERT_EQ(prompt.texts().size(), 1);
+
+    // The transfers' table has rows: the run ends at it, the earlier files stay.
+    QDir(pasta).removeRecursively();
+    t.db().exec(QStringLiteral("ALTER TABLE SIM_TF807 DROP TF_OBJETO"));
+    try {
+        exporta();
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("807"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("TF_OBJETO"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(arquivo("DA202303.OUT")));
+    EXPECT_FALSE(QFile::exists(arquivo("TF202303.OUT")));
+    EXPECT_EQ(prompt.texts().size(), 1);
+}
+
+TEST_F(ExportacaoUmGoverno, ARegisteredKindKeepsOneRegisterRowPerFileAndGoverno)
+{
+    PassoExportacaoSim passo;
+    passo.codigo = QStringLiteral("205");
+    passo.layout = [](const SimContexto &) { return HistoricoProgramasPG205(); };
+    passo.registro = PassoExportacaoSim::Registro{QStringLiteral("Bens Patimoniais"), QStringLiteral("4")};
+    h.sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ARQUIVO, ORDEM, GOVERNO) VALUES ('032023', '205', "
+          "'PG202303.ORC', '4', 2)");
+    h.sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ARQUIVO, ORDEM, GOVERNO) VALUES ('022023', '205', "
+          "'PG202302.ORC', '4', 1)");
+    QDir().mkpath(pasta);
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    auto q = t.db().query(QStringLiteral("SELECT LINHAS, ARQUIVO, NOME, SOMATORIO, MESANO, BLOCO, ORDEM, CODARQ "
+                                         "FROM SIM_ARQUIVOS WHERE GOVERNO = 1 AND MESANO = '032023'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(QStringLiteral("LINHAS")), QStringLiteral("1"));
+    EXPECT_EQ(q.text(QStringLiteral("ARQUIVO")), QStringLiteral("PG202303.ORC"));
+    EXPECT_EQ(q.text(QStringLiteral("NOME")), QStringLiteral("BENS PATIMONIAIS"));
+    EXPECT_EQ(q.text(QStringLiteral("SOMATORIO")), QString());
+    EXPECT_EQ(q.text(QStringLiteral("BLOCO")), QStringLiteral("B"));
+    EXPECT_EQ(q.text(QStringLiteral("ORDEM")), QStringLiteral("4"));
+    EXPECT_EQ(q.text(QStringLiteral("CODARQ")), QStringLiteral("205"));
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 3);
+    EXPECT_EQ(readAll(arquivo("PG202303.ORC")),
+              readAll(testing_support::fixturePath(QStringLiteral("sim/historico/governo1/PG202303.ORC"))));
+
+    // Without rows: nothing written, the register row kept.
+    h.sql("DELETE FROM SIM_PG205");
+    ExportaPassoHistoricoSim(passo, ctx, t.db());
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 3);
+}
+
+// --- Revenue documents, works and credits -------------------------------------------
+
+// The receipts, works and credits of a governo in a competence; governo 2's
+// rows carry the same receipt, works and credit numbers under organ 02.
+void receitasObrasCreditos(Historico &h, const QString &mmaaaa, int governo)
+{
+    const QString orgao = governo == 1 ? QStringLiteral("01") : QStringLiteral("02");
+    const platform::Params p{{QStringLiteral("C"), mmaaaa},
+                             {QStringLiteral("E"), mmaaaa.mid(2, 4) + QStringLiteral("00")},
+                             {QStringLiteral("R"), mmaaaa.mid(2, 4) + mmaaaa.left(2)},
+                             {QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), orgao},
+                             {QStringLiteral("S"), governo},
+                             {QStringLiteral("X"), QStringLiteral("99") + mmaaaa.mid(2, 4)},
+                             // The receipt number is unique for an organ and unit.
+                             {QStringLiteral("T"), mmaaaa == QStringLiteral("032023")
+                                                       ? QStringLiteral("55")
+                                                       : mmaaaa.left(2) + mmaaaa.right(2)}};
+    h.sql("INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+          "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, "
+          "TR_NUMERO_TALAO, TR_DATA_TALAO, TR_DATA_REFERENCIA, TR_VALOR, TR_HISTORICO, TR_TIPO_DOC_CREDOR, "
+          "TR_DOC_CREDOR, TR_NOME_CREDOR, TR_NUM_BANCO, TR_NUM_AGENCIA, TR_NUM_CONTA, TR_NUM_DOC_CREDITO, "
+          "TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO, TR_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('401', '057', :E, :O, "
+          "'01', '111250011', '999', '1', '500000000', '0000123', 20230310, :R, 100.5, 'IPTU \"2023\"', '1', "
+          "'12345678909', 'Contribuinte', '0001', '01234X', '000012345X', '  DOC1 ', 20230311, '01', :C, 'M', :G)",
+          p);
+    // Selected by its reference month, whatever its competence.
+    h.sql("INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, AT_CODIGO_ORGAO, "
+          "AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, "
+          "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+          "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('402', '057', "
+          ":E, :O, '01', '111250011', '999', '1', '500000000', '0000123', 20230310, 20230315, :R, 'T', 10, "
+          "'Estorno', :X, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, AT_CODIGO_ORGAO, "
+          "AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, "
+          "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+          "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('402', '057', "
+          ":E, :O, '01', '111250011', '999', '1', '500000000', '0000999', 20230310, 20230315, '190001', 'T', 10, "
+          "'Outro mês', :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_TX403 (TX_TIPO_DOCUMENTO, TX_CODIGO_MUNICIPIO, TX_EXERCICIO, TX_CODIGO_ORGAO, "
+          "TX_CODIGO_UNIDADE, TX_CODIGO_CONTA, TX_NUMERO_TALAO, TX_DATA_TALAO, TX_DATA_REFERENCIA, TX_VALOR, "
+          "TX_HISTORICO, TX_TIPO_DOC_CREDOR, TX_DOC_CREDOR, TX_NOME_CREDOR, TX_NUM_BANCO, TX_NUM_AGENCIA, "
+          "TX_NUM_CONTA, TX_NUM_DOC_CREDITO, TX_DATA_CREDITO, TX_TIPO_DOC_CREDITO, TX_COMPETENCIA, GOVERNO) VALUES "
+          "('403', '057', :E, :O, '01', 1111101, :T, 20230312, :R, 20, 'Retenção', '2', '07123456000189', "
+          "'Empresa', '0001', '01234X', '000012345X', ' 77 ', 20230312, '02', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AX404 (AX_TIPO_DOCUMENTO, AX_CODIGO_MUNICIPIO, AX_EXERCICIO, AX_CODIGO_ORGAO, "
+          "AX_CODIGO_UNIDADE, AX_CODIGO_CONTA, AX_NUMERO_TALAO_ANULADO, AX_DATA_TALAO_ANULADO, AX_DATA_ANULACAO, "
+          "AX_DATA_REFERENCIA, AX_MODALIDADE, AX_VALOR_ANULADO, AX_HISTORICO, AX_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('404', '057', :E, :O, '01', 1111101, '55', 20230312, 20230320, :R, 'T', 5, 'Anula', :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_OS901 (OS_TIPO_DOCUMENTO, OS_CODIGO_MUNICIPIO, OS_NUMERO, OS_DATA_INICIO, OS_TIPO, "
+          "OS_EXERCICIO, OS_CODIGO_ORGAO, OS_CODIGO_UNIDADE, OS_DESCRICAO, OS_CLAS_BEM, OS_TIPO_EXECUCAO, OS_DATA_FIM, "
+          "OS_VALOR_TOTAL, OS_REGISTRO_OBRA, OS_REGISTRO_ENGENHEIRO, OS_ENGENHEIRO, OS_CPF_ENGENHEIRO, "
+          "OS_INICIO_RESPONSABILIDADE, OS_CNPJ_EMPRESA, OS_EMPRESA, OS_REGISTRO_EMPRESA, OS_FONE_EMPRESA, "
+          "OS_ENDERECO_EMPRESA, OS_CEP_EMPRESA, OS_MUNICIPIO_EMPRESA, OS_UF_EMPRESA, OS_TOMBO_TERRENO, "
+          "OS_TOMBO_CONST, OS_LICENC_AMBIENT, OS_ORG_LICENCA, OS_DATA_LICENCA, OS_CEI, OS_COMPETENCIA, GOVERNO) "
+          "VALUES ('901', '057', ' 0012 ', 20230105, ' 1', 2023, :O, '01', 'Praça', '123456789', 'D', 20231231, "
+          "50000, 'R1', 'CREA1', 'Eng Ana', '11122233396', 20230105, '07123456000189', 'Construtora', 'CREA9', "
+          "'8834000000', 'Rua 1', '62900000', 'Iguatu', 'CE', 'T1', 'C1', 'L1', 'SEMACE', 20221201, 'CEI1', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_MO902 (MO_TIPO_DOCUMENTO, MO_CODIGO_MUNICIPIO, MO_EXERCICIO, MO_CODIGO_ORGAO, "
+          "MO_CODIGO_UNIDADE, MO_DATA_NE, MO_EMPENHO, MO_DATA_INICIO, MO_TIPO, MO_NUMERO, MO_MEDICAO, MO_VALOR_MED, "
+          "MO_DATA_MED, MO_CPF_MED_EMP, MO_RESP_MED_EMP, MO_CPF_MED_MUN, MO_RESP_MED_MUN, MO_CPF_RESP, MO_RESP_OBRA, "
+          "MO_ART, MO_DATA_REF, MO_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('902', '057', :E, :O, '01', 20230201, "
+          "' 000123 ', 20230105, '1', '0012', '1', 1000.5, 20230315, '11122233396', 'Resp Emp', '98765432100', "
+          "'Fiscal', '11122233396', 20230105, 'ART1', :R, :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_SO903 (SO_TIPO_DOCUMENTO, SO_CODIGO_MUNICIPIO, SO_DATA_INICIO, SO_TIPO, SO_NUMERO, "
+          "SO_DATA_INFORM, SO_STATUS, SO_CPF_RESP, SO_RESPONSA, SO_FONE, SO_EMAIL, SO_OBS, SO_DATA_TERMO, "
+          "SO_TIPO_CONCLUSAO, SO_REG_TOMBO, SO_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('903', '057', 20230105, '1 ', "
+          "'0012', 20230320, '2', '11122233396', :N, '8899990000', 'a@b.c', 'Em \"obra\"', NULL, NULL, 'T9', :C, "
+          "'M', :G)",
+          {p[0], p[3], {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")}});
+    h.sql("INSERT INTO SIM_CA701 (CA_TIPO_DOCUMENTO, CA_CODIGO_MUNICIPIO, CA_EXERCICIO, CA_DATA_ABERTURA, "
+          "CA_SEQ_DIA_ABERTURA, CA_CODIGO_ORGAO, CA_CODIGO_UNIDADE, CA_CODIGO_FUNCAO, CA_CODIGO_SUBFUCAO, "
+          "CA_CODIGO_PROGRAMA, CA_CODIGO_PA, CA_NUMERO_PA, CA_NUMERO_SUBPA, CA_ELEMENTO, CA_GRUPO_FONTE, "
+          "CA_ESPECIFICA_FONTE, CA_DATA_REFERENCIA, CA_NUMERO_LEI, CA_NUMERO_DECRETO, CA_TIPO_CREDITO, CA_FONTE, "
+          "CA_VALOR_SUPERAVITE, CA_VALOR_EXCESSO, CA_VALOR_OPE_FINAN, CA_VALOR_ANULACAO, CA_COMPETENCIA, TPENVIO, "
+          "GOVERNO) VALUES ('701', '057', :E, 20230310, :S, :O, '01', '04', '122', '0001', '2', '001', '0000', "
+          "'33903000', '1', '500000000', :R, '10/2023', '5/2023', '1', '1500000000', NULL, 0, NULL, 1500, :C, 'M', "
+          ":G)",
+          p);
+    if (governo != 1)
+        return;
+    h.sql("INSERT INTO SIM_FA702 (FA_TIPO_DOCUMENTO, FA_CODIGO_MUNICIPIO, FA_EXERCICIO, FA_DATA_ABERTURA, "
+          "FA_SEQ_DIA_ABERTURA, FA_CODIGO_ORGAO, FA_CODIGO_UNIDADE, FA_CODIGO_FUNCAO, FA_CODIGO_SUBFUCAO, "
+          "FA_CODIGO_PROGRAMA, FA_CODIGO_PA, FA_NUMERO_PA, FA_NUMERO_SUBPA, FA_ELEMENTO, FA_GRUPO_FONTE, "
+          "FA_ESPECIFICA_FONTE, FA_VALOR_ANULACAO, FA_DATA_REFERENCIA, FA_COMPETENCIA, TPENVIO, GOVERNO) VALUES "
+          "('702', '057', :E, 20230310, 1, '01', '01', '04', '122', '0001', '2', '001', '0000', '33903900', '1', "
+          "'500000000', 1500, :R, :C, 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_MF705 (MF_TIPO_DOCUMENTO, MF_CODIGO_MUNICIPIO, MF_EXERCICIO, MF_DATA_MOD, MF_SEQ_DIA_MOD, "
+          "MF_TIPO_MOD, MF_CODIGO_ORGAO, MF_CODIGO_UNIDADE, MF_CODIGO_FUNCAO, MF_CODIGO_SUBFUCAO, MF_CODIGO_PROGRAMA, "
+          "MF_CODIGO_PA, MF_NUMERO_PA, MF_NUMERO_SUBPA, MF_ELEMENTO, MF_GRUPO_ORI, MF_ESPECIFICA_ORI, MF_GRUPO_DEST, "
+          "MF_ESPECIFICA_DEST, MF_VALOR, MF_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('705', '057', :E, 20230311, 1, "
+          "'T', '01', '01', '04', '122', '0001', '2', '001', '0000', '33903000', '1', '500000000', '1', '501000000', "
+          "300, :C, 'M', :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, RevenueDocumentsWorksAndCreditsOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    receitasObrasCreditos(h, QStringLiteral("032023"), 1);
+    receitasObrasCreditos(h, QStringLiteral("032023"), 2);
+    const QString pasta = t.folder() + QStringLiteral("/receitas");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("receitas"));
+}
+
+TEST(ExportaHistoricoSim, RevenueWorksAndCreditLayoutsFollowTheExerciseAndTheCompetenceYear)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    for (const char *c : {"032023", "122015", "012016"})
+        receitasObrasCreditos(h, QString::fromLatin1(c), 1);
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *arquivo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(arquivo));
+        return l.size() == 1 ? l.first().split(u',') : QStringList();
+    };
+
+    ctx.Exercicio = 2014;
+    ExportaHistoricoSim(ctx, db);
+    QStringList tr = campos("TR202303.DCR");
+    ASSERT_EQ(tr.size(), 20);
+    EXPECT_EQ(tr[5], QStringLiteral("\"111250011\""));
+    QStringList at = campos("AT202303.DCR");
+    ASSERT_EQ(at.size(), 13);
+    EXPECT_EQ(at[5], QStringLiteral("\"111250011\""));
+    QStringList os = campos("OS202303.OSE");
+    ASSERT_EQ(os.size(), 25);
+    EXPECT_EQ(os.last(), QStringLiteral("\"CE\""));
+    QStringList ca = campos("CA202303.CRD");
+    ASSERT_EQ(ca.size(), 23);
+    QStringList fa = campos("FA202303.CRD");
+    ASSERT_EQ(fa.size(), 15);
+    EXPECT_EQ(fa.last(), QStringLiteral("1500.00"));
+
+    ctx.Exercicio = 2015;
+    ctx.Competencia = QStringLiteral("122015");
+    ExportaHistoricoSim(ctx, db);
+    tr = campos("TR201512.DCR");
+    ASSERT_EQ(tr.size(), 22);
+    EXPECT_EQ(tr[5], QStringLiteral("\"111250011\""));
+    EXPECT_EQ(campos("AT201512.DCR").size(), 15);
+    EXPECT_EQ(campos("FA201512.CRD").last(), QStringLiteral("201512"));
+    EXPECT_EQ(campos("MF201512.CRD").last(), QStringLiteral("201512"));
+
+    ctx.Exercicio = 2016;
+    ctx.Competencia = QStringLiteral("012016");
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(campos("TR201601.DCR")[5], QStringLiteral("\"111250011000\""));
+    EXPECT_EQ(campos("AT201601.DCR")[5], QStringLiteral("\"111250011000\""));
+    EXPECT_EQ(campos("OS201601.OSE").size(), 32);
+}
+
+}
+
+// --- Procurement ----------------------------------------------------------------------
+
+// The procurement history of a governo in March 2023, stored with several send
+// types; governo 2's rows carry the same numbers and dates.
+void licitacoes(Historico &h, int governo)
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             // A contracted party's contract number is one for every governo.
+                             {QStringLiteral("K"), governo == 1 ? QStringLiteral("10/2023") : QStringLiteral("11/2023")}};
+    h.sql("INSERT INTO SIM_CL503 (CL_TIPO_DOCUMENTO, CL_CODIGO_MUNICIPIO, CL_CPF_GESTOR, CL_DATA_CRIACAO, "
+          "CL_SEQ_COMISSAO, CL_PORTARIA_CRIA, CL_TIPO, CL_DATA_EXTINCAO, CL_PORTARIA_EXTINGUE, CL_DATA_REFERENCIA, "
+          "CL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('503', '057', '11122233396', 20230102, '1', 'P1/2023', '1', "
+          "NULL, NULL, 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_MC504 (MC_TIPO_DOCUMENTO, MC_CODIGO_MUNICIPIO, MC_CPF_GESTOR_COMISSAO, "
+          "MC_DATA_CRIACAO_COMISSAO, MC_SEQ_COMISSAO, MC_CPF_MEMBRO, MC_NOME_MEMBRO, MC_ENDERECO, MC_FONE, "
+          "MC_TIPO_MEMBRO, MC_DATA_ADM, MC_DATA_SAIDA, MC_DATA_REFERENCIA, MC_COMPETENCIA, TPENVIO, GOVERNO) VALUES "
+          "('504', '057', '11122233396', 20230102, '1', '22233344405', :N, 'Rua 2', '8899990000', '2', 20230102, "
+          "NULL, 202303, '032023', 'O', :G)",
+          p);
+    h.sql("INSERT INTO SIM_LI501 (LI_TIPO_DOCUMENTO, LI_CODIGO_MUNICIPIO, LI_DATA_PROCESSO, LI_NUMERO, "
+          "LI_MODALIDADE_PROCESSO, LI_OBJETO, LI_VALOR_ESTIMADO, LI_CPF_RESP_PARECER_JURIDICO, "
+          "LI_NOME_RESP_PARECER_JURIDICO, LI_CPF_GESTOR_COMISSAO, LI_DATA_CRIACAO_COMISSAO, LI_SEQ_COMISSAO, "
+          "LI_CPF_RESPON_HOMOLOGACAO, LI_RESPON_HOMOLOGACAO, LI_DATA_HOMOLOGACAO, LI_HORA, LI_DATA_ABERTURA, "
+          "LI_DATA_EDITAL, LI_MODALIDADE, LI_TIPO, LI_SUPERIOR_DESCLASIFICATORIO, LI_JUSTIFICATIVA_PRECO, "
+          "LI_ESCOLHA_FORNECEDOR, LI_FUNDAMENTACAO, LI_ORGAO_GERENCIADOR, LI_DATA_REFERENCIA, LI_COMPETENCIA, "
+          "TPENVIO, GOVERNO) VALUES ('501', '057', 20230201, '001/2023', '2', 'Merenda, \"escolar\"', 1000.5, "
+          "'33344455566', 'Adv', '11122233396', 20230102, '1', '44455566677', 'Pref', 20230301, '09:00', 20230215, "
+          "20230205, 'PP', 'MP', NULL, 'J', 'E', 'F', 'OG', 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_PE502 (PE_TIPO_DOCUMENTO, PE_CODIGO_MUNICIPIO, PE_DATA_ABERTURA, PE_NUMERO_LICITACAO, "
+          "PE_SEQ, PE_COD_VEICULO_PUBLIC, PE_VEICULO_PUBLICACAO, PE_DATA_PUBLICACAO, PE_DATA_REFERENCIA, "
+          "PE_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('502', '057', 20230215, '001/2023', '1', '3', 'DOE', 20230206, "
+          "202303, '032023', 'N', :G)",
+          p);
+    h.sql("INSERT INTO SIM_LT505 (LT_TIPO_DOCUMENTO, LT_CODIGO_MUNICIPIO, LI_DATA_ABERTURA, LT_NUMERO, "
+          "LT_TIPO_DOC_LICITANTE, LT_DOC_LICITANTE, LT_LICITANTE, LT_ENDERECO, LT_FONE, LT_CEP, LT_MUNICIPIO, LT_UF, "
+          "LT_DATA_REFERENCIA, LT_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('505', '057', 20230215, '001/2023', '2', "
+          "'07123456000189', 'Empresa', 'Rua 3', '8833330000', '62900000', 'Iguatu', 'CE', 202303, '032023', 'M', "
+          ":G)",
+          p);
+    for (const char *item : {"1, 'Arroz', 'KG', 10, 1.2345, 12.35", "2, 'Feijão', 'KG', 1, 1234.5, 1234.5"})
+        h.sql(QStringLiteral("INSERT INTO SIM_TL506 (TL_TIPO_DOCUMENTO, TL_CODIGO_MUNICIPIO, TL_DATA_ABERTURA, "
+                             "TL_NUMERO, TL_SEQ_ITEM, TL_DESC_ITEM, TL_UNIDADE_ITEM, TL_QUANTIDADE_ITEM, "
+                             "TL_VALOR_UNITARIO, TL_VALOR_VENCEDOR, TL_TIPO_DOC_VENCEDOR, TL_DOC_VENCEDOR, "
+                             "TL_DATA_REFERENCIA, TL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('506', '057', 20230215, "
+                             "'001/2023', %1, '2', '07123456000189', 202303, '032023', 'M', :G)")
+                  .arg(QString::fromUtf8(item))
+                  .toUtf8()
+                  .constData(),
+              p);
+    // Two rows alike in their line's columns give two lines alike (the
+    // tenders they were staged from differ).
+    if (governo == 1)
+        for (const char *licitacao : {"1", "2"})
+            h.sql(QStringLiteral("INSERT INTO LICITACAO (LICCOD) VALUES (%1)")
+                      .arg(QLatin1String(licitacao))
+                      .toUtf8()
+                      .constData());
+    for (int i = 1; i <= (governo == 1 ? 2 : 1); ++i)
+        h.sql("INSERT INTO SIM_DL507 (DL_TIPO_DOCUMENTO, DL_CODIGO_MUNICIPIO, DL_DATA_ABERTURA, DL_NUMERO, "
+              "DL_EXERCICIO, DL_CODIGO_ORGAO, DL_CODIGO_UNIDADE, DL_CODIGO_FUNCAO, DL_CODIGO_SUBFUNCAO, "
+              "DL_CODIGO_PROGRAMA, DL_CODIGO_PA, DL_NUMERO_PA, DL_NUMERO_SUBPA, DL_ELEMENTO, DL_VALOR, "
+              "DL_DATA_REFERENCIA, DL_LICITACAO, DL_COMPETENCIA, TPENVIO, GOVERNO) VALUES ('507', '057', 20230215, "
+              "'001/2023', 2023, '01', '01', '12', '306', '0001', '2', '001', '0000', '33903000', 500, 202303, :L, "
+              "'032023', 'M', :G)",
+              {p[0], {QStringLiteral("L"), i}});
+    h.sql("INSERT INTO SIM_CO511 (CO_TIPO_DOCUMENTO, CO_CODIGO_MUNICIPIO, CO_CPF_GESTOR, CO_NUM_CONTRATO, "
+          "CO_DATA_CONTRATO, CO_TIPO, CO_MODALIDADE, CO_CPF_GESTRO_ORIG, CO_NUM_ORIGINAL, CO_DATA_CONTRATO_ORIGINAL, "
+          "CO_DATA_INICIO_VIGENCIA, CO_DATA_FIM_VIGENCIA, CO_OBJETO, CO_VALOR_TOTAL, CO_DATA_INICIO_OBRA, "
+          "CO_TIPO_OBRA, CO_NUMERO_OBRA, CO_DATA_FIM_OBRA, CO_DATA_REFERENCIA, CO_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('511', '057', '11122233396', :K, 20230305, '1', 'PP', '99988877766', NULL, NULL, "
+          "20230305, 20231231, '  Merenda  ', 12000, NULL, NULL, NULL, NULL, 202303, '032023', 'M', :G)",
+          p);
+    h.sql("INSERT INTO SIM_CT513 (CT_TIPO_DOCUMENTO, CT_CODIGO_MUNICIPIO, CO_CPF_GESTOR, CT_NUM_CONTRATO, "
+          "CT_DATA_CONTRATO, CT_TIPO_DOC_CONTRATADO, CT_DOC_CONTRATADO, CT_CONTRATADO, CT_ENDERECO, CT_FONE, CT_CEP, "
+          "CT_MUNICIPIO, CT_UF, CT_DATA_REFERENCIA, CT_COMPETENCIA, GOVERNO) VALUES ('513', '057', '11122233396', "
+          ":K, 20230305, '2', '07123456000189', 'Empresa', 'Rua 3', '8833330000', '62900000', 'Iguatu', 'CE', "
+          "202303, '032023', :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, ProcurementLinesOfTheGovernoWhateverTheirSendType)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    licitacoes(h, 1);
+    licitacoes(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/licitacoes");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    QStringList status;
+    ctx.mostraStatus = [&status](const QString &s) { status << s; };
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("licitacoes"));
+    // Once, before 503; the label stays so for the block.
+    EXPECT_EQ(status.count(QStringLiteral("Licitações e Contratos")), 1);
+    const qsizetype i = status.indexOf(QStringLiteral("Licitações e Contratos"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(status[i - 1], QStringLiteral("Anulação de Receita Extra"));
+    EXPECT_EQ(status[i + 1], QStringLiteral("Responsáveis pelo envio"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+}
+
+TEST(ExportaHistoricoSim, ProcurementLayoutsFollowTheExerciseText)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    licitacoes(h, 1);
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *arquivo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(arquivo));
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        int exercicio;
+        int li;   // 0: no file
+        int tl;
+    };
+    for (const Caso c : {Caso{2009, 16, 9}, Caso{2010, 24, 12}, Caso{2008, 0, 0}, Caso{2011, 25, 13}}) {
+        SCOPED_TRACE(c.exercicio);
+        QDir(pasta).removeRecursively();
+        ctx.Exercicio = c.exercicio;
+        ExportaHistoricoSim(ctx, db);
+        // The object holds a comma: one field more when split.
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/LI202303.LCO")), c.li != 0);
+        if (c.li) {
+            EXPECT_EQ(campos("LI202303.LCO").size(), c.li + 1);
+        }
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/TL202303.LCO")), c.tl != 0);
+        if (c.tl) {
+            EXPECT_EQ(campos("TL202303.LCO").size(), c.tl);
+        }
+        EXPECT_EQ(campos("CO202303.LCO").last(), QStringLiteral("202303"));
+        EXPECT_EQ(campos("CT202303.LCO").last(), QStringLiteral("202303"));
+        EXPECT_EQ(campos("CL202303.LCO").size(), 9);
+        EXPECT_EQ(campos("DL202303.LCO").size(), 15);
+    }
+    ctx.Exercicio = 2010;
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(campos("LI202303.LCO").last(), QStringLiteral("\"OG\""));
+}
+
+TEST(ExportaHistoricoSim, BothWindowsWriteTheSameProcurementAndRevenueFilesFromTheSameRows)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    licitacoes(h, 1);
+    receitasObrasCreditos(h, QStringLiteral("032023"), 1);
+    const QString porGoverno = t.folder() + QStringLiteral("/porgoverno");
+    const QString antiga = t.folder() + QStringLiteral("/antiga");
+    SimContexto ctx = contextoPorGoverno(porGoverno);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    ctx.PorGoverno = false;
+    ctx.PastaSaida = antiga;
+    ExportaHistoricoSim(ctx, db);
+    const QStringList nomes = arquivos(porGoverno);
+    EXPECT_EQ(arquivos(antiga), nomes);
+    EXPECT_TRUE(nomes.contains(QStringLiteral("CT202303.LCO")));
+    EXPECT_TRUE(nomes.contains(QStringLiteral("TR202303.DCR")));
+    for (const QString &nome : nomes)
+        EXPECT_EQ(readAll(antiga + u'/' + nome), readAll(porGoverno + u'/' + nome)) << nome.toStdString();
+}
