@@ -4,6 +4,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uConfiguraBanco.h"
+#include "app/uEmail.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -313,7 +314,26 @@ void TfrmWizard::ExecutaBackup()
                                platform::PromptIcon::Information);
     btnAvancar->setText(QStringLiteral("&Finalizar"));
     MostraPagina(4);
+    memBackup->clear();
+    if (!platform::prompt().question(QStringLiteral("Confirmação"),
+                                     QStringLiteral("Você deseja enviar esse backup para o suporte da Quarvo via email?"),
+                                     true, platform::PromptIcon::Information))
+        return;
+    const QString arquivo = NomeArquivoCompactado(edtArquivoBackup->text());
+    TfrmEmail email(this);
+    email.ArquivoAnexo = arquivo;
+    email.Utilizador = m_principal.UsuarioLogado;
+    email.Entidade = m_principal.NomeEntidade;
+    email.Remetente = LeConfiguracaoEmail(platform::IniFile(platform::settingsFilePath())).remetente;
+    // The archive goes only once it was sent; the .FBK stays in any case.
+    if (MostraEmail(email))
+        QFile::remove(arquivo);
 }
+
+std::function<bool(TfrmEmail &)> TfrmWizard::MostraEmail = [](TfrmEmail &email) {
+    email.exec();
+    return email.enviado();
+};
 
 void TfrmWizard::ExecutaRestauracao()
 {

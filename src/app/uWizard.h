@@ -4,6 +4,7 @@
 // done by the routines of BackupDados.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,7 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class TPrincipal;
+class TfrmEmail;
 
 class TfrmWizard : public QWidget {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     void atualizaBotoes();
     void ExecutaBackup();
     void ExecutaRestauracao();
+    // Shows the mail window modally; true when the backup was sent.
+    static std::function<bool(TfrmEmail &)> MostraEmail;
 
     QStackedWidget *paginas = nullptr;
     QLineEdit *edtBanco = nullptr;
