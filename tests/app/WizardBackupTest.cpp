@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -140,5 +141,70 @@ TEST(TfrmWizard, MailsTheBackupAndDeletesTheArchiveOnlyOnceSent)
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_TRUE(QFile::exists(fbk));
     EXPECT_TRUE(servidor.sessao().mensagem.contains("NOME DO ARQUIVO: " + QFileInfo(arquivo).fileName().toUtf8()));
+    EXPECT_TRUE(avisos.allAnswered());
+}
+
+TEST(TfrmWizard, RestoreSourceAndTargetChoices)
+{
+    TempRoot raiz;
+    TempDatabase banco;
+    banco.db().close();
+    TPrincipal principal({QStringLiteral("-dev")});
+    auto janela = std::make_unique<TfrmWizard>(principal);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    QTemporaryDir pasta;
+    const QString fbk = pasta.filePath(QStringLiteral("X.FBK"));
+    {
+        QFile f(fbk);
+        f.open(QIODevice::WriteOnly);
+        f.write("conteudo do backup");
+    }
+    const QString qvbck = pasta.filePath(QStringLiteral("X.QVBCK"));
+    CompactaBackup(fbk, qvbck);
+
+    ScriptedPrompt avisos;
+    janela->EscolheOrigem(fbk);
+    EXPECT_EQ(janela->edtOrigem->text(), fbk);
+    avisos.answer(false);
+    janela->EscolheOrigem(qvbck);
+    EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
+    avisos.answer(true);
+    janela->EscolheOrigem(qvbck);
+    const QString extraido = janela->edtOrigem->text();
+    EXPECT_EQ(janela->ArquivoDescompactado, extraido);
+    EXPECT_EQ(QFileInfo(extraido).fileName(), QStringLiteral("X.FBK"));
+    EXPECT_NE(QFileInfo(extraido).path(), pasta.path());
+    EXPECT_EQ(testing_support::readAll(extraido), QByteArray("conteudo do backup"));
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
+                                                    "realizar a restauração.\nDeseja descompacta-lo agora?"));
+
+    // A refused archive leaves the box empty and writes nothing.
+    QFile::remove(fbk);
+    const QString texto = pasta.filePath(QStringLiteral("X.TXT"));
+    {
+        QFile f(texto);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+    }
+    const QString ruim = pasta.filePath(QStringLiteral("RUIM.QVBCK"));
+    CompactaBackup(texto, ruim);
+    avisos.answer(true);
+    janela->EscolheOrigem(ruim);
+    EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
+    EXPECT_TRUE(janela->ArquivoDescompactado.isEmpty());
+    EXPECT_FALSE(QFile::exists(extraido));
+    EXPECT_EQ(avisos.entries().back().caption, QStringLiteral("Erro"));
+
+    EXPECT_FALSE(janela->EscolheDestino(pasta.filePath(QStringLiteral("x.txt"))));
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("A extensão do arquivo não é válida!"));
+    EXPECT_FALSE(janela->EscolheDestino(pasta.filePath(QStringLiteral("novo.fdb"))));
+    EXPECT_EQ(janela->edtDestino->text(), pasta.filePath(QStringLiteral("novo.fdb")));
+    avisos.answer(false);
+    EXPECT_TRUE(janela->EscolheDestino(banco.path()));   // No: the dialog opens again
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("Atenção! O arquivo ") + banco.path() +
+                                         QStringLiteral(" já existe!\n\nVocê deseja substituir o banco de dados existente?"));
+    avisos.answer(true);
+    EXPECT_FALSE(janela->EscolheDestino(banco.path()));
+    EXPECT_EQ(janela->edtDestino->text(), banco.path());
     EXPECT_TRUE(avisos.allAnswered());
 }
