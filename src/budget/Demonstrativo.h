@@ -160,6 +160,8 @@ DescricaoDemonstrativo DescricaoRecFonteDespUnidade();
 DescricaoDemonstrativo DescricaoRecDesCatEco();
 DescricaoDemonstrativo DescricaoDesenbolso();
 DescricaoDemonstrativo DescricaoRecCatEco();
+DescricaoDemonstrativo DescricaoDesCatEco();
+DescricaoDemonstrativo DescricaoDesCatEcoConsolidado();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -356,6 +356,254 @@ void montaDesenbolso(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 
 QString codigoNatureza(const QString &n);
 
+// The box "RESUMO POR ESFERA" of one amount per sphere (VALORFISCAL,
+// VALORSEGURIDADE, VALORORCTOTAL) from the top y; returns the y under it.
+double resumoDeUmaColuna(Band &s, double y, const QString &cabecalho)
+{
+    const double x = 20;
+    s.add(Item::label({x, y, 155, 5}, QStringLiteral("RESUMO POR ESFERA"), Align::Center).withFont(negrito()));
+    y += 5.5;
+    s.add(Item::label({x, y, 100, 5}, U("Esfera do Orçamento")).withFont(negrito()));
+    s.add(Item::label({x + 100, y, 55, 5}, cabecalho, Align::Right).withFont(negrito()));
+    y += 5.5;
+    for (const auto &[texto, variavel] : {std::pair{"Orçamento Fiscal", "VALORFISCAL"},
+                                          std::pair{"Orçamento da Seguridade Social", "VALORSEGURIDADE"},
+                                          std::pair{"Total da Previsão", "VALORORCTOTAL"}}) {
+        s.add(Item::label({x, y, 100, 5}, U(texto)));
+        s.add(Item::variable({x + 100, y, 55, 5}, QString::fromLatin1(variavel), Align::Right));
+        y += 5;
+    }
+    return y;
+}
+
+// "3.3.90.30.00" from the eight digits of an expense nature.
+QString codigoDespesa(const QString &n)
+{
+    return QStringList{n.mid(0, 1), n.mid(1, 1), n.mid(2, 2), n.mid(4, 2), n.mid(6, 2)}.join(QLatin1Char('.'));
+}
+
+// An expense nature's amount in the column of its level, the other two empty:
+// VALOR3 level 1, VALOR2 level 2, VALOR any other; texts "#,##0.00".
+QVariantList colunasDoNivel(int nivel, Currency valor)
+{
+    const QString v = valor.formatBr();
+    return {nivel == 1 || nivel == 2 ? QString() : v, nivel == 2 ? v : QString(), nivel == 1 ? v : QString()};
+}
+
+// The nature columns of the expense annexes: code, name, source and the three
+// amount columns.
+const ColunaDemonstrativo ColunasNatureza[] = {{U("Código"), 0, 22},
+                                               {U("Especificação"), 23, 76},
+                                               {QStringLiteral("Fonte"), 100, 12},
+                                               {QStringLiteral("Detalhamento"), 113, 27, Align::Right},
+                                               {QStringLiteral("Grupo Natureza"), 141, 27, Align::Right},
+                                               {U("Cat. Econômica"), 169, Largura - 169, Align::Right}};
+
+// The nature line's band over CODIGO, NATNOME, DPFCODFONTE, VALOR, VALOR2, VALOR3.
+Band bandaNatureza()
+{
+    Band b;
+    b.height = 5;
+    const char *const campos[] = {"CODIGO", "NATNOME", "DPFCODFONTE", "VALOR", "VALOR2", "VALOR3"};
+    for (int i = 0; i < 6; ++i) {
+        const ColunaDemonstrativo &c = ColunasNatureza[i];
+        Item item = Item::field({c.esquerda, 0, c.largura, 4.5}, QString::fromLatin1(campos[i]), c.alinhamento);
+        if (i == 1)
+            item.stretched();
+        b.add(item);
+    }
+    return b;
+}
+
+// The nature rows joined to their rows by source and appropriations, in the
+// order of the lines (NATCOD, NATNIVEL, DPFCODFONTE).
+struct LinhaNatureza {
+    QString codigo, nome, fonte, orgao, unidade;
+    std::optional<int> nivel, tipo;   // NATNIVEL, DOTTIPOORCAMENTO
+    bool temFonte = false;
+
+    bool estrutura() const { return nivel && *nivel < 5; }
+    bool mesmaLinha(const LinhaNatureza &o) const
+    {
+        return codigo == o.codigo && nivel == o.nivel && temFonte == o.temFonte && fonte == o.fonte;
+    }
+};
+
+std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
+{
+    platform::Query q = db.query(QStringLiteral(
+        "SELECT DISTINCT N.NATCOD, N.NATNIVEL, N.NATNOME, F.DPFCODFONTE, D.DOTCODORGAO, D.DOTCODUNIDADE, "
+        "D.DOTTIPOORCAMENTO "
+        "FROM NATUREZADESPESA N LEFT JOIN DOTACOESPORFONTE F ON N.NATCOD = F.DPFELEMENTO "
+        "LEFT JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO "
+        "ORDER BY N.NATCOD, N.NATNIVEL, F.DPFCODFONTE"));
+    q.exec();
+    std::vector<LinhaNatureza> linhas;
+    while (q.next()) {
+        LinhaNatureza l;
+        l.codigo = q.text(QStringLiteral("NATCOD")).trimmed();
+        if (!q.isNull(QStringLiteral("NATNIVEL")))
+            l.nivel = int(q.integer(QStringLiteral("NATNIVEL")));
+        l.nome = q.text(QStringLiteral("NATNOME"));
+        l.temFonte = !q.isNull(QStringLiteral("DPFCODFONTE"));
+        l.fonte = q.text(QStringLiteral("DPFCODFONTE")).trimmed();
+        l.orgao = q.text(QStringLiteral("DOTCODORGAO")).trimmed();
+        l.unidade = q.text(QStringLiteral("DOTCODUNIDADE")).trimmed();
+        if (!q.isNull(QStringLiteral("DOTTIPOORCAMENTO")))
+            l.tipo = int(q.integer(QStringLiteral("DOTTIPOORCAMENTO")));
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+// Annex 2 of the expense: each budget unit on a page of its own with its
+// structure lines and each element once per source, the unit's total, then
+// the grand total and the sphere box.
+void montaDesCatEco(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    const std::vector<LinhaNatureza> naturezas = leNaturezasPorFonte(c.db);
+    platform::Query q = c.db.query(QStringLiteral(
+        "SELECT UNDCODORGAO, UNDCODIGO, UNDNOME, ORGNOME FROM UNODADEORCAMENTARIA, ORGAO "
+        "WHERE ORGCODIGO = UNDCODORGAO ORDER BY UNDUNIFICADO"));
+    q.exec();
+    Rows unidades({QStringLiteral("UNDCODORGAO"), QStringLiteral("UNDCODIGO"), QStringLiteral("UNDNOME"),
+                   QStringLiteral("ORGNOME"), QStringLiteral("TOTAL")});
+    auto linhasDasUnidades = std::make_shared<std::vector<Rows>>();
+    while (q.next()) {
+        const QString orgao = q.text(QStringLiteral("UNDCODORGAO")).trimmed();
+        const QString unidade = q.text(QStringLiteral("UNDCODIGO")).trimmed();
+        unidades.append({q.text(QStringLiteral("UNDCODORGAO")), q.text(QStringLiteral("UNDCODIGO")),
+                         q.text(QStringLiteral("UNDNOME")), q.text(QStringLiteral("ORGNOME")),
+                         c.somas.despesaUnidade(orgao, unidade).formatBr()});
+        Rows linhas({QStringLiteral("CODIGO"), QStringLiteral("NATNOME"), QStringLiteral("DPFCODFONTE"),
+                     QStringLiteral("VALOR"), QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+        const LinhaNatureza *anterior = nullptr;
+        for (const LinhaNatureza &n : naturezas) {
+            const bool estrutura = n.estrutura();
+            const bool daUnidade = (n.orgao == orgao || (n.orgao.isEmpty() && estrutura))
+                                   && (n.unidade == unidade || (n.unidade.isEmpty() && estrutura));
+            if (!daUnidade)
+                continue;
+            if (anterior && anterior->mesmaLinha(n))
+                continue;
+            anterior = &n;
+            const int nivel = n.nivel.value_or(0);
+            const int qtd = nivel == 1 ? 1 : nivel == 2 ? 2 : nivel == 3 ? 4 : 8;
+            const Currency valor = nivel >= 1 && nivel <= 3
+                                       ? c.somas.despesaCatEcoOrgUni(orgao, unidade, n.codigo.left(qtd),
+                                                                    QStringLiteral("0000"), qtd)
+                                   : n.temFonte ? c.somas.despesaCatEcoOrgUni(orgao, unidade, n.codigo, n.fonte, 8)
+                                                : Currency();
+            if (valor.isZero())
+                continue;
+            QVariantList linha{codigoDespesa(n.codigo), n.nome, n.temFonte ? QVariant(n.fonte) : QVariant()};
+            linha += colunasDoNivel(nivel, valor);
+            linhas.append(std::move(linha));
+        }
+        linhasDasUnidades->push_back(std::move(linhas));
+    }
+    v[QStringLiteral("TOTALGERAL")] = c.somas.despesaEsfera(Geral).formatBr();
+    v[QStringLiteral("VALORFISCAL")] = c.somas.despesaEsfera(Fiscal).formatBr();
+    v[QStringLiteral("VALORSEGURIDADE")] = c.somas.despesaEsfera(Seguridade).formatBr();
+    v[QStringLiteral("VALORORCTOTAL")] = c.somas.despesaEsfera(Geral).formatBr();
+
+    Report &r = c.relatorio;
+    r.master.rows = std::move(unidades);
+    Band &u = r.master.band;
+    u.newPageBefore = true;
+    u.add(Item::label({0, 1, 40, 5}, U("Orgão:")).withFont(negrito()));
+    u.add(Item::field({40, 1, 12, 5}, QStringLiteral("UNDCODORGAO")));
+    u.add(Item::field({53, 1, Largura - 53, 5}, QStringLiteral("ORGNOME")));
+    u.add(Item::label({0, 6, 40, 5}, U("Unidade Orçamentária:")).withFont(negrito()));
+    u.add(Item::field({40, 6, 12, 5}, QStringLiteral("UNDCODIGO")));
+    u.add(Item::field({53, 6, Largura - 53, 5}, QStringLiteral("UNDNOME")));
+    u.add(Item::rule({0, 11.5, Largura, 0}));
+    for (const ColunaDemonstrativo &col : ColunasNatureza)
+        u.add(Item::label({col.esquerda, 12, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
+    u.add(Item::rule({0, 17, Largura, 0}));
+    u.height = 18;
+    r.master.detailRows = [linhasDasUnidades](const Context &x) {
+        return linhasDasUnidades->at(size_t(x.levels.front().row));
+    };
+    r.master.detail = std::make_shared<DataLevel>();
+    r.master.detail->band = bandaNatureza();
+    Band &total = r.master.detail->footer;
+    total.height = 7;
+    total.add(Item::rule({0, 0.5, Largura, 0}));
+    total.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total da Unidade:"))
+                  .withFont(negrito()));
+    total.add(Item::field({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5}, QStringLiteral("TOTAL"),
+                          Align::Right)
+                  .withFont(negrito()));
+
+    Band &s = r.summary;
+    s.add(Item::rule({0, 0.5, Largura, 0}));
+    s.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total Geral da Despesa:"))
+              .withFont(negrito()));
+    s.add(Item::variable({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5},
+                         QStringLiteral("TOTALGERAL"), Align::Right)
+              .withFont(negrito()));
+    s.height = resumoDeUmaColuna(s, 10, U("Fixação da Despesa")) + 2;
+}
+
+// The consolidated annex 2 of the expense: every structure line and every
+// element once per source with an appropriation in the sphere, each with the
+// sphere's amount over all sources; the whole budget's total; the sphere box
+// for the whole budget only.
+void montaDesCatEcoConsolidado(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
+{
+    Variables &v = c.relatorio.variables;
+    const int tipo = c.esfera == Seguridade ? 2 : c.esfera == Fiscal ? 1 : 0;
+    v[QStringLiteral("CAB2")] = tipo == 2 ? U("Orçamento da Seguridade Social")
+                                : tipo == 1 ? U("Orçamento Fiscal")
+                                            : U("Orçamento Consolidado");
+    const bool resumo = tipo == 0;
+    v[QStringLiteral("IMPRESUMO")] = resumo ? 1 : 0;
+
+    Rows linhas({QStringLiteral("CODIGO"), QStringLiteral("NATNOME"), QStringLiteral("DPFCODFONTE"),
+                 QStringLiteral("VALOR"), QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+    const std::vector<LinhaNatureza> naturezas = leNaturezasPorFonte(c.db);
+    const LinhaNatureza *anterior = nullptr;
+    for (const LinhaNatureza &n : naturezas) {
+        if (!n.temFonte && !n.estrutura())
+            continue;
+        if (tipo != 0 && n.tipo && *n.tipo != tipo)
+            continue;
+        if (anterior && anterior->mesmaLinha(n))
+            continue;
+        anterior = &n;
+        const int nivel = n.nivel.value_or(0);
+        FiltroDespesa filtro;
+        filtro.tipo = tipo;
+        filtro.qtd = nivel == 1 ? 1 : nivel == 2 ? 2 : nivel == 3 ? 4 : nivel == 4 ? 5 : 8;
+        filtro.elemento = n.codigo.left(filtro.qtd);
+        const Currency valor = c.somas.despesa(filtro);
+        if (valor.isZero())
+            continue;
+        QVariantList linha{codigoDespesa(n.codigo), n.nome, n.temFonte ? QVariant(n.fonte) : QVariant()};
+        linha += colunasDoNivel(nivel, valor);
+        linhas.append(std::move(linha));
+    }
+    v[QStringLiteral("TOTALGERAL")] = c.somas.despesaEsfera(Geral).formatBr();
+    v[QStringLiteral("VALORFISCAL")] = c.somas.despesaEsfera(Fiscal).formatBr();
+    v[QStringLiteral("VALORSEGURIDADE")] = c.somas.despesaEsfera(Seguridade).formatBr();
+    v[QStringLiteral("VALORORCTOTAL")] = c.somas.despesaEsfera(Geral).formatBr();
+
+    Report &r = c.relatorio;
+    r.master.rows = std::move(linhas);
+    r.master.band = bandaNatureza();
+    Band &f = r.master.footer;
+    f.height = 7;
+    f.add(Item::rule({0, 0.5, Largura, 0}));
+    f.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total da Despesa:")).withFont(negrito()));
+    f.add(Item::variable({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5}, QStringLiteral("TOTALGERAL"),
+                         Align::Right)
+              .withFont(negrito()));
+    r.summary.visible = resumo;
+    r.summary.height = resumoDeUmaColuna(r.summary, 4, U("Fixação da Despesa")) + 2;
+}
+
 // The revenues that form the basic-education fund, with their 20 % share.
 struct ReceitaFundeb {
     const char *variavel;
@@ -429,19 +677,7 @@ void montaRecCatEco(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
     v[QStringLiteral("VALORORCTOTAL")] = QVariant::fromValue(c.somas.receitaEsfera(Geral));
     Band &s = r.summary;
     const double x = 20;
-    double y = 4;
-    s.add(Item::label({x, y, 155, 5}, QStringLiteral("RESUMO POR ESFERA"), Align::Center).withFont(negrito()));
-    y += 5.5;
-    s.add(Item::label({x, y, 100, 5}, U("Esfera do Orçamento")).withFont(negrito()));
-    s.add(Item::label({x + 100, y, 55, 5}, U("Previsão da Receita R$"), Align::Right).withFont(negrito()));
-    y += 5.5;
-    for (const auto &[texto, variavel] : {std::pair{"Orçamento Fiscal", "VALORFISCAL"},
-                                          std::pair{"Orçamento da Seguridade Social", "VALORSEGURIDADE"},
-                                          std::pair{"Total da Previsão", "VALORORCTOTAL"}}) {
-        s.add(Item::label({x, y, 100, 5}, U(texto)));
-        s.add(Item::variable({x + 100, y, 55, 5}, QString::fromLatin1(variavel), Align::Right));
-        y += 5;
-    }
+    double y = resumoDeUmaColuna(s, 4, U("Previsão da Receita R$"));
     y += 4;
     s.add(Item::label({x, y, 155, 5}, QStringLiteral("Demonstrativo das Receitas  para Formação do FUNDEB"),
                       Align::Center)
@@ -817,12 +1053,42 @@ DescricaoDemonstrativo DescricaoRecCatEco()
     return com(d, &montaRecCatEco);
 }
 
+DescricaoDemonstrativo DescricaoDesCatEco()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDesCatEco");
+    d.legenda = U("Natureza da Despesa Cat. Econômica");
+    d.titulo = U("Natureza da Despesa Segundo as Categorias Econômicas ");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64, (Portaria SOF nº 8, de 04/02/85)"),
+                      U("Adendo III a Portaria Nº 8 de 4 de Fevereiro de 1985")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    return com(d, &montaDesCatEco);
+}
+
+DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDesCatEcoConsolidado");
+    d.legenda = U("Des. Categoria Econômica - Consolidado");
+    d.tipo = TipoDemonstrativo::Opcoes;
+    d.botao = QStringLiteral("&Confirnmar");
+    d.botaoCancelar = QStringLiteral("&Cancelar");
+    d.titulo = U("Natureza da Despesa Segundo as Categorias Econômicas - [CAB2]");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64, (Portaria SOF nº 8, de 04/02/85)"),
+                      U("Adendo III a Portaria Nº 8 de 4 de Fevereiro de 1985")};
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas.assign(std::begin(ColunasNatureza), std::end(ColunasNatureza));
+    return com(d, &montaDesCatEcoConsolidado);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
-          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco()})
+          DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco(),
+          DescricaoDesCatEcoConsolidado()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -83,7 +83,8 @@ void SomasOrcamento::leDotacoes()
     while (q.next()) {
         const qint64 reduzido = q.value(0).toLongLong();
         if (primeira || reduzido != anterior)
-            m_dotacoes.push_back({texto(q, 1), texto(q, 3), texto(q, 4), q.money(QStringLiteral("DOTVALOR"))});
+            m_dotacoes.push_back(
+                {texto(q, 1), texto(q, 3), texto(q, 4), q.money(QStringLiteral("DOTVALOR")), texto(q, 2)});
         primeira = false;
         anterior = reduzido;
         if (q.isNull(11))
@@ -163,6 +164,16 @@ Currency SomasOrcamento::despesaEsfera(int esfera)
     Currency total;
     for (const Dotacao &d : m_dotacoes)
         if (esfera == Geral || (d.funcao && EsferaDaFuncao(*d.funcao) == esfera))
+            total += d.valor;
+    return total;
+}
+
+Currency SomasOrcamento::despesaUnidade(const QString &orgao, const QString &unidade)
+{
+    leDotacoes();
+    Currency total;
+    for (const Dotacao &d : m_dotacoes)
+        if (igual(d.orgao, orgao) && igual(d.unidade, unidade))
             total += d.valor;
     return total;
 }

@@ -50,6 +50,8 @@ public:
     // appropriations of a sphere by their function (Geral: every one).
     Currency receitaEsfera(int esfera);
     Currency despesaEsfera(int esfera);
+    // The appropriations of one budget unit (DOTVALOR).
+    Currency despesaUnidade(const QString &orgao, const QString &unidade);
 
     // Statements run so far (two at most: one per kind of row).
     int leituras() const { return m_leituras; }
@@ -63,6 +65,7 @@ private:
     struct Dotacao {
         std::optional<QString> orgao, funcao, elemento;
         Currency valor;
+        std::optional<QString> unidade;
     };
     struct PorFonte {
         std::optional<QString> orgao, unidade, elemento, fonte, projeto;

@@ -1,5 +1,7 @@
 #include "FRsiai.h"
 
+#include "courts/ExecucaoJanela.h"
+
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
@@ -57,7 +59,7 @@ TFSIAI::TFSIAI(platform::Database &db, TPrincipal *principal, QWidget *parent)
     m_ctx.mostraContagem = [this](const QString &t) { Label9->setText(t); };
     m_ctx.mostraProgressoAnexo = [this](int p) { ProgressBar1->setValue(p); };
     m_ctx.mostraProgressoGeral = [this](int p) { ProgressBar2->setValue(p); };
-    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    m_ctx.processaEventos = EventosDaJanela();
 
     platform::runHandler([this] { FormCreate(); });
 }

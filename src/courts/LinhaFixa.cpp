@@ -14,6 +14,7 @@ QChar preenchimentoDe(const CampoFixo &campo)
     case TipoCampo::TextoZeros:
     case TipoCampo::Codigo:
     case TipoCampo::Valor:
+    case TipoCampo::ValorVirgula:
     case TipoCampo::Zeros:
     case TipoCampo::NumeroLinha:
         return u'0';
@@ -44,6 +45,10 @@ CampoFixo Texto(int largura, const QString &valor) { return {TipoCampo::Texto, l
 CampoFixo TextoZeros(int largura, const QString &valor) { return {TipoCampo::TextoZeros, largura, valor, {}}; }
 CampoFixo Codigo(int largura, const QString &valor) { return {TipoCampo::Codigo, largura, valor, {}}; }
 CampoFixo Valor(const Currency &valor, int largura) { return {TipoCampo::Valor, largura, QVariant::fromValue(valor), {}}; }
+CampoFixo ValorVirgula(const Currency &valor, int largura)
+{
+    return {TipoCampo::ValorVirgula, largura, QVariant::fromValue(valor), {}};
+}
 CampoFixo Brancos(int largura) { return {TipoCampo::Brancos, largura, {}, {}}; }
 CampoFixo Zeros(int largura) { return {TipoCampo::Zeros, largura, {}, {}}; }
 CampoFixo Data(const QDate &data, int largura) { return {TipoCampo::Data, largura, data.isValid() ? QVariant(data) : QVariant(), {}}; }
@@ -64,6 +69,9 @@ QString TextoDoCampo(const CampoFixo &campo)
         return AlinhaTexto(campo.largura, fill, textoDoValor(campo.valor), QStringLiteral("I"));
     case TipoCampo::Valor:
         return AlinhaTexto(campo.largura, fill, CentavosTexto(Currency::fromVariant(campo.valor)), QStringLiteral("I"));
+    case TipoCampo::ValorVirgula:
+        return AlinhaTexto(campo.largura, fill,
+                           Currency::fromVariant(campo.valor).formatPlain().replace(u'.', u','), QStringLiteral("I"));
     case TipoCampo::Brancos:
     case TipoCampo::Zeros:
         return QString(qMax(0, campo.largura), fill.at(0));

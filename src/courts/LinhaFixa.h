@@ -20,6 +20,7 @@ enum class TipoCampo {
     TextoZeros,    // as Texto, filled on the right with "0"
     Codigo,        // right-aligned, "0" on the left; a leading "-" stays first
     Valor,         // an amount in cents as digits, then as Codigo (width 14); null is 0
+    ValorVirgula,  // an amount as "###0.00" with a decimal comma, then as Codigo (width 16); null is 0
     Brancos,       // width blanks
     Zeros,         // width "0"
     Data,          // "dd/mm/yyyy", blank-filled on the right to the width; null is empty
@@ -42,6 +43,7 @@ CampoFixo Texto(int largura, const QString &valor);
 CampoFixo TextoZeros(int largura, const QString &valor);
 CampoFixo Codigo(int largura, const QString &valor);
 CampoFixo Valor(const Currency &valor, int largura = 14);
+CampoFixo ValorVirgula(const Currency &valor, int largura = 16);
 CampoFixo Brancos(int largura);
 CampoFixo Zeros(int largura);
 CampoFixo Data(const QDate &data, int largura = 10);

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
@@ -78,18 +79,10 @@ void GravaErroSiai(ContextoSiai &ctx, platform::Database &db, const QString &tab
                    const QString &campo, const QString &erro, const QString &ocorrencia1,
                    const QString &ocorrencia2)
 {
-    db.exec(u"INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, OCORRENCIA2, "
-            "OCORRENCIA3, MODULO) VALUES (:PARAM1, :PARAM2, :PARAM3, :PARAM4, :PARAM5, :PARAM6, :PARAM7, "
-            ":PARAM8, :MODULO)"_s,
-            {{u"PARAM1"_s, tabela.left(20)},
-             {u"PARAM2"_s, relacao.left(20)},
-             {u"PARAM3"_s, campo.left(50)},
-             {u"PARAM4"_s, ctx.RegistroAtualSiai},
-             {u"PARAM5"_s, erro.left(200)},
-             {u"PARAM6"_s, ocorrencia1.left(150)},
-             {u"PARAM7"_s, ocorrencia2.left(150)},
-             {u"PARAM8"_s, u"Erro"_s},
-             {u"MODULO"_s, ModuloSiai}});
+    if (!ctx.insercaoErros || &ctx.insercaoErros->banco() != &db)
+        ctx.insercaoErros = std::make_shared<InsercaoErrosSim>(db, ModuloSiai);
+    ctx.insercaoErros->insere(u"Erro"_s, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, ctx.RegistroAtualSiai,
+                              std::nullopt);
     ctx.eventos();
 }
 

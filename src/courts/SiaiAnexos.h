@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {
 class Database;
 }
+class InsercaoErrosSim;
 
 namespace courts {
 
@@ -59,6 +61,9 @@ struct ContextoSiai {
     int RegistroAtualSiai = 0;
     int SequenciaLinhaSiai = 0;        // SequencialLinha
     int TotalRegistrosSiai = 0;
+
+    // The findings' statement, prepared once per run.
+    std::shared_ptr<InsercaoErrosSim> insercaoErros;
 
     // The header's time of day (tests fix it).
     std::function<QTime()> relogio;

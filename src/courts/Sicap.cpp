@@ -1,5 +1,7 @@
 #include "Sicap.h"
 
+#include "courts/ExecucaoJanela.h"
+
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "platform/Database.h"
@@ -28,33 +30,6 @@
 #include <climits>
 
 namespace courts {
-
-namespace {
-
-// Restores "Gerar" and "Fechar" when a run ends, however it ends.
-class ExecucaoSicap {
-public:
-    ExecucaoSicap(bool &executando, std::initializer_list<QWidget *> botoes) : m_executando(executando), m_botoes(botoes)
-    {
-        m_executando = true;
-        for (QWidget *b : m_botoes)
-            b->setEnabled(false);
-    }
-    ~ExecucaoSicap()
-    {
-        for (QWidget *b : m_botoes)
-            b->setEnabled(true);
-        m_executando = false;
-    }
-    ExecucaoSicap(const ExecucaoSicap &) = delete;
-    ExecucaoSicap &operator=(const ExecucaoSicap &) = delete;
-
-private:
-    bool &m_executando;
-    std::vector<QWidget *> m_botoes;
-};
-
-}
 
 TFSicap::TFSicap(platform::Database &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
@@ -139,7 +114,7 @@ TFSicap::TFSicap(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
         Label4->setText(posicao);
     };
     m_ctx.mostraBarra = [this](int valor) { ProgressBar2->setValue(valor); };
-    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    m_ctx.processaEventos = EventosDaJanela();
 
     ComboBox1->installEventFilter(this);
     Edit5->installEventFilter(this);
@@ -251,7 +226,7 @@ void TFSicap::Button1Click()
                                    platform::PromptIcon::Information);
         return;
     }
-    ExecucaoSicap execucao(m_executando, {Button1, BitBtn1});
+    ExecucaoJanela execucao(m_executando, {Button1, BitBtn1});
     preparaContexto();
     ExecutaEnvioSicap(m_db, m_ctx, ComboBox1->currentIndex() == 0);
 }

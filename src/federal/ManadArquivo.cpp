@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace federal {
@@ -44,7 +46,10 @@ QString FormataValorManad(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
         return u"0,00"_s;
-    return Currency::fromVariant(valor).formatBr().remove(u'.');
+    // The plain form "1234567.89" with its point turned: no grouping to take out.
+    QString r = Currency::fromVariant(valor).formatPlain();
+    r.replace(u'.', u',');
+    return r;
 }
 
 QString DataSimManad(const QVariant &valor)
@@ -57,10 +62,11 @@ QString DataSimManad(const QVariant &valor)
 
 QString TextoManad(const QString &texto)
 {
+    const auto trocado = [](QChar c) { return c == u'|' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(texto.cbegin(), texto.cend(), trocado))
+        return texto;
     QString r = texto;
-    for (QChar &c : r)
-        if (c == u'|' || c == u'\r' || c == u'\n')
-            c = u' ';
+    std::replace_if(r.begin(), r.end(), trocado, QChar(u' '));
     return r;
 }
 
@@ -87,43 +93,132 @@ CampoManad Reg(std::function<QString(const platform::Query &)> regra)
 
 void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
 {
-    m_linhas << (QStringList{tipo} + campos).join(u'|');
+    QString linha = tipo;
+    for (const QString &c : campos)
+        linha += u'|' + c;
+    acrescentaLinha(tipo, linha);
+}
+
+void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
+{
+    m_linhas << linha;
     ++m_porTipo[tipo];
     ++m_porBloco[tipo.at(0)];
 }
 
-QStringList CamposManad(const LayoutManad &layout, const platform::Query &q)
+namespace {
+
+// Text appended to a line with "|" and line breaks turned to blanks in place.
+void anexaTexto(QString &linha, QStringView texto)
 {
-    QStringList campos;
-    campos.reserve(qsizetype(layout.size()));
-    for (const CampoManad &c : layout) {
-        switch (c.tipo) {
-        case CampoManad::Coluna:
-            campos << texto(q, c.fonte);
-            break;
-        case CampoManad::Valor:
-            campos << FormataValorManad(q.value(c.fonte));
-            break;
-        case CampoManad::DataSim:
-            campos << DataSimManad(q.value(c.fonte));
-            break;
-        case CampoManad::Data:
-            campos << q.value(c.fonte).toDate().toString(u"ddMMyyyy"_s);
-            break;
-        case CampoManad::Literal:
-            campos << c.fonte;
-            break;
-        case CampoManad::Regra:
-            campos << TextoManad(c.regra(q));
-            break;
+    const qsizetype de = linha.size();
+    linha += texto;
+    QChar *c = linha.data() + de;
+    QChar *const fim = linha.data() + linha.size();
+    for (; c != fim; ++c)
+        if (*c == u'|' || *c == u'\r' || *c == u'\n')
+            *c = u' ';
+}
+
+void anexaDoisDigitos(QString &linha, int n)
+{
+    linha += QChar(u'0' + n / 10);
+    linha += QChar(u'0' + n % 10);
+}
+
+// The date as ddmmyyyy (an invalid date gives nothing).
+void anexaData(QString &linha, const QDate &d)
+{
+    if (!d.isValid())
+        return;
+    if (d.year() < 0 || d.year() > 9999) {
+        linha += d.toString(u"ddMMyyyy"_s);
+        return;
+    }
+    anexaDoisDigitos(linha, d.day());
+    anexaDoisDigitos(linha, d.month());
+    anexaDoisDigitos(linha, d.year() / 100);
+    anexaDoisDigitos(linha, d.year() % 100);
+}
+
+void anexaDataSim(QString &linha, const QVariant &v)
+{
+    if (v.isNull())
+        return;
+    const QString bruta = v.toString();
+    const QStringView t = QStringView(bruta).trimmed();
+    if (t.size() < 8) {
+        linha += t;
+        return;
+    }
+    linha += t.mid(6, 2);
+    linha += t.mid(4, 2);
+    linha += t.left(4);
+}
+
+// A layout whose columns are looked up once in the rows of a statement.
+class LayoutResolvido {
+public:
+    LayoutResolvido(const LayoutManad &layout, const platform::Query &q)
+    {
+        m_campos.reserve(layout.size());
+        for (const CampoManad &c : layout) {
+            const bool coluna = c.tipo == CampoManad::Coluna || c.tipo == CampoManad::Valor ||
+                                c.tipo == CampoManad::DataSim || c.tipo == CampoManad::Data;
+            int indice = -1;
+            if (coluna) {
+                indice = q.indexOf(c.fonte);
+                if (indice < 0)
+                    (void)q.value(c.fonte);   // the unknown column's own error
+            }
+            m_campos.push_back({&c, indice});
         }
     }
-    return campos;
+
+    // The record's line from the current row of q.
+    void linha(QString &linha, const QString &tipo, const platform::Query &q) const
+    {
+        linha.resize(0);
+        linha += tipo;
+        for (const auto &[c, indice] : m_campos) {
+            linha += u'|';
+            switch (c->tipo) {
+            case CampoManad::Coluna: {
+                const QVariant v = q.value(indice);
+                if (!v.isNull())
+                    anexaTexto(linha, v.toString());
+                break;
+            }
+            case CampoManad::Valor:
+                linha += FormataValorManad(q.value(indice));
+                break;
+            case CampoManad::DataSim:
+                anexaDataSim(linha, q.value(indice));
+                break;
+            case CampoManad::Data:
+                anexaData(linha, q.value(indice).toDate());
+                break;
+            case CampoManad::Literal:
+                linha += c->fonte;
+                break;
+            case CampoManad::Regra:
+                anexaTexto(linha, c->regra(q));
+                break;
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<const CampoManad *, int>> m_campos;
+};
+
 }
 
 void ArquivoManad::acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q)
 {
-    acrescenta(tipo, CamposManad(layout, q));
+    QString linha;
+    LayoutResolvido(layout, q).linha(linha, tipo, q);
+    acrescentaLinha(tipo, linha);
 }
 
 int ArquivoManad::conta(const QString &tipo) const
@@ -197,32 +292,38 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
         if (colunaTotal >= 0 && feitos == 0)
             total = q.value(colunaTotal).toLongLong();
     };
+    const LayoutResolvido layout(e.layout, q);
+    QString linha;
+    linha.reserve(512);
     if (e.grupo.isEmpty()) {
         while (q.next()) {
             conta();
-            if (!e.omite || !e.omite(q))
-                arquivo.acrescenta(e.tipo, e.layout, q);
+            if (!e.omite || !e.omite(q)) {
+                layout.linha(linha, e.tipo, q);
+                arquivo.acrescentaLinha(e.tipo, linha);
+            }
             progresso(ctx, ++feitos, total);
         }
         return;
     }
     // The last row of each value of the group column: its line is built when the
     // next row has another value or the rows end.
+    const int colunaGrupo = q.indexOf(e.grupo);
     bool temAnterior = false;
     QString anterior;
-    QStringList pendente;
     bool pendenteOmitida = false;
     const auto libera = [&] {
         if (temAnterior && !pendenteOmitida)
-            arquivo.acrescenta(e.tipo, pendente);
+            arquivo.acrescentaLinha(e.tipo, linha);
     };
     while (q.next()) {
         conta();
-        const QString chave = q.text(e.grupo);
+        const QVariant v = colunaGrupo >= 0 ? q.value(colunaGrupo) : q.value(e.grupo);
+        const QString chave = v.isNull() ? QString() : v.toString();
         if (temAnterior && chave != anterior)
             libera();
-        // The row's fields, kept until its group ends.
-        pendente = CamposManad(e.layout, q);
+        // The row's line, kept until its group ends.
+        layout.linha(linha, e.tipo, q);
         pendenteOmitida = e.omite && e.omite(q);
         anterior = chave;
         temAnterior = true;
@@ -364,17 +465,22 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 
     const std::vector<EtapaManad> antes = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-         u"SELECT N.* FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
+         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+         "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
              u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
          intervalo, l050, {}, {}},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
-         u"SELECT E.*, A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 E JOIN SIM_AE606 A "
-         "ON A.AE_EMPENHO = E.NE_EMPENHO AND A.GOVERNO = E.GOVERNO WHERE "_s +
+         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+         "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
+         "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
              noIntervalo(u"A.AE_COMPETENCIA"_s) +
-             u" ORDER BY E.GOVERNO, E.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
+             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
          intervalo, l050a, {}, {}},
         {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT L.* FROM SIM_LQ612 L WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"L.LQ_COMPETENCIA"_s) +
+         u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
+         "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"L.LQ_COMPETENCIA"_s) +
              doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
              u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
          com(intervalo, {{u"EXERCICIO"_s, exercicio}}),
@@ -386,11 +492,13 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
              u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
          intervalo, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
         {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT P.* FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
+         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+         "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
              doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
          com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT P.* FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
+         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+         "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
          "AND P.GOVERNO = G.GOVERNO WHERE "_s +
              noIntervalo(u"G.EG_COMPETENCIA"_s) + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
              u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
@@ -575,9 +683,13 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                            Lit({}), Lit({})};
     };
     const std::vector<EtapaManad> etapas = {
-        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.* FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
+        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO "
+         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
-         u"SELECT E.*, A.EMAVALOR, A.EMAHISTORICO FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
+         u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO "
+         "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
          {}, l050a, {}, {}},
         {u"L100 Liquidação"_s, u"L100"_s,

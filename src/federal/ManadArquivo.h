@@ -62,15 +62,14 @@ CampoManad DataCol(const QString &coluna);   // a date column
 CampoManad Lit(const QString &texto);
 CampoManad Reg(std::function<QString(const platform::Query &)> regra);
 
-// The fields of a record from the current row of q by the layout.
-QStringList CamposManad(const LayoutManad &layout, const platform::Query &q);
-
 // The run's lines and counts.
 class ArquivoManad {
 public:
     void acrescenta(const QString &tipo, const QStringList &campos);
     // The record's fields from the current row of q by the layout.
     void acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q);
+    // A line already built (the type and its fields), counted under the type.
+    void acrescentaLinha(const QString &tipo, const QString &linha);
     int conta(const QString &tipo) const;
     int linhasDoBloco(QChar bloco) const;
     qsizetype total() const { return m_linhas.size(); }

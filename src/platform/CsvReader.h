@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -17,6 +19,8 @@ enum class CsvType {
     Text,      // a text of up to `width` characters (0: any length)
     Integer,   // digits with an optional sign; empty reads as null
     Decimal,   // a money amount with "." as decimal point; empty reads as null
+    Date,      // a day YYYYMMDD read as an integer; empty (or 0: no date) reads as is
+    Month,     // a month YYYYMM read as an integer; empty (or 0: no month) reads as is
 };
 
 struct CsvField {
@@ -60,10 +64,27 @@ public:
     // The raw text of a field ("" beyond the record's end).
     QString text(int index, int position) const;
 
+    // The error of a record's field, naming file, line and field.
+    CsvFieldError fieldError(int index, int position, const QString &fieldName, const QString &why) const;
+    // Throws CsvFieldError when the record does not hold exactly `count`
+    // fields, naming the first missing or extra one; names(position) gives a
+    // field's name.
+    void checkFieldCount(int index, int count, const std::function<QString(int)> &names = {}) const;
+    // Throws CsvFieldError naming file, line and field when the file is not
+    // windows-1252 text: UTF-16 or UTF-8 text, or a control character or a
+    // byte that the code page leaves undefined.
+    void checkCodePage() const;
+
 private:
     QString m_path;
     bool m_exists = false;
     std::vector<Record> m_records;
+    struct CodePageFault {
+        int line = 0;
+        int field = 0;
+        QString why;
+    };
+    std::optional<CodePageFault> m_codePageFault;
 };
 
 }

@@ -74,9 +74,20 @@ void runService(const ConnectionSettings &settings, const std::function<void(IXp
     check();
     spb->dispose();
     spb = nullptr;
-    // Its output, line by line, until it ends.
+    // Its output, line by line, until it ends. An empty answer may only mean
+    // that no line came in time (a slow step of a restore): the service is
+    // done when it also says it no longer runs.
     const unsigned char items[] = {isc_info_svc_line};
+    const unsigned char running[] = {isc_info_svc_running};
     unsigned char buffer[4096];
+    const auto stillRunning = [&] {
+        service->query(&st, 0, nullptr, sizeof running, running, sizeof buffer, buffer);
+        check();
+        if (buffer[0] != isc_info_svc_running)
+            return false;
+        const unsigned char *v = buffer + 1;
+        return (unsigned(v[0]) | (unsigned(v[1]) << 8) | (unsigned(v[2]) << 16) | (unsigned(v[3]) << 24)) != 0;
+    };
     for (bool more = true; more;) {
         service->query(&st, 0, nullptr, sizeof items, items, sizeof buffer, buffer);
         check();
@@ -94,6 +105,8 @@ void runService(const ConnectionSettings &settings, const std::function<void(IXp
             p += 2 + length;
             more = length > 0;
         }
+        if (!more)
+            more = stillRunning();
     }
     service->detach(&st);
     if (st.getState() & IStatus::STATE_ERRORS)

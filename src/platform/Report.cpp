@@ -354,6 +354,8 @@ private:
         if (!band.visible)
             return;
         Filled filled = fill(band, 0);
+        if (band.newPageBefore && m_hasBody)
+            m_pendingBreak = true;
         ensureRoom(filled.height);
         put(filled, m_y);
         m_y += filled.height;

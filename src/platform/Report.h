@@ -134,6 +134,7 @@ struct Band {
     std::vector<SubReport> subReports;
     bool visible = true;          // a hidden band prints nothing
     bool newPageAfter = false;    // the next band starts a new page
+    bool newPageBefore = false;   // starts a new page unless the page has no body yet
     Band &add(Item item) { items.push_back(std::move(item)); return *this; }
 };
 

@@ -1,7 +1,7 @@
 // The MANAD run's benchmark: a month of N commitments, each with a liquidation
-// and a payment, in the accounting tables and in the SIM history (staged as the
-// monthly run stores them), both sources timed against their floor: every row
-// and column of the tables each reads scanned once, and a file of the same
+// and a payment, in the accounting tables and in the SIM history (inserted in the
+// form the monthly run stores them), both sources timed against their floor:
+// every row of the columns each reads scanned once, and a file of the same
 // lines written. Prints the times, their ratios and the process's peak memory;
 // run by scripts/bench-federal.sh.
 #include "federal/ManadArquivo.h"
@@ -11,9 +11,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sys/resource.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -62,14 +65,31 @@ void mes(platform::Database &db, int n)
     });
 }
 
-// Every row and column of the tables a source reads, then a file of as many lines.
+// The written file's lines again, a line at a time (the floor's file has as many).
+platform::AnsiLines leLinhas(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    platform::AnsiLines linhas;
+    while (!f.atEnd()) {
+        QByteArray l = f.readLine();
+        while (l.endsWith('\n') || l.endsWith('\r'))
+            l.chop(1);
+        linhas << platform::fromAnsi(l);
+    }
+    return linhas;
+}
+
+// Every row of the columns a source reads (each "columns FROM table" scanned once), then a
+// file of as many lines.
 qint64 piso(platform::Database &db, const QStringList &tabelas, const QString &arquivo, const platform::AnsiLines &linhas)
 {
     QElapsedTimer t;
     t.start();
     platform::inTransaction(db, [&] {
         for (const QString &tabela : tabelas) {
-            platform::Query q = db.query(u"SELECT * FROM "_s + tabela);
+            platform::Query q = db.query(u"SELECT "_s + tabela);
             q.exec();
             const int colunas = q.columnCount();
             while (q.next())
@@ -93,6 +113,7 @@ int main(int argc, char **argv)
     mes(t.db(), n);
     QTemporaryDir pasta;
     const long antes = picoMemoriaKb();
+    long memoriaRun = 0;
     for (const bool sim : {true, false}) {
         federal::ContextoManad ctx;
         ctx.CodigoMunicipio = u"2300101"_s;
@@ -120,18 +141,33 @@ int main(int argc, char **argv)
                 ctx.mostraEtapa = {};
             federal::GeraManad(ctx, t.db());
             const qint64 run = relogio.elapsed();
-            const platform::AnsiLines linhas(platform::readAnsiLines(pasta.filePath(u"MANAD.TXT"_s)));
+            if (vez == 0)
+                memoriaRun = std::max(memoriaRun, picoMemoriaKb());
+            const platform::AnsiLines linhas = leLinhas(pasta.filePath(u"MANAD.TXT"_s));
             const QStringList tabelas =
-                sim ? QStringList{u"SIM_NE601"_s, u"SIM_LQ612"_s, u"SIM_NP604"_s, u"SIM_BD302"_s, u"SIM_NE601"_s}
-                    : QStringList{u"EMPENHO"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s, u"EMPENHO"_s};
+                sim ? QStringList{u"NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
+                                  "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, NE_EMPENHO, "
+                                  "NE_DATA_EMPENHO, NE_NUMERO_DOC_CREDOR, NE_VALOR_EMPENHO, NE_HISTORICO FROM SIM_NE601"_s,
+                                  u"LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO FROM SIM_LQ612"_s,
+                                  u"NP_EMPENHO, NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_CODIGO_ORGAO, "
+                                  "NP_CODIGO_UNIDADE FROM SIM_NP604"_s,
+                                  u"* FROM SIM_BD302"_s,
+                                  u"NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, "
+                                  "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601"_s}
+                    : QStringList{u"EMPORGAO, EMPUNIDADE, EMPFUNCAO, EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPNATUREZA, "
+                                  "EMPNUMERO, EMPDATA, EMPDOCPESSOA, EMPVALOR, EMPHISTORICO FROM EMPENHO"_s,
+                                  u"LIQEMPENHO, LIQDATA, LIQVALOR FROM LIQUIDACAO"_s,
+                                  u"PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR FROM PAGAMENTO"_s,
+                                  u"EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO"_s};
             const qint64 p = piso(t.db(), tabelas, pasta.filePath(u"PISO.TXT"_s), linhas);
             melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
             melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
         }
-        std::printf("MANAD %s N=%d: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB (before the runs %ld kB)\n",
+        std::printf("MANAD %s N=%d: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB after the runs "
+                    "(%ld kB before them)\n",
                     sim ? "SIM history" : "ledger", n, static_cast<long long>(melhorRun),
                     static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
-                    picoMemoriaKb(), antes);
+                    memoriaRun, antes);
     }
     return 0;
 }

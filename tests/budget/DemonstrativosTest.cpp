@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -673,6 +674,176 @@ TEST(Demonstrativos, AnnexTwoOfTheRevenuePutsEachLevelInItsColumn)
     EXPECT_FALSE(f.join('\n').contains(U("Cota-Parte do FPM")));
     EXPECT_TRUE(f.contains(U("1721.01.05.0000 Cota-Parte do ITR 1.234,55")));
     EXPECT_FALSE(f.contains(U("RESUMO POR ESFERA")));
+}
+
+}
+
+namespace {
+
+TEST(Demonstrativos, AnnexOneWithoutAReserveStillPrintsTheCapitalResultAndItsPdfReads)
+{
+    TempRoot root;
+    Anexo1 b;
+    b.dotacao(2, "01", "01", "04", "1001", "44905200", "", 1, "250.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), b.db(), U("Prefeitura Municipal"));
+    const QStringList d = b.despesa(r);
+    EXPECT_EQ(d.mid(3), (QStringList{U("Despesas de Capital|250,00"), U("       Investimentos|250,00"),
+                                     U("Superávit de Capital|50,00")}));
+    const QString gs = QStandardPaths::findExecutable(L("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
+    const QString pdf = root.path() + L("/anexo1.pdf");
+    r.prepare().exportPdf(pdf);
+    QProcess processo;
+    processo.start(gs, {L("-q"), L("-dNOPAUSE"), L("-dBATCH"), L("-sDEVICE=txtwrite"), L("-sOutputFile=-"), pdf});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    texto = texto.simplified();
+    for (const char *t : {"Prefeitura Municipal", "Categorias", "1.300,00", "1.450,00"})
+        EXPECT_TRUE(texto.contains(U(t))) << t << "\n" << texto.toStdString();
+}
+
+}
+
+namespace {
+
+// Annex 2 of the expense: two organs, three units (one without
+// appropriations), an element of two sources, a social-security function.
+void despesaPorUnidade(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    const auto natureza = [&](const char *cod, const char *nome, int nivel) {
+        b.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES (:C, :N, :V)"),
+                    {{L("C"), L(cod)}, {L("N"), U(nome)}, {L("V"), nivel}});
+    };
+    natureza("30000000", "Despesas Correntes", 1);
+    natureza("31000000", "Pessoal e Encargos Sociais", 2);
+    natureza("31900000", "Aplicações Diretas", 3);
+    natureza("31901100", "Vencimentos e Vantagens Fixas", 5);
+    natureza("33000000", "Outras Despesas Correntes", 2);
+    natureza("33900000", "Aplicações Diretas", 3);
+    natureza("33903000", "Material de Consumo", 5);
+    b.orgao("01", "Secretaria de Administração");
+    b.orgao("02", "Secretaria de Saúde");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("02", "01", "Fundo Municipal de Saúde");
+    unidade("01", "02", "Departamento sem Dotações");
+    unidade("01", "01", "Gabinete do Prefeito");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "300.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0201", "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "31901100", "", 2, "500.00");
+    b.porFonte(2, "2002", "31901100", "0100", "500.00");
+}
+
+TEST(Demonstrativos, ExpenseAnnexTwoPrintsEachUnitOnItsOwnPage)
+{
+    TempRoot root;
+    Base b;
+    despesaPorUnidade(b);
+    PreparedReport p =
+        budget::PreparaDemonstrativo(budget::DescricaoDesCatEco(), b.db(), U("Prefeitura de São Teste"));
+    ASSERT_EQ(p.pages.size(), 3u);
+    // The unit without appropriations: its header, no line, a zero total.
+    const QStringList segunda = p.pages[1].lines();
+    EXPECT_TRUE(segunda.contains(U("Unidade Orçamentária: 02 Departamento sem Dotações")));
+    EXPECT_TRUE(segunda.contains(U("Total da Unidade: 0,00"))) << segunda.join('\n').toStdString();
+    EXPECT_FALSE(segunda.join('\n').contains(L("3.0.00.00.00")));
+    const QString csv = root.path() + L("/despesa.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/demonstrativo_despesa_unidade.csv"))));
+}
+
+TEST(Demonstrativos, ExpenseAnnexTwoPutsEachLevelInItsColumn)
+{
+    Base b;
+    despesaPorUnidade(b);
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDesCatEco(), b.db(), U("Ent"));
+    ASSERT_EQ(r.master.rows.size(), 3);
+    EXPECT_EQ(r.master.rows.value(0, L("UNDNOME")).toString(), U("Gabinete do Prefeito"));
+    const Context x{r.variables, {{&r.master.rows, 0}}};
+    const Rows linhas = r.master.detailRows(x);
+    ASSERT_EQ(linhas.size(), 5);
+    // Level 1 in "Cat. Econômica", level 2 in "Grupo Natureza", the rest in "Detalhamento".
+    const struct {
+        int linha;
+        const char *codigo, *fonte, *valor, *valor2, *valor3;
+    } casos[] = {{0, "3.0.00.00.00", "", "", "", "300,00"},
+                 {1, "3.3.00.00.00", "", "", "300,00", ""},
+                 {2, "3.3.90.00.00", "", "300,00", "", ""},
+                 {3, "3.3.90.30.00", "0100", "100,00", "", ""},
+                 {4, "3.3.90.30.00", "0201", "200,00", "", ""}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.linha);
+        EXPECT_EQ(linhas.value(k.linha, L("CODIGO")).toString(), L(k.codigo));
+        EXPECT_EQ(linhas.value(k.linha, L("DPFCODFONTE")).toString(), L(k.fonte));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR")).toString(), L(k.valor));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR2")).toString(), L(k.valor2));
+        EXPECT_EQ(linhas.value(k.linha, L("VALOR3")).toString(), L(k.valor3));
+    }
+    EXPECT_EQ(r.master.rows.value(0, L("TOTAL")).toString(), L("300,00"));
+    EXPECT_EQ(r.variables[L("TOTALGERAL")].toString(), L("800,00"));
+    EXPECT_EQ(r.variables[L("VALORSEGURIDADE")].toString(), L("500,00"));
+}
+
+}
+
+namespace {
+
+struct CasoConsolidado {
+    int esfera;
+    const char *cab2;
+    int linhas;          // printed lines
+    const char *elemento;   // 3.3.90.30.00's amount on each of its lines
+    bool resumo;
+};
+
+class DespesaConsolidada : public testing::TestWithParam<CasoConsolidado> {};
+
+TEST_P(DespesaConsolidada, LinesHoldTheSpheresAmountsAndTheTotalTheWholeBudget)
+{
+    const CasoConsolidado k = GetParam();
+    Base b;
+    despesaPorUnidade(b);
+    // A nature of level 4 sums on its first five characters (33903...).
+    b.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES ('33903900', "
+                               "'Nível quatro', 4)"));
+    Report r = budget::MontaDemonstrativo(budget::DescricaoDesCatEcoConsolidado(), b.db(), U("Ent"), k.esfera);
+    EXPECT_EQ(r.variables[L("CAB2")].toString(), U(k.cab2));
+    const QStringList linhas = r.prepare().lines();
+    const QString todas = linhas.join('\n');
+    EXPECT_EQ(r.master.rows.size(), k.linhas) << todas.toStdString();
+    for (const char *fonte : {"0100", "0201"})
+        EXPECT_TRUE(linhas.contains(U("3.3.90.30.00 Material de Consumo %1 %2").arg(L(fonte), L(k.elemento))))
+            << todas.toStdString();
+    EXPECT_TRUE(linhas.contains(U("3.3.90.39.00 Nível quatro 300,00")));
+    EXPECT_TRUE(linhas.contains(U("Total da Despesa: 800,00")));
+    EXPECT_TRUE(todas.contains(U("Natureza da Despesa Segundo as Categorias Econômicas - %1").arg(U(k.cab2))));
+    EXPECT_EQ(todas.contains(L("RESUMO POR ESFERA")), k.resumo);
+    EXPECT_EQ(todas.contains(L("3.1.90.11.00")), k.esfera != 1);
+    if (k.resumo) {
+        EXPECT_TRUE(linhas.contains(U("Orçamento da Seguridade Social 500,00")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstrativos, DespesaConsolidada,
+                         testing::Values(CasoConsolidado{0, "Orçamento Consolidado", 9, "300,00", true},
+                                         CasoConsolidado{1, "Orçamento Fiscal", 6, "300,00", false}));
+
+TEST(Demonstrativos, TheConsolidatedExpenseWindowConfirmsOrCancels)
+{
+    Base b;
+    budget::TRelatorioOrcamento w(budget::DescricaoDesCatEcoConsolidado(), b.db(), U("Ent"));
+    ASSERT_TRUE(w.BitBtn2);
+    EXPECT_EQ(w.BitBtn1->text(), L("&Confirnmar"));
+    EXPECT_EQ(w.BitBtn2->text(), L("&Cancelar"));
+    EXPECT_TRUE(w.RadioGroup1);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "app/Programa.h"
 #include "budget/FRelOrcamento.h"
 #include "courts/FRsiai.h"
+#include "courts/Fsagres.h"
 #include "courts/Sicap.h"
 #include "econtas/Fecontas.h"
 #include "federal/FDirf.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     RegistraModuloOrcamento();
     RegistraModuloSiai();
     RegistraModuloSicap();
+    RegistraModuloSagres();
     RegistraModuloEcontas();
     RegistraModuloFederal();
     return ExecutaPrograma(app);

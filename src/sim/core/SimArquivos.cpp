@@ -170,6 +170,8 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
 
 InsercaoErrosSim::InsercaoErrosSim(platform::Database &db) : m_db(db) {}
 
+InsercaoErrosSim::InsercaoErrosSim(platform::Database &db, const QString &modulo) : m_db(db), m_modulo(modulo) {}
+
 InsercaoErrosSim::~InsercaoErrosSim() = default;
 
 void InsercaoErrosSim::insere(const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
@@ -183,8 +185,8 @@ void InsercaoErrosSim::insere(const QVariant &ocorrencia3, const QString &tabela
     if (!m_insercao)
         m_insercao = std::make_unique<platform::Query>(
             m_db, QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, "
-                                 "OCORRENCIA2, OCORRENCIA3, GOVERNO) VALUES (:TABELA, :RELACAO, :CAMPO, :LINHA, "
-                                 ":ERRO, :OCORRENCIA1, :OCORRENCIA2, :OCORRENCIA3, :GOVERNO)"));
+                                 "OCORRENCIA2, OCORRENCIA3, GOVERNO, MODULO) VALUES (:TABELA, :RELACAO, :CAMPO, "
+                                 ":LINHA, :ERRO, :OCORRENCIA1, :OCORRENCIA2, :OCORRENCIA3, :GOVERNO, :MODULO)"));
     m_insercao
         ->bind({{QStringLiteral("TABELA"), tabela.left(20)},
                 {QStringLiteral("RELACAO"), relacao.left(20)},
@@ -195,7 +197,8 @@ void InsercaoErrosSim::insere(const QVariant &ocorrencia3, const QString &tabela
                 {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
                 {QStringLiteral("OCORRENCIA3"), ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString))
                                                                       : QVariant(ocorrencia3.toString().left(150))},
-                {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))}})
+                {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))},
+                {QStringLiteral("MODULO"), m_modulo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(m_modulo)}})
         .exec();
 }
 

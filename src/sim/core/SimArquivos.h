@@ -108,6 +108,8 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
 class InsercaoErrosSim {
 public:
     explicit InsercaoErrosSim(platform::Database &db);
+    // The findings of another module (SIM_ERROS.MODULO); the SIM's carry none.
+    InsercaoErrosSim(platform::Database &db, const QString &modulo);
     ~InsercaoErrosSim();
     InsercaoErrosSim(const InsercaoErrosSim &) = delete;
     InsercaoErrosSim &operator=(const InsercaoErrosSim &) = delete;
@@ -119,8 +121,11 @@ public:
                const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
                int linha);
 
+    platform::Database &banco() const { return m_db; }
+
 private:
     platform::Database &m_db;
+    QString m_modulo;
     std::unique_ptr<platform::Query> m_insercao;
     // The transaction the statement last ran in (0: none); another one
     // prepares it again.

@@ -9,6 +9,7 @@
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
@@ -93,6 +94,15 @@ std::vector<PassoExportacaoSim> ordem()
             p.condicao = [c](const SimContexto &ctx) { return TemHistoricoLicitacaoSim(c, ctx); };
             p.contaFora = true;
         }
+    }
+    const std::pair<const char *, QString> documentos[] = {
+        {"601", QStringLiteral("Notas de Empenho")},       {"612", QStringLiteral("liquidação de Empenho")},
+        {"602", QStringLiteral("Notas Fiscais")},          {"603", QStringLiteral("Itens de Notas Fiscais")},
+        {"604", QStringLiteral("Notas de Pgamento")},      {"605", QStringLiteral("Cheques")},
+        {"613", QStringLiteral("Pagamento de Folha")}};
+    for (const auto &[codigo, status] : documentos) {
+        const QString c = QString::fromLatin1(codigo);
+        passo(codigo, status, [c](const SimContexto &ctx) { return HistoricoDocumentoDespesaSim(c, ctx); });
     }
     passo("999", QStringLiteral("Responsáveis pelo envio"), porPerfil(HistoricoResponsaveisRC999));
     passo("805", QStringLiteral("Diárias"), fixo(HistoricoDiariasDA805));

@@ -21,9 +21,9 @@ const TipoImportacaoSim &TipoFolhaIR954()
         "IR", "954", QStringLiteral("Ítens Remuneratórios IR-954"), "4/6", QStringLiteral("ÍTENS REMUNERATORIOS"),
         {texto("IR_TIPO_DOCUMENTO", 3), texto("IR_CODIGO_MUNICIPIO", 3), inteiro("IR_ITEM"),
          texto("IR_TIPO_ITEM", 1), texto("IR_DESCRICAO", 150), texto("IR_TIPO_AMPARO", 1),
-         texto("IR_AMPARO_LEGAL", 10), inteiro("IR_DATA_AMPARO"), inteiro("IR_DATA_PUBLIC_AMPARO"),
-         texto("IR_NORMA_LEGAL", 10), inteiro("IR_DATA_NORMA"), inteiro("IR_DATA_PUBLIC_NORMA"),
-         texto("IR_CLASSIFICACAO", 1), inteiro("IR_DATA_REFERENCIA")});
+         texto("IR_AMPARO_LEGAL", 10), dia("IR_DATA_AMPARO"), dia("IR_DATA_PUBLIC_AMPARO"),
+         texto("IR_NORMA_LEGAL", 10), dia("IR_DATA_NORMA"), dia("IR_DATA_PUBLIC_NORMA"),
+         texto("IR_CLASSIFICACAO", 1), mesAno("IR_DATA_REFERENCIA")});
     return t;
 }
 
@@ -32,8 +32,8 @@ const TipoImportacaoSim &TipoFolhaFP958()
     static const TipoImportacaoSim t = TipoImportacaoSimDe(
         "FP", "958", QStringLiteral("Folhas de Pagamento FP-958"), "1/6", QStringLiteral("FOLHAS DE PAGAMNETO"),
         {texto("FP_TIPO_DOCUMENTO", 3), texto("FP_CODIGO_MUNICIPIO", 3), inteiro("FP_EXERCICIO"),
-         texto("FP_CODIGO_ORGAO", 2), texto("FP_CODIGO_UNIDADE", 2), inteiro("FP_COMPETENCIA_FOLHA"),
-         texto("FP_TIPO_FOLHA", 2), inteiro("FP_DATA_EMISSAO"), inteiro("FP_DATA_REFERENCIA"),
+         texto("FP_CODIGO_ORGAO", 2), texto("FP_CODIGO_UNIDADE", 2), mesAno("FP_COMPETENCIA_FOLHA"),
+         texto("FP_TIPO_FOLHA", 2), dia("FP_DATA_EMISSAO"), mesAno("FP_DATA_REFERENCIA"),
          decimal("FP_VALOR_ORCAMENTARIO"), decimal("FP_VALOR_DEDUCAO"), decimal("FP_VALOR_EXTRA")});
     return t;
 }
@@ -47,15 +47,15 @@ const TipoImportacaoSim &TipoFolhaAP951()
             {texto("AP_TIPO_DOCUMENTO", 3), texto("AP_CODIGO_MUNICIPIO", 3), inteiro("AP_EXERCICIO"),
              texto("AP_CODIGO_ORGAO", 2), texto("AP_CODIGO_UNIDADE", 2), texto("AP_CPF", 11),
              texto("AP_FORMA_INGRESSO", 1), texto("AP_TIPO_RELACAO", 1), texto("AP_EXP_NOMEACAO", 10),
-             texto("AP_TIPO_EXP_NOEMEACAO", 1), inteiro("AP_DATA_EXPEDIENTE"), texto("AP_TIPO_AMPARO", 1),
-             texto("AP_NUM_AMPARO", 10), inteiro("AP_DATA_AMPARO"), inteiro("AP_DATA_POSSE"),
-             inteiro("AP_DATA_PUBLICACAO"), texto("AP_MATRICULA", 15), texto("AP_SITUACAO", 1),
+             texto("AP_TIPO_EXP_NOEMEACAO", 1), dia("AP_DATA_EXPEDIENTE"), texto("AP_TIPO_AMPARO", 1),
+             texto("AP_NUM_AMPARO", 10), dia("AP_DATA_AMPARO"), dia("AP_DATA_POSSE"),
+             dia("AP_DATA_PUBLICACAO"), texto("AP_MATRICULA", 15), texto("AP_SITUACAO", 1),
              texto("AP_REGIME_JURIDICO", 1), texto("AP_REGIME_PREV", 1), texto("AP_CBO", 6),
              texto("AP_TIPO_CARGO", 2), inteiro("AP_CARGA_HARARIA", 2), inteiro("AP_TIPO_PROGRAMA"),
              texto("AP_PIS_PASEP", 11), texto("AP_RG", 13), texto("AP_ORGAO_EXP_RG", 10), texto("AP_TE", 15),
              texto("AP_ESTADO_CIVIL", 1), texto("AP_INSTRUCAO", 1), texto("AP_SEXO", 1), texto("AP_NOME", 40),
              texto("AP_MAE", 40), texto("AP_PAI", 40), texto("AP_ENDERECO", 255), texto("AP_FONE", 11),
-             inteiro("AP_DATA_NASCIMENTO"), inteiro("AP_NUM_DEPENDENTES"), inteiro("AP_DATA_REFERENCIA")});
+             dia("AP_DATA_NASCIMENTO"), inteiro("AP_NUM_DEPENDENTES"), mesAno("AP_DATA_REFERENCIA")});
         t.tpEnvio = QStringLiteral("I");
         t.fixos = {{1, QStringLiteral("951")}};
         return t;
@@ -72,9 +72,9 @@ const TipoImportacaoSim &TipoFolhaDS952()
          texto("DS_CODIGO_ORGAO", 2), texto("DS_CODIGO_UNIDADE", 2), texto("DS_CPF", 11),
          texto("DS_FORMA_INGRESSO", 1), texto("DS_TIPO_RELACAO", 1), texto("DS_EXP_NOMEACAO", 10),
          texto("DS_EXP_DESLIGAMENTO", 10), texto("DS_TIPO_DESLIGAMENTO", 1), texto("DS_TIPO_EXP_DESLIGA", 1),
-         inteiro("DS_DATA_EXPEDIENTE"), inteiro("DS_DATA_PUBLICACAO"), texto("DS_CPF_PENSIONISTA", 11),
+         dia("DS_DATA_EXPEDIENTE"), dia("DS_DATA_PUBLICACAO"), texto("DS_CPF_PENSIONISTA", 11),
          texto("DS_NOME_PENSIONISTA", 40), texto("DS_ENDERECO", 255), texto("DS_FONE", 11),
-         inteiro("DS_DATA_REFERENCIA"), texto("DS_COMPETENCIA", 6)},
+         mesAno("DS_DATA_REFERENCIA"), texto("DS_COMPETENCIA", 6)},
         false);
     return t;
 }
@@ -87,8 +87,8 @@ const TipoImportacaoSim &TipoFolhaCR956()
         {texto("CR_TIPO_DOCUMENTO", 3), texto("CR_CODIGO_MUNICIPIO", 3), inteiro("CR_EXERCICIO"),
          texto("CR_CODIGO_ORGAO", 2), texto("CR_CODIGO_UNIDADE", 2), texto("CR_CPF", 11),
          texto("CR_FORMA_INGRESSO", 1), texto("CR_TIPO_RELACAO", 1), texto("CR_EXP_NOMEACAO", 10),
-         inteiro("CR_ITEM"), texto("CR_EXP_CONCESSAO", 10), texto("CR_TIPO_EXP", 1), inteiro("CR_DATA_EXP"),
-         inteiro("CR_DATA_PUBLIC_EXP"), inteiro("CR_DATA_REFERENCIA")});
+         inteiro("CR_ITEM"), texto("CR_EXP_CONCESSAO", 10), texto("CR_TIPO_EXP", 1), dia("CR_DATA_EXP"),
+         dia("CR_DATA_PUBLIC_EXP"), mesAno("CR_DATA_REFERENCIA")});
     return t;
 }
 
@@ -97,10 +97,10 @@ const TipoImportacaoSim &TipoFolhaAF959()
     static const TipoImportacaoSim t = TipoImportacaoSimDe(
         "AF", "959", QStringLiteral("Agentes da Folha AF-959"), "6/6", QStringLiteral("AGENTES DA FOLHA DE PAGAMNETO"),
         {texto("AF_TIPO_DOCUMENTO", 3), texto("AF_CODIGO_MUNICIPIO", 3), inteiro("AF_EXERCICIO"),
-         texto("AF_CODIGO_ORGAO", 2), texto("AF_CODIGO_UNIDADE", 2), inteiro("AF_COMPETENCIA_FOLHA"),
-         texto("AF_TIPO_FOLHA", 2), inteiro("AF_DATA_EMISSAO"), texto("AF_CPF", 11), texto("AF_FORMA_INGRESSO", 1),
+         texto("AF_CODIGO_ORGAO", 2), texto("AF_CODIGO_UNIDADE", 2), mesAno("AF_COMPETENCIA_FOLHA"),
+         texto("AF_TIPO_FOLHA", 2), dia("AF_DATA_EMISSAO"), texto("AF_CPF", 11), texto("AF_FORMA_INGRESSO", 1),
          texto("AF_TIPO_RELACAO", 1), texto("AF_EXP_NOMEACAO", 10), inteiro("AF_CODIGO_ITEM"),
-         decimal("AF_VALOR_ITEM"), texto("AF_CLASS_ITEM", 1), inteiro("AF_DTREF"), inteiro("AF_CARGAH")});
+         decimal("AF_VALOR_ITEM"), texto("AF_CLASS_ITEM", 1), mesAno("AF_DTREF"), inteiro("AF_CARGAH")});
     return t;
 }
 
@@ -411,6 +411,14 @@ ResultadoImportacaoSim ImportacaoFolha::executa(const std::function<void()> &abr
         ParaImportacaoSim(QStringLiteral("Arquivo Obrigatório (FP) Não Presente nesta Remessa"));
     if (!m_run.existeNaOrigem(QStringLiteral("AF")))
         ParaImportacaoSim(QStringLiteral("Arquivo Obrigatório (AF) Não Presente nesta Remessa"));
+
+    // Every file is checked whole before the first question or deletion.
+    for (const TipoImportacaoSim *t : {&TipoFolhaIR954(), &TipoFolhaFP958(), &TipoFolhaAP951(), &TipoFolhaDS952(),
+                                       &TipoFolhaCR956(), &TipoFolhaAF959()}) {
+        const bool todos = t == &TipoFolhaAP951();
+        const bool obrigatorio = t == &TipoFolhaFP958() || t == &TipoFolhaAF959();
+        m_run.verificaArquivo(*t, todos ? ImportacaoSim::Tomado() : ImportacaoSim::primeiroCampoDeTres, obrigatorio);
+    }
 
     {
         const platform::CsvFile fp = m_run.le(QStringLiteral("FP"));

@@ -29,7 +29,7 @@ const TipoImportacaoSim &TipoPatrimonioBP980()
     static const TipoImportacaoSim t = patrimonio(
         "BP", "980", QStringLiteral("importa Bens Incorporados BP-980"), "1/4", QStringLiteral("BENS PATRIMONIAS"),
         {texto("BP_TIPO_DOCUMENTO", 3), texto("BP_CODIGO_MUNICIPIO", 3), texto("BP_REG_TOMBO", 20),
-         inteiro("BP_DATA_REFERENCIA"), inteiro("BP_DATA_REGISTRO"), texto("BP_DESCRICAO", 510),
+         mesAno("BP_DATA_REFERENCIA"), dia("BP_DATA_REGISTRO"), texto("BP_DESCRICAO", 510),
          texto("BP_CLASSIFICACAO", 9, true), inteiro("BP_NATUREZA"), inteiro("BP_EXERCICIO"),
          texto("BP_CODIGO_ORGAO", 2), texto("BP_CODIGO_UNIDADE", 2), texto("BP_CPF_RESPONSAVEL", 11),
          texto("BP_FORMA_INGRESSO", 1), texto("BP_TIPO_RELACAO", 1), texto("BP_EXP_NOMEACAO", 10),
@@ -47,7 +47,7 @@ const TipoImportacaoSim &TipoPatrimonioBN983()
         QStringLiteral("BENS POR NOTAS DE EMPENHO"),
         {texto("BN_TIPO_DOCUMENTO", 3), texto("BN_CODIGO_MUNICIPIO", 3), texto("BN_REG_TOMBO", 20),
          inteiro("BN_EXERCICIO"), texto("BN_CODIGO_ORGAO", 2), texto("BN_CODIGO_UNIDADE", 2),
-         inteiro("BN_DATA_EMPENHO"), texto("BN_NOTA_EMPENHO", 8), inteiro("BN_DATA_REFERENCIA")});
+         dia("BN_DATA_EMPENHO"), texto("BN_NOTA_EMPENHO", 8), mesAno("BN_DATA_REFERENCIA")});
     return t;
 }
 
@@ -57,7 +57,7 @@ const TipoImportacaoSim &TipoPatrimonioBO981()
         "BO", "981", QStringLiteral("Bens por Unidade Orçamentária BO-981"), "3/4",
         QStringLiteral("Bens por Unidade Orçamentária"),
         {texto("BO_TIPO_DOCUMENTO", 3), texto("BO_CODIGO_MUNICIPIO", 3), texto("BO_REG_TOMBO", 20),
-         inteiro("BO_DATA_DISPONIBIL"), inteiro("BO_DATA_REFERENCIA"), inteiro("BO_EXERCICIO"),
+         dia("BO_DATA_DISPONIBIL"), mesAno("BO_DATA_REFERENCIA"), inteiro("BO_EXERCICIO"),
          texto("BO_CODIGO_ORGAO", 2), texto("BO_CODIGO_UNIDADE", 2), texto("BO_CPF_RESPONSAVEL", 11),
          texto("BO_FORMA_INGRESSO", 1), texto("BO_TIPO_RELACAO", 1), texto("BO_EXP_NOMEACAO", 10)});
     return t;
@@ -69,7 +69,7 @@ const TipoImportacaoSim &TipoPatrimonioRB982()
         "RB", "982", QStringLiteral("AJUSTE / REAVALIAÇÃO E DESINCORPORAÇÃO PATRIMONIAL RB-982"), "4/4",
         QStringLiteral("REAVALIAÇÃO DE BENS"),
         {texto("RB_TIPO_DOCUMENTO", 3), texto("RB_CODIGO_MUNICIPIO", 3), texto("RB_REG_TOMBO", 20),
-         inteiro("RB_DATA_REAVALIACAO"), inteiro("RB_DATA_REFERENCIA"), inteiro("RB_EXERCICIO"),
+         dia("RB_DATA_REAVALIACAO"), mesAno("RB_DATA_REFERENCIA"), inteiro("RB_EXERCICIO"),
          texto("RB_CODIGO_ORGAO", 2), texto("RB_CODIGO_UNIDADE", 2), texto("RB_CPF_RESPONSAVEL", 11),
          texto("RB_FORMA_INGRESSO", 1), texto("RB_TIPO_RELACAO", 1), texto("RB_EXP_NOMEACAO", 10),
          inteiro("RB_SITUACAO", 1), decimal("RB_VALOR_BEM"), texto("RB_MOTIVO", 255), decimal("RB_VALOR_RESIDUAL"),
@@ -83,7 +83,7 @@ const TipoImportacaoSim &TipoPatrimonioRP984()
         "RP", "984", QStringLiteral("CONTAS REDUTORAS DOS BENS PATRIMONIAIS RP-984"), "4/4",
         QStringLiteral("CONTAS REDUTORAS DOS BENS"),
         {texto("RP_TIPO_DOCUMENTO", 3), texto("RP_CODIGO_MUNICIPIO", 3), texto("RP_REG_TOMBO", 20),
-         inteiro("RP_DATA_SITUACAO"), inteiro("RP_SITUACAO"), inteiro("RP_DATA_REFERENCIA"), inteiro("RP_EXERCICIO"),
+         dia("RP_DATA_SITUACAO"), inteiro("RP_SITUACAO"), mesAno("RP_DATA_REFERENCIA"), inteiro("RP_EXERCICIO"),
          texto("RP_CODIGO_ORGAO", 2), texto("RP_CODIGO_UNIDADE", 2), texto("RP_CPF_RESPONSAVEL", 11),
          texto("RP_FORMA_INGRESSO", 1), texto("RP_TIPO_RELACAO", 1), texto("RP_EXP_NOMEACAO", 10),
          decimal("RP_VALOR_SITUACAO"), texto("RP_DESCRICAO", 255)});
@@ -207,6 +207,9 @@ ResultadoImportacaoSim ImportacaoPatrimonio::executa(const std::function<void()>
     const qint64 exercicio = ep.text(QStringLiteral("EP_EXERCICIO")).trimmed().toLongLong();
     const QString municipio = ep.text(QStringLiteral("EP_CODIGO_MUNICIPIO"));
 
+    // Every file is checked whole before the first question or deletion.
+    for (const TipoImportacaoSim *t : TiposApagados)
+        m_run.verificaArquivo(*t, ImportacaoSim::primeiroCampoDeTres);
     testaBP(municipio, exercicio);
     substituiCompetencias();
     if (MesmaPastaSim(m_ctx.pastaOrigem, m_ctx.pastaSaida))

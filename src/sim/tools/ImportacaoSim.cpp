@@ -109,6 +109,8 @@ RegistroImportacaoSim::RegistroImportacaoSim(const platform::CsvFile &arquivo, i
                                              const TipoImportacaoSim &tipo)
     : m_tipo(tipo), m_linha(arquivo.record(indice).line)
 {
+    arquivo.checkFieldCount(indice, int(tipo.campos.size()),
+                            [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
     m_valores.reserve(tipo.campos.size());
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         const CampoImportacaoSim &c = tipo.campos[i];
@@ -167,6 +169,30 @@ bool ImportacaoSim::existeNaOrigem(const QString &prefixo) const
 platform::CsvFile ImportacaoSim::le(const QString &prefixo) const
 {
     return platform::CsvFile::read(caminhoOrigem(prefixo));
+}
+
+void ImportacaoSim::verificaArquivo(const TipoImportacaoSim &tipo, const Tomado &tomado, bool obrigatorio) const
+{
+    const platform::CsvFile arquivo = le(tipo.prefixo);
+    if (!arquivo.exists())
+        return;
+    const QString nadaGravado = QStringLiteral("\nA importação foi cancelada e nada foi gravado.");
+    try {
+        arquivo.checkCodePage();
+        int tomados = 0;
+        for (int i = 0; i < arquivo.size(); ++i) {
+            if (tomado && !tomado(arquivo, i))
+                continue;
+            ++tomados;
+            RegistroImportacaoSim registro(arquivo, i, tipo);
+        }
+        if (obrigatorio && tomados == 0)
+            throw platform::CsvFieldError(
+                QStringLiteral("Arquivo %1: nenhum registro %2 no arquivo obrigatório")
+                    .arg(arquivo.fileName(), tipo.codigo));
+    } catch (const platform::CsvFieldError &e) {
+        throw platform::CsvFieldError(e.message() + nadaGravado);
+    }
 }
 
 bool ImportacaoSim::primeiroCampoDeTres(const platform::CsvFile &arquivo, int indice)

@@ -41,6 +41,16 @@ inline CampoImportacaoSim inteiro(const char *coluna, int largura = 0)
 {
     return {QString::fromLatin1(coluna), {platform::CsvType::Integer, largura, false}};
 }
+// A day YYYYMMDD.
+inline CampoImportacaoSim dia(const char *coluna)
+{
+    return {QString::fromLatin1(coluna), {platform::CsvType::Date, 0, false}};
+}
+// A month YYYYMM.
+inline CampoImportacaoSim mesAno(const char *coluna)
+{
+    return {QString::fromLatin1(coluna), {platform::CsvType::Month, 0, false}};
+}
 inline CampoImportacaoSim decimal(const char *coluna)
 {
     return {QString::fromLatin1(coluna), {platform::CsvType::Decimal, 0, false}};
@@ -181,6 +191,12 @@ public:
     using Tomado = std::function<bool(const platform::CsvFile &, int indice)>;
     int importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
                        const Tomado &tomado = {});
+    // Checks a whole file before anything of the run is stored: its code
+    // page, and for each record `tomado` accepts (all when empty) the kind's
+    // field count and every field's type, width, date or number. A mandatory
+    // file (when present) must yield a record. Throws CsvFieldError naming
+    // file, line and field; the run then stores nothing.
+    void verificaArquivo(const TipoImportacaoSim &tipo, const Tomado &tomado, bool obrigatorio = false) const;
     // The rule of most kinds: a record whose first field is 3 characters long.
     static bool primeiroCampoDeTres(const platform::CsvFile &arquivo, int indice);
 

@@ -815,7 +815,7 @@ TEST(ExportaHistoricoSim, ProcurementLinesOfTheGovernoWhateverTheirSendType)
     const qsizetype i = status.indexOf(QStringLiteral("Licitações e Contratos"));
     ASSERT_GT(i, 0);
     EXPECT_EQ(status[i - 1], QStringLiteral("Anulação de Receita Extra"));
-    EXPECT_EQ(status[i + 1], QStringLiteral("Responsáveis pelo envio"));
+    EXPECT_EQ(status[i + 1], QStringLiteral("Notas de Empenho"));
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
 }
 
@@ -884,4 +884,121 @@ TEST(ExportaHistoricoSim, BothWindowsWriteTheSameProcurementAndRevenueFilesFromT
     EXPECT_TRUE(nomes.contains(QStringLiteral("TR202303.DCR")));
     for (const QString &nome : nomes)
         EXPECT_EQ(readAll(antiga + u'/' + nome), readAll(porGoverno + u'/' + nome)) << nome.toStdString();
+}
+
+// --- Expense documents -----------------------------------------------------------------
+
+// A commitment with its liquidation, invoice, item, payment note, cheque and
+// payroll note of a governo in March 2023; governo 2's carry the same numbers.
+void documentosDespesa(Historico &h, int governo)
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")}};
+    h.sql("INSERT INTO SIM_NE601 (NE_TIPO_DOCUMENTO, NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, "
+          "NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_DATA_REFERENCIA, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
+          "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_NUMERO_SUBPA, NE_ELEMENTO, NE_GRUPO_FONTE, "
+          "NE_ESPECIFICA_FONTE, NE_COD_TRANSFERENCIA, NE_MODALIDADE_EMPENHO, NE_HISTORICO, NE_SALDO_ANT_DOTACAO, "
+          "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO, NE_CPF_GESTOR_CONTRATO, NE_NUMERO_CONTRATO, NE_DATA_CONTRATO, "
+          "NE_NUMERO_LICITACAO, NE_DATA_LICITACAO, NE_TIPO_PROCESSO_LICITACAO, NE_TIPO_DOC_CREDOR, "
+          "NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_ENDERECO_CREDOR, NE_FONE_CREDOR, NE_CEP_CREDOR, "
+          "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_DATA_INICIO_OBRA, NE_TIPO_OBRA, NE_SEQ_OBRA, NE_CPF_ORDENADOR, "
+          "NE_COMPETENCIA, GOVERNO) VALUES ('601', '057', '202300', :O, '01', 20230301, '0000001', 202303, '04', "
+          "'122', '0001', '2', '001', '0000', '33903000', '1', '500000000', '0001', 'O', 'Material, \"escritório\"', "
+          "1000, 250.5, 749.5, '11122233396', '10/2023', 20230305, '001/2023', 20230215, '2', '2', "
+          "'07123456000189', :N, 'Rua 3', '8833330000', '62900000', 'Iguatu', 'CE', NULL, NULL, NULL, "
+          "'44455566677', '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
+          "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_CPF_LIQUIDANTE, "
+          "LQ_LIQUIDANTE, LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, "
+          "LQ_VALOR_FOLHA, LQ_COMPETENCIA, GOVERNO) VALUES ('612', '057', '202300', :O, '01', 20230301, '0000001', "
+          "20230310, 202303, '22233344405', :N, '01', 250.5, NULL, NULL, NULL, NULL, '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_NF602 (NF_TIPO_DOCUMENTO, NF_CODIGO_MUNICIPIO, NF_EXERCICIO, NF_CODIGO_ORGAO, "
+          "NF_CODIGO_UNIDADE, NF_DATA_EMPENHO, NF_EMPENHO, NF_DATA_LIQUIDACAO, NF_TIPO_NOTA, NF_NUMERO_NOTA, "
+          "NF_DATA_REFERENCIA, NF_SERIE_SELO_TRANSITO, NF_NUMERO_SELO_TRANSITO, NF_SERIE_SELO_AUTENTICIDADE, "
+          "NF_NUMERO_FORMULARIOS, NF_DATA_LIMITE_EXPEDICAO, NF_CGF_EMITENTE, NF_UF_EMITENTE, NF_DATA_EMISSAO_NOTA, "
+          "NF_VALOR_LIQUIDO_NOTA, NF_VALOR_DESCONTO, NF_VALOR_BRUTO_NOTA, NF_ALLIQUOTA_ISS, NF_BASE_ISS, "
+          "NF_TIPO_EMISSAO, NF_PROTOCOLO, NF_CHAVE_ELETRONICA, NF_CHAVE_VERIFICACAO, NF_COMPETENCIA, GOVERNO) "
+          "VALUES ('602', '057', '202300', :O, '01', 20230301, '0000001', 20230310, '1', '123', 202303, NULL, NULL, "
+          "NULL, NULL, NULL, '061234567', 'CE', 20230309, 250.5, 0, 250.5, 2.345, 250.5, '1', '  P77  ', "
+          "'2323', 'V1', '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_IF603 (IF_TIPO_DOCUMENTO, IF_CODIGO_MUNICIPIO, IF_EXERCICIO, IF_CODIGO_ORGAO, "
+          "IF_CODIGO_UNIDADE, IF_DATA_EMPENHO, IF_EMPENHO, IF_DATA_LIQUIDACAO, IF_TIPO_NOTA, IF_NUMERO_NOTA, "
+          "IF_SEQ_ITEM, IF_ITEM, IF_UNIDADE_COMPRA, IF_QUANTIDADE_COMPRADA, IF_VALOR_UNITARIO, IF_VALOR_TOTAL, "
+          "IF_COMPETENCIA, GOVERNO) VALUES ('603', '057', '202300', :O, '01', 20230301, '0000001', 20230310, '1', "
+          "'123', '001', 'Papel', 'CX', 3, 2.3456, 7.04, '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_NP604 (NP_TIPO_DOCUMENTO, NP_CODIGO_MUNICIPIO, NP_EXERCICIO, NP_CODIGO_ORGAO, "
+          "NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, NP_SUBEMPENHO, NP_NOTA, NP_DATA_REFERENCIA, "
+          "NP_NUM_DOC_CAIXA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_EMENHADO_APAGAR, NP_CPF_RESPON_PAGAMENTO, "
+          "NP_RESPON_PAGAMENTO, NP_COMPETENCIA, GOVERNO) VALUES ('604', '057', '202300', :O, '01', 20230301, "
+          "'0000001', '01', '0000009', 202303, '55', 20230320, 250.5, 0, '33344455566', :N, '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_CP605 (CP_TIPO_DOCUMENTO, CP_CODIGO_MUNICIPIO, CP_EXERCICIO, CP_CODIGO_ORGAO, "
+          "CP_CODIGO_UNIDADE, CP_DATA_EMPENHO, CP_EMPENHO, CP_SUBEMPENHO, CP_NOTA, CP_BANCO, CP_AGENCIA, CP_CONTA, "
+          "CP_CHEQUE, CP_DATA_REFERENCIA, CP_DATA_CHEQUE, CP_VALOR_NOTA, CP_TIPO, CP_COMPETENCIA, GOVERNO) VALUES "
+          "('605', '057', '202300', :O, '01', 20230301, '0000001', '01', '0000009', '001', '1234', '5678X', "
+          "' 000777 ', 202303, 20230320, 250.5, '1', '032023', :G)",
+          p);
+    h.sql("INSERT INTO SIM_PF613 (PF_TIPO_DOCUMENTO, PF_CODIGO_MUNICIPIO, PF_EXERCICIO, PF_CODIGO_ORGAO, "
+          "PF_CODIGO_UNIDADE, PF_DATA_EMPENHO, PF_EMPENHO, PF_SUBEMPENHO, PF_NOTA, PF_DATA_COMPET_FOLHA, "
+          "PF_TIPO_FOLHA, PF_DATA_FOLHA, PF_DATA_REFERNECIA, PF_VALOR_FOLHA, PF_COMPETENCIA, GOVERNO) VALUES "
+          "('613', '057', '202300', :O, '01', 20230301, '0000001', '01', '0000010', 202302, '1', 20230228, 202303, "
+          "900, '032023', :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, ExpenseDocumentsOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    documentosDespesa(h, 1);
+    documentosDespesa(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/despesa");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("despesa"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+}
+
+TEST(ExportaHistoricoSim, CommitmentAndLiquidationLayoutsFollowTheExercise)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    documentosDespesa(h, 1);
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *arquivo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(arquivo));
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        int exercicio;
+        int ne;   // the commitment's history holds one comma: one more when split
+        int lq;
+        const char *decimoLq;
+    };
+    for (const Caso c : {Caso{2015, 38, 17, "\"22233344405\""}, Caso{2016, 41, 17, "\"22233344405\""},
+                         Caso{2009, 38, 16, "\"Ana\""}, Caso{2010, 38, 17, "\"22233344405\""}}) {
+        SCOPED_TRACE(c.exercicio);
+        QDir(pasta).removeRecursively();
+        ctx.Exercicio = c.exercicio;
+        ExportaHistoricoSim(ctx, db);
+        const QStringList ne = campos("NE202303.DCD");
+        ASSERT_EQ(ne.size(), c.ne + 1);
+        EXPECT_EQ(ne[14], QStringLiteral("\"33903000\""));
+        EXPECT_EQ(ne[15], c.ne == 41 ? QStringLiteral("\"1\"") : QStringLiteral("\"O\""));
+        const QStringList lq = campos("LQ202303.DCD");
+        ASSERT_EQ(lq.size(), c.lq);
+        EXPECT_EQ(lq[9], QLatin1String(c.decimoLq));
+    }
 }

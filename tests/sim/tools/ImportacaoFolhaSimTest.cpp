@@ -173,14 +173,21 @@ TEST_F(ImportacaoFolha, JanuaryLooksForTheEntitysOfficeHolders)
         const QString sufixo = c.competencia.mid(2, 4) + c.competencia.left(2) + QStringLiteral(".CPF");
         fonte(QStringLiteral("FP") + sufixo, {QStringLiteral("\"958\",\"027\",202400,\"01\",\"01\",202401,\"01\","
                                                              "20240131,202401,10.00,0.00,0.00")});
-        fonte(QStringLiteral("AF") + sufixo, {QStringLiteral("\"X\"")});
+        // The sheet's one servant item, refused for want of its concession.
+        fonte(QStringLiteral("AF") + sufixo, {QStringLiteral("\"959\",\"027\",202400,\"01\",\"01\",202401,\"01\","
+                                                             "20240131,\"C0\",\"1\",\"2\",\"PORT001\",1001,10.00,"
+                                                             "\"O\",202401,40")});
         QStringList ap;
         for (int i = 0; i < c.cargos.size(); ++i)
             ap << servidor(QStringLiteral("C%1").arg(i), c.cargos[i]);
         fonte(QStringLiteral("AP") + sufixo, ap);
         ASSERT_TRUE(importa()) << c.governo << c.competencia.toStdString();
-        EXPECT_EQ(achados(), c.achados) << c.governo << ' ' << c.competencia.toStdString();
-        EXPECT_EQ(resultado.totalErros, c.achados.size());
+        QStringList doCadastro;
+        for (const QString &a : achados())
+            if (a.startsWith(QLatin1String("951|")))
+                doCadastro << a;
+        EXPECT_EQ(doCadastro, c.achados) << c.governo << ' ' << c.competencia.toStdString();
+        EXPECT_EQ(resultado.totalErros, c.achados.size() + 1);
     }
 }
 
@@ -204,10 +211,10 @@ TEST_F(ImportacaoFolha, EveryStopLeavesTablesRegisterAndFolderAsTheyWere)
         {"sem AF", [&] { fonte(QStringLiteral("AF202403.CPF"), {}); }, false,
          QStringLiteral("Arquivo Obrigatório (AF) Não Presente nesta Remessa")},
         {"FP vazio", [&] { platform::writeAnsiLines(QDir(origem).filePath(fp), {}); }, false,
-         QStringLiteral("Código do município importado diferente do município em uso")},
-        {"município", [&] { fonte(fp, {QStringLiteral("\"958\",\"028\",202400,\"01\",\"01\",202403,\"01\",1,1,1.00,0,0")}); },
+         QStringLiteral("Arquivo FP202403.CPF: nenhum registro 958 no arquivo obrigatório")},
+        {"município", [&] { fonte(fp, {QStringLiteral("\"958\",\"028\",202400,\"01\",\"01\",202403,\"01\",20240331,202403,1.00,0,0")}); },
          false, QStringLiteral("Código do município importado diferente do município em uso")},
-        {"exercício", [&] { fonte(fp, {QStringLiteral("\"958\",\"027\",202300,\"01\",\"01\",202403,\"01\",1,1,1.00,0,0")}); },
+        {"exercício", [&] { fonte(fp, {QStringLiteral("\"958\",\"027\",202300,\"01\",\"01\",202403,\"01\",20240331,202403,1.00,0,0")}); },
          false, QStringLiteral("Exercício importado diferente do exercício em uso")},
         {"ítem fora da faixa",
          [&] {
@@ -224,7 +231,7 @@ TEST_F(ImportacaoFolha, EveryStopLeavesTablesRegisterAndFolderAsTheyWere)
              ap[1].replace(QStringLiteral("\"027\",202400,"), QStringLiteral("\"027\",20A400,"));
              fonte(QStringLiteral("AP202403.CPF"), ap);
          },
-         true,
+         false,
          QStringLiteral("Arquivo AP202403.CPF, linha 2, campo 3 (AP_EXERCICIO): \"20A400\" não é um número inteiro")},
         {"texto além da largura",
          [&] {
@@ -232,7 +239,7 @@ TEST_F(ImportacaoFolha, EveryStopLeavesTablesRegisterAndFolderAsTheyWere)
              cr[2].replace(QStringLiteral("\"CONC03\""), QStringLiteral("\"CONCESSAO03\""));
              fonte(QStringLiteral("CR202403.CPF"), cr);
          },
-         true,
+         false,
          QStringLiteral("Arquivo CR202403.CPF, linha 3, campo 11 (CR_EXP_CONCESSAO): \"CONCESSAO03\" excede 10 caracteres")},
         {"folha recusada",
          [&] {
@@ -264,6 +271,34 @@ TEST_F(ImportacaoFolha, EveryStopLeavesTablesRegisterAndFolderAsTheyWere)
         EXPECT_TRUE(textos.last().startsWith(c.mensagem)) << textos.last().toStdString();
         EXPECT_TRUE(antes == estado(TabelasFolha));
         QDir(QDir(ctx.pastaSaida).filePath(QStringLiteral("DS202403.CPF.importando"))).removeRecursively();
+    }
+}
+
+TEST_F(ImportacaoFolha, ADamagedFileOfAnyKindIsNamedAndNothingOfTheRunIsStored)
+{
+    ASSERT_TRUE(importa());
+    const std::pair<const TipoImportacaoSim *, bool> tipos[] = {
+        {&TipoFolhaIR954(), false}, {&TipoFolhaFP958(), true},  {&TipoFolhaAP951(), false},
+        {&TipoFolhaDS952(), false}, {&TipoFolhaCR956(), false}, {&TipoFolhaAF959(), true}};
+    for (const auto &[tipo, obrigatorio] : tipos) {
+        const QString arquivo = tipo->prefixo + QStringLiteral("202403.CPF");
+        const QString primeira = platform::readAnsiLines(fixtura(arquivo)).first();
+        for (const ArquivoDanificado &c : danificados(*tipo, arquivo, primeira, obrigatorio)) {
+            SCOPED_TRACE(arquivo.toStdString() + ": " + c.caso);
+            for (const QString &f : ArquivosFolha)
+                fonte(f, platform::readAnsiLines(fixtura(f)));
+            platform::writeWholeFile(QDir(origem).filePath(arquivo), c.conteudo);
+            const Estado antes = estado(TabelasFolha);
+            const qsizetype vistos = prompt.texts().size();
+            EXPECT_FALSE(importa());
+            EXPECT_TRUE(prompt.allAnswered());
+            const QStringList textos = prompt.texts().mid(vistos);
+            ASSERT_EQ(textos.size(), 1);   // before the repeated import's question
+            EXPECT_TRUE(textos.last().startsWith(c.mensagem)) << textos.last().toStdString();
+            EXPECT_TRUE(textos.last().startsWith(QStringLiteral("Arquivo ") + arquivo));
+            EXPECT_TRUE(textos.last().endsWith(QStringLiteral("A importação foi cancelada e nada foi gravado.")));
+            EXPECT_TRUE(antes == estado(TabelasFolha));
+        }
     }
 }
 

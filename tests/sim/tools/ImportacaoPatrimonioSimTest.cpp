@@ -61,6 +61,32 @@ TEST_F(ImportacaoPatrimonio, LoadsCopiesAndRegistersTheFiveFiles)
               (QStringList{"BEM0001|12.50|DEPRECIAÇÃO MENSAL|1", "BEM0002|0.75|DEPRECIAÇÃO MENSAL|1"}));
 }
 
+TEST_F(ImportacaoPatrimonio, ADamagedFileOfAnyKindIsNamedAndNothingOfTheRunIsStored)
+{
+    ASSERT_TRUE(importa());
+    for (const TipoImportacaoSim *tipo : {&TipoPatrimonioBP980(), &TipoPatrimonioBN983(), &TipoPatrimonioBO981(),
+                                          &TipoPatrimonioRB982(), &TipoPatrimonioRP984()}) {
+        const QString arquivo = tipo->prefixo + QStringLiteral("202403.PAT");
+        const QString primeira = platform::readAnsiLines(fixtura(arquivo)).first();
+        for (const ArquivoDanificado &c : danificados(*tipo, arquivo, primeira, false)) {
+            SCOPED_TRACE(arquivo.toStdString() + ": " + c.caso);
+            for (const QString &f : ArquivosPatrimonio)
+                fonte(f, platform::readAnsiLines(fixtura(f)));
+            platform::writeWholeFile(QDir(origem).filePath(arquivo), c.conteudo);
+            const Estado antes = estado(TabelasPatrimonio);
+            const qsizetype vistos = prompt.texts().size();
+            EXPECT_FALSE(importa());
+            EXPECT_TRUE(prompt.allAnswered());
+            const QStringList textos = prompt.texts().mid(vistos);
+            ASSERT_EQ(textos.size(), 1);   // before the repeated competence's question
+            EXPECT_TRUE(textos.last().startsWith(c.mensagem)) << textos.last().toStdString();
+            EXPECT_TRUE(textos.last().startsWith(QStringLiteral("Arquivo ") + arquivo));
+            EXPECT_TRUE(textos.last().endsWith(QStringLiteral("A importação foi cancelada e nada foi gravado.")));
+            EXPECT_TRUE(antes == estado(TabelasPatrimonio));
+        }
+    }
+}
+
 TEST_F(ImportacaoPatrimonio, WithoutAnAssetsFileTheMunicipalityIsNotTested)
 {
     sql(QStringLiteral("UPDATE SIM_EP2004 SET EP_CODIGO_MUNICIPIO = '099'"));

@@ -22,6 +22,68 @@ inline QStringList ordenadas(QStringList l)
     return l;
 }
 
+// The damaged forms of a kind's file, each with the start of the message it
+// must give. The file's first record `linha` is kept ahead of the damaged one.
+struct ArquivoDanificado {
+    std::string caso;
+    QByteArray conteudo;
+    QString mensagem;
+};
+inline std::vector<ArquivoDanificado> danificados(const TipoImportacaoSim &t, const QString &arquivo,
+                                                  const QString &linha, bool obrigatorio)
+{
+    const QStringList campos = platform::CsvFile::splitLine(linha);
+    const auto junta = [&](const QStringList &valores) {
+        QStringList l;
+        for (int i = 0; i < valores.size(); ++i) {
+            const bool textoNoArquivo = i >= int(t.campos.size()) || t.campos[std::size_t(i)].formato.type == platform::CsvType::Text;
+            l << (textoNoArquivo ? u'"' + valores[i] + u'"' : valores[i]);
+        }
+        return l.join(u',');
+    };
+    const auto comPrimeira = [&](const QString &danificada) {
+        return platform::toAnsi(linha + QStringLiteral("\r\n") + danificada + QStringLiteral("\r\n"));
+    };
+    const int n = int(t.campos.size());
+    const auto na = [&](int l, int campo, const QString &nome = {}) {
+        return QStringLiteral("Arquivo %1, linha %2, campo %3%4: ")
+            .arg(arquivo)
+            .arg(l)
+            .arg(campo)
+            .arg(nome.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nome));
+    };
+    std::vector<ArquivoDanificado> casos;
+    QStringList falta = campos.mid(0, n - 1);
+    casos.push_back({"campo a menos", comPrimeira(junta(falta)),
+                     na(2, n, t.campos.back().coluna) + QStringLiteral("campo ausente")});
+    casos.push_back({"campo a mais", comPrimeira(junta(campos + QStringList{QStringLiteral("X")})),
+                     na(2, n + 1) + QStringLiteral("campo a mais")});
+    casos.push_back({"linha cortada", comPrimeira(linha.left(linha.indexOf(u',', linha.size() / 2))), QString()});
+    int posicaoData = 0;
+    for (int i = 0; i < n && !posicaoData; ++i)
+        if (t.campos[std::size_t(i)].formato.type == platform::CsvType::Date)
+            posicaoData = i + 1;
+    QStringList data = campos;
+    data[posicaoData - 1] = QStringLiteral("20241399");
+    casos.push_back({"data impossível", comPrimeira(junta(data)),
+                     na(2, posicaoData, t.campos[std::size_t(posicaoData - 1)].coluna) +
+                         QStringLiteral("\"20241399\" não é uma data AAAAMMDD")});
+    casos.push_back({"lixo", QByteArray("\xde\xad\xbe\xef\x01\x02garbage\r\n"),
+                     na(1, 1) + QStringLiteral("caractere inválido (byte 0x01)")});
+    QByteArray utf16("\xff\xfe");
+    const QString texto16 = linha + QStringLiteral("\r\n");
+    utf16.append(reinterpret_cast<const char *>(texto16.utf16()), texto16.size() * 2);
+    casos.push_back({"UTF-16", utf16, na(1, 1) + QStringLiteral("texto UTF-16")});
+    QStringList acentuada = campos;
+    acentuada[1] = QStringLiteral("ÇÃO");
+    casos.push_back({"UTF-8", (junta(acentuada) + QStringLiteral("\r\n")).toUtf8(),
+                     na(1, 2) + QStringLiteral("texto UTF-8")});
+    if (obrigatorio)
+        casos.push_back({"vazio", QByteArray(),
+                         QStringLiteral("Arquivo %1: nenhum registro %2 no arquivo obrigatório").arg(arquivo, t.codigo)});
+    return casos;
+}
+
 class ImportacaoSimTeste : public ::testing::Test {
 protected:
     explicit ImportacaoSimTeste(const QString &fixtura) : m_fixtura(fixtura)

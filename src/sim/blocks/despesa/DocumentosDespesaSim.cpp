@@ -326,3 +326,180 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
             somaContabil(e, t, colunaExercicio, "<=")};
 }
 
+
+// --- History export ------------------------------------------------------------------
+
+namespace {
+
+std::vector<ElementoSim> layoutHistoricoDocumento(const QString &codigo, int exercicio)
+{
+    using F = FormaLinhaSim;
+    if (codigo == u"601") {
+        std::vector<ElementoSim> l = elemento::lidos({{"NE_EXERCICIO", F::Bruto},
+                                                      {"NE_CODIGO_ORGAO", F::Texto},
+                                                      {"NE_CODIGO_UNIDADE", F::Texto},
+                                                      {"NE_DATA_EMPENHO", F::Bruto},
+                                                      {"NE_EMPENHO", F::Texto},
+                                                      {"NE_DATA_REFERENCIA", F::Bruto},
+                                                      {"NE_CODIGO_FUNCAO", F::Texto},
+                                                      {"NE_CODIGO_SUBFUCAO", F::Texto},
+                                                      {"NE_CODIGO_PROGRAMA", F::Texto},
+                                                      {"NE_CODIGO_PA", F::Texto},
+                                                      {"NE_NUMERO_PA", F::Texto},
+                                                      {"NE_NUMERO_SUBPA", F::Texto},
+                                                      {"NE_ELEMENTO", F::Texto}});
+        if (exercicio >= 2016)
+            elemento::acrescenta(l, elemento::lidos({{"NE_GRUPO_FONTE", F::Texto},
+                                                     {"NE_ESPECIFICA_FONTE", F::Texto},
+                                                     {"NE_COD_TRANSFERENCIA", F::Texto}}));
+        // Up to the authorising officer: none of the later monthly fields.
+        elemento::acrescenta(l, elemento::lidos({{"NE_MODALIDADE_EMPENHO", F::Texto},
+                                                 {"NE_HISTORICO", F::Texto},
+                                                 {"NE_SALDO_ANT_DOTACAO", F::Valor},
+                                                 {"NE_VALOR_EMPENHO", F::Valor},
+                                                 {"NE_SALDO_ATUAL_DOTACAO", F::Valor},
+                                                 {"NE_CPF_GESTOR_CONTRATO", F::Texto},
+                                                 {"NE_NUMERO_CONTRATO", F::Texto},
+                                                 {"NE_DATA_CONTRATO", F::Bruto},
+                                                 {"NE_NUMERO_LICITACAO", F::Texto},
+                                                 {"NE_DATA_LICITACAO", F::Bruto},
+                                                 {"NE_TIPO_PROCESSO_LICITACAO", F::Texto},
+                                                 {"NE_TIPO_DOC_CREDOR", F::Texto},
+                                                 {"NE_NUMERO_DOC_CREDOR", F::Texto},
+                                                 {"NE_NOME_CREDOR", F::Texto},
+                                                 {"NE_ENDERECO_CREDOR", F::Texto},
+                                                 {"NE_FONE_CREDOR", F::Texto},
+                                                 {"NE_CEP_CREDOR", F::Texto},
+                                                 {"NE_CIDADE_CREDOR", F::Texto},
+                                                 {"NE_UF_CREDOR", F::Texto},
+                                                 {"NE_DATA_INICIO_OBRA", F::Bruto},
+                                                 {"NE_TIPO_OBRA", F::Texto},
+                                                 {"NE_SEQ_OBRA", F::Texto},
+                                                 {"NE_CPF_ORDENADOR", F::Texto}}));
+        return l;
+    }
+    if (codigo == u"612") {
+        std::vector<ElementoSim> l = elemento::lidos({{"LQ_EXERCICIO", F::Bruto},
+                                                      {"LQ_CODIGO_ORGAO", F::Texto},
+                                                      {"LQ_CODIGO_UNIDADE", F::Texto},
+                                                      {"LQ_DATA_EMPENHO", F::Bruto},
+                                                      {"LQ_EMPENHO", F::Texto},
+                                                      {"LQ_DATA_LIQUIDACAO", F::Bruto},
+                                                      {"LQ_DATA_REFERENCIA", F::Bruto}});
+        if (QString::number(exercicio) != u"2009")
+            l.push_back(elemento::lido(QStringLiteral("LQ_CPF_LIQUIDANTE"), F::Texto));
+        elemento::acrescenta(l, elemento::lidos({{"LQ_LIQUIDANTE", F::Texto},
+                                                 {"LQ_SUBEMPENHO", F::Texto},
+                                                 {"LQ_VALOR_LIQUIDADO", F::Valor},
+                                                 {"LQ_COMPET_FOLHA", F::Bruto},
+                                                 {"LQ_TIPO_FOLHA", F::Texto},
+                                                 {"LQ_DATA_FOLHA", F::Bruto},
+                                                 {"LQ_VALOR_FOLHA", F::Valor}}));
+        return l;
+    }
+    if (codigo == u"602")
+        // Up to the verification key: without the issuer's document of the later monthly line.
+        return elemento::lidos({{"NF_EXERCICIO", F::Bruto},
+                                {"NF_CODIGO_ORGAO", F::Texto},
+                                {"NF_CODIGO_UNIDADE", F::Texto},
+                                {"NF_DATA_EMPENHO", F::Bruto},
+                                {"NF_EMPENHO", F::Texto},
+                                {"NF_DATA_LIQUIDACAO", F::Bruto},
+                                {"NF_TIPO_NOTA", F::Texto},
+                                {"NF_NUMERO_NOTA", F::Texto},
+                                {"NF_DATA_REFERENCIA", F::Bruto},
+                                {"NF_SERIE_SELO_TRANSITO", F::Texto},
+                                {"NF_NUMERO_SELO_TRANSITO", F::Texto},
+                                {"NF_SERIE_SELO_AUTENTICIDADE", F::Texto},
+                                {"NF_NUMERO_FORMULARIOS", F::Texto},
+                                {"NF_DATA_LIMITE_EXPEDICAO", F::Bruto},
+                                {"NF_CGF_EMITENTE", F::Texto},
+                                {"NF_UF_EMITENTE", F::Texto},
+                                {"NF_DATA_EMISSAO_NOTA", F::Bruto},
+                                {"NF_VALOR_LIQUIDO_NOTA", F::Valor},
+                                {"NF_VALOR_DESCONTO", F::Valor},
+                                {"NF_VALOR_BRUTO_NOTA", F::Valor},
+                                {"NF_ALLIQUOTA_ISS", F::Valor},
+                                {"NF_BASE_ISS", F::Valor},
+                                {"NF_TIPO_EMISSAO", F::Bruto},
+                                {"NF_PROTOCOLO", F::BrutoAparado},
+                                {"NF_CHAVE_ELETRONICA", F::Bruto},
+                                {"NF_CHAVE_VERIFICACAO", F::Texto}});
+    if (codigo == u"603")
+        // The item sequence as stored, the unit value with two decimals, no NCM code.
+        return elemento::lidos({{"IF_EXERCICIO", F::Bruto},
+                                {"IF_CODIGO_ORGAO", F::Texto},
+                                {"IF_CODIGO_UNIDADE", F::Texto},
+                                {"IF_DATA_EMPENHO", F::Bruto},
+                                {"IF_EMPENHO", F::Texto},
+                                {"IF_DATA_LIQUIDACAO", F::Bruto},
+                                {"IF_TIPO_NOTA", F::Texto},
+                                {"IF_NUMERO_NOTA", F::Texto},
+                                {"IF_SEQ_ITEM", F::Texto},
+                                {"IF_ITEM", F::Texto},
+                                {"IF_UNIDADE_COMPRA", F::Texto},
+                                {"IF_QUANTIDADE_COMPRADA", F::Valor},
+                                {"IF_VALOR_UNITARIO", F::Valor},
+                                {"IF_VALOR_TOTAL", F::Valor}});
+    if (codigo == u"604")
+        return elemento::lidos({{"NP_EXERCICIO", F::Bruto},
+                                {"NP_CODIGO_ORGAO", F::Texto},
+                                {"NP_CODIGO_UNIDADE", F::Texto},
+                                {"NP_DATA_EMPENHO", F::Bruto},
+                                {"NP_EMPENHO", F::Texto},
+                                {"NP_SUBEMPENHO", F::Texto},
+                                {"NP_NOTA", F::Texto},
+                                {"NP_DATA_REFERENCIA", F::Bruto},
+                                {"NP_NUM_DOC_CAIXA", F::Texto},
+                                {"NP_DATA_NOTA", F::Bruto},
+                                {"NP_VALOR_NOTA", F::Valor},
+                                {"NP_EMENHADO_APAGAR", F::Valor},
+                                {"NP_CPF_RESPON_PAGAMENTO", F::Texto},
+                                {"NP_RESPON_PAGAMENTO", F::Texto}});
+    if (codigo == u"605")
+        return elemento::lidos({{"CP_EXERCICIO", F::Bruto},
+                                {"CP_CODIGO_ORGAO", F::Texto},
+                                {"CP_CODIGO_UNIDADE", F::Texto},
+                                {"CP_DATA_EMPENHO", F::Bruto},
+                                {"CP_EMPENHO", F::Texto},
+                                {"CP_SUBEMPENHO", F::Texto},
+                                {"CP_NOTA", F::Texto},
+                                {"CP_BANCO", F::Texto},
+                                {"CP_AGENCIA", F::Texto},
+                                {"CP_CONTA", F::Texto},
+                                {"CP_CHEQUE", F::TextoAparado},
+                                {"CP_DATA_REFERENCIA", F::Bruto},
+                                {"CP_DATA_CHEQUE", F::Bruto},
+                                {"CP_VALOR_NOTA", F::Valor},
+                                {"CP_TIPO", F::Bruto}});
+    if (codigo == u"613")
+        // The reference date after the payroll's.
+        return elemento::lidos({{"PF_EXERCICIO", F::Bruto},
+                                {"PF_CODIGO_ORGAO", F::Texto},
+                                {"PF_CODIGO_UNIDADE", F::Texto},
+                                {"PF_DATA_EMPENHO", F::Bruto},
+                                {"PF_EMPENHO", F::Texto},
+                                {"PF_SUBEMPENHO", F::Texto},
+                                {"PF_NOTA", F::Texto},
+                                {"PF_DATA_COMPET_FOLHA", F::Bruto},
+                                {"PF_TIPO_FOLHA", F::Texto},
+                                {"PF_DATA_FOLHA", F::Bruto},
+                                {"PF_DATA_REFERNECIA", F::Bruto},
+                                {"PF_VALOR_FOLHA", F::Valor}});
+    throw std::invalid_argument("expense document without a history line");
+}
+
+} // namespace
+
+DescricaoRegistroSim HistoricoDocumentoDespesaSim(const QString &codigo, const SimContexto &ctx)
+{
+    const std::vector<ElementoSim> layout = layoutHistoricoDocumento(codigo, ctx.Exercicio);
+    DescricaoRegistroSim escritor = DescricaoRegistroDocumentoSim(codigo, {ctx.Exercicio, ctx.PorGoverno});
+    // Selected by the competence, whatever the writer reads back by.
+    escritor.colunaCompetencia = escritor.arquivo.prefixo + QStringLiteral("_COMPETENCIA");
+    escritor.leituraAnoMes = false;
+    escritor.leituraEnvio.clear();
+    DescricaoRegistroSim d = ReescritaSim(escritor, InicioLinhaSim::Municipio, layout);
+    d.codigoLinha = codigo;
+    return d;
+}

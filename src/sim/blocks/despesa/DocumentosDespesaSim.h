@@ -153,3 +153,11 @@ struct TotaisDocumentoSim {
 ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais,
                                      const QString &colunaExercicio = {});
 
+
+// The history export's line of an expense document of kind 601, 612, 602,
+// 603, 604, 605 or 613 over the kind's history table, selected by its
+// competence column: 601 by the window's exercise (the source and transfer
+// fields from 2016), 612 without the liquidator's CPF for the exercise text
+// "2009", the others one layout each. Nothing is registered. Throws
+// std::invalid_argument for another code.
+DescricaoRegistroSim HistoricoDocumentoDespesaSim(const QString &codigo, const SimContexto &ctx);

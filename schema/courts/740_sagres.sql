@@ -1,0 +1,63 @@
+-- SAGRES: the court's chart of accounts and the mapping columns the run
+-- checks, the suite column the commitment files read beside EMPDOCPESSOA,
+-- and their staging tables. A staged value is in its file form already
+-- (filled, cut, digits only, dates as ddmmyyyy), amounts excepted; a row's
+-- key is the document's identifying fields and the competence (MESANO, MMYYYY).
+CREATE TABLE NBCASP_PCASP_TCEPE (
+    CODIGO         VARCHAR(20) NOT NULL,
+    TITULO         VARCHAR(300),
+    FUNCAO         VARCHAR(2000),
+    NATUREZASALDO  VARCHAR(1),
+    ESCRITURACAO   VARCHAR(1),
+    NIVEL          INTEGER,
+    CONTACORRENTE  VARCHAR(20),
+    CODIGOTCEPE    VARCHAR(20),
+    CONSTRAINT PK_NBCASP_PCASP_TCEPE PRIMARY KEY (CODIGO)
+);
+
+ALTER TABLE NBCASP_PCASP ADD CODIGOTCEPE VARCHAR(20);
+ALTER TABLE CONTAS_EXTRAORC ADD CEOCODTCEPE VARCHAR(20);
+ALTER TABLE EMPENHO ADD EMPTIPOLICITACAO VARCHAR(1);
+
+CREATE TABLE SGR_EMPENHO (
+    EMP_TCE            VARCHAR(6),
+    EMP_ANO            VARCHAR(4) NOT NULL,
+    EMP_UORC           VARCHAR(20) NOT NULL,
+    EMP_FUNCAO         VARCHAR(2),
+    EMP_SUBFUNCAO      VARCHAR(3),
+    EMP_PROGRAMA       VARCHAR(4),
+    EMP_ACAO           VARCHAR(20),
+    EMP_ID_ACAO        VARCHAR(1),
+    EMP_TCEII          VARCHAR(6),
+    EMP_NATUREZA       VARCHAR(6),
+    EMP_SUBELEMENTO    VARCHAR(3),
+    EMP_MOD_LICITACAO  VARCHAR(2),
+    EMP_NUMERO         VARCHAR(7) NOT NULL,
+    -- No type (a modality other than O, E, G) refuses the row.
+    EMP_TIPO           VARCHAR(1) CHECK (EMP_TIPO IS NOT NULL),
+    EMP_DATA           VARCHAR(8),
+    EMP_VALOR          NUMERIC(18,4),
+    EMP_HITORICO       VARCHAR(510),
+    EMP_DOC_CREDOR     VARCHAR(20),
+    EMP_NUMERO_LIC     VARCHAR(20),
+    EMP_FONTERECURSO   VARCHAR(20),
+    EMP_CPF_ORDENADOR  VARCHAR(11),
+    EMP_ELEMENTO       VARCHAR(2),
+    EMP_TCEIII         VARCHAR(6),
+    MESANO             VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_EMPENHO PRIMARY KEY (EMP_UORC, EMP_NUMERO, EMP_ANO, MESANO)
+);
+
+CREATE TABLE SGR_EMPENHO_ESTORNO (
+    ESTE_TCE             VARCHAR(6),
+    ESTE_ANO             VARCHAR(4) NOT NULL,
+    ESTE_UROC            VARCHAR(20) NOT NULL,
+    ESTE_NUMERO_EMPENHO  VARCHAR(7) NOT NULL,
+    ESTE_NUMERO          VARCHAR(7) NOT NULL,
+    ESTE_DATA            VARCHAR(8),
+    ESTE_VALOR           NUMERIC(18,4),
+    ESTE_HISTORICO       VARCHAR(150),
+    ESTE_TCEII           VARCHAR(6),
+    MESANO               VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_EMPENHO_ESTORNO PRIMARY KEY (ESTE_UROC, ESTE_NUMERO_EMPENHO, ESTE_NUMERO, ESTE_ANO, MESANO)
+);

@@ -1,0 +1,467 @@
+#include "SagresArquivos.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace courts {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SufixoCodigo = u"- Sagres para esta data já Gerado"_s;
+constexpr int PosicoesSagres = 52;
+
+void mensagem(const QString &texto)
+{
+    platform::prompt().message(QGuiApplication::applicationDisplayName(), texto, platform::PromptIcon::None);
+}
+
+}
+
+// --- Context, code row, findings -------------------------------------------
+
+QStringList CompetenciasSagres()
+{
+    return {u"Loa"_s,   u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,    u"Maio"_s,     u"Junho"_s,
+            u"Julho"_s, u"Agosto"_s,   u"Setembro"_s,  u"Outubro"_s,  u"Novembro"_s, u"Dezembro"_s, u"Fechamemento"_s};
+}
+
+QString MesAnoSagres(int competencia, const QString &exercicio)
+{
+    return AlinhaTexto(2, u"0"_s, QString::number(competencia), u"I"_s) + exercicio;
+}
+
+bool CodigoSagresValido(const QString &codigo)
+{
+    return codigo.size() == 6 && SoNumeros(codigo) == codigo;
+}
+
+QString PastaSagres(const QString &codigo)
+{
+    return u"C:\\Sagres\\Sagres2017\\"_s + codigo + u"\\Importar"_s;
+}
+
+QString PastaLocalSagres(const QString &pasta)
+{
+    return platform::mapFixedPath(pasta);
+}
+
+QString LeCodigoSagres(platform::Database &db)
+{
+    const QVariant texto = db.scalar(u"SELECT FIRST 1 FERDESCRICAO FROM FERIADO WHERE FERTIPO = 99 "
+                                     "AND FERDESCRICAO LIKE :SUFIXO ORDER BY FERCODIGO"_s,
+                                     {{u"SUFIXO"_s, u"%"_s + SufixoCodigo}});
+    return texto.isValid() ? SoNumeros(texto.toString().left(6)) : QString();
+}
+
+void GravaCodigoSagres(platform::Database &db, const QString &codigo, int exercicio)
+{
+    const QDate inicio(exercicio, 1, 1);
+    platform::inTransaction(db, [&] {
+        db.exec(u"DELETE FROM FERIADO WHERE FERTIPO = 99 AND FERDESCRICAO LIKE :SUFIXO"_s,
+                {{u"SUFIXO"_s, u"%"_s + SufixoCodigo}});
+        db.exec(u"INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                "FERDATAFINAL, FERUNIDADEORC) VALUES (GEN_ID(GEN_FERIADO_ID, 1), :DATA, :DESCRICAO, 99, '1', '1', "
+                ":DATA, '')"_s,
+                {{u"DATA"_s, inicio}, {u"DESCRICAO"_s, (codigo + SufixoCodigo).left(100)}});
+    });
+}
+
+void GravaErroSagres(ContextoSagres &ctx, platform::Database &db, const QString &classe, const QString &tabela,
+                     const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                     const QString &ocorrencia2, int linha)
+{
+    if (!ctx.insercaoErros || &ctx.insercaoErros->banco() != &db)
+        ctx.insercaoErros = std::make_shared<InsercaoErrosSim>(db, ModuloSagres);
+    ctx.insercaoErros->insere(classe, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, std::nullopt);
+    if (classe == u"Erro"_s)
+        ++ctx.QuantidadeErros;
+    else
+        ++ctx.QuantidadeAvisos;
+    if (ctx.mostraContadores)
+        ctx.mostraContadores(ctx.QuantidadeErros, ctx.QuantidadeAvisos);
+    ctx.eventos();
+}
+
+void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db)
+{
+    // One pass over the accounts with their chart row and its court row.
+    platform::Query q = db.query(
+        u"SELECT C.CEOCOD, C.CEOCODTCEPE, C.CEOPCASP, P.CODIGO AS PCODIGO, P.CODIGOTCEPE, T.CODIGO AS TCODIGO, "
+        "T.ESCRITURACAO, T.CODIGOTCEPE AS TCODIGOTCEPE "
+        "FROM CONTAS_EXTRAORC C "
+        "LEFT JOIN NBCASP_PCASP P ON P.CODIGO = C.CEOPCASP "
+        "LEFT JOIN NBCASP_PCASP_TCEPE T ON T.CODIGO = P.CODIGOTCEPE "
+        "ORDER BY C.CEOCODIGOSEQ"_s);
+    q.exec();
+    while (q.next()) {
+        const QString conta = q.text(u"CEOCOD"_s);
+        const int linha = ctx.ContadorLinhas;
+        if (q.isNull(u"CEOCODTCEPE"_s))
+            GravaErroSagres(ctx, db, u"Erro"_s, u"Contas Extra"_s, u"Tabela TCE"_s, {},
+                            u"Não Informada a Conta Interna TCE"_s, {}, conta, linha);
+        if (q.isNull(u"CEOPCASP"_s)) {
+            GravaErroSagres(ctx, db, u"Erro"_s, u"Contas Extra"_s, u"PCASP"_s, {}, u"Não Informada a Conta PCASP"_s,
+                            {}, conta, linha);
+            continue;
+        }
+        const QString codigo = q.text(u"PCODIGO"_s);
+        const QString tce = q.text(u"CODIGOTCEPE"_s);
+        if (q.isNull(u"PCODIGO"_s) || tce.isEmpty()) {
+            GravaErroSagres(ctx, db, u"Erro"_s, u"PCASP"_s, u"PCASP"_s, u"Conta TC-Pe"_s,
+                            u"Não Informada a Conta Interna TCE"_s, tce, codigo, linha);
+        } else if (q.isNull(u"TCODIGO"_s)) {
+            GravaErroSagres(ctx, db, u"Erro"_s, u"PCASP"_s, u"PCASP-Pe"_s, u"Conta TC-Pe"_s,
+                            u"Conta Interna TCE informada não existe ou não Informada"_s, {}, codigo, linha);
+        } else if (q.text(u"ESCRITURACAO"_s) == u"N"_s) {
+            GravaErroSagres(ctx, db, u"Erro"_s, u"PCASP"_s, u"PCASP-Pe"_s, u"Conta TC-Pe"_s,
+                            u"Conta Interna TCE informada não é Escriturada"_s, q.text(u"TCODIGOTCEPE"_s), codigo,
+                            linha);
+        }
+    }
+}
+
+// --- Kinds ------------------------------------------------------------------
+
+LinhaSagres::LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo,
+                         const std::any &dados)
+    : m_fonte(fonte), m_ctx(ctx), m_tipo(tipo), m_dados(dados), m_estagiados(tipo.campos.size())
+{
+}
+
+QVariant LinhaSagres::valor(const QString &campo) const
+{
+    auto it = m_posicoes.find(campo);
+    if (it == m_posicoes.end()) {
+        const int i = m_fonte.indexOf(campo);
+        if (i < 0)
+            throw DatabaseError(u"Campo %1 ausente da consulta"_s.arg(campo));
+        it = m_posicoes.emplace(campo, i).first;
+    }
+    return m_fonte.value(it->second);
+}
+
+QString LinhaSagres::texto(const QString &campo) const
+{
+    const QVariant v = valor(campo);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVariant LinhaSagres::estagiado(const QString &coluna) const
+{
+    for (std::size_t i = 0; i < m_tipo.campos.size(); ++i)
+        if (m_tipo.campos[i].coluna == coluna)
+            return m_estagiados[i];
+    return {};
+}
+
+QString NumeroSagres(const QString &valor, int largura)
+{
+    return AlinhaTexto(largura, u"0"_s, valor, u"I"_s);
+}
+
+QString TextoSagres(const QString &valor, int largura)
+{
+    return valor.left(largura);
+}
+
+QString DataSagres(const QVariant &data)
+{
+    if (data.isNull() || !data.isValid())
+        return {};
+    return data.toDate().toString(u"ddMMyyyy"_s);
+}
+
+QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo)
+{
+    return QDir(PastaLocalSagres(ctx.PastaSaida)).filePath(ctx.CodigoUnidadeTce + ctx.MesAno + arquivo);
+}
+
+namespace {
+
+// The line's layout: the line columns in order, each looked up by its place
+// among the columns read back.
+LayoutFixo layoutDaLinha(const TipoSagres &tipo)
+{
+    LayoutFixo layout;
+    int i = 0;
+    for (const CampoSagres &c : tipo.campos)
+        if (c.naLinha)
+            layout.push_back({c.forma, c.largura, QString::number(i++), {}});
+    return layout;
+}
+
+QStringList colunasDaLinha(const TipoSagres &tipo)
+{
+    QStringList nomes;
+    for (const CampoSagres &c : tipo.campos)
+        if (c.naLinha)
+            nomes << c.coluna;
+    return nomes;
+}
+
+QString nomeParametro(std::size_t i)
+{
+    return u"P"_s + QString::number(i + 1);
+}
+
+void progresso(const ContextoSagres &ctx, int linha)
+{
+    if (ctx.mostraProgressoTabela)
+        ctx.mostraProgressoTabela(ctx.TotalRegistros > 0 ? int(qint64(linha) * 100 / ctx.TotalRegistros) : 100);
+}
+
+// A refused insert, as the kind takes it.
+void recusa(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo, const LinhaSagres &linha,
+            const DatabaseError &erro, std::optional<platform::Query> &acumula)
+{
+    const QString texto = QString::fromUtf8(erro.what());
+    const bool duplicado = texto.contains(u"PRIMARY"_s);
+    switch (tipo.recusa) {
+    case RecusaSagres::Silencio:
+        return;
+    case RecusaSagres::Aviso:
+        if (duplicado) {
+            const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
+            GravaErroSagres(ctx, db, u"Aviso"_s, t.tabela, t.relacao, t.campo, u"Registro já Existe no Banco"_s,
+                            t.ocorrencia1, t.ocorrencia2, ctx.ContadorLinhas);
+        }
+        return;
+    case RecusaSagres::Erro: {
+        const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
+        GravaErroSagres(ctx, db, u"Erro"_s, t.tabela, t.relacao, t.campo, texto, t.ocorrencia1, t.ocorrencia2,
+                        ctx.ContadorLinhas);
+        return;
+    }
+    case RecusaSagres::Acumula:
+        if (!duplicado)
+            return;
+        if (!acumula) {
+            QStringList condicoes;
+            for (const QString &c : tipo.chave)
+                condicoes << c + u" = :"_s + c;
+            acumula.emplace(db, u"UPDATE "_s + tipo.tabela + u" SET "_s + tipo.colunaValor + u" = "_s
+                                    + tipo.colunaValor + u" + :VALOR WHERE "_s + condicoes.join(u" AND "_s)
+                                    + u" AND MESANO = :MESANO"_s);
+        }
+        for (const QString &c : tipo.chave)
+            acumula->bind(c, linha.estagiado(c));
+        acumula->bind(u"VALOR"_s, linha.estagiado(tipo.colunaValor));
+        acumula->bind(u"MESANO"_s, ctx.MesAno);
+        acumula->exec();
+        return;
+    }
+}
+
+void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
+{
+    const platform::Params parametros = tipo.parametros ? tipo.parametros(ctx) : platform::Params{};
+    ctx.TotalRegistros = 0;
+    if (!tipo.contagem.isEmpty())
+        ctx.TotalRegistros = db.scalar(tipo.contagem, parametros).toInt();
+    platform::Query fonte(db, tipo.fonte);
+    fonte.bind(parametros).exec();
+    QStringList colunas;
+    QStringList marcas;
+    std::vector<QString> nomes;
+    for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
+        colunas << tipo.campos[i].coluna;
+        nomes.push_back(nomeParametro(i));
+        marcas << u":"_s + nomes.back();
+    }
+    platform::Query insere(db, u"INSERT INTO "_s + tipo.tabela + u" ("_s + colunas.join(u", "_s) + u", MESANO) VALUES ("_s
+                                   + marcas.join(u", "_s) + u", :MESANO)"_s);
+    std::optional<platform::Query> acumula;
+    ctx.ContadorLinhas = 0;
+    const std::any dados = tipo.prepara ? tipo.prepara(db, ctx) : std::any();
+    LinhaSagres linha(fonte, ctx, tipo, dados);
+    while (fonte.next()) {
+        ++ctx.ContadorLinhas;
+        progresso(ctx, ctx.ContadorLinhas);
+        for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
+            const QVariant v = tipo.campos[i].valor(linha);
+            linha.defineEstagiado(i, v);
+            insere.bind(nomes[i], v);
+        }
+        insere.bind(u"MESANO"_s, ctx.MesAno);
+        if (tipo.verifica)
+            tipo.verifica(ctx, db, linha);
+        try {
+            insere.exec();
+        } catch (const DatabaseError &erro) {
+            recusa(db, ctx, tipo, linha, erro, acumula);
+        }
+        ctx.eventos();
+    }
+}
+
+}
+
+QString LinhaArquivoSagres(const TipoSagres &tipo, const std::function<QVariant(const QString &coluna)> &valor)
+{
+    const QStringList nomes = colunasDaLinha(tipo);
+    return MontaLinha(layoutDaLinha(tipo), [&](const QString &fonte) { return valor(nomes.at(fonte.toInt())); });
+}
+
+void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
+{
+    if (ctx.mostraArquivo)
+        ctx.mostraArquivo(tipo.titulo, tipo.posicao);
+    platform::AnsiLines linhas;
+    if (!tipo.tabela.isEmpty()) {
+        platform::inTransaction(db, [&] { estagia(db, ctx, tipo); });
+        const LayoutFixo layout = layoutDaLinha(tipo);
+        platform::Query leitura(db, u"SELECT "_s + colunasDaLinha(tipo).join(u", "_s) + u" FROM "_s + tipo.tabela
+                                        + u" WHERE MESANO = :MESANO"_s);
+        leitura.bind(u"MESANO"_s, ctx.MesAno).exec();
+        ctx.ContadorLinhas = 100;
+        QString linha;
+        while (leitura.next()) {
+            ++ctx.ContadorLinhas;
+            progresso(ctx, ctx.ContadorLinhas - 100);
+            linha.clear();
+            for (std::size_t i = 0; i < layout.size(); ++i)
+                AcrescentaCampo(linha, {layout[i].tipo, layout[i].largura, leitura.value(int(i)), {}});
+            linhas << linha;
+            ctx.eventos();
+        }
+    }
+    platform::writeAnsiFile(CaminhoArquivoSagres(ctx, tipo.arquivo), linhas);
+    ++ctx.ArquivosGerados;
+    if (ctx.mostraProgressoGeral)
+        ctx.mostraProgressoGeral(ctx.ArquivosGerados * 100 / PosicoesSagres);
+}
+
+// --- The run ----------------------------------------------------------------
+
+const std::vector<const TipoSagres *> &TiposSagres()
+{
+    static const std::vector<const TipoSagres *> tipos{&TipoEmpenhoSagres(), &TipoEstornoEmpenhoSagres(),
+                                                       &TipoReforcoEmpenhoSagres()};
+    return tipos;
+}
+
+const EscritoresSagres &EscritoresDoSagres()
+{
+    static const EscritoresSagres escritores = [] {
+        EscritoresSagres e;
+        for (const TipoSagres *tipo : TiposSagres())
+            e[tipo->botao] = [tipo](platform::Database &db, ContextoSagres &ctx) { EscreveTipoSagres(db, ctx, *tipo); };
+        return e;
+    }();
+    return escritores;
+}
+
+QStringList OrdemSagres(int competencia)
+{
+    if (competencia >= 13)
+        return {u"SalCont"_s, u"Salbanco"_s, u"Button3"_s};
+    QStringList ordem{u"orc2017"_s,  u"uorc"_s,       u"progs"_s,     u"ACAO"_s,     u"DOTACAO"_s,  u"Contas"_s,
+                      u"contasb"_s,  u"RelRec"_s,     u"prevrec"_s,   u"atuorc"_s,   u"normaatu"_s, u"Empenho"_s,
+                      u"refemp"_s,   u"EstEmp"_s,     u"refemp"_s,    u"Liq"_s,      u"pag"_s,      u"PagEstorno"_s,
+                      u"iTpG"_s,     u"PagRet"_s,     u"ReOrc"_s,     u"Rex"_s,      u"dex"_s,      u"rpi"_s,
+                      u"RpEstorno"_s, u"RpPag"_s,     u"RpPagIt"_s,   u"rppagret"_s, u"concibanco"_s};
+    if (competencia == 1)
+        ordem << u"consini"_s;
+    ordem << u"Forn"_s << u"LiqEstorno"_s << u"Resp"_s << u"ordenador"_s << u"Gestor"_s << u"RpEst"_s
+          << u"TransfRec"_s << u"TransfConced"_s << u"relfnt"_s << u"RpLIq"_s << u"RpLiqEst"_s << u"SalMes"_s
+          << u"SalCont"_s << u"Salbanco"_s << u"PrevPatronal"_s << u"PrevSegurados"_s;
+    return ordem;
+}
+
+const QStringList &TabelasLimpezaSagres()
+{
+    static const QStringList tabelas = [] {
+        // The clearing's order; only the tables of the kinds built are cleared.
+        static const QStringList ordem{
+            u"SGR_PS_SEGURADO"_s,     u"SGR_PS_PATRONAL"_s,   u"SGR_SAL_BANCO"_s,      u"SGR_SALDO_CT_CONTABIL"_s,
+            u"SGR_TRANSF_CON"_s,      u"SGR_TRANSF_REC"_s,    u"SGR_SALDO_MENSAL"_s,   u"SGR_RPLIQ_ESTORNO"_s,
+            u"SGR_REL_FONTE"_s,       u"SGR_TEC_REPONSAVEL"_s, u"SGR_AGENTE_POLITICO"_s, u"SGR_ORDENADOR"_s,
+            u"SGR_GESTOR"_s,          u"SGR_RP_ESTORNO"_s,    u"SGR_LIQ_ESTORNO"_s,    u"SGR_FORNECEDOR"_s,
+            u"SGR_SALDO_INI"_s,       u"SGR_CONCI_BANCO"_s,   u"SGR_RP_RETENCAO"_s,    u"SGR_ITEN_RPPAG"_s,
+            u"SGR_RP_PAGAMENTO"_s,    u"SGR_RP_INSCRITO"_s,   u"SGR_DESP_EXTRA"_s,     u"SGR_REC_EXTRA"_s,
+            u"SGR_REC_ORC"_s,         u"SGR_ORC"_s,           u"SGR_UORC"_s,           u"SGR_DOTACAO"_s,
+            u"SGR_ATUALIZACAOORC"_s,  u"SGR_LIQUIDACAO"_s,    u"SGR_RETENCAO"_s,       u"SGR_ITEN_PAGAMENTO"_s,
+            u"SGR_PAGAMENTO"_s,       u"SGR_EMPENHO_ESTORNO"_s, u"SGR_EMPENHO"_s,      u"SGR_NORMA_ATU"_s,
+            u"SGR_PROGRAMAS"_s,       u"SGR_ACAO"_s,          u"SGR_ELENCO_CONTAS"_s,  u"SGR_CONTAS_BANCO"_s,
+            u"SGR_REL_RECEITA"_s,     u"SGR_PREV_RECEITA"_s,  u"SGR_PAG_ESTORNO"_s,    u"SGR_RP_LIQ"_s};
+        QStringList feitas;
+        for (const QString &t : ordem)
+            for (const TipoSagres *tipo : TiposSagres())
+                if (tipo->tabela == t && !feitas.contains(t))
+                    feitas << t;
+        return feitas;
+    }();
+    return tabelas;
+}
+
+void LimpaCompetenciaSagres(platform::Database &db, const ContextoSagres &ctx)
+{
+    const QDir pasta(PastaLocalSagres(ctx.PastaSaida));
+    for (const QFileInfo &f : pasta.entryInfoList(QDir::Files))
+        if (f.fileName().endsWith(u".txt"_s, Qt::CaseInsensitive))
+            QFile::remove(f.filePath());
+    db.exec(u"DELETE FROM SIM_ERROS WHERE MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSagres}});
+    for (const QString &tabela : TabelasLimpezaSagres())
+        db.exec(u"DELETE FROM "_s + tabela + u" WHERE MESANO >= :MESANO"_s, {{u"MESANO"_s, ctx.MesAno}});
+}
+
+FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::function<void()> &relatorioErros,
+                     const EscritoresSagres &escritores)
+{
+    if (ctx.Competencia < 0) {
+        mensagem(u"Escolha a Competência"_s);
+        return FimSagres::SemCompetencia;
+    }
+    const auto haErros = [&] {
+        return db.exists(u"SELECT 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND MODULO = :MODULO"_s,
+                         {{u"MODULO"_s, ModuloSagres}});
+    };
+    // Only this module's findings: another workstation's SIM keeps its own.
+    db.exec(u"DELETE FROM SIM_ERROS WHERE MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSagres}});
+    VerificaContasSagres(ctx, db);
+    if (haErros() && relatorioErros)
+        relatorioErros();
+    ctx.MesAno = MesAnoSagres(ctx.Competencia, ctx.Exercicio);
+    if (!CodigoSagresValido(ctx.CodigoUnidadeTce)) {
+        mensagem(u"Código da Entidade Inválido"_s);
+        return FimSagres::CodigoInvalido;
+    }
+    ctx.PastaSaida = PastaSagres(ctx.CodigoUnidadeTce);
+    const QString local = PastaLocalSagres(ctx.PastaSaida);
+    if (!QDir().mkpath(local))
+        throw FileError(u"Não foi possível criar a pasta %1"_s.arg(ctx.PastaSaida));
+    LimpaCompetenciaSagres(db, ctx);
+
+    for (const QString &botao : OrdemSagres(ctx.Competencia)) {
+        const auto escritor = escritores.find(botao);
+        if (escritor != escritores.end() && escritor->second)
+            escritor->second(db, ctx);
+        else
+            GravaErroSagres(ctx, db, u"Erro"_s, u"Arquivos do SAGRES"_s, u"Geradores"_s, botao,
+                            u"Gerador "_s + botao + u" indisponível"_s, botao, {}, 0);
+        ctx.eventos();
+    }
+    db.exec(u"DELETE FROM SIM_ERROS WHERE OCORRENCIA3 = :PARAM1 AND MODULO = :MODULO"_s,
+            {{u"PARAM1"_s, u"Aviso"_s}, {u"MODULO"_s, ModuloSagres}});
+    if (haErros()) {
+        if (relatorioErros)
+            relatorioErros();
+        return FimSagres::ComErros;
+    }
+    mensagem(u"Arquivo Sagres Gerados na Pasta "_s + ctx.PastaSaida);
+    return FimSagres::Concluida;
+}
+
+}

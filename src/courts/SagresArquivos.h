@@ -1,0 +1,211 @@
+#pragma once
+// The SAGRES export without its window: the run context and counters, the
+// stored court code, the mapping check of the extra-budget accounts, the
+// clearing of a competence, the one frame of every kind (stage the source
+// rows, read the competence's rows back, build each line from the layout's
+// widths, write the file whole) and the run as tables of button names.
+#include "courts/LinhaFixa.h"
+#include "platform/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class InsercaoErrosSim;
+
+namespace courts {
+
+// The module of the SAGRES rows of SIM_ERROS.
+inline const QString ModuloSagres = QStringLiteral("SAGRES");
+
+struct ContextoSagres {
+    int Competencia = -1;        // ComboBox1's index: 0 "Loa", 1-12 the months, 13 "Fechamemento"
+    QString Exercicio;           // SpinEdit1 as text
+    QString MesAno;              // the competence's index in two digits and the exercise
+    QString CodigoUnidadeTce;    // Edit1
+    QString PastaSaida;          // Edit2 as shown
+    int TipoEntidade = 0;        // ENTTIPO of ENTIDADE
+
+    int ContadorLinhas = 0;
+    int TotalRegistros = 0;
+    int ArquivosGerados = 0;
+    int QuantidadeErros = 0;     // findings of class "Erro" (Edit4)
+    int QuantidadeAvisos = 0;    // findings of any other class (Edit7)
+
+    // The findings' statement, prepared once per run.
+    std::shared_ptr<InsercaoErrosSim> insercaoErros;
+
+    // What the window shows; each may be empty.
+    std::function<void(const QString &titulo, const QString &posicao)> mostraArquivo;   // Label3, Label4
+    std::function<void(int)> mostraProgressoTabela;                                       // ProgressBar1
+    std::function<void(int)> mostraProgressoGeral;                                        // ProgressBar2
+    std::function<void(int erros, int avisos)> mostraContadores;                          // Edit4, Edit7
+    std::function<void()> processaEventos;
+
+    void eventos() const
+    {
+        if (processaEventos)
+            processaEventos();
+    }
+};
+
+// The competence list, "Loa" to "Fechamemento".
+QStringList CompetenciasSagres();
+// MesAno of a competence index and the exercise text: "032017".
+QString MesAnoSagres(int competencia, const QString &exercicio);
+// A court code the run takes: exactly 6 digits.
+bool CodigoSagresValido(const QString &codigo);
+// "C:\Sagres\Sagres2017\<code>\Importar", the peer program's folder.
+QString PastaSagres(const QString &codigo);
+// The local folder of the folder box's text.
+QString PastaLocalSagres(const QString &pasta);
+
+// The window's row of FERIADO: the code typed, stored between sessions.
+// The digits among the first 6 characters of the stored text; "" without the row.
+QString LeCodigoSagres(platform::Database &db);
+// Replaces the row (delete and insert in one transaction) with the text and
+// the exercise, whatever the text holds.
+void GravaCodigoSagres(platform::Database &db, const QString &codigo, int exercicio);
+
+// A finding of the SAGRES (MODULO 'SAGRES'), the texts cut to their columns;
+// the counters follow its class.
+void GravaErroSagres(ContextoSagres &ctx, platform::Database &db, const QString &classe, const QString &tabela,
+                     const QString &relacao, const QString &campo, const QString &erro, const QString &ocorrencia1,
+                     const QString &ocorrencia2, int linha);
+
+// The mapping check of every extra-budget account against the court's chart.
+void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db);
+
+// --- Kinds ------------------------------------------------------------------
+
+// How a kind takes a refused staging insert.
+enum class RecusaSagres {
+    Aviso,      // a duplicate key: finding "Aviso" "Registro já Existe no Banco"; others dropped
+    Acumula,    // a duplicate key: its amount added to the staged row's; others dropped
+    Erro,       // every refusal: finding "Erro" with the database's message
+    Silencio,   // every refusal dropped
+};
+
+class LinhaSagres;
+
+// One field of the staged row and of the line: its column, its form and width
+// in the line, and its staged value (already in its file form).
+struct CampoSagres {
+    QString coluna;
+    TipoCampo forma = TipoCampo::Texto;   // Texto for every staged text, ValorVirgula for amounts
+    int largura = 0;
+    std::function<QVariant(const LinhaSagres &)> valor;
+    bool naLinha = true;                  // a pure key column stays out of the line
+};
+
+// The texts of a refusal's finding (TABELA, RELACAO, CAMPO, OCORRENCIA1, OCORRENCIA2).
+struct TextosRecusaSagres {
+    QString tabela, relacao, campo, ocorrencia1, ocorrencia2;
+};
+
+struct TipoSagres {
+    QString botao;       // the writer's name in the run's orders
+    QString arquivo;     // the file name's ending ("Empenhos.txt")
+    QString titulo;      // Label3 ("14. Empenhos")
+    QString posicao;     // Label4 ("14/52")
+    QString tabela;      // the staging table; empty: the file is always empty
+    QString fonte;       // the source statement
+    std::function<platform::Params(const ContextoSagres &)> parametros;
+    QString contagem;          // the count of the source's rows, for the row bar (same parameters); empty: none
+    std::vector<CampoSagres> campos;
+    RecusaSagres recusa = RecusaSagres::Silencio;
+    std::function<TextosRecusaSagres(const LinhaSagres &)> textosRecusa;
+    QStringList chave;         // Acumula: the key columns
+    QString colunaValor;       // Acumula: the amount added
+    // The row's checks, before its insert (findings only; the row is still staged).
+    std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica;
+    // What the kind reads once before its rows (a registry kept in memory), handed to every row.
+    std::function<std::any(platform::Database &, const ContextoSagres &)> prepara;
+};
+
+// The current source row while it is staged: its fields by name (positions
+// found once per kind), the context, and the staged values computed so far.
+class LinhaSagres {
+public:
+    LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo,
+                const std::any &dados = {});
+    QVariant valor(const QString &campo) const;
+    QString texto(const QString &campo) const;     // null gives ""
+    const ContextoSagres &contexto() const { return m_ctx; }
+    // The staged value of a column computed earlier on this row.
+    QVariant estagiado(const QString &coluna) const;
+    void defineEstagiado(std::size_t campo, const QVariant &valor) { m_estagiados[campo] = valor; }
+    // What the kind's preparation read.
+    const std::any &dados() const { return m_dados; }
+
+private:
+    const platform::Query &m_fonte;
+    const ContextoSagres &m_ctx;
+    const TipoSagres &m_tipo;
+    const std::any &m_dados;
+    mutable std::map<QString, int> m_posicoes;
+    std::vector<QVariant> m_estagiados;
+};
+
+// Forms of the staged values.
+QString NumeroSagres(const QString &valor, int largura);   // right-aligned, "0" on the left, never cut
+QString TextoSagres(const QString &valor, int largura);    // cut to the width (the line fills it)
+QString DataSagres(const QVariant &data);                   // ddmmyyyy; null gives ""
+
+// The file of a kind: folder, code, MesAno and the ending run together.
+QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo);
+// The line of a staged row from the layout's widths.
+QString LinhaArquivoSagres(const TipoSagres &tipo, const std::function<QVariant(const QString &coluna)> &valor);
+
+// Runs one kind: title, staging (one transaction, one prepared INSERT, a
+// refusal handled as the kind says), read-back of MesAno's rows and the file
+// (0 bytes without a line), the file counter and the overall bar. A failed
+// source, read-back or file throws.
+void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo);
+
+// --- The run ----------------------------------------------------------------
+
+using EscritorSagres = std::function<void(platform::Database &, ContextoSagres &)>;
+using EscritoresSagres = std::map<QString, EscritorSagres>;
+
+// The kinds of this system and their writers, by button.
+const std::vector<const TipoSagres *> &TiposSagres();
+const EscritoresSagres &EscritoresDoSagres();
+
+// The buttons a competence's run clicks, in order.
+QStringList OrdemSagres(int competencia);
+// The staging tables the clearing empties from MesAno on, in its order,
+// limited to the tables that exist.
+const QStringList &TabelasLimpezaSagres();
+
+// LimpaCompetenciaSagres: the folder's *.txt files, the SAGRES findings and
+// every staged row of MesAno and later.
+void LimpaCompetenciaSagres(platform::Database &db, const ContextoSagres &ctx);
+
+// How "Gerar" ended.
+enum class FimSagres {
+    SemCompetencia,   // "Escolha a Competência"
+    CodigoInvalido,   // "Código da Entidade Inválido": nothing cleared
+    ComErros,         // the report was shown, no success message
+    Concluida,        // "Arquivo Sagres Gerados na Pasta ..."
+};
+
+// "Gerar": the mapping check (the report when it found errors), the code,
+// the folder made, the clearing, the competence's writers in order (one not
+// built logs "Gerador <button> indisponível"), the warnings dropped, then
+// the report or the success message.
+FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::function<void()> &relatorioErros,
+                     const EscritoresSagres &escritores = EscritoresDoSagres());
+
+// The commitment kinds (SagresEmpenhos.cpp).
+const TipoSagres &TipoEmpenhoSagres();
+const TipoSagres &TipoEstornoEmpenhoSagres();
+const TipoSagres &TipoReforcoEmpenhoSagres();
+
+}

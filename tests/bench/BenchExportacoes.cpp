@@ -1,0 +1,449 @@
+// The court exports' benchmark: for one N, a fresh demo database filled with
+// a month of N documents (GeraMesSim: March, the second bimester), then each
+// export run over it end to end as its window runs it (SIAI's bimester, the
+// SICAP bimester send, ...) and, in the same process on the same rows, its
+// floor: a forward-only scan of every column of every row of the tables the
+// run reads, one prepared INSERT per row it staged (into a copy of the
+// staging table with its indexes, in one transaction) and the files of those
+// rows (the staged rows, or the rows its lines come from when it stages
+// nothing), written as the run writes them: fixed-width or separated lines in
+// windows-1252, XML as UTF-8 elements. Prints per export and N the run, the
+// floor, their ratio in wall and processor time, and the peak memory before
+// and after the run beside its largest file. Run by scripts/bench-exports.sh.
+//
+//   bench_exportacoes N [--repete K] [--banco <arquivo>] [--so SIAI,SICAP]
+//                       --repete measures K times, each on a fresh copy of the month, and reports the
+//                       fastest run and the fastest floor of each export; --banco runs on a copy of a month
+//                       of N made by scripts/gera-mes.sh; --so runs only the exports named
+//   bench_exportacoes --gera N <arquivo>   (internal) the database of N documents
+#include "BenchPiso.h"
+#include "courts/ExecucaoJanela.h"
+#include "courts/SagresArquivos.h"
+#include "courts/SiaiAnexos.h"
+#include "courts/SicapArquivos.h"
+#include "demo/GeradorMesSim.h"
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "schema/Schema.h"
+
+#include <QSqlRecord>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One export as the benchmark runs it and measures its floor.
+struct Exportacao {
+    QString nome;
+    QStringList fontes;    // every table the run reads
+    QStringList estagio;   // the tables it stages rows into (their new rows)
+    QStringList linhas;    // without staging, the tables whose rows become its lines
+    bool xml = false;      // the files are XML elements, else text lines
+    // Runs the export with the folder given; returns the folder it wrote into.
+    std::function<QString(platform::Database &, const QString &pasta)> executa;
+};
+
+// The window's pending messages, as the windows run them.
+const std::function<void()> processa = courts::EventosDaJanela();
+
+// The time of each writer of the last run, in the order they ran.
+QStringList &temposDosEscritores()
+{
+    static QStringList tempos;
+    return tempos;
+}
+
+template <typename Escritor>
+Escritor cronometrado(const QString &nome, Escritor escritor)
+{
+    return [nome, escritor](auto &...args) {
+        QElapsedTimer t;
+        t.start();
+        escritor(args...);
+        temposDosEscritores() << u"%1 %2 s"_s.arg(nome).arg(segundos(t), 0, 'f', 2);
+    };
+}
+
+// SIAI: the second bimester of the month's managing unit, as "Gerar" runs
+// it (every step; the ones not built log their finding).
+QString executaSiai(platform::Database &db, const QString &pasta)
+{
+    courts::ContextoSiai ctx;
+    ctx.Exercicio = 2023;
+    ctx.Bimestre = 2;
+    ctx.DataGeracao = u"10/05/2023"_s;
+    ctx.CodigoTcm = u"0001"_s;
+    ctx.UnidadeGestoraSiai = db.scalar(u"SELECT MIN(UNICOD) FROM UNIDADEGESTORA"_s).toInt();
+    ctx.NomeUnidadeGestora =
+        db.scalar(u"SELECT UNINOME FROM UNIDADEGESTORA WHERE UNICOD = :C"_s, {{u"C"_s, ctx.UnidadeGestoraSiai}})
+            .toString();
+    ctx.PastaSaida = pasta;
+    ctx.TipoEntidadeSiai = u"1"_s;
+    ctx.MunicipioEntidade = u"SERRA AZUL"_s;
+    ctx.relogio = [] { return QTime(10, 0); };
+    ctx.processaEventos = processa;
+    courts::GeraSiai(ctx, db, courts::EscritoresSiai(), [] {});
+    return pasta;
+}
+
+// SICAP: the second bimester's send of 2023 (the kinds not built yet do nothing).
+QString executaSicap(platform::Database &db, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    courts::ContextoSicap ctx;
+    courts::DefinePeriodoSicap(ctx, 2, u"2023"_s);
+    ctx.Exercicio = u"2023"_s;
+    ctx.PastaSaida = pasta;
+    ctx.DataGeracao = QDate(2023, 5, 10);
+    ctx.processaEventos = processa;
+    courts::EscritoresSicap escritores;
+    for (const auto &[botao, escritor] : courts::EscritoresDoSicap())
+        escritores[botao] = cronometrado(botao, escritor);
+    for (const QString &botao : courts::OrdemEnvioBimestre())
+        if (escritores.find(botao) == escritores.end())
+            escritores[botao] = [](platform::Database &, courts::ContextoSicap &) {};
+    courts::ExecutaEnvioSicap(db, ctx, false, escritores);
+    return pasta;
+}
+
+// SAGRES: the month's run of March, as "Gerar" runs it (the kinds not built
+// log their finding).
+QString executaSagres(platform::Database &db, const QString &)
+{
+    courts::ContextoSagres ctx;
+    ctx.Competencia = 3;
+    ctx.Exercicio = u"2023"_s;
+    ctx.CodigoUnidadeTce = u"123456"_s;
+    ctx.processaEventos = processa;
+    courts::EscritoresSagres escritores;
+    for (const auto &[botao, escritor] : courts::EscritoresDoSagres())
+        escritores[botao] = cronometrado(botao, escritor);
+    courts::GeraSagres(db, ctx, [] {}, escritores);
+    return courts::PastaLocalSagres(ctx.PastaSaida);
+}
+
+std::vector<Exportacao> exportacoes()
+{
+    return {
+        {u"SIAI"_s,
+         {u"UNIDADEGESTORA"_s, u"CONTA"_s, u"AGENCIA"_s, u"UND_ORC_UND_GES"_s},
+         {u"SIM_ERROS"_s},
+         {u"CONTA"_s},
+         false,
+         executaSiai},
+        {u"SICAP"_s,
+         {u"ENTIDADE"_s, u"UND_ORC_UND_GES"_s, u"EMPENHO"_s, u"DOTACOESPORFONTE"_s, u"PESSOA"_s, u"LICITACAO"_s,
+          u"CONTRATOS"_s, u"LIQUIDACAO"_s},
+         {u"SCP_EMPENHO"_s, u"SCP_LIQUIDACAO"_s, u"SCP_COMPROVANTELIQUIDACAO"_s},
+         {},
+         true,
+         executaSicap},
+        {u"SAGRES"_s,
+         {u"CONTAS_EXTRAORC"_s, u"NBCASP_PCASP"_s, u"NBCASP_PCASP_TCEPE"_s, u"EMPENHO"_s, u"LICITACAO"_s,
+          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOANULACAO"_s},
+         {u"SGR_EMPENHO"_s, u"SGR_EMPENHO_ESTORNO"_s, u"SIM_ERROS"_s},
+         {},
+         false,
+         executaSagres},
+    };
+}
+
+qint64 contaLinhas(platform::Database &db, const QString &tabela)
+{
+    return db.scalar(u"SELECT COUNT(*) FROM \"%1\""_s.arg(tabela)).toLongLong();
+}
+
+// The element texts of a row: "<COLUMN>value</COLUMN>" per column, escaped.
+void acrescentaXml(QByteArray &saida, const QList<QByteArray> &nomes, const std::vector<QVariant> &valores)
+{
+    for (int i = 0; i < nomes.size(); ++i) {
+        const QByteArray &nome = nomes[i];
+        saida += '<';
+        saida += nome;
+        saida += '>';
+        saida += valores[std::size_t(i)].toString().toHtmlEscaped().toUtf8();
+        saida += "</";
+        saida += nome;
+        saida += '>';
+    }
+}
+
+// A scan of the table (every column of every row); the first `inserir` rows
+// also go through the prepared insert; each row is handed to the file.
+qint64 varreParaArquivo(platform::Database &db, const QString &tabela, platform::Query *insercao, qint64 inserir,
+                        const std::function<void(const QList<QByteArray> &, const std::vector<QVariant> &)> &linha)
+{
+    auto q = db.query(u"SELECT * FROM \"%1\""_s.arg(tabela));
+    q.exec();
+    const int colunas = q.columnCount();
+    QList<QByteArray> nomes;
+    {
+        const QSqlRecord registro = q.record();
+        for (int i = 0; i < colunas; ++i)
+            nomes << registro.fieldName(i).toUtf8();
+    }
+    const QStringList marcas = marcasInsercao(colunas);
+    std::vector<QVariant> valores(static_cast<std::size_t>(colunas));
+    qint64 n = 0;
+    while (q.next()) {
+        for (int i = 0; i < colunas; ++i)
+            valores[std::size_t(i)] = q.value(i);
+        ++n;
+        if (insercao && n <= inserir) {
+            for (int i = 0; i < colunas; ++i)
+                insercao->bind(marcas[i], valores[std::size_t(i)]);
+            insercao->exec();
+        }
+        if (!insercao || n <= inserir)
+            linha(nomes, valores);
+        if (insercao && n >= inserir)
+            break;
+    }
+    return n;
+}
+
+struct Piso {
+    double leitura = 0;   // the source tables
+    double escrita = 0;   // the staged rows' inserts and the files
+    double cpu = 0;
+    qint64 linhasLidas = 0;
+    qint64 linhasGravadas = 0;
+    double total() const { return leitura + escrita; }
+};
+
+Piso piso(platform::Database &db, const Exportacao &e, const std::map<QString, qint64> &gravadas, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    int indices = 0;
+    for (const auto &[tabela, n] : gravadas) {
+        db.execSchema(u"CREATE TABLE \"%1_PISO\" (%2)"_s.arg(tabela, definicaoColunas(db, tabela)));
+        for (const QString &colunas : colunasDosIndices(db, tabela))
+            db.execSchema(u"CREATE INDEX IX_PISO_%1_%2 ON \"%3_PISO\" (%4)"_s
+                              .arg(e.nome, QString::number(++indices), tabela, colunas));
+    }
+    Piso p;
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    for (const QString &tabela : e.fontes)
+        p.linhasLidas += varre(db, tabela);
+    p.leitura = segundos(t);
+    t.restart();
+    // The file of a table's rows, written as it is read: XML in blocks, lines
+    // kept as the writers keep them (a few megabytes in memory at most).
+    const auto arquivo = [&](const QString &tabela, platform::Query *insercao, qint64 n) {
+        qint64 lidas = 0;
+        if (e.xml) {
+            platform::writeWholeFile(QDir(pasta).filePath(tabela + u".xml"_s),
+                                     [&](const std::function<void(const char *, qsizetype)> &parte) {
+                QByteArray bloco = '<' + tabela.toUtf8() + '>';
+                lidas = varreParaArquivo(db, tabela, insercao, n,
+                                         [&](const QList<QByteArray> &r, const std::vector<QVariant> &valores) {
+                    acrescentaXml(bloco, r, valores);
+                    if (bloco.size() >= 64 * 1024) {
+                        parte(bloco.constData(), bloco.size());
+                        bloco.clear();
+                    }
+                });
+                bloco += "</" + tabela.toUtf8() + '>';
+                parte(bloco.constData(), bloco.size());
+            });
+        } else {
+            platform::AnsiLines linhas;
+            lidas = varreParaArquivo(db, tabela, insercao, n, [&](const QList<QByteArray> &, const std::vector<QVariant> &valores) {
+                QString l;
+                for (const QVariant &v : valores) {
+                    l += v.toString();
+                    l += u'|';
+                }
+                linhas << l;
+            });
+            platform::writeAnsiFile(QDir(pasta).filePath(tabela + u".TXT"_s), linhas);
+        }
+        return insercao ? std::min(lidas, n) : lidas;
+    };
+    platform::inTransaction(db, [&] {
+        for (const auto &[tabela, n] : gravadas) {
+            const int colunas = db.query(u"SELECT FIRST 0 * FROM \"%1\""_s.arg(tabela)).exec().columnCount();
+            QStringList marcas;
+            for (const QString &m : marcasInsercao(colunas))
+                marcas << u':' + m;
+            auto insercao = db.query(u"INSERT INTO \"%1_PISO\" VALUES (%2)"_s.arg(tabela, marcas.join(u',')));
+            p.linhasGravadas += arquivo(tabela, &insercao, n);
+        }
+    });
+    for (const QString &tabela : e.linhas)
+        arquivo(tabela, nullptr, 0);
+    p.escrita = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
+    return p;
+}
+
+struct Medida {
+    double run = 0;
+    double cpuRun = 0;
+    Piso chao;
+    long memoriaAntes = 0;
+    long memoriaRun = 0;
+    qint64 maiorArquivo = 0;
+    QString nomeMaior;
+    qint64 arquivos = 0;
+    QString falha;
+    QStringList escritores;   // each writer's time
+};
+
+Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
+{
+    Medida m;
+    std::map<QString, qint64> antes;
+    for (const QString &tabela : e.estagio)
+        antes[tabela] = contaLinhas(db, tabela);
+    QString saida = QDir(pasta).filePath(u"saida"_s);
+    RespostasSim respostas;
+    m.memoriaAntes = picoMemoriaKb();
+    temposDosEscritores().clear();
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    try {
+        saida = e.executa(db, saida);
+    } catch (const std::exception &erro) {
+        m.falha = QString::fromUtf8(erro.what());
+    }
+    m.run = segundos(t);
+    m.cpuRun = cpuSegundos() - cpu;
+    m.escritores = temposDosEscritores();
+    m.memoriaRun = picoMemoriaKb();
+    QDirIterator it(saida, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        ++m.arquivos;
+        if (f.size() > m.maiorArquivo) {
+            m.maiorArquivo = f.size();
+            m.nomeMaior = f.fileName();
+        }
+    }
+    std::map<QString, qint64> gravadas;
+    for (const QString &tabela : e.estagio) {
+        const qint64 novas = contaLinhas(db, tabela) - antes[tabela];
+        if (novas > 0)
+            gravadas[tabela] = novas;
+    }
+    m.chao = piso(db, e, gravadas, QDir(pasta).filePath(u"piso"_s));
+    return m;
+}
+
+int geraBanco(int n, const QString &arquivo)
+{
+    platform::Database db(u"bench_gera"_s);
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
+    GeradorMesSim g;
+    g.documentos = n;
+    GeraMesSim(db, g);
+    return 0;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == u"--gera"_s)
+        return geraBanco(args[2].toInt(), args[3]);
+    const int n = args.size() > 1 ? args[1].toInt() : 10000;
+    const auto opcao = [&](const QString &nome) {
+        const qsizetype i = args.indexOf(nome);
+        return i > 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+    const int vezes = std::max(1, opcao(u"--repete"_s).isEmpty() ? 1 : opcao(u"--repete"_s).toInt());
+    const QStringList so = opcao(u"--so"_s).split(u',', Qt::SkipEmptyParts);
+    std::vector<Exportacao> lista;
+    for (Exportacao &e : exportacoes())
+        if (so.isEmpty() || so.contains(e.nome, Qt::CaseInsensitive))
+            lista.push_back(std::move(e));
+
+    QTemporaryDir dir;
+    qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(u"raiz"_s).toLocal8Bit());
+    QElapsedTimer t;
+    t.start();
+    const QString banco = opcao(u"--banco"_s);
+    const QString original = !banco.isEmpty() ? banco : QDir(dir.path()).filePath(u"MES.FDB"_s);
+    // The month is generated by a process of its own, so that the peak memory is the runs'.
+    if (banco.isEmpty()
+        && QProcess::execute(app.applicationFilePath(), {u"--gera"_s, QString::number(n), original}) != 0) {
+        std::fprintf(stderr, "a geração do mês falhou\n");
+        return 1;
+    }
+    const double geracao = segundos(t);
+
+    // Per export, its measurements.
+    std::vector<std::vector<Medida>> medidas(lista.size());
+    for (int i = 1; i <= vezes; ++i) {
+        const QString arquivo = QDir(dir.path()).filePath(u"BENCH%1.FDB"_s.arg(i));
+        if (!QFile::copy(original, arquivo)) {
+            std::fprintf(stderr, "não foi possível copiar %s\n", qPrintable(original));
+            return 1;
+        }
+        {
+            platform::Database db(u"bench%1"_s.arg(i));
+            platform::ConnectionSettings s;
+            s.database = arquivo;
+            s.userName = u"SYSDBA"_s;
+            db.configure(s);
+            for (std::size_t k = 0; k < lista.size(); ++k) {
+                const QString pasta = QDir(dir.path()).filePath(u"medida%1/%2"_s.arg(i).arg(lista[k].nome));
+                medidas[k].push_back(mede(db, lista[k], pasta));
+                QDir(pasta).removeRecursively();
+                if (vezes > 1)
+                    std::fprintf(stderr, "medida %d de %d, %s: exportação %.2f s, piso %.2f s\n", i, vezes,
+                                 qPrintable(lista[k].nome), medidas[k].back().run, medidas[k].back().chao.total());
+            }
+        }
+        QFile::remove(arquivo);
+    }
+
+    std::printf("N=%d  (dados gerados em %.1f s; %d medida%s, a exportação mais rápida e o piso mais rápido)\n", n,
+                geracao, vezes, vezes > 1 ? "s" : "");
+    std::printf("  %-8s %10s %10s %7s %7s  %s\n", "", "exportação", "piso", "razão", "cpu", "linhas e memória");
+    for (std::size_t k = 0; k < lista.size(); ++k) {
+        const std::vector<Medida> &ms = medidas[k];
+        const auto menor = [&](auto campo) {
+            return *std::min_element(ms.begin(), ms.end(),
+                                     [&](const Medida &a, const Medida &b) { return campo(a) < campo(b); });
+        };
+        const Medida run = menor([](const Medida &x) { return x.run; });
+        const Piso chao = menor([](const Medida &x) { return x.chao.total(); }).chao;
+        const double cpuRun = menor([](const Medida &x) { return x.cpuRun; }).cpuRun;
+        const double cpuPiso = menor([](const Medida &x) { return x.chao.cpu; }).chao.cpu;
+        const Medida &primeira = ms.front();
+        std::printf("  %-8s %10.2f %10.2f %7.2f %7.2f  lidas %lld, gravadas %lld, %lld arquivos; "
+                    "pico de memória antes %.1f MB, depois %.1f MB; maior arquivo %s %.1f MB\n",
+                    qPrintable(lista[k].nome), run.run, chao.total(), chao.total() > 0 ? run.run / chao.total() : 0.0,
+                    cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, static_cast<long long>(chao.linhasLidas),
+                    static_cast<long long>(chao.linhasGravadas), static_cast<long long>(primeira.arquivos),
+                    primeira.memoriaAntes / 1024.0, primeira.memoriaRun / 1024.0, qPrintable(primeira.nomeMaior),
+                    primeira.maiorArquivo / 1048576.0);
+        std::printf("  %-8s piso: leitura %.2f s, inserções e arquivos %.2f s\n", "", chao.leitura, chao.escrita);
+        if (!run.escritores.isEmpty())
+            std::printf("  %-8s escritores: %s\n", "", qPrintable(run.escritores.join(u", "_s)));
+        if (!primeira.falha.isEmpty())
+            std::printf("  %-8s falha: %s\n", "", qPrintable(primeira.falha));
+    }
+    std::fflush(stdout);
+    return 0;
+}

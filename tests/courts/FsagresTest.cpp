@@ -1,0 +1,124 @@
+#include "courts/Fsagres.h"
+
+#include "app/FPrincipal.h"
+#include "platform/Report.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using namespace courts;
+using namespace Qt::StringLiterals;
+using testing_support::ScriptedPrompt;
+
+namespace {
+
+class SagresJanelaTeste : public ::testing::Test {
+protected:
+    SagresJanelaTeste()
+    {
+        platform::report::setPreview([this](const platform::report::PreparedReport &) { ++relatorios; });
+        principal = std::make_unique<TPrincipal>(QStringList{u"-dev"_s});
+        principal->SQLConnection1.configure(banco.db().settings());
+        banco.db().exec(u"INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTEXERCICIO, ENTGOVERNO) "
+                        "VALUES (1, 'Municipio', 1, 2017, 1)"_s);
+    }
+    ~SagresJanelaTeste() override
+    {
+        platform::report::setPreview({});
+        principal->SQLConnection1.close();
+    }
+    std::unique_ptr<TSagres> abre()
+    {
+        auto j = std::make_unique<TSagres>(principal->SQLConnection1);
+        j->setAttribute(Qt::WA_DeleteOnClose, false);
+        return j;
+    }
+    int linhas(const QString &sql) { return banco.db().scalar(sql).toInt(); }
+
+    testing_support::TempRoot root;
+    ScriptedPrompt prompt;
+    testing_support::TempDatabase banco;
+    std::unique_ptr<TPrincipal> principal;
+    int relatorios = 0;   // findings reports previewed
+};
+
+}
+
+TEST_F(SagresJanelaTeste, ReopeningShowsTheStoredCodeAndItsFolder)
+{
+    {
+        auto j = abre();
+        EXPECT_EQ(j->windowTitle(), u"Sagres"_s);
+        EXPECT_EQ(j->SpinEdit1->value(), 2017);
+        EXPECT_EQ(j->Edit2->text(), u"c:\\quarvo\\Sagres"_s);
+        EXPECT_EQ(j->ComboBox1->currentIndex(), -1);
+        j->Edit1->setText(u"123456"_s);
+        j->Edit1Exit();
+        EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\123456\\Importar"_s);
+        // A code that is not 6 digits is stored all the same; the folder stays.
+        j->Edit1->setText(u"12a456"_s);
+        j->Edit1Exit();
+        EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\123456\\Importar"_s);
+        j->Edit1->setText(u"654321"_s);
+        j->Edit1Exit();
+    }
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM FERIADO WHERE FERTIPO = 99"_s), 1);
+    auto j = abre();
+    EXPECT_EQ(j->Edit1->text(), u"654321"_s);
+    j->show();
+    EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\654321\\Importar"_s);
+    j->close();
+}
+
+TEST_F(SagresJanelaTeste, GerarNeedsACompetenceAndAValidCode)
+{
+    auto j = abre();
+    j->Edit1->setText(u"12345"_s);
+    j->GerarClick();
+    j->ComboBox1->setCurrentIndex(3);
+    j->GerarClick();
+    EXPECT_EQ(prompt.texts(), (QStringList{u"Escolha a Competência"_s, u"Código da Entidade Inválido"_s}));
+    EXPECT_FALSE(QDir(root.path() + u"/sagres"_s).exists());
+    EXPECT_FALSE(j->emExecucao());
+    EXPECT_TRUE(j->Gerar->isEnabled());
+}
+
+TEST_F(SagresJanelaTeste, AValidCodeMakesTheFolderAndTheRunEndsWithTheReport)
+{
+    auto j = abre();
+    j->Edit1->setText(u"123456"_s);
+    j->ComboBox1->setCurrentIndex(3);
+    j->GerarClick();
+    EXPECT_TRUE(QDir(root.path() + u"/sagres/sagres2017/123456/importar"_s).exists());
+    EXPECT_TRUE(QFile::exists(root.path() + u"/sagres/sagres2017/123456/importar/123456032017Empenhos.txt"_s));
+    // The writers not built yet keep the run from its success message.
+    EXPECT_FALSE(prompt.texts().contains(u"Arquivo Sagres Gerados na Pasta C:\\Sagres\\Sagres2017\\123456\\Importar"_s));
+    EXPECT_GT(j->Edit4->text().toInt(), 0);
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(j->contexto().MesAno, u"032017"_s);
+}
+
+TEST_F(SagresJanelaTeste, ExcluirAsksAndClearsOnlyOnYes)
+{
+    banco.db().exec(u"INSERT INTO SGR_EMPENHO_ESTORNO (ESTE_ANO, ESTE_UROC, ESTE_NUMERO_EMPENHO, ESTE_NUMERO, MESANO) "
+                    "VALUES ('2017', '1', '1', '1', '032017')"_s);
+    auto j = abre();
+    j->Edit1->setText(u"123456"_s);
+    j->Edit1Exit();
+    j->ComboBox1->setCurrentIndex(3);
+    j->ComboBox1Exit();
+    prompt.answer(false);
+    j->Button2Click();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 1);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Apagar a competência 032017 ??"_s});
+    prompt.answer(true);
+    j->Button2Click();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 0);
+    EXPECT_EQ(prompt.texts().last(), u"Competencia Excluida! "_s);
+    EXPECT_TRUE(prompt.allAnswered());
+}
