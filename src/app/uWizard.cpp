@@ -4,6 +4,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uConfiguraBanco.h"
+#include "app/uEmail.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,7 +104,30 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     QWidget *pr = pagina({QStringLiteral("Restauração de dados")});
     auto *lr = static_cast<QVBoxLayout *>(pr->layout());
     edtOrigem = caixa(pr, lr, QStringLiteral("Arquivo onde está armazenado o backup"));
+    auto *btnOrigem = new QPushButton(QStringLiteral("Procurar..."), pr);
+    btnOrigem->setObjectName(QStringLiteral("btnOrigem"));
+    lr->addWidget(btnOrigem);
     edtDestino = caixa(pr, lr, QStringLiteral("Arquivo do banco de dados (FDB ou GDB)"));
+    auto *btnDestino = new QPushButton(QStringLiteral("Procurar..."), pr);
+    btnDestino->setObjectName(QStringLiteral("btnDestino"));
+    lr->addWidget(btnDestino);
+    connect(btnOrigem, &QPushButton::clicked, this, [this] {
+        const QString arquivo = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Abrir arquivo de backup"), QFileInfo(edtOrigem->text()).path(),
+            QStringLiteral("Arquivos de backup (*.FBK *.fbk *.GBK *.gbk *.QVBCK *.qvbck)"));
+        if (!arquivo.isEmpty())
+            EscolheOrigem(arquivo);
+    });
+    connect(btnDestino, &QPushButton::clicked, this, [this] {
+        for (;;) {
+            const QString arquivo = QFileDialog::getOpenFileName(
+                this, QStringLiteral("Abrir banco de dados"), QFileInfo(edtDestino->text()).path(),
+                QStringLiteral("Firebird 1.x - 2.x (*.FDB *.fdb);;Interbase 6.x (*.GDB *.gdb);;Todos os arquivos (*)"),
+                nullptr, QFileDialog::DontConfirmOverwrite);
+            if (arquivo.isEmpty() || !EscolheDestino(arquivo))
+                return;
+        }
+    });
     lr->addWidget(new QLabel(QStringLiteral("Status da restauração:"), pr));
     memRestauracao = new QPlainTextEdit(pr);
     memRestauracao->setReadOnly(true);
@@ -313,7 +339,26 @@ void TfrmWizard::ExecutaBackup()
                                platform::PromptIcon::Information);
     btnAvancar->setText(QStringLiteral("&Finalizar"));
     MostraPagina(4);
+    memBackup->clear();
+    if (!platform::prompt().question(QStringLiteral("Confirmação"),
+                                     QStringLiteral("Você deseja enviar esse backup para o suporte da Quarvo via email?"),
+                                     true, platform::PromptIcon::Information))
+        return;
+    const QString arquivo = NomeArquivoCompactado(edtArquivoBackup->text());
+    TfrmEmail email(this);
+    email.ArquivoAnexo = arquivo;
+    email.Utilizador = m_principal.UsuarioLogado;
+    email.Entidade = m_principal.NomeEntidade;
+    email.Remetente = LeConfiguracaoEmail(platform::IniFile(platform::settingsFilePath())).remetente;
+    // The archive goes only once it was sent; the .FBK stays in any case.
+    if (MostraEmail(email))
+        QFile::remove(arquivo);
 }
+
+std::function<bool(TfrmEmail &)> TfrmWizard::MostraEmail = [](TfrmEmail &email) {
+    email.exec();
+    return email.enviado();
+};
 
 void TfrmWizard::ExecutaRestauracao()
 {
@@ -355,4 +400,50 @@ void RegistraBackup()
 {
     RegistraFabricaJanela(QStringLiteral("TfrmWizard"),
                           [](TPrincipal &principal) -> QWidget * { return new TfrmWizard(principal); });
+}
+
+TfrmWizard::~TfrmWizard() = default;
+
+void TfrmWizard::EscolheOrigem(const QString &arquivo)
+{
+    if (QFileInfo(arquivo).suffix().toUpper() != QStringLiteral("QVBCK")) {
+        edtOrigem->setText(arquivo);
+        return;
+    }
+    if (!platform::prompt().question(QStringLiteral("Confirmação"),
+                                     QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
+                                                    "realizar a restauração.\nDeseja descompacta-lo agora?"),
+                                     true, platform::PromptIcon::Information)) {
+        edtOrigem->clear();
+        return;
+    }
+    if (!m_temporaria)
+        m_temporaria = std::make_unique<QTemporaryDir>();
+    try {
+        if (!m_temporaria->isValid())
+            throw VarneoError(QStringLiteral("Não foi possível criar a pasta temporária."));
+        if (!ArquivoDescompactado.isEmpty())
+            QFile::remove(ArquivoDescompactado);
+        ArquivoDescompactado = DescompactaBackup(arquivo, m_temporaria->path());
+        edtOrigem->setText(ArquivoDescompactado);
+    } catch (const VarneoError &e) {
+        ArquivoDescompactado.clear();
+        edtOrigem->clear();
+        erro(e.message());
+    }
+}
+
+bool TfrmWizard::EscolheDestino(const QString &arquivo)
+{
+    if (!ExtensaoBancoValida(arquivo)) {
+        erro(QStringLiteral("A extensão do arquivo não é válida!"));
+        return false;
+    }
+    edtDestino->setText(arquivo);
+    if (!QFileInfo::exists(arquivo))
+        return false;
+    return !platform::prompt().question(QStringLiteral("Confirmação"),
+                                        QStringLiteral("Atenção! O arquivo ") + arquivo +
+                                            QStringLiteral(" já existe!\n\nVocê deseja substituir o banco de dados existente?"),
+                                        true, platform::PromptIcon::Information);
 }

@@ -4,6 +4,8 @@
 // done by the routines of BackupDados.
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -13,11 +15,14 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class TPrincipal;
+class TfrmEmail;
+class QTemporaryDir;
 
 class TfrmWizard : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmWizard(TPrincipal &principal, QWidget *parent = nullptr);
+    ~TfrmWizard() override;
 
     QString Tarefa;   // "Backup", "Restore" or ""
     QString ArquivoDescompactado;
@@ -34,6 +39,13 @@ public:
     void atualizaBotoes();
     void ExecutaBackup();
     void ExecutaRestauracao();
+    // A file chosen in the restore-source dialog; a .QVBCK is extracted, when
+    // the user agrees, into the wizard's private temporary folder.
+    void EscolheOrigem(const QString &arquivo);
+    // A file chosen in the restore-target dialog; true when the dialog opens again.
+    bool EscolheDestino(const QString &arquivo);
+    // Shows the mail window modally; true when the backup was sent.
+    static std::function<bool(TfrmEmail &)> MostraEmail;
 
     QStackedWidget *paginas = nullptr;
     QLineEdit *edtBanco = nullptr;
@@ -60,6 +72,7 @@ private:
     QTimer *m_relogio = nullptr;
     bool m_prontoBackup = false;
     bool m_prontoRestauracao = false;
+    std::unique_ptr<QTemporaryDir> m_temporaria;
 };
 
 // The settings file of the wizard's last paths (the HKLM key \SOFTWARE\krodel).

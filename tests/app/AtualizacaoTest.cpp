@@ -2,6 +2,7 @@
 #include "app/frmAtualizacao.h"
 #include "app/uINIXML.h"
 
+#include "CertificadoTeste.h"
 #include "ServidorHttpTeste.h"
 #include "TestSupport.h"
 #include "platform/Errors.h"
@@ -403,21 +404,8 @@ class SiteHttps {
 public:
     SiteHttps()
     {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                       QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-days"),
-                       QStringLiteral("2"), QStringLiteral("-keyout"), m_pasta.filePath(QStringLiteral("chave.pem")),
-                       QStringLiteral("-out"), m_pasta.filePath(QStringLiteral("certificado.pem"))});
-        openssl.waitForFinished(60000);
-        certificado = QSslCertificate::fromPath(m_pasta.filePath(QStringLiteral("certificado.pem"))).value(0);
-        QFile chave(m_pasta.filePath(QStringLiteral("chave.pem")));
-        chave.open(QIODevice::ReadOnly);
-        QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
-        configuracao.setLocalCertificate(certificado);
-        configuracao.setPrivateKey(QSslKey(chave.readAll(), QSsl::Rsa));
-        m_servidor.setSslConfiguration(configuracao);
+        certificado = m_certificado.certificado;
+        m_servidor.setSslConfiguration(m_certificado.servidor());
         m_servidor.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_servidor, &QSslServer::pendingConnectionAvailable, &m_servidor, [this] {
             while (auto *s = qobject_cast<QSslSocket *>(m_servidor.nextPendingConnection())) {
@@ -438,7 +426,7 @@ public:
     QSslCertificate certificado;
 
 private:
-    QTemporaryDir m_pasta;
+    testing_support::CertificadoTeste m_certificado;
     QSslServer m_servidor;
 };
 

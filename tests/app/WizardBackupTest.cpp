@@ -1,17 +1,26 @@
 #include "app/BackupDados.h"
 #include "app/FPrincipal.h"
+#include "app/uEmail.h"
 #include "app/uWizard.h"
 
+#include "ServidorSmtpTeste.h"
 #include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "platform/Database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 using testing_support::ScriptedPrompt;
+using testing_support::ServidorSmtpTeste;
 using testing_support::TempDatabase;
 using testing_support::TempRoot;
 
@@ -46,8 +55,10 @@ TEST(TfrmWizard, WalksThePagesAndBacksTheDatabaseUp)
     EXPECT_EQ(janela->edtArquivoBackup->text(), fbk);
 
     ScriptedPrompt avisos;
+    avisos.answer(false);   // not mailed to support
     janela->btnAvancarClick();
-    EXPECT_EQ(avisos.texts(), QStringList{QStringLiteral("O processo de backup e compressão foi completado com sucesso!")});
+    EXPECT_EQ(avisos.texts(), (QStringList{QStringLiteral("O processo de backup e compressão foi completado com sucesso!"),
+                                           QStringLiteral("Você deseja enviar esse backup para o suporte da Quarvo via email?")}));
     EXPECT_EQ(janela->pagina(), 4);
     EXPECT_FALSE(janela->btnVoltar->isEnabled());
     EXPECT_TRUE(QFile::exists(fbk));
@@ -65,4 +76,135 @@ TEST(TfrmWizard, WalksThePagesAndBacksTheDatabaseUp)
     janela->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(janela);
+}
+
+TEST(TfrmWizard, MailsTheBackupAndDeletesTheArchiveOnlyOnceSent)
+{
+    TempRoot raiz;
+    ServidorSmtpTeste servidor;
+    ASSERT_TRUE(servidor.pronto());
+    {
+        QDir().mkpath(QFileInfo(platform::settingsFilePath()).path());
+        platform::IniFile ini(platform::settingsFilePath());
+        const QString secao = QStringLiteral("EmailSuporte");
+        ini.setValue(secao, QStringLiteral("Servidor"), QStringLiteral("127.0.0.1"));
+        ini.setValue(secao, QStringLiteral("Porta"), QString::number(servidor.serverPort()));
+        ini.setValue(secao, QStringLiteral("Usuario"), QStringLiteral("backup@prefeitura.test"));
+        ini.setValue(secao, QStringLiteral("Senha"), QStringLiteral("segredo"));
+        ini.setValue(secao, QStringLiteral("Remetente"), QStringLiteral("backup@prefeitura.test"));
+        ini.setValue(secao, QStringLiteral("Suporte"), QStringLiteral("suporte@quarvo.test"));
+        ini.setValue(secao, QStringLiteral("CertificadosCA"), servidor.certificados());
+        ini.save();
+    }
+    TempDatabase banco;
+    banco.db().close();
+    TPrincipal principal({QStringLiteral("-dev")});
+    platform::ConnectionSettings s;
+    s.database = banco.path();
+    s.userName = QStringLiteral("SYSDBA");
+    principal.SQLConnection1.configure(s);
+    principal.UsuarioLogado = QStringLiteral("maria");
+    principal.NomeEntidade = QStringLiteral("Prefeitura de Teste");
+    auto janela = std::make_unique<TfrmWizard>(principal);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela->show();
+    janela->setProperty("PastaBackup", QStringLiteral("C:\\QUARVOCOPIA\\"));
+    janela->MontaNomeBackup();
+    const QString fbk = janela->edtArquivoBackup->text();
+    const QString arquivo = NomeArquivoCompactado(fbk);
+
+    QString anexo, remetente, utilizador;
+    const auto anterior = TfrmWizard::MostraEmail;
+    TfrmWizard::MostraEmail = [&](TfrmEmail &email) {
+        email.preenche();
+        anexo = email.ArquivoAnexo;
+        remetente = email.Remetente;
+        utilizador = email.edtUtilizador->text();
+        email.btnEnviarClick();
+        return email.enviado();
+    };
+    ScriptedPrompt avisos;
+    servidor.recusa("550 5.1.1 Caixa postal inexistente");
+    avisos.answer(true);
+    janela->ExecutaBackup();
+    EXPECT_EQ(anexo, arquivo);
+    EXPECT_EQ(remetente, QStringLiteral("backup@prefeitura.test"));
+    EXPECT_EQ(utilizador, QStringLiteral("MARIA"));
+    EXPECT_TRUE(QFile::exists(arquivo));   // a failed send keeps the archive
+    EXPECT_TRUE(avisos.texts().back().startsWith(QStringLiteral("Ocorreu um erro ao tentar enviar o email.")));
+
+    servidor.recusa({});
+    avisos.answer(true);
+    janela->ExecutaBackup();
+    TfrmWizard::MostraEmail = anterior;
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("O email contendo os dados do backup foi enviado com sucesso!"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_TRUE(QFile::exists(fbk));
+    EXPECT_TRUE(servidor.sessao().mensagem.contains("NOME DO ARQUIVO: " + QFileInfo(arquivo).fileName().toUtf8()));
+    EXPECT_TRUE(avisos.allAnswered());
+}
+
+TEST(TfrmWizard, RestoreSourceAndTargetChoices)
+{
+    TempRoot raiz;
+    TempDatabase banco;
+    banco.db().close();
+    TPrincipal principal({QStringLiteral("-dev")});
+    auto janela = std::make_unique<TfrmWizard>(principal);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    QTemporaryDir pasta;
+    const QString fbk = pasta.filePath(QStringLiteral("X.FBK"));
+    {
+        QFile f(fbk);
+        f.open(QIODevice::WriteOnly);
+        f.write("conteudo do backup");
+    }
+    const QString qvbck = pasta.filePath(QStringLiteral("X.QVBCK"));
+    CompactaBackup(fbk, qvbck);
+
+    ScriptedPrompt avisos;
+    janela->EscolheOrigem(fbk);
+    EXPECT_EQ(janela->edtOrigem->text(), fbk);
+    avisos.answer(false);
+    janela->EscolheOrigem(qvbck);
+    EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
+    avisos.answer(true);
+    janela->EscolheOrigem(qvbck);
+    const QString extraido = janela->edtOrigem->text();
+    EXPECT_EQ(janela->ArquivoDescompactado, extraido);
+    EXPECT_EQ(QFileInfo(extraido).fileName(), QStringLiteral("X.FBK"));
+    EXPECT_NE(QFileInfo(extraido).path(), pasta.path());
+    EXPECT_EQ(testing_support::readAll(extraido), QByteArray("conteudo do backup"));
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
+                                                    "realizar a restauração.\nDeseja descompacta-lo agora?"));
+
+    // A refused archive leaves the box empty and writes nothing.
+    QFile::remove(fbk);
+    const QString texto = pasta.filePath(QStringLiteral("X.TXT"));
+    {
+        QFile f(texto);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+    }
+    const QString ruim = pasta.filePath(QStringLiteral("RUIM.QVBCK"));
+    CompactaBackup(texto, ruim);
+    avisos.answer(true);
+    janela->EscolheOrigem(ruim);
+    EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
+    EXPECT_TRUE(janela->ArquivoDescompactado.isEmpty());
+    EXPECT_FALSE(QFile::exists(extraido));
+    EXPECT_EQ(avisos.entries().back().caption, QStringLiteral("Erro"));
+
+    EXPECT_FALSE(janela->EscolheDestino(pasta.filePath(QStringLiteral("x.txt"))));
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("A extensão do arquivo não é válida!"));
+    EXPECT_FALSE(janela->EscolheDestino(pasta.filePath(QStringLiteral("novo.fdb"))));
+    EXPECT_EQ(janela->edtDestino->text(), pasta.filePath(QStringLiteral("novo.fdb")));
+    avisos.answer(false);
+    EXPECT_TRUE(janela->EscolheDestino(banco.path()));   // No: the dialog opens again
+    EXPECT_EQ(avisos.texts().back(), QStringLiteral("Atenção! O arquivo ") + banco.path() +
+                                         QStringLiteral(" já existe!\n\nVocê deseja substituir o banco de dados existente?"));
+    avisos.answer(true);
+    EXPECT_FALSE(janela->EscolheDestino(banco.path()));
+    EXPECT_EQ(janela->edtDestino->text(), banco.path());
+    EXPECT_TRUE(avisos.allAnswered());
 }
