@@ -418,6 +418,25 @@ void bloco9(const ContextoManad &ctx, ArquivoManad &a)
     progresso(ctx, 1, 1);
 }
 
+// The stages both sources of block L share: functions, sub-functions and
+// programmes from the registries, then the one general sub-programme.
+void classificacoesManad(const ContextoManad &ctx, platform::Database &db, ArquivoManad &a, const QString &ano)
+{
+    const std::vector<EtapaManad> registros = {
+        {u"L450 FUNCOES"_s, u"L450"_s, u"SELECT TRIM(FUNCODIGO) AS FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"FUNCODIGO"_s), Col(u"FUNNOME"_s)}, {}, {}},
+        {u"L500 SUB FUNCOES"_s, u"L500"_s, u"SELECT TRIM(SUBCODIGO) AS SUBCODIGO, SUBNOME FROM SUBFUNCOES ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"SUBCODIGO"_s), Col(u"SUBNOME"_s)}, {}, {}},
+        {u"L550 PROGRAMAS"_s, u"L550"_s, u"SELECT TRIM(PROCODIGO) AS PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY 1"_s, {},
+         {Lit(ano), Col(u"PROCODIGO"_s), Col(u"PRONOME"_s)}, {}, {}},
+    };
+    for (const EtapaManad &e : registros)
+        executaEtapa(ctx, db, a, e);
+    etapa(ctx, u"L600 SUB PROGRAMAS"_s);
+    a.acrescenta(u"L600"_s, {ano, u"0001"_s, u"SUB-PROGRAMA GERAL"_s});
+    progresso(ctx, 1, 1);
+}
+
 }
 
 // --- Block L from the SIM history ------------------------------------------------
@@ -592,18 +611,10 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          {Lit(ano), Col(u"UO_CODIGO_ORGAO"_s), Col(u"UO_CODIGO_UNIDADE"_s), Col(u"UO_NOME"_s), Lit(u"01"_s),
           Lit(cnpj)},
          {}, {}},
-        {u"L450 FUNCOES"_s, u"L450"_s, u"SELECT TRIM(FUNCODIGO) AS FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"FUNCODIGO"_s), Col(u"FUNNOME"_s)}, {}, {}},
-        {u"L500 SUB FUNCOES"_s, u"L500"_s, u"SELECT TRIM(SUBCODIGO) AS SUBCODIGO, SUBNOME FROM SUBFUNCOES ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"SUBCODIGO"_s), Col(u"SUBNOME"_s)}, {}, {}},
-        {u"L550 PROGRAMAS"_s, u"L550"_s, u"SELECT TRIM(PROCODIGO) AS PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"PROCODIGO"_s), Col(u"PRONOME"_s)}, {}, {}},
     };
     for (const EtapaManad &e : registros)
         executaEtapa(ctx, db, a, e);
-    etapa(ctx, u"L600 SUB PROGRAMAS"_s);
-    a.acrescenta(u"L600"_s, {ano, u"0001"_s, u"SUB-PROGRAMA GERAL"_s});
-    progresso(ctx, 1, 1);
+    classificacoesManad(ctx, db, a, ano);
 
     executaEtapa(ctx, db, a,
                  {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
@@ -784,18 +795,10 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
         {u"L400 Unidades Orçamentárias"_s, u"L400"_s,
          u"SELECT UNDCODORGAO, UNDCODIGO, UNDNOME FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO"_s, {},
          {Lit(ano), Col(u"UNDCODORGAO"_s), Col(u"UNDCODIGO"_s), Col(u"UNDNOME"_s), Lit(u"01"_s), Lit(cnpj)}, {}, {}},
-        {u"L450 FUNCOES"_s, u"L450"_s, u"SELECT TRIM(FUNCODIGO) AS FUNCODIGO, FUNNOME FROM FUNCOES ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"FUNCODIGO"_s), Col(u"FUNNOME"_s)}, {}, {}},
-        {u"L500 SUB FUNCOES"_s, u"L500"_s, u"SELECT TRIM(SUBCODIGO) AS SUBCODIGO, SUBNOME FROM SUBFUNCOES ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"SUBCODIGO"_s), Col(u"SUBNOME"_s)}, {}, {}},
-        {u"L550 PROGRAMAS"_s, u"L550"_s, u"SELECT TRIM(PROCODIGO) AS PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY 1"_s, {},
-         {Lit(ano), Col(u"PROCODIGO"_s), Col(u"PRONOME"_s)}, {}, {}},
     };
     for (const EtapaManad &e : registros)
         executaEtapa(ctx, db, a, e);
-    etapa(ctx, u"L600 SUB PROGRAMAS"_s);
-    a.acrescenta(u"L600"_s, {ano, u"0001"_s, u"SUB-PROGRAMA GERAL"_s});
-    progresso(ctx, 1, 1);
+    classificacoesManad(ctx, db, a, ano);
     executaEtapa(ctx, db, a,
                  {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
                   u"SELECT PRJNUMIDENT, PRJNOME FROM PROJETOSATIVIDADES ORDER BY PRJNUMIDENT, PRJNOME"_s, {},
