@@ -6,6 +6,7 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/blocks/balancetes/HistoricoBalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
@@ -100,17 +101,39 @@ std::vector<PassoExportacaoSim> ordem()
         {"602", QStringLiteral("Notas Fiscais")},          {"603", QStringLiteral("Itens de Notas Fiscais")},
         {"604", QStringLiteral("Notas de Pgamento")},      {"605", QStringLiteral("Cheques")},
         {"613", QStringLiteral("Pagamento de Folha")}};
-    for (const auto &[codigo, status] : documentos) {
+    const auto documento = [](const char *codigo) {
         const QString c = QString::fromLatin1(codigo);
-        passo(codigo, status, [c](const SimContexto &ctx) { return HistoricoDocumentoDespesaSim(c, ctx); });
-    }
+        return [c](const SimContexto &ctx) { return HistoricoDocumentoDespesaSim(c, ctx); };
+    };
+    for (const auto &[codigo, status] : documentos)
+        passo(codigo, status, documento(codigo));
+    passo("606", QStringLiteral("Anulação de Empenho"), documento("606"));
+    // Before 2015 only; later exercises skip the kind without counting it.
+    passo("608", QString(), documento("608")).condicao = antesDe2015;
+    passo("610", QStringLiteral("Estorno de Liquidação"), documento("610"));
     passo("999", QStringLiteral("Responsáveis pelo envio"), porPerfil(HistoricoResponsaveisRC999));
+    const auto balancete = [](const char *codigo) {
+        const QString c = QString::fromLatin1(codigo);
+        return [c](const SimContexto &ctx) { return HistoricoBalanceteSim(c, ctx); };
+    };
+    passo("304", QStringLiteral("Despesa Extra"), balancete("304"));
+    passo("302", QStringLiteral("Balancete da Despesa Orçamentária"), balancete("302"));
+    passo("301", QStringLiteral("Balancete da Receita Orçamentária"), balancete("301"));
+    passo("303", QStringLiteral("Receita Extra"), balancete("303"));
     passo("805", QStringLiteral("Diárias"), fixo(HistoricoDiariasDA805));
     passo("701", QStringLiteral("Abertura de Créditos"),
           [](const SimContexto &ctx) { return HistoricoAberturaCreditosCA701(ctx.Exercicio); });
+    passo("609", QStringLiteral("Dedução de pagamento"), documento("609"));
     passo("702", QStringLiteral("Fonte para Abertura de Créditos"),
           [](const SimContexto &ctx) { return HistoricoFontesAnulacaoFA702(ctx.Exercicio); });
     passo("807", QStringLiteral("Tranferências Financeiras"), fixo(HistoricoTransferenciasTF807));
+    passo("306", QStringLiteral("Balancete Bancário"), balancete("306"));
+    passo("305", QStringLiteral("Balancete Contábil"), balancete("305"));
+    passo("307", QStringLiteral("Balancete NBCASP Receita"), balancete("307"));
+    passo("308", QStringLiteral("Balancete NBCASP Despesa"), balancete("308"));
+    passo("607", QStringLiteral("Estornos"), documento("607"));
+    passo("611", QStringLiteral("Estornos pagamento"), documento("611"));
+    passo("614", QStringLiteral("Despesa Extra"), documento("614"));
     passo("705", QStringLiteral("Mov Fontes"), fixo(HistoricoMovimentacaoFontesMF705));
     passo("902", QStringLiteral("Medições Obras"), fixo(HistoricoMedicoesObrasMO902));
     passo("903", QStringLiteral("Status Oras"), fixo(HistoricoStatusObrasSO903));

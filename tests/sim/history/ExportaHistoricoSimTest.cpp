@@ -1002,3 +1002,289 @@ TEST(ExportaHistoricoSim, CommitmentAndLiquidationLayoutsFollowTheExercise)
         EXPECT_EQ(lq[9], QLatin1String(c.decimoLq));
     }
 }
+
+// --- Annulments, reversals and extra-budget expenses -------------------------------------
+
+// An annulment, origin of resources, liquidation reversal, deduction, transfer,
+// payment reversal and extra-budget expense of a governo in the competence;
+// governo 2's carry the same document numbers under organ 02.
+void anulacoesEstornos(Historico &h, int governo, const QString &competencia = QStringLiteral("032014"))
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             {QStringLiteral("C"), competencia},
+                             {QStringLiteral("K"), competencia.toInt() * 10 + governo}};
+    h.sql("INSERT INTO SIM_AE606 (AE_TIPO_DOCUMENTO, AE_CODIGO_MUNICIPIO, AE_EXERCICIO, AE_CODIGO_ORGAO, "
+          "AE_CODIGO_UNIDADE, AE_DATA_EMPENHO, AE_EMPENHO, AE_NOTA_ANULADA, AE_DATA_REFERENCIA, AE_DATA_ANULACAO, "
+          "AE_MODALIDADE, AE_HISTORICO, AE_VALOR_ANTERIOR, AE_VALOR_NOTA_ANULADO, AE_VALOR_ATUAL, "
+          "AE_CODIGO_ANULACAO, AE_COMPETENCIA, GOVERNO) VALUES ('606', '999', '201400', :O, '01', 20140301, "
+          "'0000001', '0000002', '201403', 20140315, 'P', 'Anulação parcial', 250.5, 50, 200.5, :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_OR608 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+          "OR_CODIGO_UNIDADE, OR_DATA_EMPENHO, OR_EMPENHO, OR_TIPO, OR_SEQ, OR_DATA_CONVENIO, OR_SEQ_CONVENIO, "
+          "OR_COD_TRANSFERENCIA, OR_VALOR, OR_ESPECIFICACAO, OR_DATA_REFERENCIA, OR_COMPETENCIA, GOVERNO) VALUES "
+          "('608', '999', '201400', :O, '01', 20140301, '0000001', 'A', 1, 20140110, '3', 'T9', 100, "
+          "'Convênio saúde', '201403', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EL610 (EL_TIPO_DOCUMENTO, EL_CODIGO_MUNICIPIO, EL_EXERCICIO, EL_CODIGO_ORGAO, "
+          "EL_CODIGO_UNIDADE, EL_DATA_EMPENHO, EL_EMPENHO, EL_DATA_LIQUIDACAO, EL_DATA_ESTORNO, EL_DATA_REFERENCIA, "
+          "EL_CONTADOR, EL_JUSTIFICATIVA, EL_CODIGO_ESTORNO, EL_COMPETENCIA, GOVERNO) VALUES ('610', '999', "
+          "'201400', :O, '01', 20140301, '0000001', 20140310, 20140320, '201403', :N, 'Erro de valor', :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_DP609 (DP_TIPO_DOCUMENTO, DP_CODIGO_MUNICIPIO, DP_EXERCICIO, DP_CODIGO_ORGAO, "
+          "DP_CODIGO_UNIDADE, DP_DATA_EMPENHO, DP_EMPENHO, DP_SUBEMPENHO, DP_NOTA_PAGAMENTO, DP_CONTAEXTRA, "
+          "DP_DATA_REFERENCIA, DP_VALOR, DP_CLASSIFICACAO, DP_CODIGO_PARTE, DP_COMPETENCIA, GOVERNO) VALUES "
+          "('609', '999', '201400', :O, '01', 20140301, '0000001', '01', '0000009', 11210, '201403', 12.3, 'I', :K, "
+          ":C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EF607 (EF_TIPO_DOCUMENTO, EF_CODIGO_MUNICIPIO, EF_MOVIMENTO, EF_TIPO_REGISTRO, "
+          "EF_DATA_ESTORNO, EF_SEQ_DIA, EF_NUM_BANCO_ORIGINAL, EF_NUM_AGENCIA_ORIGINAL, EF_NUM_CONTA_ORIGINAL, "
+          "EF_DOC_BANCARIO_ORIGINAL, EF_NUM_BANCO_DESTINO, EF_NUM_AGENCIA_DESTINO, EF_NUM_CONTA_DESTINO, EF_VALOR, "
+          "EF_MOTIVO, EF_TIPO_DOC_ORIGINAL, EF_COMPETENCIA, GOVERNO) VALUES ('607', '999', :K, '1', 20140305, 1, "
+          "'001', '1234', ' 5678 ', 'D1', '104', '0001', '  9999-1 ', 300, 'Repasse', '2', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EG611 (EG_TIPO_DOCUMENTO, EG_CODIGO_MUNICIPIO, EG_EXERCICIO, EG_CODIGO_ORGAO, "
+          "EG_CODIGO_UNIDADE, EG_DATA_EMPENHO, EG_EMPENHO, EG_SUBEMPENHO, EG_NP_ESTORNADA, EG_DATA_ESTORNO, "
+          "EG_DATA_REFERENCIA, EG_CONTADOR, EG_JUSTIFICATIVA, EG_CODIGO_ESTORNO, EG_COMPETENCIA, GOVERNO) VALUES "
+          "('611', '999', '201400', :O, '01', 20140301, '0000001', '01', '0000009', 20140325, '201403', :N, "
+          "'Pagamento em duplicidade', :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_XD614 (XD_TIPO_DOCUMENTO, XD_CODIGO_MUNICIPIO, XD_EXERCICIO, XD_CODIGO_ORGAO, "
+          "XD_CODIGO_UNIDADE, XD_CONTAEXTRA, XD_NUM_BANCO, XD_NUM_AGENCIA, XD_NUM_CONTA, XD_DOC_BANCARIO, "
+          "XD_DATA_REFERENCIA, XD_NUM_DOC_CAIXA, XD_DATA_DESPESA, XD_VALOR_DESPESA, XD_VALOR_DEDUCAO, XD_TIPO_DOC, "
+          "XD_CREDOR, XD_COMPET_SIM, XD_VALOR_PRINCIPAL, XD_VALOR_JUROS, XD_COMPETENCIA, GOVERNO) VALUES ('614', "
+          "'999', '201400', :O, '01', 21880, '001', '1234', '5678X', :C, '201403', '77', 20140328, 80, 0, '1', :N, "
+          "'032014', 70, 10, :C, :G)",
+          p);
+}
+
+SimContexto contexto2014(const QString &pasta)
+{
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("032014");
+    ctx.Exercicio = 2014;
+    return ctx;
+}
+
+TEST(ExportaHistoricoSim, AnnulmentsReversalsAndExtraBudgetExpensesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    anulacoesEstornos(h, 1);
+    anulacoesEstornos(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/estornos");
+    SimContexto ctx = contexto2014(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("estornos"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+
+    // The older window writes every governo's rows, in the same layouts.
+    const QString todas = t.folder() + QStringLiteral("/todas");
+    ctx.PorGoverno = false;
+    ctx.PastaSaida = todas;
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(arquivos(todas), arquivos(pasta));
+    for (const QString &nome : arquivos(todas)) {
+        const QStringList l = linhas(todas + u'/' + nome);
+        ASSERT_EQ(l.size(), 2) << nome.toStdString();
+        EXPECT_TRUE(l.contains(linhas(pasta + u'/' + nome).value(0))) << nome.toStdString();
+    }
+}
+
+TEST(ExportaHistoricoSim, OriginOfResourcesAndExtraBudgetLayoutsFollowTheYear)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    anulacoesEstornos(h, 1, QStringLiteral("122015"));
+    anulacoesEstornos(h, 1, QStringLiteral("012016"));
+    const QString pasta = t.folder() + QStringLiteral("/anos");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const QString &arquivo) {
+        const QStringList l = linhas(pasta + u'/' + arquivo);
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        const char *competencia;
+        int exercicio;
+        bool rp;
+        int xd;
+        const char *ultimoXd;
+    };
+    for (const Caso c : {Caso{"122015", 2014, true, 17, "\"Ana\""}, Caso{"122015", 2015, false, 17, "\"Ana\""},
+                         Caso{"012016", 2016, false, 20, "10.00"}}) {
+        SCOPED_TRACE(c.competencia);
+        SCOPED_TRACE(c.exercicio);
+        QDir(pasta).removeRecursively();
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        ExportaHistoricoSim(ctx, db);
+        const QString sufixo = ctx.anoCompetencia() + ctx.Competencia.left(2) + QStringLiteral(".DCD");
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/RP") + sufixo), c.rp);
+        EXPECT_EQ(campos(QStringLiteral("RP") + sufixo).size(), c.rp ? 13 : 0);
+        const QStringList xd = campos(QStringLiteral("XD") + sufixo);
+        ASSERT_EQ(xd.size(), c.xd);
+        EXPECT_EQ(xd.last(), QLatin1String(c.ultimoXd));
+        if (c.xd == 20) {
+            EXPECT_EQ(xd[17], QStringLiteral("032014"));
+        }
+        // 607 ends with its own competence, year first.
+        EXPECT_EQ(campos(QStringLiteral("EF") + sufixo).last(),
+                  ctx.anoCompetencia() + ctx.Competencia.left(2));
+    }
+}
+
+// --- Balances --------------------------------------------------------------------------
+
+// One row of each balance kind of a governo in the competence; governo 2's
+// carry the same accounts and codes under organ 02.
+void balancetes(Historico &h, int governo, const QString &competencia = QStringLiteral("032014"))
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("C"), competencia}};
+    h.sql("INSERT INTO SIM_DX304 (DX_TIPO_DOCUMENTO, DX_CODIGO_MUNICIPIO, DX_EXERCICIO, DX_CODIGO_ORGAO, "
+          "DX_CODIGO_UNIDADE, DX_CODIGO_CONTA, DX_DATA_REFERENCIA, DX_TIPO_BALANCETE, DX_ANULA_MES, DX_ANULA_ATE_MES, "
+          "DX_PAGO_MES, DX_PAGO_ATE_MES, DX_COMPETENCIA, GOVERNO) VALUES ('304', '999', '201400', :O, '01', '21880', "
+          "'201403', 'M', 1, 2, 30.5, 90.25, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BD302 (BD_TIPO_DOCUMENTO, BD_CODIGO_MUNICIPIO, BD_EXERCICIO, BD_CODIGO_ORGAO, "
+          "BD_CODIGO_UNIDADE, BD_COD_FUNCAO, BD_COD_SUNFUNCAO, BD_COD_PROGRAMA, BD_COD_PA, BD_NUMERO_PA, "
+          "BD_NUMERO_SUBPA, BD_ELEMENTO, BD_GRUPO_FONTE, BD_ESPECIFICA_FONTE, BD_DATA_REFERENCIA, BD_TIPO_BALANCETE, "
+          "BD_VALOR_FIXADO, BD_SUPLEMENTADO_MES, BD_SUPLEMENTADO_ATE_MES, BD_ANULADO_MES, BD_ANUALDO_ATE_MES, "
+          "BD_SUB_TRANSPOSICAO_MES, BD_SUB_TRANSPOSICAO_ATE_MES, BD_ADD_TRANSPOSICAO_MES, "
+          "BD_ADD_TRANSPOSICAO_ATE_MES, BD_SALDO, BD_EMPENHADO_MES, BD_EMPENHADO_ATE_MES, BD_ANULA_EMPENHO_MES, "
+          "BD_ANULA_EMPENHO_ATE_MES, BD_EMPENHADO_A_PAGAR, BD_LIQUIDADO_MES, BD_LIQUIDADO_ATE_MES, "
+          "BD_ESTORNO_LIQ_MES, BD_ESTORNO_LIQ_ATE_MES, BD_PAGO_MES, BD_PAGO_ATE_MES, BD_ESTORNO_PAGO_MES, "
+          "BD_ESTORNO_PAGO_ATE_MES, BD_FONTE_MENOS_MES, BD_FOTE_MENOS_ATEMES, BD_FONTE_MAIS_MES, "
+          "BD_FONTE_MAIS_ATEMES, BD_COMPETENCIA, GOVERNO) VALUES ('302', '999', '201400', :O, '01', '04', '122', "
+          "'0001', '2', '001', '0000', '33903000', '1', '001', '201403', 'M', 1000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+          "11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22.5, 23, 24, 25, 26, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BR301 (BR_TIPO_DOCUMENTO, BR_CODIGO_MUNICIPIO, BR_EXERCICIO, BR_CODIGO_ORGAO, "
+          "BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, BR_CD_RUBRICA_COM, BR_GRUPO_FONTE, BR_ESPECIFICA_FONTE, "
+          "BR_DATA_REFERENCIA, BR_TIPO_BALANCETE, BR_PREVISAO, BR_ANULACAO_MES, BR_ANULACAO_ATE_MES, "
+          "BR_ARECADADO_MES, BR_ARRECADADO_ATE_MES, BR_COMPETENCIA, GOVERNO) VALUES ('301', '999', '201400', :O, "
+          "'01', '11120200', '123', '1', '001', '201403', 'M', 5000, 0, 10, 400.4, 1200, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RX303 (RX_TIPO_DOCUMENTO, RX_CODIGO_MUNICIPIO, RX_EXERCICIO, RX_CODIGO_ORGAO, "
+          "RX_CODIGO_UNIDADE, RX_CODIGO_CONTA, RX_DATA_REFERENCIA, RX_TIPO_BALANCETE, RX_ANULA_MES, RX_ANULA_ATE_MES, "
+          "RX_ARRECADA_MES, RX_ARRECADA_ATE_MES, RX_COMPETENCIA, GOVERNO) VALUES ('303', '999', '201400', :O, '01', "
+          "'21880', '201403', 'M', 0, 0, 15, 45, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BB306 (BB_TIPO_DOCUMENTO, BB_CODIGO_MUNICIPIO, BB_EXERCICIO, BB_UNIDADE_GESTORA, "
+          "BB_CONTA_CONTABIL, BB_BANCO, BB_AGENCIA, BB_CONTA, BB_DATA_REFERENCIA, BB_NAT_SALDO_INICIAL, "
+          "BB_SALDO_INICIAL, BB_DEBITOS, BB_CREDITO, BB_NAT_SALDO_FINAL, BB_SALDO_FINAL, BB_COMPETENCIA, GOVERNO) "
+          "VALUES ('306', '999', '201400', 1, '111110201000000', '001', '12\"4', '5678X', '201403', 'D', 100, 50, "
+          "30, 'D', 120, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BC305 (BC_TIPO_DOCUMENTO, BC_CODIGO_MUNICIPIO, BC_EXERCICIO, BC_UNIDADE_GESTORA, "
+          "BC_CONTA_CONTABIL, BC_ATRIBUTO, BC_GRUPO_FONTE, BC_ESPECIFICA_FONTE, BC_COMP_FONTE, BC_DATA_REFERENCIA, "
+          "BC_CONTA_INTRAGOVERNAMENTAL, BC_CODIGO_ORGAO_REPASSE, BC_NAT_SALDO_INICIAL, BC_SALDO_INICIAL, "
+          "BC_DEBITOS, BC_CREDITO, BC_NAT_SALDO_FINAL, BC_SALDO_FINAL, BC_DEB_CP_DISPONIVEL, BC_CRE_CP_OUTROS, "
+          "BC_COMPETENCIA, GOVERNO) VALUES ('305', '999', '201400', '1', '111110201000000', 'F', '1', '001', "
+          "'0001', '201403', 'N', '0', 'D', 10, 0, 160, 'D', -150, 7, 8, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BE307 (BE_TIPO_DOCUMENTO, BE_CODIGO_MUNICIPIO, BE_EXERCICIO, BE_UNIDADE_GESTORA, "
+          "BE_CONTA_CONTABIL, BE_CODIGO_RUBRICA, BE_GRUPO_FONTE, BE_ESPECIFICA_FONTE, BE_COMP_FONTE, "
+          "BE_DATA_REFERENCIA, BE_NAT_SALDO_INICIAL, BE_SALDO_INICIAL, BE_DEBITOS, BE_CREDITO, BE_NAT_SALDO_FINAL, "
+          "BE_SALDO_FINAL, BE_COMPETENCIA, GOVERNO) VALUES ('307', '999', '201400', '1', '621200000000000', "
+          "'11120200', '1', '001', '0001', '201403', 'C', 0, 0, 400.4, 'C', 400.4, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BA308 (BA_TIPO_DOCUMENTO, BA_CODIGO_MUNICIPIO, BA_EXERCICIO, BA_UNIDADE_GESTORA, "
+          "BA_CONTA_CONTABIL, BA_CODIGO_ORGAO, BA_CODIGO_UNIDADE, BA_COD_FUNCAO, BA_COD_SUNFUNCAO, BA_COD_PROGRAMA, "
+          "BA_COD_PA, BAD_NUMERO_PA, BA_NUMERO_SUBPA, BA_ELEMENTO, BA_GRUPO_FONTE, BA_ESPECIFICA_FONTE, "
+          "BA_COMP_FONTE, BA_DATA_REFERENCIA, BA_NAT_SALDO_INICIAL, BA_SALDO_INICIAL, BA_DEBITOS, BA_CREDITO, "
+          "BA_NAT_SALDO_FINAL, BA_SALDO_FINAL, BA_EXERCICIO_ORC_RP, BA_COMPETENCIA, GOVERNO) VALUES ('308', '999', "
+          "'201400', '1', '622130100000000', :O, '01', '04', '122', '0001', '2', '001', '0000', '33903000', '1', "
+          "'001', '0001', 201403, 'C', 0, 0, 10, 'C', 10, 2014, :C, :G)",
+          p);
+}
+
+// The extra-budget account the expense and revenue balances refer to.
+void contaExtra(Historico &h)
+{
+    h.sql("INSERT INTO SIM_CX107 (CX_TIPO_DOCUMENTO, CX_CODIGO, CX_COMPETENCIA, GOVERNO) "
+          "VALUES ('107', '21880', '012014', 1)");
+}
+
+TEST(ExportaHistoricoSim, BalancesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    contaExtra(h);
+    balancetes(h, 1);
+    balancetes(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/balancetes");
+    SimContexto ctx = contexto2014(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("balancetes"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+}
+
+TEST(ExportaHistoricoSim, BalanceLayoutsFollowTheExerciseTheYearAndTheEntity)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    contaExtra(h);
+    for (const char *c : {"032014", "122015", "012016"})
+        balancetes(h, 1, QString::fromLatin1(c));
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.CnpjEntidadeSim = QStringLiteral("07123456000189");
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *prefixo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(prefixo) + ctx.anoCompetencia() +
+                                     ctx.Competencia.left(2) + QStringLiteral(".BAL"));
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        const char *competencia;
+        int exercicio;
+        int tipoEntidade;
+        int bd;
+        const char *ultimoBd;
+        int br;
+        const char *rubrica;
+        int bb, bc, be, ba;
+    };
+    for (const Caso c : {Caso{"032014", 2014, 1, 37, "22.50", 13, "\"11120200\"", 15, 17, 15, 24},
+                         Caso{"122015", 2015, 6, 43, "26.00", 15, "\"11120200\"", 15, 17, 15, 24},
+                         Caso{"012016", 2016, 5, 43, "26.00", 15, "\"11120200000\"", 14, 14, 14, 21}}) {
+        SCOPED_TRACE(c.competencia);
+        QDir(pasta).removeRecursively();
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        ExportaHistoricoSim(ctx, db);
+        const QStringList bd = campos("BD");
+        ASSERT_EQ(bd.size(), c.bd);
+        EXPECT_EQ(bd.last(), QLatin1String(c.ultimoBd));
+        const QStringList br = campos("BR");
+        ASSERT_EQ(br.size(), c.br);
+        EXPECT_EQ(br[5], QLatin1String(c.rubrica));
+        EXPECT_EQ(campos("BB").size(), c.bb);
+        const QStringList bc = campos("BC");
+        ASSERT_EQ(bc.size(), c.bc);
+        // The closing nature as stored, with its negative balance.
+        EXPECT_EQ(bc.mid(bc.size() - 2), (QStringList{QStringLiteral("\"D\""), QStringLiteral("-150.00")}));
+        EXPECT_EQ(campos("BE").size(), c.be);
+        const QStringList ba = campos("BA");
+        ASSERT_EQ(ba.size(), c.ba);
+        const bool consorcio = c.tipoEntidade == 5;
+        EXPECT_EQ(ba[1], consorcio ? QStringLiteral("\"07123456000189\"") : QStringLiteral("\"057\""));
+        EXPECT_EQ(ba[2], consorcio ? QStringLiteral("2014") : QStringLiteral("201400"));
+        EXPECT_EQ(ba[3], consorcio ? QStringLiteral("\"622130100000000\"") : QStringLiteral("1"));
+    }
+}
