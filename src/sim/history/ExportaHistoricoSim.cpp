@@ -19,6 +19,7 @@
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/history/HistoricoPrevidenciaFolhaSim.h"
 
 #include <QDir>
 #include <algorithm>
@@ -63,6 +64,11 @@ std::vector<PassoExportacaoSim> ordem()
     passo("103", QStringLiteral("Órgãos"), porPerfil(HistoricoOrgaosOR103));
     passo("200", QStringLiteral("Dados do Orçamento"), fixo(HistoricoLeiOrcamentoDO200));
     passo("104", QStringLiteral("Unidades Orçamentárias"), porPerfil(HistoricoUnidadesUO104));
+    const auto previdenciaFolha = [](const char *codigo) {
+        const QString c = QString::fromLatin1(codigo);
+        return [c](const SimContexto &ctx) { return HistoricoPrevidenciaFolhaSim(c, ctx); };
+    };
+    passo("951", QStringLiteral("Agentes Públicos"), previdenciaFolha("951"));
     passo("201", QStringLiteral("Previsão da Receita"),
           [](const SimContexto &ctx) { return HistoricoReceitaRE201(ctx.anoCompetencia()); })
         .pastaPorTipoEntidade = true;
@@ -137,6 +143,29 @@ std::vector<PassoExportacaoSim> ordem()
     passo("705", QStringLiteral("Mov Fontes"), fixo(HistoricoMovimentacaoFontesMF705));
     passo("902", QStringLiteral("Medições Obras"), fixo(HistoricoMedicoesObrasMO902));
     passo("903", QStringLiteral("Status Oras"), fixo(HistoricoStatusObrasSO903));
+    // Registered, BLOCO "B": the pension regime's ORDEM "23", the patrimony's "4".
+    const std::pair<const char *, QString> registrados[] = {
+        {"965", QStringLiteral("COMITÊ DE INVESTIMENTOS DO RPPS")},
+        {"966", QStringLiteral("MEMBROS DO COMITÊ DE INVESTIMENTOS DO RPPS")},
+        {"967", QStringLiteral("Investimentos DO RPPS")},
+        {"968", QStringLiteral("CONSELHO DO RPPS")},
+        {"969", QStringLiteral("MEMBROS DO CONSELHO DO RPPS")},
+        {"970", QStringLiteral("LEGISLAÇÃO DO RPPS")},
+        {"971", QStringLiteral("ALOCAÇÃO DE RECURSOS DO RPPS")},
+        {"972", QStringLiteral("PARCELAMENTO DO RPPS")},
+        {"980", QStringLiteral("Bens Patimoniais")},
+        {"981", QStringLiteral("Bens Patimoniais")},
+        {"982", QStringLiteral("Bens Patimoniais")},
+        {"983", QStringLiteral("Bens Patimoniais")},
+        {"984", QStringLiteral("Bens Patimoniais")}};
+    for (const auto &[codigo, titulo] : registrados) {
+        const int c = QString::fromLatin1(codigo).toInt();
+        // The first four set "RPPS"; the rest leave it.
+        PassoExportacaoSim &p = passo(codigo, c <= 968 ? QStringLiteral("RPPS") : QString(), previdenciaFolha(codigo));
+        p.registro = PassoExportacaoSim::Registro{titulo, c < 980 ? QStringLiteral("23") : QStringLiteral("4")};
+    }
+    for (const char *codigo : {"958", "959", "956"})
+        passo(codigo, QString(), previdenciaFolha(codigo));
     return o;
 }
 

@@ -1288,3 +1288,198 @@ TEST(ExportaHistoricoSim, BalanceLayoutsFollowTheExerciseTheYearAndTheEntity)
         EXPECT_EQ(ba[3], consorcio ? QStringLiteral("\"622130100000000\"") : QStringLiteral("1"));
     }
 }
+
+// --- Pension regime, patrimony and payroll ------------------------------------------------
+
+// One row of every pension, patrimony and payroll kind of a governo in May 2023;
+// governo 2's carry the same CPFs and numbers under organ 02 (its assets their own
+// register numbers, which the asset table keys alone).
+void previdenciaPatrimonioFolha(Historico &h, int governo)
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             {QStringLiteral("T"), QStringLiteral("T-%1").arg(governo)},
+                             {QStringLiteral("C"), QStringLiteral("052023")}};
+    if (governo == 1)
+        h.sql("INSERT INTO SIM_IR954 (IR_ITEM, IR_COMPETENCIA) VALUES (101, '052023')");
+    h.sql("INSERT INTO SIM_CI965 (CI_CPF_GESTOR, CI_DATA_CRIACAO, CI_SEQ_COMITE, CI_INSTRUMENTO_CRIA, "
+          "CI_DATA_PUBLICACAO, CI_TIPO, CI_DATA_EXTINCAO, CI_INSTRUMENTO_EXT, CI_DATA_PUBLIC_EXT, "
+          "CI_DATA_REFERENCIA, CI_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20200110, '1', 'Portaria 10', "
+          "20200111, '1', NULL, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_MI966 (MI_CPF_GESTOR_COMISSAO, MI_DATA_CRIACAO_COMISSAO, MI_SEQ_COMISSAO, "
+          "MI_CPF_MEMBRO, MI_NOME_MEMBRO, MI_ENDERECO, MI_EMAIL, MI_FONE, MI_DATA_ADM, MI_DATA_SAIDA, "
+          "MI_INSTRUMENTO_ADM, MI_DATA_PUBLICACAO, MI_TIPO, MI_DATA_EXTINCAO, MI_DATA_REFERENCIA, "
+          "MI_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20200110, '1', '22233344405', :N, 'Rua São João, 5',"
+          " 'm@x.br', '8833330000', 20200201, NULL, 'Port. 11', 20200202, '1', NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_IN967 (IN_EXERCICIO, IN_CODIGO_ORGAO, IN_CODIGO_UNIDADE, IN_BANCO, IN_AGENCIA, "
+          "IN_CONTA, IN_CNPJ_FUNDO, IN_FUNDO, IN_ALOCACAO, IN_VALOR_APLICADO, IN_VALOR_RESGATE, "
+          "IN_VALOR_RENDIMENTO, IN_VALOR_SALDO, IN_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', '001', "
+          "'1234', '5678X', '11222333000144', 'Fundo RF', '7I', 1500, 0, 12.3, 1512.3, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_CN968 (CN_CPF_GESTOR, CN_DATA_CRIACAO, CN_SEQ_COMITE, CN_INSTRUMENTO_CRIA, "
+          "CN_DATA_PUBLICACAO, CN_TIPO, CN_TIPO_CONSELHO, CN_DATA_EXTINCAO, CN_INSTRUMENTO_EXT, "
+          "CN_DATA_PUBLIC_EXT, CN_DATA_REFERENCIA, CN_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20190101, "
+          "'1', 'Lei 5', 20190102, '1', '2', NULL, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_ME969 (ME_CPF_GESTOR_COMISSAO, ME_DATA_CRIACAO_COMISSAO, ME_SEQ_COMISSAO, "
+          "ME_CPF_MEMBRO, ME_REPRESENTATIVIDADE, ME_NOME_MEMBRO, ME_ENDERECO, ME_EMAIL, ME_FONE, ME_DATA_ADM, "
+          "ME_DATA_SAIDA, ME_DATA_REFERENCIA, ME_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20190101, '1', "
+          "'33344455566', '1', :N, 'Rua 2', 'c@x.br', '8833331111', 20190105, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_LR970 (LR_EXERCICIO, LR_CODIGO_ORGAO, LR_CODIGO_UNIDADE, LR_INT_LEGAL, "
+          "LR_DATA_PUBLIC, LR_FUNCAO, LR_EMENDA, LR_TIPO, LR_LEI_REVOGADA, LR_DATA_REVOGA, LR_COMPETENCIA, "
+          "GOVERNO) VALUES ('202300', :O, '01', 'Lei 100', 20230301, '1', 'Institui o regime', '1', 'Lei 50', "
+          "20230302, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AR971 (AR_EXERCICIO, AR_CODIGO_ORGAO, AR_CODIGO_UNIDADE, AR_DATA_REUNIAO, "
+          "AR_PER_TN7I, AR_PER_TN100, AR_PER_OC, AR_PER_RFIII, AR_PER_RFIV, AR_PER_POUP, AR_PER_DCVI, "
+          "AR_PER_DCVII, AR_PER_CPVII, AR_PER_AR, AR_PER_IR, AR_PER_MA8III, AR_PER_MM8IV, AR_PER_FIF8V, "
+          "AR_PER_FII8VI, AR_PER_OUTROS, AR_DATA_REF, AR_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', "
+          "20230110, 50, 10, 5, 5, 5, 0, 0, 0, 0, 0, 0, 10, 5, 5, 5, 0, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_PR972 (PR_EXERCICIO, PR_CODIGO_ORGAO, PR_CODIGO_UNIDADE, PR_INT_LEGAL, "
+          "PR_DATA_PUBLIC, PR_NUM_TERMO, PR_DATA_TERMO, PR_COMPETENCIAS, PR_VALOR_PARCELADO, PR_NUM_TERMO_REV, "
+          "PR_DATA_TERMO_RERV, PR_DATA_REF, PR_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', 'Lei 200', "
+          "20230201, 'T1', 20230205, '012022 a 122022', 36000, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_DATA_REFERENCIA, BP_DATA_REGISTRO, BP_DESCRICAO, "
+          "BP_CLASSIFICACAO, BP_NATUREZA, BP_EXERCICIO, BP_CODIGO_ORGAO, BP_CODIGO_UNIDADE, BP_CPF_RESPONSAVEL,"
+          " BP_FORMA_INGRESSO, BP_TIPO_RELACAO, BP_EXP_NOMEACAO, BP_VALOR_BEM, BP_VALOR_RESIDUAL, "
+          "BP_VALOR_DEPRECIAVEL, BP_VIDA_UTIL, BP_ENDERECO, BP_DISTRITO, BP_LATITUDE, BP_LONGITUDE, "
+          "BP_MATRICULA_REG, BP_ZONA, BP_MUNICIPIO_CARTORIO, BP_AREA, TPENVIO, BP_COMPETENCIA, GOVERNO) VALUES "
+          "(:T, 202305, 20230503, 'Cadeira', '1231', 1, 2023, :O, '01', '44455566677', '1', '2', '10/2023', "
+          "350, 35, 315, 10, 'Rua 1', NULL, NULL, NULL, NULL, NULL, NULL, 0, 'M', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BO981 (BO_REG_TOMBO, BO_DATA_DISPONIBIL, BO_DATA_REFERENCIA, BO_EXERCICIO, "
+          "BO_CODIGO_ORGAO, BO_CODIGO_UNIDADE, BO_CPF_RESPONSAVEL, BO_FORMA_INGRESSO, BO_TIPO_RELACAO, "
+          "BO_EXP_NOMEACAO, TPENVIO, BO_COMPETENCIA, GOVERNO) VALUES (:T, 20230504, 202305, 2023, :O, '01', "
+          "'44455566677', '1', '2', '10/2023', 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RB982 (RB_REG_TOMBO, RB_DATA_REAVALIACAO, RB_DATA_REFERENCIA, RB_EXERCICIO, "
+          "RB_CODIGO_ORGAO, RB_CODIGO_UNIDADE, RB_CPF_RESPONSAVEL, RB_FORMA_INGRESSO, RB_TIPO_RELACAO, "
+          "RB_EXP_NOMEACAO, RB_SITUACAO, RB_VALOR_BEM, RB_MOTIVO, RB_VALOR_RESIDUAL, RB_VALOR_DEPRECIAVEL, "
+          "RB_VIDA_UTIL, TPENVIO, RB_COMPETENCIA, GOVERNO) VALUES (:T, 20230510, 202305, 2023, :O, '01', "
+          "'44455566677', '1', '2', '10/2023', 1, 400, 'Reavaliação', 40, 360, '10', 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BN983 (BN_REG_TOMBO, BN_EXERCICIO, BN_CODIGO_ORGAO, BN_CODIGO_UNIDADE, "
+          "BN_DATA_EMPENHO, BN_NOTA_EMPENHO, BN_DATA_REFERENCIA, TPENVIO, BN_COMPETENCIA, GOVERNO) VALUES (:T, "
+          "2023, :O, '01', 20230502, '0000001', 202305, 'M', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RP984 (RP_REG_TOMBO, RP_DATA_SITUACAO, RP_SITUACAO, RP_DATA_REFERENCIA, "
+          "RP_EXERCICIO, RP_CODIGO_ORGAO, RP_CODIGO_UNIDADE, RP_CPF_RESPONSAVEL, RP_FORMA_INGRESSO, "
+          "RP_TIPO_RELACAO, RP_EXP_NOMEACAO, RP_VALOR_SITUACAO, RP_DESCRICAO, TPENVIO, RP_COMPETENCIA, GOVERNO)"
+          " VALUES (:T, 20230520, 2, 202305, 2023, :O, '01', '44455566677', '1', '2', '10/2023', 99.9, 'Baixa',"
+          " 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AP951 (AP_TIPO_DOCUMENTO, AP_EXERCICIO, AP_CODIGO_ORGAO, AP_CODIGO_UNIDADE, AP_CPF, "
+          "AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, "
+          "AP_TIPO_AMPARO, AP_NUM_AMPARO, AP_DATA_AMPARO, AP_DATA_PUBLICACAO, AP_DATA_POSSE, AP_MATRICULA, "
+          "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, AP_CARGA_HARARIA, "
+          "AP_TIPO_PROGRAMA, AP_PIS_PASEP, AP_RG, AP_ORGAO_EXP_RG, AP_TE, AP_ESTADO_CIVIL, AP_INSTRUCAO, "
+          "AP_SEXO, AP_NOME, AP_MAE, AP_PAI, AP_ENDERECO, AP_FONE, AP_DATA_NASCIMENTO, AP_NUM_DEPENDENTES, "
+          "AP_DATA_REFERENCIA, AP_COMPETENCIA, GOVERNO) VALUES ('', 2023, :O, '01', '55566677788', '1', '2', "
+          "'5/2020', '1', 20200105, '1', 'L1', 20191201, 20200106, 20200110, '123', '1', '1', '2', '252210', "
+          "'01', 40, 0, '12345678901', '2001', 'SSP', '9876', '1', '7', 'F', :N, 'Maria', NULL, 'Rua 4', "
+          "'8833332222', 19900101, 2, 202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_CR956 (CR_EXERCICIO, CR_CODIGO_ORGAO, CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, "
+          "CR_TIPO_RELACAO, CR_EXP_NOMEACAO, CR_ITEM, CR_EXP_CONCESSAO, CR_TIPO_EXP, CR_DATA_EXP, "
+          "CR_DATA_PUBLIC_EXP, CR_DATA_REFERENCIA, CR_COMPETENCIA, GOVERNO) VALUES (2023, :O, '01', "
+          "'55566677788', '1', '2', '5/2020', 101, 'C1', '1', 20200105, 20200106, 202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AF959 (AF_EXERCICIO, AF_CODIGO_ORGAO, AF_CODIGO_UNIDADE, AF_COMPETENCIA_FOLHA, "
+          "AF_TIPO_FOLHA, AF_DATA_EMISSAO, AF_CPF, AF_FORMA_INGRESSO, AF_TIPO_RELACAO, AF_EXP_NOMEACAO, "
+          "AF_CODIGO_ITEM, AF_VALOR_ITEM, AF_CLASS_ITEM, AF_CARGAH, AF_DTREF, AF_COMPETENCIA, GOVERNO) VALUES "
+          "(2023, :O, '01', 202305, '1', 20230530, '55566677788', '1', '2', '5/2020', 101, 3200.5, 'V', 40, "
+          "202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_FP958 (FP_EXERCICIO, FP_CODIGO_ORGAO, FP_CODIGO_UNIDADE, FP_COMPETENCIA_FOLHA, "
+          "FP_TIPO_FOLHA, FP_DATA_EMISSAO, FP_DATA_REFERENCIA, FP_VALOR_ORCAMENTARIO, FP_VALOR_DEDUCAO, "
+          "FP_VALOR_EXTRA, FP_COMPETENCIA, GOVERNO) VALUES (2023, :O, '01', 202305, '1', 20230530, 202305, "
+          "3200.5, 320, 0, :C, :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, PensionPatrimonyAndPayrollFilesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    previdenciaPatrimonioFolha(h, 1);
+    previdenciaPatrimonioFolha(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/previdencia");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("052023");
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("previdencia"));
+    // The .RPP and .PAT files registered under the window's governo, the payroll files not.
+    auto q = db.query(QStringLiteral("SELECT CODARQ, ORDEM, BLOCO, LINHAS, GOVERNO FROM SIM_ARQUIVOS ORDER BY CODARQ"));
+    q.exec();
+    QStringList registros;
+    while (q.next())
+        registros << QStringList{q.text(QStringLiteral("CODARQ")), q.text(QStringLiteral("ORDEM")),
+                                 q.text(QStringLiteral("BLOCO")), q.text(QStringLiteral("LINHAS")),
+                                 q.text(QStringLiteral("GOVERNO"))}
+                         .join(u'/');
+    EXPECT_EQ(registros, (QStringList{"965/23/B/1/1", "966/23/B/1/1", "967/23/B/1/1", "968/23/B/1/1", "969/23/B/1/1",
+                                      "970/23/B/1/1", "971/23/B/1/1", "972/23/B/1/1", "980/4/B/1/1", "981/4/B/1/1",
+                                      "982/4/B/1/1", "983/4/B/1/1", "984/4/B/1/1"}));
+}
+
+TEST(ExportaHistoricoSim, RegisteredFilesKeepOneRowAndImportedAssetsStayOut)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    previdenciaPatrimonioFolha(h, 1);
+    h.sql("INSERT INTO SIM_CI965 (CI_CPF_GESTOR, CI_SEQ_COMITE, CI_DATA_REFERENCIA, CI_COMPETENCIA, GOVERNO) "
+          "VALUES ('11122233396', '2', '202305', '052023', 1)");
+    const QString pasta = t.folder() + QStringLiteral("/registro");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("052023");
+    ScriptedPrompt prompt;
+    const auto registro = [&db](const char *codarq) {
+        return db.scalar(QStringLiteral("SELECT LIST(LINHAS) FROM SIM_ARQUIVOS WHERE CODARQ = :C"),
+                         {{QStringLiteral("C"), QString::fromLatin1(codarq)}})
+            .toString();
+    };
+    ExportaHistoricoSim(ctx, db);
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(linhas(pasta + QStringLiteral("/CI202305.RPP")).size(), 2);
+    EXPECT_EQ(registro("965"), QStringLiteral("2"));
+
+    // Imported ("I") and unsent (null) assets are left out of BP and BN; the
+    // classification is filled with zeros to fifteen characters.
+    h.sql("UPDATE SIM_BN983 SET TPENVIO = NULL");
+    h.sql("UPDATE SIM_BP980 SET TPENVIO = 'I'");
+    h.sql("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_CLASSIFICACAO, BP_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('T-9', NULL, '052023', NULL, 1)");
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/BP202305.PAT")));
+    EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/BN202305.PAT")));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/BO202305.PAT")));
+    h.sql("UPDATE SIM_BP980 SET TPENVIO = 'M' WHERE BP_REG_TOMBO = 'T-9'");
+    ExportaHistoricoSim(ctx, db);
+    const QStringList bp = linhas(pasta + QStringLiteral("/BP202305.PAT"));
+    ASSERT_EQ(bp.size(), 1);
+    EXPECT_EQ(bp[0].split(u',')[6], QStringLiteral("\"000000000000000\""));
+
+    // Without pension rows no .RPP file is written and no row added.
+    for (const char *tabela : {"SIM_CI965", "SIM_MI966", "SIM_IN967", "SIM_CN968", "SIM_ME969", "SIM_LR970",
+                               "SIM_AR971", "SIM_PR972"})
+        h.sql((QByteArray("DELETE FROM ") + tabela).constData());
+    h.sql("DELETE FROM SIM_ARQUIVOS");
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_TRUE(QDir(pasta).entryList({QStringLiteral("*.RPP")}, QDir::Files).isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE ORDEM = '23'")).toInt(), 0);
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/RP202305.PAT")));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/FP202305.CPF")));
+}
