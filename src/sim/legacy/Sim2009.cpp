@@ -24,25 +24,67 @@ QString EscritorSim2009(const QString &tipo)
 
 std::vector<PassoOrdemSim> OrdemSim2009()
 {
+    // Steps 1 to 37: the kind of each step in its 2009 layout, with the
+    // title and label its writer shows; a step without a kind only advances.
+    struct Passo {
+        const char *tipo;
+        const char *titulo;
+        const char *passo;
+    };
+    static const Passo passos[] = {
+        {"OR103", "Órgãos Municipais", "1/57"},
+        {"UO104", "Unidades Orçamentárias", "2/57"},
+        {"RE201", "Orçamento Receita", "3/57"},
+        {"DE202", "Despesa por Categoria Econômica", "4/57"},
+        {"PG205", "Programas de Governo ", "5/57"},
+        {"PA203", "Despesa por Projetos e Atividade", "6/57"},
+        {"EP204", "Elementos por Projetos e Atividade", "7/57"},
+        {"CF802", "Convênios Firmados", "8/57"},
+        {"OS901", "Obras e serviços de Engenharia", "9/57"},
+        {"CB106", "Contas Bancárias", "10/57"},
+        {"GE101", "Gestores Municipais", "11/57"},
+        {"UG108", "Unidades Gestoras", "12/57"},
+        {"XC107", "Contas Extras", "13/57"},
+        {"OD109", "Ordenadores de Despesas", "14/57"},
+        {"TR401", "Talões de Receita Orçamentária", "15/57"},
+        {"AT402", "Talões de Receita Orçamentária", "16/57"},
+        {"TX403", "Talões de Receita Extra-Orçamentária", "17/57"},
+        {nullptr, "Talões de Receita Orçamentária", "18/57"},
+        {"CL503", "Comissões de Licitação", "19/57"},
+        {"MC504", "Comissões de Licitação", "20/57"},
+        {"LI501", "Licitaões", "21/57"},
+        {"PE502", "Publicação e Editais de Licitação", "22/57"},
+        {"LT505", "Licitantes", "23/57"},
+        {"TL506", "Itens das Licitações", "23/57"},
+        {"DL507", "Doatações Utilizadas em Licitações", "24/57"},
+        {"CO511", "Contratos", "24/57"},
+        {"CT513", "Contratados", "25/57"},
+        {"NE601", "Notas de Empenho", "26/57"},
+        {"LQ612", "Liquidações", "27/57"},
+        {"NF602", "Notas Fiscais", "28/57"},
+        {"IF603", "Itens de Notas Fiscais", "29/57"},
+        {"NP604", "Notas de Pagamento", "30/57"},
+        {"CP605", "Cheques de Notas de Pagamento", "30/57"},
+        {"PF613", "Notas de Pagamento de Folhas", "30/57"},
+        {"AE606", "Notas de Anulação de Empenhos", "31/57"},
+        {nullptr, "Estorno e Transferências Finaceiras", "32/57"},
+        {"OR608", "Origem de Recurso para Empenho", "33/57"},
+        // 610 EL writes the 612 LQ file of step 27's rows as well.
+        {"EL610", "Estorno de Liquidação", "34/57"},
+        {"EG611", "Estorno de Pagamento", "35/57"},
+        {"XD614", "Despesa Extra-Orçamentária", "36/57"},
+        {nullptr, "Estorno de Despesa Extra-Orçamentária", "37/57"},
+    };
     std::vector<PassoOrdemSim> ordem;
-    const auto escritores = [&](std::initializer_list<const char *> tipos) {
-        for (const char *tipo : tipos)
-            ordem.push_back({PassoOrdemSim::Tipo::Escritor, EscritorSim2009(QString::fromLatin1(tipo)), {}, {}, false});
-    };
-    const auto soAvanca = [&](const char *titulo, const char *passo) {
-        ordem.push_back({PassoOrdemSim::Tipo::Etapa, {}, QString::fromUtf8(titulo), QString::fromLatin1(passo), true});
-    };
-    // Steps 1 to 37, each kind in its 2009 layout.
-    escritores({"OR103", "UO104", "RE201", "DE202", "PG205", "PA203", "EP204", "CF802", "OS901", "CB106", "GE101",
-                "UG108", "XC107", "OD109", "TR401", "AT402", "TX403"});
-    soAvanca("Talões de Receita Orçamentária", "18/57");
-    escritores({"CL503", "MC504", "LI501", "PE502", "LT505", "TL506", "DL507", "CO511", "CT513", "NE601", "LQ612",
-                "NF602", "IF603", "NP604", "CP605", "PF613", "AE606"});
-    soAvanca("Estorno e Transferências Finaceiras", "32/57");
-    // 610 EL writes the 612 LQ file of step 27's rows as well.
-    escritores({"OR608", "EL610", "EG611", "XD614"});
-    soAvanca("Estorno de Despesa Extra-Orçamentária", "37/57");
-    // The writers of the neighbouring blocks, then the 2009 checker.
+    for (const Passo &p : passos) {
+        if (p.tipo)
+            ordem.push_back({PassoOrdemSim::Tipo::Escritor, EscritorSim2009(QString::fromLatin1(p.tipo)),
+                             QString::fromUtf8(p.titulo), QString::fromLatin1(p.passo), true});
+        else
+            ordem.push_back({PassoOrdemSim::Tipo::Etapa, {}, QString::fromUtf8(p.titulo), QString::fromLatin1(p.passo),
+                             true});
+    }
+    // The writers of the neighbouring blocks, then the 2009 checker; each shows its own labels.
     for (const char *botao : {"B701", "B702", "B609", "B703", "B704", "B805", "B303", "B301", "B302", "B304", "B999",
                               "Button8"})
         ordem.push_back({PassoOrdemSim::Tipo::Escritor, QString::fromLatin1(botao), {}, {}, false});

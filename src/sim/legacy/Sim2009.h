@@ -20,7 +20,9 @@ inline constexpr int PassosSim2009 = 57;
 QString EscritorSim2009(const QString &tipo);
 
 // The 57-step order: steps 1 to 37 (18, 32 and 37 only advance), the writers
-// clicked after step 37 and the 2009 checker ("Button8").
+// clicked after step 37 and the 2009 checker ("Button8"). The steps of the
+// run's own kinds carry the title and label their writer shows (the writer
+// shows them and advances the step itself).
 std::vector<PassoOrdemSim> OrdemSim2009();
 
 // The run. Uses of SimJanelaGeracao: habilitaGerar (Button1 off while it

@@ -309,6 +309,11 @@ struct CasoRecusa {
     const char *esperado;      // the finding, or "" for none
 };
 
+void PrintTo(const CasoRecusa &c, std::ostream *os)
+{
+    *os << c.tabela << ": " << c.texto;
+}
+
 // The rows refused by the database, one kind and one class of refusal at a time.
 class Recusas2009Teste : public Orcamento2009Teste, public ::testing::WithParamInterface<CasoRecusa> {};
 
