@@ -52,6 +52,10 @@ public:
         receita(4, "1325000000", "300.00", "01", "01", "JUROS", "2009-05-12");
         sql("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_COMPETENCIA) "
             "VALUES ('01', '01', '1325000000', '042009')");
+        // An item of the unit of type "00" is looked up as "AA"/"AA": sent in April.
+        receita(5, "1113050000", "20.00", "02", "01", "ISS", "2009-05-13");
+        sql("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_COMPETENCIA) "
+            "VALUES ('AA', 'AA', '1113050000', '042009')");
         // Appropriations, their natures and the credits of May and April.
         dotacao(100, "02", "01", "10", "301", "0012", "2", "015", "0001", "33903000", "5000.00", "P1");
         dotacao(101, "02", "01", "10", "302", "0012", "1", "016", "0000", "44905200", "0.00", "P2");
