@@ -842,8 +842,8 @@ int main(int argc, char **argv)
         std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
                     chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
     }
-    if (o.antiga > 0) {
-        // The 2010 checker alone against reading its sections' rows.
+    if (o.antiga > 2009) {
+        // The 2010 checker alone against reading its sections' rows (the 2009 run has its own).
         const PisoVerificador &pv = menor([](const Medida &x) { return x.chaoVerificador.segundos; })->chaoVerificador;
         const double cpuPv = menor([](const Medida &x) { return x.chaoVerificador.cpu; })->chaoVerificador.cpu;
         QStringList tabelas(m.tabelasVerificador.begin(), m.tabelasVerificador.end());
