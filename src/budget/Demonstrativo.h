@@ -162,6 +162,7 @@ DescricaoDemonstrativo DescricaoDesenbolso();
 DescricaoDemonstrativo DescricaoRecCatEco();
 DescricaoDemonstrativo DescricaoDesCatEco();
 DescricaoDemonstrativo DescricaoDesCatEcoConsolidado();
+DescricaoDemonstrativo DescricaoCriticaOrcamento();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -2,10 +2,12 @@
 // organ, revenue legislation and actions by type.
 #include "Demonstrativo.h"
 
+#include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 
 #include <QDate>
 #include <map>
+#include <tuple>
 
 namespace budget {
 
@@ -922,6 +924,207 @@ void ResumoPorEsfera(ContextoDemonstrativo &c, Band &b, double y)
 namespace {
 
 // The description's routine sees its own description (columns).
+// --- Budget consistency check ("Quadro Comparativo") ------------------------------------
+
+const std::vector<ColunaDemonstrativo> ColunasComparativo = {
+    {U("Unidades Orlamentárias"), 0, 100, Align::Center},
+    {QStringLiteral("Receitas (A)"), 100, 31, Align::Right},
+    {QStringLiteral("Despesas (B)"), 132, 31, Align::Right},
+    {U("Diferença(A-B)"), 164, Largura - 164, Align::Right},
+};
+
+// Revenue and expense of a fund source, of a unit or of the whole budget.
+struct ReceitaDespesa {
+    Currency receita, despesa;
+    bool vazio() const { return (receita + despesa).isZero(); }
+};
+
+// The three amounts of a line, from the column given on.
+void tresValores(Band &b, double y, const QString &rec, const QString &desp, const QString &dif, bool variaveis,
+                 bool destaque = false)
+{
+    const QString nomes[3] = {rec, desp, dif};
+    for (int i = 0; i < 3; ++i) {
+        const ColunaDemonstrativo &col = ColunasComparativo[size_t(i) + 1];
+        Item it = variaveis ? Item::variable({col.esquerda, y, col.largura, 4.5}, nomes[i], Align::Right)
+                            : Item::field({col.esquerda, y, col.largura, 4.5}, nomes[i], Align::Right);
+        b.add(destaque ? it.withFont(negrito()) : it);
+    }
+}
+
+Band bandaFonteComparativo()
+{
+    Band b;
+    b.height = 5;
+    b.add(Item::field({6, 0.25, 94, 4.5}, QStringLiteral("FONTE")));
+    tresValores(b, 0.25, QStringLiteral("FONTEREC"), QStringLiteral("FONTEDESP"), QStringLiteral("FONREDIF"), false);
+    return b;
+}
+
+// "Total Geral Receita X Despesas:" with the three totals.
+void totalGeral(Band &b, double y)
+{
+    b.add(Item::rule({0, y, Largura, 0}));
+    b.add(Item::label({0, y + 1, 100, 4.5}, QStringLiteral("Total Geral Receita X Despesas:")).withFont(negrito()));
+    tresValores(b, y + 1, QStringLiteral("TOTREC"), QStringLiteral("TOTDESP"), QStringLiteral("TOTDIF"), true, true);
+}
+
+QVariantList linhaFonte(const QString &codigo, const QString &nome, const ReceitaDespesa &v)
+{
+    return {codigo + QStringLiteral(" - ") + nome, v.receita.formatBr(), v.despesa.formatBr(),
+            (v.receita - v.despesa).formatBr()};
+}
+
+// Revenue by source against the appropriations by source: per budget unit
+// and its sources, over the whole budget, per source and per sphere. Two
+// statements read the sums grouped by organ, unit and source; the units and
+// the sources are listed once; a source without revenue or expense is left out.
+void montaCriticaOrcamento(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    using Chave = std::tuple<QString, QString, QString>;   // organ, unit, source
+    std::map<Chave, ReceitaDespesa> porFonte;
+    std::map<std::pair<QString, QString>, ReceitaDespesa> porUnidade;
+    std::map<QString, ReceitaDespesa> geralPorFonte;
+    ReceitaDespesa total;
+    const auto t = [](const platform::Query &q, const char *coluna) {
+        return q.text(QString::fromLatin1(coluna)).trimmed();
+    };
+    platform::Query r = c.db.query(QStringLiteral(
+        "SELECT PREORGAO, PREUNIDADE, PREFONTERECURSO, SUM(PREVALOR) AS VALOR FROM PREVISAOFONTERECEITA "
+        "GROUP BY PREORGAO, PREUNIDADE, PREFONTERECURSO"));
+    r.exec();
+    while (r.next()) {
+        const Currency v = r.money(QStringLiteral("VALOR"));
+        const QString o = t(r, "PREORGAO"), u = t(r, "PREUNIDADE"), f = t(r, "PREFONTERECURSO");
+        porFonte[{o, u, f}].receita += v;
+        porUnidade[{o, u}].receita += v;
+        geralPorFonte[f].receita += v;
+        total.receita += v;
+    }
+    platform::Query e = c.db.query(QStringLiteral(
+        "SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, F.DPFCODFONTE, SUM(F.DPFVALOR) AS VALOR FROM DOTACOESPORFONTE F "
+        "LEFT JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO GROUP BY D.DOTCODORGAO, D.DOTCODUNIDADE, "
+        "F.DPFCODFONTE"));
+    e.exec();
+    while (e.next()) {
+        const Currency v = e.money(QStringLiteral("VALOR"));
+        const QString o = t(e, "DOTCODORGAO"), u = t(e, "DOTCODUNIDADE"), f = t(e, "DPFCODFONTE");
+        porFonte[{o, u, f}].despesa += v;
+        porUnidade[{o, u}].despesa += v;
+        geralPorFonte[f].despesa += v;
+        total.despesa += v;
+    }
+    std::vector<std::pair<QString, QString>> fontes;
+    platform::Query f = c.db.query(QStringLiteral("SELECT FONCOD, FONNOME FROM FONTERECURSO ORDER BY FONCOD"));
+    f.exec();
+    while (f.next())
+        fontes.emplace_back(f.text(QStringLiteral("FONCOD")), f.text(QStringLiteral("FONNOME")));
+
+    // The header names the entity's state ("ESTADO DO CEARÁ"), the name alone for a state without an article.
+    platform::Query uf = c.db.query(QStringLiteral(
+        "SELECT FIRST 1 E.ENTUF, U.UNIFEDERATIVADESC FROM ENTIDADE E LEFT JOIN UNIDADEFEDERATIVA U "
+        "ON U.UNIFEDERATIVASIGLA = UPPER(E.ENTUF) ORDER BY E.ENTCOD"));
+    uf.exec();
+    Variables &v = c.relatorio.variables;
+    if (uf.next()) {
+        const QString nome = uf.text(QStringLiteral("UNIFEDERATIVADESC")).trimmed();
+        const QString estado = TInfoEntidade::NomeEstado(uf.text(QStringLiteral("ENTUF")).trimmed().toUpper(), nome);
+        v[QStringLiteral("ESTADO")] = (estado.isEmpty() ? nome : estado).toUpper();
+    }
+    const Currency recFiscal = c.somas.receitaEsfera(Fiscal), recSeguridade = c.somas.receitaEsfera(Seguridade);
+    const Currency despFiscal = c.somas.despesaEsfera(Fiscal), despSeguridade = c.somas.despesaEsfera(Seguridade);
+    v[QStringLiteral("TOTREC")] = total.receita.formatBr();
+    v[QStringLiteral("TOTDESP")] = total.despesa.formatBr();
+    v[QStringLiteral("TOTDIF")] = (total.receita - total.despesa).formatBr();
+    v[QStringLiteral("RECFISCAL")] = recFiscal.formatBr();
+    v[QStringLiteral("RECSEGURIDADE")] = recSeguridade.formatBr();
+    v[QStringLiteral("DESPFISCAL")] = despFiscal.formatBr();
+    v[QStringLiteral("DESPSEGURIDADE")] = despSeguridade.formatBr();
+    v[QStringLiteral("DIFFISCAL")] = (recFiscal - despFiscal).formatBr();
+    v[QStringLiteral("DIFSEGURIDADE")] = (recSeguridade - despSeguridade).formatBr();
+
+    platform::Query q = c.db.query(QStringLiteral(
+        "SELECT U.UNDCODIGO, U.UNDNOME, U.UNDCODORGAO, U.UNDUNIFICADO, O.ORGNOME FROM UNODADEORCAMENTARIA U, ORGAO O "
+        "WHERE U.UNDCODORGAO = O.ORGCODIGO ORDER BY U.UNDUNIFICADO"));
+    q.exec();
+    Rows unidades({QStringLiteral("UNDNOME"), QStringLiteral("UNDREC"), QStringLiteral("UNDDESP"),
+                   QStringLiteral("UNDDIF")});
+    const QStringList colunasFonte{QStringLiteral("FONTE"), QStringLiteral("FONTEREC"), QStringLiteral("FONTEDESP"),
+                                   QStringLiteral("FONREDIF")};
+    auto fontesDasUnidades = std::make_shared<std::vector<Rows>>();
+    while (q.next()) {
+        const QString orgao = q.text(QStringLiteral("UNDCODORGAO")).trimmed();
+        const QString unidade = q.text(QStringLiteral("UNDCODIGO")).trimmed();
+        const ReceitaDespesa u = porUnidade[{orgao, unidade}];
+        unidades.append({q.text(QStringLiteral("UNDNOME")), u.receita.formatBr(), u.despesa.formatBr(),
+                         (u.receita - u.despesa).formatBr()});
+        Rows linhas(colunasFonte);
+        for (const auto &[codigo, nome] : fontes) {
+            const auto it = porFonte.find({orgao, unidade, codigo.trimmed()});
+            if (it != porFonte.end() && !it->second.vazio())
+                linhas.append(linhaFonte(codigo, nome, it->second));
+        }
+        fontesDasUnidades->push_back(std::move(linhas));
+    }
+
+    Report &rel = c.relatorio;
+    rel.master.rows = std::move(unidades);
+    Band &u = rel.master.band;
+    u.height = 5.5;
+    u.add(Item::field({0, 0.5, 100, 4.5}, QStringLiteral("UNDNOME")).withFont(negrito()));
+    rel.master.detailRows = [fontesDasUnidades](const Context &x) {
+        return fontesDasUnidades->at(size_t(x.levels.front().row));
+    };
+    rel.master.detail = std::make_shared<DataLevel>();
+    rel.master.detail->band = bandaFonteComparativo();
+    Band &tu = rel.master.detail->footer;
+    tu.height = 6.5;
+    tu.add(Item::label({6, 1, 94, 4.5}, QStringLiteral("Total da Unidade:")).withFont(negrito()));
+    tresValores(tu, 1, QStringLiteral("UNDREC"), QStringLiteral("UNDDESP"), QStringLiteral("UNDDIF"), false, true);
+    totalGeral(rel.summary, 0.5);
+    rel.summary.height = 7;
+
+    // The summary by source and the spheres, on a page of their own.
+    std::vector<ColunaDemonstrativo> colunas = ColunasComparativo;
+    colunas[0] = {QStringLiteral("Resumo Geral Por Fonte"), 0, 100, Align::Left};
+    Report &resumo = NovaPaginaDemonstrativo(c, d.titulo, d.linhasLegais, colunas);
+    Rows geral(colunasFonte);
+    for (const auto &[codigo, nome] : fontes) {
+        const auto it = geralPorFonte.find(codigo.trimmed());
+        if (it != geralPorFonte.end() && !it->second.vazio())
+            geral.append(linhaFonte(codigo, nome, it->second));
+    }
+    resumo.master.rows = std::move(geral);
+    resumo.master.band = bandaFonteComparativo();
+    Band &s = resumo.summary;
+    totalGeral(s, 0.5);
+    double y = 9;
+    const double esquerdas[4] = {0, 100, 132, 164};
+    const QString titulos[4] = {QStringLiteral("Tipo Orçamento"), QStringLiteral("Receitas(A)"),
+                                QStringLiteral("Despesas(B)"), U("Diferença (A-B)")};
+    s.add(Item::rule({0, y, Largura, 0}));
+    for (int i = 0; i < 4; ++i)
+        s.add(Item::label({esquerdas[i], y + 0.5, i == 0 ? 100 : (i == 3 ? Largura - 164 : 31), 4.5}, titulos[i],
+                          i == 0 ? Align::Left : Align::Right)
+                  .withFont(negrito()));
+    y += 5.5;
+    s.add(Item::rule({0, y, Largura, 0}));
+    const QStringList linhas[3] = {
+        {QStringLiteral("Orçamento Fiscal"), QStringLiteral("RECFISCAL"), QStringLiteral("DESPFISCAL"),
+         QStringLiteral("DIFFISCAL")},
+        {QStringLiteral("Orçamento da Seguridade Social"), QStringLiteral("RECSEGURIDADE"),
+         QStringLiteral("DESPSEGURIDADE"), QStringLiteral("DIFSEGURIDADE")},
+        {QStringLiteral("Orçamento Consoliado"), QStringLiteral("TOTREC"), QStringLiteral("TOTDESP"),
+         QStringLiteral("TOTDIF")}};
+    for (const QStringList &l : linhas) {
+        s.add(Item::label({0, y + 0.5, 100, 4.5}, l[0]));
+        tresValores(s, y + 0.5, l[1], l[2], l[3], true);
+        y += 5;
+    }
+    s.add(Item::rule({0, y + 0.5, Largura, 0}));
+    s.height = y + 2;
+}
+
 DescricaoDemonstrativo com(DescricaoDemonstrativo d, void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
 {
     const DescricaoDemonstrativo copia = d;
@@ -1082,13 +1285,26 @@ DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
     return com(d, &montaDesCatEcoConsolidado);
 }
 
+DescricaoDemonstrativo DescricaoCriticaOrcamento()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TCriticaOrcamento");
+    d.legenda = U("Realizar Crítica da Composição do Orçamento");
+    d.botao = QStringLiteral("&Confirmar");
+    d.titulo = QStringLiteral("Quadro Comparativo");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas = ColunasComparativo;
+    return com(d, &montaCriticaOrcamento);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
           DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco(),
-          DescricaoDesCatEcoConsolidado()})
+          DescricaoDesCatEcoConsolidado(), DescricaoCriticaOrcamento()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -847,3 +847,75 @@ TEST(Demonstrativos, TheConsolidatedExpenseWindowConfirmsOrCancels)
 }
 
 }
+
+namespace {
+
+// The consistency check: three units (one with revenue and no appropriation),
+// an appropriation of two sources, a source without movement, both spheres.
+void criticaOrcamento(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    b.orgao("01", "Secretaria de Administração");
+    b.orgao("02", "Secretaria de Saúde");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("02", "01", "Fundo Municipal de Saúde");
+    unidade("01", "02", "Departamento sem Dotações");
+    unidade("01", "01", "Gabinete do Prefeito");
+    for (const auto &[cod, nome] : {std::pair{"0100", "Recursos Ordinários"}, std::pair{"0201", "Saúde"},
+                                    std::pair{"0300", "Sem Movimento"}})
+        b.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES (:C, :N)"),
+                    {{L("C"), L(cod)}, {L("N"), U(nome)}});
+    const auto previsao = [&](int cod, const char *orgao, const char *unidade, const char *fonte, int tipo,
+                              const char *valor) {
+        b.db().exec(QStringLiteral("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORGAO, PREUNIDADE, PREFONTERECURSO, "
+                                   "PRETIPOORCAMENTO, PREVALOR) VALUES (:K, :O, :U, :F, :T, CAST(:V AS NUMERIC(18,2)))"),
+                    {{L("K"), cod}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("F"), L(fonte)}, {L("T"), tipo},
+                     {L("V"), L(valor)}});
+    };
+    previsao(1, "01", "01", "0100", 1, "300.00");
+    previsao(2, "01", "02", "0100", 1, "50.00");
+    previsao(3, "02", "01", "0201", 2, "400.00");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "300.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0201", "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "31901100", "", 2, "500.00");
+    b.porFonte(2, "2002", "31901100", "0201", "500.00");
+}
+
+}
+
+TEST(Demonstrativos, TheConsistencyCheckComparesRevenueAndExpenseByUnitSourceAndSphere)
+{
+    TempRoot root;
+    Base b;
+    criticaOrcamento(b);
+    const budget::DescricaoDemonstrativo d = budget::DescricaoCriticaOrcamento();
+    EXPECT_EQ(d.botao, L("&Confirmar"));
+    PreparedReport p = budget::PreparaDemonstrativo(d, b.db(), U("Prefeitura de São Teste"));
+    const QString csv = root.path() + L("/critica.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/quadro_comparativo.csv"))));
+}
+
+TEST(Demonstrativos, TheConsistencyCheckOfABalancedBudgetPrintsZeroDifferences)
+{
+    Base b;
+    b.orgao("01", "Secretaria");
+    b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                               "VALUES ('01', '01', '0101', 'Gabinete')"));
+    b.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('0100', 'Ordinários')"));
+    b.db().exec(QStringLiteral("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORGAO, PREUNIDADE, PREFONTERECURSO, "
+                               "PRETIPOORCAMENTO, PREVALOR) VALUES (1, '01', '01', '0100', 1, 120)"));
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "120.00");
+    b.porFonte(1, "2001", "33903000", "0100", "120.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoCriticaOrcamento(), b.db(), U("Ent"));
+    for (const char *v : {"TOTDIF", "DIFFISCAL", "DIFSEGURIDADE"})
+        EXPECT_EQ(r.variables.at(L(v)).toString(), L("0,00")) << v;
+    ASSERT_EQ(r.master.rows.size(), 1);
+    EXPECT_EQ(r.master.rows.value(0, L("UNDDIF")).toString(), L("0,00"));
+}
