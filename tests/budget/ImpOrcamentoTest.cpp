@@ -231,7 +231,7 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox19")->isEnabled());
+    EXPECT_FALSE(j->caixa("CheckBox12")->isEnabled());
     for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13", "CheckBox14", "CheckBox15",
                           "CheckBox16", "CheckBox18"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
