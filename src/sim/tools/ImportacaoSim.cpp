@@ -158,7 +158,19 @@ void ImportacaoSim::inicia()
 
 QString ImportacaoSim::caminhoOrigem(const QString &prefixo) const
 {
-    return QDir(m_ctx.pastaOrigem).filePath(m_ctx.nomeArquivo(prefixo, m_extensao));
+    const QString nome = m_ctx.nomeArquivo(prefixo, m_extensao);
+    return m_ctx.localiza ? m_ctx.localiza(nome) : QDir(m_ctx.pastaOrigem).filePath(nome);
+}
+
+QString ImportacaoSim::caminhoOrigem(const TipoImportacaoSim &tipo) const
+{
+    const QString nome = m_ctx.nomeArquivo(tipo.prefixo, tipo.extensao.isEmpty() ? m_extensao : tipo.extensao);
+    return m_ctx.localiza ? m_ctx.localiza(nome) : QDir(m_ctx.pastaOrigem).filePath(nome);
+}
+
+platform::CsvFile ImportacaoSim::le(const TipoImportacaoSim &tipo) const
+{
+    return platform::CsvFile::read(caminhoOrigem(tipo));
 }
 
 bool ImportacaoSim::existeNaOrigem(const QString &prefixo) const
@@ -173,7 +185,7 @@ platform::CsvFile ImportacaoSim::le(const QString &prefixo) const
 
 void ImportacaoSim::verificaArquivo(const TipoImportacaoSim &tipo, const Tomado &tomado, bool obrigatorio) const
 {
-    const platform::CsvFile arquivo = le(tipo.prefixo);
+    const platform::CsvFile arquivo = le(tipo);
     if (!arquivo.exists())
         return;
     const QString nadaGravado = QStringLiteral("\nA importação foi cancelada e nada foi gravado.");
@@ -211,7 +223,7 @@ void ImportacaoSim::mostraContadores()
 int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
                                   const Tomado &tomado)
 {
-    const platform::CsvFile arquivo = le(tipo.prefixo);
+    const platform::CsvFile arquivo = le(tipo);
     m_linhasImportadas = 0;
     if (m_ctx.progressoArquivo)
         m_ctx.progressoArquivo(0);
@@ -253,6 +265,8 @@ std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &regist
         if (!v.isValid()) {
             // An empty number: a null of the column's family.
             v = QVariant(QMetaType(QMetaType::LongLong));
+        } else if (tipo.textoVazio && v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
+            v = QStringLiteral("");
         }
         adiciona(tipo.campos[i].coluna, v);
     }
@@ -260,11 +274,15 @@ std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &regist
         adiciona(tipo.colunaCompetencia, m_ctx.competencia);
     if (!tipo.tpEnvio.isEmpty())
         adiciona(QStringLiteral("TPENVIO"), tipo.tpEnvio);
-    adiciona(QStringLiteral("GOVERNO"), m_ctx.governo);
+    if (tipo.comGoverno)
+        adiciona(QStringLiteral("GOVERNO"), m_ctx.governo);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    std::unique_ptr<platform::Query> &insercao = m_insercoes[sql];
     try {
-        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))),
-                  params);
+        if (!insercao)
+            insercao = std::make_unique<platform::Query>(m_db, sql);
+        insercao->bind(params).exec();
     } catch (const DatabaseError &e) {
         return e.message();
     }
@@ -367,4 +385,10 @@ void ImportacaoSim::conclui(const std::function<void(const QString &arquivo)> &n
     confirmado = true;
     for (const QString &n : std::as_const(afastados))
         QFile::remove(pasta.filePath(n + sufixoAntigo));
+}
+
+void ImportacaoSim::confirma()
+{
+    if (m_transacao)
+        m_transacao->commit();
 }
