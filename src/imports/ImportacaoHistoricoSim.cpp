@@ -315,54 +315,74 @@ QString nomeDoCampo(const TipoHistoricoSim &t, int posicao)
 
 } // namespace
 
+namespace {
+
+// Every fault of one taken line: its field count, then each field.
+void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoSim &t,
+                   std::vector<FalhaArquivoSim> &falhas)
+{
+    const int n = int(t.tipo.campos.size());
+    const int linha = arquivo.record(i).line;
+    const int held = int(arquivo.record(i).fields.size());
+    if (held != n) {
+        const int posicao = held < n ? held + 1 : n + 1;
+        falhas.push_back({arquivo.fileName(), linha, posicao <= n ? nomeDoCampo(t, posicao) : QString(),
+                          held < n ? QStringLiteral("%1 campos; a linha termina no campo %2").arg(n).arg(held)
+                                   : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)").arg(n).arg(held)});
+        return;
+    }
+    for (int p = 1; p <= n; ++p) {
+        try {
+            arquivo.value(i, p, t.tipo.campos[std::size_t(p - 1)].formato);
+        } catch (const platform::CsvFieldError &e) {
+            falhas.push_back({arquivo.fileName(), linha, nomeDoCampo(t, p), motivo(e.message())});
+        }
+    }
+}
+
+// The file of a kind, read; a fault of its name or code page is recorded and
+// gives no file.
+std::optional<platform::CsvFile> abreArquivo(const ContextoHistoricoSim &ctx, const TipoHistoricoSim &t,
+                                             std::vector<FalhaArquivoSim> &falhas)
+{
+    const QString nome = nomeDoArquivo(ctx, t.tipo);
+    QString caminho;
+    try {
+        caminho = LocalizaArquivoSim(ctx.pasta, nome);
+    } catch (const platform::CsvFieldError &e) {
+        falhas.push_back({nome, 0, QString(), e.message()});
+        return std::nullopt;
+    }
+    if (caminho.isEmpty())
+        return platform::CsvFile::read(QDir(ctx.pasta).filePath(nome));
+    platform::CsvFile arquivo = platform::CsvFile::read(caminho);
+    try {
+        arquivo.checkCodePage();
+    } catch (const platform::CsvFieldError &e) {
+        // "Arquivo X, linha L, campo F: why"
+        const QString m = e.message();
+        const int l = m.indexOf(QStringLiteral("linha ")), c = m.indexOf(QStringLiteral("campo "));
+        const int linha = l < 0 ? 0 : m.mid(l + 6).section(u',', 0, 0).toInt();
+        const int campo = c < 0 ? 0 : m.mid(c + 6).section(u':', 0, 0).toInt();
+        falhas.push_back({arquivo.fileName(), linha, campo > 0 ? nomeDoCampo(t, campo) : QString(), motivo(m)});
+        return std::nullopt;
+    }
+    return arquivo;
+}
+
+} // namespace
+
 std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoricoSim &ctx,
                                                           const std::vector<TipoHistoricoSim> &tipos)
 {
     std::vector<FalhaArquivoSim> falhas;
     for (const TipoHistoricoSim &t : tipos) {
-        const QString nome = nomeDoArquivo(ctx, t.tipo);
-        QString caminho;
-        try {
-            caminho = LocalizaArquivoSim(ctx.pasta, nome);
-        } catch (const platform::CsvFieldError &e) {
-            falhas.push_back({nome, 0, QString(), e.message()});
+        const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+        if (!arquivo)
             continue;
-        }
-        if (caminho.isEmpty())
-            continue;
-        const platform::CsvFile arquivo = platform::CsvFile::read(caminho);
-        try {
-            arquivo.checkCodePage();
-        } catch (const platform::CsvFieldError &e) {
-            // "Arquivo X, linha L, campo F: why"
-            const QString m = e.message();
-            const int l = m.indexOf(QStringLiteral("linha ")), c = m.indexOf(QStringLiteral("campo "));
-            const int linha = l < 0 ? 0 : m.mid(l + 6).section(u',', 0, 0).toInt();
-            const int campo = c < 0 ? 0 : m.mid(c + 6).section(u':', 0, 0).toInt();
-            falhas.push_back({arquivo.fileName(), linha, campo > 0 ? nomeDoCampo(t, campo) : QString(), motivo(m)});
-            continue;
-        }
-        const int n = int(t.tipo.campos.size());
-        for (int i = 0; i < arquivo.size(); ++i) {
-            if (!ImportacaoSim::primeiroCampoDeTres(arquivo, i))
-                continue;
-            const int linha = arquivo.record(i).line;
-            const int held = int(arquivo.record(i).fields.size());
-            if (held != n) {
-                const int posicao = held < n ? held + 1 : n + 1;
-                falhas.push_back({arquivo.fileName(), linha, posicao <= n ? nomeDoCampo(t, posicao) : QString(),
-                                  held < n ? QStringLiteral("%1 campos; a linha termina no campo %2").arg(n).arg(held)
-                                           : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)").arg(n).arg(held)});
-                continue;
-            }
-            for (int p = 1; p <= n; ++p) {
-                try {
-                    arquivo.value(i, p, t.tipo.campos[std::size_t(p - 1)].formato);
-                } catch (const platform::CsvFieldError &e) {
-                    falhas.push_back({arquivo.fileName(), linha, nomeDoCampo(t, p), motivo(e.message())});
-                }
-            }
-        }
+        for (int i = 0; i < arquivo->size(); ++i)
+            if (ImportacaoSim::primeiroCampoDeTres(*arquivo, i))
+                verificaLinha(*arquivo, i, t, falhas);
     }
     return falhas;
 }
@@ -442,21 +462,10 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     if (ctx.progressoGeral)
         ctx.progressoGeral(0);
 
-    // The files, checked whole before anything changes.
+    // The kinds of the mode and their order.
     const std::vector<TipoHistoricoSim> tipos =
         ctx.orcamento ? std::vector<TipoHistoricoSim>{} : TiposCadastroBalancoHistoricoSim(db, ctx.competencia);
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
-    {
-        const std::vector<FalhaArquivoSim> falhas = VerificaArquivosHistoricoSim(ctx, tipos);
-        if (!falhas.empty()) {
-            for (const FalhaArquivoSim &f : falhas)
-                InsereErroSim(db, OcorrenciaErro, f.arquivo, s("Importação SIM"), f.campo, f.erro, QString(), QString(),
-                              f.linha, governo);
-            if (ctx.abreRelatorio)
-                ctx.abreRelatorio();
-            platform::silentAbort();
-        }
-    }
 
     ContextoImportacaoSim importacao;
     importacao.competencia = ctx.competencia;
@@ -471,7 +480,9 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
         return caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho;
     };
     const int numeroPassos = ctx.orcamento ? 7 : 66;
-    ImportacaoSim run(importacao, db, QString(), numeroPassos);
+    std::optional<ImportacaoSim> execucao;
+    execucao.emplace(importacao, db, QString(), numeroPassos);
+    ImportacaoSim &run = *execucao;
     run.inicia();
 
     // 6. History of a later competence of the governo.
@@ -534,30 +545,54 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     if (ctx.processaEventos)
         ctx.processaEventos();
 
-    // The steps.
+    // The steps. Each file is checked as it is read: at the first fault the
+    // run stores nothing more, checks the files left and ends with every
+    // fault in the findings, its transaction rolled back.
+    std::vector<FalhaArquivoSim> falhas;
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
-            const int tomados = run.importaArquivo(t.tipo, false, [&run](RegistroImportacaoSim &r) { run.insere(r); },
-                                                   ImportacaoSim::primeiroCampoDeTres);
-            if (tomados > 0) {
-                const auto soma = [&](const QString &coluna) {
-                    return Currency::fromVariant(db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP")
-                                                               .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia),
-                                                           {{s("COMP"), ctx.competencia}}));
-                };
-                const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio);
-                RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo), t.tipo.nome,
-                                   t.bloco, t.ordem, tomados, total);
-                for (const TotalHistoricoSim &linha : t.totais) {
-                    const Currency valor = soma(linha.coluna);
-                    if (linha.sempre || valor > Currency())
-                        RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco, linha.ordem,
-                                           0, valor);
+            const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+            if (arquivo) {
+                const int tomados = run.importaArquivo(
+                    *arquivo, t.tipo, false,
+                    [&](RegistroImportacaoSim &r) {
+                        if (falhas.empty())
+                            run.insere(r);
+                    },
+                    ImportacaoSim::primeiroCampoDeTres,
+                    [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
+                        verificaLinha(f, i, t, falhas);
+                    });
+                if (tomados > 0 && falhas.empty()) {
+                    const auto soma = [&](const QString &coluna) {
+                        return Currency::fromVariant(
+                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP")
+                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia),
+                                      {{s("COMP"), ctx.competencia}}));
+                    };
+                    const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio);
+                    RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo), t.tipo.nome,
+                                       t.bloco, t.ordem, tomados, total);
+                    for (const TotalHistoricoSim &linha : t.totais) {
+                        const Currency valor = soma(linha.coluna);
+                        if (linha.sempre || valor > Currency())
+                            RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco,
+                                               linha.ordem, 0, valor);
+                    }
                 }
             }
         }
         run.arquivoProcessado();
+    }
+    if (!falhas.empty()) {
+        execucao.reset();
+        for (const FalhaArquivoSim &f : falhas)
+            InsereErroSim(db, OcorrenciaErro, f.arquivo, s("Importação SIM"), f.campo, f.erro, QString(), QString(),
+                          f.linha, governo);
+        if (ctx.abreRelatorio)
+            ctx.abreRelatorio();
+        platform::silentAbort();
     }
     run.confirma();
     if (substituida)

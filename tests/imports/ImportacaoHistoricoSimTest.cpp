@@ -3,6 +3,10 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
 
@@ -573,4 +577,44 @@ TEST_F(ImportacaoHistorico, PreparesTheSameStatementsForTenLinesAsForAThousand)
     EXPECT_EQ(mil, dez);
     EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ = '303'")),
               QStringList{"1000|100,00"});
+}
+
+// The rows imported are those the writers read back: each kind's file written
+// again from the history is the file that was imported, line for line (less
+// the lines not taken and the one the table refused).
+TEST_F(ImportacaoHistorico, TheWritersRewriteTheImportedFilesByteForByte)
+{
+    ASSERT_TRUE(importa());
+    SimContexto sim;
+    sim.Competencia = QStringLiteral("032023");
+    sim.Exercicio = 2023;
+    sim.PorGoverno = true;
+    sim.GovernoAtual = 1;
+    sim.TipoEntidadeSim = 1;
+    sim.CodigoMunicipio = QStringLiteral("123");
+    sim.TipoEnvioSim = QStringLiteral("M");
+    sim.PastaSaida = raiz.path() + QStringLiteral("/saida");
+    QDir().mkpath(sim.PastaSaida);
+    const PerfilSim perfil{2023, true};
+    const std::vector<std::pair<QString, DescricaoRegistroSim>> escritores{
+        {"GE202303.BAS", ReescritaSim(DescricaoGestoresGE101(perfil))},
+        {"CB202303.BAS", ReescritaSim(DescricaoContasBancariasCB106(perfil))},
+        {"XC202303.BAS", ReescritaSim(DescricaoContasExtrasXC107(perfil))},
+        {"UG202303.BAS", ReescritaSim(DescricaoUnidadesGestorasUG108(perfil))},
+        {"OD202303.BAS", ReescritaSim(DescricaoOrdenadoresOD109(perfil))},
+        {"BR202303.BAL", ReescritaSim(DescricaoBalanceteReceitaBR301(sim))},
+        {"BD202303.BAL", ReescritaSim(DescricaoArquivoBD302(sim))},
+        {"DX202303.BAL", ReescritaSim(DescricaoBalanceteDespesaExtraDX304(sim))}};
+    for (const auto &[arquivo, escritor] : escritores) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ExecutaRegistroSim(escritor, sim, db());
+        QByteArray esperado = testing_support::readAll(
+            testing_support::fixturePath(QStringLiteral("imports/historico032023/") + arquivo));
+        if (arquivo.startsWith(QLatin1String("GE"))) {
+            // The repeated line and the trailer.
+            QList<QByteArray> l = esperado.split('\n');
+            esperado = l[0] + '\n' + l[2] + '\n';
+        }
+        EXPECT_EQ(testing_support::readAll(QDir(sim.PastaSaida).filePath(arquivo)), esperado);
+    }
 }

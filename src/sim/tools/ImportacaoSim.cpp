@@ -221,9 +221,15 @@ void ImportacaoSim::mostraContadores()
 }
 
 int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
-                                  const Tomado &tomado)
+                                  const Tomado &tomado, const Falha &falha)
 {
-    const platform::CsvFile arquivo = le(tipo);
+    return importaArquivo(le(tipo), tipo, contaAnalisados, importa, tomado, falha);
+}
+
+int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoImportacaoSim &tipo,
+                                  bool contaAnalisados, const Importa &importa, const Tomado &tomado,
+                                  const Falha &falha)
+{
     m_linhasImportadas = 0;
     if (m_ctx.progressoArquivo)
         m_ctx.progressoArquivo(0);
@@ -237,8 +243,19 @@ int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnali
             mostraContadores();
             if (m_ctx.progressoArquivo)
                 m_ctx.progressoArquivo(m_linhasImportadas * 100 / arquivo.size());
-            RegistroImportacaoSim registro(arquivo, i, tipo);
-            importa(registro);
+            if (falha) {
+                std::optional<RegistroImportacaoSim> registro;
+                try {
+                    registro.emplace(arquivo, i, tipo);
+                } catch (const platform::CsvFieldError &e) {
+                    falha(arquivo, i, e);
+                }
+                if (registro)
+                    importa(*registro);
+            } else {
+                RegistroImportacaoSim registro(arquivo, i, tipo);
+                importa(registro);
+            }
         }
         mostraContadores();
         if (m_ctx.processaEventos)
@@ -247,17 +264,23 @@ int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnali
     return m_linhasImportadas;
 }
 
+namespace {
+// The parameter names of an insert: P0, P1 ...
+const QString &nomeParametro(int i)
+{
+    static std::vector<QString> nomes;
+    while (int(nomes.size()) <= i)
+        nomes.push_back(QStringLiteral("P%1").arg(nomes.size()));
+    return nomes[std::size_t(i)];
+}
+}
+
 std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &registro)
 {
     const TipoImportacaoSim &tipo = registro.tipo();
-    QStringList colunas, valores;
-    platform::Params params;
-    const auto adiciona = [&](const QString &coluna, const QVariant &valor) {
-        const QString nome = QStringLiteral("P%1").arg(params.size());
-        colunas << coluna;
-        valores << u':' + nome;
-        params.emplace_back(nome, valor);
-    };
+    QStringList colunas;
+    std::vector<QVariant> valores;
+    valores.reserve(tipo.campos.size() + 3);
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         if (tipo.campos[i].coluna.isEmpty())
             continue;
@@ -268,21 +291,37 @@ std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &regist
         } else if (tipo.textoVazio && v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
             v = QStringLiteral("");
         }
-        adiciona(tipo.campos[i].coluna, v);
+        colunas << tipo.campos[i].coluna;
+        valores.push_back(std::move(v));
     }
-    if (!tipo.colunaCompetencia.isEmpty())
-        adiciona(tipo.colunaCompetencia, m_ctx.competencia);
-    if (!tipo.tpEnvio.isEmpty())
-        adiciona(QStringLiteral("TPENVIO"), tipo.tpEnvio);
-    if (tipo.comGoverno)
-        adiciona(QStringLiteral("GOVERNO"), m_ctx.governo);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-    std::unique_ptr<platform::Query> &insercao = m_insercoes[sql];
+    if (!tipo.colunaCompetencia.isEmpty()) {
+        colunas << tipo.colunaCompetencia;
+        valores.emplace_back(m_ctx.competencia);
+    }
+    if (!tipo.tpEnvio.isEmpty()) {
+        colunas << QStringLiteral("TPENVIO");
+        valores.emplace_back(tipo.tpEnvio);
+    }
+    if (tipo.comGoverno) {
+        colunas << QStringLiteral("GOVERNO");
+        valores.emplace_back(m_ctx.governo);
+    }
+    // One statement per table and column list, prepared at its first row.
+    Insercao &insercao = m_insercoes[tipo.tabela];
     try {
-        if (!insercao)
-            insercao = std::make_unique<platform::Query>(m_db, sql);
-        insercao->bind(params).exec();
+        if (!insercao.consulta || insercao.colunas != colunas) {
+            QStringList marcas;
+            for (int i = 0; i < colunas.size(); ++i)
+                marcas << u':' + nomeParametro(i);
+            insercao.colunas = colunas;
+            insercao.consulta.reset();
+            insercao.consulta = std::make_unique<platform::Query>(
+                m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+        }
+        for (std::size_t i = 0; i < valores.size(); ++i)
+            insercao.consulta->bind(nomeParametro(int(i)), valores[i]);
+        insercao.consulta->exec();
     } catch (const DatabaseError &e) {
         return e.message();
     }

@@ -203,8 +203,14 @@ public:
     // Returns the records taken.
     using Importa = std::function<void(RegistroImportacaoSim &)>;
     using Tomado = std::function<bool(const platform::CsvFile &, int indice)>;
+    // A record whose fields are not what the kind declares (when set, instead
+    // of the CsvFieldError): told the file, the record and the error.
+    using Falha = std::function<void(const platform::CsvFile &, int indice, const platform::CsvFieldError &)>;
     int importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
-                       const Tomado &tomado = {});
+                       const Tomado &tomado = {}, const Falha &falha = {});
+    // The same on a file already read.
+    int importaArquivo(const platform::CsvFile &arquivo, const TipoImportacaoSim &tipo, bool contaAnalisados,
+                       const Importa &importa, const Tomado &tomado = {}, const Falha &falha = {});
     // Checks a whole file before anything of the run is stored: its code
     // page, and for each record `tomado` accepts (all when empty) the kind's
     // field count and every field's type, width, date or number. A mandatory
@@ -255,7 +261,12 @@ private:
     QString m_extensao;
     int m_arquivosDoTotal;
     std::unique_ptr<platform::Transaction> m_transacao;
-    std::map<QString, std::unique_ptr<platform::Query>> m_insercoes;   // by statement
+    // The insert of each table, with the columns it was prepared for.
+    struct Insercao {
+        QStringList colunas;
+        std::unique_ptr<platform::Query> consulta;
+    };
+    std::map<QString, Insercao> m_insercoes;
     std::vector<Copia> m_copias;
     int m_totalAnalisados = 0;
     int m_totalErros = 0;
