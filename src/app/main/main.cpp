@@ -10,6 +10,7 @@
 #include "courts/Sicap.h"
 #include "econtas/Fecontas.h"
 #include "federal/FDirf.h"
+#include "imports/ImportaOrcBase.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -29,5 +30,6 @@ int main(int argc, char **argv)
     RegistraModuloSagres();
     RegistraModuloEcontas();
     RegistraModuloFederal();
+    imports::RegistraModuloImportacoes();
     return ExecutaPrograma(app);
 }
