@@ -1,4 +1,5 @@
 #include "imports/CopiaOrcamento.h"
+#include "imports/EtapasOrcamento.h"
 
 #include "app/uConfiguraBanco.h"
 #include "platform/AnsiText.h"
@@ -42,7 +43,7 @@ std::vector<ColunaCopia> colunas(std::initializer_list<std::pair<const char *, T
 {
     std::vector<ColunaCopia> r;
     for (const auto &[nome, tipo] : lista)
-        r.push_back(ColunaCopia{QString::fromLatin1(nome), tipo, 0, false, {}});
+        r.push_back(ColunaCopia{QString::fromLatin1(nome), tipo, 0, {}, {}});
     return r;
 }
 
@@ -66,16 +67,6 @@ EtapaCopia etapa(int numero, const char *tabela, std::vector<ColunaCopia> cols)
     e.tabela = QString::fromLatin1(tabela);
     e.fonte = QStringLiteral("SELECT * FROM %1").arg(e.tabela);
     e.colunas = std::move(cols);
-    return e;
-}
-
-// A step whose copy is not built yet: its table and place only.
-EtapaCopia semCopia(int numero, const char *tabela, int totalFixo = 0)
-{
-    EtapaCopia e;
-    e.numero = numero;
-    e.tabela = QString::fromLatin1(tabela);
-    e.totalFixo = totalFixo;
     return e;
 }
 
@@ -130,7 +121,7 @@ std::vector<EtapaCopia> montaEtapas()
     unidades.filtro = F::Unidades;
     unidades.totalFixo = 10;
     unidades.linhaDeErro = [](const platform::Query &linha, const QString &erro) {
-        return linha.text(QStringLiteral("UNDUNIFICADO")) + QStringLiteral(" - ") + erro;
+        return QStringList{linha.text(QStringLiteral("UNDUNIFICADO")) + QStringLiteral(" - ") + erro};
     };
     r.push_back(std::move(unidades));
 
@@ -192,7 +183,7 @@ std::vector<EtapaCopia> montaEtapas()
                  {"PESEMISSAORG", T::Data},        {"PESEMISSAOCARTTRAB", T::Data}, {"PESCGF", T::Texto},
                  {"PESREPRESENTANTE", T::Texto},   {"PESCONTATO", T::Texto},       {"PESASSINATURAIMG", T::Binario},
                  {"PESCARGOREPRESENTANTE", T::Texto}, {"PESCPFREPRESENTANTE", T::Texto}}));
-    coluna(pessoas.colunas, QStringLiteral("PESCBO")).omiteVazia = true;
+    coluna(pessoas.colunas, QStringLiteral("PESCBO")).omite = ValorVazio;
     pessoas.copiaLinhas = [](const ContextoCopia &c) { return c.pessoas == QLatin1String("S"); };
     pessoas.depois = [](ContextoCopia &c) {
         c.atual.exec(QStringLiteral("UPDATE PESSOA SET PESCIDADE = NULL WHERE PESCIDADE = :param1"),
@@ -200,15 +191,7 @@ std::vector<EtapaCopia> montaEtapas()
     };
     r.push_back(std::move(pessoas));
 
-    r.push_back(semCopia(17, "ORCAMENTORECEITA", 100));
-    r.push_back(semCopia(18, "PREVISAOFONTERECEITA", 100));
-    r.push_back(semCopia(19, "NATUREZADESPESA"));
-    r.push_back(semCopia(20, "PROGRAMAS"));
-    r.push_back(semCopia(21, "PROJETOSATIVIDADES", 50));
-    r.push_back(semCopia(22, "DOTACOES", 100));
-    EtapaCopia porFonte = semCopia(23, "DOTACOESPORFONTE");
-    porFonte.consultaTotal = QStringLiteral("SELECT COUNT(*) FROM DOTACOESPORFONTE");
-    r.push_back(std::move(porFonte));
+    AcrescentaEtapasOrcamento(r);
     return r;
 }
 
@@ -226,6 +209,7 @@ std::vector<AjusteCopia> montaAjustes()
                    QStringLiteral("update DOTACOESPORFONTE set DPFVALOR = 0")},
                   {QStringLiteral("Zerando valores para a Despesa"), QStringLiteral("update DOTACOES set DOTVALOR = 0")}},
                  {}});
+    r.push_back({[](const OpcoesCopia &o) { return o.incremento || o.arredondamento; }, {}, AjustaValores});
     r.push_back({[](const OpcoesCopia &o) { return !o.naoAjustarFontes; },
                  {{QStringLiteral("ajustando a tabela mestre-detalhe Despesa"),
                    QStringLiteral("update DOTACOES D set D.DOTVALOR = (select sum(F.DPFVALOR) from DOTACOESPORFONTE F "
@@ -234,6 +218,7 @@ std::vector<AjusteCopia> montaAjustes()
                    QStringLiteral("update ORCAMENTORECEITA R set R.ORCPREVISAO = (select sum(P.PREVALOR) from "
                                   "PREVISAOFONTERECEITA P where P.PREORCAMENTORECEITA = R.ORCCOD)")}},
                  {}});
+    r.push_back({{}, {}, [](ContextoCopia &c) { ExcluiDotacoesDuplicadas(c.atual, c.progresso); }});
     return r;
 }
 
@@ -261,11 +246,6 @@ QVariant valorDe(const ColunaCopia &c, const platform::Query &linha, const Conte
         break;
     }
     return linha.value(c.nome);
-}
-
-bool vazio(const QVariant &v)
-{
-    return v.isNull() || v.toString().isEmpty();
 }
 
 QString textoInsert(const QString &tabela, const std::vector<const ColunaCopia *> &cols)
@@ -360,10 +340,15 @@ ProgressoCopia &ContextoCopia::barra() const
     return progresso ? *progresso : semJanela;
 }
 
-void ContextoCopia::registraErro(const QString &linha)
+void ContextoCopia::registraErro(const QString &linha, const QString &painel)
 {
     erros << linha;
-    barra().erro(linha);
+    barra().erro(painel.isEmpty() ? linha : painel);
+}
+
+bool ValorVazio(const QVariant &valor)
+{
+    return valor.isNull() || valor.toString().isEmpty();
 }
 
 const std::vector<EtapaCopia> &EtapasCopia()
@@ -432,8 +417,11 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
     barra.tabela(e.tabela);
     barra.rotulo(QStringLiteral("Inserindo dados na tabela ") + e.tabela);
     if (!e.copiaLinhas || e.copiaLinhas(c)) {
-        const bool filtrada = e.filtro != F::Nenhum && !c.filtro.isEmpty() && !e.fonteFiltrada.isEmpty();
-        const QString fonte = filtrada ? e.fonteFiltrada : e.fonte;
+        if (e.antes)
+            e.antes(c);
+        const auto [semFiltro, comFiltro] = e.fontes ? e.fontes(c) : std::pair{e.fonte, e.fonteFiltrada};
+        const bool filtrada = e.filtro != F::Nenhum && !c.filtro.isEmpty() && !comFiltro.isEmpty();
+        const QString fonte = filtrada ? comFiltro : semFiltro;
         platform::Params parametros;
         if (filtrada)
             parametros.push_back({QStringLiteral("param1"), e.filtro == F::Orgaos ? c.orgaos : c.filtro});
@@ -454,11 +442,15 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
         while (linha.next()) {
             ++feitas;
             barra.linha(total > 0 ? qMin(100, feitas * 100 / total) : 100);
+            if (e.antesDaLinha)
+                e.antesDaLinha(linha, c);
+            if (e.insereSe && !e.insereSe(linha, c))
+                continue;
             std::vector<const ColunaCopia *> usadas;
             std::vector<QVariant> valores;
             for (const ColunaCopia &col : e.colunas) {
                 QVariant v = valorDe(col, linha, c);
-                if (col.omiteVazia && vazio(v))
+                if (col.omite && col.omite(v))
                     continue;
                 usadas.push_back(&col);
                 valores.push_back(std::move(v));
@@ -474,8 +466,12 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
                 insert.exec();
             } catch (const DatabaseError &erro) {
                 if (e.linhaDeErro)
-                    c.registraErro(e.linhaDeErro(linha, erro.message()));
+                    for (const QString &l : e.linhaDeErro(linha, erro.message()))
+                        c.registraErro(l, e.linhaDoPainel ? e.linhaDoPainel(linha, erro.message()) : QString());
+                continue;
             }
+            if (e.inserida)
+                e.inserida(linha, c);
         }
         if (e.depois)
             e.depois(c);
@@ -489,6 +485,9 @@ void ImportarOrcamento(ContextoCopia &c, const std::vector<EtapaCopia> &etapas, 
     for (const EtapaCopia &e : etapas)
         if (!e.definida())
             para(QStringLiteral("A cópia da tabela %1 ainda não está disponível. Importação Cancelada.").arg(e.tabela));
+    // The month and the percentages are checked before anything.
+    if (const QString recusa = ConfereOpcoes(c.opcoes); !recusa.isEmpty())
+        para(recusa);
 
     // 1-3: the persons flag, the organ list, a new error list.
     c.pessoas = QStringLiteral("S");
@@ -498,6 +497,7 @@ void ImportarOrcamento(ContextoCopia &c, const std::vector<EtapaCopia> &etapas, 
     c.orgaos = ListaOrgaos(c.filtro);
     c.erros.clear();
     c.contadorEtapas = 0;
+    c.somas = SomasCopia();
 
     // The whole run sees one state of each database; nothing of the current
     // one changes unless it reaches its end.

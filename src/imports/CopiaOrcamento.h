@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
+
+#include "platform/Currency.h"
 
 namespace platform {
 class Database;
@@ -23,7 +27,7 @@ namespace imports {
 struct OpcoesCopia {
     bool liquidado = false;            // "Liquidado"
     bool arrecadado = false;           // "Arrecadado"
-    int mes = 0;                       // "Mês:"
+    QString mes;                       // "Mês:", a whole number from 1 to 12
     bool informar = false;             // "Informar "
     QString percentualSemMovimento = QStringLiteral("100");
     bool suplementacoes = false;       // "Considerar Suplementações e Anulações da Dotação"
@@ -36,6 +40,8 @@ struct OpcoesCopia {
     bool semValoresReceita = false;    // "Orçamento Sem  Valores Para a Receita"
     bool semValoresDespesa = false;    // "Orçamento Sem Valores Para a Despesa"
     bool orcamentoOriginal = false;    // "Orçamento Original"
+
+    int numeroMes() const { return mes.trimmed().toInt(); }
 };
 
 // The window's progress texts and bars and its error panel; a run without a
@@ -49,6 +55,26 @@ public:
     virtual void etapa(const QString &texto, int porcento) { (void)texto; (void)porcento; }   // Label3, ProgressBar2
     virtual void erro(const QString &linha) { (void)linha; }            // a line added to the panel's text
     virtual void mostraErros(bool visivel) { (void)visivel; }           // the error panel shown or hidden
+};
+
+// The previous year's execution, read once per step that needs it, grouped by
+// revenue, appropriation and fund source (months up to the option's month).
+struct SomasCopia {
+    using Chave = std::pair<qint64, QString>;   // revenue or appropriation, fund source
+    std::map<qint64, Currency> arrecadado;        // receipts less their annulments, per revenue
+    std::map<Chave, Currency> arrecadadoFonte;    // parts less the annulments of their receipts
+    std::map<qint64, Currency> liquidado;         // L per appropriation
+    std::map<Chave, Currency> liquidadoFonte;     // L per appropriation and source
+    std::map<qint64, Currency> anulado, suplementado;              // SA, SO
+    std::map<Chave, Currency> anuladoFonte, suplementadoFonte;     // SA, SO per source
+    std::map<Chave, Currency> debitado, creditado;                 // TD, TC
+    std::set<Chave> previsoes;                    // revenue and source already given a row
+    std::set<qint64> dotacoes;                    // appropriations this run copied
+    std::set<QString> naturezasReceita;           // revenue natures of the current database
+    struct Natureza {
+        QVariant tipo, nivel, uso;
+    };
+    std::map<QString, Natureza> naturezasAnteriores;   // the previous one's first nature per first 6 characters
 };
 
 // One run of "Importar".
@@ -70,11 +96,12 @@ struct ContextoCopia {
     QString uf;                     // the current state
     QStringList erros;              // the error list of this run
     int contadorEtapas = 0;
+    SomasCopia somas;
 
     QDate inicioExercicio() const { return QDate(exercicio, 1, 1); }
     ProgressoCopia &barra() const;
-    // An error line: to the list and the panel.
-    void registraErro(const QString &linha);
+    // An error line: to the list and the panel (the panel's own text when given).
+    void registraErro(const QString &linha, const QString &painel = {});
 };
 
 // How a copied value is passed to the insert.
@@ -91,7 +118,8 @@ struct ColunaCopia {
     QString nome;                  // column of the insert, read from the source column of the same name
     TipoValor tipo = TipoValor::Texto;
     int largura = 0;               // > 0: a text cut to its first characters
-    bool omiteVazia = false;       // an empty value leaves the column out of the insert
+    // The value leaves the column out of the insert (the column takes its default).
+    std::function<bool(const QVariant &)> omite;
     // A value of its own (the source row, the run), in place of the source column.
     std::function<QVariant(const platform::Query &, const ContextoCopia &)> valor;
 };
@@ -107,8 +135,20 @@ struct EtapaCopia {
     std::vector<ColunaCopia> colunas;
     int totalFixo = 0;              // the bar's total; 0: the source's row count
     QString consultaTotal;          // a count of its own on the previous database for the total
-    // The error line of a refused row; without it a refused row is dropped silently.
-    std::function<QString(const platform::Query &, const QString &erro)> linhaDeErro;
+    // The error lines of a refused row (none when empty); without the rule a
+    // refused row is dropped silently. The panel's text, when given, differs.
+    std::function<QStringList(const platform::Query &, const QString &erro)> linhaDeErro;
+    std::function<QString(const platform::Query &, const QString &erro)> linhaDoPainel;
+    // The source by the run's options (in place of fonte / fonteFiltrada).
+    std::function<std::pair<QString, QString>(const ContextoCopia &)> fontes;
+    // Before the first row: the sums the step's values take.
+    std::function<void(ContextoCopia &)> antes;
+    // Before each row's insert (a missing registry row made on the way).
+    std::function<void(const platform::Query &, ContextoCopia &)> antesDaLinha;
+    // The row is offered to the current database at all.
+    std::function<bool(const platform::Query &, const ContextoCopia &)> insereSe;
+    // After a row the current database took.
+    std::function<void(const platform::Query &, ContextoCopia &)> inserida;
     // Runs at all (skipped steps show nothing and are not counted).
     std::function<bool(const ContextoCopia &)> executa;
     // Copies its rows (otherwise the step only advances).
@@ -116,7 +156,7 @@ struct EtapaCopia {
     // After the last row, on the current database.
     std::function<void(ContextoCopia &)> depois;
 
-    bool definida() const { return !fonte.isEmpty() && !colunas.empty(); }
+    bool definida() const { return (!fonte.isEmpty() || fontes) && !colunas.empty(); }
 };
 
 // An adjustment after the steps, over every row of its tables.
@@ -126,7 +166,34 @@ struct AjusteCopia {
     std::function<void(ContextoCopia &)> executa;        // in place of the statements
 };
 
-// The 23 steps in their order; those whose copy is not built yet have no source.
+// An empty value (null or "").
+bool ValorVazio(const QVariant &valor);
+
+// The values of the budget steps, by the options, in exact money.
+// value x 12 / m (m from 1 to 12), to the ten-thousandth toward zero.
+Currency Anualiza(Currency valor, int mes);
+// The fraction dropped toward zero (1234.99 gives 1234, -10.5 gives -10).
+Currency Corta(Currency valor);
+// value x p / 100, to the ten-thousandth toward zero.
+Currency Percentual(Currency valor, Currency p);
+// A revenue's forecast (step 17): the previous forecast, or with "Arrecadado"
+// the collections less annulments annualised; not cut.
+Currency PrevisaoReceita(Currency previsao, Currency arrecadado, const OpcoesCopia &o);
+// A by-source forecast (step 18).
+Currency PrevisaoFonte(Currency previsao, Currency arrecadado, const OpcoesCopia &o);
+struct CreditosDotacao {
+    Currency anulado, suplementado, debitado, creditado;   // SA, SO, TD, TC
+};
+// An appropriation's value (step 22).
+Currency ValorDotacao(Currency valor, Currency liquidado, const CreditosDotacao &c, int tipoCredito, const OpcoesCopia &o);
+// A by-source appropriation's value (step 23).
+Currency ValorDotacaoFonte(Currency valor, Currency liquidado, const CreditosDotacao &c, int tipoCredito,
+                           const OpcoesCopia &o);
+// "Mês:" and "% do Valor Inicial..." as the options that use them need them:
+// a refusal's text, "" when they are right.
+QString ConfereOpcoes(const OpcoesCopia &o);
+
+// The 23 steps in their order.
 const std::vector<EtapaCopia> &EtapasCopia();
 // The closing adjustments in their order.
 const std::vector<AjusteCopia> &AjustesCopia();

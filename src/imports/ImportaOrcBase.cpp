@@ -3,6 +3,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
+#include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
 #include "platform/AnsiText.h"
 #include "platform/Desktop.h"
@@ -226,11 +227,15 @@ TFIportaOrcBase::TFIportaOrcBase(platform::Database &conexao, QWidget *parent)
     Button4 = new QPushButton(QStringLiteral("Ok"), Panel1);
     Button5 = new QPushButton(QStringLiteral("Limpar"), Panel1);
     Button6 = new QPushButton(QStringLiteral("Cancelar"), Panel1);
+    BitBtn3 = new QPushButton(QStringLiteral("Excluir"), Panel1);
+    BitBtn3->setToolTip(QStringLiteral("Exclui dotações cuja classificação esteja  duplicada e não estiver sendo "
+                                       "utilizada em nenhum procedimento."));
     auto *lista = new QGridLayout(Panel1);
-    lista->addWidget(DBGrid2, 0, 0, 1, 3);
+    lista->addWidget(DBGrid2, 0, 0, 1, 4);
     lista->addWidget(Button4, 1, 0);
     lista->addWidget(Button5, 1, 1);
     lista->addWidget(Button6, 1, 2);
+    lista->addWidget(BitBtn3, 1, 3);
     Panel1->hide();
 
     // Not connected yet.
@@ -251,6 +256,7 @@ TFIportaOrcBase::TFIportaOrcBase(platform::Database &conexao, QWidget *parent)
     liga(Button4, &QPushButton::clicked, &TFIportaOrcBase::Button4Click);
     liga(Button5, &QPushButton::clicked, &TFIportaOrcBase::Button5Click);
     liga(Button6, &QPushButton::clicked, &TFIportaOrcBase::Button6Click);
+    liga(BitBtn3, &QPushButton::clicked, &TFIportaOrcBase::BitBtn3Click);
     liga(CheckBox1, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox1Click);
     liga(CheckBox5, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox5Click);
     liga(CheckBox6, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox6Click);
@@ -388,6 +394,12 @@ void TFIportaOrcBase::Button6Click()
     Panel1->hide();
 }
 
+void TFIportaOrcBase::BitBtn3Click()
+{
+    Barra barra(*this);
+    platform::inTransaction(m_conexao, [&] { ExcluiDotacoesDuplicadas(m_conexao, &barra); });
+}
+
 void TFIportaOrcBase::CheckBox1Click()
 {
     const bool marcado = CheckBox1->isChecked();
@@ -472,7 +484,7 @@ OpcoesCopia TFIportaOrcBase::opcoes() const
     OpcoesCopia o;
     o.liquidado = CheckBox1->isChecked();
     o.arrecadado = CheckBox5->isChecked();
-    o.mes = Edit4->text().trimmed().toInt();
+    o.mes = Edit4->text();
     o.informar = CheckBox2->isChecked();
     o.percentualSemMovimento = Edit5->text();
     o.suplementacoes = CheckBox3->isChecked();

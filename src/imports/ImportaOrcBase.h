@@ -71,6 +71,7 @@ public:
     QPushButton *Button4 = nullptr;       // "Ok"
     QPushButton *Button5 = nullptr;       // "Limpar"
     QPushButton *Button6 = nullptr;       // "Cancelar"
+    QPushButton *BitBtn3 = nullptr;       // "Excluir": the duplicate appropriations
 
     // The previous exercise's database, open from "Conectar" until the window closes.
     platform::Database SQLConnection2;
@@ -94,6 +95,7 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    void BitBtn3Click();
     void CheckBox1Click();
     void CheckBox5Click();
     void CheckBox6Click();

@@ -1,103 +1,21 @@
-#include "imports/CopiaOrcamento.h"
+#include "CopiaTeste.h"
 
-#include "TestSupport.h"
 #include "platform/AnsiText.h"
-#include "platform/Database.h"
 #include "platform/Errors.h"
-#include "platform/Handler.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
-
-using namespace imports;
-using testing_support::ScriptedPrompt;
-using testing_support::TempDatabase;
-using testing_support::TempRoot;
 
 namespace {
 
-const QString Sucesso = QStringLiteral("Arquivos do Orçamento Importados com Sucesso! ");
+using namespace copia_teste;
 
-void entidade(platform::Database &db, int exercicio, const QString &uf, const QString &cidade)
-{
-    db.exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTEXERCICIO, ENTUF, ENTTIPO) "
-                           "VALUES (1, :NOME, :CIDADE, :EXERCICIO, :UF, 1)"),
-            {{QStringLiteral("NOME"), QStringLiteral("PREFEITURA MUNICIPAL DE AÇUDE NOVO")},
-             {QStringLiteral("CIDADE"), cidade},
-             {QStringLiteral("EXERCICIO"), exercicio},
-             {QStringLiteral("UF"), uf}});
-}
-
-void orgao(platform::Database &db, const QString &codigo, const QString &nome)
-{
-    db.exec(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGDATAABERTURA) VALUES (:C, :N, '2019-05-02')"),
-            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), nome}});
-}
-
-void unidade(platform::Database &db, const QString &unificado, const QString &nome, const QString &abrev = {})
-{
-    db.exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, "
-                           "UNDABREV, UNDTIPOADM, UNDDATAABERTURA) VALUES (:O, :U, :UN, :N, :A, 1, '2019-05-02')"),
-            {{QStringLiteral("O"), unificado.left(2)},
-             {QStringLiteral("U"), unificado.mid(2)},
-             {QStringLiteral("UN"), unificado},
-             {QStringLiteral("N"), nome},
-             {QStringLiteral("A"), abrev}});
-}
-
-int conta(platform::Database &db, const QString &tabela)
-{
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt();
-}
-
-QStringList lista(platform::Database &db, const QString &sql)
-{
-    QStringList r;
-    platform::Query q = db.query(sql);
-    q.exec();
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
-// What the window would show.
-struct Registro : ProgressoCopia {
-    QStringList rotulos, etapas, erros;
-    int barraTotal = -1;
-    int painel = -1;   // -1 untouched, 0 hidden, 1 shown
-    void rotulo(const QString &t) override { rotulos << t; }
-    void etapa(const QString &t, int p) override
-    {
-        etapas << t;
-        barraTotal = p;
-    }
-    void erro(const QString &l) override { erros << l; }
-    void mostraErros(bool v) override { painel = v ? 1 : 0; }
-};
-
-// The steps with the budget steps (built elsewhere) reduced to copies of nothing.
-std::vector<EtapaCopia> etapasSemOrcamento()
-{
-    std::vector<EtapaCopia> r = EtapasCopia();
-    for (EtapaCopia &e : r)
-        if (!e.definida()) {
-            e.fonte = QStringLiteral("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0");
-            e.consultaTotal.clear();
-            e.colunas = {ColunaCopia{QStringLiteral("NADA"), TipoValor::Texto, 0, false, {}}};
-        }
-    return r;
-}
-
-// The current database of 2024 and the previous one of 2023, one municipality
-// of Ceará; the previous one holds a small organisation.
-class Copia : public testing::Test {
+// The previous database holds a small organisation.
+class Copia : public BaseCopia {
 protected:
     void SetUp() override
     {
-        entidade(atual.db(), 2024, QStringLiteral("CE"), QStringLiteral("Açude Novo"));
-        entidade(fonte.db(), 2023, QStringLiteral("CE"), QStringLiteral("Açude Novo"));
+        BaseCopia::SetUp();
         // An older database kept longer abbreviations than the current one takes.
         ASSERT_TRUE(fonte.db().execSchema(QStringLiteral("ALTER TABLE UNIDADEORCAMENTARIA ALTER UNDABREV TYPE VARCHAR(40)")));
         orgao(fonte.db(), QStringLiteral("01"), QStringLiteral("CÂMARA MUNICIPAL"));
@@ -121,34 +39,7 @@ protected:
         fonte.db().exec(QStringLiteral("INSERT INTO GOVERNOS (GOVCOD, GOVNOME, GOVTIPO) VALUES (1, 'PREFEITURA', 1)"));
         fonte.db().exec(QStringLiteral("INSERT INTO GOVERNOS (GOVCOD, GOVNOME) VALUES (2, 'CÂMARA')"));
         fonte.db().exec(QStringLiteral("INSERT INTO GOVERNOSUSUARIOS (GOUCOD, GOUGOVERNO, GOUUSUARIO) VALUES (1, 1, 7)"));
-        QDir().mkpath(raiz.path() + QStringLiteral("/quarvo"));
     }
-
-    ContextoCopia contexto(const QString &filtro = {}, bool digitada = false)
-    {
-        ContextoCopia c(atual.db(), anterior);
-        c.filtro = filtro;
-        c.unidadeDigitada = digitada;
-        c.progresso = &registro;
-        return c;
-    }
-
-    bool importa(ContextoCopia &c, const std::vector<EtapaCopia> &etapas)
-    {
-        return platform::runHandler([&] {
-            ConectaBancoAnterior(anterior, atual.db(), fonte.path());
-            ImportarOrcamento(c, etapas);
-        });
-    }
-    bool importa(ContextoCopia &&c, const std::vector<EtapaCopia> &etapas) { return importa(c, etapas); }
-    bool importa(ContextoCopia &&c) { return importa(c, etapasSemOrcamento()); }
-    bool importa() { return importa(contexto()); }
-
-    TempRoot raiz;
-    TempDatabase atual;
-    TempDatabase fonte;
-    platform::Database anterior{QStringLiteral("CopiaAnterior")};
-    Registro registro;
 };
 
 TEST_F(Copia, TheOrganListTakesTheOrganOfEveryUnitOfTheFilter)
@@ -365,7 +256,7 @@ TEST_F(Copia, FundSourcesHistoriesAndPersons)
     fonte.db().exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESCIDADE) VALUES (2, 'JOÃO', '')"));
 
     std::vector<QString> textos;
-    std::vector<EtapaCopia> etapas = etapasSemOrcamento();
+    std::vector<EtapaCopia> etapas = EtapasCopia();
     // The statements of the persons' step: one insert without PESCBO.
     atual.db().observeStatements([&](const QString &sql) {
         if (sql.startsWith(QStringLiteral("INSERT INTO PESSOA")))
@@ -414,21 +305,8 @@ TEST_F(Copia, StateXXSkipsTheFundSourceStepsAndNoPersonsAreCopiedWhenRefused)
 
 TEST_F(Copia, ClosingAdjustmentsSetTheMastersFromTheirSourcesOrZeroThem)
 {
-    // Budget steps of their own for the test: the appropriations and sources as they are.
-    std::vector<EtapaCopia> etapas = etapasSemOrcamento();
-    for (EtapaCopia &e : etapas) {
-        if (e.tabela == QLatin1String("DOTACOES")) {
-            e.fonte = QStringLiteral("SELECT * FROM DOTACOES");
-            e.colunas = {{QStringLiteral("DOTREDUZIDO"), TipoValor::Inteiro, 0, false, {}},
-                         {QStringLiteral("DOTVALOR"), TipoValor::ComoGuardado, 0, false, {}}};
-        } else if (e.tabela == QLatin1String("DOTACOESPORFONTE")) {
-            e.fonte = QStringLiteral("SELECT * FROM DOTACOESPORFONTE");
-            e.colunas = {{QStringLiteral("DPFCOD"), TipoValor::Inteiro, 0, false, {}},
-                         {QStringLiteral("DPFREDUZIDO"), TipoValor::Inteiro, 0, false, {}},
-                         {QStringLiteral("DPFVALOR"), TipoValor::ComoGuardado, 0, false, {}}};
-        }
-    }
-    fonte.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTVALOR) VALUES (1, 999)"));
+    const std::vector<EtapaCopia> &etapas = EtapasCopia();
+    fonte.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTVALOR, DOTTIPOCREDITO) VALUES (1, 999, 1)"));
     for (auto [cod, valor] : {std::pair{1, "100.25"}, std::pair{2, "50.50"}})
         fonte.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFVALOR) VALUES (:C, 1, :V)"),
                         {{QStringLiteral("C"), cod}, {QStringLiteral("V"), QString::fromLatin1(valor)}});
@@ -456,7 +334,7 @@ TEST_F(Copia, AFailureOnTheWayLeavesTheCurrentDatabaseAsItWas)
     ScriptedPrompt prompt;
     orgao(atual.db(), QStringLiteral("09"), QStringLiteral("ÓRGÃO ANTIGO"));
     unidade(atual.db(), QStringLiteral("0901"), QStringLiteral("UNIDADE ANTIGA"));
-    std::vector<EtapaCopia> etapas = etapasSemOrcamento();
+    std::vector<EtapaCopia> etapas = EtapasCopia();
     etapas[20].fonte = QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE");
     prompt.answer(false);
     EXPECT_FALSE(importa(contexto(), etapas));
@@ -466,14 +344,32 @@ TEST_F(Copia, AFailureOnTheWayLeavesTheCurrentDatabaseAsItWas)
     EXPECT_EQ(conta(atual.db(), QStringLiteral("UCTABUSERS")), 0);
 }
 
-TEST_F(Copia, TheBudgetStepsNotYetBuiltRefuseTheRunBeforeAnything)
+TEST_F(Copia, TheMonthAndThePercentagesAreCheckedBeforeAnything)
 {
-    ScriptedPrompt prompt;
+    struct Caso {
+        std::function<void(OpcoesCopia &)> marca;
+        QString texto;
+    };
+    const QString mes = QStringLiteral("Informe no campo Mês um número de 1 a 12.");
+    const std::vector<Caso> casos = {
+        {[](OpcoesCopia &o) { o.arrecadado = true; o.mes = QStringLiteral("abc"); }, mes},
+        {[](OpcoesCopia &o) { o.liquidado = true; o.mes = QStringLiteral("0"); }, mes},
+        {[](OpcoesCopia &o) { o.liquidado = true; o.mes = QStringLiteral("13"); }, mes},
+        {[](OpcoesCopia &o) { o.liquidado = true; o.mes = QStringLiteral("3"); o.informar = true;
+                              o.percentualSemMovimento = QStringLiteral("x"); },
+         QStringLiteral("Informe o percentual do valor inicial para as classificações sem movimento.")},
+        {[](OpcoesCopia &o) { o.incremento = true; o.percentualIncremento = QStringLiteral(" "); },
+         QStringLiteral("Informe o percentual do incremento.")},
+    };
     orgao(atual.db(), QStringLiteral("09"), QStringLiteral("ÓRGÃO ANTIGO"));
-    EXPECT_FALSE(importa(contexto(), EtapasCopia()));
-    EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("A cópia da tabela ORCAMENTORECEITA ainda não está disponível. Importação Cancelada.")});
-    EXPECT_EQ(conta(atual.db(), QStringLiteral("ORGAO")), 1);
+    for (const Caso &caso : casos) {
+        ScriptedPrompt prompt;
+        ContextoCopia c = contexto();
+        caso.marca(c.opcoes);
+        EXPECT_FALSE(importa(c, EtapasCopia()));
+        EXPECT_EQ(prompt.texts(), QStringList{caso.texto});
+        EXPECT_EQ(conta(atual.db(), QStringLiteral("ORGAO")), 1);
+    }
 }
 
 TEST(RestosAPagar, OneBalanceRowPerTypeAndEveryRowPointsToACommitment)

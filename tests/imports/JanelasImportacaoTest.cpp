@@ -132,7 +132,7 @@ TEST_F(JanelaCopia, TheOptionsDependOnEachOther)
     EXPECT_FALSE(janela.CheckBox10->isEnabled());
     janela.Edit4->setText(QStringLiteral("6"));
     EXPECT_TRUE(janela.opcoes().liquidado);
-    EXPECT_EQ(janela.opcoes().mes, 6);
+    EXPECT_EQ(janela.opcoes().numeroMes(), 6);
     EXPECT_TRUE(janela.opcoes().suplementacoes);
 }
 
@@ -141,8 +141,12 @@ TEST_F(JanelaCopia, ARefusedRunLeavesCancelarAndTheFirstClickOnlyTurnsItBack)
     ScriptedPrompt prompt;
     janela.Edit2->setText(fonte.path());
     ASSERT_TRUE(janela.Button1Click());
-    // The budget steps are not built yet: the run refuses before anything.
+    // A month that is no number refuses the run before anything.
+    janela.CheckBox5->setChecked(true);
+    janela.CheckBox5Click();
+    janela.Edit4->setText(QStringLiteral("abc"));
     EXPECT_FALSE(janela.Button2Click());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Informe no campo Mês um número de 1 a 12.")});
     EXPECT_EQ(janela.Button3->text(), QStringLiteral("Cancelar"));
     EXPECT_FALSE(janela.Button2->isEnabled());
     janela.show();
