@@ -44,6 +44,16 @@ bool ConnectionSettings::isRemote() const
     return remote.match(database).hasMatch();
 }
 
+ConnectionSettings ConnectionSettings::otherDatabase(const QString &path, const QString &user, const QString &pass) const
+{
+    ConnectionSettings s = *this;
+    s.database = path;
+    s.userName = user;
+    s.password = pass;
+    s.readOnly = false;
+    return s;
+}
+
 // ---------------------------------------------------------------- client
 
 namespace {
@@ -489,6 +499,7 @@ struct Database::Connection {
     quint64 generation = 1;
     qint64 prepared = 0;
     QSet<Query::State *> queries;   // alive on this connection
+    bool readOnly = false;          // transactions begin read only
 
     ~Connection() { clear(); }
     void closeCursorsOf(ITransaction *t);
@@ -625,8 +636,11 @@ void Database::Connection::clear()
 ITransaction *Database::Connection::begin()
 {
     Status st;
-    // The engine's default parameters: snapshot, read-write, waiting on locks.
-    ITransaction *t = attachment->startTransaction(&st, 0, nullptr);
+    // The engine's default parameters: snapshot, read-write, waiting on locks;
+    // a read-only connection asks for a snapshot that only reads.
+    static const unsigned char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_read};
+    ITransaction *t = readOnly ? attachment->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb)
+                               : attachment->startTransaction(&st, 0, nullptr);
     st.check();
     return t;
 }
@@ -1496,6 +1510,7 @@ void Database::open()
     dpb->dispose();
     st.check();
     m_conn->attachment = attachment;
+    m_conn->readOnly = m_settings.readOnly;
 }
 
 void Database::close()

@@ -31,10 +31,15 @@ struct ConnectionSettings {
     QString database;   // a local path or host:path
     QString userName;
     QString password;
+    // Every transaction of the connection only reads: the database refuses a write.
+    bool readOnly = false;
 
     // Section varneoCon of the settings file.
     static ConnectionSettings fromIni(const IniFile &ini, const QString &section = QStringLiteral("varneoCon"));
     bool isRemote() const;
+    // The settings of another database file opened with this connection's
+    // driver and the given account (a second connection beside the main one).
+    ConnectionSettings otherDatabase(const QString &path, const QString &user, const QString &pass) const;
 };
 
 using Params = std::vector<std::pair<QString, QVariant>>;

@@ -11,6 +11,7 @@
 #include "econtas/Fecontas.h"
 #include "federal/FDirf.h"
 #include "imports/FimportaOrcamento.h"
+#include "imports/ImportaOrcBase.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
 
@@ -31,5 +32,6 @@ int main(int argc, char **argv)
     RegistraModuloEcontas();
     RegistraModuloFederal();
     RegistraModuloImportacao();
+    imports::RegistraModuloImportacoes();
     return ExecutaPrograma(app);
 }
