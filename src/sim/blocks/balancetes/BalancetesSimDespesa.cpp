@@ -188,10 +188,12 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     };
     const QString somasLinha = linhas + QStringLiteral(" CROSS JOIN ") + lados;
     QStringList passos;
-    // The budget carries its amount in its own month only (the budget rows':
-    // January), so that a later month's balance carries it instead of adding it again.
+    // A budget line carries its amount in its own month only, so that a later
+    // month's balance carries it instead of adding it again: the yearly
+    // submission's lines (competence "00" and the year) in January, a
+    // credit's in its month.
     passos << passo(Orcada, ba::Orcada, ba::Disponivel, QStringLiteral("O"), QStringLiteral("'0000'"),
-                    QStringLiteral("IIF(L.COMPETENCIA_EP = :COMP, L.VALOR, 0)"),
+                    QStringLiteral("IIF(L.COMPETENCIA_EP IN (:COMP, :COMP_ORCAMENTO), L.VALOR, 0)"),
                     linhas + QStringLiteral(" CROSS JOIN ") + lados);
     passos << passo(Empenhada, ba::Disponivel, ba::Empenhada, QStringLiteral("E"), QStringLiteral("M.COMP"),
                     somaMes(QStringLiteral("EMP"), true), porComplemento(QStringLiteral("PASSO_EMP")));
@@ -209,6 +211,9 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     }
     platform::Params p = parametrosLinhas(ctx);
     p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+    p.emplace_back(QStringLiteral("COMP_ORCAMENTO"), ctx.mesCompetencia() == QLatin1String("01")
+                                                         ? QStringLiteral("00") + ctx.anoCompetencia()
+                                                         : ctx.Competencia);
     return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"), p};
 }
 
@@ -244,34 +249,44 @@ std::optional<QString> linhaSemDotacao(ExecucaoRegistroSim &e)
     return texto;
 }
 
-// The balance step: every row of the competence opens with the closing of its
-// classification's row of the previous month and keeps its balance positive.
+// The balance step: every row of the competence (the governo's) opens with
+// the closing of the previous month's row of its whole key (classification,
+// source complement and governo) and keeps its balance positive.
 void atualizaSaldos(ExecucaoRegistroSim &e)
 {
     SimContexto &ctx = e.contexto();
     ctx.status(QStringLiteral("BALANCETES CONTÁBEIS - Atualizando SALDOS"));
-    QStringList mesmaClassificacao;
-    for (const QString &c : chaveClassificacao)
+    QStringList chave = chaveClassificacao;
+    chave << QStringLiteral("BA_COMP_FONTE");
+    if (ctx.PorGoverno)
+        chave << QStringLiteral("GOVERNO");
+    QStringList mesmaChave;
+    for (const QString &c : chave)
         if (c != QLatin1String("BA_DATA_REFERENCIA"))
-            mesmaClassificacao << QStringLiteral("P.%1 IS NOT DISTINCT FROM R.%1").arg(c);
+            mesmaChave << QStringLiteral("P.%1 IS NOT DISTINCT FROM R.%1").arg(c);
     const QString anterior = QStringLiteral("(SELECT FIRST 1 P.%1 FROM SIM_BA308 P WHERE ")
-        + mesmaClassificacao.join(QStringLiteral(" AND "))
+        + mesmaChave.join(QStringLiteral(" AND "))
         + QStringLiteral(" AND P.BA_DATA_REFERENCIA = R.BA_DATA_REFERENCIA - 1)");
     QStringList colunas;
-    for (const QString &c : chaveClassificacao)
+    for (const QString &c : chave)
         colunas << QStringLiteral("R.") + c;
+    const QString doGoverno = ctx.PorGoverno ? QStringLiteral(" AND GOVERNO = :GOV") : QString();
+    platform::Params selecao{{QStringLiteral("COMP"), ctx.Competencia}};
+    if (ctx.PorGoverno)
+        selecao.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     auto linhas = e.banco().query(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
                                   + QStringLiteral(", R.BA_NAT_SALDO_INICIAL, R.BA_DEBITOS, R.BA_CREDITO, ")
                                   + anterior.arg(QStringLiteral("BA_SALDO_FINAL")) + QStringLiteral(" AS SALDO_ANT, ")
                                   + anterior.arg(QStringLiteral("BA_NAT_SALDO_FINAL"))
-                                  + QStringLiteral(" AS NAT_ANT FROM SIM_BA308 R WHERE R.BA_COMPETENCIA = :COMP"));
-    linhas.bind(QStringLiteral("COMP"), ctx.Competencia).exec();
+                                  + QStringLiteral(" AS NAT_ANT FROM SIM_BA308 R WHERE R.BA_COMPETENCIA = :COMP")
+                                  + QString(doGoverno).replace(QStringLiteral("GOVERNO"), QStringLiteral("R.GOVERNO")));
+    linhas.bind(selecao).exec();
     e.totalPasso(e.banco()
-                     .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BA308 WHERE BA_COMPETENCIA = :COMP"),
-                             {{QStringLiteral("COMP"), ctx.Competencia}})
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BA308 WHERE BA_COMPETENCIA = :COMP") + doGoverno,
+                             selecao)
                      .toInt());
     QStringList condicao;
-    for (const QString &c : chaveClassificacao)
+    for (const QString &c : chave)
         condicao << QStringLiteral("%1 IS NOT DISTINCT FROM :%1").arg(c);
     platform::Query &atualiza = e.preparada(
         QStringLiteral("UPDATE SIM_BA308 SET BA_NAT_SALDO_INICIAL = :NATINI, BA_SALDO_INICIAL = :SALDOINI, "
@@ -297,7 +312,7 @@ void atualizaSaldos(ExecucaoRegistroSim &e)
                            {QStringLiteral("SALDOINI"), QVariant::fromValue(inicial)},
                            {QStringLiteral("NATFIM"), naturezaFinal},
                            {QStringLiteral("SALDOFIM"), QVariant::fromValue(final)}};
-        for (const QString &c : chaveClassificacao)
+        for (const QString &c : chave)
             p.emplace_back(c, linhas.value(c));
         atualiza.bind(p).exec();
     }
@@ -306,6 +321,7 @@ void atualizaSaldos(ExecucaoRegistroSim &e)
 struct EstadoBA {
     int passo = 0;
     bool dotacoesVistas = false;
+    int linhaSemUnidade = 0; // the last budget line of the step whose unit finding was logged
 };
 
 } // namespace
@@ -411,6 +427,7 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
         const int passo = int(o.integer(QStringLiteral("PASSO")));
         if (passo != estado->passo) {
             estado->passo = passo;
+            estado->linhaSemUnidade = 0;
             ctx.status(tituloDe(passo));
         }
         const int linha = int(o.integer(QStringLiteral("LINHA")));
@@ -423,8 +440,12 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
             ctx.mostraDado(QStringList{o.text(QStringLiteral("ORGAO")), o.text(QStringLiteral("UNIDADE")),
                                        o.text(QStringLiteral("ELEMENTO")), o.text(QStringLiteral("ESPECIFICA"))}
                                .join(u'-'));
-        // Once per budget line (per pair) in the first three steps, per row in the others.
-        if (o.isNull(QStringLiteral("UG")) && (passo >= Paga || o.integer(QStringLiteral("LADO")) == 1)) {
+        // Once per budget line in the first three steps (whatever its pairs of
+        // rows and complements), per row in the others.
+        const bool novaLinha = passo >= Paga || linha != estado->linhaSemUnidade;
+        if (o.isNull(QStringLiteral("UG")) && novaLinha) {
+            if (passo < Paga)
+                estado->linhaSemUnidade = linha;
             const QString unidade = o.text(QStringLiteral("ORGAO")) + QStringLiteral(" - ") + o.text(QStringLiteral("UNIDADE"));
             e.achado({OcorrenciaErro, QStringLiteral("U.O."), QStringLiteral("U.G."), QString(),
                       QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), unidade, unidade,

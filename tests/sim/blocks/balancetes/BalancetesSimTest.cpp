@@ -312,10 +312,11 @@ protected:
     Despesa()
     {
         unidade("01", "01", 1, 1);
+        // A budget line as the yearly submission stages it (competence "00" and the year).
         exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
              "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
              "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA, GOVERNO) VALUES ('01', '01', '04', '122', '0001', '2', "
-             "'001', '0001', '33903900', '1', '500000000', 5000, '012023', 1)");
+             "'001', '0001', '33903900', '1', '500000000', 5000, '002023', 1)");
     }
 
     void dotacao(const char *complemento)
@@ -505,13 +506,13 @@ TEST_F(Despesa, TheMonthsMovesBySourceComplementAndTheLinesSumsFilter)
          "VALUES ('1', '2', '022023', 999, 1)");
     ctx.Competencia = QStringLiteral("012023");
     ba308Click(ctx, t.db());
-    // The two rows of one classification (complements "0000" and null) both
-    // close with the balance of the one staged last.
+    // The two rows of one classification (complements "0000" and null) each
+    // close with their own balance.
     EXPECT_EQ(arquivo("BA202301.BAL"),
               linhaBA("522110100000000", "0000", "202301", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
-                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1200.00,5000.00,\"D\",40.00")
+                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1200.00,5000.00,\"C\",3800.00")
                   + linhaBA("622110000000000", "", "202301", "\"C\",0.00,40.00,0.00,\"D\",40.00")
-                  + linhaBA("622130100000000", "", "202301", "\"C\",0.00,0.00,40.00,\"C\",1200.00")
+                  + linhaBA("622130100000000", "", "202301", "\"C\",0.00,0.00,40.00,\"C\",40.00")
                   + linhaBA("622130100000000", "0000", "202301", "\"C\",0.00,0.00,1200.00,\"C\",1200.00")
                   + linhaBA("622130300000000", "0000", "202301", "\"C\",0.00,10.00,0.00,\"D\",10.00")
                   + linhaBA("622130400000000", "0000", "202301", "\"C\",0.00,0.00,10.00,\"C\",10.00"));
@@ -522,6 +523,17 @@ TEST_F(Despesa, TheMonthsMovesBySourceComplementAndTheLinesSumsFilter)
                            QStringLiteral("622130100000000Enulo"), QStringLiteral("622130300000000P0000"),
                            QStringLiteral("622130400000000P0000")}));
     EXPECT_TRUE(achados().empty());
+
+    // February opens each row with the closing of its own complement's row,
+    // and the budget posted in January is not posted again.
+    ctx.Competencia = QStringLiteral("022023");
+    ba308Click(ctx, t.db());
+    const QList<QByteArray> fevereiro = arquivo("BA202302.BAL").split('\n');
+    ASSERT_GE(fevereiro.size(), 3);
+    EXPECT_EQ(fevereiro[0] + '\n', linhaBA("522110100000000", "0000", "202302", "\"D\",5000.00,0.00,0.00,\"D\",5000.00"));
+    EXPECT_EQ(fevereiro[1] + '\n', linhaBA("622110000000000", "0000", "202302", "\"C\",3800.00,7.00,0.00,\"C\",3793.00"));
+    EXPECT_EQ(valoresSql("SELECT SUM(BA_DEBITOS) FROM SIM_BA308 WHERE BA_CONTA_CONTABIL = '522110100000000'"),
+              QStringList{"5000"});
 }
 
 TEST_F(Despesa, AConsortiumLineHas22Fields)
