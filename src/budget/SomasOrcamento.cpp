@@ -16,9 +16,17 @@ QString semBrancosFinais(const QString &s)
     return s.left(n);
 }
 
-bool igual(const std::optional<QString> &coluna, const QString &valor)
+QStringView semBrancosFinais(QStringView s)
 {
-    return coluna && semBrancosFinais(*coluna) == semBrancosFinais(valor);
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
+    return s.first(n);
+}
+
+bool igual(const std::optional<QString> &coluna, QStringView valor)
+{
+    return coluna && semBrancosFinais(QStringView(*coluna)) == semBrancosFinais(valor);
 }
 
 // UDF_COPY(texto, 1, qtd).
@@ -204,7 +212,9 @@ Currency SomasOrcamento::despesa(const FiltroDespesa &filtro)
         if (!filtro.unidade.isEmpty() && !igual(f.unidade, filtro.unidade))
             continue;
         if (!filtro.elemento.isEmpty()
-            && !(f.elemento && igual(inicio(*f.elemento, filtro.qtd), inicio(filtro.elemento, filtro.qtd))))
+            && !(f.elemento && (filtro.qtd <= 0
+                                    || semBrancosFinais(QStringView(*f.elemento).left(filtro.qtd))
+                                           == semBrancosFinais(QStringView(filtro.elemento).left(filtro.qtd)))))
             continue;
         if (!filtro.fonte.isEmpty() && !igual(f.fonte, filtro.fonte))
             continue;
