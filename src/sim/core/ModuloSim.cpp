@@ -5,6 +5,7 @@
 #include "platform/UserAccess.h"
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
 
 namespace {
@@ -59,4 +60,5 @@ void RegistraModuloSim()
         return SIM;
     });
     RegistraFerramentasImportacaoSim();
+    RegistraConsultaSim();
 }
