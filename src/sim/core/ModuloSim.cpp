@@ -7,6 +7,7 @@
 #include "sim/core/UntSimSiafic.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
+#include "sim/tools/USimLicitacao.h"
 
 namespace {
 const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
@@ -61,4 +62,5 @@ void RegistraModuloSim()
     });
     RegistraFerramentasImportacaoSim();
     RegistraConsultaSim();
+    RegistraSimLicitacao();
 }

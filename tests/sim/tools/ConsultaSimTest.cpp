@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <ctime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -517,31 +518,40 @@ TEST_F(Consulta, AHundredThousandRowsGroupAndSumWithinTwiceTheirFetch)
         "N AS (SELECT A.X * 10000 + B.X * 1000 + C.X * 100 + E.X * 10 + F.X AS NUM FROM D A, D B, D C, D E, D F) "
         "SELECT LPAD(MOD(NUM, 17), 2, '0'), LPAD(MOD(NUM, 5), 2, '0'), 'NOME ' || NUM, NUM / 100.00, 1.5, "
         "'042022', 1 FROM N"));
-    // The fetch alone: every value of every row kept.
-    QElapsedTimer relogio;
-    relogio.start();
-    std::vector<QVariantList> buscadas;
-    {
-        platform::Query q = db().query(QStringLiteral("SELECT * FROM SIM_QX999 WHERE QX_COMPETENCIA BETWEEN '042022' AND '042022'"));
-        q.exec();
-        const int n = q.columnCount();
-        while (q.next()) {
-            QVariantList l;
-            l.reserve(n);
-            for (int i = 0; i < n; ++i)
-                l.push_back(q.value(i));
-            buscadas.push_back(std::move(l));
+    // Times are the process's processor time (the embedded engine runs in it),
+    // the better of two tries, so that a busy machine does not decide.
+    const auto cpu = [] { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; };
+    double busca = 1e18, tudo = 1e18;
+    size_t buscadas = 0;
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        // The fetch alone: every value of every row kept.
+        double inicio = cpu();
+        {
+            std::vector<QVariantList> linhas;
+            platform::Query q =
+                db().query(QStringLiteral("SELECT * FROM SIM_QX999 WHERE QX_COMPETENCIA BETWEEN '042022' AND '042022'"));
+            q.exec();
+            const int n = q.columnCount();
+            while (q.next()) {
+                QVariantList l;
+                l.reserve(n);
+                for (int i = 0; i < n; ++i)
+                    l.push_back(q.value(i));
+                linhas.push_back(std::move(l));
+            }
+            buscadas = linhas.size();
         }
+        busca = std::min(busca, cpu() - inicio);
+        inicio = cpu();
+        ModeloGrade g;
+        carregaGrade(g, db(), QStringLiteral("042022"));
+        g.defineGrupo(0, 0);
+        g.defineGrupo(1, 1);
+        tudo = std::min(tudo, cpu() - inicio);
+        ASSERT_EQ(g.quantidadeLinhas(), 100000);
+        EXPECT_EQ(g.somaRodape(3), Currency::fromString(QStringLiteral("49999500")));
+        EXPECT_EQ(g.linhasMostradas().size(), 17u + 1);
     }
-    const qint64 busca = relogio.restart();
-    ModeloGrade g;
-    carregaGrade(g, db(), QStringLiteral("042022"));
-    g.defineGrupo(0, 0);
-    g.defineGrupo(1, 1);
-    const qint64 tudo = relogio.elapsed();
-    ASSERT_EQ(g.quantidadeLinhas(), 100000);
-    ASSERT_EQ(buscadas.size(), 100000u);
-    EXPECT_EQ(g.somaRodape(3), Currency::fromString(QStringLiteral("49999500")));
-    EXPECT_EQ(g.linhasMostradas().size(), 17u + 1);
+    ASSERT_EQ(buscadas, 100000u);
     EXPECT_LE(tudo, 2 * busca + 50) << "fetch " << busca << " ms, query and grid " << tudo << " ms";
 }
