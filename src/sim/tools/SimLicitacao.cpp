@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimRotinas.h"
@@ -199,7 +200,16 @@ std::vector<PassoOrdemSim> OrdemSimLicitacao()
 
 RegistroEscritoresSim &EscritoresSimLicitacao()
 {
-    static RegistroEscritoresSim registro;
+    static RegistroEscritoresSim registro = [] {
+        RegistroEscritoresSim r;
+        r.registra(QStringLiteral("CL-503"), [](SimContexto &ctx, platform::Database &db) {
+            ExecutaLicitacaoSim(DescricaoComissoesCL503(EraLicitacaoSim::Gerador), ctx, db);
+        }, JanelasSimTodas);
+        r.registra(QStringLiteral("MC-504"), [](SimContexto &ctx, platform::Database &db) {
+            ExecutaLicitacaoSim(DescricaoMembrosMC504(EraLicitacaoSim::Gerador), ctx, db);
+        }, JanelasSimTodas);
+        return r;
+    }();
     return registro;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/AnsiText.h"
+#include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "sim/core/SimMarcas.h"
 #include "sim/tools/SimLicitacao.h"
@@ -299,4 +300,98 @@ TEST_F(GeradorLicitacao, RegisterRowOfAGeneratorFile)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text(QStringLiteral("LINHAS")), QString());
     EXPECT_EQ(q.text(QStringLiteral("NOME")), QStringLiteral("PUBLICAçõES"));
+}
+
+namespace {
+
+// Commissions and members of April 2013 as the procurement program keeps them.
+class ComissoesGerador : public GeradorLicitacao {
+protected:
+    ComissoesGerador()
+    {
+        exec("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO) VALUES (1, '11111111111', 'A', '2013-01-01')");
+        exec("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO) VALUES (1, '22222222222', 'B', '2013-01-01')");
+        exec("INSERT INTO GESTOR (GESUNIDADEGESTORA, GESCPF, GESNOME, GESINICIO) VALUES (2, '33333333333', 'C', '2013-01-01')");
+        for (const char *c : {"(4, 1, '2013-04-10', 'P1', '1', NULL, NULL)", "(5, 2, '2013-04-11', 'P2', '3', NULL, NULL)",
+                              "(6, 2, '2013-03-01', 'P3', '1', NULL, NULL)", "(99, 2, '2013-01-05', 'P4', '2', NULL, NULL)",
+                              "(12, 2, '2013-04-20', 'P5', '2', '2013-04-30', 'X9')"})
+            exec(QStringLiteral("INSERT INTO COMISSAOLICITACAO (COLCOD, COLGESTOR, COLCRIACAO, COLPORTARIACRIACAO, COLTIPO, "
+                                "COLEXTINCAO, COLPORTARIAEXTINCAO) VALUES ") + QString::fromLatin1(c));
+        exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESENDERECO, PESBAIRRO, PESCEP, PESCIDADE, PESUF, PESTELEFONE) "
+             "VALUES (10, 'Ana Lima', '10101010101', 'Rua A, 1', 'Centro', '63000000', '1', 'CE', '(85) 3333-4444')");
+        exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (11, 'Bruno', '11011011011')");
+        exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (12, 'Carla', '12012012012')");
+        exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (13, 'Davi', '13013013013')");
+        for (const char *m : {"(4, 10, '5', '2013-04-12', NULL)", "(4, 11, '7', '2013-04-12', '2013-04-28')",
+                              "(4, 12, '2', '2013-04-13', NULL)", "(4, 13, '9', '2013-04-13', NULL)",
+                              "(99, 11, '1', '2013-04-15', NULL)", "(4, 10, '1', '2012-04-02', NULL)"})
+            exec(QStringLiteral("INSERT INTO COMISSAOLICITACAOMEMBRO (CLMCOMISSAOLICITACAO, CLMPESSOA, CLMTIPO, "
+                                "CLMADMISSAO, CLMSAIDA) VALUES ") + QString::fromLatin1(m));
+    }
+    void escritor(const char *botao)
+    {
+        const EscritorSim *e = EscritoresSimLicitacao().procura(QString::fromLatin1(botao), JanelaSimAntiga);
+        ASSERT_NE(e, nullptr);
+        (*e)(ctx, db());
+    }
+    QStringList linhas(const char *sql)
+    {
+        QStringList r;
+        platform::Query q = db().query(QString::fromUtf8(sql));
+        q.exec();
+        while (q.next()) {
+            QStringList c;
+            for (int i = 0; i < q.columnCount(); ++i)
+                c << q.value(i).toString();
+            r << c.join(u'|');
+        }
+        return r;
+    }
+};
+
+}
+
+TEST_F(ComissoesGerador, CommissionsOfTheMonthOncePerManagerWithTheKeysRefusalAsAWarning)
+{
+    exec("DELETE FROM SIM_ERROS");
+    escritor("CL-503");
+    EXPECT_EQ(linhas("SELECT CL_TIPO_DOCUMENTO, CL_CODIGO_MUNICIPIO, CL_CPF_GESTOR, CL_DATA_CRIACAO, CL_SEQ_COMISSAO, "
+                     "CL_PORTARIA_CRIA, CL_TIPO, CL_DATA_EXTINCAO, CL_PORTARIA_EXTINGUE, CL_COMPETENCIA, "
+                     "CL_DATA_REFERENCIA, TPENVIO, GOVERNO FROM SIM_CL503 ORDER BY CL_SEQ_COMISSAO"),
+              (QStringList{"503|321|11111111111|20130410|04|P1|1|0||042013|201304||0",
+                           "503|321|33333333333|20130420|12|P5|2|20130430|X9|042013|201304||0"}));
+    EXPECT_EQ(linhas("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS"),
+              QStringList{"Aviso|503-C. Licitação|C. Licitação|Registro já Existe no Banco|4|4|3"});
+    // Nothing is written: the generator's file step writes the lines.
+    EXPECT_FALSE(QDir(ctx.PastaSaida).exists() && !QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS"), 0);
+}
+
+TEST_F(ComissoesGerador, ACommissionCodeAbove99EndsTheRunAndKeepsTheRowsBefore)
+{
+    exec("INSERT INTO COMISSAOLICITACAO (COLCOD, COLGESTOR, COLCRIACAO, COLTIPO) VALUES (120, 2, '2013-04-25', '1')");
+    EXPECT_FALSE(platform::runHandler([this] { escritor("CL-503"); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Código da comissão de licitação deve ser menor ou igual a 99")});
+    EXPECT_EQ(linhas("SELECT CL_SEQ_COMISSAO FROM SIM_CL503 ORDER BY CL_SEQ_COMISSAO"), (QStringList{"04", "12"}));
+}
+
+TEST_F(ComissoesGerador, MembersOfTheMonthWithTheirStagedCommissionAndTypes)
+{
+    escritor("CL-503");
+    exec("DELETE FROM SIM_ERROS");
+    escritor("MC-504");
+    EXPECT_EQ(linhas("SELECT MC_TIPO_DOCUMENTO, MC_CODIGO_MUNICIPIO, MC_CPF_GESTOR_COMISSAO, MC_DATA_CRIACAO_COMISSAO, "
+                     "MC_SEQ_COMISSAO, MC_CPF_MEMBRO, MC_NOME_MEMBRO, MC_ENDERECO, MC_FONE, MC_TIPO_MEMBRO, MC_DATA_ADM, "
+                     "MC_DATA_SAIDA, MC_COMPETENCIA, MC_DATA_REFERENCIA, TPENVIO FROM SIM_MC504 "
+                     "ORDER BY MC_SEQ_COMISSAO, MC_CPF_MEMBRO"),
+              (QStringList{"504|321|11111111111|20130410|04|10101010101|Ana Lima|Rua A, 1,Centro,CEP63000000,Aurora,CE|"
+                           "(85) 3333-4|1|20130412|0|042013|201304|",
+                           "504|321|11111111111|20130410|04|11011011011|Bruno|,,CEP,,||2|20130412|20130428|042013|201304|",
+                           "504|321|11111111111|20130410|04|12012012012|Carla|,,CEP,,||2|20130413|0|042013|201304|",
+                           "504|321||0|99|11011011011|Bruno|,,CEP,,||1|20130415|0|042013|201304|"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
+    // A second pass: every member already staged, and no finding for it.
+    escritor("MC-504");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_MC504"), 4);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
 }
