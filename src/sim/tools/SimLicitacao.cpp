@@ -11,6 +11,7 @@
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimRotinas.h"
+#include "sim/validation/VerificacoesSimLicitacao.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDir>
@@ -208,6 +209,7 @@ RegistroEscritoresSim &EscritoresSimLicitacao()
         r.registra(QStringLiteral("MC-504"), [](SimContexto &ctx, platform::Database &db) {
             ExecutaLicitacaoSim(DescricaoMembrosMC504(EraLicitacaoSim::Gerador), ctx, db);
         }, JanelasSimTodas);
+        r.registra(QStringLiteral("Checa"), ChecaSimLicitacao, JanelasSimTodas);
         return r;
     }();
     return registro;
