@@ -61,7 +61,7 @@ TEST_F(GeradorChecaTeste, CommissionTypesOneAndTwo)
     // The table's label is kept to its column's width.
     const QString erro = QStringLiteral("Erro|503-Comissão Licitaç|Comissão Licitação|Tipo de Comissão|Tipo de "
                                         "Comissão Inválido|");
-    for (const auto &[tipo, falha] : {std::pair{"1", false}, {"2", false}, {"3", true}, {"", true}}) {
+    for (const auto &[tipo, falha] : {std::pair{"1", false}, {"2", false}, {"4", true}, {"", true}}) {
         const QString t = QString::fromLatin1(tipo);
         EXPECT_EQ(comissoes({{"CL_TIPO", t}}), falha ? QStringList{erro + t + "|01|1"} : QStringList()) << tipo;
     }
@@ -128,6 +128,44 @@ TEST_F(GeradorChecaTeste, BidderDocuments)
         EXPECT_EQ(verificaLinhas(SecaoLicitantesSimLicitacao(), "SIM_LT505", {ComValoresSim(licitante, mudancas)}),
                   esperados)
             << esperados.join(u'\n').toStdString();
+}
+
+TEST_F(GeradorChecaTeste, AMemberFindsACommissionOfAnotherCompetence)
+{
+    sql("DELETE FROM SIM_CL503");
+    insere("SIM_CL503", comissao({{"CL_COMPETENCIA", "012024"}}));
+    const platform::Params membro = {{"MC_COMPETENCIA", "032024"}, {"GOVERNO", 3}, {"TPENVIO", ""},
+                                     {"MC_CPF_GESTOR_COMISSAO", Gestor}, {"MC_DATA_CRIACAO_COMISSAO", 20240102},
+                                     {"MC_SEQ_COMISSAO", "01"}, {"MC_CPF_MEMBRO", Homologador},
+                                     {"MC_NOME_MEMBRO", "Fulano de Tal"}, {"MC_ENDERECO", "Rua B, 200"},
+                                     {"MC_TIPO_MEMBRO", "1"}, {"MC_DATA_ADM", 20240102}};
+    EXPECT_EQ(verificaLinhas(SecaoMembrosSimLicitacao(), "SIM_MC504", {membro}), QStringList());
+    EXPECT_EQ(verificaLinhas(SecaoMembrosSimLicitacao(), "SIM_MC504",
+                             {ComValoresSim(membro, {{"MC_SEQ_COMISSAO", "02"}})}),
+              QStringList{"Erro|504-Membros Comissão|Comissão||Comissão na Tabela de Comissões|" + Gestor +
+                          " - 20240102 - 02|02|1"});
+}
+
+TEST_F(GeradorChecaTeste, AWinnerValueOfZero)
+{
+    insere("SIM_LI501", licitacao({{"LI_DATA_ABERTURA", 20240105}}));
+    const platform::Params item = {{"TL_COMPETENCIA", "032024"}, {"GOVERNO", 3}, {"TL_NUMERO", "001/2024"},
+                                   {"TL_DATA_ABERTURA", 20240105}, {"TL_TIPO_DOC_VENCEDOR", "2"},
+                                   {"TL_DOC_VENCEDOR", Gestor}, {"TL_SEQ_ITEM", 1234},
+                                   {"TL_DESC_ITEM", "Caneta azul"}, {"TL_UNIDADE_ITEM", "UN"},
+                                   {"TL_QUANTIDADE_ITEM", "10"}, {"TL_VALOR_UNITARIO", "1.5"},
+                                   {"TL_VALOR_VENCEDOR", "0"}};
+    EXPECT_EQ(verificaLinhas(SecaoItensSimLicitacao(), "SIM_TL506", {item}),
+              QStringList{"Erro|505-Ítens Licitados|Ítens Licitados|Valor do Ítem|Campo sem Valor Significativo|0|"
+                          "001/2024|1"});
+}
+
+TEST_F(GeradorChecaTeste, NoRowsNoFindings)
+{
+    sql("DELETE FROM SIM_CL503");
+    esvaziaAchados();
+    ChecaSimLicitacao(ctx, db());
+    EXPECT_EQ(achados(), QStringList());
 }
 
 TEST_F(GeradorChecaTeste, TheCheckerKeepsTheStepCounterAndRunsSixSections)
