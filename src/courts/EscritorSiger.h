@@ -1,0 +1,118 @@
+#pragma once
+// The SIGER return without its window: the run context, the one writer frame
+// of its "|"-separated files and the run. A writer is data: its stage texts,
+// its staging table and columns (text or amount, each computed from the
+// source row), the source statement with its unit filter, the read-back order
+// and the line's fields, and the file name. The frame empties the table,
+// stages every source row through one prepared INSERT and reads the table
+// back, all in one transaction, then writes the file.
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace courts {
+
+struct ContextoSiger {
+    int Exercicio = 2017;   // "Exercicio:"
+    int CodigoUG = 0;       // the managing unit; below 1 the whole entity
+    QString Pasta;          // the local folder of "C:\QUARVO\"; empty: PastaSiger()
+
+    // What the window shows; each may be empty.
+    std::function<void(const QString &)> mostraEstagio;   // the status label
+    std::function<void(const QString &)> mostraItem;      // the item box
+    std::function<void()> processaEventos;
+
+    QString pasta() const;
+    bool porUnidade() const { return CodigoUG >= 1; }
+};
+
+// "C:\QUARVO\" on this platform.
+QString PastaSiger();
+
+enum class TipoColunaSiger { Texto, Valor };
+
+// One column of a staging table: its name, its kind and its value from the
+// current source row. A column outside the line (an ordering key) is staged all the same.
+struct ColunaSiger {
+    QString nome;
+    TipoColunaSiger tipo = TipoColunaSiger::Texto;
+    std::function<QVariant(const platform::Query &fonte, const ContextoSiger &ctx)> valor;
+};
+
+// The common columns: a source column's text (null ""), a source column's
+// amount (null 0), a fixed text.
+ColunaSiger TextoSiger(const QString &nome, const QString &campo);
+ColunaSiger ValorSiger(const QString &nome, const QString &campo);
+ColunaSiger FixoSiger(const QString &nome, const QString &texto);
+// A text column made from a source column's text.
+ColunaSiger FormaSiger(const QString &nome, const QString &campo, const std::function<QString(const QString &)> &forma);
+
+// A later part of a file: the rows of another staging table that meet a
+// condition, in an order, with the writer's line fields.
+struct ParteSiger {
+    QString tabela;
+    QString condicao;
+    QString ordem;
+};
+
+struct EscritorSiger {
+    QString botao;        // the writer's name in the run
+    QString estagio;      // the status text while staging; empty leaves the label
+    QString escrita;      // the status text while writing
+    QString tabela;
+    std::vector<ColunaSiger> colunas;
+    // The source statement; "{FILTRO}" stands where the unit filter goes
+    // (" AND EXISTS ..." on the organ and unit below, or nothing).
+    QString fonte;
+    QString orgao, unidade;
+    std::function<platform::Params(const ContextoSiger &)> parametros;
+    QString item;         // shown in the item box: a staging column's value, else a source column
+    QString ordem;        // the read-back's order; ties keep the staging order
+    QStringList linha;    // the line's fields, staging columns
+    std::vector<ParteSiger> partes;   // read after the table, in order
+    QString chaveIgnorada;   // a refusal by this constraint skips the row (the others end the run)
+    QString arquivo;
+};
+
+// An amount of the files: two decimals, "." as point, no grouping, "-" first.
+QString ValorTextoSiger(const Currency &valor);
+// A code cut into parts of the given widths, from the first character on,
+// joined by "." ("11125001", {1,1,1,1,2,1,1} -> "1.1.1.2.50.0.1").
+QString PosicoesSiger(const QString &codigo, std::initializer_list<int> larguras);
+// The source statement with the unit filter put in.
+QString FonteSiger(const EscritorSiger &escritor, const ContextoSiger &ctx);
+
+// One writer: stage, read back, write its file (0 bytes without a row).
+// Any failure throws, the file not written.
+void EscreveSiger(platform::Database &db, ContextoSiger &ctx, const EscritorSiger &escritor);
+
+// The file names a run deletes from the folder, in any case.
+const QStringList &ArquivosSiger();
+
+// The run's writers, in order.
+const std::vector<const EscritorSiger *> &EscritoresSiger();
+
+// "Gerar Arquivos": the folder made when missing, the SIGER files deleted,
+// the writers in order, then "Arquivos Gerados na pasta <folder>".
+void GeraSiger(platform::Database &db, ContextoSiger &ctx,
+               const std::vector<const EscritorSiger *> &escritores = EscritoresSiger());
+
+// The budget-execution and the credit and budget writers.
+const EscritorSiger &EscritorBO01();
+const EscritorSiger &EscritorBO02();
+const EscritorSiger &EscritorBO03();
+const EscritorSiger &EscritorBO04();
+const EscritorSiger &EscritorCAM03();
+const EscritorSiger &EscritorD002A();
+const EscritorSiger &EscritorD002B();
+const EscritorSiger &EscritorD006();
+const EscritorSiger &EscritorD011();
+
+}

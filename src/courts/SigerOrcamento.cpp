@@ -1,0 +1,369 @@
+// The SIGER budget-execution files (BO01 to BO04) and the credit and budget
+// files (CAM03, D002A, D002B, D006, D011) as writers of the SIGER frame. Each
+// file's sums are grouped statements joined once to its list of rows or codes.
+#include "EscritorSiger.h"
+
+#include "sim/core/SimRotinas.h"
+
+namespace courts {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Revenue code: 1 . 2 . 3 . 4 . 5-6 . 7 . 8 of the first eight characters.
+QString CodigoReceita(const QString &natureza)
+{
+    return PosicoesSiger(natureza.left(8), {1, 1, 1, 1, 2, 1, 1});
+}
+
+// Expense nature: 1 . 2 . 3-4 . 5-6 . 7-8.
+QString NaturezaDespesa(const QString &natureza)
+{
+    return PosicoesSiger(natureza, {1, 1, 2, 2, 2});
+}
+
+// The appropriations with their budget unit and expense element (D002B), and
+// their action too (D006, D011).
+const QString DotacoesComUnidade = u"FROM DOTACOES D "
+                                   "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = D.DOTCODORGAO || D.DOTCODUNIDADE "
+                                   "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO "_s;
+const QString ComAcao = u"JOIN PROJETOSATIVIDADES P ON P.PRJNUMIDENT = D.DOTNUMIDENT "_s;
+
+std::vector<ColunaSiger> colunasDaAcao()
+{
+    return {TextoSiger(u"UNIDADE"_s, u"UNDCODORGAOTCMPA"_s), TextoSiger(u"FUNCAO"_s, u"DOTCODFUNCAO"_s),
+            TextoSiger(u"SUBFUNCAO"_s, u"DOTCODSUBFUNCAO"_s), TextoSiger(u"PROGRAMA"_s, u"DOTCODPROGRAMA"_s),
+            TextoSiger(u"ACAO"_s, u"DOTNUMIDENT"_s),          TextoSiger(u"DESCRICAO"_s, u"PRJNOME"_s)};
+}
+
+// The remains-to-pay writers: type 2 unprocessed (BO03, with its liquidated
+// amount), type 1 processed (BO04).
+EscritorSiger restos(int tipo)
+{
+    const bool comLiquidado = tipo == 2;
+    const QString saldo = u"FROM RPEMPENHO R JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD "_s;
+    const auto porMovimento = [&](const QString &alias, const QString &tabela, const QString &coluna) {
+        return u"LEFT JOIN (SELECT R.RPENATUREZA, SUM(R.RPEVALOR) AS VALOR "_s + saldo + u"JOIN "_s + tabela
+               + u" M ON M."_s + coluna + u" = R.RPECOD WHERE S.RPSTIPO = :TIPO GROUP BY R.RPENATUREZA) "_s + alias
+               + u" ON "_s + alias + u".RPENATUREZA = L.RPENATUREZA "_s;
+    };
+    EscritorSiger e;
+    e.estagio = u"Restos a Pagar"_s;
+    e.fonte = u"SELECT L.RPENATUREZA, L.NATNOME, COALESCE(I.ANTERIOR, 0) AS INS_E_ANT, "
+              "COALESCE(I.ATUAL, 0) AS INS_E_ATUAL, COALESCE(CA.VALOR, 0) AS CANCELADO, "_s
+              + (comLiquidado ? u"COALESCE(LQ.VALOR, 0)"_s : u"0"_s)
+              + u" AS LIQUIDADO, COALESCE(PG.VALOR, 0) AS PAGO "
+                "FROM (SELECT R.RPENATUREZA, N.NATNOME, MIN(R.RPECOD) AS PRIMEIRO "_s
+              + saldo
+              + u"JOIN NATUREZADESPESA N ON N.NATCOD = R.RPENATUREZA WHERE S.RPSTIPO = :TIPO{FILTRO} "
+                "GROUP BY R.RPENATUREZA, N.NATNOME) L "
+                "LEFT JOIN (SELECT R.RPENATUREZA, "
+                "SUM(CASE WHEN R.RPEEXERCICIO < :ANTERIOR THEN R.RPEVALOR END) AS ANTERIOR, "
+                "SUM(CASE WHEN R.RPEEXERCICIO = :ANTERIOR THEN R.RPEVALOR END) AS ATUAL "_s
+              + saldo + u"WHERE S.RPSTIPO = :TIPO GROUP BY R.RPENATUREZA) I ON I.RPENATUREZA = L.RPENATUREZA "_s
+              + porMovimento(u"CA"_s, u"RPEMPENHOANULACAO"_s, u"RPARPEMPENHO"_s)
+              + (comLiquidado ? porMovimento(u"LQ"_s, u"RPLIQUIDACAO"_s, u"RPLRPEMPENHO"_s) : QString())
+              + porMovimento(u"PG"_s, u"RPPAGAMENTO"_s, u"RPGRPEMPENHO"_s) + u"ORDER BY L.PRIMEIRO"_s;
+    e.orgao = u"R.RPEORGAOATUAL"_s;
+    e.unidade = u"R.RPEUNIDADEATUAL"_s;
+    e.parametros = [tipo](const ContextoSiger &ctx) {
+        return platform::Params{{u"TIPO"_s, tipo}, {u"ANTERIOR"_s, ctx.Exercicio - 1}};
+    };
+    e.item = u"RPENATUREZA"_s;
+    e.ordem = u"COD_NAT_DESP"_s;
+    e.colunas = {FormaSiger(u"COD_NAT_DESP"_s, u"RPENATUREZA"_s, NaturezaDespesa), TextoSiger(u"DESCRICAO"_s, u"NATNOME"_s),
+                 ValorSiger(u"INS_E_ANT"_s, u"INS_E_ANT"_s), ValorSiger(u"INS_E_ATUAL"_s, u"INS_E_ATUAL"_s),
+                 ValorSiger(u"CANCELADO"_s, u"CANCELADO"_s)};
+    if (comLiquidado)
+        e.colunas.push_back(ValorSiger(u"LIQUIDADO"_s, u"LIQUIDADO"_s));
+    e.colunas.push_back(ValorSiger(u"PAGO"_s, u"PAGO"_s));
+    return e;
+}
+
+}
+
+const EscritorSiger &EscritorBO01()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"BO01"_s;
+        e.estagio = u"Previsão da Receita"_s;
+        e.escrita = u"Gerando BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s;
+        e.tabela = u"MA_BO01_REC"_s;
+        // A deduction code ("9...") takes the bank movements of subtype X less
+        // those of subtype E of the collections whose forecast row has an
+        // account row of the code, each movement once per code.
+        e.fonte = u"SELECT L.CODIGO, L.ORCNOME, COALESCE(P.VALOR, 0) AS PREVISAO, "
+                  "CASE WHEN L.CODIGO STARTING WITH '9' THEN COALESCE(DD.X, 0) - COALESCE(DD.E, 0) "
+                  "ELSE COALESCE(R.VALOR, 0) - COALESCE(A.VALOR, 0) END AS REALIZADA "
+                  "FROM (SELECT SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8) AS CODIGO, O.ORCNOME, "
+                  "MIN(O.ORCCOD) AS PRIMEIRO FROM ORCAMENTORECEITA O WHERE 1 = 1{FILTRO} "
+                  "GROUP BY SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8), O.ORCNOME) L "
+                  "LEFT JOIN (SELECT SUBSTRING(ORCNATUREZARECEITA FROM 1 FOR 8) AS CODIGO, SUM(ORCPREVISAO) AS VALOR "
+                  "FROM ORCAMENTORECEITA GROUP BY SUBSTRING(ORCNATUREZARECEITA FROM 1 FOR 8)) P ON P.CODIGO = L.CODIGO "
+                  "LEFT JOIN (SELECT SUBSTRING(REOCLASSIFICACAO FROM 1 FOR 8) AS CODIGO, SUM(REOVALOR) AS VALOR "
+                  "FROM RECEITA_ORC GROUP BY SUBSTRING(REOCLASSIFICACAO FROM 1 FOR 8)) R ON R.CODIGO = L.CODIGO "
+                  "LEFT JOIN (SELECT SUBSTRING(R.REOCLASSIFICACAO FROM 1 FOR 8) AS CODIGO, SUM(A.ROAVALOR) AS VALOR "
+                  "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
+                  "GROUP BY SUBSTRING(R.REOCLASSIFICACAO FROM 1 FOR 8)) A ON A.CODIGO = L.CODIGO "
+                  "LEFT JOIN (SELECT C.CODIGO, SUM(CASE WHEN M.MBASUBTIPOLANC = 'X' THEN M.MBAVALOR END) AS X, "
+                  "SUM(CASE WHEN M.MBASUBTIPOLANC = 'E' THEN M.MBAVALOR END) AS E "
+                  "FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC "
+                  "JOIN (SELECT DISTINCT ORCORCAMENTORECEITA, SUBSTRING(ORCCLASSIFICACAO FROM 1 FOR 8) AS CODIGO "
+                  "FROM ORCAMENTORECEITACONTA) C ON C.ORCORCAMENTORECEITA = R.REOORCAMENTORECEITA "
+                  "WHERE M.MBASUBTIPOLANC IN ('X', 'E') GROUP BY C.CODIGO) DD ON DD.CODIGO = L.CODIGO "
+                  "ORDER BY L.PRIMEIRO, L.ORCNOME"_s;
+        e.orgao = u"O.ORCORGAO"_s;
+        e.unidade = u"O.ORCUNIDADE"_s;
+        e.colunas = {FormaSiger(u"CODREC"_s, u"CODIGO"_s, CodigoReceita), TextoSiger(u"DESCREC"_s, u"ORCNOME"_s),
+                     ValorSiger(u"PREV_INICIAL"_s, u"PREVISAO"_s), ValorSiger(u"PREV_ATU"_s, u"PREVISAO"_s),
+                     ValorSiger(u"REALIZADA"_s, u"REALIZADA"_s)};
+        e.item = u"CODREC"_s;
+        e.ordem = u"CODREC"_s;
+        e.linha = {u"CODREC"_s, u"DESCREC"_s, u"PREV_INICIAL"_s, u"PREV_ATU"_s, u"REALIZADA"_s};
+        e.chaveIgnorada = u"PK_MA_BO01_REC"_s;
+        e.arquivo = u"BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorBO02()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"BO02"_s;
+        e.escrita = u"Gerando BO02_Balan_Orc_Quad_Princ_Desp_Orc"_s;
+        e.tabela = u"MA_BO02_DESP"_s;
+        const auto porNatureza = [](const QString &alias, const QString &de) {
+            return u"LEFT JOIN (SELECT E.EMPNATUREZA, SUM("_s + de + u" GROUP BY E.EMPNATUREZA) "_s + alias + u" ON "_s
+                   + alias + u".EMPNATUREZA = L.DOTELEMENTO "_s;
+        };
+        // Liquidated and paid less their annulments and reversals, each counted at its own amount.
+        e.fonte = u"SELECT L.DOTELEMENTO, L.NATNOME, COALESCE(DT.VALOR, 0) AS DOT_INICIAL, "
+                  "COALESCE(DT.VALOR, 0) + COALESCE(CR.S, 0) - COALESCE(CR.A, 0) AS DOT_ATUAL, "
+                  "COALESCE(EM.VALOR, 0) - COALESCE(EA.VALOR, 0) AS EMPENHADO, "
+                  "COALESCE(LQ.VALOR, 0) - COALESCE(LA.VALOR, 0) AS LIQUIDADO, "
+                  "COALESCE(PG.VALOR, 0) - COALESCE(PE.VALOR, 0) AS PAGO "
+                  "FROM (SELECT D.DOTELEMENTO, N.NATNOME, MIN(D.DOTREDUZIDO) AS PRIMEIRO FROM DOTACOES D "
+                  "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE 1 = 1{FILTRO} "
+                  "GROUP BY D.DOTELEMENTO, N.NATNOME) L "
+                  "LEFT JOIN (SELECT DOTELEMENTO, SUM(DOTVALOR) AS VALOR FROM DOTACOES GROUP BY DOTELEMENTO) DT "
+                  "ON DT.DOTELEMENTO = L.DOTELEMENTO "
+                  "LEFT JOIN (SELECT D.DOTELEMENTO, SUM(CASE WHEN C.CADTIPO = 'S' THEN C.CADVALOR END) AS S, "
+                  "SUM(CASE WHEN C.CADTIPO = 'A' THEN C.CADVALOR END) AS A FROM CREDITOADICIONALDETALHE C "
+                  "JOIN DOTACOES D ON D.DOTREDUZIDO = C.CADDOTACAO GROUP BY D.DOTELEMENTO) CR "
+                  "ON CR.DOTELEMENTO = L.DOTELEMENTO "_s
+                  + porNatureza(u"EM"_s, u"E.EMPVALOR) AS VALOR FROM EMPENHO E"_s)
+                  + porNatureza(u"EA"_s, u"X.EMAVALOR) AS VALOR FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO"_s)
+                  + porNatureza(u"LQ"_s, u"Q.LIQVALOR) AS VALOR FROM LIQUIDACAO Q JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s)
+                  + porNatureza(u"LA"_s, u"X.LQAVALOR) AS VALOR FROM LIQUIDACAOANULACAO X "
+                                         "JOIN LIQUIDACAO Q ON Q.LIQCOD = X.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s)
+                  + porNatureza(u"PG"_s, u"G.PAGVALOR) AS VALOR FROM PAGAMENTO G JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s)
+                  + porNatureza(u"PE"_s, u"X.PAEVALOR) AS VALOR FROM PAGAMENTOESTORNO X "
+                                         "JOIN PAGAMENTO G ON G.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s)
+                  + u"ORDER BY L.PRIMEIRO"_s;
+        e.orgao = u"D.DOTCODORGAO"_s;
+        e.unidade = u"D.DOTCODUNIDADE"_s;
+        e.colunas = {FormaSiger(u"COD_NAT_DESP"_s, u"DOTELEMENTO"_s, NaturezaDespesa),
+                     TextoSiger(u"DESCRICAO"_s, u"NATNOME"_s),
+                     ValorSiger(u"DOT_INICIAL"_s, u"DOT_INICIAL"_s),
+                     ValorSiger(u"DOT_ATUAL"_s, u"DOT_ATUAL"_s),
+                     ValorSiger(u"EMPENHADO"_s, u"EMPENHADO"_s),
+                     ValorSiger(u"LIQUIDADO"_s, u"LIQUIDADO"_s),
+                     ValorSiger(u"PAGO"_s, u"PAGO"_s)};
+        e.item = u"DOTELEMENTO"_s;
+        e.ordem = u"COD_NAT_DESP"_s;
+        e.linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"DOT_INICIAL"_s, u"DOT_ATUAL"_s,
+                   u"EMPENHADO"_s,    u"LIQUIDADO"_s, u"PAGO"_s};
+        e.arquivo = u"BO02_Balan_Orc_Quad_Princ_Desp_Orc.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorBO03()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e = restos(2);
+        e.botao = u"Button2"_s;
+        e.escrita = u"Gerando BO03_Quadro_exec_RP_nao_process"_s;
+        e.tabela = u"MA_BO03_RP"_s;
+        e.linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"INS_E_ANT"_s, u"INS_E_ATUAL"_s,
+                   u"LIQUIDADO"_s,    u"PAGO"_s,      u"CANCELADO"_s};
+        e.arquivo = u"BO03_Quadro_exec_RP_nao_process.csv"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorBO04()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e = restos(1);
+        e.botao = u"Bo"_s;
+        e.escrita = u"Gerando BO04_Quadro_exec_RP_process"_s;
+        e.tabela = u"MA_BO04_RPP"_s;
+        e.linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"INS_E_ANT"_s, u"INS_E_ATUAL"_s, u"PAGO"_s, u"CANCELADO"_s};
+        // Then the unprocessed codes of this run that have a liquidated amount.
+        e.partes = {{u"MA_BO03_RP"_s, u"LIQUIDADO > 0"_s, u"COD_NAT_DESP"_s}};
+        e.arquivo = u"BO04_Quadro_exec_RP_Proc_NProc_Liq.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorCAM03()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"cam03"_s;
+        e.estagio = u"Abertura de Crédito"_s;
+        e.escrita = u"Gerando CAM03_Demo_03_CredAdicional_Exercio"_s;
+        e.tabela = u"MA_CAM03"_s;
+        e.fonte = u"SELECT C.CRANUMERODECRETO, C.CRADATADECRETO, T.CADVALOR, D.DOTVALOR, D.DOTELEMENTO "
+                  "FROM CREDITOADICIONAL C JOIN CREDITOADICIONALDETALHE T ON T.CADCREDITOADICIONAL = C.CRACOD "
+                  "JOIN DOTACOES D ON D.DOTREDUZIDO = T.CADDOTACAO WHERE T.CADTIPO <> 'A'{FILTRO} "
+                  "ORDER BY T.CADCOD"_s;
+        e.orgao = u"D.DOTCODORGAO"_s;
+        e.unidade = u"D.DOTCODUNIDADE"_s;
+        e.colunas = {FixoSiger(u"TIPO_ATO"_s, u"Decreto"_s),
+                     FormaSiger(u"NUMERO_ATO"_s, u"CRANUMERODECRETO"_s,
+                                [](const QString &n) { return AlinhaTexto(10, u"0"_s, n, u"I"_s); }),
+                     {u"DATA_ATO"_s, TipoColunaSiger::Texto,
+                      [](const platform::Query &f, const ContextoSiger &) {
+                          const QVariant d = f.value(u"CRADATADECRETO"_s);
+                          return QVariant(d.isNull() ? QString() : d.toDate().toString(u"dd/MM/yyyy"_s));
+                      }},
+                     FixoSiger(u"TIPO_CREDITO"_s, u"Credito suplementar"_s),
+                     ValorSiger(u"VALOR"_s, u"CADVALOR"_s),
+                     ValorSiger(u"DOT_INICIAL"_s, u"DOTVALOR"_s),
+                     {u"DATA_DECRETO"_s, TipoColunaSiger::Texto,
+                      [](const platform::Query &f, const ContextoSiger &) { return f.value(u"CRADATADECRETO"_s); }}};
+        e.item = u"DOTELEMENTO"_s;
+        // The decree date itself, not its day-first text.
+        e.ordem = u"DATA_DECRETO"_s;
+        e.linha = {u"TIPO_ATO"_s, u"NUMERO_ATO"_s, u"DATA_ATO"_s, u"TIPO_CREDITO"_s, u"VALOR"_s, u"DOT_INICIAL"_s};
+        e.arquivo = u"CAM03_Demo_03_CredAdicional_Exercio.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorD002A()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"DO02A"_s;
+        e.estagio = u"Receita_Segu_Categ_Economica"_s;
+        e.escrita = u"Gerando D002A_Receita_Segu_Categ_Economica"_s;
+        e.tabela = u"MA_D002A"_s;
+        // Collections of the whole entity under the row's full classification.
+        e.fonte = u"SELECT O.ORCNATUREZARECEITA, O.ORCNOME, COALESCE(R.VALOR, 0) - COALESCE(A.VALOR, 0) AS PREVISAO "
+                  "FROM ORCAMENTORECEITA O "
+                  "LEFT JOIN (SELECT REOCLASSIFICACAO, SUM(REOVALOR) AS VALOR FROM RECEITA_ORC "
+                  "GROUP BY REOCLASSIFICACAO) R ON R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
+                  "LEFT JOIN (SELECT R.REOCLASSIFICACAO, SUM(A.ROAVALOR) AS VALOR FROM RECEITA_ORC_ANULACAO A "
+                  "JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC GROUP BY R.REOCLASSIFICACAO) A "
+                  "ON A.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
+                  "WHERE 1 = 1{FILTRO} ORDER BY O.ORCCOD"_s;
+        e.orgao = u"O.ORCORGAO"_s;
+        e.unidade = u"O.ORCUNIDADE"_s;
+        e.colunas = {FormaSiger(u"NATUREZA"_s, u"ORCNATUREZARECEITA"_s, CodigoReceita),
+                     TextoSiger(u"DESCRICAO"_s, u"ORCNOME"_s), ValorSiger(u"PREVISAO"_s, u"PREVISAO"_s)};
+        e.item = u"NATUREZA"_s;
+        e.ordem = u"NATUREZA"_s;
+        e.linha = {u"NATUREZA"_s, u"DESCRICAO"_s, u"PREVISAO"_s};
+        e.arquivo = u"D002A_Receita_Segu_Categ_Economica.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorD002B()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"D002B"_s;
+        e.escrita = u"Gerando D002B_Desp_Segu_Categ_Economica"_s;
+        e.tabela = u"MA_D002B"_s;
+        e.fonte = u"SELECT U.UNDCODORGAOTCMPA, D.DOTELEMENTO, N.NATNOME, D.DOTVALOR "_s + DotacoesComUnidade
+                  + u"WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s;
+        e.orgao = u"D.DOTCODORGAO"_s;
+        e.unidade = u"D.DOTCODUNIDADE"_s;
+        e.colunas = {TextoSiger(u"UNNIDADE"_s, u"UNDCODORGAOTCMPA"_s),
+                     FormaSiger(u"NATUREZA"_s, u"DOTELEMENTO"_s, NaturezaDespesa),
+                     TextoSiger(u"DESCRICAO"_s, u"NATNOME"_s), ValorSiger(u"PREVISAO"_s, u"DOTVALOR"_s)};
+        e.item = u"NATUREZA"_s;
+        e.ordem = u"NATUREZA"_s;
+        e.linha = {u"UNNIDADE"_s, u"NATUREZA"_s, u"DESCRICAO"_s, u"PREVISAO"_s};
+        e.arquivo = u"D002B_Desp_Segu_Categ_Economica.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorD006()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"d006"_s;
+        e.escrita = u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320"_s;
+        e.tabela = u"MA_D006"_s;
+        e.fonte = u"SELECT U.UNDCODORGAOTCMPA, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTNUMIDENT, "
+                  "P.PRJNOME, D.DOTVALOR, D.DOTELEMENTO "_s
+                  + DotacoesComUnidade + ComAcao + u"WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s;
+        e.orgao = u"D.DOTCODORGAO"_s;
+        e.unidade = u"D.DOTCODUNIDADE"_s;
+        e.colunas = colunasDaAcao();
+        e.colunas.push_back(ValorSiger(u"VALOR"_s, u"DOTVALOR"_s));
+        e.item = u"DOTELEMENTO"_s;
+        e.ordem = u"UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO"_s;
+        e.linha = {u"UNIDADE"_s, u"FUNCAO"_s, u"SUBFUNCAO"_s, u"PROGRAMA"_s, u"ACAO"_s, u"DESCRICAO"_s, u"VALOR"_s};
+        e.arquivo = u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+const EscritorSiger &EscritorD011()
+{
+    static const EscritorSiger e = [] {
+        EscritorSiger e;
+        e.botao = u"d011"_s;
+        e.escrita = u"D011_Comp_Desp_Autoriz_com_Realiz"_s;
+        e.tabela = u"MA_D011"_s;
+        e.fonte = u"SELECT U.UNDCODORGAOTCMPA, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTNUMIDENT, "
+                  "P.PRJNOME, D.DOTELEMENTO, COALESCE(D.DOTVALOR, 0) + COALESCE(CR.S, 0) AS VL_ORC_SUP, "
+                  "COALESCE(CR.E, 0) + COALESCE(CR.X, 0) AS VL_ESP_EXTRA, "
+                  "COALESCE(EM.VALOR, 0) - COALESCE(EA.VALOR, 0) AS VL_REALIZADO "_s
+                  + DotacoesComUnidade + ComAcao
+                  + u"LEFT JOIN (SELECT T.CADDOTACAO, SUM(CASE WHEN T.CADTIPO = 'S' THEN T.CADVALOR END) AS S, "
+                    "SUM(CASE WHEN T.CADTIPO = 'E' THEN T.CADVALOR END) AS E, "
+                    "SUM(CASE WHEN T.CADTIPO = 'X' THEN T.CADVALOR END) AS X FROM CREDITOADICIONALDETALHE T "
+                    "JOIN CREDITOADICIONAL C ON C.CRACOD = T.CADCREDITOADICIONAL GROUP BY T.CADDOTACAO) CR "
+                    "ON CR.CADDOTACAO = D.DOTREDUZIDO "
+                    "LEFT JOIN (SELECT EMPDOTACAO, SUM(EMPVALOR) AS VALOR FROM EMPENHO GROUP BY EMPDOTACAO) EM "
+                    "ON EM.EMPDOTACAO = D.DOTREDUZIDO "
+                    "LEFT JOIN (SELECT E.EMPDOTACAO, SUM(X.EMAVALOR) AS VALOR FROM EMPENHOANULACAO X "
+                    "JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO GROUP BY E.EMPDOTACAO) EA "
+                    "ON EA.EMPDOTACAO = D.DOTREDUZIDO "
+                    "WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s;
+        e.orgao = u"D.DOTCODORGAO"_s;
+        e.unidade = u"D.DOTCODUNIDADE"_s;
+        e.colunas = colunasDaAcao();
+        e.colunas.push_back(ValorSiger(u"VL_ORC_SUP"_s, u"VL_ORC_SUP"_s));
+        e.colunas.push_back(ValorSiger(u"VL_ESP_EXTRA"_s, u"VL_ESP_EXTRA"_s));
+        e.colunas.push_back(ValorSiger(u"VL_REALIZADO"_s, u"VL_REALIZADO"_s));
+        e.item = u"DOTELEMENTO"_s;
+        e.ordem = u"UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO"_s;
+        e.linha = {u"UNIDADE"_s,   u"FUNCAO"_s,     u"SUBFUNCAO"_s,    u"PROGRAMA"_s,    u"ACAO"_s,
+                   u"DESCRICAO"_s, u"VL_ORC_SUP"_s, u"VL_ESP_EXTRA"_s, u"VL_REALIZADO"_s};
+        e.arquivo = u"D011_Comp_Desp_Autoriz_com_Realiz.CSV"_s;
+        return e;
+    }();
+    return e;
+}
+
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A small entity for the SIGER files: three managing units (1 linked twice to
+// budget unit 01/01, 2 linked to 02/01, 3 without links), appropriations,
+// credits, commitments with their liquidations and payments, revenue
+// forecasts, collections, deductions and remains to pay.
+#include "platform/Database.h"
+
+#include <QString>
+
+namespace siger_teste {
+
+inline void insere(platform::Database &db, const QString &tabela, const QString &colunas, const QStringList &linhas)
+{
+    for (const QString &valores : linhas)
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas, valores));
+}
+
+inline void entidade(platform::Database &db)
+{
+    insere(db, QStringLiteral("UNIDADEGESTORA"), QStringLiteral("UNICOD, UNINOME"),
+           {QStringLiteral("1, 'Prefeitura'"), QStringLiteral("2, 'Fundo de Saude'"), QStringLiteral("3, 'Camara'")});
+    insere(db, QStringLiteral("UND_ORC_UND_GES"), QStringLiteral("UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE"),
+           {QStringLiteral("1, '01', '01'"), QStringLiteral("1, '01', '01'"), QStringLiteral("2, '02', '01'")});
+    insere(db, QStringLiteral("UNIDADEORCAMENTARIA"),
+           QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDCODORGAOTCMPA"),
+           {QStringLiteral("'01', '01', '0101', 'Gabinete', '0101001'"),
+            QStringLiteral("'02', '01', '0201', 'Saude', '0201002'")});
+    insere(db, QStringLiteral("NATUREZADESPESA"), QStringLiteral("NATCOD, NATNOME"),
+           {QStringLiteral("'33903900', 'Outros servicos PJ'"), QStringLiteral("'31901100', 'Vencimentos'"),
+            QStringLiteral("'44905200', 'Equipamentos'")});
+    insere(db, QStringLiteral("PROJETOSATIVIDADES"), QStringLiteral("PRJNUMIDENT, PRJNOME"),
+           {QStringLiteral("'2001', 'Manutencao'"), QStringLiteral("'1001', 'Construcao'")});
+    const QString dot = QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+                                       "DOTCODPROGRAMA, DOTNUMIDENT, DOTELEMENTO, DOTVALOR");
+    insere(db, QStringLiteral("DOTACOES"), dot,
+           {QStringLiteral("1, '01', '01', '04', '122', '0001', '2001', '33903900', 1000.00"),
+            QStringLiteral("2, '01', '01', '04', '122', '0001', '2001', '31901100', 500.00"),
+            QStringLiteral("3, '02', '01', '10', '301', '0002', '1001', '44905200', 2000.00")});
+    // Decrees: 1 in March, 2 in February with a long number, 3 in April without one.
+    insere(db, QStringLiteral("CREDITOADICIONAL"), QStringLiteral("CRACOD, CRANUMERODECRETO, CRADATADECRETO"),
+           {QStringLiteral("1, '123', '2017-03-05'"), QStringLiteral("2, '12345678901', '2017-02-10'"),
+            QStringLiteral("3, NULL, '2017-04-01'")});
+    insere(db, QStringLiteral("CREDITOADICIONALDETALHE"),
+           QStringLiteral("CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR"),
+           {QStringLiteral("1, 1, 1, 'S', 100.00"), QStringLiteral("2, 1, 1, 'A', 30.00"),
+            QStringLiteral("3, 2, 3, 'E', 400.00"), QStringLiteral("4, 3, 3, 'X', 50.00")});
+    // Commitment 1: 500.00 annulled 200.00, liquidated 250.00 annulled 50.00,
+    // paid 150.00 reversed 25.00; commitment 2 whole.
+    insere(db, QStringLiteral("EMPENHO"),
+           QStringLiteral("EMPCOD, EMPORGAO, EMPUNIDADE, EMPDOTACAO, EMPNATUREZA, EMPVALOR"),
+           {QStringLiteral("1, '01', '01', 1, '33903900', 500.00"),
+            QStringLiteral("2, '01', '01', 2, '31901100', 120.25")});
+    insere(db, QStringLiteral("EMPENHOANULACAO"), QStringLiteral("EMACOD, EMAEMPENHO, EMAVALOR"),
+           {QStringLiteral("1, 1, 200.00")});
+    insere(db, QStringLiteral("LIQUIDACAO"), QStringLiteral("LIQCOD, LIQEMPENHO, LIQVALOR"),
+           {QStringLiteral("1, 1, 250.00"), QStringLiteral("2, 2, 120.25")});
+    insere(db, QStringLiteral("LIQUIDACAOANULACAO"), QStringLiteral("LQACOD, LQALIQUIDACAO, LQAVALOR"),
+           {QStringLiteral("1, 1, 50.00")});
+    insere(db, QStringLiteral("PAGAMENTO"), QStringLiteral("PAGCOD, PAGEMPENHO, PAGVALOR"),
+           {QStringLiteral("1, 1, 150.00"), QStringLiteral("2, 2, 120.25")});
+    insere(db, QStringLiteral("PAGAMENTOESTORNO"), QStringLiteral("PAECOD, PAEPAGAMENTO, PAEVALOR"),
+           {QStringLiteral("1, 1, 25.00")});
+
+    // Forecasts: two names under 11125001, two rows of one full classification
+    // (1722010100), a deduction code, one without collections and one whose
+    // annulments exceed its collections.
+    insere(db, QStringLiteral("ORCAMENTORECEITA"),
+           QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCNOME, ORCPREVISAO, ORCORGAO, ORCUNIDADE"),
+           {QStringLiteral("1, '1112500100', 'IPTU', 1000.00, '01', '01'"),
+            QStringLiteral("2, '1112500110', 'IPTU Divida', 500.00, '02', '01'"),
+            QStringLiteral("3, '1722010100', 'FPM', 3000.00, '01', '01'"),
+            QStringLiteral("4, '9172010100', 'Deducao FPM', -600.00, '01', '01'"),
+            QStringLiteral("5, '1113030000', 'IRRF', 0.00, '02', '01'"),
+            QStringLiteral("6, '1321000000', 'Rendimentos', 50.00, '01', '01'"),
+            QStringLiteral("7, '1722010100', 'FPM Cota', 0.00, '02', '01'")});
+    insere(db, QStringLiteral("RECEITA_ORC"),
+           QStringLiteral("REOCOD, REOCLASSIFICACAO, REOVALOR, REOORCAMENTORECEITA"),
+           {QStringLiteral("1, '1112500100', 800.00, 1"), QStringLiteral("2, '1112500110', 100.50, 2"),
+            QStringLiteral("3, '1722010100', 2500.00, 3"), QStringLiteral("4, '1113030000', 10.00, 5"),
+            QStringLiteral("5, '1722010100', 100.00, 3")});
+    insere(db, QStringLiteral("RECEITA_ORC_ANULACAO"), QStringLiteral("ROACOD, ROARECEITAORC, ROAVALOR"),
+           {QStringLiteral("1, 1, 50.00"), QStringLiteral("2, 4, 25.00")});
+    // The FPM forecast has two account rows of the deduction code.
+    insere(db, QStringLiteral("ORCAMENTORECEITACONTA"), QStringLiteral("ORCORCAMENTORECEITA, ORCCLASSIFICACAO"),
+           {QStringLiteral("3, '9172010100'"), QStringLiteral("3, '9172010111'")});
+    insere(db, QStringLiteral("MOV_BANCO"), QStringLiteral("MBACOD, MBASUBTIPOLANC, MBAVALOR, MBACODRECEITAORC"),
+           {QStringLiteral("1, 'X', 500.00, 3"), QStringLiteral("2, 'E', 20.00, 3"),
+            QStringLiteral("3, 'N', 1000.00, 3")});
+
+    // Remains to pay of the exercise 2017: 2015 and 2016 unprocessed under
+    // 33903900, a 2014 commitment with both balances, a 2016 processed one.
+    insere(db, QStringLiteral("RPEMPENHO"),
+           QStringLiteral("RPECOD, RPENATUREZA, RPEVALOR, RPEEXERCICIO, RPEORGAOATUAL, RPEUNIDADEATUAL"),
+           {QStringLiteral("1, '33903900', 1000.00, 2015, '01', '01'"),
+            QStringLiteral("2, '33903900', 200.00, 2016, '01', '01'"),
+            QStringLiteral("3, '31901100', 300.00, 2014, '02', '01'"),
+            QStringLiteral("4, '44905200', 400.00, 2016, '02', '01'")});
+    insere(db, QStringLiteral("RPEMPENHOSALDO"), QStringLiteral("RPSRPEMPENHO, RPSTIPO, RPSVALOR"),
+           {QStringLiteral("1, 2, 1000.00"), QStringLiteral("2, 2, 200.00"), QStringLiteral("3, 1, 100.00"),
+            QStringLiteral("3, 2, 200.00"), QStringLiteral("4, 1, 400.00")});
+    insere(db, QStringLiteral("RPEMPENHOANULACAO"), QStringLiteral("RPACOD, RPARPEMPENHO, RPAVALOR"),
+           {QStringLiteral("1, 1, 10.00")});
+    insere(db, QStringLiteral("RPLIQUIDACAO"), QStringLiteral("RPLCOD, RPLRPEMPENHO, RPLVALOR"),
+           {QStringLiteral("1, 2, 5.00")});
+    insere(db, QStringLiteral("RPPAGAMENTO"), QStringLiteral("RPGCOD, RPGRPEMPENHO, RPGVALOR"),
+           {QStringLiteral("1, 3, 7.00")});
+}
+
+}
