@@ -67,6 +67,21 @@ QString PosicoesSiger(const QString &codigo, std::initializer_list<int> larguras
     return partes.join(u'.');
 }
 
+QString SomasSiger(const QString &chaveLista, const QString &deLista, const std::vector<SomaSiger> &somas)
+{
+    QStringList colunas{u"M.CHAVE"_s};
+    QStringList ramos{u"SELECT "_s + chaveLista + u", 0, NULL "_s + deLista};
+    int k = 0;
+    for (const SomaSiger &soma : somas) {
+        ++k;
+        colunas << u"COALESCE(SUM(CASE WHEN M.K = %1 THEN M.V END), 0) AS %2"_s.arg(k).arg(soma.coluna);
+        for (const RamoSiger &r : soma.ramos)
+            ramos << u"SELECT "_s + r.chave + u", "_s + QString::number(k) + u", "_s + r.valor + u" "_s + r.de;
+    }
+    return u"SELECT "_s + colunas.join(u", "_s) + u" FROM ("_s + ramos.join(u" UNION ALL "_s)
+           + u") M (CHAVE, K, V) GROUP BY M.CHAVE"_s;
+}
+
 QString FonteSiger(const EscritorSiger &escritor, const ContextoSiger &ctx)
 {
     QString filtro;
@@ -119,13 +134,7 @@ void estagia(platform::Database &db, ContextoSiger &ctx, const EscritorSiger &es
                 insere.bind(c.nome, v);
         }
         insere.bind(u"SEQ"_s, ++sequencia);
-        try {
-            insere.exec();
-        } catch (const DatabaseError &erro) {
-            if (escritor.chaveIgnorada.isEmpty() || erro.refusal() != DatabaseError::Refusal::UniqueKey
-                || !QString::fromUtf8(erro.what()).contains(escritor.chaveIgnorada, Qt::CaseInsensitive))
-                throw;
-        }
+        insere.exec();
         if (ctx.mostraItem && !escritor.item.isEmpty())
             ctx.mostraItem(item >= 0 ? textoItem : fonte.text(escritor.item));
         if (ctx.processaEventos)

@@ -77,7 +77,6 @@ struct EscritorSiger {
     QString ordem;        // the read-back's order; ties keep the staging order
     QStringList linha;    // the line's fields, staging columns
     std::vector<ParteSiger> partes;   // read after the table, in order
-    QString chaveIgnorada;   // a refusal by this constraint skips the row (the others end the run)
     QString arquivo;
 };
 
@@ -86,11 +85,26 @@ QString ValorTextoSiger(const Currency &valor);
 // A code cut into parts of the given widths, from the first character on,
 // joined by "." ("11125001", {1,1,1,1,2,1,1} -> "1.1.1.2.50.0.1").
 QString PosicoesSiger(const QString &codigo, std::initializer_list<int> larguras);
+// A writer's sums grouped once by their key: one UNION ALL of the key list's
+// rows and of every sum's rows, grouped by the key (columns CHAVE and each
+// sum's, 0 without rows). Joined to the list of rows by an inner join on the
+// key, it is read once for the whole file.
+struct RamoSiger {
+    QString chave;   // the key of the row
+    QString valor;   // the amount it adds (negative to subtract)
+    QString de;      // "FROM ... [WHERE ...]"
+};
+struct SomaSiger {
+    QString coluna;
+    std::vector<RamoSiger> ramos;
+};
+QString SomasSiger(const QString &chaveLista, const QString &deLista, const std::vector<SomaSiger> &somas);
+
 // The source statement with the unit filter put in.
 QString FonteSiger(const EscritorSiger &escritor, const ContextoSiger &ctx);
 
 // One writer: stage, read back, write its file (0 bytes without a row).
-// Any failure throws, the file not written.
+// Any failure (a refused insert included) throws, the file not written.
 void EscreveSiger(platform::Database &db, ContextoSiger &ctx, const EscritorSiger &escritor);
 
 // The file names a run deletes from the folder, in any case.

@@ -38,33 +38,32 @@ std::vector<ColunaSiger> colunasDaAcao()
 }
 
 // The remains-to-pay writers: type 2 unprocessed (BO03, with its liquidated
-// amount), type 1 processed (BO04).
+// amount), type 1 processed (BO04). Every sum adds the commitment's value per
+// balance row of the type (and per annulment, liquidation or payment row).
 EscritorSiger restos(int tipo)
 {
     const bool comLiquidado = tipo == 2;
     const QString saldo = u"FROM RPEMPENHO R JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD "_s;
-    const auto porMovimento = [&](const QString &alias, const QString &tabela, const QString &coluna) {
-        return u"LEFT JOIN (SELECT R.RPENATUREZA, SUM(R.RPEVALOR) AS VALOR "_s + saldo + u"JOIN "_s + tabela
-               + u" M ON M."_s + coluna + u" = R.RPECOD WHERE S.RPSTIPO = :TIPO GROUP BY R.RPENATUREZA) "_s + alias
-               + u" ON "_s + alias + u".RPENATUREZA = L.RPENATUREZA "_s;
+    const auto porMovimento = [&](const QString &tabela, const QString &coluna) {
+        return RamoSiger{u"R.RPENATUREZA"_s, u"R.RPEVALOR"_s,
+                         saldo + u"JOIN "_s + tabela + u" M ON M."_s + coluna + u" = R.RPECOD WHERE S.RPSTIPO = :TIPO"_s};
     };
+    std::vector<SomaSiger> somas{
+        {u"INS_E_ANT"_s, {{u"R.RPENATUREZA"_s, u"R.RPEVALOR"_s, saldo + u"WHERE S.RPSTIPO = :TIPO AND R.RPEEXERCICIO < :ANTERIOR"_s}}},
+        {u"INS_E_ATUAL"_s, {{u"R.RPENATUREZA"_s, u"R.RPEVALOR"_s, saldo + u"WHERE S.RPSTIPO = :TIPO AND R.RPEEXERCICIO = :ANTERIOR"_s}}},
+        {u"CANCELADO"_s, {porMovimento(u"RPEMPENHOANULACAO"_s, u"RPARPEMPENHO"_s)}},
+        {u"PAGO"_s, {porMovimento(u"RPPAGAMENTO"_s, u"RPGRPEMPENHO"_s)}}};
+    if (comLiquidado)
+        somas.push_back({u"LIQUIDADO"_s, {porMovimento(u"RPLIQUIDACAO"_s, u"RPLRPEMPENHO"_s)}});
     EscritorSiger e;
     e.estagio = u"Restos a Pagar"_s;
-    e.fonte = u"SELECT L.RPENATUREZA, L.NATNOME, COALESCE(I.ANTERIOR, 0) AS INS_E_ANT, "
-              "COALESCE(I.ATUAL, 0) AS INS_E_ATUAL, COALESCE(CA.VALOR, 0) AS CANCELADO, "_s
-              + (comLiquidado ? u"COALESCE(LQ.VALOR, 0)"_s : u"0"_s)
-              + u" AS LIQUIDADO, COALESCE(PG.VALOR, 0) AS PAGO "
-                "FROM (SELECT R.RPENATUREZA, N.NATNOME, MIN(R.RPECOD) AS PRIMEIRO "_s
+    e.fonte = u"SELECT L.RPENATUREZA, L.NATNOME, G.* FROM (SELECT R.RPENATUREZA, MAX(N.NATNOME) AS NATNOME, "
+              "MIN(R.RPECOD) AS PRIMEIRO "_s
               + saldo
               + u"JOIN NATUREZADESPESA N ON N.NATCOD = R.RPENATUREZA WHERE S.RPSTIPO = :TIPO{FILTRO} "
-                "GROUP BY R.RPENATUREZA, N.NATNOME) L "
-                "LEFT JOIN (SELECT R.RPENATUREZA, "
-                "SUM(CASE WHEN R.RPEEXERCICIO < :ANTERIOR THEN R.RPEVALOR END) AS ANTERIOR, "
-                "SUM(CASE WHEN R.RPEEXERCICIO = :ANTERIOR THEN R.RPEVALOR END) AS ATUAL "_s
-              + saldo + u"WHERE S.RPSTIPO = :TIPO GROUP BY R.RPENATUREZA) I ON I.RPENATUREZA = L.RPENATUREZA "_s
-              + porMovimento(u"CA"_s, u"RPEMPENHOANULACAO"_s, u"RPARPEMPENHO"_s)
-              + (comLiquidado ? porMovimento(u"LQ"_s, u"RPLIQUIDACAO"_s, u"RPLRPEMPENHO"_s) : QString())
-              + porMovimento(u"PG"_s, u"RPPAGAMENTO"_s, u"RPGRPEMPENHO"_s) + u"ORDER BY L.PRIMEIRO"_s;
+                "GROUP BY R.RPENATUREZA) L JOIN ("_s
+              + SomasSiger(u"RPENATUREZA"_s, u"FROM RPEMPENHO"_s, somas)
+              + u") G ON G.CHAVE = L.RPENATUREZA ORDER BY L.PRIMEIRO"_s;
     e.orgao = u"R.RPEORGAOATUAL"_s;
     e.unidade = u"R.RPEUNIDADEATUAL"_s;
     e.parametros = [tipo](const ContextoSiger &ctx) {
@@ -91,38 +90,41 @@ const EscritorSiger &EscritorBO01()
         e.estagio = u"Previsão da Receita"_s;
         e.escrita = u"Gerando BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s;
         e.tabela = u"MA_BO01_REC"_s;
-        // A deduction code ("9...") takes the bank movements of subtype X less
+        // One line per code, with the name of its first forecast row. A
+        // deduction code ("9...") takes the bank movements of subtype X less
         // those of subtype E of the collections whose forecast row has an
         // account row of the code, each movement once per code.
-        e.fonte = u"SELECT L.CODIGO, L.ORCNOME, COALESCE(P.VALOR, 0) AS PREVISAO, "
-                  "CASE WHEN L.CODIGO STARTING WITH '9' THEN COALESCE(DD.X, 0) - COALESCE(DD.E, 0) "
-                  "ELSE COALESCE(R.VALOR, 0) - COALESCE(A.VALOR, 0) END AS REALIZADA "
-                  "FROM (SELECT SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8) AS CODIGO, O.ORCNOME, "
-                  "MIN(O.ORCCOD) AS PRIMEIRO FROM ORCAMENTORECEITA O WHERE 1 = 1{FILTRO} "
-                  "GROUP BY SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8), O.ORCNOME) L "
-                  "LEFT JOIN (SELECT SUBSTRING(ORCNATUREZARECEITA FROM 1 FOR 8) AS CODIGO, SUM(ORCPREVISAO) AS VALOR "
-                  "FROM ORCAMENTORECEITA GROUP BY SUBSTRING(ORCNATUREZARECEITA FROM 1 FOR 8)) P ON P.CODIGO = L.CODIGO "
-                  "LEFT JOIN (SELECT SUBSTRING(REOCLASSIFICACAO FROM 1 FOR 8) AS CODIGO, SUM(REOVALOR) AS VALOR "
-                  "FROM RECEITA_ORC GROUP BY SUBSTRING(REOCLASSIFICACAO FROM 1 FOR 8)) R ON R.CODIGO = L.CODIGO "
-                  "LEFT JOIN (SELECT SUBSTRING(R.REOCLASSIFICACAO FROM 1 FOR 8) AS CODIGO, SUM(A.ROAVALOR) AS VALOR "
-                  "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
-                  "GROUP BY SUBSTRING(R.REOCLASSIFICACAO FROM 1 FOR 8)) A ON A.CODIGO = L.CODIGO "
-                  "LEFT JOIN (SELECT C.CODIGO, SUM(CASE WHEN M.MBASUBTIPOLANC = 'X' THEN M.MBAVALOR END) AS X, "
-                  "SUM(CASE WHEN M.MBASUBTIPOLANC = 'E' THEN M.MBAVALOR END) AS E "
-                  "FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC "
-                  "JOIN (SELECT DISTINCT ORCORCAMENTORECEITA, SUBSTRING(ORCCLASSIFICACAO FROM 1 FOR 8) AS CODIGO "
-                  "FROM ORCAMENTORECEITACONTA) C ON C.ORCORCAMENTORECEITA = R.REOORCAMENTORECEITA "
-                  "WHERE M.MBASUBTIPOLANC IN ('X', 'E') GROUP BY C.CODIGO) DD ON DD.CODIGO = L.CODIGO "
-                  "ORDER BY L.PRIMEIRO, L.ORCNOME"_s;
+        const QString codigo = u"SUBSTRING(%1 FROM 1 FOR 8)"_s;
+        const QString contas = u"FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC "
+                               "JOIN (SELECT DISTINCT ORCORCAMENTORECEITA, SUBSTRING(ORCCLASSIFICACAO FROM 1 FOR 8) "
+                               "AS CODIGO FROM ORCAMENTORECEITACONTA) C ON C.ORCORCAMENTORECEITA = R.REOORCAMENTORECEITA "
+                               "WHERE M.MBASUBTIPOLANC = "_s;
+        e.fonte = u"SELECT L.CODIGO, L.ORCNOME, G.PREVISAO, G.ARRECADADO, G.DEDUCAO "
+                  "FROM (SELECT SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8) AS CODIGO, "
+                  "SUBSTRING(MIN(LPAD(CAST(O.ORCCOD AS VARCHAR(12)), 12, '0') || COALESCE(O.ORCNOME, '')) FROM 13) "
+                  "AS ORCNOME, MIN(O.ORCCOD) AS PRIMEIRO FROM ORCAMENTORECEITA O WHERE 1 = 1{FILTRO} "
+                  "GROUP BY SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 8)) L JOIN ("_s
+                  + SomasSiger(codigo.arg(u"ORCNATUREZARECEITA"_s), u"FROM ORCAMENTORECEITA"_s,
+                               {{u"PREVISAO"_s, {{codigo.arg(u"ORCNATUREZARECEITA"_s), u"ORCPREVISAO"_s, u"FROM ORCAMENTORECEITA"_s}}},
+                                {u"ARRECADADO"_s,
+                                 {{codigo.arg(u"REOCLASSIFICACAO"_s), u"REOVALOR"_s, u"FROM RECEITA_ORC"_s},
+                                  {codigo.arg(u"R.REOCLASSIFICACAO"_s), u"-A.ROAVALOR"_s,
+                                   u"FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC"_s}}},
+                                {u"DEDUCAO"_s,
+                                 {{u"C.CODIGO"_s, u"M.MBAVALOR"_s, contas + u"'X'"_s},
+                                  {u"C.CODIGO"_s, u"-M.MBAVALOR"_s, contas + u"'E'"_s}}}})
+                  + u") G ON G.CHAVE = L.CODIGO ORDER BY L.PRIMEIRO"_s;
         e.orgao = u"O.ORCORGAO"_s;
         e.unidade = u"O.ORCUNIDADE"_s;
         e.colunas = {FormaSiger(u"CODREC"_s, u"CODIGO"_s, CodigoReceita), TextoSiger(u"DESCREC"_s, u"ORCNOME"_s),
                      ValorSiger(u"PREV_INICIAL"_s, u"PREVISAO"_s), ValorSiger(u"PREV_ATU"_s, u"PREVISAO"_s),
-                     ValorSiger(u"REALIZADA"_s, u"REALIZADA"_s)};
+                     {u"REALIZADA"_s, TipoColunaSiger::Valor, [](const platform::Query &f, const ContextoSiger &) {
+                          const bool deducao = f.text(u"CODIGO"_s).startsWith(u'9');
+                          return QVariant::fromValue(f.money(deducao ? u"DEDUCAO"_s : u"ARRECADADO"_s));
+                      }}};
         e.item = u"CODREC"_s;
         e.ordem = u"CODREC"_s;
         e.linha = {u"CODREC"_s, u"DESCREC"_s, u"PREV_INICIAL"_s, u"PREV_ATU"_s, u"REALIZADA"_s};
-        e.chaveIgnorada = u"PK_MA_BO01_REC"_s;
         e.arquivo = u"BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s;
         return e;
     }();
@@ -136,34 +138,35 @@ const EscritorSiger &EscritorBO02()
         e.botao = u"BO02"_s;
         e.escrita = u"Gerando BO02_Balan_Orc_Quad_Princ_Desp_Orc"_s;
         e.tabela = u"MA_BO02_DESP"_s;
-        const auto porNatureza = [](const QString &alias, const QString &de) {
-            return u"LEFT JOIN (SELECT E.EMPNATUREZA, SUM("_s + de + u" GROUP BY E.EMPNATUREZA) "_s + alias + u" ON "_s
-                   + alias + u".EMPNATUREZA = L.DOTELEMENTO "_s;
-        };
-        // Liquidated and paid less their annulments and reversals, each counted at its own amount.
-        e.fonte = u"SELECT L.DOTELEMENTO, L.NATNOME, COALESCE(DT.VALOR, 0) AS DOT_INICIAL, "
-                  "COALESCE(DT.VALOR, 0) + COALESCE(CR.S, 0) - COALESCE(CR.A, 0) AS DOT_ATUAL, "
-                  "COALESCE(EM.VALOR, 0) - COALESCE(EA.VALOR, 0) AS EMPENHADO, "
-                  "COALESCE(LQ.VALOR, 0) - COALESCE(LA.VALOR, 0) AS LIQUIDADO, "
-                  "COALESCE(PG.VALOR, 0) - COALESCE(PE.VALOR, 0) AS PAGO "
-                  "FROM (SELECT D.DOTELEMENTO, N.NATNOME, MIN(D.DOTREDUZIDO) AS PRIMEIRO FROM DOTACOES D "
-                  "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE 1 = 1{FILTRO} "
-                  "GROUP BY D.DOTELEMENTO, N.NATNOME) L "
-                  "LEFT JOIN (SELECT DOTELEMENTO, SUM(DOTVALOR) AS VALOR FROM DOTACOES GROUP BY DOTELEMENTO) DT "
-                  "ON DT.DOTELEMENTO = L.DOTELEMENTO "
-                  "LEFT JOIN (SELECT D.DOTELEMENTO, SUM(CASE WHEN C.CADTIPO = 'S' THEN C.CADVALOR END) AS S, "
-                  "SUM(CASE WHEN C.CADTIPO = 'A' THEN C.CADVALOR END) AS A FROM CREDITOADICIONALDETALHE C "
-                  "JOIN DOTACOES D ON D.DOTREDUZIDO = C.CADDOTACAO GROUP BY D.DOTELEMENTO) CR "
-                  "ON CR.DOTELEMENTO = L.DOTELEMENTO "_s
-                  + porNatureza(u"EM"_s, u"E.EMPVALOR) AS VALOR FROM EMPENHO E"_s)
-                  + porNatureza(u"EA"_s, u"X.EMAVALOR) AS VALOR FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO"_s)
-                  + porNatureza(u"LQ"_s, u"Q.LIQVALOR) AS VALOR FROM LIQUIDACAO Q JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s)
-                  + porNatureza(u"LA"_s, u"X.LQAVALOR) AS VALOR FROM LIQUIDACAOANULACAO X "
-                                         "JOIN LIQUIDACAO Q ON Q.LIQCOD = X.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s)
-                  + porNatureza(u"PG"_s, u"G.PAGVALOR) AS VALOR FROM PAGAMENTO G JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s)
-                  + porNatureza(u"PE"_s, u"X.PAEVALOR) AS VALOR FROM PAGAMENTOESTORNO X "
-                                         "JOIN PAGAMENTO G ON G.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s)
-                  + u"ORDER BY L.PRIMEIRO"_s;
+        const QString credito = u"FROM CREDITOADICIONALDETALHE C JOIN DOTACOES D ON D.DOTREDUZIDO = C.CADDOTACAO "
+                                "WHERE C.CADTIPO = "_s;
+        const QString liquidacao = u"FROM LIQUIDACAO Q JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s;
+        const QString pagamento = u"FROM PAGAMENTO G JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s;
+        // Liquidated and paid less their annulments and reversals, each at its own amount.
+        e.fonte = u"SELECT L.DOTELEMENTO, L.NATNOME, G.* FROM (SELECT D.DOTELEMENTO, MAX(N.NATNOME) AS NATNOME, "
+                  "MIN(D.DOTREDUZIDO) AS PRIMEIRO FROM DOTACOES D JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO "
+                  "WHERE 1 = 1{FILTRO} GROUP BY D.DOTELEMENTO) L JOIN ("_s
+                  + SomasSiger(u"DOTELEMENTO"_s, u"FROM DOTACOES"_s,
+                               {{u"DOT_INICIAL"_s, {{u"DOTELEMENTO"_s, u"DOTVALOR"_s, u"FROM DOTACOES"_s}}},
+                                {u"DOT_ATUAL"_s,
+                                 {{u"DOTELEMENTO"_s, u"DOTVALOR"_s, u"FROM DOTACOES"_s},
+                                  {u"D.DOTELEMENTO"_s, u"C.CADVALOR"_s, credito + u"'S'"_s},
+                                  {u"D.DOTELEMENTO"_s, u"-C.CADVALOR"_s, credito + u"'A'"_s}}},
+                                {u"EMPENHADO"_s,
+                                 {{u"EMPNATUREZA"_s, u"EMPVALOR"_s, u"FROM EMPENHO"_s},
+                                  {u"E.EMPNATUREZA"_s, u"-X.EMAVALOR"_s,
+                                   u"FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO"_s}}},
+                                {u"LIQUIDADO"_s,
+                                 {{u"E.EMPNATUREZA"_s, u"Q.LIQVALOR"_s, liquidacao},
+                                  {u"E.EMPNATUREZA"_s, u"-X.LQAVALOR"_s,
+                                   u"FROM LIQUIDACAOANULACAO X JOIN LIQUIDACAO Q ON Q.LIQCOD = X.LQALIQUIDACAO "
+                                   "JOIN EMPENHO E ON E.EMPCOD = Q.LIQEMPENHO"_s}}},
+                                {u"PAGO"_s,
+                                 {{u"E.EMPNATUREZA"_s, u"G.PAGVALOR"_s, pagamento},
+                                  {u"E.EMPNATUREZA"_s, u"-X.PAEVALOR"_s,
+                                   u"FROM PAGAMENTOESTORNO X JOIN PAGAMENTO G ON G.PAGCOD = X.PAEPAGAMENTO "
+                                   "JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"_s}}}})
+                  + u") G ON G.CHAVE = L.DOTELEMENTO ORDER BY L.PRIMEIRO"_s;
         e.orgao = u"D.DOTCODORGAO"_s;
         e.unidade = u"D.DOTCODUNIDADE"_s;
         e.colunas = {FormaSiger(u"COD_NAT_DESP"_s, u"DOTELEMENTO"_s, NaturezaDespesa),
@@ -260,14 +263,13 @@ const EscritorSiger &EscritorD002A()
         e.escrita = u"Gerando D002A_Receita_Segu_Categ_Economica"_s;
         e.tabela = u"MA_D002A"_s;
         // Collections of the whole entity under the row's full classification.
-        e.fonte = u"SELECT O.ORCNATUREZARECEITA, O.ORCNOME, COALESCE(R.VALOR, 0) - COALESCE(A.VALOR, 0) AS PREVISAO "
-                  "FROM ORCAMENTORECEITA O "
-                  "LEFT JOIN (SELECT REOCLASSIFICACAO, SUM(REOVALOR) AS VALOR FROM RECEITA_ORC "
-                  "GROUP BY REOCLASSIFICACAO) R ON R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
-                  "LEFT JOIN (SELECT R.REOCLASSIFICACAO, SUM(A.ROAVALOR) AS VALOR FROM RECEITA_ORC_ANULACAO A "
-                  "JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC GROUP BY R.REOCLASSIFICACAO) A "
-                  "ON A.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
-                  "WHERE 1 = 1{FILTRO} ORDER BY O.ORCCOD"_s;
+        e.fonte = u"SELECT O.ORCNATUREZARECEITA, O.ORCNOME, G.PREVISAO FROM ORCAMENTORECEITA O JOIN ("_s
+                  + SomasSiger(u"ORCNATUREZARECEITA"_s, u"FROM ORCAMENTORECEITA"_s,
+                               {{u"PREVISAO"_s,
+                                 {{u"REOCLASSIFICACAO"_s, u"REOVALOR"_s, u"FROM RECEITA_ORC"_s},
+                                  {u"R.REOCLASSIFICACAO"_s, u"-A.ROAVALOR"_s,
+                                   u"FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC"_s}}}})
+                  + u") G ON G.CHAVE = O.ORCNATUREZARECEITA WHERE 1 = 1{FILTRO} ORDER BY O.ORCCOD"_s;
         e.orgao = u"O.ORCORGAO"_s;
         e.unidade = u"O.ORCUNIDADE"_s;
         e.colunas = {FormaSiger(u"NATUREZA"_s, u"ORCNATUREZARECEITA"_s, CodigoReceita),
@@ -334,22 +336,22 @@ const EscritorSiger &EscritorD011()
         e.botao = u"d011"_s;
         e.escrita = u"D011_Comp_Desp_Autoriz_com_Realiz"_s;
         e.tabela = u"MA_D011"_s;
+        const QString credito = u"FROM CREDITOADICIONALDETALHE T JOIN CREDITOADICIONAL C "
+                                "ON C.CRACOD = T.CADCREDITOADICIONAL WHERE T.CADTIPO = "_s;
         e.fonte = u"SELECT U.UNDCODORGAOTCMPA, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTNUMIDENT, "
-                  "P.PRJNOME, D.DOTELEMENTO, COALESCE(D.DOTVALOR, 0) + COALESCE(CR.S, 0) AS VL_ORC_SUP, "
-                  "COALESCE(CR.E, 0) + COALESCE(CR.X, 0) AS VL_ESP_EXTRA, "
-                  "COALESCE(EM.VALOR, 0) - COALESCE(EA.VALOR, 0) AS VL_REALIZADO "_s
-                  + DotacoesComUnidade + ComAcao
-                  + u"LEFT JOIN (SELECT T.CADDOTACAO, SUM(CASE WHEN T.CADTIPO = 'S' THEN T.CADVALOR END) AS S, "
-                    "SUM(CASE WHEN T.CADTIPO = 'E' THEN T.CADVALOR END) AS E, "
-                    "SUM(CASE WHEN T.CADTIPO = 'X' THEN T.CADVALOR END) AS X FROM CREDITOADICIONALDETALHE T "
-                    "JOIN CREDITOADICIONAL C ON C.CRACOD = T.CADCREDITOADICIONAL GROUP BY T.CADDOTACAO) CR "
-                    "ON CR.CADDOTACAO = D.DOTREDUZIDO "
-                    "LEFT JOIN (SELECT EMPDOTACAO, SUM(EMPVALOR) AS VALOR FROM EMPENHO GROUP BY EMPDOTACAO) EM "
-                    "ON EM.EMPDOTACAO = D.DOTREDUZIDO "
-                    "LEFT JOIN (SELECT E.EMPDOTACAO, SUM(X.EMAVALOR) AS VALOR FROM EMPENHOANULACAO X "
-                    "JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO GROUP BY E.EMPDOTACAO) EA "
-                    "ON EA.EMPDOTACAO = D.DOTREDUZIDO "
-                    "WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s;
+                  "P.PRJNOME, D.DOTELEMENTO, COALESCE(D.DOTVALOR, 0) + G.SUPLEMENTAR AS VL_ORC_SUP, "
+                  "G.ESPECIAL AS VL_ESP_EXTRA, G.REALIZADO AS VL_REALIZADO "_s
+                  + DotacoesComUnidade + ComAcao + u"JOIN ("_s
+                  + SomasSiger(u"DOTREDUZIDO"_s, u"FROM DOTACOES"_s,
+                               {{u"SUPLEMENTAR"_s, {{u"T.CADDOTACAO"_s, u"T.CADVALOR"_s, credito + u"'S'"_s}}},
+                                {u"ESPECIAL"_s,
+                                 {{u"T.CADDOTACAO"_s, u"T.CADVALOR"_s, credito + u"'E'"_s},
+                                  {u"T.CADDOTACAO"_s, u"T.CADVALOR"_s, credito + u"'X'"_s}}},
+                                {u"REALIZADO"_s,
+                                 {{u"EMPDOTACAO"_s, u"EMPVALOR"_s, u"FROM EMPENHO"_s},
+                                  {u"E.EMPDOTACAO"_s, u"-X.EMAVALOR"_s,
+                                   u"FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO"_s}}}})
+                  + u") G ON G.CHAVE = D.DOTREDUZIDO WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s;
         e.orgao = u"D.DOTCODORGAO"_s;
         e.unidade = u"D.DOTCODUNIDADE"_s;
         e.colunas = colunasDaAcao();
