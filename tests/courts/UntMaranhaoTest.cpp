@@ -165,3 +165,22 @@ TEST_F(SigerJanelaTeste, GerarArquivosRunsForTheWindowsUnitAndExercise)
     j->BitBtn2->click();
     EXPECT_EQ(prompt.texts().size(), 2);
 }
+
+TEST_F(SigerJanelaTeste, EnterMovesTheFocusAndEscDoesNothing)
+{
+    auto j = abre();
+    j->show();
+    QApplication::setActiveWindow(j.get());
+    j->SpinEdit1->setFocus();
+    enter(j->SpinEdit1);
+    EXPECT_EQ(j->focusWidget(), j->Edit1);
+    j->Edit1->setText(u"1"_s);
+    enter(j->Edit1);
+    EXPECT_EQ(j->focusWidget(), j->BitBtn1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(j->BitBtn1, &esc);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->focusWidget(), j->BitBtn1);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    j->close();
+}
