@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,26 +30,31 @@ QString PastaSiger()
 ColunaSiger TextoSiger(const QString &nome, const QString &campo)
 {
     return {nome, TipoColunaSiger::Texto,
-            [campo](const platform::Query &f, const ContextoSiger &) { return QVariant(f.text(campo)); }};
+            [campo](const platform::Query &f, const ContextoSiger &, int) { return QVariant(f.text(campo)); }};
 }
 
 ColunaSiger ValorSiger(const QString &nome, const QString &campo)
 {
-    return {nome, TipoColunaSiger::Valor, [campo](const platform::Query &f, const ContextoSiger &) {
+    return {nome, TipoColunaSiger::Valor, [campo](const platform::Query &f, const ContextoSiger &, int) {
                 return QVariant::fromValue(f.money(campo));
             }};
 }
 
 ColunaSiger FixoSiger(const QString &nome, const QString &texto)
 {
-    return {nome, TipoColunaSiger::Texto, [texto](const platform::Query &, const ContextoSiger &) { return QVariant(texto); }};
+    return {nome, TipoColunaSiger::Texto, [texto](const platform::Query &, const ContextoSiger &, int) { return QVariant(texto); }};
 }
 
 ColunaSiger FormaSiger(const QString &nome, const QString &campo, const std::function<QString(const QString &)> &forma)
 {
-    return {nome, TipoColunaSiger::Texto, [campo, forma](const platform::Query &f, const ContextoSiger &) {
+    return {nome, TipoColunaSiger::Texto, [campo, forma](const platform::Query &f, const ContextoSiger &, int) {
                 return QVariant(forma(f.text(campo)));
             }};
+}
+
+QString NumeroSiger(qint64 numero)
+{
+    return AlinhaTexto(10, u"0"_s, QString::number(numero), u"I"_s);
 }
 
 QString ValorTextoSiger(const Currency &valor)
@@ -82,7 +88,7 @@ QString SomasSiger(const QString &chaveLista, const QString &deLista, const std:
            + u") M (CHAVE, K, V) GROUP BY M.CHAVE"_s;
 }
 
-QString FonteSiger(const EscritorSiger &escritor, const ContextoSiger &ctx)
+QString FonteSiger(const SecaoSiger &escritor, const ContextoSiger &ctx)
 {
     QString filtro;
     if (ctx.porUnidade() && !escritor.orgao.isEmpty())
@@ -104,41 +110,49 @@ void estagio(const ContextoSiger &ctx, const QString &texto)
 void estagia(platform::Database &db, ContextoSiger &ctx, const EscritorSiger &escritor)
 {
     db.exec(u"DELETE FROM "_s + escritor.tabela);
+    if (escritor.secoes.empty())
+        return;
     QStringList nomes, marcas;
-    for (const ColunaSiger &c : escritor.colunas) {
+    for (const ColunaSiger &c : escritor.secoes.front().colunas) {
         nomes << c.nome;
         marcas << u":"_s + c.nome;
     }
     platform::Query insere(db, u"INSERT INTO "_s + escritor.tabela + u" ("_s + nomes.join(u", "_s) + u", SEQ) VALUES ("_s
                                    + marcas.join(u", "_s) + u", :SEQ)"_s);
-    platform::Query fonte(db, FonteSiger(escritor, ctx));
-    platform::Params parametros = escritor.parametros ? escritor.parametros(ctx) : platform::Params{};
-    if (ctx.porUnidade() && !escritor.orgao.isEmpty())
-        parametros.emplace_back(u"CODIGOUG"_s, ctx.CodigoUG);
-    fonte.bind(parametros).exec();
-    int item = -1;
-    for (std::size_t i = 0; i < escritor.colunas.size(); ++i)
-        if (escritor.colunas[i].nome == escritor.item)
-            item = int(i);
-    int sequencia = 0;
+    qint64 sequencia = 0;
     QString textoItem;
-    while (fonte.next()) {
-        for (std::size_t i = 0; i < escritor.colunas.size(); ++i) {
-            const ColunaSiger &c = escritor.colunas[i];
-            const QVariant v = c.valor(fonte, ctx);
-            if (int(i) == item)
-                textoItem = v.toString();
-            if (c.tipo == TipoColunaSiger::Valor)
-                insere.bind(c.nome, v.value<Currency>());
-            else
-                insere.bind(c.nome, v);
+    for (const SecaoSiger &secao : escritor.secoes) {
+        estagio(ctx, secao.estagio);
+        platform::Query fonte(db, FonteSiger(secao, ctx));
+        platform::Params parametros = secao.parametros ? secao.parametros(ctx) : platform::Params{};
+        if (ctx.porUnidade() && !secao.orgao.isEmpty())
+            parametros.emplace_back(u"CODIGOUG"_s, ctx.CodigoUG);
+        fonte.bind(parametros).exec();
+        int item = -1;
+        for (std::size_t i = 0; i < secao.colunas.size(); ++i)
+            if (secao.colunas[i].nome == secao.item)
+                item = int(i);
+        while (fonte.next()) {
+            const std::vector<int> entradas = secao.entradas ? secao.entradas(fonte) : std::vector<int>{0};
+            for (int entrada : entradas) {
+                for (std::size_t i = 0; i < secao.colunas.size(); ++i) {
+                    const ColunaSiger &c = secao.colunas[i];
+                    const QVariant v = c.valor(fonte, ctx, entrada);
+                    if (int(i) == item)
+                        textoItem = v.toString();
+                    if (c.tipo == TipoColunaSiger::Valor)
+                        insere.bind(c.nome, v.value<Currency>());
+                    else
+                        insere.bind(c.nome, v);
+                }
+                insere.bind(u"SEQ"_s, NumeroSiger(++sequencia));
+                insere.exec();
+            }
+            if (ctx.mostraItem && !secao.item.isEmpty())
+                ctx.mostraItem(item >= 0 ? textoItem : fonte.text(secao.item));
+            if (ctx.processaEventos)
+                ctx.processaEventos();
         }
-        insere.bind(u"SEQ"_s, ++sequencia);
-        insere.exec();
-        if (ctx.mostraItem && !escritor.item.isEmpty())
-            ctx.mostraItem(item >= 0 ? textoItem : fonte.text(escritor.item));
-        if (ctx.processaEventos)
-            ctx.processaEventos();
     }
 }
 
@@ -148,34 +162,57 @@ std::vector<TipoColunaSiger> tiposDaLinha(const EscritorSiger &escritor)
     std::vector<TipoColunaSiger> tipos;
     for (const QString &campo : escritor.linha) {
         TipoColunaSiger tipo = TipoColunaSiger::Texto;
-        for (const ColunaSiger &c : escritor.colunas)
-            if (c.nome == campo)
-                tipo = c.tipo;
+        if (!escritor.secoes.empty())
+            for (const ColunaSiger &c : escritor.secoes.front().colunas)
+                if (c.nome == campo)
+                    tipo = c.tipo;
         tipos.push_back(tipo);
     }
     return tipos;
 }
 
+const QString NumeroDaLinha = QStringLiteral("#");
+
 void le(platform::Database &db, const EscritorSiger &escritor, const QString &tabela, const QString &condicao,
         const QString &ordem, platform::AnsiLines &linhas)
 {
     const std::vector<TipoColunaSiger> tipos = tiposDaLinha(escritor);
-    QString sql = u"SELECT "_s + escritor.linha.join(u", "_s) + u" FROM "_s + tabela;
+    // The columns read, the line number aside; each field's place among them.
+    QStringList colunas;
+    std::vector<int> posicoes;
+    std::vector<const std::function<QString(const QString &)> *> formas;
+    for (const QString &campo : escritor.linha) {
+        posicoes.push_back(campo == NumeroDaLinha ? -1 : int(colunas.size()));
+        if (campo != NumeroDaLinha)
+            colunas << campo;
+        const auto forma = escritor.formas.find(campo);
+        formas.push_back(forma == escritor.formas.end() ? nullptr : &forma->second);
+    }
+    QString sql = u"SELECT "_s + colunas.join(u", "_s) + u" FROM "_s + tabela;
     if (!condicao.isEmpty())
         sql += u" WHERE "_s + condicao;
     sql += u" ORDER BY "_s + (ordem.isEmpty() ? QString() : ordem + u", "_s) + u"SEQ"_s;
     platform::Query leitura(db, sql);
     leitura.exec();
     QString linha;
+    qint64 numero = 0;
     while (leitura.next()) {
+        ++numero;
         linha.clear();
-        for (int i = 0; i < int(tipos.size()); ++i) {
+        for (std::size_t i = 0; i < tipos.size(); ++i) {
             if (i > 0)
                 linha += u'|';
-            if (tipos[std::size_t(i)] == TipoColunaSiger::Valor)
-                linha += ValorTextoSiger(leitura.money(i));
-            else if (!leitura.isNull(i))
-                linha += leitura.value(i).toString();
+            const int p = posicoes[i];
+            if (p < 0)
+                linha += NumeroSiger(numero);
+            else if (tipos[i] == TipoColunaSiger::Valor)
+                linha += ValorTextoSiger(leitura.money(p));
+            else if (tipos[i] == TipoColunaSiger::Data)
+                linha += leitura.isNull(p) ? QString() : leitura.value(p).toDate().toString(u"dd/MM/yyyy"_s);
+            else if (formas[i])
+                linha += (*formas[i])(leitura.isNull(p) ? QString() : leitura.value(p).toString());
+            else if (!leitura.isNull(p))
+                linha += leitura.value(p).toString();
         }
         linhas << linha;
     }
@@ -185,7 +222,6 @@ void le(platform::Database &db, const EscritorSiger &escritor, const QString &ta
 
 void EscreveSiger(platform::Database &db, ContextoSiger &ctx, const EscritorSiger &escritor)
 {
-    estagio(ctx, escritor.estagio);
     platform::AnsiLines linhas;
     platform::inTransaction(db, [&] {
         estagia(db, ctx, escritor);
@@ -213,7 +249,7 @@ const std::vector<const EscritorSiger *> &EscritoresSiger()
 {
     static const std::vector<const EscritorSiger *> escritores{
         &EscritorBO01(),  &EscritorBO02(),  &EscritorBO03(), &EscritorBO04(), &EscritorCAM03(),
-        &EscritorD002A(), &EscritorD002B(), &EscritorD006(), &EscritorD011()};
+        &EscritorD002A(), &EscritorD002B(), &EscritorD006(), &EscritorD011(), &EscritorDiario()};
     return escritores;
 }
 

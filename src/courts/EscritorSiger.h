@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace courts {
@@ -36,14 +37,20 @@ struct ContextoSiger {
 // "C:\QUARVO\" on this platform.
 QString PastaSiger();
 
-enum class TipoColunaSiger { Texto, Valor };
+enum class TipoColunaSiger {
+    Texto,   // written as stored
+    Valor,   // an amount: two decimals, "." as point
+    Data,    // a date, written dd/mm/yyyy
+};
 
-// One column of a staging table: its name, its kind and its value from the
-// current source row. A column outside the line (an ordering key) is staged all the same.
+// One column of a staging table: its name, its kind and its value for the
+// current source row and entry (a source row of the journal gives several
+// entries; every other writer one, entry 0). A column outside the line (an
+// ordering key) is staged all the same.
 struct ColunaSiger {
     QString nome;
     TipoColunaSiger tipo = TipoColunaSiger::Texto;
-    std::function<QVariant(const platform::Query &fonte, const ContextoSiger &ctx)> valor;
+    std::function<QVariant(const platform::Query &fonte, const ContextoSiger &ctx, int entrada)> valor;
 };
 
 // The common columns: a source column's text (null ""), a source column's
@@ -62,24 +69,37 @@ struct ParteSiger {
     QString ordem;
 };
 
-struct EscritorSiger {
-    QString botao;        // the writer's name in the run
+// One source of a writer's staging rows.
+struct SecaoSiger {
     QString estagio;      // the status text while staging; empty leaves the label
-    QString escrita;      // the status text while writing
-    QString tabela;
-    std::vector<ColunaSiger> colunas;
     // The source statement; "{FILTRO}" stands where the unit filter goes
     // (" AND EXISTS ..." on the organ and unit below, or nothing).
     QString fonte;
     QString orgao, unidade;
     std::function<platform::Params(const ContextoSiger &)> parametros;
+    std::vector<ColunaSiger> colunas;   // every section of a writer names the same columns in the same order
+    // The entries a source row gives, in order; empty: one, entry 0.
+    std::function<std::vector<int>(const platform::Query &fonte)> entradas;
     QString item;         // shown in the item box: a staging column's value, else a source column
+};
+
+struct EscritorSiger {
+    QString botao;        // the writer's name in the run
+    QString escrita;      // the status text while writing
+    QString tabela;
+    std::vector<SecaoSiger> secoes;   // staged in order, one staging count (SEQ) across them
     QString ordem;        // the read-back's order; ties keep the staging order
-    QStringList linha;    // the line's fields, staging columns
+    // The line's fields, staging columns; "#" is the line's number in the
+    // file, ten digits from 0000000001.
+    QStringList linha;
+    // A text field's form in the line, by column (the staged text otherwise).
+    std::map<QString, std::function<QString(const QString &)>> formas;
     std::vector<ParteSiger> partes;   // read after the table, in order
     QString arquivo;
 };
 
+// A count as ten digits, zero-filled: 0000000001.
+QString NumeroSiger(qint64 numero);
 // An amount of the files: two decimals, "." as point, no grouping, "-" first.
 QString ValorTextoSiger(const Currency &valor);
 // A code cut into parts of the given widths, from the first character on,
@@ -101,7 +121,7 @@ struct SomaSiger {
 QString SomasSiger(const QString &chaveLista, const QString &deLista, const std::vector<SomaSiger> &somas);
 
 // The source statement with the unit filter put in.
-QString FonteSiger(const EscritorSiger &escritor, const ContextoSiger &ctx);
+QString FonteSiger(const SecaoSiger &secao, const ContextoSiger &ctx);
 
 // One writer: stage, read back, write its file (0 bytes without a row).
 // Any failure (a refused insert included) throws, the file not written.
@@ -118,7 +138,7 @@ const std::vector<const EscritorSiger *> &EscritoresSiger();
 void GeraSiger(platform::Database &db, ContextoSiger &ctx,
                const std::vector<const EscritorSiger *> &escritores = EscritoresSiger());
 
-// The budget-execution and the credit and budget writers.
+// The budget-execution, the credit and budget and the journal writers.
 const EscritorSiger &EscritorBO01();
 const EscritorSiger &EscritorBO02();
 const EscritorSiger &EscritorBO03();
@@ -128,5 +148,6 @@ const EscritorSiger &EscritorD002A();
 const EscritorSiger &EscritorD002B();
 const EscritorSiger &EscritorD006();
 const EscritorSiger &EscritorD011();
+const EscritorSiger &EscritorDiario();
 
 }

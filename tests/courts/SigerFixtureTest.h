@@ -106,4 +106,54 @@ inline void entidade(platform::Database &db)
            {QStringLiteral("1, 3, 7.00")});
 }
 
+// The journal's entity (exercise 2017, one budget unit linked to managing
+// unit 1): an appropriation, a forecast, three bank accounts (one of a bank
+// that does not exist), two collections, a commitment with its liquidation
+// and three payments (two movements short of the value, none, one whole).
+inline void diario(platform::Database &db)
+{
+    insere(db, QStringLiteral("UNIDADEGESTORA"), QStringLiteral("UNICOD, UNINOME"), {QStringLiteral("1, 'Prefeitura'")});
+    insere(db, QStringLiteral("UND_ORC_UND_GES"), QStringLiteral("UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE"),
+           {QStringLiteral("1, '01', '01'")});
+    insere(db, QStringLiteral("UNIDADEORCAMENTARIA"),
+           QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDCODORGAOTCMPA"),
+           {QStringLiteral("'01', '01', '0101', 'Gabinete', '0101001'")});
+    insere(db, QStringLiteral("DOTACOES"),
+           QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTELEMENTO, DOTVALOR, DOTDATAABERTURA"),
+           {QStringLiteral("1, '01', '01', '33903900', 1500.00, '2017-01-02'")});
+    insere(db, QStringLiteral("ORCAMENTORECEITA"),
+           QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCNOME, ORCPREVISAO, ORCORGAO, ORCUNIDADE, ORCDATABERTURA"),
+           {QStringLiteral("1, '11120200', 'IPTU', 300.00, '01', '01', '2017-01-02'")});
+    insere(db, QStringLiteral("BANCO"), QStringLiteral("BANCOD, BANNOME"), {QStringLiteral("1, 'Banco'")});
+    insere(db, QStringLiteral("AGENCIA"), QStringLiteral("AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO"),
+           {QStringLiteral("1, 'Centro', 1234, 'X', 1")});
+    insere(db, QStringLiteral("CONTA"),
+           QStringLiteral("CONCOD, CONBANCO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP, "
+                          "CONSALDOINICIAL, CONDATAABERTURA"),
+           {QStringLiteral("1, 1, 1, '01', '01', '4567', '8', '111111900', 0.00, '2015-06-01'"),
+            QStringLiteral("2, 1, 1, '01', '01', '77', '1', '111110100', 250.00, '2017-02-15'"),
+            QStringLiteral("3, 9, 1, '01', '01', '99', '9', '111110100', 900.00, '2017-01-01'")});
+    insere(db, QStringLiteral("PESSOA"), QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF, PESCNPJ"),
+           {QStringLiteral("1, 'Pessoa', 2, '12345678901', NULL"),
+            QStringLiteral("2, 'Empresa', 1, NULL, '12345678000199'")});
+    // A collection without movement (its own account), and one tied to a
+    // payment whose movement is missing; the commitment's history has 600 characters.
+    insere(db, QStringLiteral("RECEITA_ORC"),
+           QStringLiteral("REOCOD, REOCLASSIFICACAO, REOVALOR, REOORGAO, REOUNIDADE, REODATARECEITA, REOPESSOA, "
+                          "REOCODCONTA, REOPAGAMENTO, REOHISTORICO"),
+           {QStringLiteral("1, '11120200', 80.00, '01', '01', '2017-01-10', 2, 2, NULL, ' Taxa|IPTU '"),
+            QStringLiteral("2, '11120200', 20.00, '01', '01', '2017-01-10', 1, NULL, 99, NULL")});
+    insere(db, QStringLiteral("EMPENHO"),
+           QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPNATUREZA, EMPVALOR, EMPPESSOA, EMPHISTORICO"),
+           {QStringLiteral("1, '15', '01', '01', '2017-01-05', '33903900', 100.00, 2, '  Servicos|%1'")
+                .arg(QString(589, QLatin1Char('x')))});
+    insere(db, QStringLiteral("LIQUIDACAO"), QStringLiteral("LIQCOD, LIQEMPENHO, LIQVALOR, LIQDATA"),
+           {QStringLiteral("1, 1, 100.00, '2017-01-06'")});
+    insere(db, QStringLiteral("PAGAMENTO"), QStringLiteral("PAGCOD, PAGEMPENHO, PAGVALOR, PAGDATA"),
+           {QStringLiteral("1, 1, 100.00, '2017-01-07'"), QStringLiteral("2, 1, 40.00, '2017-01-07'"),
+            QStringLiteral("3, 1, 25.00, '2017-01-08'")});
+    insere(db, QStringLiteral("MOV_BANCO"), QStringLiteral("MBACOD, MBAPAGAMENTO, MBAVALOR, MBACONTACREDITO"),
+           {QStringLiteral("10, 1, 60.00, 2"), QStringLiteral("11, 1, 30.00, 1"), QStringLiteral("12, 3, 25.00, 2")});
+}
+
 }

@@ -68,17 +68,20 @@ TEST_F(SigerTeste, TheFrameStagesReadsBackAndWritesTheLines)
 {
     EscritorSiger e;
     e.tabela = u"MA_D002A"_s;
-    e.fonte = u"SELECT 'B' AS N, CAST('segundo' AS VARCHAR(20)) AS D, CAST(1234.5 AS NUMERIC(18,2)) AS V FROM RDB$DATABASE "
+    SecaoSiger &s = e.secoes.emplace_back();
+    s.fonte = u"SELECT 'B' AS N, CAST('segundo' AS VARCHAR(20)) AS D, CAST(1234.5 AS NUMERIC(18,2)) AS V FROM RDB$DATABASE "
               "UNION ALL SELECT 'A', NULL, CAST(NULL AS NUMERIC(18,2)) FROM RDB$DATABASE "
               "UNION ALL SELECT 'B', 'primeiro', CAST(-12.5 AS NUMERIC(18,2)) FROM RDB$DATABASE"_s;
-    e.colunas = {TextoSiger(u"NATUREZA"_s, u"N"_s), TextoSiger(u"DESCRICAO"_s, u"D"_s), ValorSiger(u"PREVISAO"_s, u"V"_s)};
+    s.colunas = {TextoSiger(u"NATUREZA"_s, u"N"_s), TextoSiger(u"DESCRICAO"_s, u"D"_s), ValorSiger(u"PREVISAO"_s, u"V"_s)};
     e.ordem = u"NATUREZA"_s;
-    e.linha = {u"NATUREZA"_s, u"DESCRICAO"_s, u"PREVISAO"_s};
+    // The line number and a text's form in the line.
+    e.linha = {u"#"_s, u"NATUREZA"_s, u"DESCRICAO"_s, u"PREVISAO"_s};
+    e.formas[u"DESCRICAO"_s] = [](const QString &t) { return t.toUpper(); };
     e.arquivo = u"T.CSV"_s;
     ctx.Pasta = root.path();
     EscreveSiger(db(), ctx, e);
     EXPECT_EQ(testing_support::readAll(QDir(root.path()).filePath(u"T.CSV"_s)),
-              QByteArray("A||0.00\r\nB|segundo|1234.50\r\nB|primeiro|-12.50\r\n"));
+              QByteArray("0000000001|A||0.00\r\n0000000002|B|SEGUNDO|1234.50\r\n0000000003|B|PRIMEIRO|-12.50\r\n"));
     // The rows stay staged for the connection after the writer.
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MA_D002A"_s).toInt(), 3);
 }
@@ -98,7 +101,11 @@ TEST_F(SigerTeste, TheWholeEntityGivesTheFilesInOrder)
                            u"Gerando CAM03_Demo_03_CredAdicional_Exercio"_s, u"Receita_Segu_Categ_Economica"_s,
                            u"Gerando D002A_Receita_Segu_Categ_Economica"_s,
                            u"Gerando D002B_Desp_Segu_Categ_Economica"_s, u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320"_s,
-                           u"D011_Comp_Desp_Autoriz_com_Realiz"_s}));
+                           u"D011_Comp_Desp_Autoriz_com_Realiz"_s, u"Diário Fiaxação da Despesa"_s,
+                           u"Diário Previsão da Receita"_s, u"Diário Saldos de Balanço"_s,
+                           u"Diário Arrecadação da Receita Orçamentária"_s, u"Diário Despesa Empenhada"_s,
+                           u"Diário espesa Liquidada"_s, u"Diário Pagamentos Orçamentários"_s,
+                           u"Diário Pagamentos Fianceiros"_s, u"Gerando LD.CSV"_s}));
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos Gerados na pasta "_s + QDir::toNativeSeparators(pasta())});
 
     // A second run gives the same bytes: each writer empties its table first.
@@ -116,7 +123,7 @@ TEST_F(SigerTeste, AManagingUnitKeepsItsOwnCodesAndRows)
         EXPECT_EQ(arquivo(nome), esperado(u"unidade1/"_s + nome)) << qPrintable(nome);
     // A unit without links gives empty files.
     gera(3);
-    for (const QString &nome : ArquivosSiger().mid(0, 9)) {
+    for (const QString &nome : ArquivosSiger().mid(0, 10)) {
         EXPECT_TRUE(existe(nome)) << qPrintable(nome);
         EXPECT_EQ(arquivo(nome), QByteArray()) << qPrintable(nome);
     }
@@ -126,7 +133,7 @@ TEST_F(SigerTeste, TheRunDeletesOnlyTheSigerNamesAndMakesTheFolder)
 {
     // No folder yet, no rows: the folder is made and every file is empty.
     gera();
-    for (const QString &nome : ArquivosSiger().mid(0, 9))
+    for (const QString &nome : ArquivosSiger().mid(0, 10))
         EXPECT_EQ(QFileInfo(QDir(pasta()).filePath(nome)).size(), 0) << qPrintable(nome);
 
     for (const QString &nome : {u"sae.csv"_s, u"bo03_quadro_exec_rp_nao_process.CSV"_s, u"LD_LIVRO_DIARIO.csv"_s,
@@ -136,6 +143,7 @@ TEST_F(SigerTeste, TheRunDeletesOnlyTheSigerNamesAndMakesTheFolder)
     EXPECT_FALSE(existe(u"sae.csv"_s));
     EXPECT_FALSE(existe(u"bo03_quadro_exec_rp_nao_process.CSV"_s));
     EXPECT_FALSE(existe(u"LD_LIVRO_DIARIO.csv"_s));
+    EXPECT_EQ(arquivo(u"LD_Livro_Diario.CSV"_s), QByteArray());
     EXPECT_EQ(arquivo(u"X.CSV"_s), QByteArray("antigo"));
     EXPECT_EQ(arquivo(u"Outro.txt"_s), QByteArray("antigo"));
     EXPECT_EQ(arquivo(u"BO03_Quadro_exec_RP_nao_process.csv"_s), QByteArray());
@@ -149,7 +157,25 @@ TEST_F(SigerTeste, AFailingWriterEndsTheRunKeepingTheEarlierFiles)
     const QStringList nomes = ArquivosSiger();
     for (const QString &nome : nomes.mid(0, 7))
         EXPECT_EQ(arquivo(nome), esperado(nome)) << qPrintable(nome);
-    EXPECT_FALSE(existe(nomes[7]));
-    EXPECT_FALSE(existe(nomes[8]));
+    for (const QString &nome : nomes.mid(7, 3))
+        EXPECT_FALSE(existe(nome)) << qPrintable(nome);
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(SigerTeste, TheJournalDerivesItsEntriesInDateOrder)
+{
+    siger_teste::diario(db());
+    ctx.Pasta = pasta();
+    QDir().mkpath(pasta());
+    EscreveSiger(db(), ctx, EscritorDiario());
+    EXPECT_EQ(arquivo(u"LD_Livro_Diario.CSV"_s), esperado(u"diario/LD_Livro_Diario.CSV"_s));
+    // The history is staged with its first 500 characters.
+    EXPECT_EQ(db().scalar(u"SELECT MAX(CHAR_LENGTH(HISTORICO)) FROM MA_DIARIO"_s).toInt(), 500);
+    EXPECT_EQ(db().scalar(u"SELECT MAX(SEQ) FROM MA_DIARIO"_s).toString(), u"0000000044"_s);
+
+    // A second run leaves only its own rows; with unit 1 the same entries.
+    ctx.CodigoUG = 1;
+    EscreveSiger(db(), ctx, EscritorDiario());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MA_DIARIO"_s).toInt(), 44);
+    EXPECT_EQ(arquivo(u"LD_Livro_Diario.CSV"_s), esperado(u"diario/LD_Livro_Diario.CSV"_s));
 }

@@ -148,7 +148,7 @@ TEST_F(SigerJanelaTeste, GerarArquivosRunsForTheWindowsUnitAndExercise)
     EXPECT_EQ(testing_support::readAll(QDir(pasta).filePath(u"BO03_Quadro_exec_RP_nao_process.csv"_s)),
               testing_support::readAll(
                   testing_support::fixturePath(u"courts/siger/unidade1/BO03_Quadro_exec_RP_nao_process.csv"_s)));
-    EXPECT_EQ(j->Label3->text(), u"D011_Comp_Desp_Autoriz_com_Realiz"_s);
+    EXPECT_EQ(j->Label3->text(), u"Gerando LD.CSV"_s);
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos Gerados na pasta "_s + QDir::toNativeSeparators(pasta)});
     EXPECT_TRUE(j->BitBtn1->isEnabled());
     EXPECT_FALSE(j->emExecucao());
