@@ -135,7 +135,7 @@ QString executaSagres(platform::Database &db, const QString &)
     return courts::PastaLocalSagres(ctx.PastaSaida);
 }
 
-// SIGER: "Gerar Arquivos" for the whole entity, each writer timed.
+// SIGER: the ten files of "Gerar Arquivos" for the whole entity, each writer timed.
 QString executaSiger(platform::Database &db, const QString &pasta)
 {
     QDir().mkpath(pasta);
@@ -178,9 +178,10 @@ std::vector<Exportacao> exportacoes()
           u"MOV_BANCO"_s, u"DOTACOES"_s, u"NATUREZADESPESA"_s, u"UNIDADEORCAMENTARIA"_s, u"PROJETOSATIVIDADES"_s,
           u"CREDITOADICIONAL"_s, u"CREDITOADICIONALDETALHE"_s, u"EMPENHO"_s, u"EMPENHOANULACAO"_s,
           u"LIQUIDACAO"_s, u"LIQUIDACAOANULACAO"_s, u"PAGAMENTO"_s, u"PAGAMENTOESTORNO"_s, u"RPEMPENHO"_s,
-          u"RPEMPENHOSALDO"_s, u"RPEMPENHOANULACAO"_s, u"RPLIQUIDACAO"_s, u"RPPAGAMENTO"_s},
+          u"RPEMPENHOSALDO"_s, u"RPEMPENHOANULACAO"_s, u"RPLIQUIDACAO"_s, u"RPPAGAMENTO"_s, u"CONTA"_s,
+          u"AGENCIA"_s, u"BANCO"_s, u"PESSOA"_s},
          {u"MA_BO01_REC"_s, u"MA_BO02_DESP"_s, u"MA_BO03_RP"_s, u"MA_BO04_RPP"_s, u"MA_CAM03"_s, u"MA_D002A"_s,
-          u"MA_D002B"_s, u"MA_D006"_s, u"MA_D011"_s},
+          u"MA_D002B"_s, u"MA_D006"_s, u"MA_D011"_s, u"MA_DIARIO"_s},
          {},
          false,
          executaSiger},
