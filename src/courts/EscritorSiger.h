@@ -28,6 +28,7 @@ struct ContextoSiger {
     // What the window shows; each may be empty.
     std::function<void(const QString &)> mostraEstagio;   // the status label
     std::function<void(const QString &)> mostraItem;      // the item box
+    std::function<void(int)> mostraProgresso;             // the bar, 0 to 100 (SAE only)
     std::function<void()> processaEventos;
 
     QString pasta() const;
@@ -137,6 +138,14 @@ const std::vector<const EscritorSiger *> &EscritoresSiger();
 // the writers in order, then "Arquivos Gerados na pasta <folder>".
 void GeraSiger(platform::Database &db, ContextoSiger &ctx,
                const std::vector<const EscritorSiger *> &escritores = EscritoresSiger());
+
+// "SAE": SAE.CSV, the electronic-audit file (not part of the run). A unit
+// without a liquidator shows its message and ends with SilentAbort, no file
+// written. Any other failure throws, no file written.
+void GeraSae(platform::Database &db, ContextoSiger &ctx);
+// Its amounts "1234,50" and quantities "1,5000".
+QString ValorSae(const Currency &valor);
+QString QuantidadeSae(const Currency &valor);
 
 // The budget-execution, the credit and budget and the journal writers.
 const EscritorSiger &EscritorBO01();

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -57,15 +58,21 @@ TFrmMaranhao::TFrmMaranhao(platform::Database &db, QWidget *parent) : QWidget(pa
     Edit3 = new QLineEdit(this);
     Edit3->setReadOnly(true);
     Edit3->setFocusPolicy(Qt::NoFocus);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
     grade->addWidget(Label3, 2, 0, 1, 4);
     grade->addWidget(Edit3, 3, 0, 1, 4);
+    grade->addWidget(ProgressBar1, 4, 0, 1, 4);
 
     auto *botoes = new QHBoxLayout;
     BitBtn1 = new QPushButton(u"Gerar Arquivos"_s, this);
     BitBtn2 = new QPushButton(u"Cancelar"_s, this);
+    Button5 = new QPushButton(u"SAE"_s, this);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     botoes->addWidget(BitBtn2);
+    botoes->addWidget(Button5);
     principal->addLayout(botoes);
     setTabOrder(SpinEdit1, Edit1);
     setTabOrder(Edit1, BitBtn1);
@@ -73,6 +80,7 @@ TFrmMaranhao::TFrmMaranhao(platform::Database &db, QWidget *parent) : QWidget(pa
 
     m_ctx.mostraEstagio = [this](const QString &t) { Label3->setText(t); };
     m_ctx.mostraItem = [this](const QString &t) { Edit3->setText(t); };
+    m_ctx.mostraProgresso = [this](int p) { ProgressBar1->setValue(qBound(0, p, 100)); };
     m_ctx.processaEventos = EventosDaJanela();
 
     // The window sees every key before its controls.
@@ -82,6 +90,7 @@ TFrmMaranhao::TFrmMaranhao(platform::Database &db, QWidget *parent) : QWidget(pa
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { platform::runHandler([this] { SpeedButton1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::runHandler([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button5Click(); }); });
 }
 
 void TFrmMaranhao::showEvent(QShowEvent *event)
@@ -178,9 +187,18 @@ void TFrmMaranhao::BitBtn1Click()
 {
     if (m_executando)
         return;
-    ExecucaoJanela execucao(m_executando, {BitBtn1});
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5});
     m_ctx.Exercicio = SpinEdit1->value();
     GeraSiger(m_db, m_ctx);
+}
+
+void TFrmMaranhao::Button5Click()
+{
+    if (m_executando)
+        return;
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5});
+    m_ctx.Exercicio = SpinEdit1->value();
+    GeraSae(m_db, m_ctx);
 }
 
 }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -33,6 +34,8 @@ public:
     QLineEdit *Edit3 = nullptr;        // the item
     QPushButton *BitBtn1 = nullptr;    // "Gerar Arquivos"
     QPushButton *BitBtn2 = nullptr;    // "Cancelar"
+    QPushButton *Button5 = nullptr;    // "SAE"
+    QProgressBar *ProgressBar1 = nullptr;
 
     void Edit1Change();
     void Edit1Exit();
@@ -40,6 +43,7 @@ public:
     void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click() {}
+    void Button5Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -156,4 +156,83 @@ inline void diario(platform::Database &db)
            {QStringLiteral("10, 1, 60.00, 2"), QStringLiteral("11, 1, 30.00, 1"), QStringLiteral("12, 3, 25.00, 2")});
 }
 
+// The electronic-audit file's entity: three commitments (8000.00 and 8000.01
+// without procurement, one with), items on the first only, two liquidations
+// of the first paid by four payments (two short, one above the liquidation,
+// one of zero), an annulment, an extra-budget expense movement of a unit
+// linked twice and a payment of remains to pay.
+inline void sae(platform::Database &db)
+{
+    insere(db, QStringLiteral("UNIDADEGESTORA"), QStringLiteral("UNICOD, UNINOME"), {QStringLiteral("1, 'Prefeitura'")});
+    insere(db, QStringLiteral("UND_ORC_UND_GES"), QStringLiteral("UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE"),
+           {QStringLiteral("1, '01', '01'"), QStringLiteral("1, '01', '01'")});
+    insere(db, QStringLiteral("UNIDADEORCAMENTARIA"),
+           QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDCODORGAOTCMPA"),
+           {QStringLiteral("'01', '01', '0101', 'Gabinete', '0101001'"),
+            QStringLiteral("'02', '01', '0201', 'Obras', '0201002'")});
+    insere(db, QStringLiteral("NATUREZADESPESA"), QStringLiteral("NATCOD, NATNOME"),
+           {QStringLiteral("'33903900', 'Servicos'"), QStringLiteral("'31901100', 'Vencimentos'"),
+            QStringLiteral("'44905100', 'Obras'")});
+    insere(db, QStringLiteral("DOTACOES"),
+           QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+                          "DOTNUMIDENT, DOTCODSUBPROJETO, DOTELEMENTO, DOTTIPOCREDITO, DOTVALOR"),
+           {QStringLiteral("1, '01', '01', '04', '122', '0001', '2001', '0001', '33903900', 1, 9000.00"),
+            QStringLiteral("2, '01', '01', '04', '122', '0001', '2001', '0002', '31901100', 2, 9000.00"),
+            QStringLiteral("3, '02', '01', '10', '301', '0002', '1001', NULL, '44905100', NULL, 500.00")});
+    insere(db, QStringLiteral("PESSOA"), QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF"),
+           {QStringLiteral("3, 'Liquidante', 2, '11122233344'"), QStringLiteral("4, 'Ordenador', 2, '55566677788'")});
+    insere(db, QStringLiteral("UND_ORC_ORD"), QStringLiteral("UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOINICIO"),
+           {QStringLiteral("'01', '01', 3, '2016-01-01'"), QStringLiteral("'01', '01', 4, '2017-01-01'")});
+    insere(db, QStringLiteral("UND_ORC_LIQUIDANTES"), QStringLiteral("UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE"),
+           {QStringLiteral("1, 3, '01', '01'")});
+    insere(db, QStringLiteral("LICITACAO"), QStringLiteral("LICCOD, LICMODALIDADE"), {QStringLiteral("7, '5'")});
+    insere(db, QStringLiteral("EMPENHO"),
+           QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPDOTACAO, EMPNATUREZA, EMPVALOR, "
+                          "EMPHISTORICO, EMPTIPOPESSOA, EMPDOCPESSOA, EMPMODALIDADE, EMPLICITACAO"),
+           {QStringLiteral("1, '15', '01', '01', '2017-03-01', 1, '33903900', 8000.00, 'Servicos|limpeza', '1', "
+                           "'12345678000199', 'E', NULL"),
+            QStringLiteral("2, '16', '01', '01', '2017-03-02', 2, '31901100', 8000.01, 'Folha', '2', '12345678901', "
+                           "'G', 0"),
+            QStringLiteral("3, '17', '02', '01', '2017-03-03', 3, '44905100', 100.00, NULL, NULL, NULL, NULL, 7")});
+    insere(db, QStringLiteral("ITENS_DESP"), QStringLiteral("ITDCOD, IDTNOME"),
+           {QStringLiteral("1, 'Papel A4'"), QStringLiteral("2, 'Caneta'")});
+    insere(db, QStringLiteral("EMPENHOITEM"),
+           QStringLiteral("EMICOD, EMIEMPENHO, EMIITEM, EMIQUANTIDADE, EMIVALORUNITARIO"),
+           {QStringLiteral("1, 1, 1, 1.5, 10.00"), QStringLiteral("2, 1, 2, 2, 0.50")});
+    insere(db, QStringLiteral("LIQUIDACAO"),
+           QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPONOTA, LIQNUMERONOTA, LIQHISTORICO"),
+           {QStringLiteral("1, 1, '2017-03-10', 5000.00, 'N', '999', NULL"),
+            QStringLiteral("2, 1, '2017-05-02', 1000.00, 'F', '123', 'Nota fiscal 123'")});
+    insere(db, QStringLiteral("PAGAMENTO"),
+           QStringLiteral("PAGCOD, PAGEMPENHO, PAGLIQUIDACAO, PAGDATA, PAGVALOR, PAGDOC, PAGHISTORICO"),
+           {QStringLiteral("1, 1, 1, '2017-03-15', 3000.00, 'OP-1', NULL"),
+            QStringLiteral("2, 1, 1, '2017-03-15', 2500.00, 'OP-2', 'Pagamento parcial'"),
+            QStringLiteral("3, 1, 2, '2017-05-03', 1500.00, 'OP-3', NULL"),
+            QStringLiteral("4, 1, 2, '2017-05-04', 0.00, 'OP-4', NULL")});
+    insere(db, QStringLiteral("EMPENHOANULACAO"), QStringLiteral("EMACOD, EMAEMPENHO, EMADATA, EMAVALOR"),
+           {QStringLiteral("1, 1, '2017-04-01', 200.00")});
+    insere(db, QStringLiteral("BANCO"), QStringLiteral("BANCOD, BANNOME"), {QStringLiteral("1, 'Banco'")});
+    insere(db, QStringLiteral("AGENCIA"), QStringLiteral("AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO"),
+           {QStringLiteral("1, 'Centro', 1234, 'X', 1")});
+    insere(db, QStringLiteral("CONTA"),
+           QStringLiteral("CONCOD, CONTIPO, CONBANCO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV"),
+           {QStringLiteral("1, 1, 1, 1, '01', '01', '10', '0'"), QStringLiteral("2, 2, 1, 1, '01', '01', '77', '1'")});
+    insere(db, QStringLiteral("MOVIMENTO_EXTRA"),
+           QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOEDATA, MOEVALOR, MOEHISTORICO, MOEPROCESSODESPESA"),
+           {QStringLiteral("1, '01', '01', '2017-03-20', 300.00, 'Retencao', '77'"),
+            QStringLiteral("2, '01', '01', '2017-03-21', 50.00, 'Sem processo', NULL")});
+    insere(db, QStringLiteral("RPEMPENHO"), QStringLiteral("RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEVALOR"),
+           {QStringLiteral("1, '0099', '01', '01', 150.00")});
+    insere(db, QStringLiteral("RPPAGAMENTO"),
+           QStringLiteral("RPGCOD, RPGRPEMPENHO, RPGDATA, RPGDOC, RPGVALOR, RPGHISTORICO"),
+           {QStringLiteral("5, 1, '2017-02-01', '88', 150.00, 'Resto pago'")});
+    insere(db, QStringLiteral("MOV_BANCO"),
+           QStringLiteral("MBACOD, MBAPAGAMENTO, MBACODRECDESEXT, MBAVALOR, MBACONTACREDITO, MBATIPDOCUMENTO, "
+                          "MBANUMDOCUMENTO, MBADIGITO"),
+           {QStringLiteral("1, 1, NULL, 3000.00, 2, '1', '123', '4'"),
+            QStringLiteral("2, 2, NULL, 2500.00, 2, '2', '9', '9'"),
+            QStringLiteral("3, 3, NULL, 1500.00, 1, '1', '1', '1'"),
+            QStringLiteral("4, NULL, 1, 300.00, 2, '1', '55', '6'")});
+}
+
 }

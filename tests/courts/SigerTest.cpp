@@ -179,3 +179,54 @@ TEST_F(SigerTeste, TheJournalDerivesItsEntriesInDateOrder)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MA_DIARIO"_s).toInt(), 44);
     EXPECT_EQ(arquivo(u"LD_Livro_Diario.CSV"_s), esperado(u"diario/LD_Livro_Diario.CSV"_s));
 }
+
+TEST_F(SigerTeste, TheElectronicAuditFileHoldsEveryRecordByteForByte)
+{
+    siger_teste::sae(db());
+    ctx.Pasta = pasta();
+    QDir().mkpath(pasta());
+    std::vector<int> barra;
+    ctx.mostraProgresso = [&](int p) { barra.push_back(p); };
+    ctx.mostraEstagio = [this](const QString &t) { estagios << t; };
+    GeraSae(db(), ctx);
+    EXPECT_EQ(arquivo(u"SAE.CSV"_s), esperado(u"sae/SAE.CSV"_s));
+    // Each section's bar from 0, n x 100 / its own count (the extra-budget
+    // movement of a unit linked twice counts once).
+    EXPECT_EQ(barra, (std::vector<int>{0, 33, 66, 100, 0, 25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0, 100, 0, 100}));
+    EXPECT_EQ(estagios.front(), u"Sistema de Auditoria Eletrônica "_s);
+    EXPECT_EQ(estagios.back(), u"Sistema de Auditoria Eletrônica (SAE)"_s);
+    EXPECT_EQ(estagios.count(u"Ítens do Empenho"_s), 3);
+
+    // With unit 1 the commitment of unit 02/01 is left out, and its count too.
+    barra.clear();
+    ctx.CodigoUG = 1;
+    GeraSae(db(), ctx);
+    QList<QByteArray> linhas = esperado(u"sae/SAE.CSV"_s).split('\n');
+    linhas.removeIf([](const QByteArray &l) { return l.startsWith("001|03/03/2017") || l.startsWith("002||1|100,00"); });
+    EXPECT_EQ(arquivo(u"SAE.CSV"_s), linhas.join('\n'));
+    EXPECT_EQ(barra, (std::vector<int>{0, 50, 100, 0, 25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0, 100, 0, 100}));
+}
+
+TEST_F(SigerTeste, AUnitWithoutLiquidatorWritesNoElectronicAuditFile)
+{
+    siger_teste::sae(db());
+    db().exec(u"DELETE FROM UND_ORC_LIQUIDANTES"_s);
+    root.write(u"quarvo/SAE.CSV"_s, "anterior\r\n");
+    ctx.Pasta = pasta();
+    EXPECT_THROW(GeraSae(db(), ctx), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Não encontrado LIQIDANTE para Unidade Oçamentária 0101"_s});
+    EXPECT_EQ(arquivo(u"SAE.CSV"_s), QByteArray("anterior\r\n"));
+}
+
+TEST(SigerFormas, ElectronicAuditAmountsAndQuantities)
+{
+    const struct {
+        const char *valor, *quantia, *quantidade;
+    } casos[] = {{"1234.5", "1234,50", "1234,5000"}, {"-12.5", "-12,50", "-12,5000"}, {"0", "0,00", "0,0000"},
+                 {"1234567.8912", "1234567,89", "1234567,8912"}, {"-0.0001", "0,00", "-0,0001"}};
+    for (const auto &c : casos) {
+        const Currency v = Currency::fromString(QString::fromLatin1(c.valor));
+        EXPECT_EQ(ValorSae(v), QString::fromLatin1(c.quantia)) << c.valor;
+        EXPECT_EQ(QuantidadeSae(v), QString::fromLatin1(c.quantidade)) << c.valor;
+    }
+}

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -183,4 +184,22 @@ TEST_F(SigerJanelaTeste, EnterMovesTheFocusAndEscDoesNothing)
     EXPECT_EQ(j->focusWidget(), j->BitBtn1);
     EXPECT_TRUE(prompt.texts().isEmpty());
     j->close();
+}
+
+TEST_F(SigerJanelaTeste, SaeWritesTheElectronicAuditFileForTheWindowsUnit)
+{
+    testing_support::TempDatabase outro;
+    siger_teste::sae(outro.db());
+    principal->SQLConnection1.close();
+    principal->SQLConnection1.configure(outro.db().settings());
+    auto j = abre();
+    QDir().mkpath(QDir(root.path()).filePath(u"quarvo"_s));
+    j->Button5->click();
+    EXPECT_EQ(testing_support::readAll(QDir(root.path()).filePath(u"quarvo/SAE.CSV"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"courts/siger/sae/SAE.CSV"_s)));
+    EXPECT_EQ(j->ProgressBar1->value(), 100);
+    EXPECT_EQ(j->Label3->text(), u"Sistema de Auditoria Eletrônica (SAE)"_s);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(j->Button5->isEnabled());
+    principal->SQLConnection1.close();
 }
