@@ -150,6 +150,18 @@ QString executaSiger(platform::Database &db, const QString &pasta)
     return pasta;
 }
 
+// SAE: "SAE" for the whole entity.
+QString executaSae(platform::Database &db, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    courts::ContextoSiger ctx;
+    ctx.Exercicio = 2023;
+    ctx.Pasta = pasta;
+    ctx.processaEventos = processa;
+    courts::GeraSae(db, ctx);
+    return pasta;
+}
+
 std::vector<Exportacao> exportacoes()
 {
     return {
@@ -185,6 +197,16 @@ std::vector<Exportacao> exportacoes()
          {},
          false,
          executaSiger},
+        {u"SAE"_s,
+         {u"EMPENHO"_s, u"DOTACOES"_s, u"UNIDADEORCAMENTARIA"_s, u"NATUREZADESPESA"_s, u"LICITACAO"_s,
+          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOITEM"_s, u"ITENS_DESP"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s,
+          u"UND_ORC_LIQUIDANTES"_s, u"MOV_BANCO"_s, u"CONTA"_s, u"AGENCIA"_s, u"EMPENHOANULACAO"_s,
+          u"MOVIMENTO_EXTRA"_s, u"UND_ORC_UND_GES"_s, u"RPPAGAMENTO"_s, u"RPEMPENHO"_s},
+         {},
+         {u"EMPENHO"_s, u"EMPENHOITEM"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s, u"PAGAMENTO"_s, u"EMPENHOANULACAO"_s,
+          u"MOVIMENTO_EXTRA"_s, u"RPPAGAMENTO"_s},
+         false,
+         executaSae},
     };
 }
 
