@@ -8,6 +8,7 @@
 #include "courts/FRsiai.h"
 #include "courts/Fsagres.h"
 #include "courts/Sicap.h"
+#include "courts/UntMaranhao.h"
 #include "econtas/Fecontas.h"
 #include "federal/FDirf.h"
 #include "imports/FimportaOrcamento.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     RegistraModuloSiai();
     RegistraModuloSicap();
     RegistraModuloSagres();
+    RegistraModuloSiger();
     RegistraModuloEcontas();
     RegistraModuloFederal();
     RegistraModuloImportacao();
