@@ -4,7 +4,10 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalanceteContabilSim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
@@ -13,6 +16,7 @@
 #include "sim/core/SimSiafic.h"
 #include "sim/history/LimpaCompetencia.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -141,6 +145,7 @@ TipoHistoricoSim tipoDe(platform::Database &db, const DescricaoRegistroSim &escr
     t.tipo.tpEnvio = tpEnvio;
     t.tipo.textoVazio = true;
     t.tipo.campos = LayoutLeituraSim(escritor, TiposColunasSim(db, escritor.tabela), t.perfil);
+    t.tipo.camposNaoLidos = t.perfil.naoLidos;
     t.bloco = escritor.arquivo.bloco;
     t.ordem = escritor.arquivo.ordem;
     return t;
@@ -210,6 +215,122 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
                                  s("Balancete da Despesa ExtraOrçamentária DX-304"), s("14/66"), QString());
     registroDoBalanco(dx, "22", "DX_PAGO_MES");
     tipos.push_back(std::move(dx));
+    return tipos;
+}
+
+namespace {
+
+QString soNumeros(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+// A kind of the budget stretch: no register row, and the budget kinds with
+// neither TPENVIO nor GOVERNO.
+TipoHistoricoSim tipoDoOrcamento(platform::Database &db, const DescricaoRegistroSim &escritor, const QString &titulo,
+                                 const QString &passo, PerfilLeituraSim perfil = {})
+{
+    TipoHistoricoSim t = tipoDe(db, escritor, titulo, passo, QString(), std::move(perfil));
+    t.tipo.comGoverno = false;
+    t.registra = false;
+    return t;
+}
+
+TipoHistoricoSim tipoDoBalancete(platform::Database &db, const DescricaoRegistroSim &escritor, const QString &titulo,
+                                 PerfilLeituraSim perfil = {})
+{
+    TipoHistoricoSim t = tipoDe(db, escritor, titulo, s("8/66"), s("M"), std::move(perfil));
+    t.registra = false;
+    return t;
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db, const QString &competencia,
+                                                          bool orcamento, const QString &unidade)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
+    const QString filtro = soNumeros(unidade);
+    const QString orgaoFiltro = unidade.left(2);
+    const auto primeiroDeTres = [](const platform::CsvFile &f, int i) { return ImportacaoSim::primeiroCampoDeTres(f, i); };
+    // UO, RE, DE, PA and EP: the line's organ and unit against the filter's
+    // digits, whatever its first field.
+    // A line of one field (a "9999" trailer) is no record.
+    const auto daUnidade = [filtro](const platform::CsvFile &f, int i) {
+        if (f.record(i).fields.size() < 2)
+            return false;
+        return filtro.isEmpty() || f.text(i, 4) + f.text(i, 5) == filtro;
+    };
+
+    // Each budget file ends with a field the import does not read.
+    const auto umNaoLido = [](PerfilLeituraSim p = {}) {
+        p.naoLidos = 1;
+        return p;
+    };
+    std::vector<TipoHistoricoSim> tipos;
+    PerfilLeituraSim contatos = umNaoLido();
+    contatos.colunas = {{10, s("OR_FONE")}, {11, s("OR_FAX")}};
+    TipoHistoricoSim orgaos =
+        tipoDoOrcamento(db, DescricaoOrgaosOR103(perfil), s("Importando Órgãos  OR-103"), s("1/66"), contatos);
+    orgaos.toma = [filtro, orgaoFiltro, primeiroDeTres](const platform::CsvFile &f, int i) {
+        return primeiroDeTres(f, i) && (filtro.isEmpty() || f.text(i, 4) == orgaoFiltro);
+    };
+    tipos.push_back(std::move(orgaos));
+    TipoHistoricoSim unidades = tipoDoOrcamento(db, DescricaoUnidadesUO104(perfil),
+                                                s("Importando Unidades Orçamentárias UO-104"), s("2/66"), umNaoLido());
+    unidades.toma = daUnidade;
+    tipos.push_back(std::move(unidades));
+
+    // The revenue's sixth field is the rubric (12 characters) and its
+    // complement (3), split by the step.
+    PerfilLeituraSim receita = umNaoLido();
+    receita.nomes = {{7, s("GFONTE")}, {8, s("CFONTE")}};
+    receita.formatos = {{6, {platform::CsvType::Text, 15, true}}};
+    TipoHistoricoSim re = tipoDoOrcamento(db, HistoricoReceitaRE201(competencia.mid(2, 4)),
+                                          s("Importando Receita  RE-201"), s("3/66"), receita);
+    re.toma = daUnidade;
+    tipos.push_back(std::move(re));
+    PerfilLeituraSim categorias = umNaoLido();
+    categorias.colunas = {{3, s("DE_EXERCICIO")}};
+    TipoHistoricoSim de = tipoDoOrcamento(db, HistoricoDespesaCategoriaDE202(), s("Importando Despesa  DE-202"),
+                                          s("4/66"), categorias);
+    de.toma = daUnidade;
+    tipos.push_back(std::move(de));
+    TipoHistoricoSim pg = tipoDoOrcamento(db, HistoricoProgramasPG205(), s("Importando Despesa  PG-205"), s("5/66"), umNaoLido());
+    pg.toma = [](const platform::CsvFile &f, int i) { return f.record(i).fields.size() >= 2; };
+    tipos.push_back(std::move(pg));
+    // The name of a project or activity keeps its first 12 characters.
+    PerfilLeituraSim projetos = umNaoLido();
+    projetos.formatos = {{13, {platform::CsvType::Text, 12, true}}};
+    TipoHistoricoSim pa =
+        tipoDoOrcamento(db, HistoricoProjetosAtividadesPA203(), s("Importando Despesa  PA-203"), s("6/66"), projetos);
+    pa.toma = daUnidade;
+    tipos.push_back(std::move(pa));
+    PerfilLeituraSim elementos = umNaoLido();
+    elementos.nomes = {{13, s("GFONTE")}, {14, s("CFONTE")}};
+    TipoHistoricoSim ep = tipoDoOrcamento(db, HistoricoElementosEP204(perfil.exercicio), s("Importando Despesa  EP-204"),
+                                          s("7/66"), elementos);
+    ep.toma = daUnidade;
+    tipos.push_back(std::move(ep));
+    if (orcamento)
+        return tipos;
+
+    // The balances' line fields of no column of their own: the source's
+    // complement, the source group read back unpadded, the final nature.
+    PerfilLeituraSim ba, bc, be;
+    ba.colunas = {{17, s("BA_COMP_FONTE")}};
+    bc.colunas = {{7, s("BC_GRUPO_FONTE")}, {9, s("BC_COMP_FONTE")}, {17, s("BC_NAT_SALDO_FINAL")}};
+    be.colunas = {{9, s("BE_COMP_FONTE")}};
+    tipos.push_back(tipoDoBalancete(db, DescricaoDespesaBA308(perfil), s("Importando Despesa NBCASDP BA-308"), ba));
+    tipos.push_back(tipoDoBalancete(db, DescricaoBancosBB306(perfil), s("Importando Balancete Bancário BB-306")));
+    tipos.push_back(
+        tipoDoBalancete(db, DescricaoBalanceteContabilBC305(perfil), s("Importando Balancete Contábil BC-305"), bc));
+    tipos.push_back(
+        tipoDoBalancete(db, DescricaoReceitaBE307(perfil), s("Importando Balancete Receita NBCASP BE 307"), be));
     return tipos;
 }
 
@@ -324,11 +445,13 @@ void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoS
     const int n = int(t.tipo.campos.size());
     const int linha = arquivo.record(i).line;
     const int held = int(arquivo.record(i).fields.size());
-    if (held != n) {
+    if (held < n || held > n + t.perfil.naoLidos) {
         const int posicao = held < n ? held + 1 : n + 1;
         falhas.push_back({arquivo.fileName(), linha, posicao <= n ? nomeDoCampo(t, posicao) : QString(),
                           held < n ? QStringLiteral("%1 campos; a linha termina no campo %2").arg(n).arg(held)
-                                   : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)").arg(n).arg(held)});
+                                   : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)")
+                                         .arg(n + t.perfil.naoLidos)
+                                         .arg(held)});
         return;
     }
     for (int p = 1; p <= n; ++p) {
@@ -430,8 +553,23 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
 
 } // namespace
 
+void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
+                               std::optional<int> governo)
+{
+    const QString tabela = s("Orç. Receita");
+    if (mensagemBanco.contains(QLatin1String("FOREIGN KEY")))
+        InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(),
+                      s("Código da conta não localizado na tabela de Natureza"), rubrica, rubrica, linha, governo);
+    else if (mensagemBanco.contains(QLatin1String("PRIMARY")))
+        InsereErroSim(db, s("Aviso"), tabela, tabela, QString(), s("Registro já Existe no Banco"), rubrica, rubrica,
+                      linha, governo);
+    else
+        InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(), mensagemBanco, rubrica, rubrica, linha, governo);
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
+    ctx.marcaErro = false;
     const std::optional<int> governo = GovernoImportacaoSim(ctx);
     if (!governo)
         para(s("Governo não informado"));
@@ -463,12 +601,15 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
         ctx.progressoGeral(0);
 
     // The kinds of the mode and their order.
-    const std::vector<TipoHistoricoSim> tipos =
-        ctx.orcamento ? std::vector<TipoHistoricoSim>{} : TiposCadastroBalancoHistoricoSim(db, ctx.competencia);
+    std::vector<TipoHistoricoSim> tipos = TiposOrcamentoHistoricoSim(db, ctx.competencia, ctx.orcamento, ctx.unidade);
+    if (!ctx.orcamento)
+        for (TipoHistoricoSim &t : TiposCadastroBalancoHistoricoSim(db, ctx.competencia))
+            tipos.push_back(std::move(t));
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
 
     ContextoImportacaoSim importacao;
-    importacao.competencia = ctx.competencia;
+    // Budget mode stores its kinds under "00" and the year.
+    importacao.competencia = ctx.orcamento ? s("00") + ano : ctx.competencia;
     importacao.pastaOrigem = ctx.pasta;
     importacao.governo = *governo;
     importacao.mostraArquivo = ctx.mostraArquivo;
@@ -549,22 +690,43 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     // run stores nothing more, checks the files left and ends with every
     // fault in the findings, its transaction rolled back.
     std::vector<FalhaArquivoSim> falhas;
+    // The key procedures run once per taken RE and EP line; their output is
+    // not read.
+    platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
+    platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
+            const bool receita = t.tipo.prefixo == QLatin1String("RE");
+            const bool elementos = t.tipo.prefixo == QLatin1String("EP");
             const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
             if (arquivo) {
                 const int tomados = run.importaArquivo(
                     *arquivo, t.tipo, false,
                     [&](RegistroImportacaoSim &r) {
-                        if (falhas.empty())
-                            run.insere(r);
+                        if (!falhas.empty())
+                            return;
+                        if (receita)
+                            chaveReceita.exec();
+                        if (elementos)
+                            chaveDotacao.exec();
+                        QString rubrica;
+                        if (receita) {
+                            const QString codigo = r.texto(6);
+                            rubrica = codigo.left(12);
+                            r.define(6, rubrica);
+                            r.acrescenta(s("RE_CD_RUBRICA_COM"), codigo.mid(12, 3));
+                        }
+                        const std::optional<QString> recusa = run.insere(r);
+                        // A refused history row of the other kinds is left out.
+                        if (recusa && receita)
+                            RecusaReceitaHistoricoSim(db, *recusa, rubrica, r.linhaArquivo(), governo);
                     },
-                    ImportacaoSim::primeiroCampoDeTres,
+                    t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
                     [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
                         verificaLinha(f, i, t, falhas);
                     });
-                if (tomados > 0 && falhas.empty()) {
+                if (tomados > 0 && falhas.empty() && t.registra) {
                     const auto soma = [&](const QString &coluna) {
                         return Currency::fromVariant(
                             db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP")
@@ -594,7 +756,23 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
             ctx.abreRelatorio();
         platform::silentAbort();
     }
+    // The close of budget mode (BitBtn5Click): the budget registry opens on
+    // 1 January of the year, ticked or not.
+    if (ctx.orcamento) {
+        const QDate abertura(ano.toInt(), 1, 1);
+        for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"DOTACOES", "DOTDATAABERTURA"},
+                 {"DOTACOESPORFONTE", "DPFDATA"},
+                 {"ORCAMENTORECEITA", "ORCDATABERTURA"},
+                 {"PREVISAOFONTERECEITA", "PREDATA"},
+                 {"ORGAO", "ORGDATAABERTURA"},
+                 {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
+            db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+    }
     run.confirma();
     if (substituida)
         ApagaArquivosCompetenciaSim(limpeza);
+    if (ctx.orcamento)
+        MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
+                                            : s("Arquivos do Sim Orçamento com Sucesso! "));
 }

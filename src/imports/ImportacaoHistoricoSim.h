@@ -40,6 +40,9 @@ struct PerfilLeituraSim {
     // Names of fields other than C<n> (the source fields "GF" and "EF"); the
     // C numbering skips them.
     std::map<int, QString> nomes;
+    // Fields that may follow the last one and are not read (the court's
+    // budget files end with one).
+    int naoLidos = 0;
 };
 
 // The reading layout of a kind from its writer's column table and the types
@@ -69,11 +72,22 @@ struct TipoHistoricoSim {
     QString ordem;
     QString colunaSomatorio;   // the control total's column ("" : none)
     std::vector<TotalHistoricoSim> totais;
+    // The kind's lines have register rows (the budget and ledger kinds have none).
+    bool registra = true;
+    // Which lines the kind takes (none: C1 of 3 characters).
+    std::function<bool(const platform::CsvFile &, int)> toma;
 };
 
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
 // RX, DX) of a competence MMYYYY, read from their writers' column tables.
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The budget kinds (OR, UO, RE, DE, PG, PA, EP) and, in monthly mode, the
+// ledger balances of the public-sector chart (BA, BB, BC, BE) of a run: the
+// budget kinds without TPENVIO and GOVERNO, the balances with "M" and the
+// governo; none with register rows. The unit filter is MaskEdit2's text.
+std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db, const QString &competencia,
+                                                          bool orcamento, const QString &unidade);
 
 // One step of the run's order: its step text, the kind's file prefix, and the
 // kind when it is imported (a step of a kind not imported only advances the
@@ -107,6 +121,10 @@ struct ContextoHistoricoSim {
     std::function<void()> processaEventos;
     std::function<void()> focoUnidadeArrecadadora;   // MaskEdit3
     std::function<void()> abreRelatorio;             // the findings report
+
+    // Set when a registry row of the revenue step is refused (the budget
+    // close's "com Erros!"); cleared when a run starts.
+    bool marcaErro = false;
 };
 
 // The governo of a run: the SIM window's GovernoAtual, else CodigoGoverno.
@@ -129,6 +147,12 @@ struct FalhaArquivoSim {
 };
 std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoricoSim &ctx,
                                                           const std::vector<TipoHistoricoSim> &tipos);
+
+// The SIM_ERROS row of a refused RE history row ("Orç. Receita"): a foreign
+// key an "Erro" of the nature, a primary key an "Aviso" of a stored row,
+// anything else the database's message.
+void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
+                               std::optional<int> governo);
 
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way

@@ -501,9 +501,9 @@ TEST_F(ImportacaoHistorico, BudgetWipe)
         return cheias;
     };
     ctx.orcamento = true;
-    // An empty SIM_OR103 asks nothing.
+    // An empty SIM_OR103 asks nothing; the close says it went well.
     ASSERT_TRUE(importa());
-    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
 
     preenche();
     prompt.answer(true);
@@ -617,4 +617,168 @@ TEST_F(ImportacaoHistorico, TheWritersRewriteTheImportedFilesByteForByte)
         }
         EXPECT_EQ(testing_support::readAll(QDir(sim.PastaSaida).filePath(arquivo)), esperado);
     }
+}
+
+
+namespace {
+
+// The budget files of 03/2023, hand-written as the court's (the budget lines
+// end with a field the import does not read; some here lack it).
+void arquivosOrcamento(ImportacaoHistorico &t, const std::function<void(const QString &, const QStringList &)> &fonte)
+{
+    (void)t;
+    fonte(QStringLiteral("OR202303.BAS"),
+          {QStringLiteral("\"103\",\"123\",2023,\"02\",\"01\",\"SECRETARIA\",\"12345678000199\",\"RUA A\",\"62000000\","
+                          "\"08512345678\",\"08512345679\",\"a@b.c\",\"000001\""),
+           QStringLiteral("\"103\",\"123\",2023,\"03\",\"01\",\"FUNDO\",\"\",\"\",\"\",\"\",\"\",\"\""),
+           QStringLiteral("9999")});
+    fonte(QStringLiteral("UO202303.BAS"),
+          {QStringLiteral("\"104\",\"123\",2023,\"02\",\"01\",\"01\",\"SECRETARIA DE ADMINISTRAÇÃO\",\"D\",\"000002\""),
+           QStringLiteral("\"104\",\"123\",2023,\"02\",\"02\",\"01\",\"SECRETARIA DE OBRAS\",\"I\""),
+           QStringLiteral("\"1040\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\""), QStringLiteral("9999")});
+    fonte(QStringLiteral("RE202303.ORC"),
+          {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1000.50,"
+                          "\"000003\""),
+           QStringLiteral("\"201\",\"123\",2023,\"AA\",\"01\",\"111250010000000\",\"1\",\"000000000\",\"ISS\",10.00"),
+           QStringLiteral("\"201\",\"123\",2023,\"02\",\"02\",\"111250020000000\",\"2\",\"000000000\",\"ITBI\",7.25")});
+    fonte(QStringLiteral("DE202303.ORC"),
+          {QStringLiteral("\"202\",\"123\",202300,\"02\",\"01\",\"33903000\",\"MATERIAL DE CONSUMO\",500.00,\"000004\"")});
+    fonte(QStringLiteral("PG202303.ORC"),
+          {QStringLiteral("\"205\",\"123\",2023,\"0001\",\"GESTÃO\""),
+           QStringLiteral("\"205\",\"123\",2023,\"0002\",\"OBRAS\",\"000005\"")});
+    fonte(QStringLiteral("PA202303.ORC"),
+          {QStringLiteral("\"203\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+                          "\"MANUTENÇÃO DA SECRETARIA\",\"DESCRIÇÃO\",1000.00")});
+    fonte(QStringLiteral("EP202303.ORC"),
+          {QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"1\",\"001\",700.00,\"000006\""),
+           QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"2\",\"001\",300.00")});
+}
+
+} // namespace
+
+TEST_F(ImportacaoHistorico, BudgetModeStoresTheBudgetKindsUnderTheYearAndClosesTheRegistry)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    sql(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES ('09', 'X');"
+                       "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE) VALUES (250, '02', '01')"));
+    const auto gerador = [this](const char *nome) {
+        return linhas(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(nome))).value(0);
+    };
+    const QString receita0 = gerador("GEN_ORCAMENTORECEITA_ID"), dotacao0 = gerador("GEN_DOTACOES_ID");
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO, OR_NOME, OR_FONE, OR_EMAIL, OR_COMPETENCIA, GOVERNO "
+                                    "FROM SIM_OR103 ORDER BY 1")),
+              (QStringList{"02|SECRETARIA|08512345678|a@b.c|002023|-", "03|FUNDO|||002023|-"}));
+    // UO takes a line whatever its first field (cut to its column); the
+    // trailer is no record.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UO_TIPO_DOCUMENTO, UO_CODIGO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA "
+                                    "FROM SIM_UO104 ORDER BY 1, 2")),
+              (QStringList{"104|01|SECRETARIA DE ADMINISTRAÇÃO|D|002023", "104|02|SECRETARIA DE OBRAS|I|002023",
+                           "104|03|OUTRO CÓDIGO|I|002023"}));
+    // The rubric and its complement split; "AA" kept.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_ORGAO, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
+                                    "RE_ESPECIFICA_FONTE, RE_PREVISAO, RE_COMPETENCIA, GOVERNO FROM SIM_RE201 "
+                                    "ORDER BY 2")),
+              (QStringList{"02|111250000000|123|1|000000000|1000.5|002023|-",
+                           "AA|111250010000|000|1|000000000|10|002023|-",
+                           "02|111250020000|000|2|000000000|7.25|002023|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DE_EXERCICIO, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA "
+                                    "FROM SIM_DE202")),
+              QStringList{"202300|33903000|MATERIAL DE CONSUMO|500|002023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PG_CODIGO, PG_NOME, PG_COMPETENCIA FROM SIM_PG205 ORDER BY 1")),
+              (QStringList{"0001|GESTÃO|002023", "0002|OBRAS|002023"}));
+    // The name of a project keeps 12 characters.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, PA_COMPETENCIA FROM SIM_PA203")),
+              QStringList{"MANUTENÇÃO D|DESCRIÇÃO|1000|002023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA "
+                                    "FROM SIM_EP2004 ORDER BY 2")),
+              (QStringList{"33903000|1|001|700|002023", "33903000|2|001|300|002023"}));
+
+    // No register row, no registry row; each key procedure once per taken line.
+    EXPECT_EQ(registro(), QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA")), QStringList{"0"});
+    EXPECT_EQ(gerador("GEN_ORCAMENTORECEITA_ID").toInt(), receita0.toInt() + 3);
+    EXPECT_EQ(gerador("GEN_DOTACOES_ID").toInt(), dotacao0.toInt() + 2);
+    // The budget registry opens on 1 January.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGDATAABERTURA FROM ORGAO")), QStringList{"2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DOTDATAABERTURA FROM DOTACOES")), QStringList{"2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT UNDDATAABERTURA FROM UNIDADEORCAMENTARIA")),
+              QStringList{"2023-01-01"});
+    EXPECT_EQ(relatorios, 0);
+}
+
+TEST_F(ImportacaoHistorico, TheUnitFilterTakesItsOrganAndUnitAndProgrammesWhole)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ctx.unidade = QStringLiteral("02/02");
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UO_CODIGO_UNIDADE FROM SIM_UO104")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_RUBRICA FROM SIM_RE201")), QStringList{"111250020000"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_EP2004")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_PG205")), QStringList{"2"});
+
+    // An organ alone: OR takes its lines, the unit kinds none.
+    ctx.unidade = QStringLiteral("02/  ");
+    prompt.answer(true);   // the wipe of the stored budget history
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_UO104")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_PG205")), QStringList{"2"});
+}
+
+TEST_F(ImportacaoHistorico, ARefusedRevenueHistoryRowIsAFindingAndTheRunGoesOn)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    sql(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_SIM_RE201_TESTE UNIQUE (RE_CODIGO_ORGAO, RE_COMPETENCIA)"));
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ASSERT_TRUE(importa());
+    // The third line (organ 02 again) is refused by the key.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_RE201")), QStringList{"2"});
+    const QStringList erros = linhas(QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, OCORRENCIA1, OCORRENCIA2, "
+                                                    "OCORRENCIA3, ERRO FROM SIM_ERROS"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Orç. Receita|Orç. Receita|-|3|111250020000|111250020000|")))
+        << erros[0].toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_EP2004")), QStringList{"2"});
+}
+
+TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWithoutRegisterRows)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    fonte(QStringLiteral("BB202303.BAL"),
+          {QStringLiteral("\"306\",\"123\",2023,1,\"111110200\",\"001\",\"1234\",\"12345-6\",202303,\"D\",100.00,"
+                          "50.1234,25.00,\"D\",125.1234"),
+           QStringLiteral("9999")});
+    fonte(QStringLiteral("BC202303.BAL"),
+          {QStringLiteral("\"305\",\"123\",2023,1,\"111110200\",\"N\",\"1\",\"001\",\"0000\",202303,\"N\",\"0\",\"D\","
+                          "0.1000,1234567.8912,0.0100,\"D\",1234567.9812,1.00,2.00,3.00,4.00")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_COMPETENCIA FROM SIM_OR103 ORDER BY 1")),
+              (QStringList{"032023", "032023"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BB_CONTA, BB_DEBITOS, BB_SALDO_FINAL, BB_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_BB306")),
+              QStringList{"12345-6|50.1234|125.1234|032023|M|1"});
+    // Exact to the fourth decimal place.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BC_GRUPO_FONTE, BC_COMP_FONTE, BC_SALDO_INICIAL, BC_DEBITOS, BC_CREDITO, "
+                                    "BC_NAT_SALDO_FINAL, BC_SALDO_FINAL, BC_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_BC305")),
+              QStringList{"1|0000|0.1|1234567.8912|0.01|D|1234567.9812|032023|M|1"});
+    // The cadastral kinds still register their files; these kinds do not.
+    for (const QString &r : registro())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("305")) || r.startsWith(QStringLiteral("306"))
+                     || r.startsWith(QStringLiteral("103")) || r.startsWith(QStringLiteral("201")))
+            << r.toStdString();
+    EXPECT_FALSE(registro().isEmpty());
 }

@@ -109,8 +109,11 @@ RegistroImportacaoSim::RegistroImportacaoSim(const platform::CsvFile &arquivo, i
                                              const TipoImportacaoSim &tipo)
     : m_tipo(tipo), m_linha(arquivo.record(indice).line)
 {
-    arquivo.checkFieldCount(indice, int(tipo.campos.size()),
-                            [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
+    const int lidos = int(arquivo.record(indice).fields.size());
+    if (tipo.camposNaoLidos == 0 || lidos < int(tipo.campos.size())
+        || lidos > int(tipo.campos.size()) + tipo.camposNaoLidos)
+        arquivo.checkFieldCount(indice, int(tipo.campos.size()),
+                                [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
     m_valores.reserve(tipo.campos.size());
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         const CampoImportacaoSim &c = tipo.campos[i];
@@ -293,6 +296,10 @@ std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &regist
         }
         colunas << tipo.campos[i].coluna;
         valores.push_back(std::move(v));
+    }
+    for (const auto &[coluna, valor] : registro.extras()) {
+        colunas << coluna;
+        valores.push_back(valor);
     }
     if (!tipo.colunaCompetencia.isEmpty()) {
         colunas << tipo.colunaCompetencia;

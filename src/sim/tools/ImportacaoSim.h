@@ -77,6 +77,8 @@ struct TipoImportacaoSim {
     bool comGoverno = true;
     // An empty text field is stored as an empty text (not as null).
     bool textoVazio = false;
+    // Fields that may follow the last one, not read.
+    int camposNaoLidos = 0;
 };
 
 // A kind of table SIM_<prefixo><codigo>, its competence column <prefixo>_COMPETENCIA
@@ -169,12 +171,16 @@ public:
     Currency dinheiro(int posicao) const;
     // Replaces the value bound for a field (such as a text cut by the kind).
     void define(int posicao, const QVariant &valor);
+    // Binds a column that no field of the line fills (a part of a field).
+    void acrescenta(const QString &coluna, const QVariant &valor) { m_extras.emplace_back(coluna, valor); }
+    const std::vector<std::pair<QString, QVariant>> &extras() const { return m_extras; }
 
     const TipoImportacaoSim &tipo() const { return m_tipo; }
 
 private:
     const TipoImportacaoSim &m_tipo;
     std::vector<QVariant> m_valores;
+    std::vector<std::pair<QString, QVariant>> m_extras;
     int m_linha;
 };
 
