@@ -218,13 +218,20 @@ DescricaoRegistroSim DescricaoContasExtrasXC107(const PerfilSim &perfil)
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     const bool porGoverno = perfil.porGoverno;
-    // Per governo the câmara's governo reads the codes from the bound up, the others below it.
-    d.origem = [porGoverno](const SimContexto &ctx) {
+    const bool em2009 = perfil.exercicio == 2009 && !porGoverno;
+    // Per governo the câmara's governo reads the codes from the bound up, the
+    // others below it; the 2009 layout reads every account in January and
+    // those opened in the month afterwards.
+    d.origem = [porGoverno, em2009](const SimContexto &ctx) {
         QString sql = QStringLiteral("SELECT C.CEOCODIGOSEQ, C.CEOCOD, C.CEONOME, C.CEONATUREZASALDO, "
                                      "(SELECT SUM(S.SCESALDO) FROM SALDO_CONTA_EXTRA S "
                                      "WHERE S.CEOCOD = C.CEOCODIGOSEQ) AS SALDO "
                                      "FROM CONTAS_EXTRAORC C");
         platform::Params p;
+        if (em2009 && ctx.mesCompetencia() != QLatin1String("01")) {
+            sql += QStringLiteral(" WHERE EXTRACT(MONTH FROM C.CEODATABERTURA) = :MES");
+            p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+        }
         if (porGoverno) {
             sql += ctx.TipoGovernoSim == 2 ? QStringLiteral(" WHERE C.CEOCOD >= :LIMITE")
                                            : QStringLiteral(" WHERE C.CEOCOD < :LIMITE");
@@ -251,18 +258,30 @@ DescricaoRegistroSim DescricaoContasExtrasXC107(const PerfilSim &perfil)
                          }),
          elemento::competencia(QStringLiteral("CX_COMPETENCIA")), elemento::envio()});
     comGoverno(d, perfil);
-    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [porGoverno, em2009](ExecucaoRegistroSim &e, RegistroSim &r) {
         const QString codigo = r.text(QStringLiteral("CX_CODIGO"));
         // Declared once, in any competence or governo; a declared account is not tested again.
         if (e.existe(QStringLiteral("SIM_CX107"), {{QStringLiteral("CX_CODIGO"), codigo}}))
             return false;
         const SimContexto &ctx = e.contexto();
+        // 2009: a prefeitura's codes start with 1, a câmara's with 2; other entities are not tested.
+        if (em2009) {
+            const int tipo = ctx.TipoEntidadeSim;
+            if ((tipo == 1 || tipo == 2) && !codigo.startsWith(QString::number(tipo)))
+                e.para(codigo + QStringLiteral(" Conta Extra deve Iniciar com %1 para este tipo de entidade").arg(tipo));
+            return true;
+        }
         if ((porGoverno ? ctx.TipoGovernoSim : ctx.TipoEntidadeSim) == 2 && !codigo.startsWith(u'2'))
             e.para(codigo + QStringLiteral(" Conta Extra deve Iniciar com 2 para este tipo de entidade"));
         return codigo.startsWith(ctx.TipoEntidadeSim == 2 ? u'2' : u'1');
     };
+    d.recusas = cadastro::recusasDe(em2009 ? QStringLiteral("Contas Extras") : QStringLiteral("107-Contas Extras"),
+                                    QStringLiteral("Contas Extras"));
+    d.recusas->ocorrencia1 = QStringLiteral("CX_CODIGO");
+    d.recusas->ocorrencia2 = QStringLiteral("CX_CODIGO");
+    if (em2009)
+        return d;
     // A duplicate (another workstation's) is a warning, any other refusal an error.
-    d.recusas = cadastro::recusasDe(QStringLiteral("107-Contas Extras"), QStringLiteral("Contas Extras"));
     d.recusas->primaria = TratamentoRecusaSim::Achado;
     d.recusas->textoPrimaria = QStringLiteral("Registro já Existe no Banco");
     d.recusas->ocorrenciaPrimaria = OcorrenciaAviso;
