@@ -391,6 +391,7 @@ void RegistraEscritoresOrcamento2009(RegistroEscritoresSim &registro)
     registra(EscritorSim2009(QStringLiteral("OR103")), [] { return DescricaoOrgaosOR103(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("UO104")), [] { return DescricaoUnidadesUO104(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("RE201")), DescricaoReceita2009RE201);
+    registra(EscritorSim2009(QStringLiteral("CB106")), [] { return DescricaoContasBancariasCB106(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("GE101")), [] { return DescricaoGestoresGE101(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("UG108")),
              [] { return DescricaoUnidadesGestorasUG108(PerfilSim{2009, false}); });

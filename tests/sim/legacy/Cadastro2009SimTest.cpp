@@ -1,4 +1,4 @@
-// Steps 11 to 14 of the 2009 monthly run: managers, managing units,
+// Steps 10 to 14 of the 2009 monthly run: bank accounts, managers, managing units,
 // extra-budget accounts and expense authorisers, in the 2009 layout, against
 // files written by hand.
 #include "sim/legacy/Orcamento2009Sim.h"
@@ -77,6 +77,14 @@ public:
         sql("INSERT INTO SALDO_CONTA_EXTRA (SCECOD, CEOCOD, SCESALDO) VALUES (1, 1, 50)");
         sql("INSERT INTO SALDO_CONTA_EXTRA (SCECOD, CEOCOD, SCESALDO) VALUES (2, 1, 30)");
         sql("INSERT INTO SIM_CX107 (CX_CODIGO, CX_COMPETENCIA) VALUES ('100040000', '012009')");
+        // Bank accounts: one opened in February 2007, one of bank 999, one opened
+        // in May.
+        sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'BANCO UM')");
+        sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (999, 'CAIXA INTERNO')");
+        sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (5, 'CENTRO', 1234, '5', 1)");
+        contaBancaria(1, 1, "12345", "6", "1500.00", "2007-02-20");
+        contaBancaria(2, 999, "88", "1", "10.00", "2009-01-05");
+        contaBancaria(3, 1, "777", "X", nullptr, "2009-05-02");
 
         ctx.PorGoverno = false;
         ctx.CodigoMunicipio = QStringLiteral("027");
@@ -100,13 +108,21 @@ public:
             "VALUES (:S, :C, :N, :Z, :D)",
             {{"S", seq}, {"C", codigo}, {"N", nome}, {"Z", natureza}, {"D", dia(abertura)}});
     }
-    // Steps 11 to 14 of the run.
+    void contaBancaria(int cod, int banco, const char *numero, const char *dv, const char *saldo, const char *abertura)
+    {
+        sql("INSERT INTO CONTA (CONCOD, CONBANCO, CONAGENCIA, CONNUMERO, CONDV, CONSALDOINICIAL, CONDATAABERTURA) "
+            "VALUES (:C, :B, 5, :N, :D, :S, :A)",
+            {{"C", cod}, {"B", banco}, {"N", numero}, {"D", dv},
+             {"S", saldo ? QVariant(QString::fromLatin1(saldo)) : QVariant()}, {"A", dia(abertura)}});
+    }
+    // Steps 10 to 14 of the run.
     void executaPassos()
     {
         const std::vector<PassoOrdemSim> todos = OrdemSim2009();
-        ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 10, todos.begin() + 14), EscritoresSim(),
+        ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 9, todos.begin() + 14), EscritoresSim(),
                         JanelaSimAntiga);
     }
+    int conta(const QString &consulta) { return db().scalar(consulta).toInt(); }
     void confere(const QString &pasta, const QString &nome)
     {
         EXPECT_EQ(readAll(QDir(pasta).filePath(nome)),
@@ -135,12 +151,13 @@ public:
 
 } // namespace
 
-TEST_F(Cadastro2009Teste, APrefeituraSendsWhatIsNewOfTheFourRegistries)
+TEST_F(Cadastro2009Teste, APrefeituraSendsWhatIsNewOfTheCadastralRegistries)
 {
     executaPassos();
-    for (const char *nome : {"GE200903.BAS", "UG200903.BAS", "XC200903.BAS", "OD200903.BAS"})
+    for (const char *nome : {"CB200903.BAS", "GE200903.BAS", "UG200903.BAS", "XC200903.BAS", "OD200903.BAS"})
         confere(ctx.PastaSaida, QString::fromLatin1(nome));
-    EXPECT_EQ(registros(), (QStringList{"101|GE200903.BAS|GESTORES MUNICIPAIS|2|A|2", "107|XC200903.BAS|CONTAS EXTRA|2|A|2",
+    EXPECT_EQ(registros(), (QStringList{"101|GE200903.BAS|GESTORES MUNICIPAIS|2|A|2",
+                                        "106|CB200903.BAS|CONTAS BANCARIAS|3|A|2", "107|XC200903.BAS|CONTAS EXTRA|2|A|2",
                                         "108|UG200903.BAS|UNIDADES GESTORAS|2|A|2",
                                         "109|OD200903.BAS|ORDENADORES DE DESPESA|2|A|2"}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SIM_ERROS").toInt(), 0);
@@ -169,7 +186,7 @@ TEST_F(Cadastro2009Teste, AnotherEntityPutsManagersAccountsAndAuthorisersAside)
     executaPassos();
     EXPECT_EQ(QDir(ctx.PastaSaida).entryList(QDir::Files), QStringList{"UG200903.BAS"});
     const QString aParte = ctx.PastaAlternativaSim;
-    for (const char *nome : {"GE200903.BAS", "XC200903.BAS", "OD200903.BAS"})
+    for (const char *nome : {"CB200903.BAS", "GE200903.BAS", "XC200903.BAS", "OD200903.BAS"})
         confere(aParte, QString::fromLatin1(nome));
     EXPECT_EQ(registros(), QStringList{"108|UG200903.BAS|UNIDADES GESTORAS|2|A|2"});
     EXPECT_TRUE(ctx.GravouPastaAlternativa);
@@ -187,6 +204,47 @@ TEST_F(Cadastro2009Teste, TheCamarasManagingUnitMustBe99AndItsAccountsStartWith2
     EXPECT_THROW(executaPassos(), SilentAbort);
     EXPECT_EQ(prompt.texts().last(), QStringLiteral("200050000 Conta Extra deve Iniciar com 1 para este tipo de entidade"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SIM_OD109").toInt(), 0);
+}
+
+TEST_F(Cadastro2009Teste, TheRevenueUnitGetsEveryAccountOnceMoreWhenTheFirstPassHadRows)
+{
+    sql("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('AA', '002009')");
+    sql("INSERT INTO SIM_UO104 (UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE, UO_COMPETENCIA) VALUES ('AA', 'AA', '002009')");
+    // Opened in November 2007: not in the first pass, in the second with 1 January 2009.
+    sql("UPDATE CONTA SET CONDATAABERTURA = '2007-11-20' WHERE CONCOD = 1");
+    executaPassos();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CB106 WHERE CB_CODIGO_ORGAO <> 'AA'"), 0);
+    // The account opened in May too, bank 999 never.
+    EXPECT_EQ(db().scalar("SELECT LIST(CB_CONTA || '@' || CB_DATA_ABERTURA, ' ') FROM (SELECT * FROM SIM_CB106 "
+                          "WHERE CB_CODIGO_ORGAO = 'AA' ORDER BY CB_CONTA)")
+                  .toString(),
+              QStringLiteral("000000777X@20090502 0000123456@20090101"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CB106 WHERE CB_BANCO = '0999'"), 0);
+
+    // No account opened up to the month: no pass at all.
+    sql("DELETE FROM SIM_CB106");
+    sql("UPDATE CONTA SET CONDATAABERTURA = '2009-06-01'");
+    executaPassos();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CB106"), 0);
+}
+
+TEST_F(Cadastro2009Teste, ADuplicateBankAccountIsAnError)
+{
+    sql("CREATE EXCEPTION E_RECUSA_TESTE 'violation of PRIMARY or UNIQUE KEY constraint'");
+    sql("CREATE TRIGGER T_RECUSA_TESTE FOR SIM_CB106 BEFORE INSERT AS BEGIN EXCEPTION E_RECUSA_TESTE; END");
+    executaPassos();
+    auto q = db().query(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, LINHA FROM SIM_ERROS "
+                                       "ORDER BY LINHA"));
+    q.exec();
+    QStringList achados;
+    while (q.next())
+        achados << QStringList{q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("OCORRENCIA1"),
+                               q.text("LINHA")}
+                       .join(u'|');
+    // The row counter counts the bank-999 rows it walks past.
+    EXPECT_EQ(achados, (QStringList{"Erro|Contas Bancárias|Unidade|0000123456|1", "Erro|Contas Bancárias|Unidade|0000123456|3",
+                                    "Erro|Contas Bancárias|Unidade|0000123456|5"}));
+    EXPECT_TRUE(db().scalar("SELECT FIRST 1 ERRO FROM SIM_ERROS").toString().contains(QStringLiteral("PRIMARY")));
 }
 
 TEST_F(Cadastro2009Teste, APrefeiturasUnit99IsToldAndSent)

@@ -34,9 +34,12 @@ public:
         sql("INSERT INTO SIM_FP958 (FP_COMPETENCIA) VALUES ('052009')");
         sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('042009', '101', '2')");
         sql("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3) VALUES ('de outra geração', 'Erro')");
-        for (const auto &[seq, cod] : {std::pair{1, 100010000}, {2, 200010000}, {3, 199999999}, {4, 299999999}})
+        for (const auto &[seq, cod] : {std::pair{1, 100010000}, {2, 200010000}, {3, 199999999}, {4, 299999999}}) {
             sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME) VALUES (:S, :C, 'ANTIGO')",
                 {{"S", seq}, {"C", cod}});
+            // Sent the year before: a January run sends none of them again.
+            sql("INSERT INTO SIM_CX107 (CX_CODIGO, CX_COMPETENCIA) VALUES (:C, '122008')", {{"C", cod}});
+        }
 
         ctx.PorGoverno = false;
         ctx.CodigoMunicipio = QStringLiteral("027");
