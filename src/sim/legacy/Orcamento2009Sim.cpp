@@ -6,6 +6,7 @@
 #include "sim/blocks/obras/ObrasSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/legacy/Sim2009.h"
@@ -395,6 +396,7 @@ void RegistraEscritoresOrcamento2009(RegistroEscritoresSim &registro)
     registra(EscritorSim2009(QStringLiteral("UO104")), [] { return DescricaoUnidadesUO104(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("RE201")), DescricaoReceita2009RE201);
     registra(EscritorSim2009(QStringLiteral("OS901")), DescricaoObras2009OS901);
+    registra(EscritorSim2009(QStringLiteral("TR401")), DescricaoTaloesReceita2009TR401);
     registra(EscritorSim2009(QStringLiteral("AT402")), DescricaoAnulacoesReceita2009AT402);
     registra(EscritorSim2009(QStringLiteral("TX403")), DescricaoReceitaExtra2009TX403);
     registra(EscritorSim2009(QStringLiteral("CB106")), [] { return DescricaoContasBancariasCB106(PerfilSim{2009, false}); });
