@@ -397,6 +397,9 @@ struct DescricaoRegistroSim {
     std::function<bool(ExecucaoRegistroSim &, RegistroSim &)> verifica;
     // The SOMATORIO as the sum of these staged columns over the rows written.
     QStringList colunasSomatorio;
+    // The SOMATORIO of the register row when another figure than the lines'
+    // sum is registered (read when the file is registered).
+    std::function<Currency(ExecucaoRegistroSim &)> somatorioArquivo;
 
     // Runs once the step is shown, before the source rows are selected.
     std::function<void(ExecucaoRegistroSim &)> aoIniciar;

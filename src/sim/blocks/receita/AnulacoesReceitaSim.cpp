@@ -2,6 +2,8 @@
 
 #include "sim/core/SimRotinas.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Erro = OcorrenciaErro;
@@ -317,14 +319,11 @@ DescricaoRegistroSim descricaoAT402()
 
 // --- older window, competences before 2015 ---------------------------------------
 
-bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+// The staged receipt (the first of its number in any competence) gives the
+// annulment its organ, unit, classification and date, and a partial
+// modality when its value differs.
+void aplicaTalaoEnviado(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    comuns(e, r);
-    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
-    r.define(c("AT_CODIGO_ORGAO"), administrativa ? c("AA") : r.campo(c("REOORGAO")));
-    r.define(c("AT_CODIGO_UNIDADE"), administrativa ? c("AA") : r.campo(c("REOUNIDADE")));
-    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
-    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
     const Currency anulado = Currency::fromVariant(r.valorCampo(c("ROAVALOR")));
     r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(anulado));
     const QVariantList &t = e.procura(
@@ -341,6 +340,17 @@ bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
         if (anulado != Currency::fromVariant(t[4]))
             r.define(c("AT_MODALIDADE"), c("P"));
     }
+}
+
+bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
+    r.define(c("AT_CODIGO_ORGAO"), administrativa ? c("AA") : r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), administrativa ? c("AA") : r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    aplicaTalaoEnviado(e, r);
     return true;
 }
 
@@ -367,7 +377,58 @@ DescricaoRegistroSim descricaoAT402Anterior()
     return d;
 }
 
+// --- the 2009 layout ----------------------------------------------------------
+
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    r.define(c("AT_CODIGO_ORGAO"), r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    aplicaTalaoEnviado(e, r);
+    return true;
+}
+
+std::optional<AchadoSim> recusa2009(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                    const QString &mensagem, int)
+{
+    const QString talao = origem.text(c("REOTALAO"));
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{Erro, QStringLiteral("Anulação Talão"), QStringLiteral("Talão"), QString(),
+                         QStringLiteral("Talão anulado não localizado na tabela de Talões de Receita orçamentária"),
+                         talao, talao, std::nullopt};
+    case RecusaSim::ChavePrimaria:
+        return std::nullopt;
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{Erro, QStringLiteral("Anulação Talão"), QStringLiteral("Anulação Talão"), QString(), mensagem,
+                     talao, talao, std::nullopt};
+}
+
+DescricaoRegistroSim descricaoAT2009()
+{
+    DescricaoRegistroSim d = descricaoAT402Anterior();
+    d.elementos.erase(std::remove_if(d.elementos.begin(), d.elementos.end(),
+                                     [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); }),
+                      d.elementos.end());
+    d.verifica = calcula2009;
+    d.recusaDetalhada = recusa2009;
+    // The register row carries the receipts' total of the competence.
+    d.somatorioArquivo = [](ExecucaoRegistroSim &e) {
+        return Currency::fromVariant(
+            e.banco().scalar(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :C"),
+                             {{c("C"), e.contexto().Competencia}}));
+    };
+    d.colunasSomatorio.clear();
+    return d;
+}
+
 } // namespace
+
+DescricaoRegistroSim DescricaoAnulacoesReceita2009AT402() { return descricaoAT2009(); }
 
 void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
 {

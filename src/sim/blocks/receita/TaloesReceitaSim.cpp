@@ -556,6 +556,137 @@ DescricaoRegistroSim descricaoTR401()
     return d;
 }
 
+// --- the 2009 layout ----------------------------------------------------------
+
+// The credit of a 2009 receipt: by its payment, its payment of remains to pay
+// or its own bank movements (the value check and the missing movement
+// reported), then reduced to the file's rules.
+void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const QString talao = r.campo(c("REOTALAO"));
+    CreditoReceitaSim credito;
+    bool porPagamento = false;
+    for (const auto &[campoReceita, campoMovimento] :
+         {std::pair{"REOPAGAMENTO", "MBAPAGAMENTO"}, std::pair{"REORPPAGAMENTO", "MBARPPAGAMENTO"}})
+        if (r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
+            const QVariantList &m = movimento(e, c(campoMovimento), r.valorCampo(c(campoReceita)));
+            credito.documento = SoNumeros(texto(m, MbaNumDocumento)) + texto(m, MbaDigito);
+            credito.tipo = texto(m, MbaTipDocumento);
+            if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento)) {
+                credito.documento = talao;
+                credito.tipo = QStringLiteral("2");
+            }
+            defineConta(credito, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[MbaContaCredito], false));
+            porPagamento = true;
+            break;
+        }
+    if (!porPagamento) {
+        const QVariant receita = r.valorCampo(c("REOCOD"));
+        const QVariantList &soma = e.procura(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE "
+                                                            "MBACODRECEITAORC = :RECEITA AND MBATIPOMOVIMENTO = 'D'"),
+                                             {{c("RECEITA"), receita}});
+        const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+        const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
+        if (valorTalao.formatBr() != lancado.formatBr())
+            e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
+                      QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
+                          + QStringLiteral(") difere do lançamento Financeiro"),
+                      lancado.formatBr(), talao, std::nullopt});
+        const QVariantList &m = movimento(e, c("MBACODRECEITAORC"), receita);
+        if (m.isEmpty())
+            e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
+                      QStringLiteral("Talao sem lançamento Financeiro"), QString(), talao, std::nullopt});
+        credito.documento = SoNumeros(texto(m, MbaNumDocumento)) + texto(m, MbaDigito);
+        credito.tipo = texto(m, MbaTipDocumento);
+        const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
+        defineConta(credito,
+                    ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), false));
+    }
+    NormalizaCreditoReceitaSim(credito, talao);
+    defineCredito(r, credito);
+}
+
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    // A receipt number staged in any competence is passed over before any look-up.
+    const QString talao = r.campo(c("REOTALAO"));
+    mostraDado(e, r.campo(c("REOCLASSIFICACAO")));
+    if (e.existe(c("SIM_TR401"), {{c("TR_NUMERO_TALAO"), talao}}))
+        return false;
+    mostraDado(e, talao);
+    // The unit of the first budget line staged for the classification.
+    const QVariantList &linha = e.procura(
+        QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = :R "
+                       "ORDER BY RE_COMPETENCIA, RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE"),
+        {{c("R"), r.valorCampo(c("REOCLASSIFICACAO"))}});
+    r.define(c("TR_CODIGO_ORGAO"), texto(linha, 0));
+    r.define(c("TR_CODIGO_UNIDADE"), texto(linha, 1));
+    defineContribuinte(e, r);
+    credito2009(e, r);
+    return true;
+}
+
+std::optional<AchadoSim> recusa2009(const platform::Query &origem, const ColunasSim &colunas, const QString &mensagem)
+{
+    const QString talao = origem.text(c("REOTALAO"));
+    const QString linha = TextoColunaSim(colunas, c("TR_CODIGO_ORGAO")) + QStringLiteral(" - ")
+        + TextoColunaSim(colunas, c("TR_CODIGO_UNIDADE")) + QStringLiteral(" - ")
+        + TextoColunaSim(colunas, c("TR_CODIGO_RUBRICA"));
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{Erro, QStringLiteral("Talões"), QStringLiteral("Orçamento"), QString(),
+                         QStringLiteral("Classificação da Receita não encontrado no Orçamento da Receita"), linha,
+                         talao, std::nullopt};
+    case RecusaSim::ChavePrimaria:
+        return std::nullopt;
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{Erro, QStringLiteral("Talões"), QStringLiteral("Talões"), QString(), mensagem, linha, talao,
+                     std::nullopt};
+}
+
+DescricaoRegistroSim descricaoTR2009()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("401"), c("TR"), c("DCR"), QStringLiteral("Talões de Receita Orçamentária"), c("B"), c("23")};
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária");
+    d.passo = c("15/57");
+    d.tabela = c("SIM_TR401");
+    d.colunaCompetencia = c("TR_COMPETENCIA");
+    d.contadorLeitura = 100;
+    d.destino = DestinoArquivoSim::Saida;
+    // The câmara sends no receipts: the step only shows itself.
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT R.* FROM RECEITA_ORC R WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = "
+                                          ":MES AND :CAMARA = 0 ORDER BY R.REOCOD"),
+                           {{c("MES"), ctx.mesCompetencia().toInt()}, {c("CAMARA"), camara(ctx) ? 1 : 0}}};
+    };
+    d.elementos = elemento::cabecalho(c("TR"), c("401"));
+    for (ElementoSim e :
+         {elemento::exercicio(c("TR_EXERCICIO")), calculado(c("TR_CODIGO_ORGAO")), calculado(c("TR_CODIGO_UNIDADE")),
+          elemento::texto(c("TR_CODIGO_RUBRICA"), c("REOCLASSIFICACAO")),
+          elemento::texto(c("TR_NUMERO_TALAO"), c("REOTALAO")), elemento::data(c("TR_DATA_TALAO"), c("REODATARECEITA")),
+          elemento::anoMes(c("TR_DATA_REFERENCIA")), elemento::valor(c("TR_VALOR"), c("REOVALOR")),
+          elemento::texto(c("TR_HISTORICO"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+                          }),
+          calculado(c("TR_TIPO_DOC_CREDOR")), calculado(c("TR_DOC_CREDOR")), calculado(c("TR_NOME_CREDOR")),
+          calculado(c("TR_NUM_BANCO")), calculado(c("TR_NUM_AGENCIA")), calculado(c("TR_NUM_CONTA")),
+          calculado(c("TR_NUM_DOC_CREDITO")), elemento::data(c("TR_DATA_CREDITO"), c("REODATARECEITA")),
+          calculado(c("TR_TIPO_DOC_CREDITO")), elemento::competencia(c("TR_COMPETENCIA"))})
+        d.elementos.push_back(elemento::gravado(std::move(e)));
+    d.verifica = calcula2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
+                           const QString &mensagem, int) { return recusa2009(origem, colunas, mensagem); };
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaTaloesReceitaSim(r, LayoutLinhaReceitaAnterior2015(), linha);
+    };
+    d.colunasSomatorio = {c("TR_VALOR")};
+    return d;
+}
+
 } // namespace
 
 void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
@@ -610,6 +741,8 @@ DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &a
                                                   {"TR_TIPO_DOC_CREDITO", F::Bruto}}));
     return ReescritaSim(RegistroTaloesReceitaTR401(), InicioLinhaSim::Municipio, std::move(layout));
 }
+
+DescricaoRegistroSim DescricaoTaloesReceita2009TR401() { return descricaoTR2009(); }
 
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401()
 {
