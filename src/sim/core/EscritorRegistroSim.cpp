@@ -1996,11 +1996,12 @@ void ExecucaoRegistroSim::gravaArquivo()
     }
     if (m_descricao.substituiRegistro)
         RemoveRegistroArquivoSim(ctx, banco(), m_arquivo.tipo().codigo, m_arquivo.nomeArquivo(), ctx.governoRegistro());
+    const Currency somatorio = m_descricao.somatorioArquivo ? m_descricao.somatorioArquivo(*this) : m_somatorio;
     if (m_descricao.comparacao) {
         const ComparacaoSim c = m_descricao.comparacao(*this);
-        m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);
+        m_arquivo.gravaComTotais(somatorio, c.somaVarneo, c.totSim, c.totVarneo);
     } else {
-        m_arquivo.grava(m_somatorio);
+        m_arquivo.grava(somatorio);
     }
     for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
         if (!m_descricao.totais[i].soPositivo || m_totais[i] > Currency())
@@ -2031,6 +2032,7 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.comparacao = nullptr;
     d.valor = nullptr;
     d.colunasSomatorio.clear();
+    d.somatorioArquivo = nullptr;
     d.totais.clear();
     d.aoFinal = nullptr;
     d.registraSemLinhas = false;
