@@ -51,7 +51,16 @@ const QString juncaoReceitas = QStringLiteral(
     "JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO "
     "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE ");
 
-QString selecaoReceitas(int passo, const QString &condicao)
+// The units whose receipts the window sends: the governo's; in the older
+// window those not sent on their own, of an administrative type other than
+// "02" (a null type fails too).
+QString unidadesReceitas(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                          : CondicaoUnidadeSim(ctx, QStringLiteral("U")) + QStringLiteral(" AND U.UNDTIPOUNIDADEADM <> '02'");
+}
+
+QString selecaoReceitas(const SimContexto &ctx, int passo, const QString &condicao)
 {
     return QStringLiteral(
                "SELECT %1 AS PASSO, CAST(NULL AS BIGINT) AS ORDEM_PASSO, CAST(NULL AS BIGINT) AS LINHA, "
@@ -62,24 +71,28 @@ QString selecaoReceitas(int passo, const QString &condicao)
                "CAST(NULL AS VARCHAR(20)) AS ORC_DETALHE, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO, F.ROFCOD ")
         .arg(passo)
         + juncaoReceitas
-        + QStringLiteral("LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA "
-                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND ")
-        + condicao;
+        + QStringLiteral("LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA WHERE ")
+        + unidadesReceitas(ctx) + QStringLiteral(" AND ") + condicao;
 }
 
 const QString condicaoReceitasDoMes =
     QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) = :MES AND R.REOVALOR > 0");
+// The older window's: every receipt of the month, whatever its value.
+const QString condicaoReceitasDoMesAntiga = QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) = :MES");
+QString receitasDoMes(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? condicaoReceitasDoMes : condicaoReceitasDoMesAntiga;
+}
 const QString condicaoReceitasZeradas =
     QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) <= :MES AND R.REOVALOR = 0");
 
 // The month's receipts of a nature whose budget line has a deduction account,
 // with their first FUNDEB deduction movement. Their findings carry the row
 // counter that the month's receipts left.
-QString selecaoDeducoes(bool comReceitas)
+QString selecaoDeducoes(const SimContexto &ctx, bool comReceitas)
 {
-    const QString linha = comReceitas ? QStringLiteral("(SELECT COUNT(*) ") + juncaoReceitas
-                                            + QStringLiteral("WHERE U.UNDSIMINDIVIDUAL = :GOV AND ")
-                                            + condicaoReceitasDoMes + u')'
+    const QString linha = comReceitas ? QStringLiteral("(SELECT COUNT(*) ") + juncaoReceitas + QStringLiteral("WHERE ")
+                                            + unidadesReceitas(ctx) + QStringLiteral(" AND ") + receitasDoMes(ctx) + u')'
                                       : QStringLiteral("0");
     return QStringLiteral(
                "SELECT 2 AS PASSO, ROW_NUMBER() OVER (ORDER BY L.REOCOD, R.ORCCOD, O.ORCCONTA, O.ORCCLASSIFICACAO) "
@@ -105,17 +118,20 @@ ConsultaSim origemTR(const SimContexto &ctx)
 {
     QStringList partes;
     const bool receitas = !camara(ctx);
+    // The older window: no receipt of value zero of earlier months, the
+    // prefeitura's deductions, nothing for a câmara.
+    const bool deducoes = ctx.PorGoverno ? ctx.TipoGovernoSim == 1 : ctx.TipoEntidadeSim == 1;
     if (receitas)
-        partes << selecaoReceitas(Receitas, condicaoReceitasDoMes);
-    if (ctx.TipoGovernoSim == 1)
-        partes << selecaoDeducoes(receitas);
-    if (receitas)
-        partes << selecaoReceitas(ReceitasZeradas, condicaoReceitasZeradas);
+        partes << selecaoReceitas(ctx, Receitas, receitasDoMes(ctx));
+    if (deducoes)
+        partes << selecaoDeducoes(ctx, receitas);
+    if (receitas && ctx.PorGoverno)
+        partes << selecaoReceitas(ctx, ReceitasZeradas, condicaoReceitasZeradas);
     if (partes.isEmpty())
-        partes << QStringLiteral("SELECT * FROM (") + selecaoReceitas(Receitas, condicaoReceitasDoMes)
+        partes << QStringLiteral("SELECT * FROM (") + selecaoReceitas(ctx, Receitas, receitasDoMes(ctx))
                       + QStringLiteral(") NENHUMA WHERE 1 = 0");
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-    if (receitas || ctx.TipoGovernoSim != 1)
+    if (ctx.PorGoverno && (receitas || !deducoes))
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     // The deductions by their place; the receipts (no place) by receipt and split.
     return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 4, 27"), p};
@@ -484,24 +500,29 @@ std::optional<AchadoSim> recusaTR(const PosicaoTR &posicao, const platform::Quer
 
 // The accounting side: the governo's receipts of the month (or of the year up
 // to it), less the FUNDEB deductions for the prefeitura's governo.
+// In the older window: the receipts of the units not sent on their own, less
+// every FUNDEB movement of the month (or of the year up to it).
 Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
 {
     const SimContexto &ctx = e.contexto();
-    const platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
-                             {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     const auto soma = [&](const QString &sql, const platform::Params &params) {
         const QVariantList &r = e.procura(sql, params);
         return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
     };
+    const QString unidades = ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                                            : CondicaoUnidadeSim(ctx, QStringLiteral("U"));
     Currency total = soma(QStringLiteral("SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R JOIN UNIDADEORCAMENTARIA U ON "
-                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
-                                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND EXTRACT(MONTH FROM R.REODATARECEITA) ")
-                              + comparacao + QStringLiteral(" :MES"),
+                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE WHERE ")
+                              + unidades + QStringLiteral(" AND EXTRACT(MONTH FROM R.REODATARECEITA) ") + comparacao
+                              + QStringLiteral(" :MES"),
                           p);
-    if (ctx.TipoGovernoSim == 1)
-        total -= soma(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND "
-                                     "MBAVALOR > 0 AND EXTRACT(MONTH FROM MBADATALANCA) ")
-                          + comparacao + QStringLiteral(" :MES"),
+    if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
+        total -= soma(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND ")
+                          + (ctx.PorGoverno ? QStringLiteral("MBAVALOR > 0 AND ") : QString())
+                          + QStringLiteral("EXTRACT(MONTH FROM MBADATALANCA) ") + comparacao + QStringLiteral(" :MES"),
                       {p[0]});
     return total;
 }
@@ -511,10 +532,13 @@ ComparacaoSim comparacaoTR(ExecucaoRegistroSim &e)
     const SimContexto &ctx = e.contexto();
     // The SIM side of the competence's year up to its month.
     platform::Params p = CompetenciaAteParametrosSim(ctx);
-    p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const QVariantList &sim = e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE GOVERNO = :GOV AND ")
-                                            + CompetenciaAteSim(QStringLiteral("TR_COMPETENCIA")),
-                                        p);
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    const QVariantList &sim =
+        e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE ")
+                      + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
+                      + CompetenciaAteSim(QStringLiteral("TR_COMPETENCIA")),
+                  p);
     return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
             contabil(e, QStringLiteral("<="))};
 }

@@ -203,3 +203,106 @@ TEST(EscritoresTaloesAntigo, TheOlderFormServesTheOlderWindowOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The older window's receipts from 2018 (tr2018): the units not sent on their
+// own of an administrative type other than "02", the prefeitura's deductions,
+// the accounting totals of the whole entity.
+class Taloes2018Antiga : public ReceitaSimTeste {
+protected:
+    Taloes2018Antiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.Competencia = QStringLiteral("052019");
+        ctx.Exercicio = 2019;
+        exec("UPDATE UNIDADEORCAMENTARIA SET UNDTIPOUNIDADEADM = '01'");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDSIMINDIVIDUAL, UNDTIPOUNIDADEADM) "
+             "VALUES ('05', '01', 'Autarquia', 0, '01')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDSIMINDIVIDUAL, UNDTIPOUNIDADEADM) "
+             "VALUES ('06', '01', 'Administracao indireta', 1, '02')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDSIMINDIVIDUAL) "
+             "VALUES ('07', '01', 'Sem tipo', 1)");
+    }
+
+    // Unit "01" of the organ, or "AA" of "AA".
+    void linhaOrcamento(const char *orgao, const char *rubrica, const char *complemento, const char *grupo,
+                        const char *especificacao)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, "
+                                   "RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_COMPETENCIA) "
+                                   "VALUES (:O, :U, :R, :C, :G, :E, '002019')"),
+                    {{"O", orgao}, {"U", qstrcmp(orgao, "AA") == 0 ? "AA" : "01"}, {"R", rubrica}, {"C", complemento},
+                     {"G", grupo}, {"E", especificacao}});
+    }
+
+    // The number "100" in the prefeitura's unit and in a unit of another
+    // governo; a receipt of neither unit's budget; receipts of units the
+    // window does not send; a deduction of May 2018.
+    void mes()
+    {
+        linhaOrcamento("02", "111250010000", "001", "1", "6000000");
+        linhaOrcamento("AA", "111250010000", "001", "1", "6000000");
+        linhaOrcamento("05", "951000000000", "000", "2", "540000000");
+
+        receita(1, "100", "2019-05-10", "100.00", "111250010000001");
+        exec("UPDATE RECEITA_ORC SET REOPESSOA = 10 WHERE REOCOD = 1");
+        fonte(1, 1, "16000000", "100.00");
+        exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBATIPOMOVIMENTO, MBANUMDOCUMENTO, "
+             "MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO) VALUES (1, 100.00, 1, 'D', '4567', '8', '1', 5)");
+        receita(2, "100", "2019-05-11", "40.00", "111250010000001", "05");
+        fonte(2, 2, "16000000", "40.00");
+        exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBATIPOMOVIMENTO, MBANUMDOCUMENTO, "
+             "MBATIPDOCUMENTO, MBACONTADEBITO) VALUES (2, 40.00, 2, 'D', '4600', '1', 5)");
+        receita(3, "300", "2019-05-12", "25.00", "172810000000000", "05");
+        fonte(3, 3, "2540000000", "25.00");
+        exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBATIPOMOVIMENTO, MBANUMDOCUMENTO, "
+             "MBATIPDOCUMENTO, MBACONTADEBITO) VALUES (3, 25.00, 3, 'D', '4700', '1', 5)");
+        for (const char *orgao : {"03", "06", "07"}) {
+            const int cod = 10 + QByteArray(orgao).toInt();
+            receita(cod, "900", "2019-05-13", "9.00", "111250010000001", orgao);
+            fonte(cod, cod, "15000000", "9.00");
+        }
+
+        exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE) "
+             "VALUES (60, '172810000000000', '05', '01')");
+        exec("INSERT INTO ORCAMENTORECEITACONTA (ORCORCAMENTORECEITA, ORCCONTA, ORCTIPOCONTA, ORCCLASSIFICACAO) "
+             "VALUES (60, 5, 3, '951000000000000')");
+        receita(7, "800", "2018-05-20", "1000.00", "172810000000000", "05", "");
+        exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBASUBTIPOLANC, MBANUMDOCUMENTO, MBADIGITO, "
+             "MBATIPDOCUMENTO, MBACONTADEBITO, MBADATALANCA) VALUES (7, 30.00, 7, 'X', '555', '1', '1', 5, "
+             "'2019-05-20')");
+        // The SIM side of April counts in the year; the receipts of April on the accounting side too.
+        exec("INSERT INTO SIM_TR401 (TR_COMPETENCIA, TR_VALOR, TR_NUMERO_TALAO) VALUES ('042019', 60, 'a')");
+        receita(20, "2000", "2019-04-02", "60.00", "111250010000001", "05");
+    }
+};
+
+TEST_F(Taloes2018Antiga, AsUnidadesDaJanelaEAsDeducoesDaPrefeitura)
+{
+    mes();
+    tr2018Click(ctx, t.db());
+
+    EXPECT_EQ(arquivo("TR201905.DCR"),
+              testing_support::readAll(fixturePath(QStringLiteral("sim/receita/antiga2019/TR201905.DCR"))));
+    // SOMATORIO 135.00; the accounting side: the month's receipts of every unit
+    // not sent on its own, whatever the year or type (1,183.00), less the
+    // month's FUNDEB movement; the same up to the month with April's 60.00; the
+    // SIM side of the year up to the month.
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"401", "TR201905.DCR",
+                                                    QString::fromUtf8("TALÕES DE RECEITA ORÇAMENTÁRIA"), "R", "1", "4",
+                                                    "135,00", "1.153,00", "195,00", "1.213,00", ""}}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '052019'"), 4);
+}
+
+TEST_F(Taloes2018Antiga, OutraEntidadeNaoEnviaDeducoes)
+{
+    mes();
+    ctx.TipoEntidadeSim = 3;
+    tr2018Click(ctx, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '052019' AND TR_VALOR < 0"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '052019'"), 3);
+}
+
+} // namespace
