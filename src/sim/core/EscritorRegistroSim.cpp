@@ -2033,6 +2033,7 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.comparacao = nullptr;
     d.valor = nullptr;
     d.colunasSomatorio.clear();
+    d.somatorioArquivo = nullptr;
     d.totais.clear();
     d.aoFinal = nullptr;
     d.registraSemLinhas = false;

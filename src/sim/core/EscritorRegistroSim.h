@@ -466,6 +466,9 @@ struct DescricaoRegistroSim {
     std::function<void(ExecucaoRegistroSim &, const RegistroSim &registro, LinhaRegistroSim &linha)> linha;
     // The file's SOMATORIO: the sum of this over the rows written.
     std::function<Currency(const RegistroSim &registro)> valor;
+    // The file's SOMATORIO read by the kind itself once its lines are built
+    // (rows of the table the file does not carry), instead of the sums above.
+    std::function<Currency(ExecucaoRegistroSim &)> somatorioArquivo;
     // Control totals summed over the rows written, one register row each.
     struct Total {
         QString bloco;

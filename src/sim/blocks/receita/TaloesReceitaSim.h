@@ -24,6 +24,10 @@ DescricaoRegistroSim DescricaoTaloesReceita2009TR401();
 // competence year 2016 (the complement column not read).
 DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &anoCompetencia);
 void tr2018Click(SimContexto &ctx, platform::Database &db);
+// The older window's receipts of the competences before 2015: the 20-field
+// line, every receipt of the month once under its number and the month's
+// FUNDEB deductions, the rows of the run's send type read back.
+void TR401Click(SimContexto &ctx, platform::Database &db);
 
 // Every writer of the revenue-document, per-diem and transfer kinds, by button name.
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro);
