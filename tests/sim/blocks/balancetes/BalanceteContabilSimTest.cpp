@@ -342,15 +342,18 @@ TEST_F(BalanceteContabil, TheOlderWindowsForm)
     EXPECT_EQ(valoresSql("SELECT BC_UNIDADE_GESTORA FROM SIM_BC305"), QStringList{QStringLiteral("99")});
     ctx.TipoEntidadeSim = 1;
 
-    // The error gate of the older window also drops the month's lock rows.
-    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (1, 99, '2017-01-31')");
-    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (2, 99, '2017-02-28')");
+    // The error gate of the older window also drops the SIM's lock row of the
+    // month; the bookkeeping's closed month of that day and another month's
+    // lock stay.
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (1, 99, '1', '2017-01-31')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (2, 99, '1', '2017-02-28')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (3, 99, '2', '2017-01-31')");
     exec("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3, LINHA) VALUES ('X', 'Erro', 0)");
     std::vector<int> relatorios;
     ctx.mostraRelatorioErros = [&](int tag) { relatorios.push_back(tag); };
     EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
     EXPECT_EQ(relatorios, std::vector<int>{2});
-    EXPECT_EQ(valoresSql("SELECT FERCODIGO FROM FERIADO"), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(valoresSql("SELECT FERCODIGO FROM FERIADO ORDER BY 1"), (QStringList{"2", "3"}));
 }
 
 TEST_F(BalanceteContabil, ThePatrimonyKindChangesInSeptember2023)

@@ -460,6 +460,35 @@ TEST_F(DespesaAntiga, AConsortiumLineOf2020Has22Fields)
     EXPECT_EQ(primeira.count(',') + 1, 22);
 }
 
+// The older form's findings: a unit without managing unit once per budget
+// line in the budgeted pass and per row in the paid pass; from 2020 a line
+// missing from the appropriations stops the writer with no file.
+TEST_F(DespesaAntiga, AUnitWithoutManagingUnitAndTheAppropriationsStopFrom2020)
+{
+    exec("DELETE FROM UND_ORC_UND_GES");
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    ba308Click(ctx, t.db());
+    const QString semUg = QStringLiteral("01 - 01");
+    const AchadoCampo achado{"Erro", "U.O.", "U.G.", "",
+                             QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), semUg, semUg, 1};
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{achado, achado, achado}));
+    EXPECT_TRUE(existe(QStringLiteral("BA201901.BAL")));
+
+    limpa();
+    ScriptedPrompt prompt;
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ctx.PassoSim = 0;
+    EXPECT_THROW(ba308Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "01-01-04-122-0001-2-001-33903900-Classificação não encontrada na tabela de Dotações")});
+    EXPECT_FALSE(existe(QStringLiteral("BA202001.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+}
+
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
     dotacao(nullptr);
