@@ -365,3 +365,40 @@ TEST_F(BalanceteContabil, ThePatrimonyKindChangesInSeptember2023)
           std::pair{"122023", OcorrenciaErro}, std::pair{"012024", OcorrenciaErro}})
         EXPECT_EQ(OcorrenciaPatrimonioBC305(QString::fromLatin1(competencia)), esperado) << competencia;
 }
+
+TEST_F(BalanceteContabil, TheOlderWindowsSourceBeforeAndFrom2019)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    unidade("01", "01", 1, 0, 1);
+    exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL, FONVINCULACAO, FONESPECIFICACAO) "
+         "VALUES ('16', NULL, '1', '7')");
+
+    // 2018: the registry's specification; one character is refused, the row
+    // is staged all the same and the run's error gate stops.
+    ctx.Competencia = QStringLiteral("032018");
+    razao(1, QVariant(), "2018-03-31", "111110100", "16", "D", "10", "5", "0", "D", "15");
+    razao(1, QVariant(), "2018-03-31", "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+    ctx.mostraRelatorioErros = [](int) {};
+    EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(valoresSql("SELECT BC_GRUPO_FONTE || '/' || BC_ESPECIFICA_FONTE FROM SIM_BC305 ORDER BY 1"),
+              (QStringList{"1/01", "1/7"}));
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Erro", "305 BC", "Bal Contábil", "Fonte de Recurso",
+                                                     QStringLiteral("Especificação da Fonte Inválida"), "7", "16", 1}}));
+
+    // 2019: the SIM code split into its group and the nine characters after.
+    exec("DELETE FROM SIM_BC305");
+    exec("DELETE FROM SIM_ERROS");
+    exec("DELETE FROM SIM_ARQUIVOS");
+    exec("DELETE FROM NBCASP_BALANCETE_PREPARADO");
+    ctx.Competencia = QStringLiteral("032019");
+    razao(1, QVariant(), "2019-03-31", "111110100", "1500000000", "D", "10", "5", "0", "D", "15");
+    razao(1, QVariant(), "2019-03-31", "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+    bc305Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BC201903.BAL"),
+              QByteArray("\"305\",\"027\",201900,1,\"111110100000000\",\"F\",\"1\",\"500000000\",201903,\"N\",0,"
+                         "\"D\",10.00,5.00,0.00,\"D\",15.00,0.00,5.00,0.00,0.00\r\n"
+                         "\"305\",\"027\",201900,1,\"211000000000000\",\"N\",\"1\",\"500000000\",201903,\"N\",0,"
+                         "\"C\",10.00,0.00,5.00,\"C\",15.00,0.00,0.00,0.00,5.00\r\n"));
+    EXPECT_TRUE(achados().empty());
+}
