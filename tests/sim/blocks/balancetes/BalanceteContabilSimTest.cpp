@@ -402,3 +402,43 @@ TEST_F(BalanceteContabil, TheOlderWindowsSourceBeforeAndFrom2019)
                          "\"C\",10.00,0.00,5.00,\"C\",15.00,0.00,0.00,0.00,5.00\r\n"));
     EXPECT_TRUE(achados().empty());
 }
+
+TEST_F(BalanceteContabil, TheOlderWindowsGatesRunWithoutAnyLine)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.Competencia = QStringLiteral("052016");
+    unidade("01", "01", 1, 0, 1);
+    // No ledger row at all: the other kinds' totals of the competence, of any
+    // governo, are compared; the older message gives both totals.
+    exec("INSERT INTO SIM_BB306 (BB_COMPETENCIA, GOVERNO, BB_DEBITOS, BB_CREDITO) VALUES ('052016', NULL, 400, 999.99)");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA, GOVERNO, BA_DEBITOS, BA_CREDITO) VALUES ('052016', 3, 1000, 0)");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA, GOVERNO, BA_DEBITOS, BA_CREDITO) VALUES ('042016', NULL, 0, 5)");
+    bool sair = false;
+    ctx.habilitaSair = [&] { sair = true; };
+    {
+        ScriptedPrompt prompt;
+        EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Total de Débitos (1.400,00) difere do total de Créditos "
+                                                             "(999,99) nas tabelas BC-BB-BE-BA")});
+    }
+    EXPECT_TRUE(sair);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BB306"), 0);
+    EXPECT_EQ(valoresSql("SELECT BA_COMPETENCIA FROM SIM_BA308"), QStringList{QStringLiteral("042016")});
+    EXPECT_FALSE(existe(QStringLiteral("BC201605.BAL")));
+
+    // An earlier error stops the run before the comparison, again without a line.
+    exec("INSERT INTO SIM_BB306 (BB_COMPETENCIA, GOVERNO, BB_DEBITOS, BB_CREDITO) VALUES ('052016', NULL, 400, 0)");
+    exec("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3, LINHA) VALUES ('X', 'Erro', 0)");
+    std::vector<int> relatorios;
+    ctx.mostraRelatorioErros = [&](int tag) { relatorios.push_back(tag); };
+    sair = false;
+    {
+        ScriptedPrompt prompt;
+        EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(relatorios, std::vector<int>{2});
+    EXPECT_FALSE(sair);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BB306"), 1);
+}
