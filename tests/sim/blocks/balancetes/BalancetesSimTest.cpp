@@ -290,6 +290,17 @@ TEST_F(BancosAntigos, TheEntitysLinkedAccountsOnceEachWithoutGoverno)
                           "0.00,\"D\",10.00"));
 }
 
+// A consortium's line from 2020: its CNPJ and the year, no managing unit (14 fields).
+TEST_F(BancosAntigos, AConsortiumLineHas14Fields)
+{
+    ctx.TipoEntidadeSim = 5;
+    bb306Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BB202103.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"306\",\"12345678000199\",2021,\"111110000000000\",\"0001\",\"012345\","
+                                   "\"0000123456\",202103,\"D\",1200.00,0.00,50.00,\"D\",1150.00\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 14);
+}
+
 TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
 {
     ScriptedPrompt prompt;
@@ -428,6 +439,54 @@ TEST_F(DespesaAntiga, TheEntitysBudgetLinesWithoutGovernoAndTheComplementFrom202
                   + linha("2020", "622110000000000", "\"0000\",", "\"C\",0.00,0.00,5000.00,\"C\",5000.00")
                   + linha("2020", "622130300000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00")
                   + linha("2020", "622130400000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+}
+
+// A consortium's line of 2020: the complement stays, organ, unit and managing unit go (22 fields).
+TEST_F(DespesaAntiga, AConsortiumLineOf2020Has22Fields)
+{
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    dotacao("0001");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+         "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+         "VALUES (2, '02', '01', '04', '122', '0001', '2', '001', '0001', '33903900')");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ctx.TipoEntidadeSim = 5;
+    ba308Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BA202001.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"308\",\"12345678000199\",2020,\"522110100000000\",\"04\",\"122\",\"0001\","
+                                   "\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\",\"0000\",202001,\"D\","
+                                   "0.00,5000.00,0.00,\"D\",5000.00,0\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 22);
+}
+
+// The older form's findings: a unit without managing unit once per budget
+// line in the budgeted pass and per row in the paid pass; from 2020 a line
+// missing from the appropriations stops the writer with no file.
+TEST_F(DespesaAntiga, AUnitWithoutManagingUnitAndTheAppropriationsStopFrom2020)
+{
+    exec("DELETE FROM UND_ORC_UND_GES");
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    ba308Click(ctx, t.db());
+    const QString semUg = QStringLiteral("01 - 01");
+    const AchadoCampo achado{"Erro", "U.O.", "U.G.", "",
+                             QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), semUg, semUg, 1};
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{achado, achado, achado}));
+    EXPECT_TRUE(existe(QStringLiteral("BA201901.BAL")));
+
+    limpa();
+    ScriptedPrompt prompt;
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ctx.PassoSim = 0;
+    EXPECT_THROW(ba308Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "01-01-04-122-0001-2-001-33903900-Classificação não encontrada na tabela de Dotações")});
+    EXPECT_FALSE(existe(QStringLiteral("BA202001.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
 }
 
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
@@ -695,6 +754,61 @@ TEST_F(ReceitaAntiga, From2020TheLineCarriesTheSourceComplement)
     EXPECT_TRUE(arquivo("BE202003.BAL")
                     .startsWith("\"307\",\"027\",202000,1,\"521110000000000\",\"111250010000000\",\"1\","
                                 "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+}
+
+// A consortium's line of 2020: no managing unit, the complement kept (15 fields).
+TEST_F(ReceitaAntiga, AConsortiumLineOf2020Has15Fields)
+{
+    ctx.Competencia = QStringLiteral("032020");
+    ctx.Exercicio = 2020;
+    ctx.TipoEntidadeSim = 5;
+    be2018Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BE202003.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"307\",\"12345678000199\",2020,\"521110000000000\",\"111250010000000\",\"1\","
+                                   "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 15);
+}
+
+// The earlier form (hidden be307): no lines of no unit, the month's amounts of
+// the revenue balance, 621310100000000 for a deduction's first row, the
+// opening carried from the latest earlier row of the key, no complement, ORDEM 23.
+TEST_F(ReceitaAntiga, TheEarlierFormTakesTheRevenueBalanceAndTheLastClosing)
+{
+    ScriptedPrompt prompt;
+    previsao("AA", "AA", "111250099000", "20");   // a line of no unit: not read
+    exec("INSERT INTO SIM_BR301 (BR_COMPETENCIA, BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, "
+         "BR_GRUPO_FONTE, BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_ANULACAO_MES) "
+         "VALUES ('032019', '01', '01', '111250010000', '1', '500000000', 45, 5)");
+    for (const char *anterior : {"('022019', '621100000000000', -900)", "('022019', '621200000000000', 100)",
+                                 "('012019', '621200000000000', 77)"})
+        exec((QByteArray("INSERT INTO SIM_BE307 (BE_COMPETENCIA, BE_CONTA_CONTABIL, BE_SALDO_FINAL, "
+                         "BE_UNIDADE_GESTORA, BE_CODIGO_RUBRICA, BE_GRUPO_FONTE, BE_ESPECIFICA_FONTE) VALUES ")
+              + QByteArray(anterior).chopped(1) + ", '1', '111250010000000', '1', '500000000')")
+                 .constData());
+    be307Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BE201903.BAL"),
+              linha("1", "521110000000000", rubricaA, "\"D\",0.00,1000.00,0.00,\"D\",1000.00")
+                  + linha("3", "521110000000000", rubricaB, "\"C\",0.00,300.00,300.00,\"C\",300.00")
+                  + linha("1", "621100000000000", rubricaA, "\"D\",-900.00,40.00,1000.00,\"D\",-1860.00")
+                  + linha("1", "621200000000000", rubricaA, "\"C\",100.00,0.00,40.00,\"C\",140.00")
+                  + linha("3", "621310100000000", rubricaB, "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linha("3", "621100000000000", rubricaB, "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BE307 WHERE BE_COMPETENCIA = '032019' AND BE_COMP_FONTE IS NULL "
+                         "AND GOVERNO IS NULL"),
+              QStringList{QStringLiteral("6")});
+    const std::vector<RegistroArquivoTeste> registros = registrosArquivo();
+    ASSERT_EQ(registros.size(), 1u);
+    EXPECT_EQ(registros.front().nome, QStringLiteral("BALANCETES RECEITA"));
+    EXPECT_EQ(registros.front().ordem, QStringLiteral("23"));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+
+    // A forecast line without its source is shown; the writer goes on.
+    limpa();
+    exec("UPDATE SIM_RE201 SET RE_GRUPO_FONTE = '' WHERE RE_CODIGO_ORGAO = '03'");
+    be307Click(ctx, t.db());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(" Classificação no Orçamento sem fonte - 03-01-951000000000000")});
+    EXPECT_TRUE(existe(QStringLiteral("BE201903.BAL")));
+    EXPECT_NE(EscritoresSim().procura(QStringLiteral("be307"), JanelaSimAntiga), nullptr);
 }
 
 TEST_F(Receita, ForecastExecutionMergesAndTheLevellingOfTheGovernosRows)
