@@ -602,6 +602,10 @@ void ExecucaoRegistroSim::executa()
             }
             throw;
         }
+        // A run that lost the competence to another one keeps nothing of
+        // this writer (the transaction rolls back).
+        if (contexto().confereMarca)
+            contexto().confereMarca(banco());
         transacao.commit();
     }
     if (m_descricao.fimDoPasso)
