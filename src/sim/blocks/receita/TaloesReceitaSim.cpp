@@ -668,7 +668,7 @@ bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
     mostraDado(e, talao);
     // The unit of the first budget line staged for the classification.
     const QVariantList &linha = e.procura(
-        QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = :R "
+        QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = CAST(:R AS VARCHAR(20)) "
                        "ORDER BY RE_COMPETENCIA, RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE"),
         {{c("R"), r.valorCampo(c("REOCLASSIFICACAO"))}});
     r.define(c("TR_CODIGO_ORGAO"), texto(linha, 0));
