@@ -2037,7 +2037,6 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.comparacao = nullptr;
     d.valor = nullptr;
     d.colunasSomatorio.clear();
-    d.somatorioArquivo = nullptr;
     d.totais.clear();
     d.aoFinal = nullptr;
     d.registraSemLinhas = false;

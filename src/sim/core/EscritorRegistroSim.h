@@ -398,7 +398,8 @@ struct DescricaoRegistroSim {
     // The SOMATORIO as the sum of these staged columns over the rows written.
     QStringList colunasSomatorio;
     // The SOMATORIO of the register row when another figure than the lines'
-    // sum is registered (read when the file is registered).
+    // sum is registered (read by the kind once its lines are built, e.g. rows of
+    // the table the file does not carry).
     std::function<Currency(ExecucaoRegistroSim &)> somatorioArquivo;
 
     // Runs once the step is shown, before the source rows are selected.
@@ -466,9 +467,6 @@ struct DescricaoRegistroSim {
     std::function<void(ExecucaoRegistroSim &, const RegistroSim &registro, LinhaRegistroSim &linha)> linha;
     // The file's SOMATORIO: the sum of this over the rows written.
     std::function<Currency(const RegistroSim &registro)> valor;
-    // The file's SOMATORIO read by the kind itself once its lines are built
-    // (rows of the table the file does not carry), instead of the sums above.
-    std::function<Currency(ExecucaoRegistroSim &)> somatorioArquivo;
     // Control totals summed over the rows written, one register row each.
     struct Total {
         QString bloco;
