@@ -53,5 +53,8 @@ void be307Click(SimContexto &ctx, platform::Database &db);
 // The window before 2023's hidden "Balancetes": BB, BA and BE of the
 // window's registry in that order, then the message "ok".
 void SpeedButton1Click(SimContexto &ctx, platform::Database &db);
+// The window before 2023's hidden "AJBA" (nothing clicks it): one paid-pass
+// row per budget line, no file, register row or step.
+void Button2Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro);

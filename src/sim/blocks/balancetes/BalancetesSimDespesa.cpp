@@ -59,16 +59,19 @@ const QString linhasOrcamentoSiafic = QStringLiteral(
 
 // The older window's: the units not sent on their own, for a prefeitura also
 // not of administrative type "02".
-QString linhasOrcamentoDe(const SimContexto &ctx)
+QString linhasOrcamentoAntigas(bool prefeitura)
 {
-    if (ctx.PorGoverno)
-        return linhasOrcamentoSiafic;
     QString sql = linhasOrcamentoSiafic;
     sql.replace(QStringLiteral("WHERE U.UNDSIMINDIVIDUAL = :GOV"),
                 QStringLiteral("WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)"));
-    if (ctx.TipoEntidadeSim == 1)
+    if (prefeitura)
         sql += QStringLiteral(" AND (U.UNDTIPOUNIDADEADM IS NULL OR U.UNDTIPOUNIDADEADM <> '02')");
     return sql;
+}
+
+QString linhasOrcamentoDe(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? linhasOrcamentoSiafic : linhasOrcamentoAntigas(ctx.TipoEntidadeSim == 1);
 }
 
 platform::Params parametrosLinhas(const SimContexto &ctx)
@@ -463,4 +466,84 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
     d.recusas = recusas;
     d.aposOrigem = atualizaSaldos;
     return d;
+}
+
+// The hidden "AJBA" of the window before 2023 (nothing clicks it): one row of
+// account 622130700000000 per budget line of the prefeitura's filter, its
+// credit the liquidated of the year up to the competence's month (a reversed
+// commitment's liquidations taken off once per reversal row) less the month's
+// paid, both on the line's sums filter. No finding, roll-forward, line, file,
+// register row or step; a row already there for the whole key is passed over.
+void Button2Click(SimContexto &ctx, platform::Database &db)
+{
+    ctx.status(tituloDe(Paga));
+    const QString doAno = QStringLiteral(
+        "SUBSTRING(X.LQ_COMPETENCIA FROM 3 FOR 4) = :ANO AND SUBSTRING(X.LQ_COMPETENCIA FROM 1 FOR 2) <= :MES");
+    QString filtro = filtroSomas;
+    filtro.replace(QStringLiteral("M.ORGAO"), QStringLiteral("N.NE_CODIGO_ORGAO"))
+        .replace(QStringLiteral("M.UNIDADE"), QStringLiteral("N.NE_CODIGO_UNIDADE"))
+        .replace(QStringLiteral("M.ELEMENTO"), QStringLiteral("N.NE_ELEMENTO"))
+        .replace(QStringLiteral("M.NUMERO_PA"), QStringLiteral("N.NE_NUMERO_PA"))
+        .replace(QStringLiteral("M.PA"), QStringLiteral("N.NE_CODIGO_PA"))
+        .replace(QStringLiteral("M.GRUPO"), QStringLiteral("N.NE_GRUPO_FONTE"))
+        .replace(QStringLiteral("M.ESPECIFICA"), QStringLiteral("N.NE_ESPECIFICA_FONTE"));
+    const QString sql = QStringLiteral(
+        "SELECT L.*, "
+        "COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = X.LQ_EMPENHO "
+        "WHERE %1 AND %2), 0) "
+        "- COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = X.LQ_EMPENHO "
+        "JOIN SIM_EL610 R ON R.EL_EMPENHO = X.LQ_EMPENHO WHERE %1 AND %2), 0) "
+        "- COALESCE((SELECT SUM(P.NP_VALOR_NOTA) FROM SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+        "WHERE P.NP_COMPETENCIA = :COMP AND %1), 0) AS CREDITO FROM (%3) L")
+                            .arg(filtro, doAno, linhasOrcamentoAntigas(true));
+    const QString conta = QStringLiteral("622130700000000");
+    auto linhas = db.query(sql);
+    linhas.bind({{QStringLiteral("ANO"), ctx.anoCompetencia()},
+                 {QStringLiteral("MES"), ctx.mesCompetencia()},
+                 {QStringLiteral("COMP"), ctx.Competencia}})
+        .exec();
+    while (linhas.next()) {
+        platform::Params chave{{QStringLiteral("ORGAO"), linhas.text(QStringLiteral("ORGAO"))},
+                               {QStringLiteral("UNIDADE"), linhas.text(QStringLiteral("UNIDADE"))},
+                               {QStringLiteral("FUNCAO"), linhas.text(QStringLiteral("FUNCAO"))},
+                               {QStringLiteral("SUBFUNCAO"), linhas.text(QStringLiteral("SUBFUNCAO"))},
+                               {QStringLiteral("PROGRAMA"), linhas.text(QStringLiteral("PROGRAMA"))},
+                               {QStringLiteral("PA"), linhas.text(QStringLiteral("PA"))},
+                               {QStringLiteral("NUMERO_PA"), linhas.text(QStringLiteral("NUMERO_PA"))},
+                               {QStringLiteral("SUBPA"), linhas.text(QStringLiteral("SUBPA"))},
+                               {QStringLiteral("ELEMENTO"), linhas.text(QStringLiteral("ELEMENTO"))},
+                               {QStringLiteral("GRUPO"), linhas.text(QStringLiteral("GRUPO"))},
+                               {QStringLiteral("ESPECIFICA"), linhas.text(QStringLiteral("ESPECIFICA"))},
+                               {QStringLiteral("CONTA"), conta},
+                               {QStringLiteral("COMPETENCIA"), ctx.Competencia}};
+        if (db.exists(QStringLiteral(
+                          "SELECT FIRST 1 1 FROM SIM_BA308 WHERE BA_CONTA_CONTABIL = :CONTA "
+                          "AND BA_CODIGO_ORGAO = :ORGAO AND BA_CODIGO_UNIDADE = :UNIDADE AND BA_COD_FUNCAO = :FUNCAO "
+                          "AND BA_COD_SUNFUNCAO = :SUBFUNCAO AND BA_COD_PROGRAMA = :PROGRAMA AND BA_COD_PA = :PA "
+                          "AND BAD_NUMERO_PA = :NUMERO_PA AND BA_NUMERO_SUBPA IS NOT DISTINCT FROM :SUBPA "
+                          "AND BA_ELEMENTO = :ELEMENTO AND BA_GRUPO_FONTE IS NOT DISTINCT FROM :GRUPO "
+                          "AND BA_ESPECIFICA_FONTE IS NOT DISTINCT FROM :ESPECIFICA AND BA_COMPETENCIA = :COMPETENCIA "
+                          "AND BA_COMP_FONTE IS NULL AND GOVERNO IS NULL"),
+                      chave))
+            continue;
+        const Currency credito = Currency::fromVariant(linhas.value(QStringLiteral("CREDITO")));
+        platform::Params p = chave;
+        p.emplace_back(QStringLiteral("MUNICIPIO"), ctx.CodigoMunicipio);
+        p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+        p.emplace_back(QStringLiteral("UG"), linhas.isNull(QStringLiteral("UG")) ? QString()
+                                                                               : linhas.text(QStringLiteral("UG")));
+        p.emplace_back(QStringLiteral("REFERENCIA"), (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt());
+        p.emplace_back(QStringLiteral("CREDITO"), credito.toDecimalString());
+        p.emplace_back(QStringLiteral("FINAL"), (Currency() - credito).toDecimalString());
+        db.exec(QStringLiteral(
+                    "INSERT INTO SIM_BA308 (BA_TIPO_DOCUMENTO, BA_CODIGO_MUNICIPIO, BA_EXERCICIO, BA_UNIDADE_GESTORA, "
+                    "BA_CONTA_CONTABIL, BA_CODIGO_ORGAO, BA_CODIGO_UNIDADE, BA_COD_FUNCAO, BA_COD_SUNFUNCAO, "
+                    "BA_COD_PROGRAMA, BA_COD_PA, BAD_NUMERO_PA, BA_NUMERO_SUBPA, BA_ELEMENTO, BA_GRUPO_FONTE, "
+                    "BA_ESPECIFICA_FONTE, BA_DATA_REFERENCIA, BA_NAT_SALDO_INICIAL, BA_SALDO_INICIAL, BA_DEBITOS, "
+                    "BA_CREDITO, BA_NAT_SALDO_FINAL, BA_SALDO_FINAL, BA_EXERCICIO_ORC_RP, BA_COMPETENCIA, TPENVIO) "
+                    "VALUES ('308', :MUNICIPIO, :EXERCICIO, :UG, :CONTA, :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, "
+                    ":PROGRAMA, :PA, :NUMERO_PA, :SUBPA, :ELEMENTO, :GRUPO, :ESPECIFICA, :REFERENCIA, 'C', 0, 0, "
+                    ":CREDITO, 'C', :FINAL, 0, :COMPETENCIA, 'P')"),
+                p);
+    }
 }

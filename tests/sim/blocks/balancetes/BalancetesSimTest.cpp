@@ -489,6 +489,61 @@ TEST_F(DespesaAntiga, AUnitWithoutManagingUnitAndTheAppropriationsStopFrom2020)
     EXPECT_EQ(ctx.PassoSim, 0);
 }
 
+// The hidden "AJBA": one row of 622130700000000 per budget line of the
+// prefeitura's filter; no file, register row or step; a second run adds nothing.
+TEST_F(DespesaAntiga, TheHiddenAdjustmentPostsTheLiquidatedLessThePaid)
+{
+    const auto nota = [this](const char *empenho, int numero, const char *competencia, const char *valor) {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_VALOR_NOTA) "
+                                   "VALUES (:E, :N, :C, CAST(:V AS NUMERIC(18,2)))"),
+                    {{QStringLiteral("E"), QString::fromLatin1(empenho)},
+                     {QStringLiteral("N"), numero},
+                     {QStringLiteral("C"), QString::fromLatin1(competencia)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)}});
+    };
+    const char *const linha = (
+        "SELECT BA_TIPO_DOCUMENTO || '|' || BA_CODIGO_MUNICIPIO || '|' || BA_EXERCICIO || '|' || BA_UNIDADE_GESTORA "
+        "|| '|' || BA_CONTA_CONTABIL || '|' || BA_CODIGO_ORGAO || BA_CODIGO_UNIDADE || BA_COD_FUNCAO || "
+        "BA_COD_SUNFUNCAO || BA_COD_PROGRAMA || BA_COD_PA || BAD_NUMERO_PA || BA_NUMERO_SUBPA || BA_ELEMENTO || '|' "
+        "|| BA_GRUPO_FONTE || BA_ESPECIFICA_FONTE || '|' || BA_DATA_REFERENCIA || '|' || BA_NAT_SALDO_INICIAL || "
+        "CAST(BA_SALDO_INICIAL AS NUMERIC(18,2)) || '|' || CAST(BA_DEBITOS AS NUMERIC(18,2)) || '|' || "
+        "CAST(BA_CREDITO AS NUMERIC(18,2)) || '|' || BA_NAT_SALDO_FINAL || CAST(BA_SALDO_FINAL AS NUMERIC(18,2)) "
+        "|| '|' || BA_EXERCICIO_ORC_RP || '|' || BA_COMPETENCIA || '|' || TPENVIO || '|' || "
+        "COALESCE(BA_COMP_FONTE, '-') || COALESCE(GOVERNO, '-') FROM SIM_BA308 ORDER BY BA_COMPETENCIA");
+    ctx.Exercicio = 2019;
+    ctx.PassoSim = 0;
+    // No liquidation, 50.00 paid in the month.
+    empenho("0001", "032019", "500");
+    nota("0001", 1, "032019", "50");
+    ctx.Competencia = QStringLiteral("032019");
+    Button2Click(ctx, t.db());
+    const QString marco = QStringLiteral("308|027|201900|1|622130700000000|01010412200012001000133903900|"
+                                         "1500000000|201903|C0.00|0.00|-50.00|C50.00|0|032019|P|--");
+    EXPECT_EQ(valoresSql(linha), QStringList{marco});
+    Button2Click(ctx, t.db());
+    EXPECT_EQ(valoresSql(linha), QStringList{marco});
+
+    // April: the year's liquidations up to April less those of a reversed
+    // commitment, less April's paid; May's and another year's do not count.
+    empenho("0002", "022019", "300");
+    empenho("0003", "052019", "999");
+    liquidacao("0001", "012019", "80", 20190110);
+    liquidacao("0002", "022019", "200", 20190210);
+    liquidacao("0003", "052019", "999", 20190510);
+    liquidacao("0001", "042018", "7", 20180410);
+    exec("INSERT INTO SIM_EL610 (EL_EMPENHO, EL_COMPETENCIA, EL_DATA_LIQUIDACAO) VALUES ('0002', '122019', 20190210)");
+    nota("0001", 2, "042019", "50");
+    ctx.Competencia = QStringLiteral("042019");
+    Button2Click(ctx, t.db());
+    EXPECT_EQ(valoresSql(linha), (QStringList{marco, QStringLiteral("308|027|201900|1|622130700000000|"
+                                                                     "01010412200012001000133903900|1500000000|201904|"
+                                                                     "C0.00|0.00|30.00|C-30.00|0|042019|P|--")}));
+    EXPECT_FALSE(existe(QStringLiteral("BA201904.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+    EXPECT_TRUE(achados().empty());
+}
+
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
     dotacao(nullptr);
