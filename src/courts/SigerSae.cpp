@@ -137,6 +137,15 @@ const QString DeExtras = u"FROM MOVIMENTO_EXTRA M JOIN UNIDADEORCAMENTARIA U ON 
 const QString DeRestos = u"FROM RPPAGAMENTO G JOIN RPEMPENHO R ON R.RPECOD = G.RPGRPEMPENHO "
                          "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = R.RPEORGAOATUAL || R.RPEUNIDADEATUAL "_s;
 
+// A long text read by its row's key in the select list: it is fetched after the
+// section's sort, so the sort carries the keys and not the texts.
+QString lidoDepois(const QString &coluna, const QString &tabela, const QString &chave, const QString &valor)
+{
+    return u"(SELECT Y."_s + coluna + u" FROM "_s + tabela + u" Y WHERE Y."_s + chave + u" = "_s + valor + u") AS "_s
+           + coluna;
+}
+const QString HistoricoEmpenho = lidoDepois(u"EMPHISTORICO"_s, u"EMPENHO"_s, u"EMPCOD"_s, u"E.EMPCOD"_s);
+
 QString modalidadeLicitacao(const platform::Query &f)
 {
     if (f.integer(u"EMPLICITACAO"_s) < 1)
@@ -228,13 +237,14 @@ void Sae::empenhos()
     platform::Query f = abre(
         u"SELECT E.EMPCOD, E.EMPDATA, E.EMPNUMERO, U.UNDCODORGAOTCMPA, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, "
         "D.DOTCODPROGRAMA, D.DOTNUMIDENT, D.DOTCODSUBPROJETO, D.DOTELEMENTO, D.DOTTIPOCREDITO, E.EMPVALOR, "
-        "E.EMPHISTORICO, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, E.EMPMODALIDADE, E.EMPLICITACAO, L.LICCOD, L.LICMODALIDADE, "
-        "E.EMPORGAO || E.EMPUNIDADE AS UNIDADE "_s
-            + DeEmpenhos + u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO WHERE 1 = 1{FILTRO} ORDER BY E.EMPCOD"_s,
+        "E.EMPTIPOPESSOA, E.EMPDOCPESSOA, E.EMPMODALIDADE, E.EMPLICITACAO, L.LICCOD, L.LICMODALIDADE, "
+        "E.EMPORGAO || E.EMPUNIDADE AS UNIDADE, "_s
+            + HistoricoEmpenho + u" "_s + DeEmpenhos + u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO WHERE 1 = 1{FILTRO} ORDER BY E.EMPCOD"_s,
         DeEmpenhos + u"WHERE 1 = 1{FILTRO}"_s, u"D.DOTCODORGAO"_s, u"D.DOTCODUNIDADE"_s);
     // The items and the monthly liquidations of every commitment, in commitment order.
-    platform::Query itens(m_db, u"SELECT I.EMIEMPENHO, T.IDTNOME, I.EMIQUANTIDADE, I.EMIVALORUNITARIO "
-                                "FROM EMPENHOITEM I JOIN ITENS_DESP T ON T.ITDCOD = I.EMIITEM "
+    platform::Query itens(m_db, u"SELECT I.EMIEMPENHO, I.EMIQUANTIDADE, I.EMIVALORUNITARIO, "_s
+                                    + lidoDepois(u"IDTNOME"_s, u"ITENS_DESP"_s, u"ITDCOD"_s, u"I.EMIITEM"_s)
+                                    + u" FROM EMPENHOITEM I JOIN ITENS_DESP T ON T.ITDCOD = I.EMIITEM "
                                 "ORDER BY I.EMIEMPENHO, I.EMICOD"_s);
     itens.exec();
     bool haItem = itens.next();
@@ -324,10 +334,12 @@ void Sae::empenhos()
 void Sae::liquidacoes()
 {
     platform::Query f = abre(
-        u"SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQNUMERONOTA, L.LIQHISTORICO, M.PAGCOD, "
-        "E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPNATUREZA, E.EMPHISTORICO, U.UNDCODORGAOTCMPA, "
-        "SUM(M.PAGVALOR) OVER (PARTITION BY M.LIQCOD, M.PAGCOD) AS PAGO "_s
-            + DeLiquidacoes + u"WHERE 1 = 1{FILTRO} ORDER BY L.LIQDATA, L.LIQCOD, M.PAGCOD"_s,
+        u"SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQNUMERONOTA, M.PAGCOD, "
+        "E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPNATUREZA, U.UNDCODORGAOTCMPA, "
+        // A pair is one payment row of the view (its key), so its sum is its amount.
+        "M.PAGVALOR AS PAGO, "_s
+            + lidoDepois(u"LIQHISTORICO"_s, u"LIQUIDACAO"_s, u"LIQCOD"_s, u"L.LIQCOD"_s) + u", "_s + HistoricoEmpenho
+            + u" "_s + DeLiquidacoes + u"WHERE 1 = 1{FILTRO} ORDER BY L.LIQDATA, L.LIQCOD, M.PAGCOD"_s,
         DeLiquidacoes + u"WHERE 1 = 1{FILTRO}"_s, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
@@ -360,9 +372,9 @@ void Sae::liquidacoes()
 
 void Sae::pagamentos()
 {
-    platform::Query f = abre(u"SELECT G.PAGCOD, G.PAGDATA, G.PAGDOC, G.PAGHISTORICO, M.LIQCOD, E.EMPHISTORICO, "
-                             "U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
+    platform::Query f = abre(u"SELECT G.PAGCOD, G.PAGDATA, G.PAGDOC, M.LIQCOD, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"PAGHISTORICO"_s, u"PAGAMENTO"_s, u"PAGCOD"_s, u"G.PAGCOD"_s) + u", "_s
+                                 + HistoricoEmpenho + u", "_s + DoMovimento
                                  + u" "_s + DePagamentos + movimento(u"MBAPAGAMENTO"_s, u"G.PAGCOD"_s)
                                  + u"WHERE 1 = 1{FILTRO} ORDER BY G.PAGDATA, G.PAGCOD, M.LIQCOD"_s,
                              DePagamentos + u"WHERE 1 = 1{FILTRO}"_s, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
@@ -380,8 +392,9 @@ void Sae::anulacoes()
 {
     const QString de = u"FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO "
                        "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE WHERE 1 = 1{FILTRO}"_s;
-    platform::Query f = abre(u"SELECT X.EMADATA, X.EMAVALOR, X.EMAHISTORICO, E.EMPNUMERO, E.EMPHISTORICO, "
-                             "U.UNDCODORGAOTCMPA "_s + de + u" ORDER BY X.EMADATA, X.EMACOD"_s,
+    platform::Query f = abre(u"SELECT X.EMADATA, X.EMAVALOR, E.EMPNUMERO, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"EMAHISTORICO"_s, u"EMPENHOANULACAO"_s, u"EMACOD"_s, u"X.EMACOD"_s)
+                                 + u", "_s + HistoricoEmpenho + u" "_s + de + u" ORDER BY X.EMADATA, X.EMACOD"_s,
                              de, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
@@ -394,8 +407,9 @@ void Sae::anulacoes()
 
 void Sae::extraOrcamentarias()
 {
-    platform::Query f = abre(u"SELECT M.MOEDATA, M.MOEPROCESSODESPESA, M.MOEVALOR, M.MOEHISTORICO, U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
+    platform::Query f = abre(u"SELECT M.MOEDATA, M.MOEPROCESSODESPESA, M.MOEVALOR, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"MOEHISTORICO"_s, u"MOVIMENTO_EXTRA"_s, u"MOECOD"_s, u"M.MOECOD"_s)
+                                 + u", "_s + DoMovimento
                                  + u" "_s + DeExtras + movimento(u"MBACODRECDESEXT"_s, u"M.MOECOD"_s)
                                  + u"WHERE M.MOEPROCESSODESPESA IS NOT NULL{FILTRO} ORDER BY M.MOEDATA, M.MOECOD"_s,
                              DeExtras + u"WHERE M.MOEPROCESSODESPESA IS NOT NULL{FILTRO}"_s, u"M.MOEORGAO"_s,
@@ -418,9 +432,9 @@ void Sae::extraOrcamentarias()
 
 void Sae::restosPagos()
 {
-    platform::Query f = abre(u"SELECT G.RPGCOD, G.RPGDATA, G.RPGDOC, G.RPGVALOR, G.RPGHISTORICO, R.RPENUMERO, "
-                             "U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
+    platform::Query f = abre(u"SELECT G.RPGCOD, G.RPGDATA, G.RPGDOC, G.RPGVALOR, R.RPENUMERO, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"RPGHISTORICO"_s, u"RPPAGAMENTO"_s, u"RPGCOD"_s, u"G.RPGCOD"_s)
+                                 + u", "_s + DoMovimento
                                  + u" "_s + DeRestos + movimento(u"MBARPPAGAMENTO"_s, u"G.RPGCOD"_s)
                                  + u"WHERE 1 = 1{FILTRO} ORDER BY G.RPGDATA, G.RPGCOD"_s,
                              DeRestos + u"WHERE 1 = 1{FILTRO}"_s, u"R.RPEORGAOATUAL"_s, u"R.RPEUNIDADEATUAL"_s);
