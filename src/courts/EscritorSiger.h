@@ -6,6 +6,7 @@
 // and the line's fields, and the file name. The frame empties the table,
 // stages every source row through one prepared INSERT and reads the table
 // back, all in one transaction, then writes the file.
+#include "platform/CsvReader.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 
@@ -146,6 +147,20 @@ void GeraSae(platform::Database &db, ContextoSiger &ctx);
 // Its amounts "1234,50" and quantities "1,5000".
 QString ValorSae(const Currency &valor);
 QString QuantidadeSae(const Currency &valor);
+
+// The one-off loading tools.
+// The import folder of "BP": [SIGER] PastaImportacao, default "C:\QUARVO\SIGER\", mapped.
+QString PastaImportacaoSiger();
+// "SIM": SIM_BR of 201700 from SIM_RE201, SIM_TR401 and SIM_AT402, the
+// municipality code from [SIGER] CodigoMunicipio (empty: VarneoError naming
+// it); a row already loaded is skipped; "Importado Talões de Receita".
+void ImportaTaloesSiger(platform::Database &db, ContextoSiger &ctx);
+// "BP": BAIXA.txt of the import folder (";", four texts); FileError naming it
+// when missing or unreadable.
+platform::CsvFile LeBaixasSiger();
+// The disposals of the file's lines as SIM_RB982 rows of 122019, then
+// RB201912.PAT from every such row (no file without one), then "OK".
+void BaixaBensSiger(platform::Database &db, ContextoSiger &ctx, const platform::CsvFile &baixas);
 
 // The budget-execution, the credit and budget and the journal writers.
 const EscritorSiger &EscritorBO01();

@@ -123,6 +123,29 @@ QString movimento(const QString &coluna, const QString &chave)
 const QString DoMovimento = u"B.MBATIPDOCUMENTO, B.MBANUMDOCUMENTO, B.MBADIGITO, C.CONTIPO, C.CONNUMERO, C.CONDV, "
                             "A.AGEBANCO, A.AGENUMERO, A.AGEDV"_s;
 
+// The driving joins of the sections (their counts read these alone).
+const QString DeEmpenhos = u"FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+                           "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = D.DOTCODORGAO || D.DOTCODUNIDADE "
+                           "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO "_s;
+const QString DeLiquidacoes = u"FROM LIQUIDACAO L JOIN MORVAL M ON M.LIQCOD = L.LIQCOD "
+                              "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+                              "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE "_s;
+const QString DePagamentos = u"FROM PAGAMENTO G JOIN MORVAL M ON M.PAGCOD = G.PAGCOD "
+                             "JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO "
+                             "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE "_s;
+const QString DeExtras = u"FROM MOVIMENTO_EXTRA M JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = M.MOEORGAO || M.MOEUNIDADE "_s;
+const QString DeRestos = u"FROM RPPAGAMENTO G JOIN RPEMPENHO R ON R.RPECOD = G.RPGRPEMPENHO "
+                         "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = R.RPEORGAOATUAL || R.RPEUNIDADEATUAL "_s;
+
+// A long text read by its row's key in the select list: it is fetched after the
+// section's sort, so the sort carries the keys and not the texts.
+QString lidoDepois(const QString &coluna, const QString &tabela, const QString &chave, const QString &valor)
+{
+    return u"(SELECT Y."_s + coluna + u" FROM "_s + tabela + u" Y WHERE Y."_s + chave + u" = "_s + valor + u") AS "_s
+           + coluna;
+}
+const QString HistoricoEmpenho = lidoDepois(u"EMPHISTORICO"_s, u"EMPENHO"_s, u"EMPCOD"_s, u"E.EMPCOD"_s);
+
 QString modalidadeLicitacao(const platform::Query &f)
 {
     if (f.integer(u"EMPLICITACAO"_s) < 1)
@@ -145,10 +168,13 @@ public:
     void extraOrcamentarias();
     void restosPagos();
     platform::AnsiLines &linhas() { return m_linhas; }
+    // The ordering officer's and the liquidator's CPF of every budget unit, read once.
+    void leResponsaveis();
 
 private:
-    // The section's statement with the unit filter, opened; its count is the rows it reads.
-    platform::Query abre(const QString &sql, const QString &orgao, const QString &unidade);
+    // The section's statement with the unit filter, opened; its count is that
+    // of the rows its driving joins give ("FROM ... WHERE ...{FILTRO}").
+    platform::Query abre(const QString &sql, const QString &contagem, const QString &orgao, const QString &unidade);
     void estagio(const QString &t) const { if (m_ctx.mostraEstagio) m_ctx.mostraEstagio(t); }
     void item(const QString &t) const
     {
@@ -168,9 +194,27 @@ private:
     ContextoSiger &m_ctx;
     platform::AnsiLines m_linhas;
     qint64 m_total = 0;
+    std::map<QString, QString> m_ordenadores;    // organ and unit -> CPF
+    std::map<QString, QString> m_liquidantes;
 };
 
-platform::Query Sae::abre(const QString &sql, const QString &orgao, const QString &unidade)
+void Sae::leResponsaveis()
+{
+    // The latest ordering officer first; the first liquidator row.
+    platform::Query o(m_db, u"SELECT O.UOOORGAO || O.UOOUNIDADE AS UNIDADE, P.PESCPF FROM UND_ORC_ORD O "
+                            "JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA "
+                            "ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO DESC NULLS LAST, O.UOOPESSOA"_s);
+    o.exec();
+    while (o.next())
+        m_ordenadores.try_emplace(o.text(u"UNIDADE"_s), o.text(u"PESCPF"_s));
+    platform::Query l(m_db, u"SELECT Q.UOLORGAO || Q.UOLUNIDADE AS UNIDADE, P.PESCPF FROM UND_ORC_LIQUIDANTES Q "
+                            "LEFT JOIN PESSOA P ON P.PESCOD = Q.UOLPESSOA ORDER BY Q.UOLORGAO, Q.UOLUNIDADE, Q.UOLCOD"_s);
+    l.exec();
+    while (l.next())
+        m_liquidantes.try_emplace(l.text(u"UNIDADE"_s), l.text(u"PESCPF"_s));
+}
+
+platform::Query Sae::abre(const QString &sql, const QString &contagem, const QString &orgao, const QString &unidade)
 {
     SecaoSiger secao;
     secao.fonte = sql;
@@ -179,9 +223,8 @@ platform::Query Sae::abre(const QString &sql, const QString &orgao, const QStrin
     const QString fonte = FonteSiger(secao, m_ctx);
     const platform::Params parametros = m_ctx.porUnidade() ? platform::Params{{u"CODIGOUG"_s, m_ctx.CodigoUG}}
                                                            : platform::Params{};
-    // The count of the rows the section reads: its statement without its order.
-    const qsizetype ordem = fonte.lastIndexOf(u" ORDER BY "_s);
-    m_total = m_db.scalar(u"SELECT COUNT(*) FROM ("_s + fonte.left(ordem) + u")"_s, parametros).toLongLong();
+    secao.fonte = u"SELECT COUNT(*) "_s + contagem;
+    m_total = m_db.scalar(FonteSiger(secao, m_ctx), parametros).toLongLong();
     if (m_ctx.mostraProgresso)
         m_ctx.mostraProgresso(0);
     platform::Query q(m_db, fonte);
@@ -194,18 +237,14 @@ void Sae::empenhos()
     platform::Query f = abre(
         u"SELECT E.EMPCOD, E.EMPDATA, E.EMPNUMERO, U.UNDCODORGAOTCMPA, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, "
         "D.DOTCODPROGRAMA, D.DOTNUMIDENT, D.DOTCODSUBPROJETO, D.DOTELEMENTO, D.DOTTIPOCREDITO, E.EMPVALOR, "
-        "E.EMPHISTORICO, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, E.EMPMODALIDADE, E.EMPLICITACAO, L.LICCOD, L.LICMODALIDADE, "
-        "(SELECT FIRST 1 P.PESCPF FROM UND_ORC_ORD O JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA "
-        "WHERE O.UOOORGAO = E.EMPORGAO AND O.UOOUNIDADE = E.EMPUNIDADE "
-        "ORDER BY O.UOOINICIO DESC NULLS LAST, O.UOOPESSOA) AS ORDENADOR "
-        "FROM EMPENHO E JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-        "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = D.DOTCODORGAO || D.DOTCODUNIDADE "
-        "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO "
-        "WHERE 1 = 1{FILTRO} ORDER BY E.EMPCOD"_s,
-        u"D.DOTCODORGAO"_s, u"D.DOTCODUNIDADE"_s);
+        "E.EMPTIPOPESSOA, E.EMPDOCPESSOA, E.EMPMODALIDADE, E.EMPLICITACAO, L.LICCOD, L.LICMODALIDADE, "
+        "E.EMPORGAO || E.EMPUNIDADE AS UNIDADE, "_s
+            + HistoricoEmpenho + u" "_s + DeEmpenhos + u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO WHERE 1 = 1{FILTRO} ORDER BY E.EMPCOD"_s,
+        DeEmpenhos + u"WHERE 1 = 1{FILTRO}"_s, u"D.DOTCODORGAO"_s, u"D.DOTCODUNIDADE"_s);
     // The items and the monthly liquidations of every commitment, in commitment order.
-    platform::Query itens(m_db, u"SELECT I.EMIEMPENHO, T.IDTNOME, I.EMIQUANTIDADE, I.EMIVALORUNITARIO "
-                                "FROM EMPENHOITEM I JOIN ITENS_DESP T ON T.ITDCOD = I.EMIITEM "
+    platform::Query itens(m_db, u"SELECT I.EMIEMPENHO, I.EMIQUANTIDADE, I.EMIVALORUNITARIO, "_s
+                                    + lidoDepois(u"IDTNOME"_s, u"ITENS_DESP"_s, u"ITDCOD"_s, u"I.EMIITEM"_s)
+                                    + u" FROM EMPENHOITEM I JOIN ITENS_DESP T ON T.ITDCOD = I.EMIITEM "
                                 "ORDER BY I.EMIEMPENHO, I.EMICOD"_s);
     itens.exec();
     bool haItem = itens.next();
@@ -258,7 +297,9 @@ void Sae::empenhos()
                       valor,
                       texto(f, u"EMPHISTORICO"_s)};
         r << credor << u"1"_s << modalidadeEmpenho << modalidade << campo21 << valor << valor << campo24;
-        r << QStringList(6, QString()) << cpf(f.text(u"ORDENADOR"_s)) << texto(f, u"EMPHISTORICO"_s);
+        const auto ordenador = m_ordenadores.find(f.text(u"UNIDADE"_s));
+        r << QStringList(6, QString()) << cpf(ordenador == m_ordenadores.end() ? QString() : ordenador->second)
+          << texto(f, u"EMPHISTORICO"_s);
         linha(r);
         item(natureza);
 
@@ -293,21 +334,18 @@ void Sae::empenhos()
 void Sae::liquidacoes()
 {
     platform::Query f = abre(
-        u"SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQNUMERONOTA, L.LIQHISTORICO, M.PAGCOD, "
-        "E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPNATUREZA, E.EMPHISTORICO, U.UNDCODORGAOTCMPA, "
-        "SUM(M.PAGVALOR) OVER (PARTITION BY M.LIQCOD, M.PAGCOD) AS PAGO, "
-        "(SELECT FIRST 1 1 FROM UND_ORC_LIQUIDANTES Q WHERE Q.UOLORGAO = E.EMPORGAO AND Q.UOLUNIDADE = E.EMPUNIDADE) "
-        "AS TEM_LIQUIDANTE, "
-        "(SELECT FIRST 1 P.PESCPF FROM UND_ORC_LIQUIDANTES Q LEFT JOIN PESSOA P ON P.PESCOD = Q.UOLPESSOA "
-        "WHERE Q.UOLORGAO = E.EMPORGAO AND Q.UOLUNIDADE = E.EMPUNIDADE ORDER BY Q.UOLCOD) AS LIQUIDANTE "
-        "FROM LIQUIDACAO L JOIN MORVAL M ON M.LIQCOD = L.LIQCOD JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-        "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE "
-        "WHERE 1 = 1{FILTRO} ORDER BY L.LIQDATA, L.LIQCOD, M.PAGCOD"_s,
-        u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
+        u"SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQNUMERONOTA, M.PAGCOD, "
+        "E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPNATUREZA, U.UNDCODORGAOTCMPA, "
+        // A pair is one payment row of the view (its key), so its sum is its amount.
+        "M.PAGVALOR AS PAGO, "_s
+            + lidoDepois(u"LIQHISTORICO"_s, u"LIQUIDACAO"_s, u"LIQCOD"_s, u"L.LIQCOD"_s) + u", "_s + HistoricoEmpenho
+            + u" "_s + DeLiquidacoes + u"WHERE 1 = 1{FILTRO} ORDER BY L.LIQDATA, L.LIQCOD, M.PAGCOD"_s,
+        DeLiquidacoes + u"WHERE 1 = 1{FILTRO}"_s, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
         progresso(++n);
-        if (f.isNull(u"TEM_LIQUIDANTE"_s)) {
+        const auto liquidante = m_liquidantes.find(f.text(u"EMPORGAO"_s) + f.text(u"EMPUNIDADE"_s));
+        if (liquidante == m_liquidantes.end()) {
             platform::prompt().message(QGuiApplication::applicationDisplayName(),
                                        u"Não encontrado LIQIDANTE para Unidade Oçamentária "_s + f.text(u"EMPORGAO"_s)
                                            + f.text(u"EMPUNIDADE"_s),
@@ -321,7 +359,7 @@ void Sae::liquidacoes()
                                : nat56 == u"36"_s || nat56 == u"39"_s ? u"5"_s
                                                                       : u"10"_s;
         const QString nota = f.text(u"LIQTIPONOTA"_s) == u"N"_s ? f.text(u"LIQCOD"_s) : f.text(u"LIQNUMERONOTA"_s);
-        const QString cpfLiquidante = cpf(f.text(u"LIQUIDANTE"_s));
+        const QString cpfLiquidante = cpf(liquidante->second);
         const QString dataLiq = data(f, u"LIQDATA"_s);
         linha({u"005"_s, dataLiq, f.text(u"LIQCOD"_s) + u'.' + f.text(u"PAGCOD"_s), numeroEmpenho(f),
                f.text(u"UNDCODORGAOTCMPA"_s), dataLiq.mid(3, 2), cpfLiquidante, cpfLiquidante, campo9, zeros(15, nota),
@@ -334,15 +372,12 @@ void Sae::liquidacoes()
 
 void Sae::pagamentos()
 {
-    platform::Query f = abre(u"SELECT G.PAGCOD, G.PAGDATA, G.PAGDOC, G.PAGHISTORICO, M.LIQCOD, E.EMPHISTORICO, "
-                             "U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
-                                 + u" FROM PAGAMENTO G JOIN MORVAL M ON M.PAGCOD = G.PAGCOD "
-                                   "JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO "
-                                   "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE "_s
-                                 + movimento(u"MBAPAGAMENTO"_s, u"G.PAGCOD"_s)
+    platform::Query f = abre(u"SELECT G.PAGCOD, G.PAGDATA, G.PAGDOC, M.LIQCOD, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"PAGHISTORICO"_s, u"PAGAMENTO"_s, u"PAGCOD"_s, u"G.PAGCOD"_s) + u", "_s
+                                 + HistoricoEmpenho + u", "_s + DoMovimento
+                                 + u" "_s + DePagamentos + movimento(u"MBAPAGAMENTO"_s, u"G.PAGCOD"_s)
                                  + u"WHERE 1 = 1{FILTRO} ORDER BY G.PAGDATA, G.PAGCOD, M.LIQCOD"_s,
-                             u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
+                             DePagamentos + u"WHERE 1 = 1{FILTRO}"_s, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
         progresso(++n);
@@ -355,11 +390,12 @@ void Sae::pagamentos()
 
 void Sae::anulacoes()
 {
-    platform::Query f = abre(u"SELECT X.EMADATA, X.EMAVALOR, X.EMAHISTORICO, E.EMPNUMERO, E.EMPHISTORICO, "
-                             "U.UNDCODORGAOTCMPA FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO "
-                             "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE "
-                             "WHERE 1 = 1{FILTRO} ORDER BY X.EMADATA, X.EMACOD"_s,
-                             u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
+    const QString de = u"FROM EMPENHOANULACAO X JOIN EMPENHO E ON E.EMPCOD = X.EMAEMPENHO "
+                       "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = E.EMPORGAO || E.EMPUNIDADE WHERE 1 = 1{FILTRO}"_s;
+    platform::Query f = abre(u"SELECT X.EMADATA, X.EMAVALOR, E.EMPNUMERO, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"EMAHISTORICO"_s, u"EMPENHOANULACAO"_s, u"EMACOD"_s, u"X.EMACOD"_s)
+                                 + u", "_s + HistoricoEmpenho + u" "_s + de + u" ORDER BY X.EMADATA, X.EMACOD"_s,
+                             de, u"E.EMPORGAO"_s, u"E.EMPUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
         progresso(++n);
@@ -371,13 +407,13 @@ void Sae::anulacoes()
 
 void Sae::extraOrcamentarias()
 {
-    platform::Query f = abre(u"SELECT M.MOEDATA, M.MOEPROCESSODESPESA, M.MOEVALOR, M.MOEHISTORICO, U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
-                                 + u" FROM MOVIMENTO_EXTRA M "
-                                   "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = M.MOEORGAO || M.MOEUNIDADE "_s
-                                 + movimento(u"MBACODRECDESEXT"_s, u"M.MOECOD"_s)
+    platform::Query f = abre(u"SELECT M.MOEDATA, M.MOEPROCESSODESPESA, M.MOEVALOR, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"MOEHISTORICO"_s, u"MOVIMENTO_EXTRA"_s, u"MOECOD"_s, u"M.MOECOD"_s)
+                                 + u", "_s + DoMovimento
+                                 + u" "_s + DeExtras + movimento(u"MBACODRECDESEXT"_s, u"M.MOECOD"_s)
                                  + u"WHERE M.MOEPROCESSODESPESA IS NOT NULL{FILTRO} ORDER BY M.MOEDATA, M.MOECOD"_s,
-                             u"M.MOEORGAO"_s, u"M.MOEUNIDADE"_s);
+                             DeExtras + u"WHERE M.MOEPROCESSODESPESA IS NOT NULL{FILTRO}"_s, u"M.MOEORGAO"_s,
+                             u"M.MOEUNIDADE"_s);
     qint64 n = 0;
     while (f.next()) {
         progresso(++n);
@@ -396,14 +432,12 @@ void Sae::extraOrcamentarias()
 
 void Sae::restosPagos()
 {
-    platform::Query f = abre(u"SELECT G.RPGCOD, G.RPGDATA, G.RPGDOC, G.RPGVALOR, G.RPGHISTORICO, R.RPENUMERO, "
-                             "U.UNDCODORGAOTCMPA, "_s
-                                 + DoMovimento
-                                 + u" FROM RPPAGAMENTO G JOIN RPEMPENHO R ON R.RPECOD = G.RPGRPEMPENHO "
-                                   "JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = R.RPEORGAOATUAL || R.RPEUNIDADEATUAL "_s
-                                 + movimento(u"MBARPPAGAMENTO"_s, u"G.RPGCOD"_s)
+    platform::Query f = abre(u"SELECT G.RPGCOD, G.RPGDATA, G.RPGDOC, G.RPGVALOR, R.RPENUMERO, U.UNDCODORGAOTCMPA, "_s
+                                 + lidoDepois(u"RPGHISTORICO"_s, u"RPPAGAMENTO"_s, u"RPGCOD"_s, u"G.RPGCOD"_s)
+                                 + u", "_s + DoMovimento
+                                 + u" "_s + DeRestos + movimento(u"MBARPPAGAMENTO"_s, u"G.RPGCOD"_s)
                                  + u"WHERE 1 = 1{FILTRO} ORDER BY G.RPGDATA, G.RPGCOD"_s,
-                             u"R.RPEORGAOATUAL"_s, u"R.RPEUNIDADEATUAL"_s);
+                             DeRestos + u"WHERE 1 = 1{FILTRO}"_s, u"R.RPEORGAOATUAL"_s, u"R.RPEUNIDADEATUAL"_s);
     qint64 n = 0;
     while (f.next()) {
         progresso(++n);
@@ -423,6 +457,7 @@ void GeraSae(platform::Database &db, ContextoSiger &ctx)
         ctx.mostraEstagio(u"Sistema de Auditoria Eletrônica "_s);
     Sae sae(db, ctx);
     platform::inTransaction(db, [&] {
+        sae.leResponsaveis();
         sae.empenhos();
         sae.liquidacoes();
         sae.pagamentos();

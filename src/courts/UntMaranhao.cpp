@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,11 +71,18 @@ TFrmMaranhao::TFrmMaranhao(platform::Database &db, QWidget *parent) : QWidget(pa
     BitBtn1 = new QPushButton(u"Gerar Arquivos"_s, this);
     BitBtn2 = new QPushButton(u"Cancelar"_s, this);
     Button5 = new QPushButton(u"SAE"_s, this);
+    Button6 = new QPushButton(u"SIM"_s, this);
+    Button7 = new QPushButton(u"BP"_s, this);
     botoes->addStretch();
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    botoes->addWidget(Button5);
+    for (QPushButton *b : {BitBtn1, BitBtn2, Button5, Button6, Button7})
+        botoes->addWidget(b);
     principal->addLayout(botoes);
+    m_baixas = new QStandardItemModel(0, 4, this);
+    m_baixas->setHorizontalHeaderLabels({u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s});
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setModel(m_baixas);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    principal->addWidget(DBGrid1);
     setTabOrder(SpinEdit1, Edit1);
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
@@ -91,6 +100,8 @@ TFrmMaranhao::TFrmMaranhao(platform::Database &db, QWidget *parent) : QWidget(pa
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::runHandler([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button5Click(); }); });
+    connect(Button6, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button6Click(); }); });
+    connect(Button7, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button7Click(); }); });
 }
 
 void TFrmMaranhao::showEvent(QShowEvent *event)
@@ -187,7 +198,7 @@ void TFrmMaranhao::BitBtn1Click()
 {
     if (m_executando)
         return;
-    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5});
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5, Button6, Button7});
     m_ctx.Exercicio = SpinEdit1->value();
     GeraSiger(m_db, m_ctx);
 }
@@ -196,9 +207,33 @@ void TFrmMaranhao::Button5Click()
 {
     if (m_executando)
         return;
-    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5});
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5, Button6, Button7});
     m_ctx.Exercicio = SpinEdit1->value();
     GeraSae(m_db, m_ctx);
+}
+
+void TFrmMaranhao::Button6Click()
+{
+    if (m_executando)
+        return;
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5, Button6, Button7});
+    ImportaTaloesSiger(m_db, m_ctx);
+}
+
+void TFrmMaranhao::Button7Click()
+{
+    if (m_executando)
+        return;
+    ExecucaoJanela execucao(m_executando, {BitBtn1, Button5, Button6, Button7});
+    const platform::CsvFile baixas = LeBaixasSiger();
+    m_baixas->setRowCount(0);
+    for (int i = 0; i < baixas.size(); ++i) {
+        QList<QStandardItem *> linha;
+        for (int c = 1; c <= 4; ++c)
+            linha << new QStandardItem(baixas.text(i, c));
+        m_baixas->appendRow(linha);
+    }
+    BaixaBensSiger(m_db, m_ctx, baixas);
 }
 
 }

@@ -11,6 +11,8 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QStandardItemModel;
+class QTableView;
 class QToolButton;
 
 namespace platform {
@@ -35,6 +37,9 @@ public:
     QPushButton *BitBtn1 = nullptr;    // "Gerar Arquivos"
     QPushButton *BitBtn2 = nullptr;    // "Cancelar"
     QPushButton *Button5 = nullptr;    // "SAE"
+    QPushButton *Button6 = nullptr;    // "SIM"
+    QPushButton *Button7 = nullptr;    // "BP"
+    QTableView *DBGrid1 = nullptr;     // the rows of BAIXA.txt once "BP" opened it
     QProgressBar *ProgressBar1 = nullptr;
 
     void Edit1Change();
@@ -44,6 +49,8 @@ public:
     void BitBtn1Click();
     void BitBtn2Click() {}
     void Button5Click();
+    void Button6Click();
+    void Button7Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,6 +62,7 @@ private:
     platform::Database &m_db;
     ContextoSiger m_ctx;
     bool m_executando = false;
+    QStandardItemModel *m_baixas = nullptr;
 };
 
 }

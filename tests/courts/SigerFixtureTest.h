@@ -235,4 +235,40 @@ inline void sae(platform::Database &db)
             QStringLiteral("4, NULL, 1, 300.00, 2, '1', '55', '6'")});
 }
 
+// The loading tools' rows: revenue budget rows of three units (one sent on
+// its own, one of type "02") with receipts in two competences and an
+// annulment; two assets and one admission.
+inline void ferramentas(platform::Database &db)
+{
+    insere(db, QStringLiteral("UNIDADEGESTORA"), QStringLiteral("UNICOD, UNINOME"), {QStringLiteral("1, 'Prefeitura'")});
+    insere(db, QStringLiteral("UNIDADEORCAMENTARIA"),
+           QStringLiteral("UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDSIMINDIVIDUAL, UNDTIPOUNIDADEADM"),
+           {QStringLiteral("'01', '01', '0101', 'Gabinete', NULL, '01'"),
+            QStringLiteral("'02', '01', '0201', 'Fundo', 2, '01'"),
+            QStringLiteral("'03', '01', '0301', 'Camara', 1, '02'")});
+    insere(db, QStringLiteral("UND_ORC_UND_GES"), QStringLiteral("UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE"),
+           {QStringLiteral("1, '01', '01'"), QStringLiteral("1, '02', '01'"), QStringLiteral("1, '03', '01'")});
+    insere(db, QStringLiteral("SIM_RE201"),
+           QStringLiteral("RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_DESCRICAO, "
+                          "RE_PREVISAO, RE_COMPETENCIA, GOVERNO"),
+           {QStringLiteral("'01', '01', '11120200', '000', 'IPTU', 1000.00, '012017', 1"),
+            QStringLiteral("'01', '01', '17220101', '001', 'FPM', 500.00, '012017', 1"),
+            QStringLiteral("'02', '01', '11120200', '000', 'IPTU Fundo', 10.00, '012017', 1"),
+            QStringLiteral("'03', '01', '11120200', '000', 'IPTU Camara', 20.00, '012017', 1")});
+    insere(db, QStringLiteral("SIM_TR401"),
+           QStringLiteral("TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_VALOR, TR_COMPETENCIA"),
+           {QStringLiteral("'01', '01', '11120200', '000', 100.00, '012017'"),
+            QStringLiteral("'01', '01', '11120200', '000', 50.50, '022017'"),
+            QStringLiteral("'01', '01', '11120200', '001', 7.00, '022017'")});
+    insere(db, QStringLiteral("SIM_AT402"),
+           QStringLiteral("AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_VALOR_ANULADO"),
+           {QStringLiteral("'01', '01', '11120200', '000', 20.00")});
+    insere(db, QStringLiteral("SIM_BP980"), QStringLiteral("BP_CODIGO_MUNICIPIO, BP_REG_TOMBO, BP_DESCRICAO"),
+           {QStringLiteral("'057', '00000000000000000123', 'Mesa'"),
+            QStringLiteral("'057', '00000000000000000456', 'Cadeira'")});
+    insere(db, QStringLiteral("SIM_AP951"),
+           QStringLiteral("AP_CODIGO_ORGAO, AP_CODIGO_UNIDADE, AP_CPF, AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO"),
+           {QStringLiteral("'01', '01', '11122233344', '1', '2', 'P-10'")});
+}
+
 }

@@ -230,3 +230,68 @@ TEST(SigerFormas, ElectronicAuditAmountsAndQuantities)
         EXPECT_EQ(QuantidadeSae(v), QString::fromLatin1(c.quantidade)) << c.valor;
     }
 }
+
+TEST_F(SigerTeste, SimLoadsTheRevenueBalancesOnce)
+{
+    siger_teste::ferramentas(db());
+    // Without the municipality code nothing is loaded.
+    EXPECT_THROW(ImportaTaloesSiger(db(), ctx), VarneoError);
+    root.write(u"quarvo/contabilidade/varneo.ini"_s, "[SIGER]\r\nCodigoMunicipio=057\r\n");
+    for (int vez = 0; vez < 2; ++vez) {
+        ImportaTaloesSiger(db(), ctx);
+        platform::Query q = db().query(
+            u"SELECT BR_TIPO_DOCUMENTO, BR_CODIGO_MUNICIPIO, BR_EXERCICIO, BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, "
+            "BR_CODIGO_RUBRICA, BR_DESCRICAO, BR_DATA_REFERENCIA, BR_TIPO_BALANCETE, BR_PREVISAO, BR_ANULACAO_MES, "
+            "BR_ANULACAO_ATE_MES, BR_ARECADADO_MES, BR_ARRECADADO_ATE_MES FROM SIM_BR ORDER BY BR_CODIGO_RUBRICA"_s);
+        q.exec();
+        QStringList linhas;
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.columnCount(); ++i)
+                campos << (i >= 9 ? q.money(i).formatPlain() : q.value(i).toString());
+            linhas << campos.join(u'|');
+        }
+        EXPECT_EQ(linhas, (QStringList{u"301|057|201700|01|01|11120200000|IPTU|201700|C|1000.00|20.00|20.00|150.50|150.50"_s,
+                                       u"301|057|201700|01|01|17220101001|FPM|201700|C|500.00|0.00|0.00|0.00|0.00"_s}))
+            << vez;
+    }
+    EXPECT_EQ(prompt.texts(), (QStringList{u"Importado Talões de Receita"_s, u"Importado Talões de Receita"_s}));
+}
+
+TEST_F(SigerTeste, BpRecordsTheDisposalsAndWritesTheirFile)
+{
+    siger_teste::ferramentas(db());
+    // The import folder's file is missing: nothing changes.
+    EXPECT_THROW(LeBaixasSiger(), FileError);
+    root.write(u"quarvo/siger/BAIXA.txt"_s, "1;123;Mesa velha;11122233344\r\n2;999;Nao cadastrado;11122233344\r\n"
+                                             "3;456;Cadeira;55566677788\r\n");
+    QStringList itens;
+    ctx.mostraItem = [&](const QString &t) { itens << t; };
+    BaixaBensSiger(db(), ctx, LeBaixasSiger());
+    EXPECT_EQ(itens, (QStringList{u"00000000000000000123"_s, u"00000000000000000999"_s, u"00000000000000000456"_s}));
+    const QByteArray esperadas =
+        QStringLiteral("\"982\",\"057\",\"00000000000000000123\",20191209,201912,201900,\"00\",\"00\",\"11122233344\",\"1\","
+                       "\"2\",\"P-10\",6,0.00,\"Desincorporação do BEM do município por se tornar inservível\",0.00,0.00,0\r\n"
+                       "\"982\",\"057\",\"00000000000000000456\",20191209,201912,201900,\"00\",\"00\",\"55566677788\",\"\","
+                       "\"\",\"\",6,0.00,\"Desincorporação do BEM do município por se tornar inservível\",0.00,0.00,0\r\n")
+            .toLatin1();
+    const QString pat = QDir(root.path()).filePath(u"quarvo/siger/RB201912.PAT"_s);
+    EXPECT_EQ(testing_support::readAll(pat), esperadas);
+    EXPECT_EQ(prompt.texts(), QStringList{u"OK"_s});
+
+    // Again: each asset already recorded is named, the file written again.
+    QFile::remove(pat);
+    BaixaBensSiger(db(), ctx, LeBaixasSiger());
+    EXPECT_EQ(prompt.texts(), (QStringList{u"OK"_s, u"00000000000000000123"_s, u"00000000000000000456"_s, u"OK"_s}));
+    EXPECT_EQ(testing_support::readAll(pat), esperadas);
+}
+
+TEST_F(SigerTeste, BpWithoutARecordedDisposalWritesNoFile)
+{
+    siger_teste::ferramentas(db());
+    root.write(u"quarvo/contabilidade/varneo.ini"_s, "[SIGER]\r\nPastaImportacao=C:\\Baixas\\\r\n");
+    root.write(u"baixas/BAIXA.txt"_s, "1;999;Nao cadastrado;11122233344\r\n");
+    BaixaBensSiger(db(), ctx, LeBaixasSiger());
+    EXPECT_FALSE(QFile::exists(QDir(root.path()).filePath(u"baixas/RB201912.PAT"_s)));
+    EXPECT_EQ(prompt.texts(), QStringList{u"OK"_s});
+}
