@@ -19,6 +19,12 @@
 
 namespace {
 
+// A competence MMYYYY as YYYYMM: staged competences compare by year, then month.
+QString anoMes(const QString &competencia)
+{
+    return competencia.mid(2, 4) + competencia.left(2);
+}
+
 const QString Confirmacao = QStringLiteral("Confirmação");
 
 bool tresDigitos(const QString &codigo)
@@ -169,18 +175,32 @@ void LimpaCompetenciaLicitacao(SimContexto &ctx, platform::Database &db, const L
         const char *rotulo;
     };
     static const Tabela tabelas[] = {
-        {"DELETE FROM  Sim_DL507 WHERE DL_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo  Sim_DL507"},
-        {"DELETE FROM  Sim_TL506 WHERE TL_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo TL506"},
-        {"DELETE FROM  Sim_LT505 WHERE LT_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo LT505"},
-        {"DELETE FROM  Sim_PE502 WHERE PE_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo  Sim_PE502"},
-        {"DELETE FROM  Sim_LI501 WHERE LI_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo  Sim_LI501"},
-        {"DELETE FROM  Sim_MC504 WHERE MC_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo  Sim_MC504"},
-        {"DELETE FROM  Sim_CL503 WHERE CL_COMPETENCIA >= :PARAM1", "Apagado Histórico do Arquivo Sim_CL503"},
+        {"DELETE FROM  Sim_DL507 WHERE SUBSTRING(DL_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(DL_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo  Sim_DL507"},
+        {"DELETE FROM  Sim_TL506 WHERE SUBSTRING(TL_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(TL_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo TL506"},
+        {"DELETE FROM  Sim_LT505 WHERE SUBSTRING(LT_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(LT_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo LT505"},
+        {"DELETE FROM  Sim_PE502 WHERE SUBSTRING(PE_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(PE_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo  Sim_PE502"},
+        {"DELETE FROM  Sim_LI501 WHERE SUBSTRING(LI_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(LI_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo  Sim_LI501"},
+        {"DELETE FROM  Sim_MC504 WHERE SUBSTRING(MC_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(MC_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo  Sim_MC504"},
+        {"DELETE FROM  Sim_CL503 WHERE SUBSTRING(CL_COMPETENCIA FROM 3 FOR 4) || "
+         "SUBSTRING(CL_COMPETENCIA FROM 1 FOR 2) >= :PARAM1",
+         "Apagado Histórico do Arquivo Sim_CL503"},
     };
     platform::inTransaction(db, [&] {
         bool primeira = true;
         for (const Tabela &t : tabelas) {
-            db.exec(QString::fromUtf8(t.sql), {{QStringLiteral("PARAM1"), competencia}});
+            db.exec(QString::fromUtf8(t.sql), {{QStringLiteral("PARAM1"), anoMes(competencia)}});
             if (ligacoes.mostraRotulo)
                 ligacoes.mostraRotulo(QString::fromUtf8(t.rotulo));
             if (!primeira)
@@ -240,8 +260,9 @@ void GeraSimLicitacao(SimContexto &ctx, platform::Database &db, const LigacoesSi
     if (!QDir().mkpath(ctx.PastaSaida))
         throw FileError(QStringLiteral("Não foi possível criar a pasta %1").arg(ctx.PastaSaida));
     ctx.etapa(QStringLiteral("Arquivos do Sim"), QStringLiteral("0/57"));
-    if (db.exists(QStringLiteral("SELECT * FROM SIM_LI501 WHERE LI_COMPETENCIA > :PARAM1 "),
-                  {{QStringLiteral("PARAM1"), competencia}})) {
+    if (db.exists(QStringLiteral("SELECT * FROM SIM_LI501 WHERE SUBSTRING(LI_COMPETENCIA FROM 3 FOR 4) || "
+                                 "SUBSTRING(LI_COMPETENCIA FROM 1 FOR 2) > :PARAM1"),
+                  {{QStringLiteral("PARAM1"), anoMes(competencia)}})) {
         MostraAviso(QStringLiteral(" Gerado SIM de Competencias Posteriores! "));
         return;
     }

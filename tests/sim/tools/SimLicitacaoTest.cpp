@@ -278,6 +278,28 @@ TEST_F(GeradorLicitacao, ClearingRemovesTheCompetenceAndLaterOnesButKeepsContrac
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
+TEST_F(GeradorLicitacao, CompetencesCompareByYearThenMonth)
+{
+    // 052012 is earlier than 042013 and 012014 later, whatever their texts' order.
+    for (const char *c : {"052012", "042013", "012014"}) {
+        licitacao(c);
+        exec(QStringLiteral("INSERT INTO SIM_CL503 (CL_COMPETENCIA, GOVERNO, CL_SEQ_COMISSAO, CL_DATA_CRIACAO) "
+                            "VALUES ('%1', 0, '01', 20130101)").arg(QString::fromLatin1(c)));
+    }
+    LimpaCompetenciaLicitacao(ctx, db(), ligacoes);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LIST(LI_COMPETENCIA) FROM SIM_LI501")).toString(), QStringLiteral("052012"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LIST(CL_COMPETENCIA) FROM SIM_CL503")).toString(), QStringLiteral("052012"));
+
+    licitacao("052012");
+    prompt.answer(false);   // the run goes on to its end: no lock
+    gera();
+    EXPECT_FALSE(prompt.texts().contains(QStringLiteral(" Gerado SIM de Competencias Posteriores! ")));
+    licitacao("012014");
+    const qsizetype antes = prompt.texts().size();
+    gera();
+    EXPECT_EQ(prompt.texts().mid(antes), QStringList{QStringLiteral(" Gerado SIM de Competencias Posteriores! ")});
+}
+
 TEST_F(GeradorLicitacao, RegisterRowOfAGeneratorFile)
 {
     QDir().mkpath(ctx.PastaSaida);
