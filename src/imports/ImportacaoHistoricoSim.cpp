@@ -1,5 +1,7 @@
 #include "ImportacaoHistoricoSim.h"
 
+#include "LinhasOrcamentoSim.h"
+
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -303,9 +305,9 @@ std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db,
     TipoHistoricoSim pg = tipoDoOrcamento(db, HistoricoProgramasPG205(), s("Importando Despesa  PG-205"), s("5/66"), umNaoLido());
     pg.toma = [](const platform::CsvFile &f, int i) { return f.record(i).fields.size() >= 2; };
     tipos.push_back(std::move(pg));
-    // The name of a project or activity keeps its first 12 characters.
+    // The name of a project or activity keeps its first 12 characters in
+    // the history (cut by the step: the registry takes 100).
     PerfilLeituraSim projetos = umNaoLido();
-    projetos.formatos = {{13, {platform::CsvType::Text, 12, true}}};
     TipoHistoricoSim pa =
         tipoDoOrcamento(db, HistoricoProjetosAtividadesPA203(), s("Importando Despesa  PA-203"), s("6/66"), projetos);
     pa.toma = daUnidade;
@@ -553,6 +555,47 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
 
 } // namespace
 
+namespace {
+
+// The registry rows of one budget line (CheckBox1): C<n> is the line's field
+// n of the Part; "AA" revenue takes the collecting unit (MaskEdit3).
+void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &prefixo, const RegistroImportacaoSim &r,
+                     const QString &natureza, const QString &nomeProjeto, const QString &arrecadadora)
+{
+    const auto f = [&r](int n) { return r.texto(n); };
+    if (prefixo == QLatin1String("OR")) {
+        if (f(4) != QLatin1String("AA"))
+            c.orgao({f(4), f(6), f(5), f(7), f(8), f(9), f(10), f(11), f(12)});
+    } else if (prefixo == QLatin1String("UO")) {
+        if (f(4) != QLatin1String("AA"))
+            c.unidade({f(4), f(5), f(6), f(7), f(8)});
+    } else if (prefixo == QLatin1String("RE")) {
+        c.naturezaReceita(natureza, f(9));
+        const bool aa = f(4) == QLatin1String("AA");
+        ReceitaSim receita;
+        receita.natureza = natureza;
+        receita.nome = f(9);
+        receita.orgao = aa ? arrecadadora.left(2) : f(4);
+        receita.unidade = aa ? arrecadadora.mid(2, 2) : f(5);
+        receita.orgaoUnidade = aa ? arrecadadora : f(4) + f(5);
+        receita.abreviacao = f(5);
+        receita.fonte = f(7) + f(8);
+        receita.exercicio = f(3);
+        receita.previsao = r.dinheiro(10);
+        c.receita(receita);
+    } else if (prefixo == QLatin1String("DE")) {
+        c.naturezaDespesa(f(6), f(7));
+    } else if (prefixo == QLatin1String("PA")) {
+        c.programa(f(8), f(6), f(7), f(12));
+        c.projeto({f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11), nomeProjeto, f(12)});
+    } else if (prefixo == QLatin1String("EP")) {
+        DotacaoSim d{f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11), f(12), f(13) + f(14), r.dinheiro(15)};
+        c.dotacao(d);
+    }
+}
+
+} // namespace
+
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo)
 {
@@ -694,6 +737,13 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     // not read.
     platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
     platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
+    // The budget registry rows (CheckBox1).
+    LinhasOrcamentoSim cadastro(db);
+    cadastro.mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
+    cadastro.linhaEditor = ctx.linhaEditor;
+    cadastro.processaEventos = ctx.processaEventos;
+    cadastro.progresso = ctx.progressoTexto;
+    const QString arrecadadora = ctx.unidadeArrecadadora;
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
@@ -710,22 +760,34 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                             chaveReceita.exec();
                         if (elementos)
                             chaveDotacao.exec();
-                        QString rubrica;
+                        const QString prefixo = t.tipo.prefixo;
+                        QString rubrica, natureza, nomeProjeto;
                         if (receita) {
-                            const QString codigo = r.texto(6);
-                            rubrica = codigo.left(12);
+                            natureza = r.texto(6);
+                            rubrica = natureza.left(12);
                             r.define(6, rubrica);
-                            r.acrescenta(s("RE_CD_RUBRICA_COM"), codigo.mid(12, 3));
+                            r.acrescenta(s("RE_CD_RUBRICA_COM"), natureza.mid(12, 3));
+                        }
+                        if (prefixo == QLatin1String("PA")) {
+                            nomeProjeto = r.texto(13);
+                            r.define(13, nomeProjeto.left(12));
                         }
                         const std::optional<QString> recusa = run.insere(r);
                         // A refused history row of the other kinds is left out.
                         if (recusa && receita)
                             RecusaReceitaHistoricoSim(db, *recusa, rubrica, r.linhaArquivo(), governo);
+                        if (ctx.inserirBanco)
+                            linhaDoCadastro(cadastro, prefixo, r, natureza, nomeProjeto, arrecadadora);
                     },
                     t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
                     [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
                         verificaLinha(f, i, t, falhas);
                     });
+                if (receita && cadastro.marcaErro) {
+                    ctx.marcaErro = true;
+                    if (ctx.mostraEditor)
+                        ctx.mostraEditor();
+                }
                 if (tomados > 0 && falhas.empty() && t.registra) {
                     const auto soma = [&](const QString &coluna) {
                         return Currency::fromVariant(

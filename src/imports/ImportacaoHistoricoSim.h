@@ -122,6 +122,12 @@ struct ContextoHistoricoSim {
     std::function<void()> focoUnidadeArrecadadora;   // MaskEdit3
     std::function<void()> abreRelatorio;             // the findings report
 
+    // The registry's refusals (JvEditor1, read-only): one line each, and the
+    // box shown after the revenue file when one was refused.
+    std::function<void(const QString &linha)> linhaEditor;
+    std::function<void()> mostraEditor;
+    std::function<void(const QString &texto)> progressoTexto;   // Edit2
+
     // Set when a registry row of the revenue step is refused (the budget
     // close's "com Erros!"); cleared when a run starts.
     bool marcaErro = false;
