@@ -410,6 +410,9 @@ ContextoHistoricoSim TImportaOrcamento::contextoDaJanela()
     ctx.processaEventos = [] { QCoreApplication::processEvents(); };
     ctx.focoUnidadeArrecadadora = [this] { MaskEdit3->setFocus(); };
     ctx.abreRelatorio = abreRelatorio;
+    ctx.linhaEditor = [this](const QString &linha) { JvEditor1->appendPlainText(linha); };
+    ctx.mostraEditor = [this] { JvEditor1->show(); };
+    ctx.progressoTexto = [this](const QString &texto) { Edit2->setText(texto); };
     return ctx;
 }
 
