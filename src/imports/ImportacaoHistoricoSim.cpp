@@ -838,3 +838,137 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
         MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
                                             : s("Arquivos do Sim Orçamento com Sucesso! "));
 }
+
+// --- The autarchy's files ----------------------------------------------------
+
+void ImportaAutarquiaSim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    ctx.marcaErro = false;
+    const QString ano = ctx.competencia.mid(2, 4), mes = ctx.competencia.left(2);
+    // 1. A competence the SIM generated (its payroll and patrimony rows aside).
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND ORDEM IS NOT NULL AND ORDEM <> '' "
+                    "AND ORDEM NOT IN ('3', '4')"),
+                  {{s("MESANO"), ctx.competencia}}))
+        para(s("Sim desta competência já gerado!!!"));
+    const QString municipio =
+        ctx.sim && !ctx.sim->CodigoMunicipio.isEmpty() ? ctx.sim->CodigoMunicipio : ctx.codigoMunicipio;
+
+    // The kinds: RE of the budget stretch, the four cadastral ones; "I", no governo.
+    std::vector<TipoHistoricoSim> orcamento = TiposOrcamentoHistoricoSim(db, ctx.competencia, true, ctx.unidade);
+    std::vector<TipoHistoricoSim> cadastro = TiposCadastroBalancoHistoricoSim(db, ctx.competencia);
+    std::vector<TipoHistoricoSim> tipos;
+    for (TipoHistoricoSim &t : orcamento)
+        if (t.tipo.prefixo == QLatin1String("RE"))
+            tipos.push_back(std::move(t));
+    for (const char *prefixo : {"GE", "XC", "OD", "UG"})
+        for (TipoHistoricoSim &t : cadastro)
+            if (t.tipo.prefixo == QLatin1String(prefixo))
+                tipos.push_back(std::move(t));
+    for (TipoHistoricoSim &t : tipos) {
+        t.tipo.tpEnvio = s("I");
+        t.tipo.comGoverno = false;
+        t.registra = false;
+    }
+    TipoHistoricoSim &re = tipos.front();
+    // RE's competence: "00" and the year in budget mode.
+    re.tipo.colunaCompetencia.clear();
+    const QString competenciaReceita = ctx.orcamento ? s("00") + ano : ctx.competencia;
+    const QString filtro = soNumeros(ctx.unidade);
+    re.toma = [filtro](const platform::CsvFile &f, int i) {
+        return ImportacaoSim::primeiroCampoDeTres(f, i) && (filtro.isEmpty() || f.text(i, 4) + f.text(i, 5) == filtro);
+    };
+    tipos[1].tipo.passo = s("1/5");
+
+    ContextoImportacaoSim importacao;
+    importacao.competencia = ctx.competencia;
+    importacao.pastaOrigem = ctx.pasta;
+    importacao.mostraArquivo = ctx.mostraArquivo;
+    importacao.progressoArquivo = ctx.progressoArquivo;
+    importacao.progressoGeral = ctx.progressoGeral;
+    importacao.processaEventos = ctx.processaEventos;
+    std::optional<ImportacaoSim> execucao;
+    execucao.emplace(importacao, db, QString(), 4);
+    ImportacaoSim &run = *execucao;
+    run.inicia();
+
+    // 2. The earlier import of the competence ("I" and unmarked rows).
+    for (const auto &[tabela, coluna, arquivo] : std::initializer_list<std::tuple<const char *, const char *, const char *>>{
+             {"SIM_CX107", "CX_COMPETENCIA", "XC"},
+             {"SIM_OD109", "OD_COMPETENCIA", "OD"},
+             {"SIM_GE101", "GE_COMPETENCIA", "GE"},
+             {"SIM_UG108", "UG_COMPETENCIA", "UG"},
+             {"SIM_RE201", "RE_COMPETENCIA", "RE"}}) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :COMP AND (TPENVIO = 'I' OR TPENVIO IS NULL OR TPENVIO = '')")
+                    .arg(s(tabela), s(coluna)),
+                {{s("COMP"), ctx.competencia}});
+        if (ctx.mostraArquivo)
+            ctx.mostraArquivo(s("Apagado Histórico do ") + s(arquivo), QString());
+        if (ctx.processaEventos)
+            ctx.processaEventos();
+    }
+
+    platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
+    LinhasOrcamentoSim linhas(db);
+    linhas.mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
+    std::vector<FalhaArquivoSim> falhas;
+    const std::map<QString, QString> obrigatorios{
+        {s("GE"), s("GESTORES")}, {s("XC"), s("CONTAS EXTRA")}, {s("OD"), s("ORDENADORES")}};
+    for (const TipoHistoricoSim &t : tipos) {
+        const bool receita = t.tipo.prefixo == QLatin1String("RE");
+        const bool gestores = t.tipo.prefixo == QLatin1String("GE");
+        int tomados = 0;
+        const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+        if (arquivo)
+            tomados = run.importaArquivo(
+                *arquivo, t.tipo, false,
+                [&](RegistroImportacaoSim &r) {
+                    if (!falhas.empty())
+                        return;
+                    if (gestores && r.texto(2) != municipio)
+                        para(s("Código do Município Inválido"));
+                    QString natureza;
+                    if (receita) {
+                        chaveReceita.exec();
+                        natureza = r.texto(6);
+                        r.define(6, natureza.left(12));
+                        r.acrescenta(s("RE_COMPETENCIA"), competenciaReceita);
+                    }
+                    run.insere(r);
+                    if (receita && ctx.inserirBanco) {
+                        linhas.naturezaReceita(natureza, r.texto(9));
+                        const bool aa = r.texto(4) == QLatin1String("AA");
+                        ReceitaSim rr;
+                        rr.natureza = natureza;
+                        rr.nome = r.texto(9);
+                        rr.orgao = aa ? ctx.unidadeArrecadadora.left(2) : r.texto(4);
+                        rr.unidade = aa ? ctx.unidadeArrecadadora.mid(2, 2) : r.texto(5);
+                        rr.orgaoUnidade = aa ? ctx.unidadeArrecadadora : r.texto(4) + r.texto(5);
+                        rr.abreviacao = r.texto(5).left(30);
+                        rr.fonte = s("0101");
+                        rr.descricaoFonte = s("Recursos Próprios ou Ordinários");
+                        rr.previsao = r.dinheiro(10);
+                        linhas.receita(rr);
+                    }
+                },
+                t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
+                [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
+                    verificaLinha(f, i, t, falhas);
+                });
+        const auto obrigatorio = obrigatorios.find(t.tipo.prefixo);
+        if (falhas.empty() && obrigatorio != obrigatorios.end() && mes == QLatin1String("01") && tomados == 0)
+            para(s("Arquivo Obrigatório Não Encontrado - ") + obrigatorio->second);
+        if (!receita)
+            run.arquivoProcessado();
+    }
+    if (!falhas.empty()) {
+        execucao.reset();
+        for (const FalhaArquivoSim &f : falhas)
+            InsereErroSim(db, OcorrenciaErro, f.arquivo, s("Importação SIM"), f.campo, f.erro, QString(), QString(),
+                          f.linha);
+        if (ctx.abreRelatorio)
+            ctx.abreRelatorio();
+        platform::silentAbort();
+    }
+    run.confirma();
+    MensagemImportacaoSim(s("Importação Concluída"));
+}

@@ -19,7 +19,7 @@ QString soNumeros(const QString &texto)
     return r;
 }
 
-const QString FonteOrdinaria = s("Recursos Próprios ou Ordinários");
+const QString FonteOrdinaria = QString::fromUtf8("Recursos Próprios ou Ordinários");
 
 } // namespace
 
@@ -250,7 +250,9 @@ std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
                         {s("ORG"), r.orgao},
                         {s("UND"), r.unidade},
                         {s("OU"), r.orgaoUnidade},
-                        {s("DESC"), nomeFonte == m_fontes->cend() ? FonteOrdinaria : *nomeFonte},
+                        {s("DESC"), r.descricaoFonte ? *r.descricaoFonte
+                                        : nomeFonte == m_fontes->cend() ? FonteOrdinaria
+                                                                        : *nomeFonte},
                         {s("COD"), codigo ? QVariant(*codigo) : QVariant(QMetaType(QMetaType::Int))}});
     m_q->previsao.bind(s("VALOR"), r.previsao);
     executa(m_q->previsao, s("PREVISAOFONTERECEITA"), {}, r.fonte);

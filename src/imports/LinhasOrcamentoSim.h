@@ -55,6 +55,8 @@ struct UnidadeSim {
 struct ReceitaSim {
     QString natureza, nome, orgao, unidade, orgaoUnidade, abreviacao, fonte, exercicio;
     Currency previsao;
+    // The source's name fixed (else FONTERECURSO's, or the ordinary one).
+    std::optional<QString> descricaoFonte;
 };
 struct ProjetoSim {
     QString orgao, unidade, funcao, subfuncao, programa, tipo, codigo, subcodigo, nome, tipoOrcamento;

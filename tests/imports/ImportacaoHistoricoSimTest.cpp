@@ -44,6 +44,7 @@ protected:
     platform::Database &db() { return t.db(); }
     void sql(const QString &script) { t.db().runScript(script); }
     bool importa() { return platform::runHandler([&] { ImportaHistoricoSim(ctx, db()); }); }
+    bool importa(const std::function<void()> &run) { return platform::runHandler(run); }
 
     // Replaces (or with no lines removes) a source file; windows-1252, CR LF.
     void fonte(const QString &nome, const QStringList &linhas)
@@ -877,4 +878,66 @@ TEST_F(ImportacaoHistorico, ARefusedRevenueRowIsAnEditorLineAndTheCloseSaysError
     EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD FROM ORCAMENTORECEITA ORDER BY 1")), (QStringList{"5", "6"}));
     // The other steps ran.
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM DOTACOES")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchysFilesReplaceItsEarlierImportOnly)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.codigoMunicipio = QStringLiteral("123");
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ctx.inserirBanco = true;
+    std::vector<int> geral;
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    sql(QStringLiteral("INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('M1', '032023', 'M');"
+                       "INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('I1', '032023', 'I');"
+                       "INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA) VALUES ('N1', '032023');"
+                       "INSERT INTO SIM_RE201 (RE_CODIGO_RUBRICA, RE_COMPETENCIA, TPENVIO) VALUES ('ORC', '002023', 'I');"
+                       "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('032023', '958', '3')"));
+    ASSERT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Importação Concluída")});
+    EXPECT_EQ(geral, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CPF, TPENVIO, GOVERNO FROM SIM_GE101 ORDER BY 1")),
+              (QStringList{"12345678901|I|-", "98765432100|I|-", "M1|M|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_RUBRICA, RE_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_RE201 "
+                                    "ORDER BY 1")),
+              (QStringList{"111250000000|032023|I|-", "111250010000|032023|I|-", "111250020000|032023|I|-",
+                           "ORC|002023|I|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CX107 WHERE TPENVIO = 'I'")), QStringList{"1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_UG108 WHERE TPENVIO = 'I'")), QStringList{"1"});
+    // The fixed source and its name; no register row.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT PREFONTERECURSO, PREDESCFONTE FROM PREVISAOFONTERECEITA")),
+              QStringList{"0101|Recursos Próprios ou Ordinários"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCORGAOUNIDADE FROM ORCAMENTORECEITA ORDER BY 1")),
+              (QStringList{"0201", "0202", "0301"}));
+    EXPECT_EQ(registro(), QStringList{"958|-|-|-|3|-|-|032023|-"});
+
+    // A second import: the same rows again, "M" kept.
+    prompt.texts().clear();
+    ASSERT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"3"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchyImportStopsWithoutChanges)
+{
+    ctx.codigoMunicipio = QStringLiteral("123");
+    sql(QStringLiteral("INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('I1', '032023', 'I')"));
+    const auto antes = estado();
+    // Another municipality.
+    ctx.codigoMunicipio = QStringLiteral("999");
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Código do Município Inválido"));
+    EXPECT_EQ(estado(), antes);
+
+    // A generated competence.
+    ctx.codigoMunicipio = QStringLiteral("123");
+    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('032023', '000', 'S')"));
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(1), QStringLiteral("Sim desta competência já gerado!!!"));
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+
+    // January without taken GE lines.
+    ctx.competencia = QStringLiteral("012023");
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Arquivo Obrigatório Não Encontrado - GESTORES"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"1"});
 }
