@@ -1,5 +1,5 @@
--- The opening dates the close of a budget-mode SIM import sets (Part 16.103).
+-- The opening dates the close of a budget-mode SIM import sets (Part 16.103;
+-- ORCAMENTORECEITA's is added by 347).
 ALTER TABLE ORGAO ADD ORGDATAABERTURA DATE;
-ALTER TABLE ORCAMENTORECEITA ADD ORCDATABERTURA DATE;
 ALTER TABLE DOTACOES ADD DOTDATAABERTURA DATE;
 
