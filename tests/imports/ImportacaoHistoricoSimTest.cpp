@@ -941,3 +941,58 @@ TEST_F(ImportacaoHistorico, AnAutarchyImportStopsWithoutChanges)
     EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Arquivo Obrigatório Não Encontrado - GESTORES"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"1"});
 }
+
+TEST_F(ImportacaoHistorico, ARevenueHistoryRowRefusedByItsKindOfKeySaysWhichInTheFindings)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    const QString consulta = QStringLiteral("SELECT LINHA, OCORRENCIA3, ERRO FROM SIM_ERROS ORDER BY LINHA");
+    // A rubric not among the natures: its foreign key.
+    sql(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD) VALUES ('111250000000');"
+                       "ALTER TABLE SIM_RE201 ADD CONSTRAINT FK_TESTE_NATUREZA FOREIGN KEY (RE_CODIGO_RUBRICA) "
+                       "REFERENCES NATUREZARECEITA (NATCOD)"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(consulta),
+              (QStringList{"2|Erro|Código da conta não localizado na tabela de Natureza",
+                           "3|Erro|Código da conta não localizado na tabela de Natureza"}));
+}
+
+TEST_F(ImportacaoHistorico, ARevenueHistoryRowRefusedByAPrimaryKeyIsAWarning)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    sql(QStringLiteral("UPDATE SIM_RE201 SET RE_CODIGO_RUBRICA = '' WHERE RE_CODIGO_RUBRICA IS NULL;"
+                       "ALTER TABLE SIM_RE201 ALTER RE_CODIGO_RUBRICA SET NOT NULL;"));
+    sql(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_TESTE_RE PRIMARY KEY (RE_CODIGO_RUBRICA)"));
+    sql(QStringLiteral("INSERT INTO SIM_RE201 (RE_CODIGO_RUBRICA, RE_COMPETENCIA) VALUES ('111250010000', '002022')"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, LINHA, OCORRENCIA1, OCORRENCIA3, ERRO FROM SIM_ERROS")),
+              QStringList{"Orç. Receita|2|111250010000|Aviso|Registro já Existe no Banco"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchysJanuaryNeedsItsExtraAccountsAndOrderers)
+{
+    ctx.codigoMunicipio = QStringLiteral("123");
+    ctx.competencia = QStringLiteral("012023");
+    const QDir origem(pasta);
+    for (const char *k : {"GE", "XC", "OD", "UG"})
+        QFile::rename(origem.filePath(QLatin1String(k) + QStringLiteral("202303.BAS")),
+                      origem.filePath(QLatin1String(k) + QStringLiteral("202301.BAS")));
+    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("9999")});
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Arquivo Obrigatório Não Encontrado - CONTAS EXTRA"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"0"});
+    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("\"107\",\"123\",2023,101,0,\"ISS RETIDO\",0.00")});
+    fonte(QStringLiteral("OD202301.BAS"), {});
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(1), QStringLiteral("Arquivo Obrigatório Não Encontrado - ORDENADORES"));
+    // UG has no such test.
+    fonte(QStringLiteral("OD202303.BAS"), {});
+    QFile::copy(testing_support::fixturePath(QStringLiteral("imports/historico032023/OD202303.BAS")),
+                origem.filePath(QStringLiteral("OD202301.BAS")));
+    fonte(QStringLiteral("UG202301.BAS"), {});
+    EXPECT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Importação Concluída"));
+}
