@@ -1,5 +1,3 @@
--- The opening dates the close of a budget-mode SIM import sets (Part 16.103;
--- ORCAMENTORECEITA's is added by 347).
+-- The opening dates the close of a budget-mode SIM import sets.
 ALTER TABLE ORGAO ADD ORGDATAABERTURA DATE;
 ALTER TABLE DOTACOES ADD DOTDATAABERTURA DATE;
-

@@ -160,11 +160,8 @@ const std::vector<RotinaImportacao> &RotinasImportacao()
 
 void ConectaBancoOrigem(ContextoImportacao &contexto)
 {
-    platform::ConnectionSettings origem = contexto.destino.settings();
-    origem.database = contexto.caminho;
-    origem.userName = contexto.principal.UsuarioBanco;
-    origem.password = contexto.principal.SenhaBanco;
-    contexto.origem.configure(origem);   // closes the connection first
+    contexto.origem.configure(contexto.destino.settings().otherDatabase(
+        contexto.caminho, contexto.principal.UsuarioBanco, contexto.principal.SenhaBanco));   // closes it first
     contexto.origem.open();
 }
 

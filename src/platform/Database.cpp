@@ -44,6 +44,43 @@ bool ConnectionSettings::isRemote() const
     return remote.match(database).hasMatch();
 }
 
+ConnectionSettings ConnectionSettings::otherDatabase(const QString &path, const QString &user, const QString &pass) const
+{
+    ConnectionSettings s = *this;
+    s.database = path;
+    s.userName = user;
+    s.password = pass;
+    s.readOnly = false;
+    return s;
+}
+
+// The refusal a status vector of the engine tells: a key or check refusal as
+// soon as it appears, else the most precise conflict (an update conflict is
+// reported under a deadlock).
+DatabaseError::Refusal refusalOfStatus(const intptr_t *status)
+{
+    using R = DatabaseError::Refusal;
+    R found = R::Other;
+    const intptr_t *v = status;
+    while (v && *v != isc_arg_end) {
+        if (v[0] == isc_arg_gds) {
+            switch (v[1]) {
+            case isc_foreign_key: return R::ForeignKey;
+            case isc_unique_key_violation:
+            case isc_no_dup: return R::UniqueKey;
+            case isc_check_constraint: return R::Check;
+            case isc_deadlock: found = found == R::Other ? R::Deadlock : found; break;
+            case isc_update_conflict: found = R::UpdateConflict; break;
+            case isc_lock_conflict:
+            case isc_lock_timeout: found = R::LockConflict; break;
+            default: break;
+            }
+        }
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return found;
+}
+
 // ---------------------------------------------------------------- client
 
 namespace {
@@ -90,29 +127,7 @@ public:
         }
         return message;
     }
-    DatabaseError::Refusal refusal() const
-    {
-        using R = DatabaseError::Refusal;
-        R found = R::Other;
-        const intptr_t *v = m_wrapper.getErrors();
-        while (v && *v != isc_arg_end) {
-            if (v[0] == isc_arg_gds) {
-                switch (v[1]) {
-                case isc_foreign_key: return R::ForeignKey;
-                case isc_unique_key_violation:
-                case isc_no_dup: return R::UniqueKey;
-                case isc_check_constraint: return R::Check;
-                case isc_deadlock: found = found == R::Other ? R::Deadlock : found; break;
-                case isc_update_conflict: found = R::UpdateConflict; break;
-                case isc_lock_conflict:
-                case isc_lock_timeout: found = R::LockConflict; break;
-                default: break;
-                }
-            }
-            v += v[0] == isc_arg_cstring ? 3 : 2;
-        }
-        return found;
-    }
+    DatabaseError::Refusal refusal() const { return refusalOfStatus(m_wrapper.getErrors()); }
     // Throws the failure, if any.
     void check() const
     {
@@ -489,6 +504,7 @@ struct Database::Connection {
     quint64 generation = 1;
     qint64 prepared = 0;
     QSet<Query::State *> queries;   // alive on this connection
+    bool readOnly = false;          // transactions begin read only
 
     ~Connection() { clear(); }
     void closeCursorsOf(ITransaction *t);
@@ -625,8 +641,11 @@ void Database::Connection::clear()
 ITransaction *Database::Connection::begin()
 {
     Status st;
-    // The engine's default parameters: snapshot, read-write, waiting on locks.
-    ITransaction *t = attachment->startTransaction(&st, 0, nullptr);
+    // The engine's default parameters: snapshot, read-write, waiting on locks;
+    // a read-only connection asks for a snapshot that only reads.
+    static const unsigned char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_read};
+    ITransaction *t = readOnly ? attachment->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb)
+                               : attachment->startTransaction(&st, 0, nullptr);
     st.check();
     return t;
 }
@@ -1496,6 +1515,7 @@ void Database::open()
     dpb->dispose();
     st.check();
     m_conn->attachment = attachment;
+    m_conn->readOnly = m_settings.readOnly;
 }
 
 void Database::close()

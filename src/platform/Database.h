@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -31,10 +32,15 @@ struct ConnectionSettings {
     QString database;   // a local path or host:path
     QString userName;
     QString password;
+    // Every transaction of the connection only reads: the database refuses a write.
+    bool readOnly = false;
 
     // Section varneoCon of the settings file.
     static ConnectionSettings fromIni(const IniFile &ini, const QString &section = QStringLiteral("varneoCon"));
     bool isRemote() const;
+    // The settings of another database file opened with this connection's
+    // driver and the given account (a second connection beside the main one).
+    ConnectionSettings otherDatabase(const QString &path, const QString &user, const QString &pass) const;
 };
 
 using Params = std::vector<std::pair<QString, QVariant>>;
@@ -240,6 +246,11 @@ decltype(auto) inTransaction(Database &db, Work &&work)
         return result;
     }
 }
+
+// The refusal told by an engine's status vector (pairs of argument kind and
+// value, a text argument taking two values, ended by isc_arg_end): the codes of
+// keys, checks, lock conflicts, update conflicts and deadlocks.
+DatabaseError::Refusal refusalOfStatus(const intptr_t *status);
 
 // A refusal because another connection changed or locked the same rows
 // (deadlock, update conflict, lock conflict): trying again may succeed.
