@@ -250,7 +250,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     connect(SpeedButton2, &QPushButton::clicked, this,
             handler([this] { indisponivel(QStringLiteral("SpeedButton2Click")); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
-            handler([this] { indisponivel(QStringLiteral("ImpAutarquiaClick")); }));
+            handler([this] { ImpAutarquiaClick(); }));
     connect(Button1, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Button1Click")); }));
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     mascaraArquivos(MascaraMensal + QStringLiteral(";*.SIG"));
@@ -401,6 +401,7 @@ ContextoHistoricoSim TImportaOrcamento::contextoDaJanela()
     ctx.tag = property("Tag").toInt();
     ctx.sim = FrmSimSIAFIC ? &FrmSimSIAFIC->contexto() : nullptr;
     ctx.codigoGoverno = m_codigoGoverno;
+    ctx.codigoMunicipio = CodigoMunicipioSim;
     ctx.mostraArquivo = [this](const QString &titulo, const QString &passo) {
         Label1->setText(titulo);
         Label2->setText(passo);
@@ -410,6 +411,9 @@ ContextoHistoricoSim TImportaOrcamento::contextoDaJanela()
     ctx.processaEventos = [] { QCoreApplication::processEvents(); };
     ctx.focoUnidadeArrecadadora = [this] { MaskEdit3->setFocus(); };
     ctx.abreRelatorio = abreRelatorio;
+    ctx.linhaEditor = [this](const QString &linha) { JvEditor1->appendPlainText(linha); };
+    ctx.mostraEditor = [this] { JvEditor1->show(); };
+    ctx.progressoTexto = [this](const QString &texto) { Edit2->setText(texto); };
     return ctx;
 }
 
@@ -418,6 +422,14 @@ void TImportaOrcamento::Im2016Click()
     Edit1->setText(DirectoryListBox1->text());
     ContextoHistoricoSim ctx = contextoDaJanela();
     ImportaHistoricoSim(ctx, m_db);
+}
+
+void TImportaOrcamento::ImpAutarquiaClick()
+{
+    executa([this] {
+        ContextoHistoricoSim ctx = contextoDaJanela();
+        ImportaAutarquiaSim(ctx, m_db);
+    });
 }
 
 void TImportaOrcamento::indisponivel(const QString &rotina)

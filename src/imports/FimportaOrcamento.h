@@ -104,6 +104,7 @@ public:
     void RadioGroup2Exit();
     void DirectoryListBox1Change();
     void Im2016Click();
+    void ImpAutarquiaClick();
 
     // The competence as MaskEdit1's text holds it: six digits MMYYYY.
     QString competencia() const;

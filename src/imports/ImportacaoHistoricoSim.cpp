@@ -1,5 +1,7 @@
 #include "ImportacaoHistoricoSim.h"
 
+#include "LinhasOrcamentoSim.h"
+
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -303,9 +305,9 @@ std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db,
     TipoHistoricoSim pg = tipoDoOrcamento(db, HistoricoProgramasPG205(), s("Importando Despesa  PG-205"), s("5/66"), umNaoLido());
     pg.toma = [](const platform::CsvFile &f, int i) { return f.record(i).fields.size() >= 2; };
     tipos.push_back(std::move(pg));
-    // The name of a project or activity keeps its first 12 characters.
+    // The name of a project or activity keeps its first 12 characters in
+    // the history (cut by the step: the registry takes 100).
     PerfilLeituraSim projetos = umNaoLido();
-    projetos.formatos = {{13, {platform::CsvType::Text, 12, true}}};
     TipoHistoricoSim pa =
         tipoDoOrcamento(db, HistoricoProjetosAtividadesPA203(), s("Importando Despesa  PA-203"), s("6/66"), projetos);
     pa.toma = daUnidade;
@@ -553,6 +555,47 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
 
 } // namespace
 
+namespace {
+
+// The registry rows of one budget line (CheckBox1): C<n> is the line's field
+// n of the Part; "AA" revenue takes the collecting unit (MaskEdit3).
+void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &prefixo, const RegistroImportacaoSim &r,
+                     const QString &natureza, const QString &nomeProjeto, const QString &arrecadadora)
+{
+    const auto f = [&r](int n) { return r.texto(n); };
+    if (prefixo == QLatin1String("OR")) {
+        if (f(4) != QLatin1String("AA"))
+            c.orgao({f(4), f(6), f(5), f(7), f(8), f(9), f(10), f(11), f(12)});
+    } else if (prefixo == QLatin1String("UO")) {
+        if (f(4) != QLatin1String("AA"))
+            c.unidade({f(4), f(5), f(6), f(7), f(8)});
+    } else if (prefixo == QLatin1String("RE")) {
+        c.naturezaReceita(natureza, f(9));
+        const bool aa = f(4) == QLatin1String("AA");
+        ReceitaSim receita;
+        receita.natureza = natureza;
+        receita.nome = f(9);
+        receita.orgao = aa ? arrecadadora.left(2) : f(4);
+        receita.unidade = aa ? arrecadadora.mid(2, 2) : f(5);
+        receita.orgaoUnidade = aa ? arrecadadora : f(4) + f(5);
+        receita.abreviacao = f(5);
+        receita.fonte = f(7) + f(8);
+        receita.exercicio = f(3);
+        receita.previsao = r.dinheiro(10);
+        c.receita(receita);
+    } else if (prefixo == QLatin1String("DE")) {
+        c.naturezaDespesa(f(6), f(7));
+    } else if (prefixo == QLatin1String("PA")) {
+        c.programa(f(8), f(6), f(7), f(12));
+        c.projeto({f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11), nomeProjeto, f(12)});
+    } else if (prefixo == QLatin1String("EP")) {
+        DotacaoSim d{f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11), f(12), f(13) + f(14), r.dinheiro(15)};
+        c.dotacao(d);
+    }
+}
+
+} // namespace
+
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo)
 {
@@ -694,6 +737,13 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     // not read.
     platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
     platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
+    // The budget registry rows (CheckBox1).
+    LinhasOrcamentoSim cadastro(db);
+    cadastro.mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
+    cadastro.linhaEditor = ctx.linhaEditor;
+    cadastro.processaEventos = ctx.processaEventos;
+    cadastro.progresso = ctx.progressoTexto;
+    const QString arrecadadora = ctx.unidadeArrecadadora;
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
@@ -710,22 +760,34 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                             chaveReceita.exec();
                         if (elementos)
                             chaveDotacao.exec();
-                        QString rubrica;
+                        const QString prefixo = t.tipo.prefixo;
+                        QString rubrica, natureza, nomeProjeto;
                         if (receita) {
-                            const QString codigo = r.texto(6);
-                            rubrica = codigo.left(12);
+                            natureza = r.texto(6);
+                            rubrica = natureza.left(12);
                             r.define(6, rubrica);
-                            r.acrescenta(s("RE_CD_RUBRICA_COM"), codigo.mid(12, 3));
+                            r.acrescenta(s("RE_CD_RUBRICA_COM"), natureza.mid(12, 3));
+                        }
+                        if (prefixo == QLatin1String("PA")) {
+                            nomeProjeto = r.texto(13);
+                            r.define(13, nomeProjeto.left(12));
                         }
                         const std::optional<QString> recusa = run.insere(r);
                         // A refused history row of the other kinds is left out.
                         if (recusa && receita)
                             RecusaReceitaHistoricoSim(db, *recusa, rubrica, r.linhaArquivo(), governo);
+                        if (ctx.inserirBanco)
+                            linhaDoCadastro(cadastro, prefixo, r, natureza, nomeProjeto, arrecadadora);
                     },
                     t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
                     [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
                         verificaLinha(f, i, t, falhas);
                     });
+                if (receita && cadastro.marcaErro) {
+                    ctx.marcaErro = true;
+                    if (ctx.mostraEditor)
+                        ctx.mostraEditor();
+                }
                 if (tomados > 0 && falhas.empty() && t.registra) {
                     const auto soma = [&](const QString &coluna) {
                         return Currency::fromVariant(
@@ -775,4 +837,138 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     if (ctx.orcamento)
         MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
                                             : s("Arquivos do Sim Orçamento com Sucesso! "));
+}
+
+// --- The autarchy's files ----------------------------------------------------
+
+void ImportaAutarquiaSim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    ctx.marcaErro = false;
+    const QString ano = ctx.competencia.mid(2, 4), mes = ctx.competencia.left(2);
+    // 1. A competence the SIM generated (its payroll and patrimony rows aside).
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND ORDEM IS NOT NULL AND ORDEM <> '' "
+                    "AND ORDEM NOT IN ('3', '4')"),
+                  {{s("MESANO"), ctx.competencia}}))
+        para(s("Sim desta competência já gerado!!!"));
+    const QString municipio =
+        ctx.sim && !ctx.sim->CodigoMunicipio.isEmpty() ? ctx.sim->CodigoMunicipio : ctx.codigoMunicipio;
+
+    // The kinds: RE of the budget stretch, the four cadastral ones; "I", no governo.
+    std::vector<TipoHistoricoSim> orcamento = TiposOrcamentoHistoricoSim(db, ctx.competencia, true, ctx.unidade);
+    std::vector<TipoHistoricoSim> cadastro = TiposCadastroBalancoHistoricoSim(db, ctx.competencia);
+    std::vector<TipoHistoricoSim> tipos;
+    for (TipoHistoricoSim &t : orcamento)
+        if (t.tipo.prefixo == QLatin1String("RE"))
+            tipos.push_back(std::move(t));
+    for (const char *prefixo : {"GE", "XC", "OD", "UG"})
+        for (TipoHistoricoSim &t : cadastro)
+            if (t.tipo.prefixo == QLatin1String(prefixo))
+                tipos.push_back(std::move(t));
+    for (TipoHistoricoSim &t : tipos) {
+        t.tipo.tpEnvio = s("I");
+        t.tipo.comGoverno = false;
+        t.registra = false;
+    }
+    TipoHistoricoSim &re = tipos.front();
+    // RE's competence: "00" and the year in budget mode.
+    re.tipo.colunaCompetencia.clear();
+    const QString competenciaReceita = ctx.orcamento ? s("00") + ano : ctx.competencia;
+    const QString filtro = soNumeros(ctx.unidade);
+    re.toma = [filtro](const platform::CsvFile &f, int i) {
+        return ImportacaoSim::primeiroCampoDeTres(f, i) && (filtro.isEmpty() || f.text(i, 4) + f.text(i, 5) == filtro);
+    };
+    tipos[1].tipo.passo = s("1/5");
+
+    ContextoImportacaoSim importacao;
+    importacao.competencia = ctx.competencia;
+    importacao.pastaOrigem = ctx.pasta;
+    importacao.mostraArquivo = ctx.mostraArquivo;
+    importacao.progressoArquivo = ctx.progressoArquivo;
+    importacao.progressoGeral = ctx.progressoGeral;
+    importacao.processaEventos = ctx.processaEventos;
+    std::optional<ImportacaoSim> execucao;
+    execucao.emplace(importacao, db, QString(), 4);
+    ImportacaoSim &run = *execucao;
+    run.inicia();
+
+    // 2. The earlier import of the competence ("I" and unmarked rows).
+    for (const auto &[tabela, coluna, arquivo] : std::initializer_list<std::tuple<const char *, const char *, const char *>>{
+             {"SIM_CX107", "CX_COMPETENCIA", "XC"},
+             {"SIM_OD109", "OD_COMPETENCIA", "OD"},
+             {"SIM_GE101", "GE_COMPETENCIA", "GE"},
+             {"SIM_UG108", "UG_COMPETENCIA", "UG"},
+             {"SIM_RE201", "RE_COMPETENCIA", "RE"}}) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :COMP AND (TPENVIO = 'I' OR TPENVIO IS NULL OR TPENVIO = '')")
+                    .arg(s(tabela), s(coluna)),
+                {{s("COMP"), ctx.competencia}});
+        if (ctx.mostraArquivo)
+            ctx.mostraArquivo(s("Apagado Histórico do ") + s(arquivo), QString());
+        if (ctx.processaEventos)
+            ctx.processaEventos();
+    }
+
+    platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
+    LinhasOrcamentoSim linhas(db);
+    linhas.mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
+    std::vector<FalhaArquivoSim> falhas;
+    const std::map<QString, QString> obrigatorios{
+        {s("GE"), s("GESTORES")}, {s("XC"), s("CONTAS EXTRA")}, {s("OD"), s("ORDENADORES")}};
+    for (const TipoHistoricoSim &t : tipos) {
+        const bool receita = t.tipo.prefixo == QLatin1String("RE");
+        const bool gestores = t.tipo.prefixo == QLatin1String("GE");
+        int tomados = 0;
+        const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+        if (arquivo)
+            tomados = run.importaArquivo(
+                *arquivo, t.tipo, false,
+                [&](RegistroImportacaoSim &r) {
+                    if (!falhas.empty())
+                        return;
+                    if (gestores && r.texto(2) != municipio)
+                        para(s("Código do Município Inválido"));
+                    QString natureza;
+                    if (receita) {
+                        chaveReceita.exec();
+                        natureza = r.texto(6);
+                        r.define(6, natureza.left(12));
+                        r.acrescenta(s("RE_COMPETENCIA"), competenciaReceita);
+                    }
+                    run.insere(r);
+                    if (receita && ctx.inserirBanco) {
+                        linhas.naturezaReceita(natureza, r.texto(9));
+                        const bool aa = r.texto(4) == QLatin1String("AA");
+                        ReceitaSim rr;
+                        rr.natureza = natureza;
+                        rr.nome = r.texto(9);
+                        rr.orgao = aa ? ctx.unidadeArrecadadora.left(2) : r.texto(4);
+                        rr.unidade = aa ? ctx.unidadeArrecadadora.mid(2, 2) : r.texto(5);
+                        rr.orgaoUnidade = aa ? ctx.unidadeArrecadadora : r.texto(4) + r.texto(5);
+                        rr.abreviacao = r.texto(5).left(30);
+                        rr.fonte = s("0101");
+                        rr.descricaoFonte = s("Recursos Próprios ou Ordinários");
+                        rr.previsao = r.dinheiro(10);
+                        linhas.receita(rr);
+                    }
+                },
+                t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
+                [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
+                    verificaLinha(f, i, t, falhas);
+                });
+        const auto obrigatorio = obrigatorios.find(t.tipo.prefixo);
+        if (falhas.empty() && obrigatorio != obrigatorios.end() && mes == QLatin1String("01") && tomados == 0)
+            para(s("Arquivo Obrigatório Não Encontrado - ") + obrigatorio->second);
+        if (!receita)
+            run.arquivoProcessado();
+    }
+    if (!falhas.empty()) {
+        execucao.reset();
+        for (const FalhaArquivoSim &f : falhas)
+            InsereErroSim(db, OcorrenciaErro, f.arquivo, s("Importação SIM"), f.campo, f.erro, QString(), QString(),
+                          f.linha);
+        if (ctx.abreRelatorio)
+            ctx.abreRelatorio();
+        platform::silentAbort();
+    }
+    run.confirma();
+    MensagemImportacaoSim(s("Importação Concluída"));
 }

@@ -113,6 +113,9 @@ struct ContextoHistoricoSim {
     const SimContexto *sim = nullptr;
     // The main window's CodigoGoverno, used when no SIM window is open.
     QString codigoGoverno;
+    // The municipality's SIM code the window read when shown
+    // (CodigoMunicipioSim), used when no SIM window gives its Edit1.
+    QString codigoMunicipio;
 
     // What the window shows; each may be empty.
     std::function<void(const QString &titulo, const QString &passo)> mostraArquivo;   // Label1, Label2
@@ -121,6 +124,12 @@ struct ContextoHistoricoSim {
     std::function<void()> processaEventos;
     std::function<void()> focoUnidadeArrecadadora;   // MaskEdit3
     std::function<void()> abreRelatorio;             // the findings report
+
+    // The registry's refusals (JvEditor1, read-only): one line each, and the
+    // box shown after the revenue file when one was refused.
+    std::function<void(const QString &linha)> linhaEditor;
+    std::function<void()> mostraEditor;
+    std::function<void(const QString &texto)> progressoTexto;   // Edit2
 
     // Set when a registry row of the revenue step is refused (the budget
     // close's "com Erros!"); cleared when a run starts.
@@ -158,6 +167,12 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 // messages by a silent abort; a database error reaches the caller. Either way
 // the database is left as it was.
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db);
+
+// The import of an autarchy's files (ImpAutarquiaClick): RE (with the
+// registry when ticked) and GE, XC, OD, UG of the competence with TPENVIO "I"
+// and no governo, replacing the competence's earlier "I" and unmarked rows;
+// no register row. One transaction: a stop changes nothing.
+void ImportaAutarquiaSim(ContextoHistoricoSim &ctx, platform::Database &db);
 
 // The whole order of the run's steps: budget kinds, then (monthly) the
 // ledger balances, the cadastral and balance kinds and the document kinds.

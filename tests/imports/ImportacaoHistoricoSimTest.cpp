@@ -44,6 +44,7 @@ protected:
     platform::Database &db() { return t.db(); }
     void sql(const QString &script) { t.db().runScript(script); }
     bool importa() { return platform::runHandler([&] { ImportaHistoricoSim(ctx, db()); }); }
+    bool importa(const std::function<void()> &run) { return platform::runHandler(run); }
 
     // Replaces (or with no lines removes) a source file; windows-1252, CR LF.
     void fonte(const QString &nome, const QStringList &linhas)
@@ -781,4 +782,217 @@ TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWi
                      || r.startsWith(QStringLiteral("103")) || r.startsWith(QStringLiteral("201")))
             << r.toStdString();
     EXPECT_FALSE(registro().isEmpty());
+}
+
+TEST_F(ImportacaoHistorico, TickedTheBudgetLinesBuildTheRegistry)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    fonte(QStringLiteral("OR202303.BAS"),
+          {QStringLiteral("\"103\",\"123\",2023,\"02\",\"01\",\"SECRETARIA\",\"12345678000199\",\"RUA A\",\"62000000\","
+                          "\"08512345678\",\"08512345679\",\"a@b.c\",\"000001\""),
+           QStringLiteral("\"103\",\"123\",2023,\"AA\",\"01\",\"ARRECADAÇÃO\",\"\",\"\",\"\",\"\",\"\",\"\"")});
+    fonte(QStringLiteral("RE202303.ORC"),
+          {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1000.50"),
+           QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"2\",\"000000000\",\"IPTU\",20.25"),
+           QStringLiteral("\"201\",\"123\",2023,\"AA\",\"07\",\"111250010000000\",\"1\",\"000000000\",\"ISS\",10.00")});
+    fonte(QStringLiteral("DE202303.ORC"),
+          {QStringLiteral("\"202\",\"123\",202300,\"02\",\"01\",\"33903000\",\"\",500.00")});
+    fonte(QStringLiteral("EP202303.ORC"),
+          {QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"1\",\"001\",700.00"),
+           QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"2\",\"001\",300.00"),
+           QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"3\",\"001\",0.25")});
+    sql(QStringLiteral("INSERT INTO ELEMENTODESPESA (ELECODIGO, ELENOME) VALUES ('30', 'MATERIAL DE CONSUMO');"
+                       "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1000000000', 'RECURSOS ORDINÁRIOS');"
+                       "INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE) "
+                       "VALUES (250, '0', '0', '09', '09')"));
+    ctx.orcamento = true;
+    ctx.inserirBanco = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    QStringList editor;
+    ctx.linhaEditor = [&](const QString &l) { editor << l; };
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
+    EXPECT_EQ(editor, QStringList{});
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGFONE, ORGFAX, "
+                                    "ORGDATAABERTURA FROM ORGAO")),
+              QStringList{"02|SECRETARIA|SECRETARIA|01|8512345678|8512345679|2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDUNIFICADO FROM "
+                                    "UNIDADEORCAMENTARIA WHERE UNDNOME IS NOT NULL ORDER BY 2")),
+              (QStringList{"02|03|OUTRO CÓDIGO|2|0203"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NATCOD, NATNOME, NATTIPO, NATNIVEL FROM NATUREZARECEITA ORDER BY 1")),
+              (QStringList{"111250000000123|IPTU|1|7", "111250010000000|ISS|1|7"}));
+    // One revenue row per nature and unit with the sum; "AA" on the
+    // collecting unit, its abbreviation the line's own unit.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+                                    "ORCORGAOUNIDADE, ORCABREVIACAO, ORCDATABERTURA FROM ORCAMENTORECEITA ORDER BY 1")),
+              (QStringList{"1|111250000000123|1020.75|02|01|0201|01|2023-01-01",
+                           "2|111250010000000|10|03|01|0301|07|2023-01-01"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PREORCAMENTORECEITA, PREFONTERECURSO, PREVALOR, PREORGAUNIDADE, PREDESCFONTE "
+                                    "FROM PREVISAOFONTERECEITA ORDER BY PREVALOR")),
+              (QStringList{"2|1000000000|10|0301|RECURSOS ORDINÁRIOS", "1|2000000000|20.25|0201|Recursos Próprios ou Ordinários",
+                           "1|1000000000|1000.5|0201|RECURSOS ORDINÁRIOS"}));
+    // A new nature without a name takes its element's.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZADESPESA")),
+              QStringList{"33903000|MATERIAL DE CONSUMO|5"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO, PROTIPOOPRCAMENTO "
+                                    "FROM PROGRAMAS")),
+              QStringList{"0001|GESTÃO|04|122|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRJNOME, PRJABREV, PRJNUMERO, PRJORGAOUNIDADE, PRJNUMIDENT, "
+                                    "PRJTIPOORCAMENTO FROM PROJETOSATIVIDADES")),
+              QStringList{"MANUTENÇÃO DA SECRETARIA|MANUTENÇÃO DA SECRET|04122000120010000|0201|2001|1"});
+    // Three lines of one appropriation: one row with the sum, after the
+    // highest reduced code.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DOTREDUZIDO, DOTNUMEROPROJETO, DOTVALOR, DOTNUMIDENT FROM DOTACOES "
+                                    "WHERE DOTREDUZIDO > 250")),
+              QStringList{"251|04122000120010000|1000.25|2001"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DPFREDUZIDO, DPFCODFONTE, DPFVALOR, DPFFONTE FROM DOTACOESPORFONTE "
+                                    "ORDER BY DPFCODFONTE")),
+              (QStringList{"251|1001|700|Recursos Próprios ou Ordinários", "251|2001|300|Recursos Próprios ou Ordinários",
+                           "251|3001|0.25|Recursos Próprios ou Ordinários"}));
+}
+
+TEST_F(ImportacaoHistorico, ARefusedRevenueRowIsAnEditorLineAndTheCloseSaysErrors)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    sql(QStringLiteral("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAOUNIDADE) VALUES (5, 'X', 'Y');"
+                       "ALTER TABLE ORCAMENTORECEITA ADD CONSTRAINT UQ_TESTE_NOME UNIQUE (ORCNOME)"));
+    fonte(QStringLiteral("RE202303.ORC"),
+          {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1.00"),
+           QStringLiteral("\"201\",\"123\",2023,\"02\",\"02\",\"111250000000124\",\"1\",\"000000000\",\"IPTU\",2.00")});
+    ctx.orcamento = true;
+    ctx.inserirBanco = true;
+    QStringList editor;
+    int mostrado = 0;
+    ctx.linhaEditor = [&](const QString &l) { editor << l; };
+    ctx.mostraEditor = [&] { ++mostrado; };
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Erros! ")});
+    EXPECT_EQ(mostrado, 1);
+    ASSERT_EQ(editor.size(), 1);
+    EXPECT_TRUE(editor[0].startsWith(QStringLiteral("111250000000124 - "))) << editor[0].toStdString();
+    // The first new row takes the highest key plus one.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD FROM ORCAMENTORECEITA ORDER BY 1")), (QStringList{"5", "6"}));
+    // The other steps ran.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM DOTACOES")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchysFilesReplaceItsEarlierImportOnly)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.codigoMunicipio = QStringLiteral("123");
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ctx.inserirBanco = true;
+    std::vector<int> geral;
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    sql(QStringLiteral("INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('M1', '032023', 'M');"
+                       "INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('I1', '032023', 'I');"
+                       "INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA) VALUES ('N1', '032023');"
+                       "INSERT INTO SIM_RE201 (RE_CODIGO_RUBRICA, RE_COMPETENCIA, TPENVIO) VALUES ('ORC', '002023', 'I');"
+                       "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('032023', '958', '3')"));
+    ASSERT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Importação Concluída")});
+    EXPECT_EQ(geral, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CPF, TPENVIO, GOVERNO FROM SIM_GE101 ORDER BY 1")),
+              (QStringList{"12345678901|I|-", "98765432100|I|-", "M1|M|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_RUBRICA, RE_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_RE201 "
+                                    "ORDER BY 1")),
+              (QStringList{"111250000000|032023|I|-", "111250010000|032023|I|-", "111250020000|032023|I|-",
+                           "ORC|002023|I|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CX107 WHERE TPENVIO = 'I'")), QStringList{"1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_UG108 WHERE TPENVIO = 'I'")), QStringList{"1"});
+    // The fixed source and its name; no register row.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT PREFONTERECURSO, PREDESCFONTE FROM PREVISAOFONTERECEITA")),
+              QStringList{"0101|Recursos Próprios ou Ordinários"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCORGAOUNIDADE FROM ORCAMENTORECEITA ORDER BY 1")),
+              (QStringList{"0201", "0202", "0301"}));
+    EXPECT_EQ(registro(), QStringList{"958|-|-|-|3|-|-|032023|-"});
+
+    // A second import: the same rows again, "M" kept.
+    prompt.texts().clear();
+    ASSERT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"3"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchyImportStopsWithoutChanges)
+{
+    ctx.codigoMunicipio = QStringLiteral("123");
+    sql(QStringLiteral("INSERT INTO SIM_GE101 (GE_CPF, GE_COMPETENCIA, TPENVIO) VALUES ('I1', '032023', 'I')"));
+    const auto antes = estado();
+    // Another municipality.
+    ctx.codigoMunicipio = QStringLiteral("999");
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Código do Município Inválido"));
+    EXPECT_EQ(estado(), antes);
+
+    // A generated competence.
+    ctx.codigoMunicipio = QStringLiteral("123");
+    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('032023', '000', 'S')"));
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(1), QStringLiteral("Sim desta competência já gerado!!!"));
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+
+    // January without taken GE lines.
+    ctx.competencia = QStringLiteral("012023");
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Arquivo Obrigatório Não Encontrado - GESTORES"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, ARevenueHistoryRowRefusedByItsKindOfKeySaysWhichInTheFindings)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    const QString consulta = QStringLiteral("SELECT LINHA, OCORRENCIA3, ERRO FROM SIM_ERROS ORDER BY LINHA");
+    // A rubric not among the natures: its foreign key.
+    sql(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD) VALUES ('111250000000');"
+                       "ALTER TABLE SIM_RE201 ADD CONSTRAINT FK_TESTE_NATUREZA FOREIGN KEY (RE_CODIGO_RUBRICA) "
+                       "REFERENCES NATUREZARECEITA (NATCOD)"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(consulta),
+              (QStringList{"2|Erro|Código da conta não localizado na tabela de Natureza",
+                           "3|Erro|Código da conta não localizado na tabela de Natureza"}));
+}
+
+TEST_F(ImportacaoHistorico, ARevenueHistoryRowRefusedByAPrimaryKeyIsAWarning)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    sql(QStringLiteral("UPDATE SIM_RE201 SET RE_CODIGO_RUBRICA = '' WHERE RE_CODIGO_RUBRICA IS NULL;"
+                       "ALTER TABLE SIM_RE201 ALTER RE_CODIGO_RUBRICA SET NOT NULL;"));
+    sql(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_TESTE_RE PRIMARY KEY (RE_CODIGO_RUBRICA)"));
+    sql(QStringLiteral("INSERT INTO SIM_RE201 (RE_CODIGO_RUBRICA, RE_COMPETENCIA) VALUES ('111250010000', '002022')"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, LINHA, OCORRENCIA1, OCORRENCIA3, ERRO FROM SIM_ERROS")),
+              QStringList{"Orç. Receita|2|111250010000|Aviso|Registro já Existe no Banco"});
+}
+
+TEST_F(ImportacaoHistorico, AnAutarchysJanuaryNeedsItsExtraAccountsAndOrderers)
+{
+    ctx.codigoMunicipio = QStringLiteral("123");
+    ctx.competencia = QStringLiteral("012023");
+    const QDir origem(pasta);
+    for (const char *k : {"GE", "XC", "OD", "UG"})
+        QFile::rename(origem.filePath(QLatin1String(k) + QStringLiteral("202303.BAS")),
+                      origem.filePath(QLatin1String(k) + QStringLiteral("202301.BAS")));
+    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("9999")});
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Arquivo Obrigatório Não Encontrado - CONTAS EXTRA"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"0"});
+    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("\"107\",\"123\",2023,101,0,\"ISS RETIDO\",0.00")});
+    fonte(QStringLiteral("OD202301.BAS"), {});
+    EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(1), QStringLiteral("Arquivo Obrigatório Não Encontrado - ORDENADORES"));
+    // UG has no such test.
+    fonte(QStringLiteral("OD202303.BAS"), {});
+    QFile::copy(testing_support::fixturePath(QStringLiteral("imports/historico032023/OD202303.BAS")),
+                origem.filePath(QStringLiteral("OD202301.BAS")));
+    fonte(QStringLiteral("UG202301.BAS"), {});
+    EXPECT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
+    EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Importação Concluída"));
 }

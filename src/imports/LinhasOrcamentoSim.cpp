@@ -1,0 +1,355 @@
+#include "LinhasOrcamentoSim.h"
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+
+namespace {
+
+QString s(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+QString soNumeros(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+const QString FonteOrdinaria = QString::fromUtf8("Recursos Próprios ou Ordinários");
+
+} // namespace
+
+const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoSim()
+{
+    using A = AcaoGuardaSim;
+    static const std::vector<GuardaOrcamentoSim> guardas{
+        {s("ORGAO"), A::Ignora, {}},
+        {s("UNIDADEORCAMENTARIA"), A::Ignora, {}},
+        {s("NATUREZARECEITA"), A::Ignora, {}},
+        {s("NATUREZADESPESA"), A::Ignora, {}},
+        {s("ORCAMENTORECEITA"), A::Editor, {}},
+        {s("ORCAMENTORECEITA+"), A::Mensagem, {{QString(), QString(), s("mensagem")}}},
+        {s("PREVISAOFONTERECEITA"), A::Editor, {}},
+        {s("PROGRAMAS"),
+         A::Mensagem,
+         {{s("FK_PROGRAMAS_2"), s("Subfunção não cadastrada "), s("subfuncao")},
+          {s("FK_PROGRAMAS_1"), s("Função não cadastrada "), s("funcao")}}},
+        {s("PROJETOSATIVIDADES"),
+         A::Mensagem,
+         {{s("FK_PROJETOSATIVIDADES_3"), s("Subfunção não cadastrada "), s("subfuncao")},
+          {s("FK_PROJETOSATIVIDADES_1"), s("Função não cadastrada "), s("funcao")},
+          {s("FK_PROJETOSATIVIDADES_2"), s("Unidade "), s("unidade")},
+          {s("FK_PROJETOSATIVIDADES_4"), s("Programa "), s("programa")},
+          {QString(), QString(), QString()}}},
+        {s("DOTACOES"), A::Ignora, {}},
+        {s("DOTACOES+"), A::Ignora, {}},
+        {s("DOTACOESPORFONTE"), A::Ignora, {}},
+    };
+    return guardas;
+}
+
+struct LinhasOrcamentoSim::Instrucoes {
+    explicit Instrucoes(platform::Database &db)
+        : orgao(db, s("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, "
+                      "ORGFONE, ORGFAX, ORGEMAIL) VALUES (:COD, :NOME, :ABREV, :TIPO, :CNPJ, :END, :CEP, :FONE, :FAX, "
+                      ":EMAIL)")),
+          unidade(db, s("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDTIPOUNIDADEADM, UNDNOME, "
+                        "UNDTIPOADM, UNDUNIFICADO, UNDABREV) VALUES (:ORG, :COD, :TIPO, :NOME, :ADM, :UNIF, :ABREV)")),
+          naturezaReceita(db, s("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, "
+                                "NATUSO) VALUES (:COD, :NOME, 1, 7, '.', '.')")),
+          naturezaDespesa(db, s("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATTIPO, NATNIVEL) VALUES (:COD, :NOME, "
+                                "1, 5)")),
+          procuraReceita(db, s("SELECT FIRST 1 ORCCOD FROM ORCAMENTORECEITA WHERE ORCNATUREZARECEITA = :NAT AND "
+                               "ORCORGAOUNIDADE = :OU")),
+          receita(db, s("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCPREVISAO, ORCTIPORECEITA, ORCNATUREZARECEITA, ORCNOME, "
+                        "ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCABREVIACAO) VALUES (:COD, :PREV, 1, :NAT, :NOME, "
+                        ":ORG, :UND, :OU, :ABREV)")),
+          somaReceita(db, s("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = COALESCE(ORCPREVISAO, 0) + :PREV WHERE ORCCOD = "
+                            ":COD")),
+          previsao(db, s("INSERT INTO PREVISAOFONTERECEITA (PRENATUREZARECEITA, PRETIPOORCAMENTO, PREFONTERECURSO, "
+                         "PREORGAO, PREUNIDADE, PREORGAUNIDADE, PREVALOR, PREDESCFONTE, PREORCAMENTORECEITA) VALUES "
+                         "(:NAT, 1, :FONTE, :ORG, :UND, :OU, :VALOR, :DESC, :COD)")),
+          programa(db, s("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO, PROTIPOOPRCAMENTO) "
+                         "VALUES (:COD, :NOME, :FUN, :SUB, :TIPO)")),
+          nomePrograma(db, s("SELECT FIRST 1 PG_NOME FROM SIM_PG205 WHERE PG_CODIGO = :COD")),
+          projeto(db, s("INSERT INTO PROJETOSATIVIDADES (PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
+                        "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJABREV, PRJTIPOORCAMENTO, PRJNUMERO, "
+                        "PRJORGAOUNIDADE, PRJNUMIDENT) VALUES (:ORG, :UND, :FUN, :SUB, :PROG, :TIPO, :COD, :SUBCOD, "
+                        ":NOME, :ABREV, :TORC, :NUM, :OU, :IDENT)")),
+          procuraDotacao(db, s("SELECT FIRST 1 DOTREDUZIDO FROM DOTACOES WHERE DOTNUMEROPROJETO = :NUM AND DOTELEMENTO "
+                               "= :ELE AND DOTCODORGAO = :ORG AND DOTCODUNIDADE = :UND")),
+          dotacao(db, s("INSERT INTO DOTACOES (DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
+                        "DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTVALOR, "
+                        "DOTTIPOCREDITO, DOTREDUZIDO, DOTNUMIDENT, DOTTIPOORCAMENTO) VALUES (:NUM, :ELE, :ORG, :UND, "
+                        ":FUN, :SUB, :PROG, :TIPO, :PRJ, :SUBPRJ, :VALOR, 1, :RED, :IDENT, 1)")),
+          somaDotacao(db, s("UPDATE DOTACOES SET DOTVALOR = COALESCE(DOTVALOR, 0) + :VALOR WHERE DOTREDUZIDO = :RED")),
+          dotacaoFonte(db, s("INSERT INTO DOTACOESPORFONTE (DPFNUMEROPROJETO, DPFELEMENTO, DPFCODFONTE, DPFVALOR, "
+                             "DPFFONTE, DPFREDUZIDO, DPFNUMIDENT) VALUES (:NUM, :ELE, :FONTE, :VALOR, :DESC, :RED, "
+                             ":IDENT)"))
+    {
+    }
+    platform::Query orgao, unidade, naturezaReceita, naturezaDespesa, procuraReceita, receita, somaReceita, previsao,
+        programa, nomePrograma, projeto, procuraDotacao, dotacao, somaDotacao, dotacaoFonte;
+};
+
+LinhasOrcamentoSim::LinhasOrcamentoSim(platform::Database &db) : m_db(db), m_q(std::make_unique<Instrucoes>(db)) {}
+
+LinhasOrcamentoSim::~LinhasOrcamentoSim() = default;
+
+std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QString &instrucao,
+                                                   const QHash<QString, QString> &codigos, const QString &prefixoEditor)
+{
+    try {
+        q.exec();
+        return std::nullopt;
+    } catch (const DatabaseError &e) {
+        const QString m = e.message();
+        for (const GuardaOrcamentoSim &g : GuardasOrcamentoSim()) {
+            if (g.instrucao != instrucao)
+                continue;
+            if (g.acao == AcaoGuardaSim::Editor) {
+                if (linhaEditor)
+                    linhaEditor(prefixoEditor + s(" - ") + m);
+                marcaErro = true;
+            } else if (g.acao == AcaoGuardaSim::Mensagem) {
+                // The first constraint the message names; an empty name
+                // matches any message (the database's own, or with "-" and
+                // the row's code when the guard names a code).
+                for (const GuardaOrcamentoSim::Restricao &r : g.restricoes) {
+                    if (!r.nome.isEmpty() && !m.contains(r.nome))
+                        continue;
+                    QString texto;
+                    if (!r.nome.isEmpty())
+                        texto = r.texto + codigos.value(r.codigo);
+                    else if (r.codigo == QLatin1String("mensagem"))
+                        texto = m;
+                    else
+                        texto = m + u'-' + codigos.value(QString());
+                    if (mensagem)
+                        mensagem(texto);
+                    break;
+                }
+            }
+            break;
+        }
+        return m;
+    }
+}
+
+void LinhasOrcamentoSim::orgao(const OrgaoSim &o)
+{
+    m_q->orgao.bind({{s("COD"), o.codigo},
+                     {s("NOME"), o.nome},
+                     {s("ABREV"), o.nome.left(20)},
+                     {s("TIPO"), o.tipoUnidade},
+                     {s("CNPJ"), o.cnpj},
+                     {s("END"), o.endereco.left(80)},
+                     {s("CEP"), o.cep},
+                     {s("FONE"), o.fone.mid(1, 10)},
+                     {s("FAX"), o.fax.mid(1, 10)},
+                     {s("EMAIL"), o.email}});
+    executa(m_q->orgao, s("ORGAO"), {});
+}
+
+void LinhasOrcamentoSim::unidade(const UnidadeSim &u)
+{
+    m_q->unidade.bind({{s("ORG"), u.orgao},
+                       {s("COD"), u.codigo},
+                       {s("TIPO"), u.tipoUnidade},
+                       {s("NOME"), u.nome},
+                       {s("ADM"), u.tipoAdm == QLatin1String("D") ? 1 : 2},
+                       {s("UNIF"), u.orgao + u.codigo},
+                       {s("ABREV"), u.nome.left(20)}});
+    executa(m_q->unidade, s("UNIDADEORCAMENTARIA"), {});
+}
+
+namespace {
+QSet<QString> codigos(platform::Database &db, const QString &sql)
+{
+    QSet<QString> r;
+    platform::Query q = db.query(sql);
+    q.exec();
+    while (q.next())
+        r.insert(q.value(0).toString());
+    return r;
+}
+QHash<QString, QString> nomes(platform::Database &db, const QString &sql)
+{
+    QHash<QString, QString> r;
+    platform::Query q = db.query(sql);
+    q.exec();
+    while (q.next())
+        r.insert(q.value(0).toString(), q.value(1).toString());
+    return r;
+}
+} // namespace
+
+void LinhasOrcamentoSim::naturezaReceita(const QString &codigo, const QString &nome)
+{
+    if (!m_naturezasReceita)
+        m_naturezasReceita = codigos(m_db, s("SELECT NATCOD FROM NATUREZARECEITA"));
+    if (m_naturezasReceita->contains(codigo))
+        return;
+    m_q->naturezaReceita.bind({{s("COD"), codigo}, {s("NOME"), nome}});
+    if (!executa(m_q->naturezaReceita, s("NATUREZARECEITA"), {}))
+        m_naturezasReceita->insert(codigo);
+}
+
+void LinhasOrcamentoSim::naturezaDespesa(const QString &codigo, const QString &nome)
+{
+    if (!m_naturezasDespesa)
+        m_naturezasDespesa = codigos(m_db, s("SELECT NATCOD FROM NATUREZADESPESA"));
+    if (m_naturezasDespesa->contains(codigo))
+        return;
+    QString n = nome;
+    if (n.isEmpty()) {
+        if (!m_elementos)
+            m_elementos = nomes(m_db, s("SELECT ELECODIGO, ELENOME FROM ELEMENTODESPESA"));
+        n = m_elementos->value(codigo.mid(4, 2));
+    }
+    m_q->naturezaDespesa.bind({{s("COD"), codigo}, {s("NOME"), n}});
+    if (!executa(m_q->naturezaDespesa, s("NATUREZADESPESA"), {}))
+        m_naturezasDespesa->insert(codigo);
+}
+
+std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
+{
+    m_q->procuraReceita.bind({{s("NAT"), r.natureza}, {s("OU"), r.orgaoUnidade}});
+    m_q->procuraReceita.exec();
+    std::optional<int> codigo;
+    if (m_q->procuraReceita.next()) {
+        codigo = m_q->procuraReceita.value(0).toInt();
+        m_q->somaReceita.bind(s("PREV"), r.previsao).bind(s("COD"), *codigo);
+        executa(m_q->somaReceita, s("ORCAMENTORECEITA+"), {});
+    } else {
+        if (!m_ultimaReceita)
+            m_ultimaReceita = int(m_db.scalar(s("SELECT COALESCE(MAX(ORCCOD), 0) FROM ORCAMENTORECEITA")).toLongLong());
+        const int novo = *m_ultimaReceita + 1;
+        m_q->receita.bind({{s("COD"), novo},
+                           {s("NAT"), r.natureza},
+                           {s("NOME"), r.nome},
+                           {s("ORG"), r.orgao},
+                           {s("UND"), r.unidade},
+                           {s("OU"), r.orgaoUnidade},
+                           {s("ABREV"), r.abreviacao}});
+        m_q->receita.bind(s("PREV"), r.previsao);
+        if (!executa(m_q->receita, s("ORCAMENTORECEITA"), {}, r.natureza)) {
+            m_ultimaReceita = novo;
+            codigo = novo;
+        }
+    }
+    if (!m_fontes)
+        m_fontes = nomes(m_db, s("SELECT FONCOD, FONNOME FROM FONTERECURSO"));
+    const auto nomeFonte = m_fontes->constFind(r.fonte);
+    m_q->previsao.bind({{s("NAT"), r.natureza},
+                        {s("FONTE"), r.fonte},
+                        {s("ORG"), r.orgao},
+                        {s("UND"), r.unidade},
+                        {s("OU"), r.orgaoUnidade},
+                        {s("DESC"), r.descricaoFonte ? *r.descricaoFonte
+                                        : nomeFonte == m_fontes->cend() ? FonteOrdinaria
+                                                                        : *nomeFonte},
+                        {s("COD"), codigo ? QVariant(*codigo) : QVariant(QMetaType(QMetaType::Int))}});
+    m_q->previsao.bind(s("VALOR"), r.previsao);
+    executa(m_q->previsao, s("PREVISAOFONTERECEITA"), {}, r.fonte);
+    return codigo;
+}
+
+void LinhasOrcamentoSim::programa(const QString &codigo, const QString &funcao, const QString &subfuncao,
+                                  const QString &tipoOrcamento)
+{
+    if (!m_programas)
+        m_programas = codigos(m_db, s("SELECT PROCODIGO FROM PROGRAMAS"));
+    if (m_programas->contains(codigo))
+        return;
+    m_q->nomePrograma.bind(s("COD"), codigo);
+    m_q->nomePrograma.exec();
+    const QString nome = m_q->nomePrograma.next() ? m_q->nomePrograma.text(s("PG_NOME")) : QString();
+    m_q->programa.bind({{s("COD"), codigo},
+                        {s("NOME"), nome},
+                        {s("FUN"), funcao},
+                        {s("SUB"), subfuncao},
+                        {s("TIPO"), tipoOrcamento == QLatin1String("F") ? 1 : 2}});
+    if (!executa(m_q->programa, s("PROGRAMAS"), {{s("funcao"), funcao}, {s("subfuncao"), subfuncao}}))
+        m_programas->insert(codigo);
+}
+
+void LinhasOrcamentoSim::projeto(const ProjetoSim &p)
+{
+    const QString numero = soNumeros(p.funcao + p.subfuncao + p.programa + p.tipo + p.codigo + p.subcodigo);
+    if (progresso)
+        progresso(p.orgao + u'-' + p.unidade + s("->") + numero);
+    if (processaEventos)
+        processaEventos();
+    m_q->projeto.bind({{s("ORG"), p.orgao},
+                       {s("UND"), p.unidade},
+                       {s("FUN"), p.funcao},
+                       {s("SUB"), p.subfuncao},
+                       {s("PROG"), p.programa},
+                       {s("TIPO"), p.tipo},
+                       {s("COD"), p.codigo},
+                       {s("SUBCOD"), p.subcodigo},
+                       {s("NOME"), p.nome.left(100)},
+                       {s("ABREV"), p.nome.left(20)},
+                       {s("TORC"), p.tipoOrcamento == QLatin1String("F") ? 1 : 2},
+                       {s("NUM"), numero},
+                       {s("OU"), p.orgao + p.unidade},
+                       {s("IDENT"), p.tipo + p.codigo}});
+    executa(m_q->projeto, s("PROJETOSATIVIDADES"),
+            {{QString(), numero},
+             {s("funcao"), p.funcao},
+             {s("subfuncao"), p.subfuncao},
+             {s("unidade"), p.orgao + u'-' + p.unidade},
+             {s("programa"), p.programa}});
+}
+
+int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
+{
+    const QString numero = d.funcao + d.subfuncao + d.programa + d.tipo + d.projeto + d.subprojeto;
+    m_q->procuraDotacao.bind(
+        {{s("NUM"), numero}, {s("ELE"), d.elemento}, {s("ORG"), d.orgao}, {s("UND"), d.unidade}});
+    m_q->procuraDotacao.exec();
+    int reduzido = 0;
+    if (m_q->procuraDotacao.next()) {
+        reduzido = m_q->procuraDotacao.value(0).toInt();
+        m_q->somaDotacao.bind(s("VALOR"), d.valor).bind(s("RED"), reduzido);
+        executa(m_q->somaDotacao, s("DOTACOES+"), {});
+    } else {
+        if (!m_ultimaDotacao)
+            m_ultimaDotacao =
+                int(m_db.scalar(s("SELECT FIRST 1 DOTREDUZIDO FROM DOTACOES ORDER BY DOTREDUZIDO DESC")).toLongLong());
+        reduzido = *m_ultimaDotacao + 1;
+        if (progresso)
+            progresso(numero);
+        if (processaEventos)
+            processaEventos();
+        m_q->dotacao.bind({{s("NUM"), numero},
+                           {s("ELE"), d.elemento},
+                           {s("ORG"), d.orgao},
+                           {s("UND"), d.unidade},
+                           {s("FUN"), d.funcao},
+                           {s("SUB"), d.subfuncao},
+                           {s("PROG"), d.programa},
+                           {s("TIPO"), d.tipo.toInt()},
+                           {s("PRJ"), d.projeto},
+                           {s("SUBPRJ"), d.subprojeto},
+                           {s("RED"), reduzido},
+                           {s("IDENT"), d.tipo + d.projeto}});
+        m_q->dotacao.bind(s("VALOR"), d.valor);
+        if (!executa(m_q->dotacao, s("DOTACOES"), {}))
+            m_ultimaDotacao = reduzido;
+    }
+    m_q->dotacaoFonte.bind({{s("NUM"), numero},
+                            {s("ELE"), d.elemento},
+                            {s("FONTE"), d.fonte},
+                            {s("DESC"), FonteOrdinaria},
+                            {s("RED"), reduzido},
+                            {s("IDENT"), d.tipo + d.projeto}});
+    m_q->dotacaoFonte.bind(s("VALOR"), d.valor);
+    executa(m_q->dotacaoFonte, s("DOTACOESPORFONTE"), {});
+    return reduzido;
+}
