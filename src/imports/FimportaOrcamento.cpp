@@ -481,13 +481,3 @@ void TImportaOrcamento::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-// --- Factory -------------------------------------------------------------------
-
-void RegistraModuloImportacao()
-{
-    RegistraFabricaJanela(QStringLiteral("TImportaOrcamento"), [](TPrincipal &principal) -> QWidget * {
-        if (!ImportaOrcamento)
-            ImportaOrcamento = new TImportaOrcamento(principal.SQLConnection1, principal.CodigoGoverno);
-        return ImportaOrcamento;
-    });
-}

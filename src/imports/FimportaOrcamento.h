@@ -132,5 +132,3 @@ private:
 // The single reference (empty while the window is closed).
 extern QPointer<TImportaOrcamento> ImportaOrcamento;
 
-// Registers the factory "TImportaOrcamento" that the menu and the SIM windows open.
-void RegistraModuloImportacao();

@@ -5,6 +5,7 @@
 #include "app/MenuPrincipal.h"
 #include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
+#include "imports/FimportaOrcamento.h"
 #include "platform/AnsiText.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
@@ -569,6 +570,12 @@ void RegistraModuloImportacoes()
     });
     RegistraFabricaJanela(QStringLiteral("TImpEstAdmAnterior"), [](TPrincipal &principal) -> QWidget * {
         return new TImpEstAdmAnterior(principal.SQLConnection1);
+    });
+    // The SIM history import: one window at a time.
+    RegistraFabricaJanela(QStringLiteral("TImportaOrcamento"), [](TPrincipal &principal) -> QWidget * {
+        if (!ImportaOrcamento)
+            ImportaOrcamento = new TImportaOrcamento(principal.SQLConnection1, principal.CodigoGoverno);
+        return ImportaOrcamento;
     });
 }
 

@@ -33,7 +33,6 @@ int main(int argc, char **argv)
     RegistraModuloSiger();
     RegistraModuloEcontas();
     RegistraModuloFederal();
-    RegistraModuloImportacao();
     imports::RegistraModuloImportacoes();
     return ExecutaPrograma(app);
 }
