@@ -435,7 +435,12 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
 
         // One insert text per set of columns left out (at most a few): each
         // is prepared once and kept for the step's rows.
-        std::map<QString, platform::Query> inserts;
+        struct Insert {
+            platform::Query query;
+            std::vector<const ColunaCopia *> colunas;
+        };
+        std::map<QByteArray, Insert> inserts;
+        std::vector<QVariant> valores;
         platform::Query linha = c.anterior.query(fonte);
         linha.bind(parametros).exec();
         int feitas = 0;
@@ -446,22 +451,29 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
                 e.antesDaLinha(linha, c);
             if (e.insereSe && !e.insereSe(linha, c))
                 continue;
-            std::vector<const ColunaCopia *> usadas;
-            std::vector<QVariant> valores;
-            for (const ColunaCopia &col : e.colunas) {
+            // The columns this row leaves out pick its insert.
+            QByteArray omitidas(qsizetype(e.colunas.size()), '0');
+            valores.clear();
+            for (std::size_t i = 0; i < e.colunas.size(); ++i) {
+                const ColunaCopia &col = e.colunas[i];
                 QVariant v = valorDe(col, linha, c);
-                if (col.omite && col.omite(v))
+                if (col.omite && col.omite(v)) {
+                    omitidas[qsizetype(i)] = '1';
                     continue;
-                usadas.push_back(&col);
+                }
                 valores.push_back(std::move(v));
             }
-            const QString texto = textoInsert(e.tabela, usadas);
-            auto it = inserts.find(texto);
-            if (it == inserts.end())
-                it = inserts.emplace(texto, c.atual.query(texto)).first;
-            platform::Query &insert = it->second;
-            for (std::size_t i = 0; i < usadas.size(); ++i)
-                insert.bind(usadas[i]->nome, valores[i]);
+            auto it = inserts.find(omitidas);
+            if (it == inserts.end()) {
+                std::vector<const ColunaCopia *> usadas;
+                for (std::size_t i = 0; i < e.colunas.size(); ++i)
+                    if (omitidas[qsizetype(i)] == '0')
+                        usadas.push_back(&e.colunas[i]);
+                it = inserts.emplace(omitidas, Insert{c.atual.query(textoInsert(e.tabela, usadas)), usadas}).first;
+            }
+            platform::Query &insert = it->second.query;
+            for (std::size_t i = 0; i < it->second.colunas.size(); ++i)
+                insert.bind(it->second.colunas[i]->nome, valores[i]);
             try {
                 insert.exec();
             } catch (const DatabaseError &erro) {
