@@ -15,7 +15,8 @@
 #                                      --banco <file> runs on a copy of a database made by gera-mes.sh;
 #                                      --antiga <year> runs the older window's month of that exercise
 #                                        (with its 2010 checker against reading the tables it reads),
-#                                      --antigas the older window's eras 2019 and 2016)
+#                                      --antigas the older window's eras 2019 and 2016,
+#                                      --antiga 2009 the 2009 monthly run of that window)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # An optimised build of its own: the figures of a Debug build are not the users'.

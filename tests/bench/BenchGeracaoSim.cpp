@@ -15,7 +15,8 @@
 //                                        --progresso shows each on stderr as it ends,
 //                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
 //                                        month of that exercise (2010 to 2022), and its 2010 checker
-//                                        against its floor (every row of the tables its statements read),
+//                                        against its floor (every row of the tables its statements read);
+//                                        --antiga 2009 runs that window's 2009 monthly run (GeraSim2009),
 //                                        --mantem keeps the first run's database in the file named,
 //                                        --repete measures K times, each on a fresh copy, and reports
 //                                        the fastest run and the fastest floor
@@ -28,6 +29,7 @@
 //                                        order, on a copy of a database made by scripts/gera-mes.sh; no floor
 #include "ClienteFirebird.h"
 #include "BenchPiso.h"
+#include "sim/legacy/Sim2009.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -632,7 +634,9 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
 
     relogio.start();
     const double cpuAntes = cpuSegundos();
-    m.fim = o.antiga > 0 ? GeraSimAntigo(ctx, db, opcoes, janela) : GeraSimSiafic(ctx, db, opcoes, janela);
+    m.fim = o.antiga == 2009 ? GeraSim2009(ctx, db, opcoes, janela)
+            : o.antiga > 0   ? GeraSimAntigo(ctx, db, opcoes, janela)
+                             : GeraSimSiafic(ctx, db, opcoes, janela);
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     m.memoriaRun = picoMemoriaKb();
@@ -713,8 +717,8 @@ int main(int argc, char **argv)
     const qsizetype antiga = args.indexOf(QStringLiteral("--antiga"));
     if (antiga > 0) {
         o.antiga = antiga + 1 < args.size() ? args[antiga + 1].toInt() : 0;
-        if (o.antiga < 2010 || o.antiga > 2022) {
-            std::fprintf(stderr, "uso: bench_geracao_sim N --antiga <exercício de 2010 a 2022>\n");
+        if (o.antiga < 2009 || o.antiga > 2022) {
+            std::fprintf(stderr, "uso: bench_geracao_sim N --antiga <exercício de 2009 a 2022>\n");
             return 1;
         }
     }
@@ -838,8 +842,8 @@ int main(int argc, char **argv)
         std::printf("  %-52s %10.2f  (etapas próprias %.2f s)\n", "razão etapas próprias/piso",
                     chao.total() > 0 ? proprias / chao.total() : 0.0, proprias);
     }
-    if (o.antiga > 0) {
-        // The 2010 checker alone against reading its sections' rows.
+    if (o.antiga > 2009) {
+        // The 2010 checker alone against reading its sections' rows (the 2009 run has its own).
         const PisoVerificador &pv = menor([](const Medida &x) { return x.chaoVerificador.segundos; })->chaoVerificador;
         const double cpuPv = menor([](const Medida &x) { return x.chaoVerificador.cpu; })->chaoVerificador.cpu;
         QStringList tabelas(m.tabelasVerificador.begin(), m.tabelasVerificador.end());

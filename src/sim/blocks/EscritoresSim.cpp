@@ -42,6 +42,7 @@
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
+#include "sim/legacy/Orcamento2009Sim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -89,6 +90,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresPatrimonio(r);
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
+        RegistraEscritoresOrcamento2009(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

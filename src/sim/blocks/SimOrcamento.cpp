@@ -5,6 +5,8 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <memory>
+
 namespace {
 
 const QString Erro = OcorrenciaErro;
@@ -39,7 +41,44 @@ const QString condicaoCreditosEspeciais =
 
 // --- 202 ------------------------------------------------------------------
 
-DescricaoRegistroSim descricaoDE202()
+// The older window's forms before the 2015 exercise.
+bool anterior2015(const PerfilSim &perfil)
+{
+    return !perfil.porGoverno && perfil.exercicio < 2015;
+}
+
+// The SIM group and detail code of a resource source. The per-governo window
+// sends the code CodigoFonteSim gives; the older window, before the 2019
+// exercise, FONVINCULACAO and FONESPECIFICACAO of the source's registry row
+// (fields of the source, empty without a row) and from 2019 the code's first
+// character and the nine after it.
+std::vector<ElementoSim> fonteSim(const PerfilSim &perfil, const QString &prefixo, const QString &campoCodigo)
+{
+    const QString grupo = prefixo + QStringLiteral("_GRUPO_FONTE");
+    const QString especifica = prefixo + QStringLiteral("_ESPECIFICA_FONTE");
+    if (perfil.porGoverno)
+        return {elemento::grupoFonte(grupo, campoCodigo), elemento::especificaFonte(especifica, campoCodigo)};
+    if (perfil.exercicio < 2019)
+        return {elemento::texto(grupo, QStringLiteral("FONVINCULACAO")),
+                elemento::texto(especifica, QStringLiteral("FONESPECIFICACAO"))};
+    return {elemento::texto(grupo, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(r.campo(campoCodigo).left(1));
+            }),
+            elemento::texto(especifica, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(r.campo(campoCodigo).mid(1, 9));
+            })};
+}
+
+// Edit6 ("Processando Dado:") shows a field of the row being staged.
+void mostraDado(ExecucaoRegistroSim &e, const RegistroSim &r, const QString &campo)
+{
+    SimContexto &ctx = e.contexto();
+    if (ctx.mostraDado)
+        ctx.mostraDado(r.campo(campo));
+    ctx.eventos();
+}
+
+DescricaoRegistroSim descricaoDE202(const PerfilSim &perfil)
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("202"), QStringLiteral("DE"), QStringLiteral("ORC"),
@@ -94,6 +133,17 @@ DescricaoRegistroSim descricaoDE202()
         p.emplace_back(QStringLiteral("DE_COMPETENCIA"), e.competencia());
         return e.existe(QStringLiteral("SIM_DE202"), p);
     };
+    if (!perfil.porGoverno) {
+        // The older window reads the history back only after a month with
+        // credit details: without one it writes nothing, rows staged or not.
+        auto detalhes = std::make_shared<int>(0);
+        d.aoIniciar = [detalhes](ExecucaoRegistroSim &) { *detalhes = 0; };
+        d.verifica = [detalhes, verifica = d.verifica](ExecucaoRegistroSim &e, RegistroSim &r) {
+            ++*detalhes;
+            return verifica(e, r);
+        };
+        d.retemArquivo = [detalhes](ExecucaoRegistroSim &) { return *detalhes == 0; };
+    }
     d.acumula = DescricaoRegistroSim::Acumulo{chave + QStringList{QStringLiteral("DE_COMPETENCIA")},
                                               QStringLiteral("DE_FIXADO")};
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
@@ -114,7 +164,7 @@ DescricaoRegistroSim descricaoDE202()
 
 // --- 205 ------------------------------------------------------------------
 
-DescricaoRegistroSim descricaoPG205()
+DescricaoRegistroSim descricaoPG205(const PerfilSim &)
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("205"), QStringLiteral("PG"), QStringLiteral("ORC"),
@@ -146,7 +196,7 @@ DescricaoRegistroSim descricaoPG205()
 
 // --- 203 ------------------------------------------------------------------
 
-DescricaoRegistroSim descricaoPA203()
+DescricaoRegistroSim descricaoPA203(const PerfilSim &perfil)
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("203"), QStringLiteral("PA"), QStringLiteral("ORC"),
@@ -159,7 +209,8 @@ DescricaoRegistroSim descricaoPA203()
     d.tipoEntidadeMaximo = 1;
     d.aparteAcimaDoLimite = false;
     d.contadorInicial = 100;
-    d.contadorLeitura = 100;
+    // The older window counts the rows read back from 0.
+    d.contadorLeitura = perfil.porGoverno ? 100 : 0;
     // The project's allocations, and the special and extraordinary credits of
     // its budget line for one that has none yet.
     d.origem = [](const SimContexto &ctx) {
@@ -233,31 +284,116 @@ QString codigoReceita(const RegistroSim &r)
     return detalhe.size() == 15 ? detalhe : r.campo(QStringLiteral("ORCNATUREZARECEITA"));
 }
 
-DescricaoRegistroSim descricaoRE201()
+// The receipt file, its step display and its table, both layouts.
+DescricaoRegistroSim arquivoRE201()
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("201"), QStringLiteral("RE"), QStringLiteral("ORC"),
                  QStringLiteral("ORCAMENTO DE RECEITAS POR CATEGORIA ECONOMICA"), QStringLiteral("A"),
                  QStringLiteral("2")};
-    d.titulo = QStringLiteral("Orçamento Receita SIM");
-    d.passo = QStringLiteral("4/8");
-    d.divisorPasso = 0;
     d.tabela = QStringLiteral("SIM_RE201");
     d.colunaCompetencia = QStringLiteral("RE_COMPETENCIA");
     d.contadorInicial = 100;
-    d.contadorLeitura = 100;
+    return d;
+}
+
+// The month's forecast splits of the exercise's year, with what the layout reads besides.
+ConsultaSim previsoesDoMes(const SimContexto &ctx, const QString &colunas, const QString &juncoes,
+                           const QString &condicao)
+{
+    platform::Params p = mes(ctx);
+    p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
+    return ConsultaSim{QStringLiteral("SELECT O.*, P.*") + colunas
+                           + QStringLiteral(" FROM ORCAMENTORECEITA O "
+                                            "JOIN PREVISAOFONTERECEITA P ON O.ORCCOD = P.PREORCAMENTORECEITA ")
+                           + juncoes
+                           + QStringLiteral("WHERE EXTRACT(MONTH FROM P.PREDATA) = :MES AND "
+                                            "EXTRACT(YEAR FROM P.PREDATA) = :ANO")
+                           + condicao,
+                       p};
+}
+
+// The layout before 2015: eight fields, no source. A classification already
+// stored under the organ and unit sent, in any competence, is not sent again;
+// a unit of administrative type "00" sends organ and unit "AA".
+DescricaoRegistroSim descricaoRE201Anterior()
+{
+    DescricaoRegistroSim d = arquivoRE201();
+    d.titulo = QStringLiteral("Orçamento Receita");
+    d.passo = QStringLiteral("3/57");
+    d.forma = FormaEscritorSim::A;
+    d.totalRegistros = 0;   // no inner progress
     d.origem = [](const SimContexto &ctx) {
-        platform::Params p = mes(ctx);
-        p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
-        return ConsultaSim{QStringLiteral("SELECT O.*, P.* FROM ORCAMENTORECEITA O "
-                                          "JOIN PREVISAOFONTERECEITA P ON O.ORCCOD = P.PREORCAMENTORECEITA "
-                                          "WHERE EXTRACT(MONTH FROM P.PREDATA) = :MES AND "
-                                          "EXTRACT(YEAR FROM P.PREDATA) = :ANO AND P.PREVALOR = 0"),
-                           p};
+        return previsoesDoMes(ctx, QStringLiteral(", U.UNDTIPOUNIDADEADM"),
+                              QStringLiteral("LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = O.ORCORGAO "
+                                             "AND U.UNDCODIGO = O.ORCUNIDADE "),
+                              QString());
     };
-    // Read back, so that the file holds the staged rows only: the code whole
-    // in the line, split 12 + 3 in the history; the description cleaned in
-    // the line only.
+    const auto codigo = [](const char *campo) {
+        return [campo = QString::fromLatin1(campo)](ExecucaoRegistroSim &, const RegistroSim &r) {
+            return QVariant(r.campo(QStringLiteral("UNDTIPOUNIDADEADM")) == QLatin1String("00") ? QStringLiteral("AA")
+                                                                                               : r.campo(campo));
+        };
+    };
+    d.elementos = elemento::cabecalho(QStringLiteral("RE"), QStringLiteral("201"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::exercicio(QStringLiteral("RE_EXERCICIO")),
+         elemento::texto(QStringLiteral("RE_CODIGO_ORGAO"), codigo("ORCORGAO")),
+         elemento::texto(QStringLiteral("RE_CODIGO_UNIDADE"), codigo("ORCUNIDADE")),
+         elemento::texto(QStringLiteral("RE_CODIGO_RUBRICA"), QStringLiteral("ORCNATUREZARECEITA")),
+         elemento::texto(QStringLiteral("RE_DESCRICAO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(RemoveCaracteresInvalidos(r.campo(QStringLiteral("ORCNOME"))));
+                         }),
+         elemento::fixo(QStringLiteral("RE_PREVISAO"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
+         elemento::competencia(QStringLiteral("RE_COMPETENCIA")),
+         // The table's key columns hold no null: no source, the repair's complement.
+         elemento::gravado(elemento::fixo(QStringLiteral("RE_GRUPO_FONTE"), QStringLiteral(""))),
+         elemento::gravado(elemento::fixo(QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral(""))),
+         elemento::gravado(elemento::fixo(QStringLiteral("RE_CD_RUBRICA_COM"), QStringLiteral("000")))});
+    d.chaveIncremental = {QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("RE_CODIGO_UNIDADE"),
+                          QStringLiteral("RE_CODIGO_RUBRICA")};
+    // The line stays in the file whatever the refusal.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &mensagem, int) -> std::optional<AchadoSim> {
+        const QString natureza = o.text(QStringLiteral("ORCNATUREZARECEITA"));
+        switch (ClassificaRecusaSim(mensagem)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{Erro, QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Unidades"), QString(),
+                             QStringLiteral("Registro detalhe não localizado na Tabela Mestre"), natureza, natureza,
+                             std::nullopt};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{Erro, QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"),
+                         QString(), mensagem, natureza, natureza, std::nullopt};
+    };
+    return d;
+}
+
+DescricaoRegistroSim descricaoRE201(const PerfilSim &perfil)
+{
+    if (anterior2015(perfil))
+        return descricaoRE201Anterior();
+    DescricaoRegistroSim d = arquivoRE201();
+    d.titulo = QStringLiteral("Orçamento Receita SIM");
+    d.passo = QStringLiteral("4/8");
+    d.divisorPasso = 0;
+    d.contadorLeitura = 100;
+    // The older window before 2019 reads the source's group and detail code from its registry row.
+    const bool fonteDoCadastro = !perfil.porGoverno && perfil.exercicio < 2019;
+    d.origem = [fonteDoCadastro](const SimContexto &ctx) {
+        return fonteDoCadastro
+            ? previsoesDoMes(ctx, QStringLiteral(", F.FONVINCULACAO, F.FONESPECIFICACAO"),
+                             QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = P.PREFONTERECURSO "),
+                             QStringLiteral(" AND P.PREVALOR = 0"))
+            : previsoesDoMes(ctx, QString(), QString(), QStringLiteral(" AND P.PREVALOR = 0"));
+    };
+    // The code whole in the line, split 12 + 3 in the history; the
+    // description cleaned in the line only.
     d.elementos = elemento::cabecalho(QStringLiteral("RE"), QStringLiteral("201"));
     elemento::acrescenta(
         d.elementos,
@@ -276,10 +412,11 @@ DescricaoRegistroSim descricaoRE201()
                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
                              return QVariant(r.text(QStringLiteral("RE_CODIGO_RUBRICA"))
                                              + r.text(QStringLiteral("RE_CD_RUBRICA_COM")));
-                         }),
-         elemento::grupoFonte(QStringLiteral("RE_GRUPO_FONTE"), QStringLiteral("PREFONTERECURSO")),
-         elemento::especificaFonte(QStringLiteral("RE_ESPECIFICA_FONTE"), QStringLiteral("PREFONTERECURSO")),
-         elemento::gravado(elemento::texto(QStringLiteral("RE_DESCRICAO"),
+                         })});
+    elemento::acrescenta(d.elementos, fonteSim(perfil, QStringLiteral("RE"), QStringLiteral("PREFONTERECURSO")));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::gravado(elemento::texto(QStringLiteral("RE_DESCRICAO"),
                                            [](ExecucaoRegistroSim &, const RegistroSim &r) {
                                                return QVariant(r.campo(QStringLiteral("ORCNOME")).left(120));
                                            })),
@@ -289,8 +426,27 @@ DescricaoRegistroSim descricaoRE201()
                          }),
          elemento::fixo(QStringLiteral("RE_PREVISAO"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
          elemento::competencia(QStringLiteral("RE_COMPETENCIA")), elemento::envio()});
-    // A row refused by a key is missing from the history and the file: a
-    // warning with the database's text; any other refusal is an error.
+    if (!perfil.porGoverno) {
+        // Every split gives its line, built as it is stored; a refusal by a
+        // key leaves it in the file without a finding, any other is an error.
+        d.forma = FormaEscritorSim::A;
+        d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+            mostraDado(e, r, QStringLiteral("ORCCOD"));
+            return true;
+        };
+        d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                               const QString &mensagem, int) -> std::optional<AchadoSim> {
+            if (ClassificaRecusaSim(mensagem) != RecusaSim::Outra)
+                return std::nullopt;
+            const QString natureza = o.text(QStringLiteral("ORCNATUREZARECEITA"));
+            return AchadoSim{Erro, QStringLiteral("201-Receita Orçamentária"), QStringLiteral("Receita Orçamentária"),
+                             QString(), mensagem, natureza, natureza, std::nullopt};
+        };
+        return d;
+    }
+    // Read back, so that the file holds the staged rows only. A row refused
+    // by a key is missing from the history and the file: a warning with the
+    // database's text; any other refusal is an error.
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
         const QString natureza = o.text(QStringLiteral("ORCNATUREZARECEITA"));
@@ -355,7 +511,8 @@ QVariant valorEP(ExecucaoRegistroSim &e, const RegistroSim &r)
     const QVariant dotacao = r.origem()->value(QStringLiteral("CADDOTACAO"));
     const QVariantList &primeiro = e.procura(QStringLiteral("SELECT FIRST 1 D.CADVALOR ") + creditosEspeciaisDoMes
                                                  + condicaoCreditosEspeciais
-                                                 + QStringLiteral(" AND D.CADDOTACAO = :DOT AND D.CADFONTERECURSO = :FONTE"),
+                                                 + QStringLiteral(" AND D.CADDOTACAO = :DOT AND D.CADFONTERECURSO = :FONTE "
+                                                                  "ORDER BY D.CADCOD"),
                                              {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()},
                                               {QStringLiteral("DOT"), dotacao},
                                               {QStringLiteral("FONTE"), fonte}});
@@ -363,7 +520,8 @@ QVariant valorEP(ExecucaoRegistroSim &e, const RegistroSim &r)
     return QVariant::fromValue(credito + somaTransferencias(e, dotacao, fonte));
 }
 
-DescricaoRegistroSim descricaoEP204()
+// The element file, its step display, its table and its refusals, both layouts.
+DescricaoRegistroSim arquivoEP204()
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("204"), QStringLiteral("EP"), QStringLiteral("ORC"),
@@ -373,59 +531,8 @@ DescricaoRegistroSim descricaoEP204()
     d.passo = QStringLiteral("7/57");
     d.tabela = QStringLiteral("SIM_EP2004");
     d.colunaCompetencia = QStringLiteral("EP_COMPETENCIA");
-    d.tipoEntidadeMaximo = 1;
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
-    d.origem = [](const SimContexto &ctx) {
-        const int m = ctx.mesCompetencia().toInt();
-        return ConsultaSim{selecaoEP,
-                           {{QStringLiteral("MES"), m}, {QStringLiteral("MES2"), m}, {QStringLiteral("MES3"), m}}};
-    };
-    d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
-    d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
-    elemento::acrescenta(d.elementos, textos(QStringLiteral("EP_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
-                                                           {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
-                                                           {"CODIGO_FUNCAO", "DOTCODFUNCAO"},
-                                                           {"CODIGO_SUBFUNCAO", "DOTCODSUBFUNCAO"},
-                                                           {"CODIGO_PROGRAMA", "DOTCODPROGRAMA"},
-                                                           {"CODIGO_PA", "DOTCODTIPO"},
-                                                           {"NUMERO_PA", "DOTCODPROJETO"},
-                                                           {"NUMERO_SUBPA", "DOTCODSUBPROJETO"},
-                                                           {"ELEMENTO", "DOTELEMENTO"}}));
-    elemento::acrescenta(d.elementos,
-               {elemento::grupoFonte(QStringLiteral("EP_GRUPO_FONTE"), QStringLiteral("DPFCODFONTE")),
-                elemento::especificaFonte(QStringLiteral("EP_ESPECIFICA_FONTE"), QStringLiteral("DPFCODFONTE")),
-                elemento::valor(QStringLiteral("EP_VALOR"), valorEP),
-                elemento::competencia(QStringLiteral("EP_COMPETENCIA")),
-                elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"),
-                                                  [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                                      return QVariant(doCredito(r) ? QStringLiteral("M")
-                                                                                   : QStringLiteral("F"));
-                                                  }))});
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        // Sent in any competence: a credit's row is looked up by FONVINCULACAO
-        // and FONESPECIFICACAO of the source registry.
-        const bool credito = doCredito(r);
-        platform::Params chave;
-        for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_ELEMENTO"})
-            chave.emplace_back(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
-        chave.emplace_back(QStringLiteral("EP_GRUPO_FONTE"),
-                           credito ? r.campo(QStringLiteral("FONVINCULACAO")) : r.text(QStringLiteral("EP_GRUPO_FONTE")));
-        chave.emplace_back(QStringLiteral("EP_ESPECIFICA_FONTE"),
-                           credito ? r.campo(QStringLiteral("FONESPECIFICACAO")) : r.text(QStringLiteral("EP_ESPECIFICA_FONTE")));
-        if (e.existe(QStringLiteral("SIM_EP2004"), chave))
-            return false;
-        if (credito) {
-            if (r.campo(QStringLiteral("CADTIPO")) == QLatin1String("E"))
-                e.contexto().MarcaCreditoEspecial = QStringLiteral("X");
-        } else if (r.money(QStringLiteral("EP_VALOR")) == Currency()) {
-            const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
-            e.achado({Erro, QStringLiteral("Dotação"), QStringLiteral("Dotação p/ Fonte"), QString(),
-                      QStringLiteral("Nova fonte em DOTAÇÃO sem movimentação do recurso"), fonte,
-                      r.campo(QStringLiteral("DPFREDUZIDO")) + u'-' + fonte, std::nullopt});
-        }
-        return true;
-    };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &mensagem, int) -> std::optional<AchadoSim> {
         const QString elemento = TextoColunaSim(c, QStringLiteral("EP_ELEMENTO"));
@@ -442,6 +549,115 @@ DescricaoRegistroSim descricaoEP204()
         return AchadoSim{Erro, QStringLiteral("204-Elementos"), QStringLiteral("Elementos"), QString(), mensagem,
                          elemento, elemento, std::nullopt};
     };
+    d.colunasSomatorio = {QStringLiteral("EP_VALOR")};
+    return d;
+}
+
+// The nine columns of the appropriation's budget line, organ to element.
+std::vector<ElementoSim> dotacaoEP()
+{
+    return textos(QStringLiteral("EP_"), {{"CODIGO_ORGAO", "DOTCODORGAO"},
+                                          {"CODIGO_UNIDADE", "DOTCODUNIDADE"},
+                                          {"CODIGO_FUNCAO", "DOTCODFUNCAO"},
+                                          {"CODIGO_SUBFUNCAO", "DOTCODSUBFUNCAO"},
+                                          {"CODIGO_PROGRAMA", "DOTCODPROGRAMA"},
+                                          {"CODIGO_PA", "DOTCODTIPO"},
+                                          {"NUMERO_PA", "DOTCODPROJETO"},
+                                          {"NUMERO_SUBPA", "DOTCODSUBPROJETO"},
+                                          {"ELEMENTO", "DOTELEMENTO"}});
+}
+
+// The layout before 2015: thirteen fields, no source. The month's special and
+// extraordinary credits of an appropriation not yet sent under its organ,
+// unit, project or activity and element give one row with their sum.
+DescricaoRegistroSim descricaoEP204Anterior()
+{
+    DescricaoRegistroSim d = arquivoEP204();
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT D.CADDOTACAO, T.DOTCODORGAO, T.DOTCODUNIDADE, T.DOTCODFUNCAO, "
+                                          "T.DOTCODSUBFUNCAO, T.DOTCODPROGRAMA, T.DOTCODTIPO, T.DOTCODPROJETO, "
+                                          "T.DOTCODSUBPROJETO, T.DOTELEMENTO, E.NATCOD ")
+                               + creditosEspeciaisDoMes
+                               + QStringLiteral("LEFT JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO "
+                                                "LEFT JOIN NATUREZADESPESA E ON T.DOTELEMENTO = E.NATCOD ")
+                               + condicaoCreditosEspeciais,
+                           mes(ctx)};
+    };
+    d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
+    d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
+    elemento::acrescenta(d.elementos, dotacaoEP());
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::valor(QStringLiteral("EP_VALOR"),
+                         [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                             const QVariantList &soma =
+                                 e.procura(QStringLiteral("SELECT SUM(D.CADVALOR) ") + creditosEspeciaisDoMes
+                                               + condicaoCreditosEspeciais + QStringLiteral(" AND D.CADDOTACAO = :DOT"),
+                                           {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()},
+                                            {QStringLiteral("DOT"), r.valorCampo(QStringLiteral("CADDOTACAO"))}});
+                             return QVariant::fromValue(soma.isEmpty() ? Currency() : Currency::fromVariant(soma.first()));
+                         }),
+         elemento::competencia(QStringLiteral("EP_COMPETENCIA"))});
+    // A detail whose appropriation or element is missing is passed over.
+    d.verifica = [](ExecucaoRegistroSim &, RegistroSim &r) { return !r.origem()->isNull(QStringLiteral("NATCOD")); };
+    d.chaveIncremental = colunas(QStringLiteral("EP_"), {"CODIGO_ORGAO", "CODIGO_UNIDADE", "CODIGO_PA", "NUMERO_PA",
+                                                         "ELEMENTO"});
+    d.tipoEntidadeMaximo = 2;
+    return d;
+}
+
+DescricaoRegistroSim descricaoEP204(const PerfilSim &perfil)
+{
+    if (anterior2015(perfil))
+        return descricaoEP204Anterior();
+    DescricaoRegistroSim d = arquivoEP204();
+    d.tipoEntidadeMaximo = 1;
+    d.origem = [](const SimContexto &ctx) {
+        const int m = ctx.mesCompetencia().toInt();
+        return ConsultaSim{selecaoEP,
+                           {{QStringLiteral("MES"), m}, {QStringLiteral("MES2"), m}, {QStringLiteral("MES3"), m}}};
+    };
+    d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
+    d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
+    elemento::acrescenta(d.elementos, dotacaoEP());
+    elemento::acrescenta(d.elementos, fonteSim(perfil, QStringLiteral("EP"), QStringLiteral("DPFCODFONTE")));
+    elemento::acrescenta(d.elementos,
+               {elemento::valor(QStringLiteral("EP_VALOR"), valorEP),
+                elemento::competencia(QStringLiteral("EP_COMPETENCIA")),
+                elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"),
+                                                  [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                                                      return QVariant(doCredito(r) ? QStringLiteral("M")
+                                                                                   : QStringLiteral("F"));
+                                                  }))});
+    const bool porGoverno = perfil.porGoverno;
+    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+        // Sent in any competence: the per-governo window looks a credit's row
+        // up by FONVINCULACAO and FONESPECIFICACAO of the source registry.
+        const bool credito = doCredito(r);
+        if (credito && !porGoverno)
+            mostraDado(e, r, QStringLiteral("CADDOTACAO"));
+        platform::Params chave;
+        for (const char *c : {"EP_CODIGO_ORGAO", "EP_CODIGO_UNIDADE", "EP_CODIGO_PA", "EP_NUMERO_PA", "EP_ELEMENTO"})
+            chave.emplace_back(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
+        const bool doCadastro = credito && porGoverno;
+        chave.emplace_back(QStringLiteral("EP_GRUPO_FONTE"), doCadastro ? r.campo(QStringLiteral("FONVINCULACAO"))
+                                                                        : r.text(QStringLiteral("EP_GRUPO_FONTE")));
+        chave.emplace_back(QStringLiteral("EP_ESPECIFICA_FONTE"),
+                           doCadastro ? r.campo(QStringLiteral("FONESPECIFICACAO"))
+                                      : r.text(QStringLiteral("EP_ESPECIFICA_FONTE")));
+        if (e.existe(QStringLiteral("SIM_EP2004"), chave))
+            return false;
+        if (credito) {
+            if (r.campo(QStringLiteral("CADTIPO")) == QLatin1String("E"))
+                e.contexto().MarcaCreditoEspecial = QStringLiteral("X");
+        } else if (r.money(QStringLiteral("EP_VALOR")) == Currency()) {
+            const QString fonte = r.campo(QStringLiteral("DPFCODFONTE"));
+            e.achado({Erro, QStringLiteral("Dotação"), QStringLiteral("Dotação p/ Fonte"), QString(),
+                      QStringLiteral("Nova fonte em DOTAÇÃO sem movimentação do recurso"), fonte,
+                      r.campo(QStringLiteral("DPFREDUZIDO")) + u'-' + fonte, std::nullopt});
+        }
+        return true;
+    };
     // A detail code of the wrong length is logged on its file line and sent all the same.
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &) {
         const QString espec = r.text(QStringLiteral("EP_ESPECIFICA_FONTE"));
@@ -451,7 +667,6 @@ DescricaoRegistroSim descricaoEP204()
                       QStringLiteral("Tamanho do Campo diferente do especificado pelo manual do SIM"), espec,
                       espec + QStringLiteral(" - ") + r.text(QStringLiteral("EP_ELEMENTO")), e.linhas() + 1});
     };
-    d.colunasSomatorio = {QStringLiteral("EP_VALOR")};
     return d;
 }
 
@@ -463,33 +678,43 @@ QString TipoOrcamentoSim(const QString &funcao)
                                                                            : QStringLiteral("F");
 }
 
+DescricaoRegistroSim DescricaoDespesaCategoriaDE202(const PerfilSim &perfil) { return descricaoDE202(perfil); }
+DescricaoRegistroSim DescricaoProgramasPG205(const PerfilSim &perfil) { return descricaoPG205(perfil); }
+DescricaoRegistroSim DescricaoProjetosAtividadesPA203(const PerfilSim &perfil) { return descricaoPA203(perfil); }
+DescricaoRegistroSim DescricaoReceitaRE201(const PerfilSim &perfil) { return descricaoRE201(perfil); }
+DescricaoRegistroSim DescricaoElementosEP204(const PerfilSim &perfil) { return descricaoEP204(perfil); }
+
+namespace {
+const PerfilSim perfilPorGoverno{2023, true};
+}
+
 const DescricaoRegistroSim &RegistroDespesaCategoriaDE202()
 {
-    static const DescricaoRegistroSim d = descricaoDE202();
+    static const DescricaoRegistroSim d = descricaoDE202(perfilPorGoverno);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroProgramasPG205()
 {
-    static const DescricaoRegistroSim d = descricaoPG205();
+    static const DescricaoRegistroSim d = descricaoPG205(perfilPorGoverno);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroProjetosAtividadesPA203()
 {
-    static const DescricaoRegistroSim d = descricaoPA203();
+    static const DescricaoRegistroSim d = descricaoPA203(perfilPorGoverno);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroReceitaRE201()
 {
-    static const DescricaoRegistroSim d = descricaoRE201();
+    static const DescricaoRegistroSim d = descricaoRE201(perfilPorGoverno);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroElementosEP204()
 {
-    static const DescricaoRegistroSim d = descricaoEP204();
+    static const DescricaoRegistroSim d = descricaoEP204(perfilPorGoverno);
     return d;
 }
 
@@ -591,17 +816,63 @@ DescricaoRegistroSim HistoricoElementosEP204(int exercicio)
     return ReescritaSim(RegistroElementosEP204(), InicioLinhaSim::Municipio, std::move(layout));
 }
 
-void DE202Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroDespesaCategoriaDE202(), ctx, db); }
-void PG205Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroProgramasPG205(), ctx, db); }
-void PA203Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroProjetosAtividadesPA203(), ctx, db); }
-void RE2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroReceitaRE201(), ctx, db); }
-void EP2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroElementosEP204(), ctx, db); }
+namespace {
+// The window's writer: the per-governo window's table, or the older window's
+// for the competence's era with the layout its button names.
+void executa(const DescricaoRegistroSim &porGoverno,
+             DescricaoRegistroSim (*descricao)(const PerfilSim &), std::optional<int> ateExercicio,
+             std::optional<int> desdeExercicio, SimContexto &ctx, platform::Database &db)
+{
+    if (ctx.PorGoverno) {
+        ExecutaRegistroSim(porGoverno, ctx, db);
+        return;
+    }
+    PerfilSim perfil = PerfilSim::de(ctx);
+    if (ateExercicio)
+        perfil.exercicio = std::min(perfil.exercicio, *ateExercicio);
+    if (desdeExercicio)
+        perfil.exercicio = std::max(perfil.exercicio, *desdeExercicio);
+    ExecutaRegistroSim(descricao(perfil), ctx, db);
+}
+}
+
+void DE202Click(SimContexto &ctx, platform::Database &db)
+{
+    executa(RegistroDespesaCategoriaDE202(), DescricaoDespesaCategoriaDE202, {}, {}, ctx, db);
+}
+void PG205Click(SimContexto &ctx, platform::Database &db)
+{
+    executa(RegistroProgramasPG205(), DescricaoProgramasPG205, {}, {}, ctx, db);
+}
+void PA203Click(SimContexto &ctx, platform::Database &db)
+{
+    executa(RegistroProjetosAtividadesPA203(), DescricaoProjetosAtividadesPA203, {}, {}, ctx, db);
+}
+void RE2015Click(SimContexto &ctx, platform::Database &db)
+{
+    executa(RegistroReceitaRE201(), DescricaoReceitaRE201, {}, 2015, ctx, db);
+}
+void EP2015Click(SimContexto &ctx, platform::Database &db)
+{
+    executa(RegistroElementosEP204(), DescricaoElementosEP204, {}, 2015, ctx, db);
+}
+void RE201Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoReceitaRE201({std::min(PerfilSim::de(ctx).exercicio, 2014), false}), ctx, db);
+}
+void EP204Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoElementosEP204({std::min(PerfilSim::de(ctx).exercicio, 2014), false}), ctx, db);
+}
 
 void RegistraEscritoresOrcamento(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("DE202"), DE202Click);
-    registro.registra(QStringLiteral("PG205"), PG205Click);
-    registro.registra(QStringLiteral("PA203"), PA203Click);
-    registro.registra(QStringLiteral("RE2015"), RE2015Click);
-    registro.registra(QStringLiteral("EP2015"), EP2015Click);
+    // Both windows, each with its own forms; the layouts before 2015 only in the older one.
+    registro.registra(QStringLiteral("DE202"), DE202Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("PG205"), PG205Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("PA203"), PA203Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("RE2015"), RE2015Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("EP2015"), EP2015Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("RE201"), RE201Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("EP204"), EP204Click, JanelaSimAntiga);
 }

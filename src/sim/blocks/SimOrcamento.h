@@ -5,9 +5,25 @@
 // (projects and activities opened in the month), 201 RE (revenue items by
 // source with a zero forecast) and 204 EP (expense elements per project and
 // source). None filters by governo; only the register row carries it.
+// Each kind is one column table for both SIM windows: the profile's window
+// and era decide the layout, the source codes, the file's destination and
+// the rules of the older window's forms (no governo on the register row).
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 
 class RegistroEscritoresSim;
+
+DescricaoRegistroSim DescricaoDespesaCategoriaDE202(const PerfilSim &perfil);
+DescricaoRegistroSim DescricaoProgramasPG205(const PerfilSim &perfil);
+DescricaoRegistroSim DescricaoProjetosAtividadesPA203(const PerfilSim &perfil);
+// Before the 2015 exercise (older window only) the eight-field layout without
+// source; from 2015 the ten-field one.
+DescricaoRegistroSim DescricaoReceitaRE201(const PerfilSim &perfil);
+// Before the 2015 exercise (older window only) the thirteen-field layout
+// without source; from 2015 the fifteen-field one.
+DescricaoRegistroSim DescricaoElementosEP204(const PerfilSim &perfil);
+
+// The per-governo window's tables.
 
 const DescricaoRegistroSim &RegistroDespesaCategoriaDE202();
 const DescricaoRegistroSim &RegistroProgramasPG205();
@@ -36,6 +52,9 @@ void PG205Click(SimContexto &ctx, platform::Database &db);
 void PA203Click(SimContexto &ctx, platform::Database &db);
 void RE2015Click(SimContexto &ctx, platform::Database &db);
 void EP2015Click(SimContexto &ctx, platform::Database &db);
+// The older window's forms before the 2015 exercise.
+void RE201Click(SimContexto &ctx, platform::Database &db);
+void EP204Click(SimContexto &ctx, platform::Database &db);
 
 // The budget type of a project's function: "S" for 08, 09 and 10, else "F".
 QString TipoOrcamentoSim(const QString &funcao);

@@ -13,6 +13,7 @@
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
+#include "sim/legacy/Sim2009.h"
 
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -151,7 +152,7 @@ void TSIM::montaJanelaAntiga()
     connect(Button3, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button3Click(); }); }));
 
     // The tools of other subsystems, by the names of their buttons.
-    ligaServico(Button1, QStringLiteral("Button1"), true);
+    connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));
     ligaServico(Button46, QStringLiteral("Button46"));
     disconnect(Button29, &QPushButton::clicked, this, nullptr);
     ligaServico(Button29, QStringLiteral("Button29"));
@@ -409,6 +410,22 @@ void TSIM::Button48Click()
         const auto fim = qScopeGuard([this] { m_ctx.ModoEnvioSim = 0; });
         if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
             (*pcg)(m_ctx, m_db);
+    });
+}
+
+void TSIM::Button1Click()
+{
+    comandoLongo([this] {
+        SimJanelaGeracao &j = ligacoesGeracao();
+        j.habilitaGerar = [this](bool sim) { Button1->setEnabled(sim); };
+        j.habilitaSair = [this] { Button44->setEnabled(true); };
+        j.limpaIndicadores = [this] { Edit4->clear(); };
+        j.habilitaAposBloqueio = [this] {
+            habilita(Button3);
+            habilita(BtnRelConferencia);
+        };
+        SimOpcoesGeracao opcoes;
+        GeraSim2009(m_ctx, m_db, opcoes, j);
     });
 }
 

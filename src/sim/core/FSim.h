@@ -58,6 +58,7 @@ public:
     void Button5Click();
     void Button43Click();
     void Button48Click();
+    void Button1Click();
     void Button8Click();
     void Label10Click() override;
     void Gera2010Click() override;

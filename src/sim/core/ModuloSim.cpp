@@ -5,6 +5,7 @@
 #include "platform/UserAccess.h"
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/tools/FImportacaoSim.h"
 
 namespace {
@@ -32,6 +33,7 @@ void RegistraModuloSim()
     platform::UserAccess::declareButtons(FormularioSim, QStringLiteral("SIM"),
                                          {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
                                           {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
+                                          {DireitoSimApagaCompetencia, QStringLiteral("Apagar Competência")},
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais-SIM"));
@@ -39,6 +41,7 @@ void RegistraModuloSim()
     platform::UserAccess::declareButtons(FormularioSimAntigo, QStringLiteral("SIM"),
                                          {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
                                           {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
+                                          {DireitoSimApagaCompetencia, QStringLiteral("Apagar Competência")},
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais - SIM"));

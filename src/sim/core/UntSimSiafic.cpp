@@ -1,6 +1,7 @@
 #include "UntSimSiafic.h"
 
 #include "app/FErroSim.h"
+#include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/core/SimEntrega.h"
 #include "app/FPrincipal.h"
@@ -349,6 +350,7 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button14, &QPushButton::clicked, this, handler([this] { Button14Click(); }));
     connect(Button9, &QPushButton::clicked, this, handler([this] { Button9Click(); }));
     connect(Button29, &QPushButton::clicked, this, handler([this] { Button29Click(); }));
+    connect(Button10, &QPushButton::clicked, this, handler([this] { Button10Click(); }));
     Button29->setEnabled(true);
     connect(Button21, &QPushButton::clicked, this, handler([this] { Button21Click(); }));
     connect(Button3, &QPushButton::clicked, this, handler([this] { Button3Click(); }));
@@ -632,6 +634,11 @@ void TFrmSimSIAFIC::Button9Click()
 void TFrmSimSIAFIC::Button29Click()
 {
     ExportaHistoricoSim(m_ctx, m_db);
+}
+
+void TFrmSimSIAFIC::Button10Click()
+{
+    ApagaCompetenciaSim(m_ctx, m_db, [this] { ComboBox1->setFocus(); });
 }
 
 void TFrmSimSIAFIC::Button21Click()

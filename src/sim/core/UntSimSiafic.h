@@ -144,6 +144,7 @@ public:
     void Button14Click();
     void Button9Click();
     void Button29Click();   // "Exportar Histórico"
+    void Button10Click();   // "Apagar Competência"
     virtual void Button21Click();
     void Button3Click();
     void Button23Click();

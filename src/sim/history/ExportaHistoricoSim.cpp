@@ -6,6 +6,7 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/blocks/balancetes/HistoricoBalancetesSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/blocks/cadastro/ResponsaveisSim.h"
@@ -18,6 +19,7 @@
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/history/HistoricoPrevidenciaFolhaSim.h"
 
 #include <QDir>
 #include <algorithm>
@@ -62,6 +64,11 @@ std::vector<PassoExportacaoSim> ordem()
     passo("103", QStringLiteral("Órgãos"), porPerfil(HistoricoOrgaosOR103));
     passo("200", QStringLiteral("Dados do Orçamento"), fixo(HistoricoLeiOrcamentoDO200));
     passo("104", QStringLiteral("Unidades Orçamentárias"), porPerfil(HistoricoUnidadesUO104));
+    const auto previdenciaFolha = [](const char *codigo) {
+        const QString c = QString::fromLatin1(codigo);
+        return [c](const SimContexto &ctx) { return HistoricoPrevidenciaFolhaSim(c, ctx); };
+    };
+    passo("951", QStringLiteral("Agentes Públicos"), previdenciaFolha("951"));
     passo("201", QStringLiteral("Previsão da Receita"),
           [](const SimContexto &ctx) { return HistoricoReceitaRE201(ctx.anoCompetencia()); })
         .pastaPorTipoEntidade = true;
@@ -100,20 +107,65 @@ std::vector<PassoExportacaoSim> ordem()
         {"602", QStringLiteral("Notas Fiscais")},          {"603", QStringLiteral("Itens de Notas Fiscais")},
         {"604", QStringLiteral("Notas de Pgamento")},      {"605", QStringLiteral("Cheques")},
         {"613", QStringLiteral("Pagamento de Folha")}};
-    for (const auto &[codigo, status] : documentos) {
+    const auto documento = [](const char *codigo) {
         const QString c = QString::fromLatin1(codigo);
-        passo(codigo, status, [c](const SimContexto &ctx) { return HistoricoDocumentoDespesaSim(c, ctx); });
-    }
+        return [c](const SimContexto &ctx) { return HistoricoDocumentoDespesaSim(c, ctx); };
+    };
+    for (const auto &[codigo, status] : documentos)
+        passo(codigo, status, documento(codigo));
+    passo("606", QStringLiteral("Anulação de Empenho"), documento("606"));
+    // Before 2015 only; later exercises skip the kind without counting it.
+    passo("608", QString(), documento("608")).condicao = antesDe2015;
+    passo("610", QStringLiteral("Estorno de Liquidação"), documento("610"));
     passo("999", QStringLiteral("Responsáveis pelo envio"), porPerfil(HistoricoResponsaveisRC999));
+    const auto balancete = [](const char *codigo) {
+        const QString c = QString::fromLatin1(codigo);
+        return [c](const SimContexto &ctx) { return HistoricoBalanceteSim(c, ctx); };
+    };
+    passo("304", QStringLiteral("Despesa Extra"), balancete("304"));
+    passo("302", QStringLiteral("Balancete da Despesa Orçamentária"), balancete("302"));
+    passo("301", QStringLiteral("Balancete da Receita Orçamentária"), balancete("301"));
+    passo("303", QStringLiteral("Receita Extra"), balancete("303"));
     passo("805", QStringLiteral("Diárias"), fixo(HistoricoDiariasDA805));
     passo("701", QStringLiteral("Abertura de Créditos"),
           [](const SimContexto &ctx) { return HistoricoAberturaCreditosCA701(ctx.Exercicio); });
+    passo("609", QStringLiteral("Dedução de pagamento"), documento("609"));
     passo("702", QStringLiteral("Fonte para Abertura de Créditos"),
           [](const SimContexto &ctx) { return HistoricoFontesAnulacaoFA702(ctx.Exercicio); });
     passo("807", QStringLiteral("Tranferências Financeiras"), fixo(HistoricoTransferenciasTF807));
+    passo("306", QStringLiteral("Balancete Bancário"), balancete("306"));
+    passo("305", QStringLiteral("Balancete Contábil"), balancete("305"));
+    passo("307", QStringLiteral("Balancete NBCASP Receita"), balancete("307"));
+    passo("308", QStringLiteral("Balancete NBCASP Despesa"), balancete("308"));
+    passo("607", QStringLiteral("Estornos"), documento("607"));
+    passo("611", QStringLiteral("Estornos pagamento"), documento("611"));
+    passo("614", QStringLiteral("Despesa Extra"), documento("614"));
     passo("705", QStringLiteral("Mov Fontes"), fixo(HistoricoMovimentacaoFontesMF705));
     passo("902", QStringLiteral("Medições Obras"), fixo(HistoricoMedicoesObrasMO902));
     passo("903", QStringLiteral("Status Oras"), fixo(HistoricoStatusObrasSO903));
+    // Registered, BLOCO "B": the pension regime's ORDEM "23", the patrimony's "4".
+    const std::pair<const char *, QString> registrados[] = {
+        {"965", QStringLiteral("COMITÊ DE INVESTIMENTOS DO RPPS")},
+        {"966", QStringLiteral("MEMBROS DO COMITÊ DE INVESTIMENTOS DO RPPS")},
+        {"967", QStringLiteral("Investimentos DO RPPS")},
+        {"968", QStringLiteral("CONSELHO DO RPPS")},
+        {"969", QStringLiteral("MEMBROS DO CONSELHO DO RPPS")},
+        {"970", QStringLiteral("LEGISLAÇÃO DO RPPS")},
+        {"971", QStringLiteral("ALOCAÇÃO DE RECURSOS DO RPPS")},
+        {"972", QStringLiteral("PARCELAMENTO DO RPPS")},
+        {"980", QStringLiteral("Bens Patimoniais")},
+        {"981", QStringLiteral("Bens Patimoniais")},
+        {"982", QStringLiteral("Bens Patimoniais")},
+        {"983", QStringLiteral("Bens Patimoniais")},
+        {"984", QStringLiteral("Bens Patimoniais")}};
+    for (const auto &[codigo, titulo] : registrados) {
+        const int c = QString::fromLatin1(codigo).toInt();
+        // The first four set "RPPS"; the rest leave it.
+        PassoExportacaoSim &p = passo(codigo, c <= 968 ? QStringLiteral("RPPS") : QString(), previdenciaFolha(codigo));
+        p.registro = PassoExportacaoSim::Registro{titulo, c < 980 ? QStringLiteral("23") : QStringLiteral("4")};
+    }
+    for (const char *codigo : {"958", "959", "956"})
+        passo(codigo, QString(), previdenciaFolha(codigo));
     return o;
 }
 

@@ -229,9 +229,26 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button1, w.Button6, w.Button36, w.Button48, w.Button46})
+    for (QPushButton *b : {w.Button6, w.Button36, w.Button48, w.Button46})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.BtnSair->isEnabled());
+}
+
+TEST_F(JanelaTSIM, Gerar2009RunsThe2009MonthlyRunOnTheWindowsCompetence)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    escolheMes(w, 2);
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("032009"));
+    ASSERT_TRUE(w.Button1->isEnabled());
+    w.Button1->click();
+    // No signatories and no payroll only warn; February not generated stops it.
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Arquivo de Assinaturas para o SIM sem dados Informados"),
+                                           QStringLiteral("Arquivos da Folha não Importados ainda!"),
+                                           QStringLiteral("Não Gerado SIM da Competencia Anterior ! ")}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gerando Arquivos do SIM para competência 03/2009"));
+    EXPECT_TRUE(w.Button1->isEnabled());
+    EXPECT_FALSE(w.comandoLongoEmCurso());
 }
 
 TEST_F(JanelaTSIM, AdjustNeedsAThreeDigitCode)

@@ -1002,3 +1002,484 @@ TEST(ExportaHistoricoSim, CommitmentAndLiquidationLayoutsFollowTheExercise)
         EXPECT_EQ(lq[9], QLatin1String(c.decimoLq));
     }
 }
+
+// --- Annulments, reversals and extra-budget expenses -------------------------------------
+
+// An annulment, origin of resources, liquidation reversal, deduction, transfer,
+// payment reversal and extra-budget expense of a governo in the competence;
+// governo 2's carry the same document numbers under organ 02.
+void anulacoesEstornos(Historico &h, int governo, const QString &competencia = QStringLiteral("032014"))
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             {QStringLiteral("C"), competencia},
+                             {QStringLiteral("K"), competencia.toInt() * 10 + governo}};
+    h.sql("INSERT INTO SIM_AE606 (AE_TIPO_DOCUMENTO, AE_CODIGO_MUNICIPIO, AE_EXERCICIO, AE_CODIGO_ORGAO, "
+          "AE_CODIGO_UNIDADE, AE_DATA_EMPENHO, AE_EMPENHO, AE_NOTA_ANULADA, AE_DATA_REFERENCIA, AE_DATA_ANULACAO, "
+          "AE_MODALIDADE, AE_HISTORICO, AE_VALOR_ANTERIOR, AE_VALOR_NOTA_ANULADO, AE_VALOR_ATUAL, "
+          "AE_CODIGO_ANULACAO, AE_COMPETENCIA, GOVERNO) VALUES ('606', '999', '201400', :O, '01', 20140301, "
+          "'0000001', '0000002', '201403', 20140315, 'P', 'Anulação parcial', 250.5, 50, 200.5, :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_OR608 (OR_TIPO_DOCUMENTO, OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+          "OR_CODIGO_UNIDADE, OR_DATA_EMPENHO, OR_EMPENHO, OR_TIPO, OR_SEQ, OR_DATA_CONVENIO, OR_SEQ_CONVENIO, "
+          "OR_COD_TRANSFERENCIA, OR_VALOR, OR_ESPECIFICACAO, OR_DATA_REFERENCIA, OR_COMPETENCIA, GOVERNO) VALUES "
+          "('608', '999', '201400', :O, '01', 20140301, '0000001', 'A', 1, 20140110, '3', 'T9', 100, "
+          "'Convênio saúde', '201403', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EL610 (EL_TIPO_DOCUMENTO, EL_CODIGO_MUNICIPIO, EL_EXERCICIO, EL_CODIGO_ORGAO, "
+          "EL_CODIGO_UNIDADE, EL_DATA_EMPENHO, EL_EMPENHO, EL_DATA_LIQUIDACAO, EL_DATA_ESTORNO, EL_DATA_REFERENCIA, "
+          "EL_CONTADOR, EL_JUSTIFICATIVA, EL_CODIGO_ESTORNO, EL_COMPETENCIA, GOVERNO) VALUES ('610', '999', "
+          "'201400', :O, '01', 20140301, '0000001', 20140310, 20140320, '201403', :N, 'Erro de valor', :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_DP609 (DP_TIPO_DOCUMENTO, DP_CODIGO_MUNICIPIO, DP_EXERCICIO, DP_CODIGO_ORGAO, "
+          "DP_CODIGO_UNIDADE, DP_DATA_EMPENHO, DP_EMPENHO, DP_SUBEMPENHO, DP_NOTA_PAGAMENTO, DP_CONTAEXTRA, "
+          "DP_DATA_REFERENCIA, DP_VALOR, DP_CLASSIFICACAO, DP_CODIGO_PARTE, DP_COMPETENCIA, GOVERNO) VALUES "
+          "('609', '999', '201400', :O, '01', 20140301, '0000001', '01', '0000009', 11210, '201403', 12.3, 'I', :K, "
+          ":C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EF607 (EF_TIPO_DOCUMENTO, EF_CODIGO_MUNICIPIO, EF_MOVIMENTO, EF_TIPO_REGISTRO, "
+          "EF_DATA_ESTORNO, EF_SEQ_DIA, EF_NUM_BANCO_ORIGINAL, EF_NUM_AGENCIA_ORIGINAL, EF_NUM_CONTA_ORIGINAL, "
+          "EF_DOC_BANCARIO_ORIGINAL, EF_NUM_BANCO_DESTINO, EF_NUM_AGENCIA_DESTINO, EF_NUM_CONTA_DESTINO, EF_VALOR, "
+          "EF_MOTIVO, EF_TIPO_DOC_ORIGINAL, EF_COMPETENCIA, GOVERNO) VALUES ('607', '999', :K, '1', 20140305, 1, "
+          "'001', '1234', ' 5678 ', 'D1', '104', '0001', '  9999-1 ', 300, 'Repasse', '2', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_EG611 (EG_TIPO_DOCUMENTO, EG_CODIGO_MUNICIPIO, EG_EXERCICIO, EG_CODIGO_ORGAO, "
+          "EG_CODIGO_UNIDADE, EG_DATA_EMPENHO, EG_EMPENHO, EG_SUBEMPENHO, EG_NP_ESTORNADA, EG_DATA_ESTORNO, "
+          "EG_DATA_REFERENCIA, EG_CONTADOR, EG_JUSTIFICATIVA, EG_CODIGO_ESTORNO, EG_COMPETENCIA, GOVERNO) VALUES "
+          "('611', '999', '201400', :O, '01', 20140301, '0000001', '01', '0000009', 20140325, '201403', :N, "
+          "'Pagamento em duplicidade', :K, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_XD614 (XD_TIPO_DOCUMENTO, XD_CODIGO_MUNICIPIO, XD_EXERCICIO, XD_CODIGO_ORGAO, "
+          "XD_CODIGO_UNIDADE, XD_CONTAEXTRA, XD_NUM_BANCO, XD_NUM_AGENCIA, XD_NUM_CONTA, XD_DOC_BANCARIO, "
+          "XD_DATA_REFERENCIA, XD_NUM_DOC_CAIXA, XD_DATA_DESPESA, XD_VALOR_DESPESA, XD_VALOR_DEDUCAO, XD_TIPO_DOC, "
+          "XD_CREDOR, XD_COMPET_SIM, XD_VALOR_PRINCIPAL, XD_VALOR_JUROS, XD_COMPETENCIA, GOVERNO) VALUES ('614', "
+          "'999', '201400', :O, '01', 21880, '001', '1234', '5678X', :C, '201403', '77', 20140328, 80, 0, '1', :N, "
+          "'032014', 70, 10, :C, :G)",
+          p);
+}
+
+SimContexto contexto2014(const QString &pasta)
+{
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("032014");
+    ctx.Exercicio = 2014;
+    return ctx;
+}
+
+TEST(ExportaHistoricoSim, AnnulmentsReversalsAndExtraBudgetExpensesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    anulacoesEstornos(h, 1);
+    anulacoesEstornos(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/estornos");
+    SimContexto ctx = contexto2014(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("estornos"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+
+    // The older window writes every governo's rows, in the same layouts.
+    const QString todas = t.folder() + QStringLiteral("/todas");
+    ctx.PorGoverno = false;
+    ctx.PastaSaida = todas;
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(arquivos(todas), arquivos(pasta));
+    for (const QString &nome : arquivos(todas)) {
+        const QStringList l = linhas(todas + u'/' + nome);
+        ASSERT_EQ(l.size(), 2) << nome.toStdString();
+        EXPECT_TRUE(l.contains(linhas(pasta + u'/' + nome).value(0))) << nome.toStdString();
+    }
+}
+
+TEST(ExportaHistoricoSim, OriginOfResourcesAndExtraBudgetLayoutsFollowTheYear)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    anulacoesEstornos(h, 1, QStringLiteral("122015"));
+    anulacoesEstornos(h, 1, QStringLiteral("012016"));
+    const QString pasta = t.folder() + QStringLiteral("/anos");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    const auto campos = [&](const QString &arquivo) {
+        const QStringList l = linhas(pasta + u'/' + arquivo);
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        const char *competencia;
+        int exercicio;
+        bool rp;
+        int xd;
+        const char *ultimoXd;
+    };
+    for (const Caso c : {Caso{"122015", 2014, true, 17, "\"Ana\""}, Caso{"122015", 2015, false, 17, "\"Ana\""},
+                         Caso{"012016", 2016, false, 20, "10.00"}}) {
+        SCOPED_TRACE(c.competencia);
+        SCOPED_TRACE(c.exercicio);
+        QDir(pasta).removeRecursively();
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        ExportaHistoricoSim(ctx, db);
+        const QString sufixo = ctx.anoCompetencia() + ctx.Competencia.left(2) + QStringLiteral(".DCD");
+        EXPECT_EQ(QFile::exists(pasta + QStringLiteral("/RP") + sufixo), c.rp);
+        EXPECT_EQ(campos(QStringLiteral("RP") + sufixo).size(), c.rp ? 13 : 0);
+        const QStringList xd = campos(QStringLiteral("XD") + sufixo);
+        ASSERT_EQ(xd.size(), c.xd);
+        EXPECT_EQ(xd.last(), QLatin1String(c.ultimoXd));
+        if (c.xd == 20) {
+            EXPECT_EQ(xd[17], QStringLiteral("032014"));
+        }
+        // 607 ends with its own competence, year first.
+        EXPECT_EQ(campos(QStringLiteral("EF") + sufixo).last(),
+                  ctx.anoCompetencia() + ctx.Competencia.left(2));
+    }
+}
+
+// --- Balances --------------------------------------------------------------------------
+
+// One row of each balance kind of a governo in the competence; governo 2's
+// carry the same accounts and codes under organ 02.
+void balancetes(Historico &h, int governo, const QString &competencia = QStringLiteral("032014"))
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("C"), competencia}};
+    h.sql("INSERT INTO SIM_DX304 (DX_TIPO_DOCUMENTO, DX_CODIGO_MUNICIPIO, DX_EXERCICIO, DX_CODIGO_ORGAO, "
+          "DX_CODIGO_UNIDADE, DX_CODIGO_CONTA, DX_DATA_REFERENCIA, DX_TIPO_BALANCETE, DX_ANULA_MES, DX_ANULA_ATE_MES, "
+          "DX_PAGO_MES, DX_PAGO_ATE_MES, DX_COMPETENCIA, GOVERNO) VALUES ('304', '999', '201400', :O, '01', '21880', "
+          "'201403', 'M', 1, 2, 30.5, 90.25, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BD302 (BD_TIPO_DOCUMENTO, BD_CODIGO_MUNICIPIO, BD_EXERCICIO, BD_CODIGO_ORGAO, "
+          "BD_CODIGO_UNIDADE, BD_COD_FUNCAO, BD_COD_SUNFUNCAO, BD_COD_PROGRAMA, BD_COD_PA, BD_NUMERO_PA, "
+          "BD_NUMERO_SUBPA, BD_ELEMENTO, BD_GRUPO_FONTE, BD_ESPECIFICA_FONTE, BD_DATA_REFERENCIA, BD_TIPO_BALANCETE, "
+          "BD_VALOR_FIXADO, BD_SUPLEMENTADO_MES, BD_SUPLEMENTADO_ATE_MES, BD_ANULADO_MES, BD_ANUALDO_ATE_MES, "
+          "BD_SUB_TRANSPOSICAO_MES, BD_SUB_TRANSPOSICAO_ATE_MES, BD_ADD_TRANSPOSICAO_MES, "
+          "BD_ADD_TRANSPOSICAO_ATE_MES, BD_SALDO, BD_EMPENHADO_MES, BD_EMPENHADO_ATE_MES, BD_ANULA_EMPENHO_MES, "
+          "BD_ANULA_EMPENHO_ATE_MES, BD_EMPENHADO_A_PAGAR, BD_LIQUIDADO_MES, BD_LIQUIDADO_ATE_MES, "
+          "BD_ESTORNO_LIQ_MES, BD_ESTORNO_LIQ_ATE_MES, BD_PAGO_MES, BD_PAGO_ATE_MES, BD_ESTORNO_PAGO_MES, "
+          "BD_ESTORNO_PAGO_ATE_MES, BD_FONTE_MENOS_MES, BD_FOTE_MENOS_ATEMES, BD_FONTE_MAIS_MES, "
+          "BD_FONTE_MAIS_ATEMES, BD_COMPETENCIA, GOVERNO) VALUES ('302', '999', '201400', :O, '01', '04', '122', "
+          "'0001', '2', '001', '0000', '33903000', '1', '001', '201403', 'M', 1000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+          "11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22.5, 23, 24, 25, 26, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BR301 (BR_TIPO_DOCUMENTO, BR_CODIGO_MUNICIPIO, BR_EXERCICIO, BR_CODIGO_ORGAO, "
+          "BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, BR_CD_RUBRICA_COM, BR_GRUPO_FONTE, BR_ESPECIFICA_FONTE, "
+          "BR_DATA_REFERENCIA, BR_TIPO_BALANCETE, BR_PREVISAO, BR_ANULACAO_MES, BR_ANULACAO_ATE_MES, "
+          "BR_ARECADADO_MES, BR_ARRECADADO_ATE_MES, BR_COMPETENCIA, GOVERNO) VALUES ('301', '999', '201400', :O, "
+          "'01', '11120200', '123', '1', '001', '201403', 'M', 5000, 0, 10, 400.4, 1200, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RX303 (RX_TIPO_DOCUMENTO, RX_CODIGO_MUNICIPIO, RX_EXERCICIO, RX_CODIGO_ORGAO, "
+          "RX_CODIGO_UNIDADE, RX_CODIGO_CONTA, RX_DATA_REFERENCIA, RX_TIPO_BALANCETE, RX_ANULA_MES, RX_ANULA_ATE_MES, "
+          "RX_ARRECADA_MES, RX_ARRECADA_ATE_MES, RX_COMPETENCIA, GOVERNO) VALUES ('303', '999', '201400', :O, '01', "
+          "'21880', '201403', 'M', 0, 0, 15, 45, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BB306 (BB_TIPO_DOCUMENTO, BB_CODIGO_MUNICIPIO, BB_EXERCICIO, BB_UNIDADE_GESTORA, "
+          "BB_CONTA_CONTABIL, BB_BANCO, BB_AGENCIA, BB_CONTA, BB_DATA_REFERENCIA, BB_NAT_SALDO_INICIAL, "
+          "BB_SALDO_INICIAL, BB_DEBITOS, BB_CREDITO, BB_NAT_SALDO_FINAL, BB_SALDO_FINAL, BB_COMPETENCIA, GOVERNO) "
+          "VALUES ('306', '999', '201400', 1, '111110201000000', '001', '12\"4', '5678X', '201403', 'D', 100, 50, "
+          "30, 'D', 120, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BC305 (BC_TIPO_DOCUMENTO, BC_CODIGO_MUNICIPIO, BC_EXERCICIO, BC_UNIDADE_GESTORA, "
+          "BC_CONTA_CONTABIL, BC_ATRIBUTO, BC_GRUPO_FONTE, BC_ESPECIFICA_FONTE, BC_COMP_FONTE, BC_DATA_REFERENCIA, "
+          "BC_CONTA_INTRAGOVERNAMENTAL, BC_CODIGO_ORGAO_REPASSE, BC_NAT_SALDO_INICIAL, BC_SALDO_INICIAL, "
+          "BC_DEBITOS, BC_CREDITO, BC_NAT_SALDO_FINAL, BC_SALDO_FINAL, BC_DEB_CP_DISPONIVEL, BC_CRE_CP_OUTROS, "
+          "BC_COMPETENCIA, GOVERNO) VALUES ('305', '999', '201400', '1', '111110201000000', 'F', '1', '001', "
+          "'0001', '201403', 'N', '0', 'D', 10, 0, 160, 'D', -150, 7, 8, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BE307 (BE_TIPO_DOCUMENTO, BE_CODIGO_MUNICIPIO, BE_EXERCICIO, BE_UNIDADE_GESTORA, "
+          "BE_CONTA_CONTABIL, BE_CODIGO_RUBRICA, BE_GRUPO_FONTE, BE_ESPECIFICA_FONTE, BE_COMP_FONTE, "
+          "BE_DATA_REFERENCIA, BE_NAT_SALDO_INICIAL, BE_SALDO_INICIAL, BE_DEBITOS, BE_CREDITO, BE_NAT_SALDO_FINAL, "
+          "BE_SALDO_FINAL, BE_COMPETENCIA, GOVERNO) VALUES ('307', '999', '201400', '1', '621200000000000', "
+          "'11120200', '1', '001', '0001', '201403', 'C', 0, 0, 400.4, 'C', 400.4, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BA308 (BA_TIPO_DOCUMENTO, BA_CODIGO_MUNICIPIO, BA_EXERCICIO, BA_UNIDADE_GESTORA, "
+          "BA_CONTA_CONTABIL, BA_CODIGO_ORGAO, BA_CODIGO_UNIDADE, BA_COD_FUNCAO, BA_COD_SUNFUNCAO, BA_COD_PROGRAMA, "
+          "BA_COD_PA, BAD_NUMERO_PA, BA_NUMERO_SUBPA, BA_ELEMENTO, BA_GRUPO_FONTE, BA_ESPECIFICA_FONTE, "
+          "BA_COMP_FONTE, BA_DATA_REFERENCIA, BA_NAT_SALDO_INICIAL, BA_SALDO_INICIAL, BA_DEBITOS, BA_CREDITO, "
+          "BA_NAT_SALDO_FINAL, BA_SALDO_FINAL, BA_EXERCICIO_ORC_RP, BA_COMPETENCIA, GOVERNO) VALUES ('308', '999', "
+          "'201400', '1', '622130100000000', :O, '01', '04', '122', '0001', '2', '001', '0000', '33903000', '1', "
+          "'001', '0001', 201403, 'C', 0, 0, 10, 'C', 10, 2014, :C, :G)",
+          p);
+}
+
+// The extra-budget account the expense and revenue balances refer to.
+void contaExtra(Historico &h)
+{
+    h.sql("INSERT INTO SIM_CX107 (CX_TIPO_DOCUMENTO, CX_CODIGO, CX_COMPETENCIA, GOVERNO) "
+          "VALUES ('107', '21880', '012014', 1)");
+}
+
+TEST(ExportaHistoricoSim, BalancesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    contaExtra(h);
+    balancetes(h, 1);
+    balancetes(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/balancetes");
+    SimContexto ctx = contexto2014(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("balancetes"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")).toInt(), 0);
+}
+
+TEST(ExportaHistoricoSim, BalanceLayoutsFollowTheExerciseTheYearAndTheEntity)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    contaExtra(h);
+    for (const char *c : {"032014", "122015", "012016"})
+        balancetes(h, 1, QString::fromLatin1(c));
+    const QString pasta = t.folder() + QStringLiteral("/eras");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.CnpjEntidadeSim = QStringLiteral("07123456000189");
+    ScriptedPrompt prompt;
+    const auto campos = [&](const char *prefixo) {
+        const QStringList l = linhas(pasta + u'/' + QString::fromLatin1(prefixo) + ctx.anoCompetencia() +
+                                     ctx.Competencia.left(2) + QStringLiteral(".BAL"));
+        return l.isEmpty() ? QStringList() : l.first().split(u',');
+    };
+    struct Caso {
+        const char *competencia;
+        int exercicio;
+        int tipoEntidade;
+        int bd;
+        const char *ultimoBd;
+        int br;
+        const char *rubrica;
+        int bb, bc, be, ba;
+    };
+    for (const Caso c : {Caso{"032014", 2014, 1, 37, "22.50", 13, "\"11120200\"", 15, 17, 15, 24},
+                         Caso{"122015", 2015, 6, 43, "26.00", 15, "\"11120200\"", 15, 17, 15, 24},
+                         Caso{"012016", 2016, 5, 43, "26.00", 15, "\"11120200000\"", 14, 14, 14, 21}}) {
+        SCOPED_TRACE(c.competencia);
+        QDir(pasta).removeRecursively();
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ctx.Exercicio = c.exercicio;
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        ExportaHistoricoSim(ctx, db);
+        const QStringList bd = campos("BD");
+        ASSERT_EQ(bd.size(), c.bd);
+        EXPECT_EQ(bd.last(), QLatin1String(c.ultimoBd));
+        const QStringList br = campos("BR");
+        ASSERT_EQ(br.size(), c.br);
+        EXPECT_EQ(br[5], QLatin1String(c.rubrica));
+        EXPECT_EQ(campos("BB").size(), c.bb);
+        const QStringList bc = campos("BC");
+        ASSERT_EQ(bc.size(), c.bc);
+        // The closing nature as stored, with its negative balance.
+        EXPECT_EQ(bc.mid(bc.size() - 2), (QStringList{QStringLiteral("\"D\""), QStringLiteral("-150.00")}));
+        EXPECT_EQ(campos("BE").size(), c.be);
+        const QStringList ba = campos("BA");
+        ASSERT_EQ(ba.size(), c.ba);
+        const bool consorcio = c.tipoEntidade == 5;
+        EXPECT_EQ(ba[1], consorcio ? QStringLiteral("\"07123456000189\"") : QStringLiteral("\"057\""));
+        EXPECT_EQ(ba[2], consorcio ? QStringLiteral("2014") : QStringLiteral("201400"));
+        EXPECT_EQ(ba[3], consorcio ? QStringLiteral("\"622130100000000\"") : QStringLiteral("1"));
+    }
+}
+
+// --- Pension regime, patrimony and payroll ------------------------------------------------
+
+// One row of every pension, patrimony and payroll kind of a governo in May 2023;
+// governo 2's carry the same CPFs and numbers under organ 02 (its assets their own
+// register numbers, which the asset table keys alone).
+void previdenciaPatrimonioFolha(Historico &h, int governo)
+{
+    const platform::Params p{{QStringLiteral("G"), governo},
+                             {QStringLiteral("O"), governo == 1 ? QStringLiteral("01") : QStringLiteral("02")},
+                             {QStringLiteral("N"), governo == 1 ? QStringLiteral("Ana") : QStringLiteral("Bia")},
+                             {QStringLiteral("T"), QStringLiteral("T-%1").arg(governo)},
+                             {QStringLiteral("C"), QStringLiteral("052023")}};
+    if (governo == 1)
+        h.sql("INSERT INTO SIM_IR954 (IR_ITEM, IR_COMPETENCIA) VALUES (101, '052023')");
+    h.sql("INSERT INTO SIM_CI965 (CI_CPF_GESTOR, CI_DATA_CRIACAO, CI_SEQ_COMITE, CI_INSTRUMENTO_CRIA, "
+          "CI_DATA_PUBLICACAO, CI_TIPO, CI_DATA_EXTINCAO, CI_INSTRUMENTO_EXT, CI_DATA_PUBLIC_EXT, "
+          "CI_DATA_REFERENCIA, CI_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20200110, '1', 'Portaria 10', "
+          "20200111, '1', NULL, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_MI966 (MI_CPF_GESTOR_COMISSAO, MI_DATA_CRIACAO_COMISSAO, MI_SEQ_COMISSAO, "
+          "MI_CPF_MEMBRO, MI_NOME_MEMBRO, MI_ENDERECO, MI_EMAIL, MI_FONE, MI_DATA_ADM, MI_DATA_SAIDA, "
+          "MI_INSTRUMENTO_ADM, MI_DATA_PUBLICACAO, MI_TIPO, MI_DATA_EXTINCAO, MI_DATA_REFERENCIA, "
+          "MI_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20200110, '1', '22233344405', :N, 'Rua São João, 5',"
+          " 'm@x.br', '8833330000', 20200201, NULL, 'Port. 11', 20200202, '1', NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_IN967 (IN_EXERCICIO, IN_CODIGO_ORGAO, IN_CODIGO_UNIDADE, IN_BANCO, IN_AGENCIA, "
+          "IN_CONTA, IN_CNPJ_FUNDO, IN_FUNDO, IN_ALOCACAO, IN_VALOR_APLICADO, IN_VALOR_RESGATE, "
+          "IN_VALOR_RENDIMENTO, IN_VALOR_SALDO, IN_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', '001', "
+          "'1234', '5678X', '11222333000144', 'Fundo RF', '7I', 1500, 0, 12.3, 1512.3, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_CN968 (CN_CPF_GESTOR, CN_DATA_CRIACAO, CN_SEQ_COMITE, CN_INSTRUMENTO_CRIA, "
+          "CN_DATA_PUBLICACAO, CN_TIPO, CN_TIPO_CONSELHO, CN_DATA_EXTINCAO, CN_INSTRUMENTO_EXT, "
+          "CN_DATA_PUBLIC_EXT, CN_DATA_REFERENCIA, CN_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20190101, "
+          "'1', 'Lei 5', 20190102, '1', '2', NULL, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_ME969 (ME_CPF_GESTOR_COMISSAO, ME_DATA_CRIACAO_COMISSAO, ME_SEQ_COMISSAO, "
+          "ME_CPF_MEMBRO, ME_REPRESENTATIVIDADE, ME_NOME_MEMBRO, ME_ENDERECO, ME_EMAIL, ME_FONE, ME_DATA_ADM, "
+          "ME_DATA_SAIDA, ME_DATA_REFERENCIA, ME_COMPETENCIA, GOVERNO) VALUES ('11122233396', 20190101, '1', "
+          "'33344455566', '1', :N, 'Rua 2', 'c@x.br', '8833331111', 20190105, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_LR970 (LR_EXERCICIO, LR_CODIGO_ORGAO, LR_CODIGO_UNIDADE, LR_INT_LEGAL, "
+          "LR_DATA_PUBLIC, LR_FUNCAO, LR_EMENDA, LR_TIPO, LR_LEI_REVOGADA, LR_DATA_REVOGA, LR_COMPETENCIA, "
+          "GOVERNO) VALUES ('202300', :O, '01', 'Lei 100', 20230301, '1', 'Institui o regime', '1', 'Lei 50', "
+          "20230302, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AR971 (AR_EXERCICIO, AR_CODIGO_ORGAO, AR_CODIGO_UNIDADE, AR_DATA_REUNIAO, "
+          "AR_PER_TN7I, AR_PER_TN100, AR_PER_OC, AR_PER_RFIII, AR_PER_RFIV, AR_PER_POUP, AR_PER_DCVI, "
+          "AR_PER_DCVII, AR_PER_CPVII, AR_PER_AR, AR_PER_IR, AR_PER_MA8III, AR_PER_MM8IV, AR_PER_FIF8V, "
+          "AR_PER_FII8VI, AR_PER_OUTROS, AR_DATA_REF, AR_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', "
+          "20230110, 50, 10, 5, 5, 5, 0, 0, 0, 0, 0, 0, 10, 5, 5, 5, 0, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_PR972 (PR_EXERCICIO, PR_CODIGO_ORGAO, PR_CODIGO_UNIDADE, PR_INT_LEGAL, "
+          "PR_DATA_PUBLIC, PR_NUM_TERMO, PR_DATA_TERMO, PR_COMPETENCIAS, PR_VALOR_PARCELADO, PR_NUM_TERMO_REV, "
+          "PR_DATA_TERMO_RERV, PR_DATA_REF, PR_COMPETENCIA, GOVERNO) VALUES ('202300', :O, '01', 'Lei 200', "
+          "20230201, 'T1', 20230205, '012022 a 122022', 36000, NULL, NULL, '202305', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_DATA_REFERENCIA, BP_DATA_REGISTRO, BP_DESCRICAO, "
+          "BP_CLASSIFICACAO, BP_NATUREZA, BP_EXERCICIO, BP_CODIGO_ORGAO, BP_CODIGO_UNIDADE, BP_CPF_RESPONSAVEL,"
+          " BP_FORMA_INGRESSO, BP_TIPO_RELACAO, BP_EXP_NOMEACAO, BP_VALOR_BEM, BP_VALOR_RESIDUAL, "
+          "BP_VALOR_DEPRECIAVEL, BP_VIDA_UTIL, BP_ENDERECO, BP_DISTRITO, BP_LATITUDE, BP_LONGITUDE, "
+          "BP_MATRICULA_REG, BP_ZONA, BP_MUNICIPIO_CARTORIO, BP_AREA, TPENVIO, BP_COMPETENCIA, GOVERNO) VALUES "
+          "(:T, 202305, 20230503, 'Cadeira', '1231', 1, 2023, :O, '01', '44455566677', '1', '2', '10/2023', "
+          "350, 35, 315, 10, 'Rua 1', NULL, NULL, NULL, NULL, NULL, NULL, 0, 'M', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BO981 (BO_REG_TOMBO, BO_DATA_DISPONIBIL, BO_DATA_REFERENCIA, BO_EXERCICIO, "
+          "BO_CODIGO_ORGAO, BO_CODIGO_UNIDADE, BO_CPF_RESPONSAVEL, BO_FORMA_INGRESSO, BO_TIPO_RELACAO, "
+          "BO_EXP_NOMEACAO, TPENVIO, BO_COMPETENCIA, GOVERNO) VALUES (:T, 20230504, 202305, 2023, :O, '01', "
+          "'44455566677', '1', '2', '10/2023', 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RB982 (RB_REG_TOMBO, RB_DATA_REAVALIACAO, RB_DATA_REFERENCIA, RB_EXERCICIO, "
+          "RB_CODIGO_ORGAO, RB_CODIGO_UNIDADE, RB_CPF_RESPONSAVEL, RB_FORMA_INGRESSO, RB_TIPO_RELACAO, "
+          "RB_EXP_NOMEACAO, RB_SITUACAO, RB_VALOR_BEM, RB_MOTIVO, RB_VALOR_RESIDUAL, RB_VALOR_DEPRECIAVEL, "
+          "RB_VIDA_UTIL, TPENVIO, RB_COMPETENCIA, GOVERNO) VALUES (:T, 20230510, 202305, 2023, :O, '01', "
+          "'44455566677', '1', '2', '10/2023', 1, 400, 'Reavaliação', 40, 360, '10', 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_BN983 (BN_REG_TOMBO, BN_EXERCICIO, BN_CODIGO_ORGAO, BN_CODIGO_UNIDADE, "
+          "BN_DATA_EMPENHO, BN_NOTA_EMPENHO, BN_DATA_REFERENCIA, TPENVIO, BN_COMPETENCIA, GOVERNO) VALUES (:T, "
+          "2023, :O, '01', 20230502, '0000001', 202305, 'M', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_RP984 (RP_REG_TOMBO, RP_DATA_SITUACAO, RP_SITUACAO, RP_DATA_REFERENCIA, "
+          "RP_EXERCICIO, RP_CODIGO_ORGAO, RP_CODIGO_UNIDADE, RP_CPF_RESPONSAVEL, RP_FORMA_INGRESSO, "
+          "RP_TIPO_RELACAO, RP_EXP_NOMEACAO, RP_VALOR_SITUACAO, RP_DESCRICAO, TPENVIO, RP_COMPETENCIA, GOVERNO)"
+          " VALUES (:T, 20230520, 2, 202305, 2023, :O, '01', '44455566677', '1', '2', '10/2023', 99.9, 'Baixa',"
+          " 'I', :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AP951 (AP_TIPO_DOCUMENTO, AP_EXERCICIO, AP_CODIGO_ORGAO, AP_CODIGO_UNIDADE, AP_CPF, "
+          "AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, "
+          "AP_TIPO_AMPARO, AP_NUM_AMPARO, AP_DATA_AMPARO, AP_DATA_PUBLICACAO, AP_DATA_POSSE, AP_MATRICULA, "
+          "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, AP_CARGA_HARARIA, "
+          "AP_TIPO_PROGRAMA, AP_PIS_PASEP, AP_RG, AP_ORGAO_EXP_RG, AP_TE, AP_ESTADO_CIVIL, AP_INSTRUCAO, "
+          "AP_SEXO, AP_NOME, AP_MAE, AP_PAI, AP_ENDERECO, AP_FONE, AP_DATA_NASCIMENTO, AP_NUM_DEPENDENTES, "
+          "AP_DATA_REFERENCIA, AP_COMPETENCIA, GOVERNO) VALUES ('', 2023, :O, '01', '55566677788', '1', '2', "
+          "'5/2020', '1', 20200105, '1', 'L1', 20191201, 20200106, 20200110, '123', '1', '1', '2', '252210', "
+          "'01', 40, 0, '12345678901', '2001', 'SSP', '9876', '1', '7', 'F', :N, 'Maria', NULL, 'Rua 4', "
+          "'8833332222', 19900101, 2, 202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_CR956 (CR_EXERCICIO, CR_CODIGO_ORGAO, CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, "
+          "CR_TIPO_RELACAO, CR_EXP_NOMEACAO, CR_ITEM, CR_EXP_CONCESSAO, CR_TIPO_EXP, CR_DATA_EXP, "
+          "CR_DATA_PUBLIC_EXP, CR_DATA_REFERENCIA, CR_COMPETENCIA, GOVERNO) VALUES (2023, :O, '01', "
+          "'55566677788', '1', '2', '5/2020', 101, 'C1', '1', 20200105, 20200106, 202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_AF959 (AF_EXERCICIO, AF_CODIGO_ORGAO, AF_CODIGO_UNIDADE, AF_COMPETENCIA_FOLHA, "
+          "AF_TIPO_FOLHA, AF_DATA_EMISSAO, AF_CPF, AF_FORMA_INGRESSO, AF_TIPO_RELACAO, AF_EXP_NOMEACAO, "
+          "AF_CODIGO_ITEM, AF_VALOR_ITEM, AF_CLASS_ITEM, AF_CARGAH, AF_DTREF, AF_COMPETENCIA, GOVERNO) VALUES "
+          "(2023, :O, '01', 202305, '1', 20230530, '55566677788', '1', '2', '5/2020', 101, 3200.5, 'V', 40, "
+          "202305, :C, :G)",
+          p);
+    h.sql("INSERT INTO SIM_FP958 (FP_EXERCICIO, FP_CODIGO_ORGAO, FP_CODIGO_UNIDADE, FP_COMPETENCIA_FOLHA, "
+          "FP_TIPO_FOLHA, FP_DATA_EMISSAO, FP_DATA_REFERENCIA, FP_VALOR_ORCAMENTARIO, FP_VALOR_DEDUCAO, "
+          "FP_VALOR_EXTRA, FP_COMPETENCIA, GOVERNO) VALUES (2023, :O, '01', 202305, '1', 20230530, 202305, "
+          "3200.5, 320, 0, :C, :G)",
+          p);
+}
+
+TEST(ExportaHistoricoSim, PensionPatrimonyAndPayrollFilesOfTheGovernosCompetence)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    previdenciaPatrimonioFolha(h, 1);
+    previdenciaPatrimonioFolha(h, 2);
+    const QString pasta = t.folder() + QStringLiteral("/previdencia");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("052023");
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    confereComEsperados(pasta, QStringLiteral("previdencia"));
+    // The .RPP and .PAT files registered under the window's governo, the payroll files not.
+    auto q = db.query(QStringLiteral("SELECT CODARQ, ORDEM, BLOCO, LINHAS, GOVERNO FROM SIM_ARQUIVOS ORDER BY CODARQ"));
+    q.exec();
+    QStringList registros;
+    while (q.next())
+        registros << QStringList{q.text(QStringLiteral("CODARQ")), q.text(QStringLiteral("ORDEM")),
+                                 q.text(QStringLiteral("BLOCO")), q.text(QStringLiteral("LINHAS")),
+                                 q.text(QStringLiteral("GOVERNO"))}
+                         .join(u'/');
+    EXPECT_EQ(registros, (QStringList{"965/23/B/1/1", "966/23/B/1/1", "967/23/B/1/1", "968/23/B/1/1", "969/23/B/1/1",
+                                      "970/23/B/1/1", "971/23/B/1/1", "972/23/B/1/1", "980/4/B/1/1", "981/4/B/1/1",
+                                      "982/4/B/1/1", "983/4/B/1/1", "984/4/B/1/1"}));
+}
+
+TEST(ExportaHistoricoSim, RegisteredFilesKeepOneRowAndImportedAssetsStayOut)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    previdenciaPatrimonioFolha(h, 1);
+    h.sql("INSERT INTO SIM_CI965 (CI_CPF_GESTOR, CI_SEQ_COMITE, CI_DATA_REFERENCIA, CI_COMPETENCIA, GOVERNO) "
+          "VALUES ('11122233396', '2', '202305', '052023', 1)");
+    const QString pasta = t.folder() + QStringLiteral("/registro");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ctx.Competencia = QStringLiteral("052023");
+    ScriptedPrompt prompt;
+    const auto registro = [&db](const char *codarq) {
+        return db.scalar(QStringLiteral("SELECT LIST(LINHAS) FROM SIM_ARQUIVOS WHERE CODARQ = :C"),
+                         {{QStringLiteral("C"), QString::fromLatin1(codarq)}})
+            .toString();
+    };
+    ExportaHistoricoSim(ctx, db);
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_EQ(linhas(pasta + QStringLiteral("/CI202305.RPP")).size(), 2);
+    EXPECT_EQ(registro("965"), QStringLiteral("2"));
+
+    // Imported ("I") and unsent (null) assets are left out of BP and BN; the
+    // classification is filled with zeros to fifteen characters.
+    h.sql("UPDATE SIM_BN983 SET TPENVIO = NULL");
+    h.sql("UPDATE SIM_BP980 SET TPENVIO = 'I'");
+    h.sql("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_CLASSIFICACAO, BP_COMPETENCIA, TPENVIO, GOVERNO) "
+          "VALUES ('T-9', NULL, '052023', NULL, 1)");
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/BP202305.PAT")));
+    EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/BN202305.PAT")));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/BO202305.PAT")));
+    h.sql("UPDATE SIM_BP980 SET TPENVIO = 'M' WHERE BP_REG_TOMBO = 'T-9'");
+    ExportaHistoricoSim(ctx, db);
+    const QStringList bp = linhas(pasta + QStringLiteral("/BP202305.PAT"));
+    ASSERT_EQ(bp.size(), 1);
+    EXPECT_EQ(bp[0].split(u',')[6], QStringLiteral("\"000000000000000\""));
+
+    // Without pension rows no .RPP file is written and no row added.
+    for (const char *tabela : {"SIM_CI965", "SIM_MI966", "SIM_IN967", "SIM_CN968", "SIM_ME969", "SIM_LR970",
+                               "SIM_AR971", "SIM_PR972"})
+        h.sql((QByteArray("DELETE FROM ") + tabela).constData());
+    h.sql("DELETE FROM SIM_ARQUIVOS");
+    QDir(pasta).removeRecursively();
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_TRUE(QDir(pasta).entryList({QStringLiteral("*.RPP")}, QDir::Files).isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE ORDEM = '23'")).toInt(), 0);
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/RP202305.PAT")));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/FP202305.CPF")));
+}

@@ -48,7 +48,13 @@ int DataMaisRecenteSim(const QDate &a, const QDate &b)
 
 // --- OR 103 ------------------------------------------------------------------
 
-DescricaoRegistroSim DescricaoOrgaosOR103(const PerfilSim &)
+// The 2009 layout of the window before 2023 (its own monthly run).
+static bool Layout2009(const PerfilSim &perfil)
+{
+    return perfil.exercicio == 2009 && !perfil.porGoverno;
+}
+
+DescricaoRegistroSim DescricaoOrgaosOR103(const PerfilSim &perfil)
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("103"), QStringLiteral("OR"), QStringLiteral("BAS"), QStringLiteral("ORGAOS"),
@@ -83,7 +89,8 @@ DescricaoRegistroSim DescricaoOrgaosOR103(const PerfilSim &)
            elemento::texto(QStringLiteral("OR_EMAIL"), QStringLiteral("ORGEMAIL")),
            elemento::competencia(QStringLiteral("OR_COMPETENCIA"))});
     d.chaveIncremental = {QStringLiteral("OR_CODIGO_ORGAO")};
-    d.recusas = recusasDe(QStringLiteral("103-Órgãos"), QStringLiteral("Órgãos"));
+    d.recusas = recusasDe(Layout2009(perfil) ? QStringLiteral("Órgãos") : QStringLiteral("103-Órgãos"),
+                          QStringLiteral("Órgãos"));
     d.recusas->textoOutra = QStringLiteral("Registro Não pode ser Gravado no Banco");
     d.recusas->ocorrencia1 = QStringLiteral("OR_CODIGO_ORGAO");
     d.recusas->ocorrencia2 = QStringLiteral("OR_CODIGO_ORGAO");
@@ -94,7 +101,7 @@ DescricaoRegistroSim DescricaoOrgaosOR103(const PerfilSim &)
 
 // --- UO 104 ------------------------------------------------------------------
 
-DescricaoRegistroSim DescricaoUnidadesUO104(const PerfilSim &)
+DescricaoRegistroSim DescricaoUnidadesUO104(const PerfilSim &perfil)
 {
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("104"), QStringLiteral("UO"), QStringLiteral("BAS"),
@@ -105,7 +112,11 @@ DescricaoRegistroSim DescricaoUnidadesUO104(const PerfilSim &)
     d.colunaCompetencia = QStringLiteral("UO_COMPETENCIA");
     d.forma = FormaEscritorSim::A;
     d.aoIniciar = [](ExecucaoRegistroSim &e) { e.contexto().progressoItens(0, 0); };
-    d.origem = [](const SimContexto &ctx) {
+    const bool em2009 = Layout2009(perfil);
+    // The 2009 layout reads every unit; a unit sent once is not sent again.
+    d.origem = [em2009](const SimContexto &ctx) {
+        if (em2009)
+            return ConsultaSim{QStringLiteral("SELECT * FROM UNIDADEORCAMENTARIA ORDER BY UNDCODORGAO, UNDCODIGO"), {}};
         return ConsultaSim{QStringLiteral("SELECT * FROM UNIDADEORCAMENTARIA "
                                           "WHERE EXTRACT(MONTH FROM UNDDATAABERTURA) = :PARAM1 "
                                           "AND EXTRACT(YEAR FROM UNDDATAABERTURA) = :PARAM2 "
@@ -129,9 +140,9 @@ DescricaoRegistroSim DescricaoUnidadesUO104(const PerfilSim &)
                            }),
            elemento::competencia(QStringLiteral("UO_COMPETENCIA"))});
     d.chaveIncremental = {QStringLiteral("UO_CODIGO_ORGAO"), QStringLiteral("UO_CODIGO_UNIDADE")};
-    d.recusa = [](RecusaSim recusa, const ColunasSim &c, int) -> std::optional<AchadoSim> {
+    d.recusa = [em2009](RecusaSim recusa, const ColunasSim &c, int) -> std::optional<AchadoSim> {
         const QString unidade = TextoColunaSim(c, QStringLiteral("UO_CODIGO_UNIDADE"));
-        const QString tabela = QStringLiteral("102-Unidades");
+        const QString tabela = em2009 ? QStringLiteral("Unidades") : QStringLiteral("102-Unidades");
         switch (recusa) {
         case RecusaSim::ChaveEstrangeira:
             return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Órgãos"), QString(),

@@ -331,9 +331,10 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
 
 namespace {
 
-std::vector<ElementoSim> layoutHistoricoDocumento(const QString &codigo, int exercicio)
+std::vector<ElementoSim> layoutHistoricoDocumento(const QString &codigo, const SimContexto &ctx)
 {
     using F = FormaLinhaSim;
+    const int exercicio = ctx.Exercicio;
     if (codigo == u"601") {
         std::vector<ElementoSim> l = elemento::lidos({{"NE_EXERCICIO", F::Bruto},
                                                       {"NE_CODIGO_ORGAO", F::Texto},
@@ -486,6 +487,114 @@ std::vector<ElementoSim> layoutHistoricoDocumento(const QString &codigo, int exe
                                 {"PF_DATA_FOLHA", F::Bruto},
                                 {"PF_DATA_REFERNECIA", F::Bruto},
                                 {"PF_VALOR_FOLHA", F::Valor}});
+    if (codigo == u"606")
+        return elemento::lidos({{"AE_EXERCICIO", F::Bruto},
+                                {"AE_CODIGO_ORGAO", F::Texto},
+                                {"AE_CODIGO_UNIDADE", F::Texto},
+                                {"AE_DATA_EMPENHO", F::Bruto},
+                                {"AE_EMPENHO", F::Texto},
+                                {"AE_NOTA_ANULADA", F::Texto},
+                                {"AE_DATA_REFERENCIA", F::Bruto},
+                                {"AE_DATA_ANULACAO", F::Bruto},
+                                {"AE_MODALIDADE", F::Texto},
+                                {"AE_HISTORICO", F::Texto},
+                                {"AE_VALOR_ANTERIOR", F::Valor},
+                                {"AE_VALOR_NOTA_ANULADO", F::Valor},
+                                {"AE_VALOR_ATUAL", F::Valor}});
+    if (codigo == u"608")
+        // One form for every exercise: the agreement columns as stored, never
+        // the transfer code and reference the 2011-2014 writer also kept.
+        return elemento::lidos({{"OR_EXERCICIO", F::Bruto},
+                                {"OR_CODIGO_ORGAO", F::Texto},
+                                {"OR_CODIGO_UNIDADE", F::Texto},
+                                {"OR_DATA_EMPENHO", F::Bruto},
+                                {"OR_EMPENHO", F::Texto},
+                                {"OR_TIPO", F::Texto},
+                                {"OR_SEQ", F::Texto},
+                                {"OR_DATA_CONVENIO", F::Bruto},
+                                {"OR_SEQ_CONVENIO", F::Bruto},
+                                {"OR_VALOR", F::Valor},
+                                {"OR_ESPECIFICACAO", F::Texto}});
+    if (codigo == u"610")
+        return elemento::lidos({{"EL_EXERCICIO", F::Bruto},
+                                {"EL_CODIGO_ORGAO", F::Texto},
+                                {"EL_CODIGO_UNIDADE", F::Texto},
+                                {"EL_DATA_EMPENHO", F::Bruto},
+                                {"EL_EMPENHO", F::Texto},
+                                {"EL_DATA_LIQUIDACAO", F::Bruto},
+                                {"EL_DATA_ESTORNO", F::Bruto},
+                                {"EL_DATA_REFERENCIA", F::Bruto},
+                                {"EL_CONTADOR", F::Texto},
+                                {"EL_JUSTIFICATIVA", F::Texto}});
+    if (codigo == u"609")
+        return elemento::lidos({{"DP_EXERCICIO", F::Bruto},
+                                {"DP_CODIGO_ORGAO", F::Texto},
+                                {"DP_CODIGO_UNIDADE", F::Texto},
+                                {"DP_DATA_EMPENHO", F::Bruto},
+                                {"DP_EMPENHO", F::Texto},
+                                {"DP_SUBEMPENHO", F::Texto},
+                                {"DP_NOTA_PAGAMENTO", F::Texto},
+                                {"DP_CONTAEXTRA", F::Bruto},
+                                {"DP_DATA_REFERENCIA", F::Bruto},
+                                {"DP_VALOR", F::Valor},
+                                {"DP_CLASSIFICACAO", F::Texto}});
+    if (codigo == u"607") {
+        // No exercise; the destination account trimmed, the origin as stored;
+        // ends with the row's own competence MMYYYY rearranged as YYYYMM.
+        std::vector<ElementoSim> l = elemento::lidos({{"EF_DATA_ESTORNO", F::Bruto},
+                                                      {"EF_SEQ_DIA", F::Bruto},
+                                                      {"EF_TIPO_REGISTRO", F::Texto},
+                                                      {"EF_NUM_BANCO_ORIGINAL", F::Texto},
+                                                      {"EF_NUM_AGENCIA_ORIGINAL", F::Texto},
+                                                      {"EF_NUM_CONTA_ORIGINAL", F::Texto},
+                                                      {"EF_DOC_BANCARIO_ORIGINAL", F::Texto},
+                                                      {"EF_NUM_BANCO_DESTINO", F::Texto},
+                                                      {"EF_NUM_AGENCIA_DESTINO", F::Texto},
+                                                      {"EF_NUM_CONTA_DESTINO", F::TextoAparado},
+                                                      {"EF_VALOR", F::Valor},
+                                                      {"EF_MOTIVO", F::Texto},
+                                                      {"EF_TIPO_DOC_ORIGINAL", F::Texto}});
+        l.push_back(elemento::linha(F::Bruto, [](ExecucaoRegistroSim &, const RegistroSim &r) {
+            const QString c = r.value(QStringLiteral("EF_COMPETENCIA")).toString();
+            return QVariant(c.mid(2, 4) + c.left(2));
+        }));
+        return l;
+    }
+    if (codigo == u"611")
+        return elemento::lidos({{"EG_EXERCICIO", F::Bruto},
+                                {"EG_CODIGO_ORGAO", F::Texto},
+                                {"EG_CODIGO_UNIDADE", F::Texto},
+                                {"EG_DATA_EMPENHO", F::Bruto},
+                                {"EG_EMPENHO", F::Texto},
+                                {"EG_SUBEMPENHO", F::Texto},
+                                {"EG_NP_ESTORNADA", F::Texto},
+                                {"EG_DATA_ESTORNO", F::Bruto},
+                                {"EG_DATA_REFERENCIA", F::Bruto},
+                                {"EG_CONTADOR", F::Texto},
+                                {"EG_JUSTIFICATIVA", F::Texto}});
+    if (codigo == u"614") {
+        std::vector<ElementoSim> l = elemento::lidos({{"XD_EXERCICIO", F::Bruto},
+                                                      {"XD_CODIGO_ORGAO", F::Texto},
+                                                      {"XD_CODIGO_UNIDADE", F::Texto},
+                                                      {"XD_CONTAEXTRA", F::Bruto},
+                                                      {"XD_NUM_BANCO", F::Texto},
+                                                      {"XD_NUM_AGENCIA", F::Texto},
+                                                      {"XD_NUM_CONTA", F::Texto},
+                                                      {"XD_DOC_BANCARIO", F::Texto},
+                                                      {"XD_DATA_REFERENCIA", F::Bruto},
+                                                      {"XD_NUM_DOC_CAIXA", F::Texto},
+                                                      {"XD_DATA_DESPESA", F::Bruto},
+                                                      {"XD_VALOR_DESPESA", F::Valor},
+                                                      {"XD_VALOR_DEDUCAO", F::Valor},
+                                                      {"XD_TIPO_DOC", F::Bruto},
+                                                      {"XD_CREDOR", F::Texto}});
+        // The window's competence year against "2016", compared as text.
+        if (ctx.anoCompetencia() >= u"2016")
+            elemento::acrescenta(l, elemento::lidos({{"XD_COMPET_SIM", F::Bruto},
+                                                     {"XD_VALOR_PRINCIPAL", F::Valor},
+                                                     {"XD_VALOR_JUROS", F::Valor}}));
+        return l;
+    }
     throw std::invalid_argument("expense document without a history line");
 }
 
@@ -493,10 +602,11 @@ std::vector<ElementoSim> layoutHistoricoDocumento(const QString &codigo, int exe
 
 DescricaoRegistroSim HistoricoDocumentoDespesaSim(const QString &codigo, const SimContexto &ctx)
 {
-    const std::vector<ElementoSim> layout = layoutHistoricoDocumento(codigo, ctx.Exercicio);
-    DescricaoRegistroSim escritor = DescricaoRegistroDocumentoSim(codigo, {ctx.Exercicio, ctx.PorGoverno});
-    // Selected by the competence, whatever the writer reads back by.
-    escritor.colunaCompetencia = escritor.arquivo.prefixo + QStringLiteral("_COMPETENCIA");
+    const std::vector<ElementoSim> layout = layoutHistoricoDocumento(codigo, ctx);
+    const PerfilSim perfil{ctx.Exercicio, ctx.PorGoverno};
+    DescricaoRegistroSim escritor = DescricaoRegistroDocumentoSim(codigo, perfil);
+    // Selected by the competence (the table's letters, RP's OR), whatever the writer reads back by.
+    escritor.colunaCompetencia = DescricaoDocumentoDespesaSim(codigo, perfil).prefixo + QStringLiteral("_COMPETENCIA");
     escritor.leituraAnoMes = false;
     escritor.leituraEnvio.clear();
     DescricaoRegistroSim d = ReescritaSim(escritor, InicioLinhaSim::Municipio, layout);
