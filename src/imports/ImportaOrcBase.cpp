@@ -5,6 +5,7 @@
 #include "app/MenuPrincipal.h"
 #include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
+#include "imports/FImpRestosaPagar.h"
 #include "imports/FerramentasCopia.h"
 #include "platform/AnsiText.h"
 #include "platform/Desktop.h"
@@ -624,6 +625,9 @@ void RegistraModuloImportacoes()
     });
     RegistraFabricaJanela(QStringLiteral("TImpEstAdmAnterior"), [](TPrincipal &principal) -> QWidget * {
         return new TImpEstAdmAnterior(principal.SQLConnection1);
+    });
+    RegistraFabricaJanela(QStringLiteral("TImpRestosaPagar"), [](TPrincipal &principal) -> QWidget * {
+        return new TImpRestosaPagar(principal.SQLConnection1);
     });
 }
 
