@@ -11,11 +11,30 @@
 #include "platform/Prompt.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <map>
 
 namespace imports {
 
 namespace {
+
+// Each revenue's forecast: the sum of its by-source rows (none: null), from
+// their sums read once and one update per revenue by its key.
+void AjustaPrevisaoReceitas(ContextoCopia &c)
+{
+    c.barra().rotulo(QStringLiteral("ajustando a tabela mestre-detalhe Receita"));
+    std::vector<std::pair<QVariant, QVariant>> somas;
+    platform::Query q = c.atual.query(
+        QStringLiteral("SELECT PREORCAMENTORECEITA, SUM(PREVALOR) FROM PREVISAOFONTERECEITA GROUP BY 1"));
+    q.exec();
+    while (q.next())
+        somas.emplace_back(q.value(0), q.value(1));
+    c.atual.exec(QStringLiteral("update ORCAMENTORECEITA set ORCPREVISAO = NULL"));
+    platform::Query atualiza =
+        c.atual.query(QStringLiteral("update ORCAMENTORECEITA set ORCPREVISAO = :V where ORCCOD = :C"));
+    for (const auto &[receita, soma] : somas)
+        atualiza.bind(QStringLiteral("V"), soma).bind(QStringLiteral("C"), receita).exec();
+}
 
 using T = TipoValor;
 using F = EtapaCopia::Filtro;
@@ -214,10 +233,9 @@ std::vector<AjusteCopia> montaAjustes()
                  {{QStringLiteral("ajustando a tabela mestre-detalhe Despesa"),
                    QStringLiteral("update DOTACOES D set D.DOTVALOR = (select sum(F.DPFVALOR) from DOTACOESPORFONTE F "
                                   "where F.DPFREDUZIDO = D.DOTREDUZIDO)")},
-                  {QStringLiteral("ajustando a tabela mestre-detalhe Receita"),
-                   QStringLiteral("update ORCAMENTORECEITA R set R.ORCPREVISAO = (select sum(P.PREVALOR) from "
-                                  "PREVISAOFONTERECEITA P where P.PREORCAMENTORECEITA = R.ORCCOD)")}},
+},
                  {}});
+    r.push_back({[](const OpcoesCopia &o) { return !o.naoAjustarFontes; }, {}, AjustaPrevisaoReceitas});
     r.push_back({{}, {}, [](ContextoCopia &c) { ExcluiDotacoesDuplicadas(c.atual, c.progresso); }});
     return r;
 }
@@ -302,12 +320,20 @@ void verificaConsistencia(ContextoCopia &c)
     while (dotacoes.next())
         c.registraErro(dotacoes.text(QStringLiteral("DOTREDUZIDO")) +
                        QStringLiteral(" - Despesa Fixada Sem Fonte de Recurso"));
-    platform::Query receitas = c.anterior.query(
-        QStringLiteral("SELECT R.ORCCOD FROM ORCAMENTORECEITA R WHERE NOT EXISTS (SELECT 1 FROM "
-                       "PREVISAOFONTERECEITA P WHERE P.PREORCAMENTORECEITA = R.ORCCOD) ORDER BY R.ORCCOD"));
+    // The revenues with by-source rows read once (their column has no index).
+    QSet<QString> comFonte;
+    platform::Query previstas =
+        c.anterior.query(QStringLiteral("SELECT DISTINCT PREORCAMENTORECEITA FROM PREVISAOFONTERECEITA"));
+    previstas.exec();
+    while (previstas.next())
+        comFonte.insert(previstas.text(QStringLiteral("PREORCAMENTORECEITA")));
+    platform::Query receitas =
+        c.anterior.query(QStringLiteral("SELECT R.ORCCOD FROM ORCAMENTORECEITA R ORDER BY R.ORCCOD"));
     receitas.exec();
     while (receitas.next())
-        c.registraErro(receitas.text(QStringLiteral("ORCCOD")) + QStringLiteral(" - Receita Prevista Sem Fonte de Recurso"));
+        if (!comFonte.contains(receitas.text(QStringLiteral("ORCCOD"))))
+            c.registraErro(receitas.text(QStringLiteral("ORCCOD")) +
+                           QStringLiteral(" - Receita Prevista Sem Fonte de Recurso"));
     if (!c.erros.isEmpty())
         platform::silentAbort();   // the run's end shows and writes the lines
 }

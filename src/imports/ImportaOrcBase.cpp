@@ -6,6 +6,7 @@
 #include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
 #include "imports/FImpRestosaPagar.h"
+#include "imports/FImpCredor.h"
 #include "imports/FerramentasCopia.h"
 #include "platform/AnsiText.h"
 #include "platform/Desktop.h"
@@ -628,6 +629,9 @@ void RegistraModuloImportacoes()
     });
     RegistraFabricaJanela(QStringLiteral("TImpRestosaPagar"), [](TPrincipal &principal) -> QWidget * {
         return new TImpRestosaPagar(principal.SQLConnection1);
+    });
+    RegistraFabricaJanela(QStringLiteral("TImpCredor"), [](TPrincipal &principal) -> QWidget * {
+        return new TImpCredor(principal.SQLConnection1);
     });
 }
 

@@ -294,13 +294,16 @@ private:
             if (!m_geraPessoa->next())
                 throw DatabaseError(QStringLiteral("SP_GEN_PESSOA_ID não devolveu uma chave"), DatabaseError::Refusal::Other);
             codigo = m_geraPessoa->value(0).toInt();
-            m_db.exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, %1) VALUES (:COD, :NOME, :TIPO, "
-                                     ":DOC)")
-                          .arg(coluna),
-                      {{QStringLiteral("COD"), codigo},
-                       {QStringLiteral("NOME"), nome.left(50)},
-                       {QStringLiteral("TIPO"), indice + 1},
-                       {QStringLiteral("DOC"), documento}});
+            std::optional<platform::Query> &insere = m_inserePessoa[std::size_t(indice)];
+            if (!insere)
+                insere.emplace(m_db, QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, %1) VALUES (:COD, "
+                                                    ":NOME, :TIPO, :DOC)")
+                                         .arg(coluna));
+            insere->bind(QStringLiteral("COD"), codigo)
+                .bind(QStringLiteral("NOME"), nome.left(50))
+                .bind(QStringLiteral("TIPO"), indice + 1)
+                .bind(QStringLiteral("DOC"), documento)
+                .exec();
         }
         vistos.insert(documento, codigo);
         return codigo;
@@ -403,6 +406,7 @@ private:
     int m_chave = 0;
     QVariant m_orgaoAtual, m_unidadeAtual;
     std::optional<platform::Query> m_buscaCnpj, m_buscaCpf, m_geraPessoa;
+    std::array<std::optional<platform::Query>, 2> m_inserePessoa;
 };
 
 } // namespace
