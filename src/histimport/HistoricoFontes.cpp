@@ -62,7 +62,18 @@ void ImportaComplementoFonte(ContextoImportacao &c)
 void ImportaFonteCirculante(ContextoImportacao &c)
 {
     ProgressoImportacao &barra = c.barra();
-    c.destino.exec(QStringLiteral("DELETE FROM HISTORICO_FONTE_CIRCULANTE"));
+    if (c.unidade.isEmpty()) {
+        c.destino.exec(QStringLiteral("DELETE FROM HISTORICO_FONTE_CIRCULANTE"));
+    } else {
+        // Only the chosen unit's rows, under its current codes.
+        c.destino.exec(QStringLiteral(
+                           "DELETE FROM HISTORICO_FONTE_CIRCULANTE H WHERE EXISTS (SELECT 1 FROM RPUNIDADE R WHERE "
+                           "R.RPUORGAO = :O AND R.RPUUNIDADE = :U AND R.RPUEXERCICIO = :E AND R.RPUORGAOATUAL = "
+                           "H.HFCORGAO AND R.RPUUNIDADEATUAL = H.HFCUNIDADE)"),
+                       {{QStringLiteral("O"), c.orgao()},
+                        {QStringLiteral("U"), c.unidadeOrcamentaria()},
+                        {QStringLiteral("E"), c.exercicio}});
+    }
     const QVariant livre = c.destino.scalar(QStringLiteral(
         "SELECT FIRST 1 FONCOD FROM FONTERECURSO WHERE FONVINCULACAO = '1' ORDER BY FONCOD"));
     const QString fonteLivre = livre.isValid() && !livre.isNull() ? livre.toString() : QString();

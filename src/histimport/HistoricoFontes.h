@@ -19,6 +19,7 @@ const std::vector<PrefixoConta> &PrefixosFonteCirculante();
 
 void ImportaComplementoFonte(ContextoImportacao &contexto);
 // A source unit with rows and no mapping in RPUNIDADE: the message, then the run ends silently.
+// With a unit filter only the rows under that unit's current codes are replaced.
 void ImportaFonteCirculante(ContextoImportacao &contexto);
 
 }

@@ -103,9 +103,12 @@ TEST_F(Fontes, TheCirculatingBalanceReachesTheCurrentUnitsBySource)
               (QStringList{QStringLiteral("1600|15|0|8|SAÚDE|2"), QStringLiteral("1700|15|0|9|ASSISTÊNCIA|3")}));
     EXPECT_TRUE(prompt.texts().isEmpty());
 
-    // With a unit filter the table still starts empty.
+    // With a unit filter only the rows under that unit's current codes are replaced.
+    ASSERT_TRUE(executa(ImportaFonteCirculante, QStringLiteral("0301")));
+    EXPECT_EQ(circulante(), (QStringList{QStringLiteral("1001|0501|1010.0000"), QStringLiteral("1500|0501|-50.0000"),
+                                         QStringLiteral("1600|0501|80.0000"), QStringLiteral("1700|0601|25.0000")}));
     ASSERT_TRUE(executa(ImportaFonteCirculante, QStringLiteral("0202")));
-    EXPECT_EQ(circulante(), QStringList{QStringLiteral("1001|0501|100.0000")});
+    EXPECT_EQ(circulante(), (QStringList{QStringLiteral("1001|0501|100.0000"), QStringLiteral("1700|0601|25.0000")}));
 }
 
 TEST_F(Fontes, AUnitWithoutItsFormerStructureEndsTheRunWithNothingWritten)
