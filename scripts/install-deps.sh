@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev libqt6network6 qt6-charts-dev qt6-serialport-dev
+  qt6-base-dev libqt6network6 qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev
   qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libzip-dev libcurl4-openssl-dev libsodium-dev

@@ -20,6 +20,13 @@ ALTER TABLE SIM_XD614 ADD XD_CREDOR VARCHAR(60);
 ALTER TABLE SIM_XD614 ADD TPENVIO VARCHAR(1);
 ALTER TABLE SIM_XD614 ADD CONSTRAINT PK_SIM_XD614 UNIQUE (XD_CODIGO_MUNICIPIO, XD_EXERCICIO, XD_CODIGO_ORGAO,
     XD_CODIGO_UNIDADE, XD_CONTAEXTRA, XD_NUM_BANCO, XD_NUM_AGENCIA, XD_NUM_CONTA, XD_DOC_BANCARIO);
+-- An expense names a budget unit of the registry (not the unit's history row,
+-- which the prefeitura clears while another governo's expenses stay); the
+-- writer tells this refusal apart by the constraint's name. (The account's
+-- key FK_SIM_XD614_2 is the customer's: no table here holds the extra-budget
+-- account codes under a key of this column's type.)
+ALTER TABLE SIM_XD614 ADD CONSTRAINT FK_SIM_XD614_1 FOREIGN KEY (XD_CODIGO_ORGAO, XD_CODIGO_UNIDADE)
+    REFERENCES UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO);
 
 ALTER TABLE SIM_XE615 ADD XE_TIPO_DOCUMENTO VARCHAR(3);
 ALTER TABLE SIM_XE615 ADD XE_CODIGO_MUNICIPIO VARCHAR(3);

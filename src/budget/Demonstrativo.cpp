@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -163,10 +164,16 @@ Report MontaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &d
 }
 
 PreparedReport PreparaDemonstrativo(const DescricaoDemonstrativo &d, platform::Database &db, const QString &nomeEntidade,
-                                    int esfera)
+                                    int esfera, const std::function<void(int pagina)> &aCadaPagina)
 {
     std::vector<Report> seguintes;
     Report r = montaTudo(d, db, nomeEntidade, esfera, &seguintes);
+    if (aCadaPagina)
+        r.pageStarted = [anterior = r.pageStarted, aCadaPagina](int pagina, Variables &v) {
+            if (anterior)
+                anterior(pagina, v);
+            aCadaPagina(pagina);
+        };
     std::vector<Report *> todos{&r};
     for (Report &s : seguintes)
         todos.push_back(&s);
@@ -248,7 +255,9 @@ TRelatorioOrcamento::TRelatorioOrcamento(const DescricaoDemonstrativo &descricao
         l->addWidget(RadioGroup1);
     }
     if (descricao.tipo == TipoDemonstrativo::Progresso) {
-        Label1 = new QLabel(this);
+        for (const QString &texto : descricao.legendasProgresso)
+            l->addWidget(new QLabel(texto, this));
+        Label1 = new QLabel(QStringLiteral("---"), this);
         Label1->setObjectName(QStringLiteral("Label1"));
         l->addWidget(Label1);
     }
@@ -288,12 +297,33 @@ void TRelatorioOrcamento::selecionaEsfera(int indice)
 
 void TRelatorioOrcamento::BitBtn1Click()
 {
-    if (Label1)
-        Label1->setText(QStringLiteral("Preparando..."));
-    const PreparedReport pronto = PreparaDemonstrativo(m_descricao, m_db, m_entidade, esfera());
-    if (Label1)
-        Label1->clear();
-    showPreview(pronto);
+    if (m_descricao.tipo != TipoDemonstrativo::Progresso) {
+        showPreview(PreparaDemonstrativo(m_descricao, m_db, m_entidade, esfera()));
+        return;
+    }
+    // The progress window: the button blocked while the pages are prepared,
+    // each page's number shown; restored whatever happens, a failure shown.
+    BitBtn1->setEnabled(false);
+    BitBtn1->setText(QStringLiteral("Aguarde..."));
+    const auto restaura = [this] {
+        Label1->setText(QStringLiteral("---"));
+        BitBtn1->setText(m_descricao.botao);
+        BitBtn1->setEnabled(true);
+    };
+    try {
+        const PreparedReport pronto =
+            PreparaDemonstrativo(m_descricao, m_db, m_entidade, esfera(), [this](int pagina) {
+                Label1->setText(QStringLiteral("Página Atual: %1").arg(pagina));
+                Label1->repaint();
+            });
+        Label1->setText(QStringLiteral("---"));
+        showPreview(pronto);
+    } catch (const std::exception &e) {
+        restaura();
+        platform::showErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    restaura();
 }
 
 void TRelatorioOrcamento::keyPressEvent(QKeyEvent *event)

@@ -72,6 +72,8 @@ struct DescricaoDemonstrativo {
     QString rodape = QString::fromUtf8("Sistema VARNEO - Módulo: Orçamento Público");
     QString paginacao = QString::fromUtf8("Página.: %1 / %2");   // %1 the page, %2 the pages
     std::function<void(ContextoDemonstrativo &)> monta;
+    // The labels a progress window shows above its progress label.
+    QStringList legendasProgresso;
 };
 
 // The header row of every statement: the first of the entities joined to their
@@ -90,9 +92,10 @@ platform::report::Report MontaDemonstrativo(const DescricaoDemonstrativo &descri
                                             const QString &nomeEntidade, int esfera = Geral);
 
 // The whole statement prepared: the report and its further pages, numbered
-// over all.
+// over all; aCadaPagina hears the number of each page of the report as it starts.
 platform::report::PreparedReport PreparaDemonstrativo(const DescricaoDemonstrativo &descricao, platform::Database &db,
-                                                      const QString &nomeEntidade, int esfera = Geral);
+                                                      const QString &nomeEntidade, int esfera = Geral,
+                                                      const std::function<void(int pagina)> &aCadaPagina = {});
 // A further page of the statement: the statement's header with another title,
 // legal lines and columns, the same variables and page footer.
 platform::report::Report &NovaPaginaDemonstrativo(ContextoDemonstrativo &c, const QString &titulo,
@@ -162,6 +165,8 @@ DescricaoDemonstrativo DescricaoDesenbolso();
 DescricaoDemonstrativo DescricaoRecCatEco();
 DescricaoDemonstrativo DescricaoDesCatEco();
 DescricaoDemonstrativo DescricaoDesCatEcoConsolidado();
+DescricaoDemonstrativo DescricaoCriticaOrcamento();
+DescricaoDemonstrativo DescricaoDetalhamentoDespesa();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

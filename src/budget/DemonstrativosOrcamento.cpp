@@ -2,10 +2,15 @@
 // organ, revenue legislation and actions by type.
 #include "Demonstrativo.h"
 
+#include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QHash>
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <tuple>
 
 namespace budget {
 
@@ -418,7 +423,7 @@ Band bandaNatureza()
 // The nature rows joined to their rows by source and appropriations, in the
 // order of the lines (NATCOD, NATNIVEL, DPFCODFONTE).
 struct LinhaNatureza {
-    QString codigo, nome, fonte, orgao, unidade;
+    QString codigo, nome, fonte, orgao, unidade, projeto;
     std::optional<int> nivel, tipo;   // NATNIVEL, DOTTIPOORCAMENTO
     bool temFonte = false;
 
@@ -433,7 +438,7 @@ std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
 {
     platform::Query q = db.query(QStringLiteral(
         "SELECT DISTINCT N.NATCOD, N.NATNIVEL, N.NATNOME, F.DPFCODFONTE, D.DOTCODORGAO, D.DOTCODUNIDADE, "
-        "D.DOTTIPOORCAMENTO "
+        "D.DOTTIPOORCAMENTO, D.DOTNUMEROPROJETO "
         "FROM NATUREZADESPESA N LEFT JOIN DOTACOESPORFONTE F ON N.NATCOD = F.DPFELEMENTO "
         "LEFT JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO "
         "ORDER BY N.NATCOD, N.NATNIVEL, F.DPFCODFONTE"));
@@ -449,6 +454,7 @@ std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
         l.fonte = q.text(QStringLiteral("DPFCODFONTE")).trimmed();
         l.orgao = q.text(QStringLiteral("DOTCODORGAO")).trimmed();
         l.unidade = q.text(QStringLiteral("DOTCODUNIDADE")).trimmed();
+        l.projeto = q.text(QStringLiteral("DOTNUMEROPROJETO")).trimmed();
         if (!q.isNull(QStringLiteral("DOTTIPOORCAMENTO")))
             l.tipo = int(q.integer(QStringLiteral("DOTTIPOORCAMENTO")));
         linhas.push_back(std::move(l));
@@ -922,6 +928,365 @@ void ResumoPorEsfera(ContextoDemonstrativo &c, Band &b, double y)
 namespace {
 
 // The description's routine sees its own description (columns).
+// --- Expense detail by unit and action -------------------------------------------------
+
+// "Total do Projeto", "Total da Atividade", ... by the tenth character of the
+// action's number; another character keeps the previous action's.
+QString tipoTotalDaAcao(const QString &numero, const QString &anterior)
+{
+    const QChar c = numero.size() >= 10 ? numero.at(9) : QChar();
+    if (QStringLiteral("1357").contains(c) && !c.isNull())
+        return QStringLiteral("Total do Projeto");
+    if (QStringLiteral("2468").contains(c) && !c.isNull())
+        return QStringLiteral("Total da Atividade");
+    if (c == u'9')
+        return QStringLiteral("Reserva de Contigência");
+    if (c == u'0')
+        return QStringLiteral("Operações Especiais");
+    return anterior;
+}
+
+// "01.122.0001.2.0010" from the fourteen characters of an action's number.
+QString codigoDaAcao(const QString &n)
+{
+    return QStringList{n.mid(0, 2), n.mid(2, 3), n.mid(5, 4), n.mid(9, 1), n.mid(10, 4)}.join(QLatin1Char('.'));
+}
+
+// Each budget unit on a page of its own, its actions with the natures that
+// finance them (an element once per source, each line with the element's
+// amount over the action's sources), each action's and each unit's total,
+// then the grand total. The units, the actions and the nature lines are read
+// once; every amount comes from the sums service.
+void montaDetalhamentoDespesa(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
+{
+    const std::vector<LinhaNatureza> naturezas = leNaturezasPorFonte(c.db);
+    // The nature rows of each project and those of none, in their order.
+    QHash<QString, std::vector<size_t>> doProjeto;
+    std::vector<size_t> semProjeto;
+    for (size_t i = 0; i < naturezas.size(); ++i)
+        (naturezas[i].projeto.isEmpty() ? semProjeto : doProjeto[naturezas[i].projeto]).push_back(i);
+    std::map<std::pair<QString, QString>, std::vector<std::pair<QString, QString>>> acoesDaUnidade;
+    platform::Query a = c.db.query(QStringLiteral(
+        "SELECT PRJORGAO, PRJUNIDADE, PRJNUMERO, PRJNOME FROM PROJETOSATIVIDADES ORDER BY PRJNUMERO"));
+    a.exec();
+    while (a.next())
+        acoesDaUnidade[{a.text(QStringLiteral("PRJORGAO")).trimmed(), a.text(QStringLiteral("PRJUNIDADE")).trimmed()}]
+            .emplace_back(a.text(QStringLiteral("PRJNUMERO")), a.text(QStringLiteral("PRJNOME")));
+
+    FiltroDespesa tudo;
+    tudo.qtd = 1;
+    c.relatorio.variables[QStringLiteral("TOTALGERAL")] = c.somas.despesa(tudo).formatBr();
+    platform::Query q = c.db.query(QStringLiteral(
+        "SELECT UNDCODORGAO, UNDCODIGO, UNDNOME, ORGNOME FROM UNODADEORCAMENTARIA, ORGAO "
+        "WHERE ORGCODIGO = UNDCODORGAO ORDER BY UNDUNIFICADO"));
+    q.exec();
+    Rows unidades({QStringLiteral("UNDCODORGAO"), QStringLiteral("UNDCODIGO"), QStringLiteral("UNDNOME"),
+                   QStringLiteral("ORGNOME"), QStringLiteral("TOTAL")});
+    auto acoes = std::make_shared<std::vector<Rows>>();
+    auto linhasDasAcoes = std::make_shared<std::vector<std::vector<Rows>>>();
+    QString tipoTotal;
+    while (q.next()) {
+        const QString orgao = q.text(QStringLiteral("UNDCODORGAO")).trimmed();
+        const QString unidade = q.text(QStringLiteral("UNDCODIGO")).trimmed();
+        FiltroDespesa daUnidade;
+        daUnidade.orgao = orgao;
+        daUnidade.unidade = unidade;
+        daUnidade.qtd = 1;
+        unidades.append({q.text(QStringLiteral("UNDCODORGAO")), q.text(QStringLiteral("UNDCODIGO")),
+                         q.text(QStringLiteral("UNDNOME")), q.text(QStringLiteral("ORGNOME")),
+                         c.somas.despesa(daUnidade).formatBr()});
+        Rows linhasAcoes({QStringLiteral("CODIGOACAO"), QStringLiteral("PRJNOME"), QStringLiteral("TIPOTOTAL"),
+                          QStringLiteral("TOTALPROJETO")});
+        std::vector<Rows> naturezasDasAcoes;
+        for (const auto &[numero, nome] : acoesDaUnidade[{orgao, unidade}]) {
+            const QString projeto = numero.trimmed();
+            FiltroDespesa daAcao = daUnidade;
+            daAcao.projeto = projeto;
+            tipoTotal = tipoTotalDaAcao(numero, tipoTotal);
+            linhasAcoes.append({codigoDaAcao(numero), nome, tipoTotal, c.somas.despesa(daAcao).formatBr()});
+            Rows linhas({QStringLiteral("CODIGO"), QStringLiteral("NATNOME"), QStringLiteral("DPFCODFONTE"),
+                         QStringLiteral("VALOR"), QStringLiteral("VALOR2"), QStringLiteral("VALOR3")});
+            std::vector<size_t> daAcaoIndices;
+            const std::vector<size_t> &proprias = doProjeto.value(projeto);
+            std::merge(proprias.begin(), proprias.end(), semProjeto.begin(), semProjeto.end(),
+                       std::back_inserter(daAcaoIndices));
+            const LinhaNatureza *anterior = nullptr;
+            for (const size_t i : daAcaoIndices) {
+                const LinhaNatureza &n = naturezas[i];
+                const bool daLinha = (n.orgao == orgao || n.orgao.isEmpty()) && (n.unidade == unidade || n.unidade.isEmpty())
+                                     && (n.estrutura() || n.temFonte);
+                if (!daLinha || (anterior && anterior->mesmaLinha(n)))
+                    continue;
+                anterior = &n;
+                const int nivel = n.nivel.value_or(0);
+                const int qtd = nivel == 1 ? 1 : nivel == 2 ? 2 : nivel == 3 ? 4 : nivel == 4 ? 5 : 8;
+                FiltroDespesa daNatureza = daAcao;
+                daNatureza.elemento = n.codigo.left(qtd);
+                daNatureza.qtd = qtd;
+                const Currency valor = c.somas.despesa(daNatureza);
+                if (valor.isZero())
+                    continue;
+                QVariantList linha{codigoDespesa(n.codigo), n.nome, n.temFonte ? QVariant(n.fonte) : QVariant()};
+                linha += colunasDoNivel(nivel, valor);
+                linhas.append(std::move(linha));
+            }
+            naturezasDasAcoes.push_back(std::move(linhas));
+        }
+        acoes->push_back(std::move(linhasAcoes));
+        linhasDasAcoes->push_back(std::move(naturezasDasAcoes));
+    }
+
+    Report &r = c.relatorio;
+    r.master.rows = std::move(unidades);
+    Band &u = r.master.band;
+    u.newPageBefore = true;
+    u.add(Item::label({0, 1, 40, 5}, U("Orgão:")).withFont(negrito()));
+    u.add(Item::field({40, 1, 12, 5}, QStringLiteral("UNDCODORGAO")));
+    u.add(Item::field({53, 1, Largura - 53, 5}, QStringLiteral("ORGNOME")));
+    u.add(Item::label({0, 6, 40, 5}, U("Unidade Orçamentária:")).withFont(negrito()));
+    u.add(Item::field({40, 6, 12, 5}, QStringLiteral("UNDCODIGO")));
+    u.add(Item::field({53, 6, Largura - 53, 5}, QStringLiteral("UNDNOME")));
+    u.add(Item::rule({0, 11.5, Largura, 0}));
+    for (const ColunaDemonstrativo &col : ColunasNatureza)
+        u.add(Item::label({col.esquerda, 12, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
+    u.add(Item::rule({0, 17, Largura, 0}));
+    u.height = 18;
+    r.master.detailRows = [acoes](const Context &x) { return acoes->at(size_t(x.levels.front().row)); };
+    r.master.detail = std::make_shared<DataLevel>();
+    DataLevel &nivelAcao = *r.master.detail;
+    nivelAcao.band.height = 5.5;
+    nivelAcao.band.add(Item::field({0, 0.5, 30, 4.5}, QStringLiteral("CODIGOACAO")).withFont(negrito()));
+    nivelAcao.band.add(Item::field({31, 0.5, Largura - 31, 4.5}, QStringLiteral("PRJNOME")).withFont(negrito()));
+    nivelAcao.detailRows = [linhasDasAcoes](const Context &x) {
+        return linhasDasAcoes->at(size_t(x.levels.at(0).row)).at(size_t(x.levels.at(1).row));
+    };
+    nivelAcao.detail = std::make_shared<DataLevel>();
+    nivelAcao.detail->band = bandaNatureza();
+    Band &totalAcao = nivelAcao.detail->footer;
+    totalAcao.height = 6;
+    totalAcao.add(Item::field({ColunasNatureza[1].esquerda, 0.5, 60, 5}, QStringLiteral("TIPOTOTAL")).withFont(negrito()));
+    totalAcao.add(Item::field({ColunasNatureza[3].esquerda, 0.5, ColunasNatureza[3].largura, 5},
+                              QStringLiteral("TOTALPROJETO"), Align::Right)
+                      .withFont(negrito()));
+    Band &totalUnidade = nivelAcao.footer;
+    totalUnidade.height = 7;
+    totalUnidade.add(Item::rule({0, 0.5, Largura, 0}));
+    totalUnidade.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total da Unidade:"))
+                         .withFont(negrito()));
+    totalUnidade.add(Item::field({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5},
+                                 QStringLiteral("TOTAL"), Align::Right)
+                         .withFont(negrito()));
+    Band &s = r.summary;
+    s.height = 7;
+    s.add(Item::rule({0, 0.5, Largura, 0}));
+    s.add(Item::label({ColunasNatureza[1].esquerda, 1.5, 60, 5}, QStringLiteral("Total Geral da Despesa:"))
+              .withFont(negrito()));
+    s.add(Item::variable({ColunasNatureza[3].esquerda, 1.5, ColunasNatureza[3].largura, 5},
+                         QStringLiteral("TOTALGERAL"), Align::Right)
+              .withFont(negrito()));
+}
+
+// --- Budget consistency check ("Quadro Comparativo") ------------------------------------
+
+const std::vector<ColunaDemonstrativo> ColunasComparativo = {
+    {U("Unidades Orlamentárias"), 0, 100, Align::Center},
+    {QStringLiteral("Receitas (A)"), 100, 31, Align::Right},
+    {QStringLiteral("Despesas (B)"), 132, 31, Align::Right},
+    {U("Diferença(A-B)"), 164, Largura - 164, Align::Right},
+};
+
+// Revenue and expense of a fund source, of a unit or of the whole budget.
+struct ReceitaDespesa {
+    Currency receita, despesa;
+    bool vazio() const { return (receita + despesa).isZero(); }
+};
+
+// The three amounts of a line, from the column given on.
+void tresValores(Band &b, double y, const QString &rec, const QString &desp, const QString &dif, bool variaveis,
+                 bool destaque = false)
+{
+    const QString nomes[3] = {rec, desp, dif};
+    for (int i = 0; i < 3; ++i) {
+        const ColunaDemonstrativo &col = ColunasComparativo[size_t(i) + 1];
+        Item it = variaveis ? Item::variable({col.esquerda, y, col.largura, 4.5}, nomes[i], Align::Right)
+                            : Item::field({col.esquerda, y, col.largura, 4.5}, nomes[i], Align::Right);
+        b.add(destaque ? it.withFont(negrito()) : it);
+    }
+}
+
+Band bandaFonteComparativo()
+{
+    Band b;
+    b.height = 5;
+    b.add(Item::field({6, 0.25, 94, 4.5}, QStringLiteral("FONTE")));
+    tresValores(b, 0.25, QStringLiteral("FONTEREC"), QStringLiteral("FONTEDESP"), QStringLiteral("FONREDIF"), false);
+    return b;
+}
+
+// "Total Geral Receita X Despesas:" with the three totals.
+void totalGeral(Band &b, double y)
+{
+    b.add(Item::rule({0, y, Largura, 0}));
+    b.add(Item::label({0, y + 1, 100, 4.5}, QStringLiteral("Total Geral Receita X Despesas:")).withFont(negrito()));
+    tresValores(b, y + 1, QStringLiteral("TOTREC"), QStringLiteral("TOTDESP"), QStringLiteral("TOTDIF"), true, true);
+}
+
+QVariantList linhaFonte(const QString &codigo, const QString &nome, const ReceitaDespesa &v)
+{
+    return {codigo + QStringLiteral(" - ") + nome, v.receita.formatBr(), v.despesa.formatBr(),
+            (v.receita - v.despesa).formatBr()};
+}
+
+// Revenue by source against the appropriations by source: per budget unit
+// and its sources, over the whole budget, per source and per sphere. Two
+// statements read the sums grouped by organ, unit and source; the units and
+// the sources are listed once; a source without revenue or expense is left out.
+void montaCriticaOrcamento(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
+{
+    using Chave = std::tuple<QString, QString, QString>;   // organ, unit, source
+    std::map<Chave, ReceitaDespesa> porFonte;
+    std::map<std::pair<QString, QString>, ReceitaDespesa> porUnidade;
+    std::map<QString, ReceitaDespesa> geralPorFonte;
+    ReceitaDespesa total;
+    const auto t = [](const platform::Query &q, const char *coluna) {
+        return q.text(QString::fromLatin1(coluna)).trimmed();
+    };
+    platform::Query r = c.db.query(QStringLiteral(
+        "SELECT PREORGAO, PREUNIDADE, PREFONTERECURSO, SUM(PREVALOR) AS VALOR FROM PREVISAOFONTERECEITA "
+        "GROUP BY PREORGAO, PREUNIDADE, PREFONTERECURSO"));
+    r.exec();
+    while (r.next()) {
+        const Currency v = r.money(QStringLiteral("VALOR"));
+        const QString o = t(r, "PREORGAO"), u = t(r, "PREUNIDADE"), f = t(r, "PREFONTERECURSO");
+        porFonte[{o, u, f}].receita += v;
+        porUnidade[{o, u}].receita += v;
+        geralPorFonte[f].receita += v;
+        total.receita += v;
+    }
+    platform::Query e = c.db.query(QStringLiteral(
+        "SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, F.DPFCODFONTE, SUM(F.DPFVALOR) AS VALOR FROM DOTACOESPORFONTE F "
+        "LEFT JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO GROUP BY D.DOTCODORGAO, D.DOTCODUNIDADE, "
+        "F.DPFCODFONTE"));
+    e.exec();
+    while (e.next()) {
+        const Currency v = e.money(QStringLiteral("VALOR"));
+        const QString o = t(e, "DOTCODORGAO"), u = t(e, "DOTCODUNIDADE"), f = t(e, "DPFCODFONTE");
+        porFonte[{o, u, f}].despesa += v;
+        porUnidade[{o, u}].despesa += v;
+        geralPorFonte[f].despesa += v;
+        total.despesa += v;
+    }
+    std::vector<std::pair<QString, QString>> fontes;
+    platform::Query f = c.db.query(QStringLiteral("SELECT FONCOD, FONNOME FROM FONTERECURSO ORDER BY FONCOD"));
+    f.exec();
+    while (f.next())
+        fontes.emplace_back(f.text(QStringLiteral("FONCOD")), f.text(QStringLiteral("FONNOME")));
+
+    // The header names the entity's state ("ESTADO DO CEARÁ"), the name alone for a state without an article.
+    platform::Query uf = c.db.query(QStringLiteral(
+        "SELECT FIRST 1 E.ENTUF, U.UNIFEDERATIVADESC FROM ENTIDADE E LEFT JOIN UNIDADEFEDERATIVA U "
+        "ON U.UNIFEDERATIVASIGLA = UPPER(E.ENTUF) ORDER BY E.ENTCOD"));
+    uf.exec();
+    Variables &v = c.relatorio.variables;
+    if (uf.next()) {
+        const QString nome = uf.text(QStringLiteral("UNIFEDERATIVADESC")).trimmed();
+        const QString estado = TInfoEntidade::NomeEstado(uf.text(QStringLiteral("ENTUF")).trimmed().toUpper(), nome);
+        v[QStringLiteral("ESTADO")] = (estado.isEmpty() ? nome : estado).toUpper();
+    }
+    const Currency recFiscal = c.somas.receitaEsfera(Fiscal), recSeguridade = c.somas.receitaEsfera(Seguridade);
+    const Currency despFiscal = c.somas.despesaEsfera(Fiscal), despSeguridade = c.somas.despesaEsfera(Seguridade);
+    v[QStringLiteral("TOTREC")] = total.receita.formatBr();
+    v[QStringLiteral("TOTDESP")] = total.despesa.formatBr();
+    v[QStringLiteral("TOTDIF")] = (total.receita - total.despesa).formatBr();
+    v[QStringLiteral("RECFISCAL")] = recFiscal.formatBr();
+    v[QStringLiteral("RECSEGURIDADE")] = recSeguridade.formatBr();
+    v[QStringLiteral("DESPFISCAL")] = despFiscal.formatBr();
+    v[QStringLiteral("DESPSEGURIDADE")] = despSeguridade.formatBr();
+    v[QStringLiteral("DIFFISCAL")] = (recFiscal - despFiscal).formatBr();
+    v[QStringLiteral("DIFSEGURIDADE")] = (recSeguridade - despSeguridade).formatBr();
+
+    platform::Query q = c.db.query(QStringLiteral(
+        "SELECT U.UNDCODIGO, U.UNDNOME, U.UNDCODORGAO, U.UNDUNIFICADO, O.ORGNOME FROM UNODADEORCAMENTARIA U, ORGAO O "
+        "WHERE U.UNDCODORGAO = O.ORGCODIGO ORDER BY U.UNDUNIFICADO"));
+    q.exec();
+    Rows unidades({QStringLiteral("UNDNOME"), QStringLiteral("UNDREC"), QStringLiteral("UNDDESP"),
+                   QStringLiteral("UNDDIF")});
+    const QStringList colunasFonte{QStringLiteral("FONTE"), QStringLiteral("FONTEREC"), QStringLiteral("FONTEDESP"),
+                                   QStringLiteral("FONREDIF")};
+    auto fontesDasUnidades = std::make_shared<std::vector<Rows>>();
+    while (q.next()) {
+        const QString orgao = q.text(QStringLiteral("UNDCODORGAO")).trimmed();
+        const QString unidade = q.text(QStringLiteral("UNDCODIGO")).trimmed();
+        const ReceitaDespesa u = porUnidade[{orgao, unidade}];
+        unidades.append({q.text(QStringLiteral("UNDNOME")), u.receita.formatBr(), u.despesa.formatBr(),
+                         (u.receita - u.despesa).formatBr()});
+        Rows linhas(colunasFonte);
+        for (const auto &[codigo, nome] : fontes) {
+            const auto it = porFonte.find({orgao, unidade, codigo.trimmed()});
+            if (it != porFonte.end() && !it->second.vazio())
+                linhas.append(linhaFonte(codigo, nome, it->second));
+        }
+        fontesDasUnidades->push_back(std::move(linhas));
+    }
+
+    Report &rel = c.relatorio;
+    rel.master.rows = std::move(unidades);
+    Band &u = rel.master.band;
+    u.height = 5.5;
+    u.add(Item::field({0, 0.5, 100, 4.5}, QStringLiteral("UNDNOME")).withFont(negrito()));
+    rel.master.detailRows = [fontesDasUnidades](const Context &x) {
+        return fontesDasUnidades->at(size_t(x.levels.front().row));
+    };
+    rel.master.detail = std::make_shared<DataLevel>();
+    rel.master.detail->band = bandaFonteComparativo();
+    Band &tu = rel.master.detail->footer;
+    tu.height = 6.5;
+    tu.add(Item::label({6, 1, 94, 4.5}, QStringLiteral("Total da Unidade:")).withFont(negrito()));
+    tresValores(tu, 1, QStringLiteral("UNDREC"), QStringLiteral("UNDDESP"), QStringLiteral("UNDDIF"), false, true);
+    totalGeral(rel.summary, 0.5);
+    rel.summary.height = 7;
+
+    // The summary by source and the spheres, on a page of their own.
+    std::vector<ColunaDemonstrativo> colunas = ColunasComparativo;
+    colunas[0] = {QStringLiteral("Resumo Geral Por Fonte"), 0, 100, Align::Left};
+    Report &resumo = NovaPaginaDemonstrativo(c, d.titulo, d.linhasLegais, colunas);
+    Rows geral(colunasFonte);
+    for (const auto &[codigo, nome] : fontes) {
+        const auto it = geralPorFonte.find(codigo.trimmed());
+        if (it != geralPorFonte.end() && !it->second.vazio())
+            geral.append(linhaFonte(codigo, nome, it->second));
+    }
+    resumo.master.rows = std::move(geral);
+    resumo.master.band = bandaFonteComparativo();
+    Band &s = resumo.summary;
+    totalGeral(s, 0.5);
+    double y = 9;
+    const double esquerdas[4] = {0, 100, 132, 164};
+    const QString titulos[4] = {QStringLiteral("Tipo Orçamento"), QStringLiteral("Receitas(A)"),
+                                QStringLiteral("Despesas(B)"), U("Diferença (A-B)")};
+    s.add(Item::rule({0, y, Largura, 0}));
+    for (int i = 0; i < 4; ++i)
+        s.add(Item::label({esquerdas[i], y + 0.5, i == 0 ? 100 : (i == 3 ? Largura - 164 : 31), 4.5}, titulos[i],
+                          i == 0 ? Align::Left : Align::Right)
+                  .withFont(negrito()));
+    y += 5.5;
+    s.add(Item::rule({0, y, Largura, 0}));
+    const QStringList linhas[3] = {
+        {QStringLiteral("Orçamento Fiscal"), QStringLiteral("RECFISCAL"), QStringLiteral("DESPFISCAL"),
+         QStringLiteral("DIFFISCAL")},
+        {QStringLiteral("Orçamento da Seguridade Social"), QStringLiteral("RECSEGURIDADE"),
+         QStringLiteral("DESPSEGURIDADE"), QStringLiteral("DIFSEGURIDADE")},
+        {QStringLiteral("Orçamento Consoliado"), QStringLiteral("TOTREC"), QStringLiteral("TOTDESP"),
+         QStringLiteral("TOTDIF")}};
+    for (const QStringList &l : linhas) {
+        s.add(Item::label({0, y + 0.5, 100, 4.5}, l[0]));
+        tresValores(s, y + 0.5, l[1], l[2], l[3], true);
+        y += 5;
+    }
+    s.add(Item::rule({0, y + 0.5, Largura, 0}));
+    s.height = y + 2;
+}
+
 DescricaoDemonstrativo com(DescricaoDemonstrativo d, void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
 {
     const DescricaoDemonstrativo copia = d;
@@ -1082,13 +1447,40 @@ DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
     return com(d, &montaDesCatEcoConsolidado);
 }
 
+DescricaoDemonstrativo DescricaoDetalhamentoDespesa()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TRelDetalhamentoDespesa");
+    d.legenda = QStringLiteral("Detalhamento da Despesa");
+    d.tipo = TipoDemonstrativo::Progresso;
+    d.legendasProgresso = {U("Orçamento"), QStringLiteral("Detalhamento da Despesa")};
+    d.titulo = QStringLiteral("Detalhamento da Despesa");
+    d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64, (Portaria SOF nº 8, de 04/02/85)")};
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    return com(d, &montaDetalhamentoDespesa);
+}
+
+DescricaoDemonstrativo DescricaoCriticaOrcamento()
+{
+    DescricaoDemonstrativo d;
+    d.classe = QStringLiteral("TCriticaOrcamento");
+    d.legenda = U("Realizar Crítica da Composição do Orçamento");
+    d.botao = QStringLiteral("&Confirmar");
+    d.titulo = QStringLiteral("Quadro Comparativo");
+    d.variavelExercicio = QStringLiteral("EXERCICIIO");
+    d.cabecalhoEmCadaPagina = true;
+    d.colunas = ColunasComparativo;
+    return com(d, &montaCriticaOrcamento);
+}
+
 void RegistraDemonstrativosOrcamento()
 {
     for (DescricaoDemonstrativo d :
          {DescricaoReceitaFonte(), DescricaoDespesaOrgao(), DescricaoRecLegis(), DescricaoAcoesporTipo(),
           DescricaoRecFonteDesFuncao(), DescricaoRecFonteDespUso(), DescricaoRecFonteDespUnidade(),
           DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco(),
-          DescricaoDesCatEcoConsolidado()})
+          DescricaoDesCatEcoConsolidado(), DescricaoCriticaOrcamento(), DescricaoDetalhamentoDespesa()})
         RegistraDemonstrativo(std::move(d));
 }
 

@@ -16,9 +16,17 @@ QString semBrancosFinais(const QString &s)
     return s.left(n);
 }
 
-bool igual(const std::optional<QString> &coluna, const QString &valor)
+QStringView semBrancosFinais(QStringView s)
 {
-    return coluna && semBrancosFinais(*coluna) == semBrancosFinais(valor);
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
+    return s.first(n);
+}
+
+bool igual(const std::optional<QString> &coluna, QStringView valor)
+{
+    return coluna && semBrancosFinais(QStringView(*coluna)) == semBrancosFinais(valor);
 }
 
 // UDF_COPY(texto, 1, qtd).
@@ -181,14 +189,32 @@ Currency SomasOrcamento::despesaUnidade(const QString &orgao, const QString &uni
 Currency SomasOrcamento::despesa(const FiltroDespesa &filtro)
 {
     leDotacoes();
+    // A project's rows through their index, built the first time one is asked.
+    const std::vector<size_t> *doProjeto = nullptr;
+    if (!filtro.projeto.isEmpty()) {
+        if (!m_indiceProjetos) {
+            m_indiceProjetos.emplace();
+            for (size_t i = 0; i < m_porFonte.size(); ++i)
+                if (m_porFonte[i].projeto)
+                    (*m_indiceProjetos)[semBrancosFinais(*m_porFonte[i].projeto)].push_back(i);
+        }
+        const auto it = m_indiceProjetos->find(semBrancosFinais(filtro.projeto));
+        if (it == m_indiceProjetos->end())
+            return {};
+        doProjeto = &it.value();
+    }
     Currency total;
-    for (const PorFonte &f : m_porFonte) {
+    const size_t n = doProjeto ? doProjeto->size() : m_porFonte.size();
+    for (size_t k = 0; k < n; ++k) {
+        const PorFonte &f = m_porFonte[doProjeto ? (*doProjeto)[k] : k];
         if (!filtro.orgao.isEmpty() && !igual(f.orgao, filtro.orgao))
             continue;
         if (!filtro.unidade.isEmpty() && !igual(f.unidade, filtro.unidade))
             continue;
         if (!filtro.elemento.isEmpty()
-            && !(f.elemento && igual(inicio(*f.elemento, filtro.qtd), inicio(filtro.elemento, filtro.qtd))))
+            && !(f.elemento && (filtro.qtd <= 0
+                                    || semBrancosFinais(QStringView(*f.elemento).left(filtro.qtd))
+                                           == semBrancosFinais(QStringView(filtro.elemento).left(filtro.qtd)))))
             continue;
         if (!filtro.fonte.isEmpty() && !igual(f.fonte, filtro.fonte))
             continue;

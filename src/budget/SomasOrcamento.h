@@ -7,6 +7,7 @@
 // the same rules and the same TOTAL.
 #include "platform/Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     std::vector<Previsao> m_previsoes;
     std::vector<Dotacao> m_dotacoes;
     std::vector<PorFonte> m_porFonte;
+    std::optional<QHash<QString, std::vector<size_t>>> m_indiceProjetos;   // by project, rows of m_porFonte
     int m_leituras = 0;
 };
 

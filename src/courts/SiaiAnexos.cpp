@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <optional>
+
 namespace courts {
 
 using namespace Qt::StringLiterals;
@@ -206,26 +208,46 @@ FimSiai GeraSiai(ContextoSiai &ctx, platform::Database &db, const RegistroEscrit
                                    platform::PromptIcon::None);
         return FimSiai::CodigoInvalido;
     }
-    db.exec(u"UPDATE UNIDADEGESTORA SET UNICODTCM=:PARAM1 WHERE UNICOD=:PCOD"_s,
-            {{u"PARAM1"_s, codigo}, {u"PCOD"_s, ctx.UnidadeGestoraSiai}});
-    // Only this module's findings: another workstation's SIM keeps its own.
-    db.exec(u"DELETE FROM SIM_ERROS WHERE MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSiai}});
-    criaPasta(ctx.PastaSaida);
-    DefineBimestreSiai(ctx);
+    // The steps run in one transaction. A failing step ends the run, but what
+    // the earlier steps wrote (their findings, the stored code) is committed
+    // before the failure goes on, as a statement-by-statement run would keep it.
+    std::optional<platform::Transaction> transacao;
+    if (!db.inTransaction())
+        transacao.emplace(db);
+    bool prefeitura = false;
+    try {
+        db.exec(u"UPDATE UNIDADEGESTORA SET UNICODTCM=:PARAM1 WHERE UNICOD=:PCOD"_s,
+                {{u"PARAM1"_s, codigo}, {u"PCOD"_s, ctx.UnidadeGestoraSiai}});
+        // Only this module's findings: another workstation's SIM keeps its own.
+        db.exec(u"DELETE FROM SIM_ERROS WHERE MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSiai}});
+        criaPasta(ctx.PastaSaida);
+        DefineBimestreSiai(ctx);
 
-    const bool prefeitura = ctx.TipoEntidadeSiai == u"1"_s;
-    for (const PassoSiai &passo : PassosSiai()) {
-        if (!passo.soPrefeitura || prefeitura) {
-            if (const EscritorSiai *escritor = escritores.procura(passo.botao)) {
-                (*escritor)(ctx, db);
-            } else {
-                GravaErroSiai(ctx, db, u"Arquivos do SIAI"_s, u"Geradores"_s, passo.botao,
-                              u"Gerador "_s + passo.botao + u" indisponível"_s, passo.botao, QString());
+        prefeitura = ctx.TipoEntidadeSiai == u"1"_s;
+        for (const PassoSiai &passo : PassosSiai()) {
+            if (!passo.soPrefeitura || prefeitura) {
+                if (const EscritorSiai *escritor = escritores.procura(passo.botao)) {
+                    (*escritor)(ctx, db);
+                } else {
+                    GravaErroSiai(ctx, db, u"Arquivos do SIAI"_s, u"Geradores"_s, passo.botao,
+                                  u"Gerador "_s + passo.botao + u" indisponível"_s, passo.botao, QString());
+                }
+            }
+            ctx.progressoGeral(passo.posicao);
+            ctx.eventos();
+        }
+    } catch (...) {
+        if (transacao) {
+            try {
+                transacao->commit();
+            } catch (const DatabaseError &) {
+                // The transaction itself failed: it rolls back; the first failure is the one shown.
             }
         }
-        ctx.progressoGeral(passo.posicao);
-        ctx.eventos();
+        throw;
     }
+    if (transacao)
+        transacao->commit();
     if (prefeitura) {
         for (const int posicao : {88, 94, 100})
             ctx.progressoGeral(posicao);

@@ -54,6 +54,33 @@ ConnectionSettings ConnectionSettings::otherDatabase(const QString &path, const 
     return s;
 }
 
+// The refusal a status vector of the engine tells: a key or check refusal as
+// soon as it appears, else the most precise conflict (an update conflict is
+// reported under a deadlock).
+DatabaseError::Refusal refusalOfStatus(const intptr_t *status)
+{
+    using R = DatabaseError::Refusal;
+    R found = R::Other;
+    const intptr_t *v = status;
+    while (v && *v != isc_arg_end) {
+        if (v[0] == isc_arg_gds) {
+            switch (v[1]) {
+            case isc_foreign_key: return R::ForeignKey;
+            case isc_unique_key_violation:
+            case isc_no_dup: return R::UniqueKey;
+            case isc_check_constraint: return R::Check;
+            case isc_deadlock: found = found == R::Other ? R::Deadlock : found; break;
+            case isc_update_conflict: found = R::UpdateConflict; break;
+            case isc_lock_conflict:
+            case isc_lock_timeout: found = R::LockConflict; break;
+            default: break;
+            }
+        }
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return found;
+}
+
 // ---------------------------------------------------------------- client
 
 namespace {
@@ -100,29 +127,7 @@ public:
         }
         return message;
     }
-    DatabaseError::Refusal refusal() const
-    {
-        using R = DatabaseError::Refusal;
-        R found = R::Other;
-        const intptr_t *v = m_wrapper.getErrors();
-        while (v && *v != isc_arg_end) {
-            if (v[0] == isc_arg_gds) {
-                switch (v[1]) {
-                case isc_foreign_key: return R::ForeignKey;
-                case isc_unique_key_violation:
-                case isc_no_dup: return R::UniqueKey;
-                case isc_check_constraint: return R::Check;
-                case isc_deadlock: found = found == R::Other ? R::Deadlock : found; break;
-                case isc_update_conflict: found = R::UpdateConflict; break;
-                case isc_lock_conflict:
-                case isc_lock_timeout: found = R::LockConflict; break;
-                default: break;
-                }
-            }
-            v += v[0] == isc_arg_cstring ? 3 : 2;
-        }
-        return found;
-    }
+    DatabaseError::Refusal refusal() const { return refusalOfStatus(m_wrapper.getErrors()); }
     // Throws the failure, if any.
     void check() const
     {

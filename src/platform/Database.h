@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -245,6 +246,11 @@ decltype(auto) inTransaction(Database &db, Work &&work)
         return result;
     }
 }
+
+// The refusal told by an engine's status vector (pairs of argument kind and
+// value, a text argument taking two values, ended by isc_arg_end): the codes of
+// keys, checks, lock conflicts, update conflicts and deadlocks.
+DatabaseError::Refusal refusalOfStatus(const intptr_t *status);
 
 // A refusal because another connection changed or locked the same rows
 // (deadlock, update conflict, lock conflict): trying again may succeed.

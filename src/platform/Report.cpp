@@ -156,6 +156,15 @@ Item Item::rule(QRectF rect)
     return item;
 }
 
+Item Item::picture(QRectF rect, const QImage &image)
+{
+    Item item;
+    item.kind = Picture;
+    item.rect = rect;
+    item.image = image;
+    return item;
+}
+
 Item Item::picture(QRectF rect, const QString &pathVariable)
 {
     Item item;
@@ -296,7 +305,10 @@ private:
             placed.pagePattern = item.pagePattern;
             if (item.text && item.kind != Item::PageNumber)
                 placed.text = item.text(m_context);
-            if (item.kind == Item::Picture) {
+            if (item.kind == Item::Picture && !item.image.isNull()) {
+                placed.image = item.image;
+                placed.text.clear();
+            } else if (item.kind == Item::Picture) {
                 if (placed.text.isEmpty() || !QFileInfo::exists(placed.text) || !placed.image.load(placed.text))
                     continue;
                 placed.text.clear();

@@ -96,6 +96,7 @@ struct Item {
     bool wordWrap = false;
     double firstLineIndent = 0;   // mm: the first line starts this far right
     QString pagePattern;    // PageNumber: %1 page, %2 page count
+    QImage image;           // Picture: an image held in memory (no file)
 
     static Item label(QRectF rect, const QString &text, Align align = Align::Left);
     static Item field(QRectF rect, const QString &column, Align align = Align::Left);
@@ -106,6 +107,8 @@ struct Item {
     // The picture of the file named by a variable; nothing when the variable
     // is not a text or the file does not load.
     static Item picture(QRectF rect, const QString &pathVariable);
+    // A picture held in memory.
+    static Item picture(QRectF rect, const QImage &image);
     // The page number in a pattern: %1 the page, %2 the page count ("n / total"
     // by default; "%1" alone is the bare number).
     static Item pageNumber(QRectF rect, Align align = Align::Right,

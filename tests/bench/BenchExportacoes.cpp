@@ -17,6 +17,7 @@
 //                       of N made by scripts/gera-mes.sh; --so runs only the exports named
 //   bench_exportacoes --gera N <arquivo>   (internal) the database of N documents
 #include "BenchPiso.h"
+#include "courts/EscritorSiger.h"
 #include "courts/ExecucaoJanela.h"
 #include "courts/SagresArquivos.h"
 #include "courts/SiaiAnexos.h"
@@ -134,6 +135,33 @@ QString executaSagres(platform::Database &db, const QString &)
     return courts::PastaLocalSagres(ctx.PastaSaida);
 }
 
+// SIGER: the ten files of "Gerar Arquivos" for the whole entity, each writer timed.
+QString executaSiger(platform::Database &db, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    courts::ContextoSiger ctx;
+    ctx.Exercicio = 2023;
+    ctx.Pasta = pasta;
+    ctx.processaEventos = processa;
+    for (const courts::EscritorSiger *e : courts::EscritoresSiger())
+        cronometrado(e->botao, std::function<void(platform::Database &)>([&ctx, e](platform::Database &d) {
+                         courts::EscreveSiger(d, ctx, *e);
+                     }))(db);
+    return pasta;
+}
+
+// SAE: "SAE" for the whole entity.
+QString executaSae(platform::Database &db, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    courts::ContextoSiger ctx;
+    ctx.Exercicio = 2023;
+    ctx.Pasta = pasta;
+    ctx.processaEventos = processa;
+    courts::GeraSae(db, ctx);
+    return pasta;
+}
+
 std::vector<Exportacao> exportacoes()
 {
     return {
@@ -157,6 +185,28 @@ std::vector<Exportacao> exportacoes()
          {},
          false,
          executaSagres},
+        {u"SIGER"_s,
+         {u"ORCAMENTORECEITA"_s, u"ORCAMENTORECEITACONTA"_s, u"RECEITA_ORC"_s, u"RECEITA_ORC_ANULACAO"_s,
+          u"MOV_BANCO"_s, u"DOTACOES"_s, u"NATUREZADESPESA"_s, u"UNIDADEORCAMENTARIA"_s, u"PROJETOSATIVIDADES"_s,
+          u"CREDITOADICIONAL"_s, u"CREDITOADICIONALDETALHE"_s, u"EMPENHO"_s, u"EMPENHOANULACAO"_s,
+          u"LIQUIDACAO"_s, u"LIQUIDACAOANULACAO"_s, u"PAGAMENTO"_s, u"PAGAMENTOESTORNO"_s, u"RPEMPENHO"_s,
+          u"RPEMPENHOSALDO"_s, u"RPEMPENHOANULACAO"_s, u"RPLIQUIDACAO"_s, u"RPPAGAMENTO"_s, u"CONTA"_s,
+          u"AGENCIA"_s, u"BANCO"_s, u"PESSOA"_s},
+         {u"MA_BO01_REC"_s, u"MA_BO02_DESP"_s, u"MA_BO03_RP"_s, u"MA_BO04_RPP"_s, u"MA_CAM03"_s, u"MA_D002A"_s,
+          u"MA_D002B"_s, u"MA_D006"_s, u"MA_D011"_s, u"MA_DIARIO"_s},
+         {},
+         false,
+         executaSiger},
+        {u"SAE"_s,
+         {u"EMPENHO"_s, u"DOTACOES"_s, u"UNIDADEORCAMENTARIA"_s, u"NATUREZADESPESA"_s, u"LICITACAO"_s,
+          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOITEM"_s, u"ITENS_DESP"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s,
+          u"UND_ORC_LIQUIDANTES"_s, u"MOV_BANCO"_s, u"CONTA"_s, u"AGENCIA"_s, u"EMPENHOANULACAO"_s,
+          u"MOVIMENTO_EXTRA"_s, u"UND_ORC_UND_GES"_s, u"RPPAGAMENTO"_s, u"RPEMPENHO"_s},
+         {},
+         {u"EMPENHO"_s, u"EMPENHOITEM"_s, u"LIQUIDACAO"_s, u"PAGAMENTO"_s, u"PAGAMENTO"_s, u"EMPENHOANULACAO"_s,
+          u"MOVIMENTO_EXTRA"_s, u"RPPAGAMENTO"_s},
+         false,
+         executaSae},
     };
 }
 

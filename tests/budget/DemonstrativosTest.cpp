@@ -3,9 +3,11 @@
 #include "budget/SomasOrcamento.h"
 
 #include "platform/Database.h"
+#include "platform/Handler.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -846,4 +848,194 @@ TEST(Demonstrativos, TheConsolidatedExpenseWindowConfirmsOrCancels)
     EXPECT_TRUE(w.RadioGroup1);
 }
 
+}
+
+namespace {
+
+// The consistency check: three units (one with revenue and no appropriation),
+// an appropriation of two sources, a source without movement, both spheres.
+void criticaOrcamento(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    b.orgao("01", "Secretaria de Administração");
+    b.orgao("02", "Secretaria de Saúde");
+    const auto unidade = [&](const char *orgao, const char *codigo, const char *nome) {
+        b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                   "VALUES (:O, :U, :OU, :N)"),
+                    {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    };
+    unidade("02", "01", "Fundo Municipal de Saúde");
+    unidade("01", "02", "Departamento sem Dotações");
+    unidade("01", "01", "Gabinete do Prefeito");
+    for (const auto &[cod, nome] : {std::pair{"0100", "Recursos Ordinários"}, std::pair{"0201", "Saúde"},
+                                    std::pair{"0300", "Sem Movimento"}})
+        b.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES (:C, :N)"),
+                    {{L("C"), L(cod)}, {L("N"), U(nome)}});
+    const auto previsao = [&](int cod, const char *orgao, const char *unidade, const char *fonte, int tipo,
+                              const char *valor) {
+        b.db().exec(QStringLiteral("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORGAO, PREUNIDADE, PREFONTERECURSO, "
+                                   "PRETIPOORCAMENTO, PREVALOR) VALUES (:K, :O, :U, :F, :T, CAST(:V AS NUMERIC(18,2)))"),
+                    {{L("K"), cod}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("F"), L(fonte)}, {L("T"), tipo},
+                     {L("V"), L(valor)}});
+    };
+    previsao(1, "01", "01", "0100", 1, "300.00");
+    previsao(2, "01", "02", "0100", 1, "50.00");
+    previsao(3, "02", "01", "0201", 2, "400.00");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "300.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0201", "200.00");
+    b.dotacao(2, "02", "01", "10", "2002", "31901100", "", 2, "500.00");
+    b.porFonte(2, "2002", "31901100", "0201", "500.00");
+}
+
+}
+
+TEST(Demonstrativos, TheConsistencyCheckComparesRevenueAndExpenseByUnitSourceAndSphere)
+{
+    TempRoot root;
+    Base b;
+    criticaOrcamento(b);
+    const budget::DescricaoDemonstrativo d = budget::DescricaoCriticaOrcamento();
+    EXPECT_EQ(d.botao, L("&Confirmar"));
+    PreparedReport p = budget::PreparaDemonstrativo(d, b.db(), U("Prefeitura de São Teste"));
+    const QString csv = root.path() + L("/critica.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/quadro_comparativo.csv"))));
+}
+
+TEST(Demonstrativos, TheConsistencyCheckOfABalancedBudgetPrintsZeroDifferences)
+{
+    Base b;
+    b.orgao("01", "Secretaria");
+    b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                               "VALUES ('01', '01', '0101', 'Gabinete')"));
+    b.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('0100', 'Ordinários')"));
+    b.db().exec(QStringLiteral("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORGAO, PREUNIDADE, PREFONTERECURSO, "
+                               "PRETIPOORCAMENTO, PREVALOR) VALUES (1, '01', '01', '0100', 1, 120)"));
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "", 1, "120.00");
+    b.porFonte(1, "2001", "33903000", "0100", "120.00");
+    Report r = budget::MontaDemonstrativo(budget::DescricaoCriticaOrcamento(), b.db(), U("Ent"));
+    for (const char *v : {"TOTDIF", "DIFFISCAL", "DIFSEGURIDADE"})
+        EXPECT_EQ(r.variables.at(L(v)).toString(), L("0,00")) << v;
+    ASSERT_EQ(r.master.rows.size(), 1);
+    EXPECT_EQ(r.master.rows.value(0, L("UNDDIF")).toString(), L("0,00"));
+}
+
+namespace {
+
+// One unit with a special operation, a project without appropriations and an
+// activity of two sources, and an appropriation without by-source rows.
+void detalhamentoDespesa(Base &b)
+{
+    b.estado(6, "CE", "Ceará");
+    b.entidade(1, "ce");
+    const auto natureza = [&](const char *cod, const char *nome, int nivel) {
+        b.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATNIVEL) VALUES (:C, :N, :V)"),
+                    {{L("C"), L(cod)}, {L("N"), U(nome)}, {L("V"), nivel}});
+    };
+    natureza("30000000", "Despesas Correntes", 1);
+    natureza("33000000", "Outras Despesas Correntes", 2);
+    natureza("33900000", "Aplicações Diretas", 3);
+    natureza("33903000", "Material de Consumo", 5);
+    natureza("33903900", "Outros Serviços", 5);
+    b.orgao("01", "Secretaria de Administração");
+    b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                               "VALUES ('01', '01', '0101', :N)"),
+                {{L("N"), U("Gabinete do Prefeito")}});
+    b.acao("2001", "01", "01", "2", "04122000120010000", "Manutenção do Gabinete");
+    b.acao("0002", "01", "01", "0", "04122000100020000", "Encargos Especiais");
+    b.acao("1003", "01", "01", "1", "04122000110030000", "Construção da Praça");
+    b.dotacao(1, "01", "01", "04", "2001", "33903000", "04122000120010000", 1, "300.00");
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0201", "200.00");
+    b.dotacao(2, "01", "01", "04", "0002", "33903900", "04122000100020000", 1, "50.00");
+    b.porFonte(2, "0002", "33903900", "0100", "50.00");
+    b.dotacao(3, "01", "01", "04", "2001", "33903000", "04122000120010000", 1, "40.00");
+}
+
+}
+
+TEST(Demonstrativos, TheExpenseDetailClosesEachActionByItsKindAndEachUnitWithItsTotal)
+{
+    TempRoot root;
+    Base b;
+    detalhamentoDespesa(b);
+    PreparedReport p =
+        budget::PreparaDemonstrativo(budget::DescricaoDetalhamentoDespesa(), b.db(), U("Prefeitura de São Teste"));
+    const QString csv = root.path() + L("/detalhamento.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/detalhamento_despesa.csv"))));
+}
+
+TEST(Demonstrativos, TheExpenseDetailWindowRestoresItsButtonAfterARunAndAFailure)
+{
+    Base b;
+    detalhamentoDespesa(b);
+    // A second unit: two pages, each heard as it starts.
+    b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                               "VALUES ('01', '02', '0102', 'Outra')"));
+    QList<int> paginas;
+    budget::PreparaDemonstrativo(budget::DescricaoDetalhamentoDespesa(), b.db(), U("Ent"), budget::Geral,
+                                 [&](int pagina) { paginas << pagina; });
+    EXPECT_EQ(paginas, (QList<int>{1, 2}));
+
+    QStringList previas;
+    platform::report::setPreview([&](const PreparedReport &r) { previas << r.name; });
+    budget::TRelatorioOrcamento janela(budget::DescricaoDetalhamentoDespesa(), b.db(), U("Ent"));
+    EXPECT_EQ(janela.Label1->text(), L("---"));
+    EXPECT_TRUE(platform::runHandler([&] { janela.BitBtn1Click(); }));
+    EXPECT_EQ(previas, QStringList{L("Detalhamento da Despesa")});
+    EXPECT_EQ(janela.Label1->text(), L("---"));
+    EXPECT_TRUE(janela.BitBtn1->isEnabled());
+    EXPECT_EQ(janela.BitBtn1->text(), L("&Visualizar"));
+
+    // A table dropped before the run: the error box, the button usable again.
+    b.db().exec(QStringLiteral("DROP TABLE PROJETOSATIVIDADES"));
+    testing_support::ScriptedPrompt prompt;
+    EXPECT_TRUE(platform::runHandler([&] { janela.BitBtn1Click(); }));
+    EXPECT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(previas.size(), 1);
+    EXPECT_TRUE(janela.BitBtn1->isEnabled());
+    EXPECT_EQ(janela.BitBtn1->text(), L("&Visualizar"));
+    EXPECT_EQ(janela.Label1->text(), L("---"));
+    platform::report::setPreview({});
+}
+
+TEST(Demonstrativos, TheUnitAndActionStatementsIssueTheSameStatementsWhateverTheirSize)
+{
+    // Statements run by each statement with n actions of ten by-source rows each.
+    const auto contagem = [](int acoes) {
+        Base b;
+        detalhamentoDespesa(b);
+        platform::inTransaction(b.db(), [&] {
+            for (int i = 0; i < acoes; ++i) {
+                const QString numero = QStringLiteral("041220001%1%2000").arg(2).arg(i + 100, 4, 10, QLatin1Char('0'));
+                b.db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJTIPO, "
+                                           "PRJNUMERO, PRJNOME) VALUES (:I, '01', '01', '2', :N, 'Ação')"),
+                            {{L("I"), QString::number(5000 + i)}, {L("N"), numero}});
+                b.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
+                                           "DOTNUMIDENT, DOTELEMENTO, DOTNUMEROPROJETO, DOTTIPOORCAMENTO, DOTVALOR, "
+                                           "DOTCODTIPO) VALUES (:R, '01', '01', '04', :I, '33903000', :N, 1, 100, '2')"),
+                            {{L("R"), 1000 + i}, {L("I"), QString::number(5000 + i)}, {L("N"), numero}});
+                for (int f = 0; f < 10; ++f)
+                    b.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, "
+                                               "DPFCODFONTE, DPFFONTE, DPFVALOR) VALUES (:R, :I, '33903000', :F, 'F', 10)"),
+                                {{L("R"), 1000 + i}, {L("I"), QString::number(5000 + i)},
+                                 {L("F"), QStringLiteral("%1").arg(f + 1, 4, 10, QLatin1Char('0'))}});
+            }
+        });
+        QList<int> r;
+        for (const budget::DescricaoDemonstrativo &d :
+             {budget::DescricaoDesCatEco(), budget::DescricaoDesCatEcoConsolidado(),
+              budget::DescricaoDetalhamentoDespesa()}) {
+            int n = 0;
+            const auto anterior = b.db().observeStatements([&n](const QString &) { ++n; });
+            budget::PreparaDemonstrativo(d, b.db(), U("Ent"));
+            b.db().observeStatements(anterior);
+            r << n;
+        }
+        return r;
+    };
+    EXPECT_EQ(contagem(500), contagem(5));
 }

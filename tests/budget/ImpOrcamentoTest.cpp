@@ -231,7 +231,7 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox19")->isEnabled());
+    EXPECT_FALSE(j->caixa("CheckBox12")->isEnabled());
     for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13", "CheckBox14", "CheckBox15",
                           "CheckBox16", "CheckBox18"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
@@ -241,7 +241,9 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
         }
     Impressao::clica(*j, "CheckBox18");
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
-        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && qstrcmp(c.nome, "CheckBox20") != 0) {
+        // The general emission leaves the consistency check and annex 6 consolidated alone.
+        if (c.execucao != budget::ExecucaoCaixa::Nenhuma && qstrcmp(c.nome, "CheckBox20") != 0
+            && qstrcmp(c.nome, "CheckBox19") != 0) {
             EXPECT_EQ(j->caixa(c.nome)->isChecked(), ExisteFabricaJanela(L(c.classe))) << c.nome;
         }
     // Every statement built so far previews, in the table's order.

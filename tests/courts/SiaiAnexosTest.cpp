@@ -327,6 +327,35 @@ TEST(SiaiRun, AFailingStatementEndsTheRunKeepingEarlierFiles)
     EXPECT_EQ(a.erros(), 1);
 }
 
+// The run is one transaction; another connection sees its findings once it
+// ends, also those logged before a failing step.
+TEST(SiaiRun, TheStepsAndTheirFindingsAreCommittedOnceAtTheEnd)
+{
+    Ambiente a;
+    QStringList todos;
+    for (const PassoSiai &p : PassosSiai())
+        todos << p.botao;
+    Stubs ausentes(todos);
+    platform::Database outra(u"siai_outra"_s);
+    outra.configure(a.db().settings());
+    const auto achados = [&] {
+        return outra.scalar(u"SELECT COUNT(*) FROM SIM_ERROS WHERE MODULO = 'SIAI'"_s).toInt();
+    };
+    const qint64 antes = a.db().transactionsBegun();
+    GeraSiai(a.ctx, a.db(), ausentes.registro, [] {});
+    EXPECT_EQ(a.db().transactionsBegun() - antes, 1);
+    EXPECT_EQ(achados(), int(todos.size()));
+
+    RegistroEscritoresSiai registro;
+    registro.registra(u"CC26"_s, [](ContextoSiai &ctx, platform::Database &db) {
+        GravaErroSiai(ctx, db, u"T"_s, u"R"_s, u"C"_s, u"achado"_s, QString(), QString());
+        db.exec(u"SELECT * FROM TABELA_QUE_NAO_EXISTE"_s);
+    });
+    EXPECT_THROW(GeraSiai(a.ctx, a.db(), registro, [] {}), DatabaseError);
+    EXPECT_EQ(achados(), 1);
+    outra.close();
+}
+
 TEST(SiaiRun, AFolderThatCannotBeMadeEndsTheRun)
 {
     Ambiente a;

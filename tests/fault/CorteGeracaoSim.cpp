@@ -18,6 +18,15 @@
 // doubles that write one block file, its register row and one history row.
 // respostas: one letter per question, S (Yes), N (No) or K (the process is
 // killed at that question); Yes once exhausted.
+//
+//   sim_corte <folder> gera <respostas> <estacao> [P]
+//                                       the run of another workstation on the
+//                                       same database: its own output folder and
+//                                       root (named after estacao); with P it
+//                                       prints "pausa" before its P-th writer and
+//                                       waits for a line on its input. Every
+//                                       message and question is printed
+//                                       ("mensagem: ..."), for the two-run test.
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
@@ -42,6 +51,21 @@ const QString kArquivo = QStringLiteral("057202303PAAAA.zip");
 
 long long pontoDoCorte = 0;
 long long pontos = 0;
+QString estacao;        // another workstation's run: its own folders
+int pausaNoEscritor = 0;
+int escritores = 0;
+
+// Before the P-th writer of a paused run: says so and waits for its input.
+void pausa()
+{
+    if (pausaNoEscritor <= 0 || ++escritores != pausaNoEscritor)
+        return;
+    std::printf("pausa\n");
+    std::fflush(stdout);
+    char linha[16];
+    if (!std::fgets(linha, sizeof linha, stdin))
+        return;
+}
 
 void ponto()
 {
@@ -54,9 +78,14 @@ class Respostas : public platform::PromptService {
 public:
     explicit Respostas(QString letras) : m_letras(std::move(letras)) { platform::setPromptService(this); }
     ~Respostas() override { platform::setPromptService(nullptr); }
-    void message(const QString &, const QString &, platform::PromptIcon) override { ponto(); }
-    bool question(const QString &, const QString &, bool, platform::PromptIcon) override
+    void message(const QString &, const QString &texto, platform::PromptIcon) override
     {
+        mostra(texto);
+        ponto();
+    }
+    bool question(const QString &, const QString &texto, bool, platform::PromptIcon) override
+    {
+        mostra(texto);
         ponto();
         if (!m_letras.isEmpty() && m_letras.front() == u'K')
             std::raise(SIGKILL);
@@ -68,11 +97,22 @@ public:
     }
 
 private:
+    static void mostra(const QString &texto)
+    {
+        if (estacao.isEmpty())
+            return;
+        std::printf("mensagem: %s\n", qPrintable(QString(texto).replace(u'\n', u' ')));
+        std::fflush(stdout);
+    }
     QString m_letras;
 };
 
 QString caminhoBanco(const QString &pasta) { return QDir(pasta).filePath(QStringLiteral("CORTE.FDB")); }
-QString pastaSaida(const QString &pasta) { return QDir(pasta).filePath(QStringLiteral("saida/057/PAAAA/032023")); }
+QString pastaSaida(const QString &pasta, const QString &de = QString())
+{
+    const QString saida = de.isEmpty() ? QStringLiteral("saida") : QStringLiteral("saida-") + de;
+    return QDir(pasta).filePath(saida + QStringLiteral("/057/PAAAA/032023"));
+}
 
 void conecta(platform::Database &db, const QString &pasta)
 {
@@ -103,7 +143,7 @@ SimContexto contexto(const QString &pasta)
 {
     SimContexto ctx;
     ctx.CodigoMunicipio = QStringLiteral("057");
-    ctx.PastaSaida = pastaSaida(pasta);
+    ctx.PastaSaida = pastaSaida(pasta, estacao);
     ctx.NomeMunicipio = QStringLiteral("Cidade");
     ctx.Competencia = kCompetencia;
     ctx.Exercicio = 2023;
@@ -129,6 +169,10 @@ void registraEscritores(RegistroEscritoresSim &registro, SimContexto &ctx, platf
         const QString prefixo = QString(QChar(u'A' + i / 26)) + QChar(u'A' + i % 26);
         const QString codigo = QString::number(101 + i);
         registro.registra(botoes[i], [prefixo, codigo](SimContexto &c, platform::Database &d) {
+            // As the record-writer frame: one transaction, committed only
+            // while the run still holds the competence.
+            platform::Transaction transacao(d);
+            pausa();
             ponto();
             const QString arquivo = NomeArquivoSim(prefixo, c.Competencia, QStringLiteral("DCD"));
             d.exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_SUB_ELEMENTO, NE_COMPETENCIA, GOVERNO) "
@@ -139,6 +183,9 @@ void registraEscritores(RegistroEscritoresSim &registro, SimContexto &ctx, platf
             GravaArquivoSim(c, d, codigo, arquivo, prefixo, QStringLiteral("A"), QStringLiteral("1"), 1,
                             c.GovernoAtual, Currency::fromInteger(10));
             ponto();
+            if (c.confereMarca)
+                c.confereMarca(d);
+            transacao.commit();
         });
     }
     registro.registra(ServicoVerificadorSim, [](SimContexto &, platform::Database &) { ponto(); });
@@ -147,7 +194,9 @@ void registraEscritores(RegistroEscritoresSim &registro, SimContexto &ctx, platf
 
 SimFimGeracao gera(const QString &pasta, const QString &respostas)
 {
-    qputenv("VARNEO_ROOT", QDir(pasta).filePath(QStringLiteral("raiz")).toLocal8Bit());
+    qputenv("VARNEO_ROOT",
+            QDir(pasta).filePath(estacao.isEmpty() ? QStringLiteral("raiz") : QStringLiteral("raiz-") + estacao)
+                .toLocal8Bit());
     platform::Database db(QStringLiteral("corte"));
     conecta(db, pasta);
     SimContexto ctx = contexto(pasta);
@@ -190,7 +239,7 @@ bool falha(const QString &texto)
 // and no unfinished archive is left beside it.
 bool arquivoCompleto(const QString &pasta)
 {
-    const QDir saida(pastaSaida(pasta));
+    const QDir saida(pastaSaida(pasta, estacao));
     const QStringList blocos = saida.entryList({QStringLiteral("*.DCD")}, QDir::Files, QDir::Name);
     const QStringList temporarios = saida.entryList({QStringLiteral("*.zip.*")}, QDir::Files | QDir::Hidden);
     if (!temporarios.isEmpty())
@@ -237,6 +286,16 @@ bool verifica(const QString &pasta)
         estado = SimLeMarca(db, kCompetencia, 1);
         if (estado == SimEstadoMarca::Bloqueada) {
             std::printf("bloqueada\n");
+            // One run's rows: each writer's history row and register row once.
+            const int repetidos = conta(db, "SELECT COUNT(*) - COUNT(DISTINCT NE_SUB_ELEMENTO) FROM SIM_NE601 "
+                                            "WHERE NE_COMPETENCIA = :M");
+            const int registros = conta(db, "SELECT COUNT(*) - COUNT(DISTINCT CODARQ) FROM SIM_ARQUIVOS "
+                                            "WHERE MESANO = :M");
+            if (repetidos > 0 || registros > 0)
+                return falha(QStringLiteral("competência bloqueada com %1 linhas de histórico e %2 de registro "
+                                            "repetidas")
+                                 .arg(repetidos)
+                                 .arg(registros));
             return arquivoCompleto(pasta);
         }
         if (estado == SimEstadoMarca::Livre) {
@@ -266,7 +325,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "uso: sim_corte <pasta> prepara|gera [respostas]|verifica\n");
+        std::fprintf(stderr, "uso: sim_corte <pasta> prepara|gera [respostas [estacao [P]]]|verifica [estacao]\n");
         return 2;
     }
     const QString pasta = args[1];
@@ -278,12 +337,16 @@ int main(int argc, char **argv)
         }
         if (acao == QLatin1String("gera")) {
             pontoDoCorte = qEnvironmentVariableIntValue("VARNEO_CORTE");
+            estacao = args.value(4);
+            pausaNoEscritor = args.value(5).toInt();
             const SimFimGeracao fim = gera(pasta, args.value(3));
             std::printf("%lld pontos, %s\n", pontos, nomeDoFim(fim));
             return 0;
         }
-        if (acao == QLatin1String("verifica"))
+        if (acao == QLatin1String("verifica")) {
+            estacao = args.value(3);
             return verifica(pasta) ? 0 : 1;
+        }
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "erro: %s\n", qPrintable(e.message()));
         return 3;

@@ -11,7 +11,12 @@
 #include <QStringDecoder>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <ibase.h>
+#include <iberror.h>
+#include <latch>
 #include <limits>
+#include <optional>
+#include <thread>
 
 using platform::Database;
 using testing_support::TempDatabase;
@@ -278,6 +283,75 @@ TEST_F(DatabaseClient, EachRefusalIsToldByTheEngineCodesWithItsOwnText)
         EXPECT_TRUE(e.message().contains(QStringLiteral("update conflicts with concurrent update")))
             << e.message().toStdString();
     }
+}
+
+TEST(RefusalOfStatus, ConflictsAreToldByTheirCodesWhereverTheyStand)
+{
+    // The vectors as the engine reports them (codes, numbers and texts).
+    const auto texto = reinterpret_cast<intptr_t>("T_EM_USO");
+    const struct {
+        const char *caso;
+        std::vector<intptr_t> vetor;
+        Refusal refusal;
+    } casos[] = {
+        {"table in use", {isc_arg_gds, isc_lock_conflict, isc_arg_gds, isc_no_meta_update, isc_arg_gds,
+                          isc_obj_in_use, isc_arg_string, texto, isc_arg_end}, Refusal::LockConflict},
+        {"lock time-out", {isc_arg_gds, isc_lock_timeout, isc_arg_gds, isc_concurrent_transaction, isc_arg_number, 42,
+                           isc_arg_end}, Refusal::LockConflict},
+        {"deadlock alone", {isc_arg_gds, isc_deadlock, isc_arg_end}, Refusal::Deadlock},
+        {"update conflict under a deadlock", {isc_arg_gds, isc_deadlock, isc_arg_gds, isc_update_conflict, isc_arg_gds,
+                                               isc_concurrent_transaction, isc_arg_number, 42, isc_arg_end},
+         Refusal::UpdateConflict},
+        {"lock conflict after a text", {isc_arg_gds, isc_random, isc_arg_cstring, 8, texto, isc_arg_gds,
+                                        isc_lock_conflict, isc_arg_end}, Refusal::LockConflict},
+        {"foreign key under a conflict", {isc_arg_gds, isc_lock_conflict, isc_arg_gds, isc_foreign_key, isc_arg_end},
+         Refusal::ForeignKey},
+        {"a code not a conflict", {isc_arg_gds, isc_random, isc_arg_string, texto, isc_arg_end}, Refusal::Other},
+        {"empty", {isc_arg_end}, Refusal::Other},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(platform::refusalOfStatus(c.vetor.data()), c.refusal) << c.caso;
+    }
+    EXPECT_EQ(platform::refusalOfStatus(nullptr), Refusal::Other);
+}
+
+TEST_F(DatabaseClient, TwoConnectionsWaitingOnEachOtherEndInADeadlockForOneOfThem)
+{
+    db().runScript("CREATE TABLE T_VEZ (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER);\n"
+                   "INSERT INTO T_VEZ (ID, V) VALUES (1, 0);\n"
+                   "INSERT INTO T_VEZ (ID, V) VALUES (2, 0);\n");
+    // Two connections each holding the row the other wants next: after its
+    // deadlock time-out the engine ends the wait of one of them, with the
+    // codes of a deadlock and of an update conflict (its snapshot cannot
+    // change the row); the other then goes on. Either way a retry may pass.
+    Database a(QStringLiteral("a")), b(QStringLiteral("b"));
+    a.configure(db().settings());
+    b.configure(db().settings());
+    std::latch primeiras(2);
+    const auto cruza = [&primeiras](Database &c, int minha, int outra) -> std::optional<DatabaseError> {
+        try {
+            platform::Transaction t(c);
+            c.exec("UPDATE T_VEZ SET V = V + 1 WHERE ID = :ID", {{QStringLiteral("ID"), minha}});
+            primeiras.arrive_and_wait();
+            c.exec("UPDATE T_VEZ SET V = V + 1 WHERE ID = :ID", {{QStringLiteral("ID"), outra}});
+            t.commit();
+            return std::nullopt;
+        } catch (const DatabaseError &e) {
+            return e;
+        }
+    };
+    std::optional<DatabaseError> deA;
+    std::thread outraLinha([&] { deA = cruza(a, 1, 2); });
+    const std::optional<DatabaseError> deB = cruza(b, 2, 1);
+    outraLinha.join();
+    ASSERT_NE(deA.has_value(), deB.has_value()) << "exactly one of the two is refused";
+    const DatabaseError &e = deA ? *deA : *deB;
+    EXPECT_EQ(e.refusal(), Refusal::UpdateConflict) << e.message().toStdString();
+    EXPECT_TRUE(platform::isConflict(e));
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral("deadlock - update conflicts with concurrent update")))
+        << e.message().toStdString();
+    // The one that went on changed both rows; the refused one changed none.
+    EXPECT_EQ(db().scalar("SELECT SUM(V) FROM T_VEZ").toInt(), 2);
 }
 
 TEST_F(DatabaseClient, AStatementRunTenThousandTimesIsDescribedOnce)

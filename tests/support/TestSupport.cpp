@@ -54,6 +54,20 @@ bool ScriptedPrompt::question(const QString &caption, const QString &text, bool 
     return yes;
 }
 
+platform::PromptButton ScriptedPrompt::buttons(const QString &text, platform::PromptIcon icon,
+                                              const std::vector<platform::PromptButton> &, const QStringList &captions)
+{
+    m_entries.push_back({Entry::Buttons, QString(), text, icon, false});
+    m_lastCaptions = captions;
+    if (m_buttons.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << text.toStdString();
+        return platform::PromptButton::Cancel;
+    }
+    const platform::PromptButton b = m_buttons.front();
+    m_buttons.pop_front();
+    return b;
+}
+
 namespace {
 
 // Turns forced writes off in the file's header: a test database needs no

@@ -24,7 +24,7 @@ namespace testing_support {
 class ScriptedPrompt : public platform::PromptService {
 public:
     struct Entry {
-        enum Kind { Message, Question } kind;
+        enum Kind { Message, Question, Buttons } kind;
         QString caption;
         QString text;
         platform::PromptIcon icon;
@@ -35,15 +35,24 @@ public:
     ~ScriptedPrompt() override;   // restores the default service
 
     void answer(bool yes) { m_answers.push_back(yes); }
+    // The button pressed at the next dialog of buttons (PromptService::buttons).
+    void press(platform::PromptButton button) { m_buttons.push_back(button); }
+    // The captions of the last dialog of buttons.
+    const QStringList &lastCaptions() const { return m_lastCaptions; }
     const std::vector<Entry> &entries() const { return m_entries; }
     QStringList texts() const;
-    bool allAnswered() const { return m_answers.empty(); }
+    bool allAnswered() const { return m_answers.empty() && m_buttons.empty(); }
 
     void message(const QString &caption, const QString &text, platform::PromptIcon icon) override;
     bool question(const QString &caption, const QString &text, bool defaultYes, platform::PromptIcon icon) override;
+    platform::PromptButton buttons(const QString &text, platform::PromptIcon icon,
+                                   const std::vector<platform::PromptButton> &standard,
+                                   const QStringList &captions) override;
 
 private:
     std::deque<bool> m_answers;
+    std::deque<platform::PromptButton> m_buttons;
+    QStringList m_lastCaptions;
     std::vector<Entry> m_entries;
 };
 

@@ -8,8 +8,10 @@
 #include "courts/FRsiai.h"
 #include "courts/Fsagres.h"
 #include "courts/Sicap.h"
+#include "courts/UntMaranhao.h"
 #include "econtas/Fecontas.h"
 #include "federal/FDirf.h"
+#include "imports/FimportaOrcamento.h"
 #include "imports/ImportaOrcBase.h"
 #include "registries/ModuloCadastros.h"
 #include "sim/core/ModuloSim.h"
@@ -28,8 +30,10 @@ int main(int argc, char **argv)
     RegistraModuloSiai();
     RegistraModuloSicap();
     RegistraModuloSagres();
+    RegistraModuloSiger();
     RegistraModuloEcontas();
     RegistraModuloFederal();
+    RegistraModuloImportacao();
     imports::RegistraModuloImportacoes();
     return ExecutaPrograma(app);
 }

@@ -1,29 +1,70 @@
 #include "SimCreditos.h"
 
 #include "platform/Database.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/core/OrdemEscritoresSim.h"
+
+#include <algorithm>
 
 namespace {
 
 const QString Erro = OcorrenciaErro;
 
-// The decree lines of the month of the given types, decrees not marked 2 in
-// CRASIM, with the decree's law.
-ConsultaSim detalhesDoMes(const SimContexto &ctx, const QString &tipos)
+// The older window's forms before the 2015 exercise.
+bool anterior2015(const PerfilSim &perfil)
 {
-    return {QStringLiteral("SELECT D.*, N.CRADATADECRETO, N.CRALEI, N.CRANUMERODECRETO, L.LEINUMERO "
-                           "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
-                           "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI "
-                           "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :MES AND D.CADTIPO IN (")
-                + tipos + QStringLiteral(") AND (N.CRASIM <> 2 OR N.CRASIM IS NULL)"),
-            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    return !perfil.porGoverno && perfil.exercicio < 2015;
+}
+
+// What the selection of the month's decree lines reads besides the lines.
+struct SelecaoDetalhes {
+    bool semMarcados = true;       // decrees marked 2 in CRASIM left out
+    bool fonteDoCadastro = false;  // the source's registry group and detail code
+    bool ordenada = false;         // by decree date, then line
+};
+
+SelecaoDetalhes selecaoDe(const PerfilSim &perfil)
+{
+    SelecaoDetalhes s;
+    s.semMarcados = !anterior2015(perfil);
+    s.fonteDoCadastro = !perfil.porGoverno && perfil.exercicio < 2019;
+    s.ordenada = !perfil.porGoverno;
+    return s;
+}
+
+// The decree lines of the month of the given types, with the decree's law.
+ConsultaSim detalhesDoMes(const SimContexto &ctx, const QString &tipos, const SelecaoDetalhes &selecao = {})
+{
+    QString sql = QStringLiteral("SELECT D.*, N.CRADATADECRETO, N.CRALEI, N.CRANUMERODECRETO, L.LEINUMERO");
+    if (selecao.fonteDoCadastro)
+        sql += QStringLiteral(", F.FONVINCULACAO, F.FONESPECIFICACAO");
+    sql += QStringLiteral(" FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL N ON D.CADCREDITOADICIONAL = N.CRACOD "
+                          "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI ");
+    if (selecao.fonteDoCadastro)
+        sql += QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = D.CADFONTERECURSO ");
+    sql += QStringLiteral("WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :MES AND D.CADTIPO IN (") + tipos
+        + QStringLiteral(")");
+    if (selecao.semMarcados)
+        sql += QStringLiteral(" AND (N.CRASIM <> 2 OR N.CRASIM IS NULL)");
+    if (selecao.ordenada)
+        sql += QStringLiteral(" ORDER BY N.CRADATADECRETO, D.CADCOD");
+    return {sql, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+// Edit6 ("Processando Dado:") shows the line's appropriation.
+void mostraDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    SimContexto &ctx = e.contexto();
+    if (ctx.mostraDado)
+        ctx.mostraDado(r.campo(QStringLiteral("CADDOTACAO")));
 }
 
 // --- 701 ------------------------------------------------------------------
 
-DescricaoRegistroSim::Total totalCA(const char *ordem, std::function<Currency(const RegistroSim &)> valor)
+DescricaoRegistroSim::Total totalCA(const QString &bloco, const char *ordem,
+                                   std::function<Currency(const RegistroSim &)> valor)
 {
-    return {QStringLiteral("C"), QString::fromUtf8(ordem), std::move(valor), true};
+    return {bloco, QString::fromUtf8(ordem), std::move(valor), true};
 }
 
 const QStringList valoresCA{QStringLiteral("CA_VALOR_SUPERAVITE"), QStringLiteral("CA_VALOR_EXCESSO"),
@@ -45,16 +86,23 @@ std::function<Currency(const RegistroSim &)> coluna(const char *nome)
     return [nome](const RegistroSim &r) { return r.money(QString::fromLatin1(nome)); };
 }
 
-DescricaoRegistroSim descricaoCA701()
+// Before 2015 (B701) no source, every decree, and the register in block "B".
+DescricaoRegistroSim descricaoCA701(const PerfilSim &perfil)
 {
+    const bool anterior = anterior2015(perfil);
+    const QString bloco = anterior ? QStringLiteral("B") : QStringLiteral("C");
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("701"), QStringLiteral("CA"), QStringLiteral("CRD"),
-                 QStringLiteral("ABERTURA DE CRÉDITOS ADICONAIS"), QStringLiteral("C"), QStringLiteral("1  Total")};
+                 QStringLiteral("ABERTURA DE CRÉDITOS ADICONAIS"), bloco,
+                 anterior ? QStringLiteral("24 Crédito Total") : QStringLiteral("1  Total")};
     d.titulo = QStringLiteral("Abertura de Créditos Adicionais");
     d.passo = QStringLiteral("38/57");
     d.tabela = QStringLiteral("SIM_CA701");
     d.colunaCompetencia = QStringLiteral("CA_COMPETENCIA");
-    d.origem = [](const SimContexto &ctx) { return detalhesDoMes(ctx, QStringLiteral("'E', 'X', 'S'")); };
+    const SelecaoDetalhes selecao = selecaoDe(perfil);
+    d.origem = [selecao](const SimContexto &ctx) {
+        return detalhesDoMes(ctx, QStringLiteral("'E', 'X', 'S'"), selecao);
+    };
     d.elementos = elemento::cabecalho(QStringLiteral("CA"), QStringLiteral("701"));
     elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("CA_EXERCICIO")),
@@ -65,10 +113,10 @@ DescricaoRegistroSim descricaoCA701()
                                      return QVariant(r.sequencia() + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
                                  })});
     elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("CA"), QStringLiteral("CADDOTACAO")));
+    if (!anterior)
+        elemento::acrescenta(d.elementos, ElementosFonteSim(perfil, QStringLiteral("CA"), QStringLiteral("CADFONTERECURSO")));
     elemento::acrescenta(d.elementos,
-               {elemento::grupoFonte(QStringLiteral("CA_GRUPO_FONTE"), QStringLiteral("CADFONTERECURSO")),
-                elemento::especificaFonte(QStringLiteral("CA_ESPECIFICA_FONTE"), QStringLiteral("CADFONTERECURSO")),
-                elemento::anoMes(QStringLiteral("CA_DATA_REFERENCIA")),
+               {elemento::anoMes(QStringLiteral("CA_DATA_REFERENCIA")),
                 elemento::texto(QStringLiteral("CA_NUMERO_LEI"), QStringLiteral("LEINUMERO")),
                 elemento::texto(QStringLiteral("CA_NUMERO_DECRETO"), QStringLiteral("CRANUMERODECRETO")),
                 elemento::texto(QStringLiteral("CA_TIPO_CREDITO"),
@@ -80,11 +128,12 @@ DescricaoRegistroSim descricaoCA701()
                 elemento::valor(QStringLiteral("CA_VALOR_EXCESSO"), QStringLiteral("CADEXCESSO")),
                 elemento::valor(QStringLiteral("CA_VALOR_OPE_FINAN"), QStringLiteral("CADCREDITO")),
                 elemento::valor(QStringLiteral("CA_VALOR_ANULACAO"), QStringLiteral("CADANULACAO")),
-                elemento::competencia(QStringLiteral("CA_COMPETENCIA")),
-                // The annulments of the same governo find their opening by it.
-                elemento::governo()});
+                elemento::competencia(QStringLiteral("CA_COMPETENCIA"))});
+    // The annulments of the same governo find their opening by it.
+    if (perfil.porGoverno)
+        d.elementos.push_back(elemento::governo());
     // Missing source, group or detail code: reported, the row still stored.
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+    const auto verificaFonte = [](ExecucaoRegistroSim &e, RegistroSim &r) {
         if (r.campo(QStringLiteral("CADFONTERECURSO")).isEmpty())
             e.achado({Erro, QStringLiteral("701-Abertura"), QStringLiteral("Abertura de Crádito"),
                       QStringLiteral("Fonte de recurso"), QStringLiteral("Fonte de Recurso Ausente"), QString(),
@@ -107,6 +156,8 @@ DescricaoRegistroSim descricaoCA701()
                       QString(), reduzido, std::nullopt});
         return true;
     };
+    if (!anterior)
+        d.verifica = verificaFonte;
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
                            const QString &mensagem, int sequencia) -> std::optional<AchadoSim> {
         const QString orgaoUnidade = TextoColunaSim(c, QStringLiteral("CA_CODIGO_ORGAO")) + u'-'
@@ -128,34 +179,54 @@ DescricaoRegistroSim descricaoCA701()
                          orgaoUnidade, orgaoUnidade, sequencia};
     };
     d.colunasSomatorio = valoresCA;
-    d.totais = {totalCA("11 Suplementar", quatroValoresDoTipo("S")),
-                totalCA("12 Especial", quatroValoresDoTipo("E")),
-                totalCA("13 Superavit", coluna("CA_VALOR_SUPERAVITE")),
-                totalCA("14 Por Excesso", coluna("CA_VALOR_EXCESSO")),
-                totalCA("15 Op. Financeiras", coluna("CA_VALOR_OPE_FINAN")),
-                totalCA("16 Por Anulação", coluna("CA_VALOR_ANULACAO"))};
+    if (anterior)
+        d.totais = {totalCA(bloco, "240Suplementar", quatroValoresDoTipo("S")),
+                    totalCA(bloco, "241Especial", quatroValoresDoTipo("E")),
+                    totalCA(bloco, "242Superavit", coluna("CA_VALOR_SUPERAVITE")),
+                    totalCA(bloco, "243Por Excesso", coluna("CA_VALOR_EXCESSO")),
+                    totalCA(bloco, "244Op. Financeiras", coluna("CA_VALOR_OPE_FINAN")),
+                    totalCA(bloco, "245Por Anulação", coluna("CA_VALOR_ANULACAO"))};
+    else
+        d.totais = {totalCA(bloco, "11 Suplementar", quatroValoresDoTipo("S")),
+                    totalCA(bloco, "12 Especial", quatroValoresDoTipo("E")),
+                    totalCA(bloco, "13 Superavit", coluna("CA_VALOR_SUPERAVITE")),
+                    totalCA(bloco, "14 Por Excesso", coluna("CA_VALOR_EXCESSO")),
+                    totalCA(bloco, "15 Op. Financeiras", coluna("CA_VALOR_OPE_FINAN")),
+                    totalCA(bloco, "16 Por Anulação", coluna("CA_VALOR_ANULACAO"))};
     return d;
 }
 
 // --- 702 ------------------------------------------------------------------
 
-DescricaoRegistroSim descricaoFA702()
+enum class LayoutFA702 { Fontes, Referencia2011, Anterior2015 };
+
+// The older window's three forms: from 2015 with the sources (FA2015), the
+// earlier layout with the reference month (FA2011) and the one before 2015
+// with the line's own sequence (B702).
+DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
 {
+    const bool porGoverno = perfil.porGoverno;
+    const bool comFontes = layout == LayoutFA702::Fontes;
+    const bool anterior = layout == LayoutFA702::Anterior2015;
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("702"), QStringLiteral("FA"), QStringLiteral("CRD"),
-                 QStringLiteral("FONTE PARA ABERTURA DE CRÉDITOS POR ANULAÇÃO"), QStringLiteral("C"),
-                 QStringLiteral("2")};
+                 QStringLiteral("FONTE PARA ABERTURA DE CRÉDITOS POR ANULAÇÃO"),
+                 comFontes ? QStringLiteral("C") : QStringLiteral("B"),
+                 comFontes ? QStringLiteral("2") : QStringLiteral("25")};
     d.titulo = QStringLiteral("Fontes para Abertura de Créditos por Anulação");
     d.passo = QStringLiteral("39/57");
     d.tabela = QStringLiteral("SIM_FA702");
     d.colunaCompetencia = QStringLiteral("FA_COMPETENCIA");
-    d.origem = [](const SimContexto &ctx) { return detalhesDoMes(ctx, QStringLiteral("'A'")); };
+    SelecaoDetalhes selecao = selecaoDe(perfil);
+    selecao.semMarcados = comFontes;
+    d.origem = [selecao](const SimContexto &ctx) { return detalhesDoMes(ctx, QStringLiteral("'A'"), selecao); };
     d.elementos = elemento::cabecalho(QStringLiteral("FA"), QStringLiteral("702"));
     elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("FA_EXERCICIO")),
-                elemento::data(QStringLiteral("FA_DATA_ABERTURA"), QStringLiteral("CRADATADECRETO")),
-                // The sequence of the governo's opening of the same date; null without one.
-                elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
+                elemento::data(QStringLiteral("FA_DATA_ABERTURA"), QStringLiteral("CRADATADECRETO"))});
+    if (porGoverno)
+        // The sequence of the governo's opening of the same date; null without one.
+        d.elementos.push_back(elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
                                  [](ExecucaoRegistroSim &e, const RegistroSim &r) {
                                      const QVariantList &abertura = e.procura(
                                          QStringLiteral("SELECT FIRST 1 CA_SEQ_DIA_ABERTURA FROM SIM_CA701 "
@@ -163,15 +234,40 @@ DescricaoRegistroSim descricaoFA702()
                                          {{QStringLiteral("DATA"), r.value(QStringLiteral("FA_DATA_ABERTURA"))},
                                           {QStringLiteral("GOVERNO"), e.contexto().GovernoAtual}});
                                      return abertura.isEmpty() ? QVariant() : abertura.first();
-                                 })});
+                                 }));
+    else if (anterior)
+        // The line's own sequence of the day; a câmara's from 6001.
+        d.elementos.push_back(elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
+                                               [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                                                   return QVariant(r.campo(QStringLiteral("CADSEQDIA")).toInt()
+                                                                   + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
+                                               }));
+    else
+        // The lowest sequence of the competence's openings of the same date; 0 without one.
+        d.elementos.push_back(elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
+                                               [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                                                   const QVariantList &abertura = e.procura(
+                                                       QStringLiteral("SELECT MIN(CA_SEQ_DIA_ABERTURA) FROM SIM_CA701 "
+                                                                      "WHERE CA_DATA_ABERTURA = :DATA AND "
+                                                                      "CA_COMPETENCIA = :COMPETENCIA"),
+                                                       {{QStringLiteral("DATA"), r.value(QStringLiteral("FA_DATA_ABERTURA"))},
+                                                        {QStringLiteral("COMPETENCIA"), e.contexto().Competencia}});
+                                                   return QVariant(abertura.isEmpty() || abertura.first().isNull()
+                                                                       ? 0
+                                                                       : abertura.first().toInt());
+                                               }));
     elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("FA"), QStringLiteral("CADDOTACAO")));
-    elemento::acrescenta(d.elementos,
-               {elemento::grupoFonte(QStringLiteral("FA_GRUPO_FONTE"), QStringLiteral("CADFONTERECURSO")),
-                elemento::especificaFonte(QStringLiteral("FA_ESPECIFICA_FONTE"), QStringLiteral("CADFONTERECURSO")),
-                elemento::valor(QStringLiteral("FA_VALOR_ANULACAO"), QStringLiteral("CADVALOR")),
-                elemento::anoMes(QStringLiteral("FA_DATA_REFERENCIA")),
-                elemento::competencia(QStringLiteral("FA_COMPETENCIA"))});
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+    if (comFontes)
+        elemento::acrescenta(d.elementos, ElementosFonteSim(perfil, QStringLiteral("FA"), QStringLiteral("CADFONTERECURSO")));
+    d.elementos.push_back(elemento::valor(QStringLiteral("FA_VALOR_ANULACAO"), QStringLiteral("CADVALOR")));
+    if (!anterior)
+        d.elementos.push_back(elemento::anoMes(QStringLiteral("FA_DATA_REFERENCIA")));
+    d.elementos.push_back(elemento::competencia(QStringLiteral("FA_COMPETENCIA")));
+    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (!porGoverno) {
+            mostraDotacao(e, r);
+            return true;
+        }
         if (!r.isNull(QStringLiteral("FA_SEQ_DIA_ABERTURA")))
             return true;
         // Without its opening the annulment would go with sequence 0.
@@ -181,18 +277,23 @@ DescricaoRegistroSim descricaoFA702()
         return false;
     };
     // The annulments of one opening, budget line and source add up in one row.
-    d.acumula = DescricaoRegistroSim::Acumulo{
-        {QStringLiteral("FA_DATA_ABERTURA"), QStringLiteral("FA_SEQ_DIA_ABERTURA"), QStringLiteral("FA_CODIGO_ORGAO"),
-         QStringLiteral("FA_CODIGO_UNIDADE"), QStringLiteral("FA_CODIGO_PA"), QStringLiteral("FA_NUMERO_PA"),
-         QStringLiteral("FA_ELEMENTO"), QStringLiteral("FA_GRUPO_FONTE"), QStringLiteral("FA_ESPECIFICA_FONTE")},
-        QStringLiteral("FA_VALOR_ANULACAO")};
-    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &,
-                           const QString &mensagem, int sequencia) -> std::optional<AchadoSim> {
+    QStringList chave{QStringLiteral("FA_DATA_ABERTURA"), QStringLiteral("FA_SEQ_DIA_ABERTURA"),
+                      QStringLiteral("FA_CODIGO_ORGAO"), QStringLiteral("FA_CODIGO_UNIDADE"),
+                      QStringLiteral("FA_CODIGO_PA"), QStringLiteral("FA_NUMERO_PA"), QStringLiteral("FA_ELEMENTO")};
+    if (comFontes)
+        chave << QStringLiteral("FA_GRUPO_FONTE") << QStringLiteral("FA_ESPECIFICA_FONTE");
+    d.acumula = DescricaoRegistroSim::Acumulo{chave, QStringLiteral("FA_VALOR_ANULACAO")};
+    d.recusaDetalhada = [anterior](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &,
+                                   const QString &mensagem, int sequencia) -> std::optional<AchadoSim> {
         const QString identificacao =
             o.text(QStringLiteral("CADCOD")) + u'-' + o.text(QStringLiteral("CADCREDITOADICIONAL"));
         const QString seqDia = o.text(QStringLiteral("CADSEQDIA"));
         const bool prefeitura = e.contexto().TipoEntidadeSim == 1;
         const QString detalhe = QStringLiteral("Registro detalhe não localizado na Tabela Mestre");
+        // Before 2015 any reference refused: no "Orçamento" case.
+        if (anterior && prefeitura && ClassificaRecusaSim(mensagem) == RecusaSim::ChaveEstrangeira)
+            return AchadoSim{Erro, QStringLiteral("Fontes de Créditos"), QStringLiteral("Abertura"), QString(),
+                             detalhe, identificacao, seqDia, sequencia};
         if (prefeitura && mensagem.contains(QStringLiteral("FK_SIM_FA702_1")))
             return AchadoSim{Erro, QStringLiteral("Fontes de Créditos"), QStringLiteral("Abertura"), QString(),
                              detalhe, identificacao, seqDia, sequencia};
@@ -214,22 +315,46 @@ const FonteSim &fonteDe(ExecucaoRegistroSim &e, const RegistroSim &r, const char
     return e.fonte(r.campo(QString::fromLatin1(campoFonte)));
 }
 
-DescricaoRegistroSim descricaoMF705()
+// The older window's group and detail code of a movement's source: before
+// 2019 its registry row's (fields <prefixo>VINCULACAO and <prefixo>ESPECIFICACAO
+// of the source), from 2019 the code's characters.
+FonteSim fonteAntiga(const PerfilSim &perfil, const RegistroSim &r, const char *campoFonte, const char *prefixo)
 {
+    if (perfil.exercicio < 2019)
+        return {r.campo(QString::fromLatin1(prefixo) + QStringLiteral("VINCULACAO")),
+                r.campo(QString::fromLatin1(prefixo) + QStringLiteral("ESPECIFICACAO"))};
+    const QString codigo = r.campo(QString::fromLatin1(campoFonte));
+    return {codigo.left(1), codigo.mid(1, 9)};
+}
+
+DescricaoRegistroSim descricaoMF705(const PerfilSim &perfil)
+{
+    const bool porGoverno = perfil.porGoverno;
     DescricaoRegistroSim d;
-    // Registered under the code 603; the lines carry the kind 705.
-    d.arquivo = {QStringLiteral("603"), QStringLiteral("MF"), QStringLiteral("CRD"),
-                 QStringLiteral("MOVIMENTAÇÃO DE FONTES DE RECURSO"), QStringLiteral("C"), QStringLiteral("4")};
+    // The per-governo window registers it under the code 603; the lines carry the kind 705.
+    d.arquivo = {porGoverno ? QStringLiteral("603") : QStringLiteral("705"), QStringLiteral("MF"),
+                 QStringLiteral("CRD"), QStringLiteral("MOVIMENTAÇÃO DE FONTES DE RECURSO"), QStringLiteral("C"),
+                 QStringLiteral("4")};
     d.codigoLinha = QStringLiteral("705");
     d.titulo = QStringLiteral("MOVIMENTAÇÕES DE FONTES DE RECURSOS");
     d.passo = QStringLiteral("38/57");
     d.tabela = QStringLiteral("SIM_MF705");
     d.colunaCompetencia = QStringLiteral("MF_COMPETENCIA");
-    d.origem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT T.*, F.* FROM DOTACOES T "
-                                          "JOIN DOTACOESFONTETRANSFERENCIA F ON F.DFTDOTACAO = T.DOTREDUZIDO "
-                                          "WHERE EXTRACT(MONTH FROM F.DFTDATA) = :MES"),
-                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    // The older window numbers the movements by date, then movement.
+    const bool fonteDoCadastro = !porGoverno && perfil.exercicio < 2019;
+    d.origem = [fonteDoCadastro, porGoverno](const SimContexto &ctx) {
+        QString sql = QStringLiteral("SELECT T.*, F.*");
+        if (fonteDoCadastro)
+            sql += QStringLiteral(", O.FONVINCULACAO AS ORIVINCULACAO, O.FONESPECIFICACAO AS ORIESPECIFICACAO, "
+                                  "S.FONVINCULACAO AS DESTVINCULACAO, S.FONESPECIFICACAO AS DESTESPECIFICACAO");
+        sql += QStringLiteral(" FROM DOTACOES T JOIN DOTACOESFONTETRANSFERENCIA F ON F.DFTDOTACAO = T.DOTREDUZIDO ");
+        if (fonteDoCadastro)
+            sql += QStringLiteral("LEFT JOIN FONTERECURSO O ON O.FONCOD = F.DFTFONTECREDITO "
+                                  "LEFT JOIN FONTERECURSO S ON S.FONCOD = F.DFTFONTEDEBITO ");
+        sql += QStringLiteral("WHERE EXTRACT(MONTH FROM F.DFTDATA) = :MES");
+        if (!porGoverno)
+            sql += QStringLiteral(" ORDER BY F.DFTDATA, F.DFTCOD");
+        return ConsultaSim{sql, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
     d.elementos = elemento::cabecalho(QStringLiteral("MF"), QStringLiteral("705"));
     elemento::acrescenta(d.elementos,
@@ -238,8 +363,9 @@ DescricaoRegistroSim descricaoMF705()
                 elemento::sequencia(QStringLiteral("MF_SEQ_DIA_MOD")),
                 // 2: the destination source is in the month's budget elements of
                 // the same budget line; 1 otherwise.
-                elemento::texto(QStringLiteral("MF_TIPO_MOD"), [](ExecucaoRegistroSim &e, const RegistroSim &r) {
-                    const FonteSim &destino = fonteDe(e, r, "DFTFONTEDEBITO");
+                elemento::texto(QStringLiteral("MF_TIPO_MOD"), [perfil](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                    const FonteSim destino = perfil.porGoverno ? fonteDe(e, r, "DFTFONTEDEBITO")
+                                                               : fonteAntiga(perfil, r, "DFTFONTEDEBITO", "DEST");
                     platform::Params chave;
                     const char *const colunas[] = {"EP_CODIGO_ORGAO",    "EP_CODIGO_UNIDADE", "EP_CODIGO_FUNCAO",
                                                    "EP_CODIGO_SUBFUNCAO", "EP_CODIGO_PROGRAMA", "EP_CODIGO_PA",
@@ -256,13 +382,30 @@ DescricaoRegistroSim descricaoMF705()
                                                                                   : QStringLiteral("1"));
                 })});
     elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("MF"), QStringLiteral("DOTREDUZIDO")));
+    if (porGoverno) {
+        elemento::acrescenta(
+            d.elementos,
+            {elemento::grupoFonte(QStringLiteral("MF_GRUPO_ORI"), QStringLiteral("DFTFONTECREDITO")),
+             elemento::especificaFonte(QStringLiteral("MF_ESPECIFICA_ORI"), QStringLiteral("DFTFONTECREDITO")),
+             elemento::grupoFonte(QStringLiteral("MF_GRUPO_DEST"), QStringLiteral("DFTFONTEDEBITO")),
+             elemento::especificaFonte(QStringLiteral("MF_ESPECIFICA_DEST"), QStringLiteral("DFTFONTEDEBITO"))});
+    } else {
+        const auto fonte = [perfil](const char *campo, const char *prefixo, bool grupo) {
+            return [=](ExecucaoRegistroSim &, const RegistroSim &r) {
+                const FonteSim f = fonteAntiga(perfil, r, campo, prefixo);
+                return QVariant(grupo ? f.grupo : f.especificacao);
+            };
+        };
+        elemento::acrescenta(
+            d.elementos,
+            {elemento::texto(QStringLiteral("MF_GRUPO_ORI"), fonte("DFTFONTECREDITO", "ORI", true)),
+             elemento::texto(QStringLiteral("MF_ESPECIFICA_ORI"), fonte("DFTFONTECREDITO", "ORI", false)),
+             elemento::texto(QStringLiteral("MF_GRUPO_DEST"), fonte("DFTFONTEDEBITO", "DEST", true)),
+             elemento::texto(QStringLiteral("MF_ESPECIFICA_DEST"), fonte("DFTFONTEDEBITO", "DEST", false))});
+    }
     elemento::acrescenta(
         d.elementos,
-        {elemento::grupoFonte(QStringLiteral("MF_GRUPO_ORI"), QStringLiteral("DFTFONTECREDITO")),
-         elemento::especificaFonte(QStringLiteral("MF_ESPECIFICA_ORI"), QStringLiteral("DFTFONTECREDITO")),
-         elemento::grupoFonte(QStringLiteral("MF_GRUPO_DEST"), QStringLiteral("DFTFONTEDEBITO")),
-         elemento::especificaFonte(QStringLiteral("MF_ESPECIFICA_DEST"), QStringLiteral("DFTFONTEDEBITO")),
-         elemento::valor(QStringLiteral("MF_VALOR"), QStringLiteral("DFTVALOR")),
+        {elemento::valor(QStringLiteral("MF_VALOR"), QStringLiteral("DFTVALOR")),
          elemento::linha(FormaLinhaSim::Bruto,
                          [](ExecucaoRegistroSim &e, const RegistroSim &) {
                              return QVariant(e.contexto().anoCompetencia() + e.contexto().mesCompetencia());
@@ -289,8 +432,22 @@ DescricaoRegistroSim descricaoMF705()
                  return QVariant(!envio.isEmpty() && envio.first().toString() == QLatin1String("F")
                                      ? QStringLiteral("F")
                                      : QStringLiteral("M"));
-             })),
-         elemento::governo()});
+             }))});
+    if (porGoverno)
+        d.elementos.push_back(elemento::governo());
+    else
+        // A unit sent on its own keeps only the movements into a source of the
+        // month's elements; the others' sequence numbers stay unused.
+        d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+            if (r.text(QStringLiteral("MF_TIPO_MOD")) == QLatin1String("2"))
+                return true;
+            const QVariantList &unidade =
+                e.procura(QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA "
+                                         "WHERE UNDCODORGAO = :ORGAO AND UNDCODIGO = :UNIDADE"),
+                          {{QStringLiteral("ORGAO"), r.text(QStringLiteral("MF_CODIGO_ORGAO"))},
+                           {QStringLiteral("UNIDADE"), r.text(QStringLiteral("MF_CODIGO_UNIDADE"))}});
+            return unidade.isEmpty() || unidade.first().isNull() || unidade.first().toInt() != 2;
+        };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
                            const QString &mensagem, int sequencia) -> std::optional<AchadoSim> {
         const QString tipoOrgao =
@@ -397,31 +554,93 @@ DescricaoRegistroSim HistoricoMovimentacaoFontesMF705()
     return d;
 }
 
+namespace {
+const PerfilSim perfilPorGoverno{2023, true};
+}
+
+DescricaoRegistroSim DescricaoAberturaCreditosCA701(const PerfilSim &perfil) { return descricaoCA701(perfil); }
+DescricaoRegistroSim DescricaoMovimentacaoFontesMF705(const PerfilSim &perfil) { return descricaoMF705(perfil); }
+DescricaoRegistroSim DescricaoFontesAnulacaoFA702(const PerfilSim &perfil)
+{
+    return descricaoFA702(perfil, LayoutFA702::Fontes);
+}
+DescricaoRegistroSim DescricaoFontesAnulacao2011FA702(const PerfilSim &perfil)
+{
+    return descricaoFA702(perfil, LayoutFA702::Referencia2011);
+}
+DescricaoRegistroSim DescricaoFontesAnulacaoAnteriorFA702(const PerfilSim &perfil)
+{
+    return descricaoFA702(perfil, LayoutFA702::Anterior2015);
+}
+
 const DescricaoRegistroSim &RegistroAberturaCreditosCA701()
 {
-    static const DescricaoRegistroSim d = descricaoCA701();
+    static const DescricaoRegistroSim d = descricaoCA701(perfilPorGoverno);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroFontesAnulacaoFA702()
 {
-    static const DescricaoRegistroSim d = descricaoFA702();
+    static const DescricaoRegistroSim d = descricaoFA702(perfilPorGoverno, LayoutFA702::Fontes);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroMovimentacaoFontesMF705()
 {
-    static const DescricaoRegistroSim d = descricaoMF705();
+    static const DescricaoRegistroSim d = descricaoMF705(perfilPorGoverno);
     return d;
 }
 
-void CA2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroAberturaCreditosCA701(), ctx, db); }
-void FA2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroFontesAnulacaoFA702(), ctx, db); }
-void MF2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroMovimentacaoFontesMF705(), ctx, db); }
+namespace {
+// The older window's profile of the competence, at least or at most the era its button names.
+PerfilSim perfilAntigo(const SimContexto &ctx, int desde, int ate)
+{
+    const PerfilSim p = PerfilSim::de(ctx);
+    return {std::clamp(p.exercicio, desde, ate), false};
+}
+}
+
+void CA2015Click(SimContexto &ctx, platform::Database &db)
+{
+    if (ctx.PorGoverno)
+        ExecutaRegistroSim(RegistroAberturaCreditosCA701(), ctx, db);
+    else
+        ExecutaRegistroSim(DescricaoAberturaCreditosCA701(perfilAntigo(ctx, 2015, 9999)), ctx, db);
+}
+void FA2015Click(SimContexto &ctx, platform::Database &db)
+{
+    if (ctx.PorGoverno)
+        ExecutaRegistroSim(RegistroFontesAnulacaoFA702(), ctx, db);
+    else
+        ExecutaRegistroSim(DescricaoFontesAnulacaoFA702(perfilAntigo(ctx, 2015, 9999)), ctx, db);
+}
+void B701Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoAberturaCreditosCA701(perfilAntigo(ctx, 0, 2014)), ctx, db);
+}
+void B702Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoFontesAnulacaoAnteriorFA702(perfilAntigo(ctx, 0, 2014)), ctx, db);
+}
+void FA2011Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoFontesAnulacao2011FA702(perfilAntigo(ctx, 0, 9999)), ctx, db);
+}
+void MF2015Click(SimContexto &ctx, platform::Database &db)
+{
+    if (ctx.PorGoverno)
+        ExecutaRegistroSim(RegistroMovimentacaoFontesMF705(), ctx, db);
+    else
+        ExecutaRegistroSim(DescricaoMovimentacaoFontesMF705(perfilAntigo(ctx, 2015, 9999)), ctx, db);
+}
 
 void RegistraEscritoresCreditos(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("CA2015"), CA2015Click);
-    registro.registra(QStringLiteral("FA2015"), FA2015Click);
-    registro.registra(QStringLiteral("MF2015"), MF2015Click);
+    registro.registra(QStringLiteral("CA2015"), CA2015Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("FA2015"), FA2015Click, JanelasSimTodas);
+    // The older window's forms without sources.
+    registro.registra(QStringLiteral("B701"), B701Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("B702"), B702Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("FA2011"), FA2011Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("MF2015"), MF2015Click, JanelasSimTodas);
 }

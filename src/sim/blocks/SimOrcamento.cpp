@@ -47,28 +47,6 @@ bool anterior2015(const PerfilSim &perfil)
     return !perfil.porGoverno && perfil.exercicio < 2015;
 }
 
-// The SIM group and detail code of a resource source. The per-governo window
-// sends the code CodigoFonteSim gives; the older window, before the 2019
-// exercise, FONVINCULACAO and FONESPECIFICACAO of the source's registry row
-// (fields of the source, empty without a row) and from 2019 the code's first
-// character and the nine after it.
-std::vector<ElementoSim> fonteSim(const PerfilSim &perfil, const QString &prefixo, const QString &campoCodigo)
-{
-    const QString grupo = prefixo + QStringLiteral("_GRUPO_FONTE");
-    const QString especifica = prefixo + QStringLiteral("_ESPECIFICA_FONTE");
-    if (perfil.porGoverno)
-        return {elemento::grupoFonte(grupo, campoCodigo), elemento::especificaFonte(especifica, campoCodigo)};
-    if (perfil.exercicio < 2019)
-        return {elemento::texto(grupo, QStringLiteral("FONVINCULACAO")),
-                elemento::texto(especifica, QStringLiteral("FONESPECIFICACAO"))};
-    return {elemento::texto(grupo, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
-                return QVariant(r.campo(campoCodigo).left(1));
-            }),
-            elemento::texto(especifica, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
-                return QVariant(r.campo(campoCodigo).mid(1, 9));
-            })};
-}
-
 // Edit6 ("Processando Dado:") shows a field of the row being staged.
 void mostraDado(ExecucaoRegistroSim &e, const RegistroSim &r, const QString &campo)
 {
@@ -413,7 +391,7 @@ DescricaoRegistroSim descricaoRE201(const PerfilSim &perfil)
                              return QVariant(r.text(QStringLiteral("RE_CODIGO_RUBRICA"))
                                              + r.text(QStringLiteral("RE_CD_RUBRICA_COM")));
                          })});
-    elemento::acrescenta(d.elementos, fonteSim(perfil, QStringLiteral("RE"), QStringLiteral("PREFONTERECURSO")));
+    elemento::acrescenta(d.elementos, ElementosFonteSim(perfil, QStringLiteral("RE"), QStringLiteral("PREFONTERECURSO")));
     elemento::acrescenta(
         d.elementos,
         {elemento::gravado(elemento::texto(QStringLiteral("RE_DESCRICAO"),
@@ -620,7 +598,7 @@ DescricaoRegistroSim descricaoEP204(const PerfilSim &perfil)
     d.elementos = elemento::cabecalho(QStringLiteral("EP"), QStringLiteral("204"));
     d.elementos.push_back(elemento::exercicio(QStringLiteral("EP_EXERCICIO")));
     elemento::acrescenta(d.elementos, dotacaoEP());
-    elemento::acrescenta(d.elementos, fonteSim(perfil, QStringLiteral("EP"), QStringLiteral("DPFCODFONTE")));
+    elemento::acrescenta(d.elementos, ElementosFonteSim(perfil, QStringLiteral("EP"), QStringLiteral("DPFCODFONTE")));
     elemento::acrescenta(d.elementos,
                {elemento::valor(QStringLiteral("EP_VALOR"), valorEP),
                 elemento::competencia(QStringLiteral("EP_COMPETENCIA")),
@@ -670,6 +648,23 @@ DescricaoRegistroSim descricaoEP204(const PerfilSim &perfil)
     return d;
 }
 
+}
+
+std::vector<ElementoSim> ElementosFonteSim(const PerfilSim &perfil, const QString &prefixo, const QString &campoCodigo)
+{
+    const QString grupo = prefixo + QStringLiteral("_GRUPO_FONTE");
+    const QString especifica = prefixo + QStringLiteral("_ESPECIFICA_FONTE");
+    if (perfil.porGoverno)
+        return {elemento::grupoFonte(grupo, campoCodigo), elemento::especificaFonte(especifica, campoCodigo)};
+    if (perfil.exercicio < 2019)
+        return {elemento::texto(grupo, QStringLiteral("FONVINCULACAO")),
+                elemento::texto(especifica, QStringLiteral("FONESPECIFICACAO"))};
+    return {elemento::texto(grupo, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(r.campo(campoCodigo).left(1));
+            }),
+            elemento::texto(especifica, [campoCodigo](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(r.campo(campoCodigo).mid(1, 9));
+            })};
 }
 
 QString TipoOrcamentoSim(const QString &funcao)

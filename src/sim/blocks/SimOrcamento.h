@@ -56,6 +56,14 @@ void EP2015Click(SimContexto &ctx, platform::Database &db);
 void RE201Click(SimContexto &ctx, platform::Database &db);
 void EP204Click(SimContexto &ctx, platform::Database &db);
 
+// The <prefixo>_GRUPO_FONTE and <prefixo>_ESPECIFICA_FONTE elements of the
+// resource source in campoCodigo. The per-governo window sends the code
+// CodigoFonteSim gives; the older window, before the 2019 exercise,
+// FONVINCULACAO and FONESPECIFICACAO of the source's registry row (fields the
+// source selects, empty without a row) and from 2019 the code's first
+// character and the nine after it.
+std::vector<ElementoSim> ElementosFonteSim(const PerfilSim &perfil, const QString &prefixo, const QString &campoCodigo);
+
 // The budget type of a project's function: "S" for 08, 09 and 10, else "F".
 QString TipoOrcamentoSim(const QString &funcao);
 

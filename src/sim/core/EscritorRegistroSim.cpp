@@ -602,6 +602,10 @@ void ExecucaoRegistroSim::executa()
             }
             throw;
         }
+        // A run that lost the competence to another one keeps nothing of
+        // this writer (the transaction rolls back).
+        if (contexto().confereMarca)
+            contexto().confereMarca(banco());
         transacao.commit();
     }
     if (m_descricao.fimDoPasso)
@@ -1996,11 +2000,12 @@ void ExecucaoRegistroSim::gravaArquivo()
     }
     if (m_descricao.substituiRegistro)
         RemoveRegistroArquivoSim(ctx, banco(), m_arquivo.tipo().codigo, m_arquivo.nomeArquivo(), ctx.governoRegistro());
+    const Currency somatorio = m_descricao.somatorioArquivo ? m_descricao.somatorioArquivo(*this) : m_somatorio;
     if (m_descricao.comparacao) {
         const ComparacaoSim c = m_descricao.comparacao(*this);
-        m_arquivo.gravaComTotais(m_somatorio, c.somaVarneo, c.totSim, c.totVarneo);
+        m_arquivo.gravaComTotais(somatorio, c.somaVarneo, c.totSim, c.totVarneo);
     } else {
-        m_arquivo.grava(m_somatorio);
+        m_arquivo.grava(somatorio);
     }
     for (std::size_t i = 0; i < m_descricao.totais.size(); ++i)
         if (!m_descricao.totais[i].soPositivo || m_totais[i] > Currency())
@@ -2021,6 +2026,7 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.verifica = nullptr;
     d.recusa = nullptr;
     d.recusaDetalhada = nullptr;
+    d.somatorioArquivo = nullptr;
     d.recusas.reset();
     d.filtroUnidade.reset();
     d.chaveIncremental.clear();

@@ -397,6 +397,10 @@ struct DescricaoRegistroSim {
     std::function<bool(ExecucaoRegistroSim &, RegistroSim &)> verifica;
     // The SOMATORIO as the sum of these staged columns over the rows written.
     QStringList colunasSomatorio;
+    // The SOMATORIO of the register row when another figure than the lines'
+    // sum is registered (read by the kind once its lines are built, e.g. rows of
+    // the table the file does not carry).
+    std::function<Currency(ExecucaoRegistroSim &)> somatorioArquivo;
 
     // Runs once the step is shown, before the source rows are selected.
     std::function<void(ExecucaoRegistroSim &)> aoIniciar;

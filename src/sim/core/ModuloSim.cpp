@@ -6,7 +6,9 @@
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
 #include "sim/history/ApagaCompetenciaSim.h"
+#include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
+#include "sim/tools/USimLicitacao.h"
 
 namespace {
 const QString FormularioSim = QStringLiteral("TFrmSimSIAFIC");
@@ -62,4 +64,6 @@ void RegistraModuloSim()
         return SIM;
     });
     RegistraFerramentasImportacaoSim();
+    RegistraConsultaSim();
+    RegistraSimLicitacao();
 }

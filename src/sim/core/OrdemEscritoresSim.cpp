@@ -284,6 +284,8 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
             ctx.eventos();
             break;
         case PassoOrdemSim::Tipo::Escritor:
+            if (ctx.confereMarca)
+                ctx.confereMarca(db);
             if (const EscritorSim *escritor = registro.procura(p.botao, janela)) {
                 (*escritor)(ctx, db);
             } else {

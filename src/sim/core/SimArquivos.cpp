@@ -95,14 +95,10 @@ QString NomeArquivoPcg(const QString &prefixo, int exercicio)
 
 namespace {
 
-void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
-                    const QString &nome, const QString &bloco, const QString &ordem, int linhas,
-                    std::optional<int> governo, const Currency &somatorio, const Currency *totais)
+void insereLinhaRegistro(platform::Database &db, const QString &mesAno, const QString &codArq,
+                         const QString &arquivo, const QString &nome, const QString &bloco, const QString &ordem,
+                         int linhas, std::optional<int> governo, const Currency &somatorio, const Currency *totais)
 {
-    if (linhas > 0)
-        platform::writeAnsiFile(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
-
-    const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
     const QString colunasTotais = totais ? QStringLiteral(", SOMAVARNEO, TOTSIM, TOTVARNEO") : QString();
     const QString valoresTotais = totais ? QStringLiteral(", :SOMAVARNEO, :TOTSIM, :TOTVARNEO") : QString();
     auto q = db.query(QStringLiteral("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, SOMATORIO, MESANO, BLOCO, "
@@ -131,6 +127,16 @@ void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &cod
     q.exec();
 }
 
+void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
+                    const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                    std::optional<int> governo, const Currency &somatorio, const Currency *totais)
+{
+    if (linhas > 0)
+        platform::writeAnsiFile(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
+    const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
+    insereLinhaRegistro(db, mesAno, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
+}
+
 }
 
 void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
@@ -149,6 +155,13 @@ void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, co
         sql += QStringLiteral("GOVERNO IS NULL");
     }
     db.exec(sql, p);
+}
+
+void RegistraArquivoSim(platform::Database &db, const QString &mesAno, const QString &codArq, const QString &arquivo,
+                        const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                        const Currency &somatorio, std::optional<int> governo)
+{
+    insereLinhaRegistro(db, mesAno, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, nullptr);
 }
 
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,

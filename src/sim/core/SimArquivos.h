@@ -78,6 +78,12 @@ QString NomeArquivoPcg(const QString &prefixo, int exercicio);
 // registers the file (always) in SIM_ARQUIVOS. governo is the per-governo
 // window's GOVERNO (std::nullopt in the window before 2023). Throws FileError
 // (nothing registered) or DatabaseError.
+// The register row of GravaArquivoSim alone, without a file: a file read back
+// into the history (the imports). MESANO as given; no GOVERNO unless given.
+void RegistraArquivoSim(platform::Database &db, const QString &mesAno, const QString &codArq, const QString &arquivo,
+                        const QString &nome, const QString &bloco, const QString &ordem, int linhas,
+                        const Currency &somatorio, std::optional<int> governo = std::nullopt);
+
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                      std::optional<int> governo, const Currency &somatorio);

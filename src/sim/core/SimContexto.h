@@ -30,6 +30,9 @@ inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
 inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
 
 class ContagemParalelaSim;
+namespace platform {
+class Database;
+}
 
 struct SimContexto {
     // --- the window's controls -------------------------------------------
@@ -110,6 +113,10 @@ struct SimContexto {
     // meanwhile) and the exit button ("Sair") enabled again.
     std::function<void(int tag)> mostraRelatorioErros;
     std::function<void()> habilitaSair;
+    // While a run holds the competence's in-progress mark: called before each
+    // writer commits and before each step, in the writer's transaction when
+    // one is open; throws MarcaAssumidaSim when another run took the mark over.
+    std::function<void(platform::Database &)> confereMarca;
     AcessoSim acesso = AcessoSimAtual();
 
     // The governo of the register rows: the window's in the per-governo window, none in the other.

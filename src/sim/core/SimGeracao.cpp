@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 #include <QFileInfo>
 
 QString MensagemHistoricoRemovidoSim(const QString &competencia)
@@ -129,6 +130,7 @@ void GeracaoSim::parametros()
     p.codigoMunicipio = ctx.CodigoMunicipio;
     p.linhaSim = ctx.LinhaSim;
     p.contadorRegistros = ctx.ContadorRegistrosSim;
+    p.dono = antiga ? QString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 int GeracaoSim::governoDoTipo(int tipo)
@@ -302,6 +304,16 @@ bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
             ctx.eventos();
         };
         entrega = GravaEntregaSim(dados);
+        // Another run took the competence over while this one packed: its
+        // archive is not a delivery.
+        if (ctx.confereMarca) {
+            try {
+                ctx.confereMarca(db);
+            } catch (const MarcaAssumidaSim &) {
+                QFile::remove(entrega.arquivo);
+                throw;
+            }
+        }
     });
     if (!bloqueou)
         return false;
@@ -677,6 +689,9 @@ SimFimGeracao GeracaoSim::executa()
     chama(janela.habilitaGerar, false);
     etapa(QStringLiteral("bloqueia o SIm EM GERAÇÃO"));
     SimMarcaEmProcessamento(db, p, ligacoes);
+    // From here on each step and each writer's commit first makes sure that
+    // this run still holds the competence.
+    ctx.confereMarca = [this](platform::Database &d) { SimConfereDonoDaMarca(d, p.competencia, p.governo, p.dono); };
     ctx.TipoEnvioSim = QStringLiteral("M");
     // 32
     const CondicoesOrdemSim condicoes = CondicoesOrdemSimDe(ctx, db, marcaPrevidencia);
@@ -687,7 +702,7 @@ SimFimGeracao GeracaoSim::executa()
         if (ctx.ModoSuporteSim == 1) {
             chama(janela.restauraCorGeral);
             esvaziaErros();
-        } else if (!servico(ServicoVerificadorSim)) {
+        } else if (ctx.confereMarca(db); !servico(ServicoVerificadorSim)) {
             registraServicosAusentes(true);
         }
         if (!temErro())
@@ -699,6 +714,7 @@ SimFimGeracao GeracaoSim::executa()
         esvaziaErros();
     // What the finish needs and nobody has built is an error even in support mode.
     registraServicosAusentes(false);
+    ctx.confereMarca(db);
     SimFimGeracao fim;
     if (semAchados())
         fim = finalSemAchados();
@@ -735,12 +751,18 @@ SimFimGeracao geraSim(SimContexto &ctx, platform::Database &db, const SimOpcoesG
             ctx.LeiturasPartilhadasSim.clear();
             ctx.ContagensSim.reset();
             ctx.OrigensSim.reset();
+            ctx.confereMarca = nullptr;
         }
     } libera{janela.emGeracao, ctx};
     try {
         GeracaoSim geracao(ctx, db, opcoes, janela, antiga);
         return antiga ? geracao.executaAntiga() : geracao.executa();
     } catch (const SilentAbort &) {
+        return SimFimGeracao::Parada;
+    } catch (const MarcaAssumidaSim &) {
+        // The run that took the competence over goes on; this one only says so.
+        ctx.confereMarca = nullptr;
+        SimInforma(SimMensagemMarcaAssumida());
         return SimFimGeracao::Parada;
     }
 }

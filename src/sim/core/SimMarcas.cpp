@@ -87,14 +87,37 @@ auto sobTravaDoGoverno(platform::Database &db, int governo, F &&acao)
     }
 }
 
-void insereMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
+void insereMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem,
+                 const QString &dono = QString())
 {
     db.exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, MESANO, CODARQ, ORDEM, GOVERNO) "
-                           "VALUES ('0', '', '', :MESANO, '000', :ORDEM, :GOVERNO)"),
-            {{QStringLiteral("MESANO"), competencia},
+                           "VALUES ('0', '', :NOME, :MESANO, '000', :ORDEM, :GOVERNO)"),
+            {{QStringLiteral("NOME"), dono.isNull() ? QStringLiteral("") : dono},
+             {QStringLiteral("MESANO"), competencia},
              {QStringLiteral("ORDEM"), ordem},
              {QStringLiteral("GOVERNO"), governo}});
 }
+
+const QString kSqlMarcaEmProcessamento = QStringLiteral(
+    "SELECT NOME FROM SIM_ARQUIVOS WHERE MESANO = :MESANO AND CODARQ = '000' AND GOVERNO = :GOVERNO AND ORDEM = 'N'");
+
+// Whether the in-progress mark rows of the competence name dono, and only dono.
+bool marcaDe(platform::Database &db, const QString &competencia, int governo, const QString &dono, bool trava)
+{
+    platform::Query q = db.query(kSqlMarcaEmProcessamento + (trava ? QStringLiteral(" WITH LOCK") : QString()));
+    q.bind(QStringLiteral("MESANO"), competencia).bind(QStringLiteral("GOVERNO"), governo).exec();
+    bool nossa = false;
+    while (q.next()) {
+        if (q.text(QStringLiteral("NOME")).trimmed() != dono)
+            return false;
+        nossa = true;
+    }
+    return nossa;
+}
+
+const QString kMarcaAssumida = QStringLiteral(
+    "A geração do SIM desta competência foi assumida por outro terminal. Esta geração foi interrompida e nada "
+    "mais dela será gravado.");
 
 void apagaMarca(platform::Database &db, const QString &competencia, int governo, const QString &ordem)
 {
@@ -105,11 +128,28 @@ void apagaMarca(platform::Database &db, const QString &competencia, int governo,
              {QStringLiteral("ORDEM"), ordem}});
 }
 
-// The question of a competence in progress; Yes clears it for this run.
+[[noreturn]] void paraBloqueada(const SimLigacoesJanela &janela);
+
+// The question of a competence in progress; Yes takes the mark over at once
+// (the run that held it stops at its next step) and clears it for this run.
 void assumeCompetencia(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
     if (!SimPergunta(kEmProcessamento, true))
         platform::silentAbort();
+    if (!p.dono.isEmpty()) {
+        const bool bloqueada = sobTravaDoGoverno(db, p.governo, [&] {
+            if (SimLeMarca(db, p.competencia, p.governo) == SimEstadoMarca::Bloqueada)
+                return true;
+            db.exec(QStringLiteral("UPDATE SIM_ARQUIVOS SET NOME = :NOME WHERE MESANO = :MESANO AND CODARQ = '000' "
+                                   "AND GOVERNO = :GOVERNO AND ORDEM = 'N'"),
+                    {{QStringLiteral("NOME"), p.dono},
+                     {QStringLiteral("MESANO"), p.competencia},
+                     {QStringLiteral("GOVERNO"), p.governo}});
+            return false;
+        });
+        if (bloqueada)
+            paraBloqueada(janela);
+    }
     janela.desabilitaApoio();
     janela.limpa();
     SimApagaBalanceteDaCompetencia(db, p);
@@ -239,29 +279,55 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
     platform::silentAbort();
 }
 
+QString SimMensagemMarcaAssumida()
+{
+    return kMarcaAssumida;
+}
+
+void SimConfereDonoDaMarca(platform::Database &db, const QString &competencia, int governo, const QString &dono)
+{
+    if (!marcaDe(db, competencia, governo, dono, false))
+        throw MarcaAssumidaSim{};
+    if (!db.inTransaction())
+        return;
+    // The latest mark, locked: a takeover committed since this transaction
+    // began is a conflict, one under way waits for this commit.
+    try {
+        if (!marcaDe(db, competencia, governo, dono, true))
+            throw MarcaAssumidaSim{};
+    } catch (const DatabaseError &e) {
+        if (!platform::isConflict(e))
+            throw;
+        throw MarcaAssumidaSim{};
+    }
+}
+
 SimEstadoMarca SimGravaMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo,
-                                            bool assume)
+                                            bool assume, const QString &dono)
 {
     return sobTravaDoGoverno(db, governo, [&] {
         const SimEstadoMarca estado = SimLeMarca(db, competencia, governo);
-        if (estado == SimEstadoMarca::Bloqueada || (estado == SimEstadoMarca::EmProcessamento && !assume))
+        // The run's own mark (taken over at the lock test) is its to replace.
+        const bool propria = !dono.isEmpty() && marcaDe(db, competencia, governo, dono, false);
+        if (estado == SimEstadoMarca::Bloqueada
+            || (estado == SimEstadoMarca::EmProcessamento && !assume && !propria))
             return estado;
         apagaMarca(db, competencia, governo, QStringLiteral("N"));
-        insereMarca(db, competencia, governo, QStringLiteral("N"));
+        insereMarca(db, competencia, governo, QStringLiteral("N"), dono);
         return SimEstadoMarca::Livre;
     });
 }
 
 void SimMarcaEmProcessamento(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
-    switch (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo)) {
+    switch (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo, false, p.dono)) {
     case SimEstadoMarca::Livre:
         return;
     case SimEstadoMarca::Bloqueada:
         paraBloqueada(janela);
     case SimEstadoMarca::EmProcessamento:
         assumeCompetencia(db, p, janela);
-        if (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo, true) == SimEstadoMarca::Bloqueada)
+        if (SimGravaMarcaEmProcessamento(db, p.competencia, p.governo, true, p.dono) == SimEstadoMarca::Bloqueada)
             paraBloqueada(janela);
         return;
     }
@@ -272,11 +338,13 @@ void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &compet
     apagaMarca(db, competencia, governo, QStringLiteral("N"));
 }
 
-bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo)
+bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo, const QString &dono)
 {
     return sobTravaDoGoverno(db, governo, [&] {
         if (SimLeMarca(db, competencia, governo) == SimEstadoMarca::Bloqueada)
             return false;
+        if (!dono.isEmpty() && !marcaDe(db, competencia, governo, dono, false))
+            throw MarcaAssumidaSim{};
         apagaMarca(db, competencia, governo, QStringLiteral("N"));
         insereMarca(db, competencia, governo, QStringLiteral("S"));
         return true;
@@ -300,7 +368,7 @@ bool SimBloqueiaCompetencia(platform::Database &db, const SimParametrosGeracao &
     if (antesDoBloqueio)
         antesDoBloqueio();
     // Another workstation locked it meanwhile: this run delivers nothing.
-    if (!SimGravaBloqueio(db, p.competencia, p.governo))
+    if (!SimGravaBloqueio(db, p.competencia, p.governo, p.dono))
         SimParaComMensagem(kBloqueada);
     return true;
 }

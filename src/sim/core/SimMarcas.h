@@ -40,6 +40,20 @@ void SimTestaMesEncerrado(platform::Database &db, const SimParametrosGeracao &p,
 void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametrosGeracao &p,
                                      const SimLigacoesJanela &janela);
 
+// Another run took the competence's in-progress mark over (or it is gone):
+// thrown by the holder check, after which the run stops with its message.
+struct MarcaAssumidaSim {};
+
+// The message of a run whose competence another run took over.
+QString SimMensagemMarcaAssumida();
+
+// The holder check of a run that marked the competence as dono: the
+// in-progress mark must still name dono. Inside a transaction the mark row is
+// also locked for the rest of it, so that a takeover waits for its commit and
+// a takeover committed since the transaction began is seen. Throws
+// MarcaAssumidaSim otherwise.
+void SimConfereDonoDaMarca(platform::Database &db, const QString &competencia, int governo, const QString &dono);
+
 // Writes the in-progress mark in one transaction, holding the governo's lock
 // so that two workstations cannot both mark the competence; conflicts with
 // other workstations are retried until the state is known; a governo without
@@ -47,8 +61,9 @@ void SimTestaCompetenciasPosteriores(platform::Database &db, const SimParametros
 // marks only a free competence; with assume it replaces another run's
 // in-progress mark. A locked competence is never marked. Returns the state
 // found (Livre when it was marked).
+// The mark names its holder (dono, the run's own mark; empty for none).
 SimEstadoMarca SimGravaMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo,
-                                            bool assume = false);
+                                            bool assume = false, const QString &dono = {});
 
 // Mark in progress of the run: a competence that another workstation marked or
 // locked since the lock test gets the lock test's message or question.
@@ -59,8 +74,10 @@ void SimMarcaEmProcessamento(platform::Database &db, const SimParametrosGeracao 
 void SimRemoveMarcaEmProcessamento(platform::Database &db, const QString &competencia, int governo);
 
 // Replaces the in-progress mark by the lock in one transaction under the
-// governo's lock. False when the competence was already locked.
-bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo);
+// governo's lock. False when the competence was already locked. With a dono,
+// only that holder's mark is replaced: MarcaAssumidaSim when another run holds
+// it.
+bool SimGravaBloqueio(platform::Database &db, const QString &competencia, int governo, const QString &dono = {});
 
 // The lock question; Yes runs antesDoBloqueio (the delivery archive) and then
 // locks the competence, so that a locked competence always has its archive: a

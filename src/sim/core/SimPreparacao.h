@@ -30,6 +30,9 @@ struct SimParametrosGeracao {
     int contadorRegistros = 0;   // LINHA of the extra-budget balance finding
     // False in the window before 2023: no governo, whole entity.
     bool porGoverno = true;
+    // The run's own name in the in-progress mark (NOME of the mark row): the
+    // run holds the competence while the mark names it.
+    QString dono;
 
     // " AND <coluna> = :GOVERNO" in the per-governo window, nothing in the other.
     QString filtroGoverno(const QString &coluna) const

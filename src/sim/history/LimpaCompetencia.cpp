@@ -323,13 +323,31 @@ bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx)
                      {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
 }
 
-void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
+namespace {
+void recusaBloqueada(platform::Database &db, const SimContexto &ctx)
 {
     if (CompetenciaBloqueadaSim(db, ctx)) {
         MostraAviso(QStringLiteral("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se "
                                    "bloqueado para a compet~encia selecionada."));
         platform::silentAbort();
     }
+}
+}
+
+void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db)
+{
+    recusaBloqueada(db, ctx);
+    platform::inTransaction(db, [&] { apagaHistorico(ctx, db); });
+}
+
+void ApagaArquivosCompetenciaSim(const SimContexto &ctx)
+{
+    apagaArquivos(ctx);
+}
+
+void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
+{
+    recusaBloqueada(db, ctx);
     apagaArquivos(ctx);
     // One transaction, the competence's mark row last: a cut leaves the mark
     // with all of the history, which the next run takes over.

@@ -19,5 +19,12 @@ struct SimContexto;
 // "S" or, up to 2021, the FERIADO lock) is refused with the same message.
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
 
+// The clearing's two halves, for a run that clears inside a transaction of
+// its own and removes the files only once it has committed: the lock test
+// (refused as above) and the rows, joining the transaction open on the
+// connection; then the competence's files of the output folder.
+void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db);
+void ApagaArquivosCompetenciaSim(const SimContexto &ctx);
+
 // The lock test alone: true when the competence is locked for the governo.
 bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx);

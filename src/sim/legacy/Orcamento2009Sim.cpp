@@ -2,6 +2,11 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/blocks/obras/ObrasSim.h"
+#include "sim/blocks/receita/AnulacoesReceitaSim.h"
+#include "sim/blocks/receita/ReceitaExtraSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/legacy/Sim2009.h"
@@ -390,6 +395,16 @@ void RegistraEscritoresOrcamento2009(RegistroEscritoresSim &registro)
     registra(EscritorSim2009(QStringLiteral("OR103")), [] { return DescricaoOrgaosOR103(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("UO104")), [] { return DescricaoUnidadesUO104(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("RE201")), DescricaoReceita2009RE201);
+    registra(EscritorSim2009(QStringLiteral("OS901")), DescricaoObras2009OS901);
+    registra(EscritorSim2009(QStringLiteral("TR401")), DescricaoTaloesReceita2009TR401);
+    registra(EscritorSim2009(QStringLiteral("AT402")), DescricaoAnulacoesReceita2009AT402);
+    registra(EscritorSim2009(QStringLiteral("TX403")), DescricaoReceitaExtra2009TX403);
+    registra(EscritorSim2009(QStringLiteral("CB106")), [] { return DescricaoContasBancariasCB106(PerfilSim{2009, false}); });
+    registra(EscritorSim2009(QStringLiteral("GE101")), [] { return DescricaoGestoresGE101(PerfilSim{2009, false}); });
+    registra(EscritorSim2009(QStringLiteral("UG108")),
+             [] { return DescricaoUnidadesGestorasUG108(PerfilSim{2009, false}); });
+    registra(EscritorSim2009(QStringLiteral("XC107")), [] { return DescricaoContasExtrasXC107(PerfilSim{2009, false}); });
+    registra(EscritorSim2009(QStringLiteral("OD109")), [] { return DescricaoOrdenadoresOD109(PerfilSim{2009, false}); });
     registra(EscritorSim2009(QStringLiteral("DE202")), DescricaoDespesa2009DE202);
     registra(EscritorSim2009(QStringLiteral("PG205")), DescricaoProgramas2009PG205);
     registra(EscritorSim2009(QStringLiteral("PA203")), DescricaoProjetos2009PA203);

@@ -109,8 +109,11 @@ RegistroImportacaoSim::RegistroImportacaoSim(const platform::CsvFile &arquivo, i
                                              const TipoImportacaoSim &tipo)
     : m_tipo(tipo), m_linha(arquivo.record(indice).line)
 {
-    arquivo.checkFieldCount(indice, int(tipo.campos.size()),
-                            [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
+    const int lidos = int(arquivo.record(indice).fields.size());
+    if (tipo.camposNaoLidos == 0 || lidos < int(tipo.campos.size())
+        || lidos > int(tipo.campos.size()) + tipo.camposNaoLidos)
+        arquivo.checkFieldCount(indice, int(tipo.campos.size()),
+                                [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
     m_valores.reserve(tipo.campos.size());
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         const CampoImportacaoSim &c = tipo.campos[i];
@@ -158,7 +161,19 @@ void ImportacaoSim::inicia()
 
 QString ImportacaoSim::caminhoOrigem(const QString &prefixo) const
 {
-    return QDir(m_ctx.pastaOrigem).filePath(m_ctx.nomeArquivo(prefixo, m_extensao));
+    const QString nome = m_ctx.nomeArquivo(prefixo, m_extensao);
+    return m_ctx.localiza ? m_ctx.localiza(nome) : QDir(m_ctx.pastaOrigem).filePath(nome);
+}
+
+QString ImportacaoSim::caminhoOrigem(const TipoImportacaoSim &tipo) const
+{
+    const QString nome = m_ctx.nomeArquivo(tipo.prefixo, tipo.extensao.isEmpty() ? m_extensao : tipo.extensao);
+    return m_ctx.localiza ? m_ctx.localiza(nome) : QDir(m_ctx.pastaOrigem).filePath(nome);
+}
+
+platform::CsvFile ImportacaoSim::le(const TipoImportacaoSim &tipo) const
+{
+    return platform::CsvFile::read(caminhoOrigem(tipo));
 }
 
 bool ImportacaoSim::existeNaOrigem(const QString &prefixo) const
@@ -173,7 +188,7 @@ platform::CsvFile ImportacaoSim::le(const QString &prefixo) const
 
 void ImportacaoSim::verificaArquivo(const TipoImportacaoSim &tipo, const Tomado &tomado, bool obrigatorio) const
 {
-    const platform::CsvFile arquivo = le(tipo.prefixo);
+    const platform::CsvFile arquivo = le(tipo);
     if (!arquivo.exists())
         return;
     const QString nadaGravado = QStringLiteral("\nA importação foi cancelada e nada foi gravado.");
@@ -209,9 +224,15 @@ void ImportacaoSim::mostraContadores()
 }
 
 int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
-                                  const Tomado &tomado)
+                                  const Tomado &tomado, const Falha &falha)
 {
-    const platform::CsvFile arquivo = le(tipo.prefixo);
+    return importaArquivo(le(tipo), tipo, contaAnalisados, importa, tomado, falha);
+}
+
+int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoImportacaoSim &tipo,
+                                  bool contaAnalisados, const Importa &importa, const Tomado &tomado,
+                                  const Falha &falha)
+{
     m_linhasImportadas = 0;
     if (m_ctx.progressoArquivo)
         m_ctx.progressoArquivo(0);
@@ -225,8 +246,19 @@ int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnali
             mostraContadores();
             if (m_ctx.progressoArquivo)
                 m_ctx.progressoArquivo(m_linhasImportadas * 100 / arquivo.size());
-            RegistroImportacaoSim registro(arquivo, i, tipo);
-            importa(registro);
+            if (falha) {
+                std::optional<RegistroImportacaoSim> registro;
+                try {
+                    registro.emplace(arquivo, i, tipo);
+                } catch (const platform::CsvFieldError &e) {
+                    falha(arquivo, i, e);
+                }
+                if (registro)
+                    importa(*registro);
+            } else {
+                RegistroImportacaoSim registro(arquivo, i, tipo);
+                importa(registro);
+            }
         }
         mostraContadores();
         if (m_ctx.processaEventos)
@@ -235,17 +267,23 @@ int ImportacaoSim::importaArquivo(const TipoImportacaoSim &tipo, bool contaAnali
     return m_linhasImportadas;
 }
 
+namespace {
+// The parameter names of an insert: P0, P1 ...
+const QString &nomeParametro(int i)
+{
+    static std::vector<QString> nomes;
+    while (int(nomes.size()) <= i)
+        nomes.push_back(QStringLiteral("P%1").arg(nomes.size()));
+    return nomes[std::size_t(i)];
+}
+}
+
 std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &registro)
 {
     const TipoImportacaoSim &tipo = registro.tipo();
-    QStringList colunas, valores;
-    platform::Params params;
-    const auto adiciona = [&](const QString &coluna, const QVariant &valor) {
-        const QString nome = QStringLiteral("P%1").arg(params.size());
-        colunas << coluna;
-        valores << u':' + nome;
-        params.emplace_back(nome, valor);
-    };
+    QStringList colunas;
+    std::vector<QVariant> valores;
+    valores.reserve(tipo.campos.size() + 3);
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         if (tipo.campos[i].coluna.isEmpty())
             continue;
@@ -253,18 +291,44 @@ std::optional<QString> ImportacaoSim::insere(const RegistroImportacaoSim &regist
         if (!v.isValid()) {
             // An empty number: a null of the column's family.
             v = QVariant(QMetaType(QMetaType::LongLong));
+        } else if (tipo.textoVazio && v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
+            v = QStringLiteral("");
         }
-        adiciona(tipo.campos[i].coluna, v);
+        colunas << tipo.campos[i].coluna;
+        valores.push_back(std::move(v));
     }
-    if (!tipo.colunaCompetencia.isEmpty())
-        adiciona(tipo.colunaCompetencia, m_ctx.competencia);
-    if (!tipo.tpEnvio.isEmpty())
-        adiciona(QStringLiteral("TPENVIO"), tipo.tpEnvio);
-    adiciona(QStringLiteral("GOVERNO"), m_ctx.governo);
+    for (const auto &[coluna, valor] : registro.extras()) {
+        colunas << coluna;
+        valores.push_back(valor);
+    }
+    if (!tipo.colunaCompetencia.isEmpty()) {
+        colunas << tipo.colunaCompetencia;
+        valores.emplace_back(m_ctx.competencia);
+    }
+    if (!tipo.tpEnvio.isEmpty()) {
+        colunas << QStringLiteral("TPENVIO");
+        valores.emplace_back(tipo.tpEnvio);
+    }
+    if (tipo.comGoverno) {
+        colunas << QStringLiteral("GOVERNO");
+        valores.emplace_back(m_ctx.governo);
+    }
+    // One statement per table and column list, prepared at its first row.
+    Insercao &insercao = m_insercoes[tipo.tabela];
     try {
-        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))),
-                  params);
+        if (!insercao.consulta || insercao.colunas != colunas) {
+            QStringList marcas;
+            for (int i = 0; i < colunas.size(); ++i)
+                marcas << u':' + nomeParametro(i);
+            insercao.colunas = colunas;
+            insercao.consulta.reset();
+            insercao.consulta = std::make_unique<platform::Query>(
+                m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(tipo.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+        }
+        for (std::size_t i = 0; i < valores.size(); ++i)
+            insercao.consulta->bind(nomeParametro(int(i)), valores[i]);
+        insercao.consulta->exec();
     } catch (const DatabaseError &e) {
         return e.message();
     }
@@ -367,4 +431,10 @@ void ImportacaoSim::conclui(const std::function<void(const QString &arquivo)> &n
     confirmado = true;
     for (const QString &n : std::as_const(afastados))
         QFile::remove(pasta.filePath(n + sufixoAntigo));
+}
+
+void ImportacaoSim::confirma()
+{
+    if (m_transacao)
+        m_transacao->commit();
 }

@@ -16,12 +16,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform {
 class Database;
+class Query;
 class Transaction;
 }
 
@@ -69,6 +71,14 @@ struct TipoImportacaoSim {
     // Fields whose value the import replaces (position, value), such as the
     // record code of a kind that always stores its own.
     std::vector<std::pair<int, QVariant>> fixos;
+    // The file's extension when it is not the run's.
+    QString extensao;
+    // Every row gets the run's governo in GOVERNO.
+    bool comGoverno = true;
+    // An empty text field is stored as an empty text (not as null).
+    bool textoVazio = false;
+    // Fields that may follow the last one, not read.
+    int camposNaoLidos = 0;
 };
 
 // A kind of table SIM_<prefixo><codigo>, its competence column <prefixo>_COMPETENCIA
@@ -95,6 +105,9 @@ struct ContextoImportacaoSim {
     std::function<void(int porcento)> progressoArquivo;                                // Gauge1
     std::function<void(int porcento)> progressoGeral;                                  // Gauge2
     std::function<void()> processaEventos;
+    // The path of a source file by its name (the folder's entry of that name
+    // when empty).
+    std::function<QString(const QString &nome)> localiza;
 
     QString ano() const { return competencia.mid(2, 4); }
     QString mes() const { return competencia.left(2); }
@@ -158,12 +171,16 @@ public:
     Currency dinheiro(int posicao) const;
     // Replaces the value bound for a field (such as a text cut by the kind).
     void define(int posicao, const QVariant &valor);
+    // Binds a column that no field of the line fills (a part of a field).
+    void acrescenta(const QString &coluna, const QVariant &valor) { m_extras.emplace_back(coluna, valor); }
+    const std::vector<std::pair<QString, QVariant>> &extras() const { return m_extras; }
 
     const TipoImportacaoSim &tipo() const { return m_tipo; }
 
 private:
     const TipoImportacaoSim &m_tipo;
     std::vector<QVariant> m_valores;
+    std::vector<std::pair<QString, QVariant>> m_extras;
     int m_linha;
 };
 
@@ -182,6 +199,9 @@ public:
     QString caminhoOrigem(const QString &prefixo) const;
     bool existeNaOrigem(const QString &prefixo) const;
     platform::CsvFile le(const QString &prefixo) const;
+    // The kind's file (its own extension, when it has one).
+    QString caminhoOrigem(const TipoImportacaoSim &tipo) const;
+    platform::CsvFile le(const TipoImportacaoSim &tipo) const;
 
     // Reads a file and walks its records: resets LinhasImportadas, shows the
     // kind's title, calls `importa` for each record `tomado` accepts (all when
@@ -189,8 +209,14 @@ public:
     // Returns the records taken.
     using Importa = std::function<void(RegistroImportacaoSim &)>;
     using Tomado = std::function<bool(const platform::CsvFile &, int indice)>;
+    // A record whose fields are not what the kind declares (when set, instead
+    // of the CsvFieldError): told the file, the record and the error.
+    using Falha = std::function<void(const platform::CsvFile &, int indice, const platform::CsvFieldError &)>;
     int importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
-                       const Tomado &tomado = {});
+                       const Tomado &tomado = {}, const Falha &falha = {});
+    // The same on a file already read.
+    int importaArquivo(const platform::CsvFile &arquivo, const TipoImportacaoSim &tipo, bool contaAnalisados,
+                       const Importa &importa, const Tomado &tomado = {}, const Falha &falha = {});
     // Checks a whole file before anything of the run is stored: its code
     // page, and for each record `tomado` accepts (all when empty) the kind's
     // field count and every field's type, width, date or number. A mandatory
@@ -200,7 +226,8 @@ public:
     // The rule of most kinds: a record whose first field is 3 characters long.
     static bool primeiroCampoDeTres(const platform::CsvFile &arquivo, int indice);
 
-    // Inserts the record's row; the database's text when it refuses it.
+    // Inserts the record's row; the database's text when it refuses it. The
+    // kind's statement is prepared once per run.
     std::optional<QString> insere(const RegistroImportacaoSim &registro);
 
     // One finding (GravaErroImportacaoSim) at the current LinhasImportadas.
@@ -220,6 +247,8 @@ public:
     // by the copies of the registered files, then commits. naoExcluido is told
     // of an old file that could not be removed. Throws (nothing changed) on failure.
     void conclui(const std::function<void(const QString &arquivo)> &naoExcluido);
+    // Commits a run that copies no file.
+    void confirma();
 
     int totalAnalisados() const { return m_totalAnalisados; }
     int totalErros() const { return m_totalErros; }
@@ -238,6 +267,12 @@ private:
     QString m_extensao;
     int m_arquivosDoTotal;
     std::unique_ptr<platform::Transaction> m_transacao;
+    // The insert of each table, with the columns it was prepared for.
+    struct Insercao {
+        QStringList colunas;
+        std::unique_ptr<platform::Query> consulta;
+    };
+    std::map<QString, Insercao> m_insercoes;
     std::vector<Copia> m_copias;
     int m_totalAnalisados = 0;
     int m_totalErros = 0;

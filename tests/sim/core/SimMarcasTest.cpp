@@ -357,3 +357,48 @@ TEST_F(SimMarcasTeste, EightWorkstationsAtOnceAllLearnTheState)
         EXPECT_EQ(marcas("N", competencia), 1) << r;
     }
 }
+
+// A run that takes the competence over names itself in the mark at once: the
+// run that held it fails its next check (even inside a transaction begun
+// before the takeover) and cannot lock, while the new holder marks and locks
+// without being asked again.
+TEST_F(SimMarcasTeste, ATakeoverLeavesTheFormerHolderUnableToCommitOrLock)
+{
+    auto comMarca = [this](const QString &dono) {
+        return conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000' AND MESANO = '032023' AND ORDEM = 'N' "
+                     "AND GOVERNO = 1 AND NOME = :D",
+                     {{"D", dono}});
+    };
+    SimParametrosGeracao primeira = p;
+    primeira.dono = QStringLiteral("estacao-A");
+    SimParametrosGeracao segunda = p;
+    segunda.dono = QStringLiteral("estacao-B");
+    platform::Database outra(QStringLiteral("estacao_b"));
+    outra.configure(db().settings());
+
+    SimMarcaEmProcessamento(db(), primeira, janela);
+    EXPECT_EQ(comMarca("estacao-A"), 1);
+    EXPECT_NO_THROW(SimConfereDonoDaMarca(db(), "032023", 1, "estacao-A"));
+
+    // The first run is inside a writer when the second one answers Yes.
+    platform::Transaction escritor(db());
+    db().exec("INSERT INTO SIM_NE601 (NE_SUB_ELEMENTO, NE_COMPETENCIA, GOVERNO) VALUES ('1', '032023', 1)");
+    prompt.answer(true);
+    EXPECT_TRUE(SimTestaBloqueio(outra, segunda, janela));
+    EXPECT_THROW(SimConfereDonoDaMarca(db(), "032023", 1, "estacao-A"), MarcaAssumidaSim);
+    escritor.rollback();
+    EXPECT_EQ(comMarca("estacao-B"), 1);
+    EXPECT_THROW(SimConfereDonoDaMarca(db(), "032023", 1, "estacao-A"), MarcaAssumidaSim);
+    EXPECT_THROW(SimGravaBloqueio(db(), "032023", 1, "estacao-A"), MarcaAssumidaSim);
+
+    // The new holder's own mark asks nothing more.
+    SimMarcaEmProcessamento(outra, segunda, janela);
+    EXPECT_EQ(textos(), QStringList{kEmProcessamento});
+    EXPECT_NO_THROW(SimConfereDonoDaMarca(outra, "032023", 1, "estacao-B"));
+    EXPECT_TRUE(SimGravaBloqueio(outra, "032023", 1, "estacao-B"));
+    EXPECT_EQ(marcas("S"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000' AND ORDEM = 'N'"), 0);
+    // A check after the lock finds no mark of its own either.
+    EXPECT_THROW(SimConfereDonoDaMarca(outra, "032023", 1, "estacao-B"), MarcaAssumidaSim);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 0);
+}

@@ -22,7 +22,7 @@ namespace {
 const QString kSucesso = QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta ");
 
 // The prefeitura's competence 05/2009 of municipality 027, with signatories,
-// payroll sheets and April generated. The run's own kinds of steps 1 to 8
+// payroll sheets and April generated. The run's own kinds of steps 1 to 17
 // are the real ones (nothing new to send); the other steps, the clicked
 // writers and the checker are doubles that record their call.
 class Sim2009Teste : public ::testing::Test {
@@ -34,9 +34,12 @@ public:
         sql("INSERT INTO SIM_FP958 (FP_COMPETENCIA) VALUES ('052009')");
         sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('042009', '101', '2')");
         sql("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3) VALUES ('de outra geração', 'Erro')");
-        for (const auto &[seq, cod] : {std::pair{1, 100010000}, {2, 200010000}, {3, 199999999}, {4, 299999999}})
+        for (const auto &[seq, cod] : {std::pair{1, 100010000}, {2, 200010000}, {3, 199999999}, {4, 299999999}}) {
             sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME) VALUES (:S, :C, 'ANTIGO')",
                 {{"S", seq}, {"C", cod}});
+            // Sent the year before: a January run sends none of them again.
+            sql("INSERT INTO SIM_CX107 (CX_CODIGO, CX_COMPETENCIA) VALUES (:C, '122008')", {{"C", cod}});
+        }
 
         ctx.PorGoverno = false;
         ctx.CodigoMunicipio = QStringLiteral("027");
@@ -327,12 +330,12 @@ TEST_F(Sim2009Teste, TheRunsOwnKindsShowTheLabelsOfTheList)
 TEST_F(Sim2009Teste, ASecondStartMeanwhileReturnsAtOnce)
 {
     acaoDoEscritor = [this](const QString &b, SimContexto &, platform::Database &) {
-        if (b == QLatin1String("OS901_2009")) {
+        if (b == QLatin1String("CL503_2009")) {
             EXPECT_EQ(gera(), SimFimGeracao::JaEmGeracao);
         }
     };
     EXPECT_EQ(gera(), SimFimGeracao::Bloqueada);
-    EXPECT_EQ(chamados.count("OS901_2009"), 1);
+    EXPECT_EQ(chamados.count("CL503_2009"), 1);
 }
 
 // --- End --------------------------------------------------------------------------------
@@ -368,7 +371,7 @@ TEST_F(Sim2009Teste, AnOtherEntityIsToldOfTheFolderAside)
 {
     ctx.TipoEntidadeSim = 3;
     acaoDoEscritor = [](const QString &b, SimContexto &c, platform::Database &) {
-        if (b == QLatin1String("OS901_2009"))
+        if (b == QLatin1String("CL503_2009"))
             c.GravouPastaAlternativa = true;
     };
     EXPECT_EQ(gera(), SimFimGeracao::Bloqueada);
@@ -384,7 +387,7 @@ TEST_F(Sim2009Teste, AnErrorClearsTheCompetenceBeforeTheReport)
 {
     achadoEm(QStringLiteral("Button8"), OcorrenciaErro);
     acaoDoEscritor = [base = acaoDoEscritor](const QString &b, SimContexto &c, platform::Database &d) {
-        if (b == QLatin1String("OS901_2009")) {
+        if (b == QLatin1String("CL503_2009")) {
             c.LinhasArquivoSim = QStringList{QStringLiteral("\"901\",\"027\"")};
             GravaArquivoSim(c, d, QStringLiteral("901"), NomeArquivoSim("OS", c.Competencia, "OUT"),
                             QStringLiteral("OBRAS"), QStringLiteral("B"), QStringLiteral("2"), 1, std::nullopt,
@@ -419,12 +422,17 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
     opcoes.escritores = nullptr;
     EXPECT_EQ(gera(), SimFimGeracao::ComErros);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FERIADO"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = 'Gerador OS901_2009 "
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = 'Gerador CL503_2009 "
                     "indisponível'"),
               1);
-    // The run's own kinds of steps 1 to 8 are built.
+    // The run's own kinds of steps 1 to 17 are built.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %_2009 indisponível' AND ERRO IN "
                     "('Gerador OR103_2009 indisponível', 'Gerador UO104_2009 indisponível', "
+                    "'Gerador OS901_2009 indisponível', 'Gerador CB106_2009 indisponível', "
+                    "'Gerador GE101_2009 indisponível', 'Gerador UG108_2009 indisponível', "
+                    "'Gerador XC107_2009 indisponível', 'Gerador OD109_2009 indisponível', "
+                    "'Gerador TR401_2009 indisponível', 'Gerador AT402_2009 indisponível', "
+                    "'Gerador TX403_2009 indisponível', "
                     "'Gerador RE201_2009 indisponível', 'Gerador DE202_2009 indisponível', "
                     "'Gerador PG205_2009 indisponível', 'Gerador PA203_2009 indisponível', "
                     "'Gerador EP204_2009 indisponível', 'Gerador CF802_2009 indisponível')"),

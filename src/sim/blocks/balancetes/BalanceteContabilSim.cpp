@@ -263,7 +263,8 @@ ConsultaSim origemBalancete(const SimContexto &)
 }
 
 // Any error logged so far shows the error report and stops the run; the
-// staged rows stay. The older window first drops the month's lock rows.
+// staged rows stay. The older window first drops the SIM's own lock row of
+// the month (FERORIGEM "1"); the bookkeeping's closed month ("2") stays.
 void paraComErros(ExecucaoRegistroSim &e, const PerfilSim &perfil)
 {
     SimContexto &ctx = e.contexto();
@@ -276,7 +277,7 @@ void paraComErros(ExecucaoRegistroSim &e, const PerfilSim &perfil)
     if (!erros)
         return;
     if (!perfil.porGoverno)
-        db.exec(QStringLiteral("DELETE FROM FERIADO WHERE FERTIPO = 99 AND FERDATAFINAL = :FIM"),
+        db.exec(QStringLiteral("DELETE FROM FERIADO WHERE FERTIPO = 99 AND FERORIGEM = '1' AND FERDATAFINAL = :FIM"),
                 {{QStringLiteral("FIM"), UltimoDiaDoMes(inicioDoMes(ctx))}});
     if (ctx.mostraRelatorioErros)
         ctx.mostraRelatorioErros(2);

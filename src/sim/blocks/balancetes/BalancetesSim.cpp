@@ -46,6 +46,11 @@ void be2018Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(DescricaoReceitaBE307(PerfilSim::de(ctx)), ctx, db);
 }
 
+void be307Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoReceitaBE307Anterior(PerfilSim::de(ctx)), ctx, db);
+}
+
 void SpeedButton1Click(SimContexto &ctx, platform::Database &db)
 {
     for (const char *botao : {"bb306", "ba308", "be2018"}) {
@@ -61,4 +66,5 @@ void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("bb306"), bb306Click, JanelasSimTodas);
     registro.registra(QStringLiteral("ba308"), ba308Click, JanelasSimTodas);
     registro.registra(QStringLiteral("be2018"), be2018Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("be307"), be307Click, JanelaSimAntiga);
 }

@@ -43,12 +43,18 @@ Currency SaldoPorNaturezaSim(const QString &natureza, const Currency &inicial, c
 DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil);
+// The earlier form of the window before 2023 (hidden be307, nothing clicks it).
+DescricaoRegistroSim DescricaoReceitaBE307Anterior(const PerfilSim &perfil);
 
 void bb306Click(SimContexto &ctx, platform::Database &db);
 void ba308Click(SimContexto &ctx, platform::Database &db);
 void be2018Click(SimContexto &ctx, platform::Database &db);
+void be307Click(SimContexto &ctx, platform::Database &db);
 // The window before 2023's hidden "Balancetes": BB, BA and BE of the
 // window's registry in that order, then the message "ok".
 void SpeedButton1Click(SimContexto &ctx, platform::Database &db);
+// The window before 2023's hidden "AJBA" (nothing clicks it): one paid-pass
+// row per budget line, no file, register row or step.
+void Button2Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro);

@@ -59,16 +59,19 @@ const QString linhasOrcamentoSiafic = QStringLiteral(
 
 // The older window's: the units not sent on their own, for a prefeitura also
 // not of administrative type "02".
-QString linhasOrcamentoDe(const SimContexto &ctx)
+QString linhasOrcamentoAntigas(bool prefeitura)
 {
-    if (ctx.PorGoverno)
-        return linhasOrcamentoSiafic;
     QString sql = linhasOrcamentoSiafic;
     sql.replace(QStringLiteral("WHERE U.UNDSIMINDIVIDUAL = :GOV"),
                 QStringLiteral("WHERE (U.UNDSIMINDIVIDUAL IS NULL OR U.UNDSIMINDIVIDUAL <> 2)"));
-    if (ctx.TipoEntidadeSim == 1)
+    if (prefeitura)
         sql += QStringLiteral(" AND (U.UNDTIPOUNIDADEADM IS NULL OR U.UNDTIPOUNIDADEADM <> '02')");
     return sql;
+}
+
+QString linhasOrcamentoDe(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? linhasOrcamentoSiafic : linhasOrcamentoAntigas(ctx.TipoEntidadeSim == 1);
 }
 
 platform::Params parametrosLinhas(const SimContexto &ctx)
@@ -188,10 +191,12 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     };
     const QString somasLinha = linhas + QStringLiteral(" CROSS JOIN ") + lados;
     QStringList passos;
-    // The budget carries its amount in its own month only (the budget rows':
-    // January), so that a later month's balance carries it instead of adding it again.
+    // A budget line carries its amount in its own month only, so that a later
+    // month's balance carries it instead of adding it again: the yearly
+    // submission's lines (competence "00" and the year) in January, a
+    // credit's in its month.
     passos << passo(Orcada, ba::Orcada, ba::Disponivel, QStringLiteral("O"), QStringLiteral("'0000'"),
-                    QStringLiteral("IIF(L.COMPETENCIA_EP = :COMP, L.VALOR, 0)"),
+                    QStringLiteral("IIF(L.COMPETENCIA_EP IN (:COMP, :COMP_ORCAMENTO), L.VALOR, 0)"),
                     linhas + QStringLiteral(" CROSS JOIN ") + lados);
     passos << passo(Empenhada, ba::Disponivel, ba::Empenhada, QStringLiteral("E"), QStringLiteral("M.COMP"),
                     somaMes(QStringLiteral("EMP"), true), porComplemento(QStringLiteral("PASSO_EMP")));
@@ -209,6 +214,9 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
     }
     platform::Params p = parametrosLinhas(ctx);
     p.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
+    p.emplace_back(QStringLiteral("COMP_ORCAMENTO"), ctx.mesCompetencia() == QLatin1String("01")
+                                                         ? QStringLiteral("00") + ctx.anoCompetencia()
+                                                         : ctx.Competencia);
     return {passos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 18, 15"), p};
 }
 
@@ -244,34 +252,44 @@ std::optional<QString> linhaSemDotacao(ExecucaoRegistroSim &e)
     return texto;
 }
 
-// The balance step: every row of the competence opens with the closing of its
-// classification's row of the previous month and keeps its balance positive.
+// The balance step: every row of the competence (the governo's) opens with
+// the closing of the previous month's row of its whole key (classification,
+// source complement and governo) and keeps its balance positive.
 void atualizaSaldos(ExecucaoRegistroSim &e)
 {
     SimContexto &ctx = e.contexto();
     ctx.status(QStringLiteral("BALANCETES CONTÁBEIS - Atualizando SALDOS"));
-    QStringList mesmaClassificacao;
-    for (const QString &c : chaveClassificacao)
+    QStringList chave = chaveClassificacao;
+    chave << QStringLiteral("BA_COMP_FONTE");
+    if (ctx.PorGoverno)
+        chave << QStringLiteral("GOVERNO");
+    QStringList mesmaChave;
+    for (const QString &c : chave)
         if (c != QLatin1String("BA_DATA_REFERENCIA"))
-            mesmaClassificacao << QStringLiteral("P.%1 IS NOT DISTINCT FROM R.%1").arg(c);
+            mesmaChave << QStringLiteral("P.%1 IS NOT DISTINCT FROM R.%1").arg(c);
     const QString anterior = QStringLiteral("(SELECT FIRST 1 P.%1 FROM SIM_BA308 P WHERE ")
-        + mesmaClassificacao.join(QStringLiteral(" AND "))
+        + mesmaChave.join(QStringLiteral(" AND "))
         + QStringLiteral(" AND P.BA_DATA_REFERENCIA = R.BA_DATA_REFERENCIA - 1)");
     QStringList colunas;
-    for (const QString &c : chaveClassificacao)
+    for (const QString &c : chave)
         colunas << QStringLiteral("R.") + c;
+    const QString doGoverno = ctx.PorGoverno ? QStringLiteral(" AND GOVERNO = :GOV") : QString();
+    platform::Params selecao{{QStringLiteral("COMP"), ctx.Competencia}};
+    if (ctx.PorGoverno)
+        selecao.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     auto linhas = e.banco().query(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
                                   + QStringLiteral(", R.BA_NAT_SALDO_INICIAL, R.BA_DEBITOS, R.BA_CREDITO, ")
                                   + anterior.arg(QStringLiteral("BA_SALDO_FINAL")) + QStringLiteral(" AS SALDO_ANT, ")
                                   + anterior.arg(QStringLiteral("BA_NAT_SALDO_FINAL"))
-                                  + QStringLiteral(" AS NAT_ANT FROM SIM_BA308 R WHERE R.BA_COMPETENCIA = :COMP"));
-    linhas.bind(QStringLiteral("COMP"), ctx.Competencia).exec();
+                                  + QStringLiteral(" AS NAT_ANT FROM SIM_BA308 R WHERE R.BA_COMPETENCIA = :COMP")
+                                  + QString(doGoverno).replace(QStringLiteral("GOVERNO"), QStringLiteral("R.GOVERNO")));
+    linhas.bind(selecao).exec();
     e.totalPasso(e.banco()
-                     .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BA308 WHERE BA_COMPETENCIA = :COMP"),
-                             {{QStringLiteral("COMP"), ctx.Competencia}})
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BA308 WHERE BA_COMPETENCIA = :COMP") + doGoverno,
+                             selecao)
                      .toInt());
     QStringList condicao;
-    for (const QString &c : chaveClassificacao)
+    for (const QString &c : chave)
         condicao << QStringLiteral("%1 IS NOT DISTINCT FROM :%1").arg(c);
     platform::Query &atualiza = e.preparada(
         QStringLiteral("UPDATE SIM_BA308 SET BA_NAT_SALDO_INICIAL = :NATINI, BA_SALDO_INICIAL = :SALDOINI, "
@@ -297,7 +315,7 @@ void atualizaSaldos(ExecucaoRegistroSim &e)
                            {QStringLiteral("SALDOINI"), QVariant::fromValue(inicial)},
                            {QStringLiteral("NATFIM"), naturezaFinal},
                            {QStringLiteral("SALDOFIM"), QVariant::fromValue(final)}};
-        for (const QString &c : chaveClassificacao)
+        for (const QString &c : chave)
             p.emplace_back(c, linhas.value(c));
         atualiza.bind(p).exec();
     }
@@ -306,6 +324,7 @@ void atualizaSaldos(ExecucaoRegistroSim &e)
 struct EstadoBA {
     int passo = 0;
     bool dotacoesVistas = false;
+    int linhaSemUnidade = 0; // the last budget line of the step whose unit finding was logged
 };
 
 } // namespace
@@ -411,6 +430,7 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
         const int passo = int(o.integer(QStringLiteral("PASSO")));
         if (passo != estado->passo) {
             estado->passo = passo;
+            estado->linhaSemUnidade = 0;
             ctx.status(tituloDe(passo));
         }
         const int linha = int(o.integer(QStringLiteral("LINHA")));
@@ -423,8 +443,12 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
             ctx.mostraDado(QStringList{o.text(QStringLiteral("ORGAO")), o.text(QStringLiteral("UNIDADE")),
                                        o.text(QStringLiteral("ELEMENTO")), o.text(QStringLiteral("ESPECIFICA"))}
                                .join(u'-'));
-        // Once per budget line (per pair) in the first three steps, per row in the others.
-        if (o.isNull(QStringLiteral("UG")) && (passo >= Paga || o.integer(QStringLiteral("LADO")) == 1)) {
+        // Once per budget line in the first three steps (whatever its pairs of
+        // rows and complements), per row in the others.
+        const bool novaLinha = passo >= Paga || linha != estado->linhaSemUnidade;
+        if (o.isNull(QStringLiteral("UG")) && novaLinha) {
+            if (passo < Paga)
+                estado->linhaSemUnidade = linha;
             const QString unidade = o.text(QStringLiteral("ORGAO")) + QStringLiteral(" - ") + o.text(QStringLiteral("UNIDADE"));
             e.achado({OcorrenciaErro, QStringLiteral("U.O."), QStringLiteral("U.G."), QString(),
                       QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), unidade, unidade,
@@ -442,4 +466,84 @@ DescricaoRegistroSim DescricaoDespesaBA308(const PerfilSim &perfil)
     d.recusas = recusas;
     d.aposOrigem = atualizaSaldos;
     return d;
+}
+
+// The hidden "AJBA" of the window before 2023 (nothing clicks it): one row of
+// account 622130700000000 per budget line of the prefeitura's filter, its
+// credit the liquidated of the year up to the competence's month (a reversed
+// commitment's liquidations taken off once per reversal row) less the month's
+// paid, both on the line's sums filter. No finding, roll-forward, line, file,
+// register row or step; a row already there for the whole key is passed over.
+void Button2Click(SimContexto &ctx, platform::Database &db)
+{
+    ctx.status(tituloDe(Paga));
+    const QString doAno = QStringLiteral(
+        "SUBSTRING(X.LQ_COMPETENCIA FROM 3 FOR 4) = :ANO AND SUBSTRING(X.LQ_COMPETENCIA FROM 1 FOR 2) <= :MES");
+    QString filtro = filtroSomas;
+    filtro.replace(QStringLiteral("M.ORGAO"), QStringLiteral("N.NE_CODIGO_ORGAO"))
+        .replace(QStringLiteral("M.UNIDADE"), QStringLiteral("N.NE_CODIGO_UNIDADE"))
+        .replace(QStringLiteral("M.ELEMENTO"), QStringLiteral("N.NE_ELEMENTO"))
+        .replace(QStringLiteral("M.NUMERO_PA"), QStringLiteral("N.NE_NUMERO_PA"))
+        .replace(QStringLiteral("M.PA"), QStringLiteral("N.NE_CODIGO_PA"))
+        .replace(QStringLiteral("M.GRUPO"), QStringLiteral("N.NE_GRUPO_FONTE"))
+        .replace(QStringLiteral("M.ESPECIFICA"), QStringLiteral("N.NE_ESPECIFICA_FONTE"));
+    const QString sql = QStringLiteral(
+        "SELECT L.*, "
+        "COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = X.LQ_EMPENHO "
+        "WHERE %1 AND %2), 0) "
+        "- COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = X.LQ_EMPENHO "
+        "JOIN SIM_EL610 R ON R.EL_EMPENHO = X.LQ_EMPENHO WHERE %1 AND %2), 0) "
+        "- COALESCE((SELECT SUM(P.NP_VALOR_NOTA) FROM SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+        "WHERE P.NP_COMPETENCIA = :COMP AND %1), 0) AS CREDITO FROM (%3) L")
+                            .arg(filtro, doAno, linhasOrcamentoAntigas(true));
+    const QString conta = QStringLiteral("622130700000000");
+    auto linhas = db.query(sql);
+    linhas.bind({{QStringLiteral("ANO"), ctx.anoCompetencia()},
+                 {QStringLiteral("MES"), ctx.mesCompetencia()},
+                 {QStringLiteral("COMP"), ctx.Competencia}})
+        .exec();
+    while (linhas.next()) {
+        platform::Params chave{{QStringLiteral("ORGAO"), linhas.text(QStringLiteral("ORGAO"))},
+                               {QStringLiteral("UNIDADE"), linhas.text(QStringLiteral("UNIDADE"))},
+                               {QStringLiteral("FUNCAO"), linhas.text(QStringLiteral("FUNCAO"))},
+                               {QStringLiteral("SUBFUNCAO"), linhas.text(QStringLiteral("SUBFUNCAO"))},
+                               {QStringLiteral("PROGRAMA"), linhas.text(QStringLiteral("PROGRAMA"))},
+                               {QStringLiteral("PA"), linhas.text(QStringLiteral("PA"))},
+                               {QStringLiteral("NUMERO_PA"), linhas.text(QStringLiteral("NUMERO_PA"))},
+                               {QStringLiteral("SUBPA"), linhas.text(QStringLiteral("SUBPA"))},
+                               {QStringLiteral("ELEMENTO"), linhas.text(QStringLiteral("ELEMENTO"))},
+                               {QStringLiteral("GRUPO"), linhas.text(QStringLiteral("GRUPO"))},
+                               {QStringLiteral("ESPECIFICA"), linhas.text(QStringLiteral("ESPECIFICA"))},
+                               {QStringLiteral("CONTA"), conta},
+                               {QStringLiteral("COMPETENCIA"), ctx.Competencia}};
+        if (db.exists(QStringLiteral(
+                          "SELECT FIRST 1 1 FROM SIM_BA308 WHERE BA_CONTA_CONTABIL = :CONTA "
+                          "AND BA_CODIGO_ORGAO = :ORGAO AND BA_CODIGO_UNIDADE = :UNIDADE AND BA_COD_FUNCAO = :FUNCAO "
+                          "AND BA_COD_SUNFUNCAO = :SUBFUNCAO AND BA_COD_PROGRAMA = :PROGRAMA AND BA_COD_PA = :PA "
+                          "AND BAD_NUMERO_PA = :NUMERO_PA AND BA_NUMERO_SUBPA IS NOT DISTINCT FROM :SUBPA "
+                          "AND BA_ELEMENTO = :ELEMENTO AND BA_GRUPO_FONTE IS NOT DISTINCT FROM :GRUPO "
+                          "AND BA_ESPECIFICA_FONTE IS NOT DISTINCT FROM :ESPECIFICA AND BA_COMPETENCIA = :COMPETENCIA "
+                          "AND BA_COMP_FONTE IS NULL AND GOVERNO IS NULL"),
+                      chave))
+            continue;
+        const Currency credito = Currency::fromVariant(linhas.value(QStringLiteral("CREDITO")));
+        platform::Params p = chave;
+        p.emplace_back(QStringLiteral("MUNICIPIO"), ctx.CodigoMunicipio);
+        p.emplace_back(QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00"));
+        p.emplace_back(QStringLiteral("UG"), linhas.isNull(QStringLiteral("UG")) ? QString()
+                                                                               : linhas.text(QStringLiteral("UG")));
+        p.emplace_back(QStringLiteral("REFERENCIA"), (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt());
+        p.emplace_back(QStringLiteral("CREDITO"), credito.toDecimalString());
+        p.emplace_back(QStringLiteral("FINAL"), (Currency() - credito).toDecimalString());
+        db.exec(QStringLiteral(
+                    "INSERT INTO SIM_BA308 (BA_TIPO_DOCUMENTO, BA_CODIGO_MUNICIPIO, BA_EXERCICIO, BA_UNIDADE_GESTORA, "
+                    "BA_CONTA_CONTABIL, BA_CODIGO_ORGAO, BA_CODIGO_UNIDADE, BA_COD_FUNCAO, BA_COD_SUNFUNCAO, "
+                    "BA_COD_PROGRAMA, BA_COD_PA, BAD_NUMERO_PA, BA_NUMERO_SUBPA, BA_ELEMENTO, BA_GRUPO_FONTE, "
+                    "BA_ESPECIFICA_FONTE, BA_DATA_REFERENCIA, BA_NAT_SALDO_INICIAL, BA_SALDO_INICIAL, BA_DEBITOS, "
+                    "BA_CREDITO, BA_NAT_SALDO_FINAL, BA_SALDO_FINAL, BA_EXERCICIO_ORC_RP, BA_COMPETENCIA, TPENVIO) "
+                    "VALUES ('308', :MUNICIPIO, :EXERCICIO, :UG, :CONTA, :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, "
+                    ":PROGRAMA, :PA, :NUMERO_PA, :SUBPA, :ELEMENTO, :GRUPO, :ESPECIFICA, :REFERENCIA, 'C', 0, 0, "
+                    ":CREDITO, 'C', :FINAL, 0, :COMPETENCIA, 'P')"),
+                p);
+    }
 }

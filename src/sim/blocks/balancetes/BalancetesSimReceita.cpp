@@ -3,6 +3,7 @@
 // balance of the month; the month's debits and credits are levelled at the end.
 #include "BalancetesSim.h"
 
+#include "platform/AvisosBanco.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -89,11 +90,25 @@ QString mesmaLinha(const QString &alias)
         .arg(alias);
 }
 
+// The writer's two forms: the one the runs click, and the earlier one of the
+// window before 2023 that nothing clicks (no lines of no unit, the month's
+// amounts from the revenue balance, its own deduction account, the opening
+// carried from the latest earlier row, no source complement).
+enum class FormaBE { Atual, Anterior };
+
+// The deduction account of the first execution row.
+const QString deducaoAnterior = QStringLiteral("621310100000000");
+
 // One source row per row to stage: pass, line, step (1 or 2), the line's
-// forecast and managing unit, its month (M) and earlier (P) document amounts,
-// the month's amount of the revenue balance (MB) and the source complement.
-ConsultaSim origemReceita(const SimContexto &ctx, bool porGoverno)
+// forecast and managing unit, its month (M) and earlier (P) amounts, the
+// month's amount of the revenue balance (MB), the deduction account and the
+// source complement. The current form takes M from the documents and P as
+// the earlier documents' net without its sign; the earlier form M from the
+// revenue balance and P as the closing of the latest earlier competence's row
+// of the same key.
+ConsultaSim origemReceita(const SimContexto &ctx, bool porGoverno, FormaBE forma = FormaBE::Atual)
 {
+    const bool anterior = forma == FormaBE::Anterior;
     const QString etapas = QStringLiteral("(SELECT 1 AS ETAPA FROM RDB$DATABASE UNION ALL "
                                           "SELECT 2 FROM RDB$DATABASE)");
     const QString complemento =
@@ -103,20 +118,34 @@ ConsultaSim origemReceita(const SimContexto &ctx, bool porGoverno)
                              "AND F.PREFONTERECURSO = L.GRUPO || L.ESPECIFICA "
                              "AND F.PREFONTECOMPLEMENTO IS NOT NULL), '0000')")
             : QStringLiteral("'0000'");
+    // The month's amount of the revenue balance of the line.
+    const QString balanco = QStringLiteral(
+        "COALESCE((SELECT FIRST 1 COALESCE(B.BR_ARECADADO_MES, 0) - COALESCE(B.BR_ANULACAO_MES, 0) FROM SIM_BR301 B "
+        "WHERE B.BR_COMPETENCIA = :COMP AND B.BR_GRUPO_FONTE = L.GRUPO AND B.BR_ESPECIFICA_FONTE = L.ESPECIFICA "
+        "AND B.BR_CODIGO_RUBRICA = L.RUBRICA AND B.BR_CODIGO_ORGAO = L.ORGAO AND B.BR_CODIGO_UNIDADE = L.UNIDADE), 0)");
+    // The earlier form's opening: the closing of the latest earlier row of the
+    // execution row's key (its account by the step and the kind of classification).
+    const QString saldoAnterior =
+        QStringLiteral("COALESCE((SELECT FIRST 1 X.BE_SALDO_FINAL FROM SIM_BE307 X "
+                       "WHERE X.BE_UNIDADE_GESTORA IS NOT DISTINCT FROM L.UG AND X.BE_CONTA_CONTABIL = "
+                       "IIF(L.RUBRICA STARTING WITH '9', IIF(S.ETAPA = 1, '%1', '%2'), IIF(S.ETAPA = 1, '%2', '%3')) "
+                       "AND X.BE_CODIGO_RUBRICA = RPAD(L.RUBRICA || L.COMPLEMENTO, 15, '0') "
+                       "AND X.BE_GRUPO_FONTE = L.GRUPO AND X.BE_ESPECIFICA_FONTE = L.ESPECIFICA "
+                       "AND X.BE_COMPETENCIA < :COMP ORDER BY X.BE_COMPETENCIA DESC), 0)")
+            .arg(deducaoAnterior, QString(be::ARealizar), QString(be::Realizada));
     const auto passo = [&](int numero, const QString &linhas, bool duasEtapas) {
         return QStringLiteral("SELECT %1 AS PASSO, L.LINHA, L.ORGAO, L.UNIDADE, L.RUBRICA, L.COMPLEMENTO, L.GRUPO, "
                               "L.ESPECIFICA, L.PREVISAO, L.UG, S.ETAPA, "
                               "CAST(RPAD(L.RUBRICA || L.COMPLEMENTO, 15, '0') AS VARCHAR(15)) AS RUBRICA15, "
-                              "CAST(COALESCE(T.MES, 0) - COALESCE(A.MES, 0) AS NUMERIC(18,4)) AS M, "
-                              "CAST(ABS(COALESCE(T.ANTES, 0) - COALESCE(A.ANTES, 0)) AS NUMERIC(18,4)) AS P, "
-                              "CAST(COALESCE((SELECT FIRST 1 COALESCE(B.BR_ARECADADO_MES, 0) "
-                              "- COALESCE(B.BR_ANULACAO_MES, 0) FROM SIM_BR301 B WHERE B.BR_COMPETENCIA = :COMP "
-                              "AND B.BR_GRUPO_FONTE = L.GRUPO AND B.BR_ESPECIFICA_FONTE = L.ESPECIFICA "
-                              "AND B.BR_CODIGO_RUBRICA = L.RUBRICA AND B.BR_CODIGO_ORGAO = L.ORGAO "
-                              "AND B.BR_CODIGO_UNIDADE = L.UNIDADE), 0) AS NUMERIC(18,4)) AS MB, "
+                              "CAST(%3 AS NUMERIC(18,4)) AS M, CAST(%4 AS NUMERIC(18,4)) AS P, "
+                              "CAST(%5 AS NUMERIC(18,4)) AS MB, "
+                              "CAST('%6' AS VARCHAR(15)) AS CONTA_DEDUCAO, "
                               "CAST(%2 AS VARCHAR(4)) AS COMP_FONTE FROM (")
                    .arg(numero)
-                   .arg(complemento)
+                   .arg(anterior ? QStringLiteral("NULL") : complemento,
+                        anterior ? balanco : QStringLiteral("COALESCE(T.MES, 0) - COALESCE(A.MES, 0)"),
+                        anterior ? saldoAnterior : QStringLiteral("ABS(COALESCE(T.ANTES, 0) - COALESCE(A.ANTES, 0))"),
+                        balanco, anterior ? deducaoAnterior : QString(be::Deducoes))
             + linhas + QStringLiteral(") L CROSS JOIN ")
             + (duasEtapas ? etapas : QStringLiteral("(SELECT 1 AS ETAPA FROM RDB$DATABASE)"))
             + QStringLiteral(" S LEFT JOIN ")
@@ -127,7 +156,7 @@ ConsultaSim origemReceita(const SimContexto &ctx, bool porGoverno)
     };
     // The lines of no unit go with the prefeitura's governo; the older window
     // takes them for every entity.
-    const bool comAA = !porGoverno || ctx.TipoGovernoSim == 1;
+    const bool comAA = !anterior && (!porGoverno || ctx.TipoGovernoSim == 1);
     QStringList passos;
     passos << passo(Orcamento, linhasDoGoverno(porGoverno), false);
     if (comAA)
@@ -190,7 +219,7 @@ ValoresBE insercao(const platform::Query &o)
         v.debitos = m < zero ? -m : zero;
         v.creditos = m >= zero ? m : zero;
     } else if (primeira) {
-        v.conta = be::Deducoes;
+        v.conta = o.text(QStringLiteral("CONTA_DEDUCAO"));
         v.naturezaInicial = QStringLiteral("D");
         v.debitos = m <= zero ? -m : zero;
         v.creditos = m > zero ? m : zero;
@@ -375,19 +404,23 @@ RegraElementoSim textoDeInsercao(QString ValoresBE::*campo)
 
 } // namespace
 
-DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
+namespace {
+
+DescricaoRegistroSim descricaoBE(const PerfilSim &perfil, FormaBE forma)
 {
-    const bool porGoverno = perfil.porGoverno;
+    const bool anterior = forma == FormaBE::Anterior;
+    const bool porGoverno = perfil.porGoverno && !anterior;
     // Per governo the register's title is the expense file's, as the delivery
-    // has it; the older window's is its own.
+    // has it; the older window's is its own, under ORDEM 23 in the earlier form.
     DescricaoRegistroSim d = DescricaoRazaoSim(
         QStringLiteral("307"), QStringLiteral("BE"),
         porGoverno ? QStringLiteral("BALANCETES DCASP DESPESA") : QStringLiteral("BALANCETES Receita"),
-        QStringLiteral("2"), tituloDe(Orcamento), QStringLiteral("43/57"));
-    d.origem = [porGoverno](const SimContexto &ctx) { return origemReceita(ctx, porGoverno); };
+        anterior ? QStringLiteral("23") : QStringLiteral("2"), tituloDe(Orcamento), QStringLiteral("43/57"));
+    d.origem = [porGoverno, forma](const SimContexto &ctx) { return origemReceita(ctx, porGoverno, forma); };
     d.leituraPorGoverno = porGoverno;
-    // The older window writes the source complement from the 2020 exercise.
-    const bool complementoNaLinha = porGoverno || perfil.exercicio >= 2020;
+    // The older window writes the source complement from the 2020 exercise;
+    // the earlier form has none.
+    const bool complementoNaLinha = !anterior && (porGoverno || perfil.exercicio >= 2020);
     // The bar counts every forecast line.
     d.contagem = [](const SimContexto &) {
         return ConsultaSim{QStringLiteral("SELECT RE_CODIGO_RUBRICA FROM SIM_RE201"), {}};
@@ -414,7 +447,9 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
                                                           ? QStringLiteral("O")
                                                           : QStringLiteral("R");
                                            })),
-         elemento::gravado(elemento::texto(QStringLiteral("BE_COMP_FONTE"), QStringLiteral("COMP_FONTE")))});
+        });
+    if (!anterior)
+        d.elementos.push_back(elemento::gravado(elemento::texto(QStringLiteral("BE_COMP_FONTE"), QStringLiteral("COMP_FONTE"))));
     if (porGoverno)
         elemento::acrescenta(d.elementos, {elemento::governo()});
     if (complementoNaLinha) {
@@ -432,13 +467,17 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
     d.aoIniciar = [passoAtual](ExecucaoRegistroSim &) { *passoAtual = 0; };
     // A row already staged under the same key takes the source row's amounts
     // by its pass's merge rule; the others are inserted.
-    d.verifica = [passoAtual, porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [passoAtual, porGoverno, anterior](ExecucaoRegistroSim &e, RegistroSim &r) {
         const platform::Query &o = *r.origem();
         const int passo = int(o.integer(QStringLiteral("PASSO")));
         if (passo != *passoAtual) {
             *passoAtual = passo;
             e.contexto().status(tituloDe(passo));
         }
+        if (anterior && passo == Orcamento
+            && (o.text(QStringLiteral("GRUPO")).isEmpty() || o.text(QStringLiteral("ESPECIFICA")).isEmpty()))
+            MostraAviso(QStringLiteral(" Classificação no Orçamento sem fonte - ") + o.text(QStringLiteral("ORGAO"))
+                        + u'-' + o.text(QStringLiteral("UNIDADE")) + u'-' + o.text(QStringLiteral("RUBRICA15")));
         if (passo == OrcamentoAA && o.isNull(QStringLiteral("UG")))
             e.achado({OcorrenciaErro, tabelaBE, relacaoBE, QStringLiteral("UG"),
                       QStringLiteral("Problemas com a Classificação da Receita e UG"), o.text(QStringLiteral("RUBRICA")),
@@ -455,4 +494,16 @@ DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
     d.recusas = recusas;
     d.aposOrigem = [porGoverno](ExecucaoRegistroSim &e) { nivela(e, porGoverno); };
     return d;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoReceitaBE307(const PerfilSim &perfil)
+{
+    return descricaoBE(perfil, FormaBE::Atual);
+}
+
+DescricaoRegistroSim DescricaoReceitaBE307Anterior(const PerfilSim &perfil)
+{
+    return descricaoBE(perfil, FormaBE::Anterior);
 }

@@ -158,18 +158,11 @@ QString unidadeNaoAParte(const QString &orgao, const QString &unidade)
         .arg(orgao, unidade);
 }
 
-// The source of an extra-budget balance: the groups of the month (fields
-// NUMERO, ORGAO, UNIDADE, CONTA, MES, ATE), and when there is none one zero
-// line per account of contasZero under the organ and unit of the first staged
-// budget unit, numbered from numeroZero. zeroAposFiltro: the zero lines
-// follow when no group passes the older window's unit test (not merely when
-// none was found).
-QString origemSaldoExtra(const SimContexto &ctx, const QString &grupos, const QString &contasZero, int numeroZero,
-                         bool zeroAposFiltro)
+// The zero lines of an extra-budget balance: one per account of contasZero
+// under the organ and unit of the first staged budget unit, numbered from
+// numeroZero, when the select nenhum finds no row.
+QString zeroSaldoExtra(const SimContexto &ctx, const QString &contasZero, int numeroZero, const QString &nenhum)
 {
-    const QString filtro = ctx.PorGoverno ? QString() : s(" WHERE ") + unidadeNaoAParte(s("G.ORGAO"), s("G.UNIDADE"));
-    const QString principal = s("SELECT G.* FROM (") + grupos + s(") G") + filtro;
-    const QString achados = zeroAposFiltro ? principal : grupos;
     QString zero = QStringLiteral("SELECT %1 + ROW_NUMBER() OVER (ORDER BY C.CEOCODIGOSEQ) AS NUMERO, "
                                   "COALESCE(UO.ORGAO, '') AS ORGAO, COALESCE(UO.UNIDADE, '') AS UNIDADE, "
                                   "C.CEOCOD AS CONTA, CAST(0 AS NUMERIC(18,4)) AS MES, CAST(0 AS NUMERIC(18,4)) AS ATE "
@@ -177,12 +170,28 @@ QString origemSaldoExtra(const SimContexto &ctx, const QString &grupos, const QS
                                   "UO_CODIGO_UNIDADE AS UNIDADE FROM SIM_UO104) UO ON 1 = 1 "
                                   "WHERE NOT EXISTS (SELECT 1 FROM (%2) NENHUM)")
                        .arg(numeroZero - 1)
-                       .arg(achados);
+                       .arg(nenhum);
     if (!contasZero.isEmpty())
         zero += s(" AND ") + contasZero;
     if (!ctx.PorGoverno)
         zero += s(" AND ") + unidadeNaoAParte(s("COALESCE(UO.ORGAO, '')"), s("COALESCE(UO.UNIDADE, '')"));
-    return principal + s(" UNION ALL ") + zero + s(" ORDER BY 1, 2, 3");
+    return zero;
+}
+
+// The groups of the month (fields NUMERO, ORGAO, UNIDADE, CONTA, MES, ATE)
+// that pass the older window's unit test.
+QString gruposSaldoExtra(const SimContexto &ctx, const QString &grupos)
+{
+    const QString filtro = ctx.PorGoverno ? QString() : s(" WHERE ") + unidadeNaoAParte(s("G.ORGAO"), s("G.UNIDADE"));
+    return s("SELECT G.* FROM (") + grupos + s(") G") + filtro;
+}
+
+// The source of an extra-budget balance: the groups of the month, and when
+// none was found the zero lines.
+QString origemSaldoExtra(const SimContexto &ctx, const QString &grupos, const QString &contasZero, int numeroZero)
+{
+    return gruposSaldoExtra(ctx, grupos) + s(" UNION ALL ") + zeroSaldoExtra(ctx, contasZero, numeroZero, grupos)
+        + s(" ORDER BY 1, 2, 3");
 }
 
 // The twelve fields of an extra-budget balance line: after the code and the
@@ -348,7 +357,7 @@ DescricaoRegistroSim DescricaoBalanceteReceitaExtraRX303(const SimContexto &ctx)
     const QString contas = !ctx.PorGoverno ? QString()
         : ctx.TipoGovernoSim == 2          ? s("C.CEOGOVERNO = 2")
                                            : s("C.CEOGOVERNO <> 2");
-    d.origem = origemDe(origemSaldoExtra(ctx, grupos, contas, 1, false));
+    d.origem = origemDe(origemSaldoExtra(ctx, grupos, contas, 1));
     d.recusaDetalhada = recusaSaldoExtra(s("RX"), s("B. Receita Extra"), s("B. Receita Extra"));
 
     // LINHAS counts an account code under nine characters twice.
@@ -401,8 +410,22 @@ DescricaoRegistroSim DescricaoBalanceteDespesaExtraDX304(const SimContexto &ctx)
     if (ctx.PorGoverno)
         grupos += s(" HAVING SUM(CASE WHEN X.XD_COMPETENCIA = :COMP THEN X.XD_VALOR_DESPESA ELSE 0 END) "
                     "+ SUM(COALESCE(X.XD_VALOR_DESPESA, 0)) > 0");
-    d.origem = origemDe(
-        origemSaldoExtra(ctx, grupos, ctx.PorGoverno ? s("C.CEOGOVERNO = :GOV") : QString(), 101, true));
+    // Two passes: the groups, then the zero lines when the table holds no
+    // row of the competence (and governo), every insert refused included.
+    const QString principal = gruposSaldoExtra(ctx, grupos) + s(" ORDER BY 1, 2, 3");
+    const QString zero =
+        zeroSaldoExtra(ctx, ctx.PorGoverno ? s("C.CEOGOVERNO = :GOV") : QString(), 101,
+                       s("SELECT 1 AS LINHA FROM SIM_DX304 WHERE DX_COMPETENCIA = :COMP")
+                           + (ctx.PorGoverno ? s(" AND GOVERNO = :GOV") : QString()))
+        + s(" ORDER BY 1, 2, 3");
+    auto passoZero = std::make_shared<bool>(false);
+    d.grupos = [](const SimContexto &) {
+        return ConsultaSim{s("SELECT 0 FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE ORDER BY 1"), {}};
+    };
+    d.preparaGrupo = [passoZero](ExecucaoRegistroSim &x) { *passoZero = x.grupo().value(0).toInt() == 1; };
+    d.origem = [passoZero, origemPrincipal = origemDe(principal), origemZero = origemDe(zero)](const SimContexto &c) {
+        return *passoZero ? origemZero(c) : origemPrincipal(c);
+    };
     // The account in hand, in the current-item box.
     d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) {
         if (x.contexto().mostraDado)

@@ -174,8 +174,18 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     const bool porGoverno = perfil.porGoverno;
-    // Managements that begin or end in the competence's month (of any year).
-    d.origem = [porGoverno](const SimContexto &ctx) {
+    const bool em2009 = Layout2009(perfil);
+    // Managements that begin or end in the competence's month (of any year);
+    // the 2009 layout reads every management and sends what is new.
+    d.origem = [porGoverno, em2009](const SimContexto &ctx) {
+        if (em2009)
+            return ConsultaSim{QStringLiteral("SELECT G.*, L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE, L.UOGDATA "
+                                              "FROM GESTOR G "
+                                              "JOIN UNIDADEGESTORA U ON G.GESUNIDADEGESTORA = U.UNICOD "
+                                              "JOIN UND_ORC_UND_GES L ON U.UNICOD = L.UOGUNIDADEGESTORA "
+                                              "ORDER BY G.GESCPF, L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE, "
+                                              "G.GESINICIO"),
+                               {}};
         QString sql = QStringLiteral("SELECT G.*, L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE, L.UOGDATA "
                                      "FROM GESTOR G "
                                      "JOIN UNIDADEGESTORA U ON G.GESUNIDADEGESTORA = U.UNICOD "
@@ -211,7 +221,7 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
            cadastro::ordenador(QStringLiteral("GE_ORDENADOR")),
            elemento::competencia(QStringLiteral("GE_COMPETENCIA")), elemento::envio()});
     comGoverno(d, perfil);
-    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [porGoverno, em2009](ExecucaoRegistroSim &e, RegistroSim &r) {
         const SimContexto &ctx = e.contexto();
         const platform::Query &o = origemDe(r);
         const qint64 gestora = o.integer(QStringLiteral("UOGUNIDADEGESTORA"));
@@ -220,6 +230,14 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
             MostraAviso(QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "));
         else if (tipo == 2 && gestora != 99)
             e.para(QStringLiteral("Unidade Gestora Inválida! Código deverá ser igual a  99 "));
+        // 2009: sent once per managing unit, budget unit, person and start of the management.
+        if (em2009)
+            return !e.existe(QStringLiteral("SIM_GE101"),
+                             {{QStringLiteral("GE_CODIGO_UNI_GESTORA"), gestora},
+                              {QStringLiteral("GE_CODIGO_ORGAO"), r.text(QStringLiteral("GE_CODIGO_ORGAO"))},
+                              {QStringLiteral("GE_CODIGO_UNIDADE"), r.text(QStringLiteral("GE_CODIGO_UNIDADE"))},
+                              {QStringLiteral("GE_CPF"), r.text(QStringLiteral("GE_CPF"))},
+                              {QStringLiteral("GE_DATA_INICIO_GESTAO"), r.value(QStringLiteral("GE_DATA_INICIO_GESTAO"))}});
         // Already sent: the later of the management's start and the unit's
         // link, and the full end date.
         const QDate fim = o.value(QStringLiteral("GESFINAL")).toDate();
@@ -236,13 +254,57 @@ DescricaoRegistroSim DescricaoGestoresGE101(const PerfilSim &perfil)
             || !unidadeTipo02ForaDaCamara(e, r.text(QStringLiteral("GE_CODIGO_ORGAO")),
                                           r.text(QStringLiteral("GE_CODIGO_UNIDADE")));
     };
-    d.recusas = recusasDe(QStringLiteral("101-Gestor"), QStringLiteral("Gestor"));
+    d.recusas = recusasDe(em2009 ? QStringLiteral("Gestor") : QStringLiteral("101-Gestor"), QStringLiteral("Gestor"));
     d.recusas->ocorrencia1 = QStringLiteral("GE_NOME");
     d.recusas->ocorrencia2 = QStringLiteral("GE_NOME");
     return d;
 }
 
 // --- UG 108 ------------------------------------------------------------------
+
+// The 2009 layout: every link of a managing unit to a budget unit, sent once
+// by unit, budget unit and link date; registered for every entity type.
+static DescricaoRegistroSim unidadesGestoras2009(DescricaoRegistroSim d)
+{
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE, L.UOGDATA, U.UNINOME, "
+                                          "U.UNIDATACRIACAO FROM UNIDADEGESTORA U "
+                                          "JOIN UND_ORC_UND_GES L ON U.UNICOD = L.UOGUNIDADEGESTORA "
+                                          "ORDER BY L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE"),
+                           {}};
+    };
+    d.elementos = cabecalho(QStringLiteral("UG"), QStringLiteral("108"));
+    elemento::acrescenta(d.elementos,
+          {elemento::exercicio(QStringLiteral("UG_EXERCICIO")),
+           elemento::numero(QStringLiteral("UG_CODIGO"), QStringLiteral("UOGUNIDADEGESTORA")),
+           elemento::texto(QStringLiteral("UG_CODIGO_ORGAO"), QStringLiteral("UOGORGAO")),
+           elemento::texto(QStringLiteral("UG_CODIGO_UNIDADE"), QStringLiteral("UOGUNIDADE")),
+           elemento::data(QStringLiteral("UG_DATA_INCLUSAO_UO"), QStringLiteral("UOGDATA")),
+           elemento::anoMes(QStringLiteral("UG_DATA_REFERENCIA")),
+           elemento::texto(QStringLiteral("UG_NOME"), QStringLiteral("UNINOME")),
+           elemento::data(QStringLiteral("UG_DATA_CRIACAO"), QStringLiteral("UNIDATACRIACAO")),
+           elemento::competencia(QStringLiteral("UG_COMPETENCIA")), elemento::envio()});
+    d.chaveIncremental = {QStringLiteral("UG_CODIGO"), QStringLiteral("UG_CODIGO_ORGAO"),
+                          QStringLiteral("UG_CODIGO_UNIDADE"), QStringLiteral("UG_DATA_INCLUSAO_UO")};
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString gestora = o.text(QStringLiteral("UOGUNIDADEGESTORA"));
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, QStringLiteral("Unidades Gestoras"), QStringLiteral("Unidades Orc."),
+                             QString(), QStringLiteral("Registro detalhe não localizado na Tabela Mestre"), gestora,
+                             gestora, {}};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, QStringLiteral("Unidades Gestoras"), QStringLiteral("Unidades Gestoras"),
+                         QString(), textoBanco, gestora, gestora, {}};
+    };
+    d.destino = DestinoArquivoSim::Saida;
+    return d;
+}
 
 DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil)
 {
@@ -254,6 +316,8 @@ DescricaoRegistroSim DescricaoUnidadesGestorasUG108(const PerfilSim &perfil)
     d.tabela = QStringLiteral("SIM_UG108");
     d.colunaCompetencia = QStringLiteral("UG_COMPETENCIA");
     d.contadorLeitura = 100;
+    if (Layout2009(perfil))
+        return unidadesGestoras2009(d);
     const bool porGoverno = perfil.porGoverno;
     // The câmara sends the links of managing unit 99, every other body those
     // below 99; a January competence reads the links of January of any year
@@ -345,9 +409,19 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     const bool porGoverno = perfil.porGoverno;
-    // Authorisations that begin in the competence's month and year, one row
-    // per managing unit the budget unit is linked to.
-    d.origem = [porGoverno](const SimContexto &ctx) {
+    const bool em2009 = Layout2009(perfil);
+    // Authorisations that begin in the competence's month and year (2009: the
+    // month of any year), one row per managing unit the budget unit is linked to.
+    d.origem = [porGoverno, em2009](const SimContexto &ctx) {
+        if (em2009)
+            return ConsultaSim{QStringLiteral("SELECT P.PESCPF, O.*, L.* FROM UND_ORC_ORD O "
+                                              "JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA "
+                                              "JOIN UND_ORC_UND_GES L ON L.UOGORGAO = O.UOOORGAO "
+                                              "AND L.UOGUNIDADE = O.UOOUNIDADE "
+                                              "WHERE EXTRACT(MONTH FROM O.UOOINICIO) = :PARAM1 "
+                                              "ORDER BY P.PESCPF, L.UOGUNIDADEGESTORA, L.UOGORGAO, L.UOGUNIDADE, "
+                                              "O.UOOINICIO"),
+                               {{QStringLiteral("PARAM1"), ctx.mesCompetencia().toInt()}}};
         QString sql = QStringLiteral("SELECT P.PESCPF, O.*, L.* FROM UND_ORC_ORD O "
                                      "JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA ");
         platform::Params p{{QStringLiteral("PARAM1"), ctx.mesCompetencia().toInt()},
@@ -385,7 +459,7 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
            elemento::texto(QStringLiteral("OD_TIPO_CARGO"), QStringLiteral("UOOCARGO")),
            elemento::competencia(QStringLiteral("OD_COMPETENCIA")), elemento::envio()});
     comGoverno(d, perfil);
-    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [porGoverno, em2009](ExecucaoRegistroSim &e, RegistroSim &r) {
         const QString orgao = r.text(QStringLiteral("OD_CODIGO_ORGAO"));
         const QString unidade = r.text(QStringLiteral("OD_CODIGO_UNIDADE"));
         // Already sent: the look-up compares the authorisation's start with
@@ -397,14 +471,17 @@ DescricaoRegistroSim DescricaoOrdenadoresOD109(const PerfilSim &perfil)
                       {QStringLiteral("OD_CPF"), r.text(QStringLiteral("OD_CPF"))},
                       {QStringLiteral("OD_DATA_INCLUSAO_UO"), r.value(QStringLiteral("OD_DATA_INICIO_GESTAO"))}}))
             return false;
-        return porGoverno || !unidadeTipo02ForaDaCamara(e, orgao, unidade);
+        return porGoverno || em2009 || !unidadeTipo02ForaDaCamara(e, orgao, unidade);
     };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    d.recusaDetalhada = [em2009](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
         const QString cpf = o.text(QStringLiteral("PESCPF"));
-        const QString tabela = QStringLiteral("109-Ordenadores");
+        const QString tabela = em2009 ? QStringLiteral("Ordenadores") : QStringLiteral("109-Ordenadores");
         switch (ClassificaRecusaSim(textoBanco)) {
         case RecusaSim::ChaveEstrangeira:
+            if (em2009)
+                return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Unidades"), QString(),
+                                 QStringLiteral("Registro detalhe não localizado na Tabela Mestre"), cpf, cpf, {}};
             return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Unidades"), QString(),
                              QStringLiteral("Unidade Orçamentária nõa localizada na tabela de Unidade"),
                              TextoColunaSim(c, QStringLiteral("OD_CODIGO_ORGAO")) + u'-'

@@ -95,6 +95,85 @@ struct PassoAtualCB {
     int inicio = 0;
 };
 
+// The 2009 layout: every account opened up to the competence's month (the
+// month alone compared) under every budget unit; for a prefeitura whose
+// revenue unit "AA"/"AA" was sent, every account once more under it when the
+// first pass had rows. Bank "0999" is never declared; a refusal, a duplicate
+// included, is an error.
+DescricaoRegistroSim contasBancarias2009(DescricaoRegistroSim d)
+{
+    const QString colunas = QStringLiteral("C.CONCOD, C.CONSALDOINICIAL, C.CONDATAABERTURA, B.BANCOD, A.AGENUMERO, "
+                                           "A.AGEDV, C.CONNUMERO, C.CONDV FROM CONTA C "
+                                           "JOIN BANCO B ON B.BANCOD = C.CONBANCO "
+                                           "JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA ");
+    d.origem = [colunas](const SimContexto &ctx) {
+        const int mes = ctx.mesCompetencia().toInt();
+        QString sql = QStringLiteral("SELECT 1 AS PASSO, U.UNDCODORGAO AS ORGAO, U.UNDCODIGO AS UNIDADE, ") + colunas
+                      + QStringLiteral("CROSS JOIN UNIDADEORCAMENTARIA U WHERE EXTRACT(MONTH FROM C.CONDATAABERTURA) "
+                                       "<= :MES");
+        platform::Params p{{QStringLiteral("MES"), mes}};
+        if (ctx.TipoEntidadeSim == 1) {
+            sql += QStringLiteral(" UNION ALL SELECT 3, 'AA', 'AA', ") + colunas
+                   + QStringLiteral("WHERE ") + unidadeReceitaEnviada
+                   + QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTA C2 JOIN BANCO B2 ON B2.BANCOD = C2.CONBANCO "
+                                    "JOIN AGENCIA A2 ON A2.AGECOD = C2.CONAGENCIA CROSS JOIN UNIDADEORCAMENTARIA U2 "
+                                    "WHERE EXTRACT(MONTH FROM C2.CONDATAABERTURA) <= :MES2)");
+            p.emplace_back(QStringLiteral("MES2"), mes);
+        }
+        return ConsultaSim{sql + QStringLiteral(" ORDER BY 1, 2, 3, 4"), p};
+    };
+    d.elementos = cabecalho(QStringLiteral("CB"), QStringLiteral("106"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::exercicio(QStringLiteral("CB_EXERCICIO")),
+         elemento::texto(QStringLiteral("CB_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
+         elemento::texto(QStringLiteral("CB_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
+         elemento::texto(QStringLiteral("CB_BANCO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+             return QVariant(NumeroComZerosSim(QStringLiteral("0000"), origemDe(r).value(QStringLiteral("BANCOD"))));
+         }),
+         elemento::texto(QStringLiteral("CB_AGENCIA"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+             const platform::Query &o = origemDe(r);
+             return QVariant(NumeroComZerosSim(QStringLiteral("00000"), o.value(QStringLiteral("AGENUMERO")))
+                             + o.text(QStringLiteral("AGEDV")));
+         }),
+         elemento::texto(QStringLiteral("CB_CONTA"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+             const platform::Query &o = origemDe(r);
+             return QVariant(NumeroComZerosSim(QStringLiteral("000000000"), o.value(QStringLiteral("CONNUMERO")))
+                             + o.text(QStringLiteral("CONDV")));
+         }),
+         elemento::anoMes(QStringLiteral("CB_DATA_REFERENCIA")),
+         // An account opened before the exercise is declared as of 1 January 2009.
+         elemento::numero(QStringLiteral("CB_DATA_ABERTURA"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(std::max(DataInteiraSim(origemDe(r).value(QStringLiteral("CONDATAABERTURA"))),
+                                                       20090101));
+                          }),
+         elemento::valor(QStringLiteral("CB_VALOR_ABERTURA"), QStringLiteral("CONSALDOINICIAL")),
+         elemento::competencia(QStringLiteral("CB_COMPETENCIA")), elemento::envio()});
+    d.chaveIncremental = {QStringLiteral("CB_CODIGO_ORGAO"), QStringLiteral("CB_CODIGO_UNIDADE"),
+                          QStringLiteral("CB_BANCO"), QStringLiteral("CB_AGENCIA"), QStringLiteral("CB_CONTA")};
+    // The row counter of the findings restarts with the second pass.
+    auto atual = std::make_shared<PassoAtualCB>();
+    d.verifica = [atual](ExecucaoRegistroSim &, RegistroSim &r) {
+        const int passo = int(origemDe(r).integer(QStringLiteral("PASSO")));
+        if (passo != atual->passo) {
+            atual->passo = passo;
+            atual->inicio = r.sequencia() - 1;
+        }
+        return r.text(QStringLiteral("CB_BANCO")) != QLatin1String("0999");
+    };
+    d.recusaDetalhada = [atual](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+        const QString conta = TextoColunaSim(c, QStringLiteral("CB_CONTA"));
+        return AchadoSim{OcorrenciaErro, QStringLiteral("Contas Bancárias"), QStringLiteral("Unidade"), QString(),
+                         ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira
+                             ? QStringLiteral("Registro detalhe não localizado na Tabela Mestre")
+                             : textoBanco,
+                         conta, conta, sequencia - atual->inicio};
+    };
+    return d;
+}
+
 } // namespace
 
 DescricaoRegistroSim DescricaoContasBancariasCB106(const PerfilSim &perfil)
@@ -107,6 +186,8 @@ DescricaoRegistroSim DescricaoContasBancariasCB106(const PerfilSim &perfil)
     d.tabela = QStringLiteral("SIM_CB106");
     d.colunaCompetencia = QStringLiteral("CB_COMPETENCIA");
     d.contadorLeitura = 100;
+    if (perfil.exercicio == 2009 && !perfil.porGoverno)
+        return contasBancarias2009(d);
     const bool porGoverno = perfil.porGoverno;
     d.origem = [porGoverno](const SimContexto &ctx) { return origemContasBancarias(ctx, porGoverno); };
     // The older window's revenue-unit rows are stored without a send type.
@@ -218,13 +299,20 @@ DescricaoRegistroSim DescricaoContasExtrasXC107(const PerfilSim &perfil)
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     const bool porGoverno = perfil.porGoverno;
-    // Per governo the câmara's governo reads the codes from the bound up, the others below it.
-    d.origem = [porGoverno](const SimContexto &ctx) {
+    const bool em2009 = perfil.exercicio == 2009 && !porGoverno;
+    // Per governo the câmara's governo reads the codes from the bound up, the
+    // others below it; the 2009 layout reads every account in January and
+    // those opened in the month afterwards.
+    d.origem = [porGoverno, em2009](const SimContexto &ctx) {
         QString sql = QStringLiteral("SELECT C.CEOCODIGOSEQ, C.CEOCOD, C.CEONOME, C.CEONATUREZASALDO, "
                                      "(SELECT SUM(S.SCESALDO) FROM SALDO_CONTA_EXTRA S "
                                      "WHERE S.CEOCOD = C.CEOCODIGOSEQ) AS SALDO "
                                      "FROM CONTAS_EXTRAORC C");
         platform::Params p;
+        if (em2009 && ctx.mesCompetencia() != QLatin1String("01")) {
+            sql += QStringLiteral(" WHERE EXTRACT(MONTH FROM C.CEODATABERTURA) = :MES");
+            p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+        }
         if (porGoverno) {
             sql += ctx.TipoGovernoSim == 2 ? QStringLiteral(" WHERE C.CEOCOD >= :LIMITE")
                                            : QStringLiteral(" WHERE C.CEOCOD < :LIMITE");
@@ -251,18 +339,30 @@ DescricaoRegistroSim DescricaoContasExtrasXC107(const PerfilSim &perfil)
                          }),
          elemento::competencia(QStringLiteral("CX_COMPETENCIA")), elemento::envio()});
     comGoverno(d, perfil);
-    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [porGoverno, em2009](ExecucaoRegistroSim &e, RegistroSim &r) {
         const QString codigo = r.text(QStringLiteral("CX_CODIGO"));
         // Declared once, in any competence or governo; a declared account is not tested again.
         if (e.existe(QStringLiteral("SIM_CX107"), {{QStringLiteral("CX_CODIGO"), codigo}}))
             return false;
         const SimContexto &ctx = e.contexto();
+        // 2009: a prefeitura's codes start with 1, a câmara's with 2; other entities are not tested.
+        if (em2009) {
+            const int tipo = ctx.TipoEntidadeSim;
+            if ((tipo == 1 || tipo == 2) && !codigo.startsWith(QString::number(tipo)))
+                e.para(codigo + QStringLiteral(" Conta Extra deve Iniciar com %1 para este tipo de entidade").arg(tipo));
+            return true;
+        }
         if ((porGoverno ? ctx.TipoGovernoSim : ctx.TipoEntidadeSim) == 2 && !codigo.startsWith(u'2'))
             e.para(codigo + QStringLiteral(" Conta Extra deve Iniciar com 2 para este tipo de entidade"));
         return codigo.startsWith(ctx.TipoEntidadeSim == 2 ? u'2' : u'1');
     };
+    d.recusas = cadastro::recusasDe(em2009 ? QStringLiteral("Contas Extras") : QStringLiteral("107-Contas Extras"),
+                                    QStringLiteral("Contas Extras"));
+    d.recusas->ocorrencia1 = QStringLiteral("CX_CODIGO");
+    d.recusas->ocorrencia2 = QStringLiteral("CX_CODIGO");
+    if (em2009)
+        return d;
     // A duplicate (another workstation's) is a warning, any other refusal an error.
-    d.recusas = cadastro::recusasDe(QStringLiteral("107-Contas Extras"), QStringLiteral("Contas Extras"));
     d.recusas->primaria = TratamentoRecusaSim::Achado;
     d.recusas->textoPrimaria = QStringLiteral("Registro já Existe no Banco");
     d.recusas->ocorrenciaPrimaria = OcorrenciaAviso;

@@ -106,6 +106,16 @@ DescricaoRegistroSim DescricaoContratosConsorcio(const PerfilSim &perfil)
 
 // --- CT 513 ------------------------------------------------------------------
 
+namespace {
+
+AchadoSim AchadoContratoNaoEncenado(const QString &numero)
+{
+    return AchadoSim{OcorrenciaErro, QStringLiteral("513-Contratados"), QStringLiteral("Contratos"), QString(),
+                     QStringLiteral("Registro não localizado na Tabela Contratos"), numero, numero, {}};
+}
+
+} // namespace
+
 DescricaoRegistroSim DescricaoContratadosConsorcio(const PerfilSim &)
 {
     DescricaoRegistroSim d = DescricaoLicitacaoConsorcioSim(
@@ -124,6 +134,18 @@ DescricaoRegistroSim DescricaoContratadosConsorcio(const PerfilSim &)
             return false;
         if (ContratadoSemCidadeSim(r))
             e.para(MensagemCidadeContratadoSim(r));
+        // The contract staged in the competence, as the table's key towards
+        // it would find it: that key does not hold for a row of no governo.
+        const QVariantList &contrato = e.procura(
+            QStringLiteral("SELECT FIRST 1 1 FROM SIM_CO511 WHERE CO_COMPETENCIA = :C AND GOVERNO IS NULL "
+                           "AND CO_NUM_CONTRATO = :N AND CO_DATA_CONTRATO = :D"),
+            {{QStringLiteral("C"), r.value(QStringLiteral("CT_COMPETENCIA"))},
+             {QStringLiteral("N"), r.value(QStringLiteral("CT_NUM_CONTRATO"))},
+             {QStringLiteral("D"), r.value(QStringLiteral("CT_DATA_CONTRATO"))}});
+        if (contrato.isEmpty()) {
+            e.achado(AchadoContratoNaoEncenado(r.text(QStringLiteral("CT_NUM_CONTRATO"))));
+            return false;
+        }
         return true;
     };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
@@ -131,8 +153,7 @@ DescricaoRegistroSim DescricaoContratadosConsorcio(const PerfilSim &)
         const QString numero = TextoColunaSim(c, QStringLiteral("CT_NUM_CONTRATO"));
         switch (ClassificaRecusaSim(textoBanco)) {
         case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{OcorrenciaErro, QStringLiteral("513-Contratados"), QStringLiteral("Contratos"), QString(),
-                             QStringLiteral("Registro não localizado na Tabela Contratos"), numero, numero, {}};
+            return AchadoContratoNaoEncenado(numero);
         case RecusaSim::ChavePrimaria:
             return std::nullopt;
         case RecusaSim::Outra:

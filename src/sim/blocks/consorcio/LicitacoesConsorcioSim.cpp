@@ -121,8 +121,11 @@ DescricaoRegistroSim DescricaoLicitacaoConsorcioSim(const QString &botao, std::v
     }
     d.elementos = elemento::cabecalho(m.prefixo, m.codigo);
     elemento::acrescenta(d.elementos, std::move(elementos));
+    // No governo (null, not the column's default): every governo's clearing
+    // of the month takes the consortium's rows.
     elemento::acrescenta(d.elementos, {elemento::competencia(d.colunaCompetencia),
-                                       elemento::anoMes(m.prefixo + QStringLiteral("_DATA_REFERENCIA"))});
+                                       elemento::anoMes(m.prefixo + QStringLiteral("_DATA_REFERENCIA")),
+                                       elemento::gravado(elemento::fixo(QStringLiteral("GOVERNO"), QVariant()))});
     if (envio)
         d.elementos.push_back(std::move(*envio));
     d.recusaDetalhada = [m, recusa = std::move(recusa)](ExecucaoRegistroSim &, const platform::Query &o,

@@ -29,6 +29,22 @@ QString sequencia(Era era, qint64 codigo, const QVariant &colSim)
     return SequenciaComZeroSim(codigo);
 }
 
+// The generator's writers stage only: its file step writes the lines.
+void geradorSemArquivo(DescricaoRegistroSim &d, const QString &passo)
+{
+    d.titulo = QStringLiteral("Comissões de Licitação");
+    d.passo = passo;
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+}
+
+// The generator's month and year as texts MM and YYYY, and its type limit.
+platform::Params parametrosGerador(const SimContexto &ctx, int tipoAbaixoDe)
+{
+    return {{QStringLiteral("PARAM1"), ctx.mesCompetencia()},
+            {QStringLiteral("PARAM2"), ctx.anoCompetencia()},
+            {QStringLiteral("PARAM3"), tipoAbaixoDe}};
+}
+
 // --- CL 503 ---------------------------------------------------------------------
 
 const QString TabelaCL = QStringLiteral("503-C. Licitação");
@@ -55,11 +71,24 @@ QVariant cpfGestor(ExecucaoRegistroSim &e, const RegistroSim &r)
 
 DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
 {
-    const bool de2010 = era == Era::Layout2010;
+    // The generator's commissions have the 2010 shape (one row per manager of
+    // the managing unit) with the later reference column.
+    const bool gerador = era == Era::Gerador;
+    const bool de2010 = era == Era::Layout2010 || gerador;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("CL503") : QStringLiteral("CL2011"), era);
     // The later layouts count from 1, so the first commission's findings carry LINHA 2.
-    d.contadorInicial = de2010 ? 100 : 1;
-    d.origem = [era, de2010](const SimContexto &ctx) {
+    d.contadorInicial = de2010 && !gerador ? 100 : 1;
+    if (gerador)
+        geradorSemArquivo(d, QStringLiteral("1/9"));
+    d.origem = [era, de2010, gerador](const SimContexto &ctx) {
+        if (gerador) {
+            // Created in the competence's month, of a type below 3.
+            return ConsultaSim{QStringLiteral("SELECT G.GESCPF, C.* FROM GESTOR G, COMISSAOLICITACAO C "
+                                              "WHERE GESUNIDADEGESTORA=COLGESTOR AND EXTRACT(month from C.COLCRIACAO) "
+                                              "= :PARAM1 AND EXTRACT(YEAR from C.COLCRIACAO) = :PARAM2 AND COLTIPO < "
+                                              ":PARAM3 ORDER BY C.COLCOD"),
+                               parametrosGerador(ctx, 3)};
+        }
         platform::Params p = MesAnoLicitacaoSim(ctx);
         // 2010: one row per manager of the commission's managing unit.
         QString sql = de2010 ? QStringLiteral("SELECT C.*, G.GESCPF FROM COMISSAOLICITACAO C "
@@ -82,7 +111,7 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
                          [era](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
                              const qint64 codigo = r.valorCampo(QStringLiteral("COLCOD")).toLongLong();
                              const QVariant colSim = r.valorCampo(QStringLiteral("COLSIM"));
-                             if (era != Era::Layout2010 && codigo > 99 && colSim.isNull())
+                             if ((era == Era::Gerador || (era != Era::Layout2010 && colSim.isNull())) && codigo > 99)
                                  e.para(QStringLiteral("Código da comissão de licitação deve ser menor ou igual a 99"));
                              return sequencia(era, codigo, colSim);
                          }),
@@ -91,6 +120,8 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
          elemento::data(QStringLiteral("CL_DATA_EXTINCAO"), QStringLiteral("COLEXTINCAO")),
          elemento::texto(QStringLiteral("CL_PORTARIA_EXTINGUE"), QStringLiteral("COLPORTARIAEXTINCAO")),
          elemento::competencia(QStringLiteral("CL_COMPETENCIA"))});
+    if (gerador)
+        d.elementos.push_back(elemento::anoMes(QStringLiteral("CL_DATA_REFERENCIA")));
     if (!de2010) {
         // Year and month of the creation date, not the competence's.
         d.elementos.push_back(elemento::bruto(QStringLiteral("CL_DATA_REFERENCIA"),
@@ -102,7 +133,9 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
                                               }));
     }
     d.elementos.push_back(elemento::gravado(elemento::texto(
-        QStringLiteral("TPENVIO"), [de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        QStringLiteral("TPENVIO"), [de2010, gerador](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            if (gerador)
+                return QString();
             return !de2010 && parceria(r.campo(QStringLiteral("COLTIPO"))) ? EnvioLicitacaoSim::Comissao
                                                                            : EnvioLicitacaoSim::Licitacao;
         })));
@@ -162,15 +195,29 @@ QString TipoMembroComissaoSim(const QString &clmTipo, bool deParceria)
 
 DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
 {
-    const bool de2010 = era == Era::Layout2010;
+    // The generator's members have the 2010 shape with its own member types
+    // and the reference column.
+    const bool gerador = era == Era::Gerador;
+    const bool de2010 = era == Era::Layout2010 || gerador;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("MC504") : QStringLiteral("MC2011"), era);
     d.contadorInicial = 100;
-    d.origem = [era, de2010](const SimContexto &ctx) {
+    if (gerador)
+        geradorSemArquivo(d, QStringLiteral("20/57"));
+    d.origem = [era, de2010, gerador](const SimContexto &ctx) {
         platform::Params p = MesAnoLicitacaoSim(ctx);
         const QString pessoa = QStringLiteral(
             ", P.PESCOD, P.PESCPF, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCEP, P.PESUF, P.PESCIDADE, "
             "P.PESTELEFONE");
         QString sql;
+        if (gerador) {
+            // Admitted in the competence's month, of a type below 8.
+            return ConsultaSim{QStringLiteral("SELECT M.*") + pessoa +
+                                   QStringLiteral(" FROM COMISSAOLICITACAOMEMBRO M LEFT JOIN PESSOA P ON P.PESCOD = "
+                                                  "M.CLMPESSOA WHERE EXTRACT(month from M.CLMADMISSAO) = :PARAM1 AND "
+                                                  "EXTRACT(YEAR from M.CLMADMISSAO) = :PARAM2 AND M.CLMTIPO < :PARAM3 "
+                                                  "ORDER BY M.CLMCOMISSAOLICITACAO, M.CLMPESSOA, M.CLMADMISSAO"),
+                               parametrosGerador(ctx, 8)};
+        }
         if (de2010) {
             // The members admitted in the month, whatever their commission.
             sql = QStringLiteral("SELECT M.*") + pessoa
@@ -203,7 +250,7 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
          elemento::texto(QStringLiteral("MC_SEQ_COMISSAO"),
                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              return sequencia(era, r.valorCampo(QStringLiteral("CLMCOMISSAOLICITACAO")).toLongLong(),
-                                              era == Era::Layout2010 ? QVariant()
+                                              era == Era::Layout2010 || era == Era::Gerador ? QVariant()
                                                                      : r.valorCampo(QStringLiteral("COLSIM")));
                          }),
          elemento::texto(QStringLiteral("MC_CPF_MEMBRO"), QStringLiteral("PESCPF")),
@@ -229,13 +276,22 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
                                            : FoneLicitacaoSim(telefone, e.contexto().FoneEntidadeSim);
                          }),
          elemento::texto(QStringLiteral("MC_TIPO_MEMBRO"),
-                         [de2010, deParceria](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             const QString tipo = r.campo(QStringLiteral("CLMTIPO"));
+                         [de2010, gerador, deParceria](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             const QString tipo = r.campo(QStringLiteral("CLMTIPO")).trimmed();
+                             if (gerador)
+                                 return tipo == u"5" || tipo == u"6" ? QStringLiteral("1")
+                                        : tipo == u"7"               ? QStringLiteral("2")
+                                                                     : tipo;
                              return de2010 ? tipo : TipoMembroComissaoSim(tipo, deParceria(r));
                          }),
          elemento::data(QStringLiteral("MC_DATA_ADM"), QStringLiteral("CLMADMISSAO")),
          elemento::data(QStringLiteral("MC_DATA_SAIDA"), QStringLiteral("CLMSAIDA")),
          elemento::competencia(QStringLiteral("MC_COMPETENCIA"))});
+    if (gerador) {
+        d.elementos.push_back(elemento::anoMes(QStringLiteral("MC_DATA_REFERENCIA")));
+        d.elementos.push_back(elemento::gravado(elemento::texto(
+            QStringLiteral("TPENVIO"), [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(QString()); })));
+    }
     if (!de2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("MC_DATA_REFERENCIA")));
         d.elementos.push_back(elemento::gravado(elemento::texto(
@@ -244,12 +300,12 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
             })));
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.verifica = [era](ExecucaoRegistroSim &e, RegistroSim &r) {
-        const QVariantList &comissao = comissaoGravada(e, r, era);
+    d.verifica = [era, de2010](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QVariantList &comissao = comissaoGravada(e, r, de2010 ? Era::Layout2010 : era);
         r.define(QStringLiteral("MC_CPF_GESTOR_COMISSAO"), comissao.isEmpty() || comissao[0].isNull()
                                                                ? QString()
                                                                : comissao[0].toString());
-        if (era == Era::Layout2010) {
+        if (de2010) {
             r.define(QStringLiteral("MC_DATA_CRIACAO_COMISSAO"),
                      comissao.isEmpty() || comissao[1].isNull() ? qint64(0) : comissao[1].toLongLong());
             return true;

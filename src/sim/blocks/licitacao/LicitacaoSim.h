@@ -17,7 +17,9 @@
 // The layout a writer is described for: the 2010 writers of the older window
 // (CL503...), the later ones (CL2011...) of the older window and their
 // per-governo copies.
-enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno };
+// Gerador: the stand-alone procurement generator's (no governo, no send
+// type, no partnership pass; its files are written by its own file step).
+enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador };
 
 // The later-layout era of the context's window.
 EraLicitacaoSim EraLicitacaoSimDe(const SimContexto &ctx);

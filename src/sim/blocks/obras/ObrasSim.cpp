@@ -291,6 +291,27 @@ DescricaoRegistroSim DescricaoObrasSim(bool porGoverno)
     return d;
 }
 
+DescricaoRegistroSim DescricaoObras2009OS901()
+{
+    DescricaoRegistroSim d = DescricaoObrasSim(false);
+    // The works begun in the competence's month of any year.
+    d.origem = [base = d.origem](const SimContexto &ctx) {
+        ConsultaSim q = base(ctx);
+        q.sql.replace(noMes("O.OBRINICIO"), QStringLiteral("EXTRACT(MONTH FROM O.OBRINICIO) = :MES"));
+        q.parametros = {{c("MES"), ctx.mesCompetencia().toInt()}};
+        return q;
+    };
+    // A row already stored is passed over; any other refusal is a warning.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                           const QString &mensagem, int) -> std::optional<AchadoSim> {
+        if (ClassificaRecusaSim(mensagem) == RecusaSim::ChavePrimaria)
+            return std::nullopt;
+        const QString obra = NumeroObraSim(RegraNumeroObraSim::Codigo, origem.value(c("OBRCOD")), QVariant());
+        return AchadoSim{OcorrenciaAviso, c("Obras"), c("Obras"), QString(), mensagem, obra, obra, std::nullopt};
+    };
+    return d;
+}
+
 DescricaoRegistroSim HistoricoObrasOS901(const SimContexto &ctx)
 {
     using F = FormaLinhaSim;

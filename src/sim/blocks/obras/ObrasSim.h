@@ -22,6 +22,9 @@ QString TextoStatusObraSim(const QString &status);
 // porGoverno: the per-governo window's layout from 2015; false the older
 // window's before 2015.
 DescricaoRegistroSim DescricaoObrasSim(bool porGoverno);
+// The 2009 layout: the older window's 25 fields, the works begun in the
+// competence's month of any year, a row already stored passed over.
+DescricaoRegistroSim DescricaoObras2009OS901();
 const DescricaoRegistroSim &RegistroMedicoesObrasMO902();
 const DescricaoRegistroSim &RegistroStatusObrasSO903();
 // The works' kinds rewritten from the history: 901 with 25 fields before the

@@ -2,6 +2,8 @@
 
 #include "sim/core/SimRotinas.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Erro = OcorrenciaErro;
@@ -63,8 +65,25 @@ const QString selecaoDeducoes = QStringLiteral(
     "WHERE M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND M.MBARECEITAORCANULACAO IS NOT NULL AND "
     "M.MBACONTACREDITO IS NULL AND EXTRACT(MONTH FROM M.MBADATALANCA) = :MES");
 
+// The older window's: every unit's annulments with the unit's UNDSIMINDIVIDUAL
+// (null without the unit), tested per row; the deductions of every entity.
+const QString selecaoAnulacoesAntiga = QStringLiteral(
+    "SELECT 1 AS PASSO, A.ROACOD, F.ROFCOD, R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, A.ROADATA, "
+    "A.ROAVALOR, A.ROAJUSTIFICATIVA, F.ROFFONTE, F.ROFVALOR, S.FONVINCULACAO, S.FONESPECIFICACAO, "
+    "CAST(NULL AS NUMERIC(18,2)) AS MBAVALOR, U.UNDSIMINDIVIDUAL "
+    "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON A.ROARECEITAORC = R.REOCOD "
+    "JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD JOIN FONTERECURSO S ON S.FONCOD = F.ROFFONTE "
+    "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+    "WHERE EXTRACT(MONTH FROM A.ROADATA) = :MES");
+
 ConsultaSim origemAT(const SimContexto &ctx)
 {
+    if (!ctx.PorGoverno)
+        return {selecaoAnulacoesAntiga + QStringLiteral(" UNION ALL ")
+                    + QString(selecaoDeducoes).replace(QStringLiteral("M.MBAVALOR FROM"),
+                                                       QStringLiteral("M.MBAVALOR, CAST(NULL AS INTEGER) FROM"))
+                    + QStringLiteral(" ORDER BY 1, 2, 3"),
+                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     QString sql = selecaoAnulacoes;
     if (ctx.TipoGovernoSim == 1)
         sql += QStringLiteral(" UNION ALL ") + selecaoDeducoes;
@@ -74,13 +93,15 @@ ConsultaSim origemAT(const SimContexto &ctx)
 
 int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
 
-// The first receipt sent by the governo that matches the condition.
+// The first receipt sent by the governo (the older window: by the entity) that matches the condition.
 const QVariantList &enviado(ExecucaoRegistroSim &e, const QString &colunas, const QString &condicao,
                             platform::Params p)
 {
-    p.emplace_back(QStringLiteral("GOV"), e.contexto().GovernoAtual);
-    return e.procura(QStringLiteral("SELECT FIRST 1 ") + colunas
-                         + QStringLiteral(" FROM SIM_TR401 WHERE GOVERNO = :GOV AND ") + condicao
+    const bool porGoverno = e.contexto().PorGoverno;
+    if (porGoverno)
+        p.emplace_back(QStringLiteral("GOV"), e.contexto().GovernoAtual);
+    return e.procura(QStringLiteral("SELECT FIRST 1 ") + colunas + QStringLiteral(" FROM SIM_TR401 WHERE ")
+                         + (porGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString()) + condicao
                          + QStringLiteral(" ORDER BY TR_COMPETENCIA, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, "
                                           "TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_DATA_TALAO, TR_GRUPO_FONTE, "
                                           "TR_ESPECIFICA_FONTE"),
@@ -171,11 +192,22 @@ void calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
 
 bool calculaAT(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    if (passoDe(r) == Deducoes)
+    if (passoDe(r) == Deducoes) {
         calculaDeducao(e, r);
-    else
-        calculaAnulacao(e, r);
-    return true;
+        return true;
+    }
+    calculaAnulacao(e, r);
+    if (e.contexto().PorGoverno)
+        return true;
+    // The older window: a unit without UNDSIMINDIVIDUAL always; else not a
+    // unit sent on its own, and only the first annulment of a receipt and source.
+    const QVariant individual = r.valorCampo(c("UNDSIMINDIVIDUAL"));
+    if (individual.isNull())
+        return true;
+    return individual.toInt() != 2
+        && !e.existe(c("SIM_AT402"), {{c("AT_NUMERO_TALAO_ANULADO"), r.text(c("AT_NUMERO_TALAO_ANULADO"))},
+                                       {c("AT_GRUPO_FONTE"), r.text(c("AT_GRUPO_FONTE"))},
+                                       {c("AT_ESPECIFICA_FONTE"), r.text(c("AT_ESPECIFICA_FONTE"))}});
 }
 
 std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &colunas,
@@ -201,17 +233,23 @@ std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query 
     case RecusaSim::ChavePrimaria:
         if (!deducao && municipio093(e.contexto())) {
             // The annulled value adds to the row stored for this receipt and source.
-            e.banco().exec(QStringLiteral("UPDATE SIM_AT402 SET AT_VALOR_ANULADO = AT_VALOR_ANULADO + :VALOR "
-                                          "WHERE GOVERNO = :GOV AND AT_COMPETENCIA = :COMPETENCIA AND "
-                                          "AT_CODIGO_RUBRICA = :RUBRICA AND AT_NUMERO_TALAO_ANULADO = :TALAO AND "
-                                          "AT_GRUPO_FONTE = :GRUPO AND AT_ESPECIFICA_FONTE = :ESPECIFICACAO"),
-                           {{c("VALOR"), valorDe(colunas, c("AT_VALOR_ANULADO"))},
-                            {c("GOV"), e.contexto().GovernoAtual},
-                            {c("COMPETENCIA"), v("AT_COMPETENCIA")},
-                            {c("RUBRICA"), v("AT_CODIGO_RUBRICA")},
-                            {c("TALAO"), v("AT_NUMERO_TALAO_ANULADO")},
-                            {c("GRUPO"), v("AT_GRUPO_FONTE")},
-                            {c("ESPECIFICACAO"), v("AT_ESPECIFICA_FONTE")}});
+            // The older window: those rows of any competence.
+            platform::Params p{{c("VALOR"), valorDe(colunas, c("AT_VALOR_ANULADO"))},
+                               {c("RUBRICA"), v("AT_CODIGO_RUBRICA")},
+                               {c("TALAO"), v("AT_NUMERO_TALAO_ANULADO")},
+                               {c("GRUPO"), v("AT_GRUPO_FONTE")},
+                               {c("ESPECIFICACAO"), v("AT_ESPECIFICA_FONTE")}};
+            const bool porGoverno = e.contexto().PorGoverno;
+            if (porGoverno) {
+                p.emplace_back(c("GOV"), e.contexto().GovernoAtual);
+                p.emplace_back(c("COMPETENCIA"), v("AT_COMPETENCIA"));
+            }
+            e.banco().exec(QStringLiteral("UPDATE SIM_AT402 SET AT_VALOR_ANULADO = AT_VALOR_ANULADO + :VALOR WHERE ")
+                               + (porGoverno ? QStringLiteral("GOVERNO = :GOV AND AT_COMPETENCIA = :COMPETENCIA AND ")
+                                             : QString())
+                               + QStringLiteral("AT_CODIGO_RUBRICA = :RUBRICA AND AT_NUMERO_TALAO_ANULADO = :TALAO AND "
+                                                "AT_GRUPO_FONTE = :GRUPO AND AT_ESPECIFICA_FONTE = :ESPECIFICACAO"),
+                           p);
             return std::nullopt;
         }
         return AchadoSim{Aviso, tabela, QStringLiteral("Anulação Talão"), QString(),
@@ -224,11 +262,13 @@ std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query 
 
 // The accounting side: the annulments of the governo's receipts in the month
 // (or the year up to it), less the annulled deductions for the prefeitura's governo.
+// The older window: the units not sent on their own, less every annulled deduction.
 Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
 {
     const SimContexto &ctx = e.contexto();
-    const platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
-                             {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     const auto soma = [&](const QString &sql, const platform::Params &params) {
         const QVariantList &r = e.procura(sql, params);
         return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
@@ -236,10 +276,13 @@ Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
     Currency total = soma(QStringLiteral("SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON "
                                          "A.ROARECEITAORC = R.REOCOD JOIN UNIDADEORCAMENTARIA U ON "
                                          "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
-                                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND EXTRACT(MONTH FROM A.ROADATA) ")
-                              + comparacao + QStringLiteral(" :MES"),
+                                         "WHERE ")
+                              + (ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                                                : CondicaoUnidadeSim(ctx, QStringLiteral("U")))
+                              + QStringLiteral(" AND EXTRACT(MONTH FROM A.ROADATA) ") + comparacao
+                              + QStringLiteral(" :MES"),
                           p);
-    if (ctx.TipoGovernoSim == 1)
+    if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
         total -= soma(QStringLiteral("SELECT SUM(M.MBAVALOR) ") + movimentosDeducaoAnulada + comparacao
                           + QStringLiteral(" :MES"),
                       {p[0]});
@@ -251,10 +294,13 @@ ComparacaoSim comparacaoAT(ExecucaoRegistroSim &e)
     const SimContexto &ctx = e.contexto();
     // The SIM side of the competence's year up to its month.
     platform::Params p = CompetenciaAteParametrosSim(ctx);
-    p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const QVariantList &sim = e.procura(QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE GOVERNO = :GOV AND ")
-                                            + CompetenciaAteSim(QStringLiteral("AT_COMPETENCIA")),
-                                        p);
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    const QVariantList &sim =
+        e.procura(QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE ")
+                      + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
+                      + CompetenciaAteSim(QStringLiteral("AT_COMPETENCIA")),
+                  p);
     return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
             contabil(e, QStringLiteral("<="))};
 }
@@ -317,14 +363,11 @@ DescricaoRegistroSim descricaoAT402()
 
 // --- older window, competences before 2015 ---------------------------------------
 
-bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+// The staged receipt (the first of its number in any competence) gives the
+// annulment its organ, unit, classification and date, and a partial
+// modality when its value differs.
+void aplicaTalaoEnviado(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    comuns(e, r);
-    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
-    r.define(c("AT_CODIGO_ORGAO"), administrativa ? c("AA") : r.campo(c("REOORGAO")));
-    r.define(c("AT_CODIGO_UNIDADE"), administrativa ? c("AA") : r.campo(c("REOUNIDADE")));
-    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
-    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
     const Currency anulado = Currency::fromVariant(r.valorCampo(c("ROAVALOR")));
     r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(anulado));
     const QVariantList &t = e.procura(
@@ -341,6 +384,17 @@ bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
         if (anulado != Currency::fromVariant(t[4]))
             r.define(c("AT_MODALIDADE"), c("P"));
     }
+}
+
+bool calculaAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
+    r.define(c("AT_CODIGO_ORGAO"), administrativa ? c("AA") : r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), administrativa ? c("AA") : r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    aplicaTalaoEnviado(e, r);
     return true;
 }
 
@@ -367,7 +421,58 @@ DescricaoRegistroSim descricaoAT402Anterior()
     return d;
 }
 
+// --- the 2009 layout ----------------------------------------------------------
+
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    r.define(c("AT_CODIGO_ORGAO"), r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), r.campo(c("REOCLASSIFICACAO")));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    aplicaTalaoEnviado(e, r);
+    return true;
+}
+
+std::optional<AchadoSim> recusa2009(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                    const QString &mensagem, int)
+{
+    const QString talao = origem.text(c("REOTALAO"));
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{Erro, QStringLiteral("Anulação Talão"), QStringLiteral("Talão"), QString(),
+                         QStringLiteral("Talão anulado não localizado na tabela de Talões de Receita orçamentária"),
+                         talao, talao, std::nullopt};
+    case RecusaSim::ChavePrimaria:
+        return std::nullopt;
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{Erro, QStringLiteral("Anulação Talão"), QStringLiteral("Anulação Talão"), QString(), mensagem,
+                     talao, talao, std::nullopt};
+}
+
+DescricaoRegistroSim descricaoAT2009()
+{
+    DescricaoRegistroSim d = descricaoAT402Anterior();
+    d.elementos.erase(std::remove_if(d.elementos.begin(), d.elementos.end(),
+                                     [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); }),
+                      d.elementos.end());
+    d.verifica = calcula2009;
+    d.recusaDetalhada = recusa2009;
+    // The register row carries the receipts' total of the competence.
+    d.somatorioArquivo = [](ExecucaoRegistroSim &e) {
+        return Currency::fromVariant(
+            e.banco().scalar(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :C"),
+                             {{c("C"), e.contexto().Competencia}}));
+    };
+    d.colunasSomatorio.clear();
+    return d;
+}
+
 } // namespace
+
+DescricaoRegistroSim DescricaoAnulacoesReceita2009AT402() { return descricaoAT2009(); }
 
 void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
 {

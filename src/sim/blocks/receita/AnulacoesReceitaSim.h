@@ -18,6 +18,9 @@ const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402();
 // from it, the rubric as in the receipts'.
 DescricaoRegistroSim HistoricoAnulacoesReceitaAT402(int exercicio, const QString &anoCompetencia);
 const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402Anterior();
+// The 2009 layout: the older window's 13 fields under the receipt's own organ
+// and unit unless its receipt was staged, registered with the receipts' total.
+DescricaoRegistroSim DescricaoAnulacoesReceita2009AT402();
 // Per-governo window.
 void at2018Click(SimContexto &ctx, platform::Database &db);
 // The older window, competences before 2015.

@@ -206,6 +206,69 @@ DescricaoRegistroSim descricaoTX403()
     return d;
 }
 
+// The 2009 layout: a receipt number staged in any competence is told and
+// passed over; the creditor by its document alone; the credit by a payment of
+// remains to pay, a payment or the movement's own bank rows, with no value
+// check; every unit sent.
+bool calculaTX2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const SimContexto &ctx = e.contexto();
+    const QString talao = r.campo(c("MOETALAORECEITA"));
+    if (e.existe(c("SIM_TX403"), {{c("TX_NUMERO_TALAO"), talao}})) {
+        e.achado({OcorrenciaAviso, c("Receita Extra"), c("Receita Extra"), QString(),
+                  QStringLiteral("Registro já Existe no Banco"), talao, talao, std::nullopt});
+        return false;
+    }
+    const QVariantList &p = e.procura(
+        QStringLiteral("SELECT PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA WHERE PESCOD = :PESSOA"),
+        {{c("PESSOA"), r.valorCampo(c("MOEPESSOA"))}});
+    const ContribuinteReceitaSim credor = CredorReceitaExtraSimDe(!p.isEmpty(), texto(p, 0), texto(p, 1), texto(p, 2),
+                                                                  texto(p, 3), ctx.CnpjEntidadeSim);
+    r.define(c("TX_TIPO_DOC_CREDOR"), credor.tipo);
+    r.define(c("TX_DOC_CREDOR"), credor.documento);
+    r.define(c("TX_NOME_CREDOR"), credor.nome);
+
+    const auto vinculo = [&](const char *campo) { return r.valorCampo(c(campo)).toLongLong() >= 1; };
+    QString documento = talao;
+    QString tipo = c("2");
+    if (vinculo("MOERPPAGAMENTO")) {
+        const QVariantList &m = movimento(e, c("MBARPPAGAMENTO"), r.valorCampo(c("MOERPPAGAMENTO")));
+        documento = SoNumeros(talao);
+        if (documento.size() < 3)
+            documento = talao;
+        defineConta(r, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[5], false));
+    } else if (vinculo("MOEPAGAMENTO")) {
+        const QVariantList &m = movimento(e, c("MBAPAGAMENTO"), r.valorCampo(c("MOEPAGAMENTO")));
+        defineConta(r, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[5], false));
+    } else {
+        const QVariantList &m = movimento(e, c("MBACODRECDESEXT"), r.valorCampo(c("MOECOD")));
+        documento = SoNumeros(texto(m, 1)) + texto(m, 2);
+        if (documento.size() < 3 || !DocumentoCreditoValidoSim(documento))
+            documento = talao;
+        tipo = texto(m, 3);
+        defineConta(r, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[4], false));
+    }
+    const QString banco = r.text(c("TX_NUM_BANCO"));
+    if (banco == QLatin1String("0999") || banco == QLatin1String("0000") || tipo == QLatin1String("9")) {
+        defineConta(r, {c("9999"), QString(), QString()});
+        tipo = c("9");
+    }
+    r.define(c("TX_NUM_DOC_CREDITO"), documento);
+    r.define(c("TX_TIPO_DOC_CREDITO"), tipo);
+    return true;
+}
+
+std::optional<AchadoSim> recusaTX2009(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                      const QString &mensagem, int)
+{
+    const QString conta = origem.text(c("CEOCOD"));
+    return AchadoSim{Erro, c("Receita Extra"), c("Receita Extra"), QString(),
+                     ClassificaRecusaSim(mensagem) == RecusaSim::ChaveEstrangeira
+                         ? QStringLiteral("Codificação não localizada na tabela de Receitas Extra")
+                         : mensagem,
+                     conta, conta, std::nullopt};
+}
+
 // --- 404 ----------------------------------------------------------------------
 
 std::optional<AchadoSim> recusaAX(ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
@@ -276,6 +339,16 @@ DescricaoRegistroSim HistoricoReceitaExtraTX403()
 DescricaoRegistroSim HistoricoAnulacoesReceitaExtraAX404()
 {
     return ReescritaSim(RegistroAnulacoesReceitaExtraAX404());
+}
+
+DescricaoRegistroSim DescricaoReceitaExtra2009TX403()
+{
+    DescricaoRegistroSim d = descricaoTX403();
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.verifica = calculaTX2009;
+    d.recusaDetalhada = recusaTX2009;
+    return d;
 }
 
 const DescricaoRegistroSim &RegistroReceitaExtraTX403()

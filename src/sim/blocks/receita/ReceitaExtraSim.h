@@ -9,6 +9,9 @@ class RegistroEscritoresSim;
 
 const DescricaoRegistroSim &RegistroReceitaExtraTX403();
 const DescricaoRegistroSim &RegistroAnulacoesReceitaExtraAX404();
+// The 2009 layout: a receipt number sent once whatever the unit (an "Aviso"
+// when sent before), no value check, every unit sent.
+DescricaoRegistroSim DescricaoReceitaExtra2009TX403();
 // Both rewritten from the history as the writers send them.
 DescricaoRegistroSim HistoricoReceitaExtraTX403();
 DescricaoRegistroSim HistoricoAnulacoesReceitaExtraAX404();

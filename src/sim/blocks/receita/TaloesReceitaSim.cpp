@@ -10,7 +10,10 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <QSet>
+
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,7 +51,16 @@ const QString juncaoReceitas = QStringLiteral(
     "JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO "
     "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE ");
 
-QString selecaoReceitas(int passo, const QString &condicao)
+// The units whose receipts the window sends: the governo's; in the older
+// window those not sent on their own, of an administrative type other than
+// "02" (a null type fails too).
+QString unidadesReceitas(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                          : CondicaoUnidadeSim(ctx, QStringLiteral("U")) + QStringLiteral(" AND U.UNDTIPOUNIDADEADM <> '02'");
+}
+
+QString selecaoReceitas(const SimContexto &ctx, int passo, const QString &condicao)
 {
     return QStringLiteral(
                "SELECT %1 AS PASSO, CAST(NULL AS BIGINT) AS ORDEM_PASSO, CAST(NULL AS BIGINT) AS LINHA, "
@@ -59,24 +71,28 @@ QString selecaoReceitas(int passo, const QString &condicao)
                "CAST(NULL AS VARCHAR(20)) AS ORC_DETALHE, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO, F.ROFCOD ")
         .arg(passo)
         + juncaoReceitas
-        + QStringLiteral("LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA "
-                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND ")
-        + condicao;
+        + QStringLiteral("LEFT JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA WHERE ")
+        + unidadesReceitas(ctx) + QStringLiteral(" AND ") + condicao;
 }
 
 const QString condicaoReceitasDoMes =
     QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) = :MES AND R.REOVALOR > 0");
+// The older window's: every receipt of the month, whatever its value.
+const QString condicaoReceitasDoMesAntiga = QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) = :MES");
+QString receitasDoMes(const SimContexto &ctx)
+{
+    return ctx.PorGoverno ? condicaoReceitasDoMes : condicaoReceitasDoMesAntiga;
+}
 const QString condicaoReceitasZeradas =
     QStringLiteral("EXTRACT(MONTH FROM R.REODATARECEITA) <= :MES AND R.REOVALOR = 0");
 
 // The month's receipts of a nature whose budget line has a deduction account,
 // with their first FUNDEB deduction movement. Their findings carry the row
 // counter that the month's receipts left.
-QString selecaoDeducoes(bool comReceitas)
+QString selecaoDeducoes(const SimContexto &ctx, bool comReceitas)
 {
-    const QString linha = comReceitas ? QStringLiteral("(SELECT COUNT(*) ") + juncaoReceitas
-                                            + QStringLiteral("WHERE U.UNDSIMINDIVIDUAL = :GOV AND ")
-                                            + condicaoReceitasDoMes + u')'
+    const QString linha = comReceitas ? QStringLiteral("(SELECT COUNT(*) ") + juncaoReceitas + QStringLiteral("WHERE ")
+                                            + unidadesReceitas(ctx) + QStringLiteral(" AND ") + receitasDoMes(ctx) + u')'
                                       : QStringLiteral("0");
     return QStringLiteral(
                "SELECT 2 AS PASSO, ROW_NUMBER() OVER (ORDER BY L.REOCOD, R.ORCCOD, O.ORCCONTA, O.ORCCLASSIFICACAO) "
@@ -102,17 +118,20 @@ ConsultaSim origemTR(const SimContexto &ctx)
 {
     QStringList partes;
     const bool receitas = !camara(ctx);
+    // The older window: no receipt of value zero of earlier months, the
+    // prefeitura's deductions, nothing for a câmara.
+    const bool deducoes = ctx.PorGoverno ? ctx.TipoGovernoSim == 1 : ctx.TipoEntidadeSim == 1;
     if (receitas)
-        partes << selecaoReceitas(Receitas, condicaoReceitasDoMes);
-    if (ctx.TipoGovernoSim == 1)
-        partes << selecaoDeducoes(receitas);
-    if (receitas)
-        partes << selecaoReceitas(ReceitasZeradas, condicaoReceitasZeradas);
+        partes << selecaoReceitas(ctx, Receitas, receitasDoMes(ctx));
+    if (deducoes)
+        partes << selecaoDeducoes(ctx, receitas);
+    if (receitas && ctx.PorGoverno)
+        partes << selecaoReceitas(ctx, ReceitasZeradas, condicaoReceitasZeradas);
     if (partes.isEmpty())
-        partes << QStringLiteral("SELECT * FROM (") + selecaoReceitas(Receitas, condicaoReceitasDoMes)
+        partes << QStringLiteral("SELECT * FROM (") + selecaoReceitas(ctx, Receitas, receitasDoMes(ctx))
                       + QStringLiteral(") NENHUMA WHERE 1 = 0");
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-    if (receitas || ctx.TipoGovernoSim != 1)
+    if (ctx.PorGoverno && (receitas || !deducoes))
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     // The deductions by their place; the receipts (no place) by receipt and split.
     return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 4, 27"), p};
@@ -171,8 +190,17 @@ void defineConta(CreditoReceitaSim &credito, const ContaBancariaSim &conta)
     credito.conta = conta.conta;
 }
 
+// How a layout reads a receipt's credit: whether its link to an extra-budget
+// movement counts, and the kinds of its two movement findings.
+struct RegrasCreditoTR {
+    bool movimentoExtra = true;
+    QString diferenca;        // the debit sum differs from the receipt
+    QString semLancamento;    // no movement
+    int linha = 0;            // LINHA of the findings
+};
+
 // The credit fields of a receipt split (A.7 and B.1 to B.4).
-CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r, const PosicaoTR &posicao)
+CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r, const RegrasCreditoTR &regras)
 {
     const QString talao = r.campo(c("REOTALAO"));
     CreditoReceitaSim credito;
@@ -180,7 +208,8 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
     for (const auto &[campoReceita, campoMovimento] :
          {std::pair{"REOPAGAMENTO", "MBAPAGAMENTO"}, std::pair{"REORPPAGAMENTO", "MBARPPAGAMENTO"},
           std::pair{"REOMOVIMENTOEXTRA", "MBACODRECDESEXT"}})
-        if (r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
+        if ((regras.movimentoExtra || qstrcmp(campoReceita, "REOMOVIMENTOEXTRA") != 0)
+            && r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
             vinculo = c(campoMovimento);
             const QVariantList &m = movimento(e, vinculo, r.valorCampo(c(campoReceita)));
             credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
@@ -203,11 +232,11 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
     const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
     const QString numero = r.text(c("TR_NUMERO_TALAO"));
     if (valorTalao.formatBr() != lancado.formatBr())
-        e.achado({posicao.passo == Receitas ? Erro : Aviso, QStringLiteral("401-Receita Orçamentária"), c("0"),
+        e.achado({regras.diferenca, QStringLiteral("401-Receita Orçamentária"), c("0"),
                   QStringLiteral("Lançamento Financeiro"),
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                       + QStringLiteral(") difere do lançamento Financeiro"),
-                  lancado.formatBr(), numero, posicao.linha});
+                  lancado.formatBr(), numero, regras.linha});
     const QVariantList &m = e.procuraPorChave(
         QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
                        "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
@@ -218,21 +247,22 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
         credito.documento = talao;
     credito.tipo = texto(m, MbaTipDocumento);
     if (m.isEmpty())
-        e.achado({Aviso, QStringLiteral("401-Receita Orçamentária"), c("1"), QStringLiteral("Lançamento Financeiro"),
-                  QStringLiteral("Talao sem lançamento Financeiro"), QString(), numero, posicao.linha});
+        e.achado({regras.semLancamento, QStringLiteral("401-Receita Orçamentária"), c("1"),
+                  QStringLiteral("Lançamento Financeiro"), QStringLiteral("Talao sem lançamento Financeiro"), QString(),
+                  numero, regras.linha});
     const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
     defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
     return credito;
 }
 
-void defineContribuinte(ExecucaoRegistroSim &e, RegistroSim &r)
+void defineContribuinte(ExecucaoRegistroSim &e, RegistroSim &r, int limiteNome = 60)
 {
     const QVariantList &p = e.procura(
         QStringLiteral("SELECT PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA WHERE PESCOD = :PESSOA"),
         {{QStringLiteral("PESSOA"), r.valorCampo(c("REOPESSOA"))}});
     const ContribuinteReceitaSim contribuinte =
         ContribuinteReceitaSimDe(!p.isEmpty(), texto(p, 0), texto(p, 1), texto(p, 2), texto(p, 3),
-                                 e.contexto().CnpjEntidadeSim, 60);
+                                 e.contexto().CnpjEntidadeSim, limiteNome);
     r.define(c("TR_TIPO_DOC_CREDOR"), contribuinte.tipo);
     r.define(c("TR_DOC_CREDOR"), contribuinte.documento);
     r.define(c("TR_NOME_CREDOR"), contribuinte.nome);
@@ -314,7 +344,8 @@ void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
     r.define(c("TR_CODIGO_ORGAO"), orgaoEnviado);
     r.define(c("TR_CODIGO_UNIDADE"), unidadeEnviada);
     defineContribuinte(e, r);
-    CreditoReceitaSim credito = creditoDaReceita(e, r, posicao);
+    CreditoReceitaSim credito =
+        creditoDaReceita(e, r, {true, posicao.passo == Receitas ? Erro : Aviso, Aviso, posicao.linha});
     NormalizaCreditoReceitaSim(credito, talao);
     defineCredito(r, credito);
 }
@@ -469,24 +500,29 @@ std::optional<AchadoSim> recusaTR(const PosicaoTR &posicao, const platform::Quer
 
 // The accounting side: the governo's receipts of the month (or of the year up
 // to it), less the FUNDEB deductions for the prefeitura's governo.
+// In the older window: the receipts of the units not sent on their own, less
+// every FUNDEB movement of the month (or of the year up to it).
 Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
 {
     const SimContexto &ctx = e.contexto();
-    const platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
-                             {QStringLiteral("GOV"), ctx.GovernoAtual}};
+    platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     const auto soma = [&](const QString &sql, const platform::Params &params) {
         const QVariantList &r = e.procura(sql, params);
         return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
     };
+    const QString unidades = ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                                            : CondicaoUnidadeSim(ctx, QStringLiteral("U"));
     Currency total = soma(QStringLiteral("SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R JOIN UNIDADEORCAMENTARIA U ON "
-                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
-                                         "WHERE U.UNDSIMINDIVIDUAL = :GOV AND EXTRACT(MONTH FROM R.REODATARECEITA) ")
-                              + comparacao + QStringLiteral(" :MES"),
+                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE WHERE ")
+                              + unidades + QStringLiteral(" AND EXTRACT(MONTH FROM R.REODATARECEITA) ") + comparacao
+                              + QStringLiteral(" :MES"),
                           p);
-    if (ctx.TipoGovernoSim == 1)
-        total -= soma(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND "
-                                     "MBAVALOR > 0 AND EXTRACT(MONTH FROM MBADATALANCA) ")
-                          + comparacao + QStringLiteral(" :MES"),
+    if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
+        total -= soma(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND ")
+                          + (ctx.PorGoverno ? QStringLiteral("MBAVALOR > 0 AND ") : QString())
+                          + QStringLiteral("EXTRACT(MONTH FROM MBADATALANCA) ") + comparacao + QStringLiteral(" :MES"),
                       {p[0]});
     return total;
 }
@@ -496,40 +532,56 @@ ComparacaoSim comparacaoTR(ExecucaoRegistroSim &e)
     const SimContexto &ctx = e.contexto();
     // The SIM side of the competence's year up to its month.
     platform::Params p = CompetenciaAteParametrosSim(ctx);
-    p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const QVariantList &sim = e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE GOVERNO = :GOV AND ")
-                                            + CompetenciaAteSim(QStringLiteral("TR_COMPETENCIA")),
-                                        p);
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    const QVariantList &sim =
+        e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE ")
+                      + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
+                      + CompetenciaAteSim(QStringLiteral("TR_COMPETENCIA")),
+                  p);
     return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
             contabil(e, QStringLiteral("<="))};
 }
 
-DescricaoRegistroSim descricaoTR401()
+// The kind's columns that every form fills: the code and municipality to the send type.
+std::vector<ElementoSim> elementosTR()
 {
-    DescricaoRegistroSim d;
-    d.arquivo = {c("401"), c("TR"), c("DCR"), QStringLiteral("Talões de Receita Orçamentária"), c("R"), c("1")};
-    d.titulo = QStringLiteral("Talões de Receita Orçamentária Mês atual");
-    d.passo = c("15/57");
-    d.tabela = c("SIM_TR401");
-    d.colunaCompetencia = c("TR_COMPETENCIA");
-    d.leituraPorGoverno = true;
-    d.contadorLeitura = 100;
-    d.destino = DestinoArquivoSim::Saida;
-    d.origem = origemTR;
-    d.elementos = elemento::cabecalho(c("TR"), c("401"));
-    d.elementos.push_back(elemento::gravado(elemento::exercicio(c("TR_EXERCICIO"))));
+    std::vector<ElementoSim> elementos = elemento::cabecalho(c("TR"), c("401"));
+    elementos.push_back(elemento::gravado(elemento::exercicio(c("TR_EXERCICIO"))));
     for (const char *coluna : {"TR_CODIGO_ORGAO", "TR_CODIGO_UNIDADE", "TR_CODIGO_RUBRICA"})
-        d.elementos.push_back(calculado(c(coluna)));
-    d.elementos.push_back(elemento::gravado(elemento::texto(c("TR_NUMERO_TALAO"), c("REOTALAO"))));
-    d.elementos.push_back(calculado(c("TR_DATA_TALAO")));
-    d.elementos.push_back(elemento::gravado(elemento::anoMes(c("TR_DATA_REFERENCIA"))));
+        elementos.push_back(calculado(c(coluna)));
+    elementos.push_back(elemento::gravado(elemento::texto(c("TR_NUMERO_TALAO"), c("REOTALAO"))));
+    elementos.push_back(calculado(c("TR_DATA_TALAO")));
+    elementos.push_back(elemento::gravado(elemento::anoMes(c("TR_DATA_REFERENCIA"))));
     for (const char *coluna : {"TR_VALOR", "TR_HISTORICO", "TR_TIPO_DOC_CREDOR", "TR_DOC_CREDOR", "TR_NOME_CREDOR",
                                "TR_NUM_BANCO", "TR_NUM_AGENCIA", "TR_NUM_CONTA", "TR_NUM_DOC_CREDITO",
                                "TR_DATA_CREDITO", "TR_TIPO_DOC_CREDITO"})
-        d.elementos.push_back(calculado(c(coluna)));
-    d.elementos.push_back(elemento::competencia(c("TR_COMPETENCIA")));
-    d.elementos.push_back(elemento::gravado(elemento::texto(
+        elementos.push_back(calculado(c(coluna)));
+    elementos.push_back(elemento::competencia(c("TR_COMPETENCIA")));
+    elementos.push_back(elemento::gravado(elemento::texto(
         c("TPENVIO"), [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })));
+    return elementos;
+}
+
+DescricaoRegistroSim descricaoBaseTR()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("401"), c("TR"), c("DCR"), QStringLiteral("Talões de Receita Orçamentária"), c("R"), c("1")};
+    d.passo = c("15/57");
+    d.tabela = c("SIM_TR401");
+    d.colunaCompetencia = c("TR_COMPETENCIA");
+    d.contadorLeitura = 100;
+    d.destino = DestinoArquivoSim::Saida;
+    d.elementos = elementosTR();
+    return d;
+}
+
+DescricaoRegistroSim descricaoTR401()
+{
+    DescricaoRegistroSim d = descricaoBaseTR();
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária Mês atual");
+    d.leituraPorGoverno = true;
+    d.origem = origemTR;
     for (const char *coluna : {"TR_GRUPO_FONTE", "TR_ESPECIFICA_FONTE", "TR_CD_RUBRICA_COM", "TR_COMP_FONTE"})
         d.elementos.push_back(calculado(c(coluna)));
     d.elementos.push_back(elemento::governo());
@@ -548,6 +600,357 @@ DescricaoRegistroSim descricaoTR401()
     d.colunasSomatorio = {c("TR_VALOR")};
     d.comparacao = comparacaoTR;
     // A câmara's governo sends nothing: its deduction rows stay in the history.
+    d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
+    d.aoFinal = [](ExecucaoRegistroSim &e) {
+        if (camara(e.contexto()))
+            e.contexto().LinhasArquivoSim.clear();
+    };
+    return d;
+}
+
+// --- the 2009 layout ----------------------------------------------------------
+
+// The credit of a 2009 receipt: by its payment, its payment of remains to pay
+// or its own bank movements (the value check and the missing movement
+// reported), then reduced to the file's rules.
+void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const QString talao = r.campo(c("REOTALAO"));
+    CreditoReceitaSim credito;
+    bool porPagamento = false;
+    for (const auto &[campoReceita, campoMovimento] :
+         {std::pair{"REOPAGAMENTO", "MBAPAGAMENTO"}, std::pair{"REORPPAGAMENTO", "MBARPPAGAMENTO"}})
+        if (r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
+            const QVariantList &m = movimento(e, c(campoMovimento), r.valorCampo(c(campoReceita)));
+            credito.documento = SoNumeros(texto(m, MbaNumDocumento)) + texto(m, MbaDigito);
+            credito.tipo = texto(m, MbaTipDocumento);
+            if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento)) {
+                credito.documento = talao;
+                credito.tipo = QStringLiteral("2");
+            }
+            defineConta(credito, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[MbaContaCredito], false));
+            porPagamento = true;
+            break;
+        }
+    if (!porPagamento) {
+        const QVariant receita = r.valorCampo(c("REOCOD"));
+        const QVariantList &soma = e.procura(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE "
+                                                            "MBACODRECEITAORC = :RECEITA AND MBATIPOMOVIMENTO = 'D'"),
+                                             {{c("RECEITA"), receita}});
+        const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+        const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
+        if (valorTalao.formatBr() != lancado.formatBr())
+            e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
+                      QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
+                          + QStringLiteral(") difere do lançamento Financeiro"),
+                      lancado.formatBr(), talao, std::nullopt});
+        const QVariantList &m = movimento(e, c("MBACODRECEITAORC"), receita);
+        if (m.isEmpty())
+            e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
+                      QStringLiteral("Talao sem lançamento Financeiro"), QString(), talao, std::nullopt});
+        credito.documento = SoNumeros(texto(m, MbaNumDocumento)) + texto(m, MbaDigito);
+        credito.tipo = texto(m, MbaTipDocumento);
+        const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
+        defineConta(credito,
+                    ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), false));
+    }
+    NormalizaCreditoReceitaSim(credito, talao);
+    defineCredito(r, credito);
+}
+
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    // A receipt number staged in any competence is passed over before any look-up.
+    const QString talao = r.campo(c("REOTALAO"));
+    mostraDado(e, r.campo(c("REOCLASSIFICACAO")));
+    if (e.existe(c("SIM_TR401"), {{c("TR_NUMERO_TALAO"), talao}}))
+        return false;
+    mostraDado(e, talao);
+    // The unit of the first budget line staged for the classification.
+    const QVariantList &linha = e.procura(
+        QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = CAST(:R AS VARCHAR(20)) "
+                       "ORDER BY RE_COMPETENCIA, RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE"),
+        {{c("R"), r.valorCampo(c("REOCLASSIFICACAO"))}});
+    r.define(c("TR_CODIGO_ORGAO"), texto(linha, 0));
+    r.define(c("TR_CODIGO_UNIDADE"), texto(linha, 1));
+    defineContribuinte(e, r);
+    credito2009(e, r);
+    return true;
+}
+
+// A refused receipt: its classification missing from the revenue budget, a
+// number already staged (passed over) or the database's own message.
+std::optional<AchadoSim> recusaTalao(const platform::Query &origem, const ColunasSim &colunas, const QString &mensagem,
+                                     const QString &tabela, std::optional<int> linhaLog)
+{
+    const auto v = [&](const char *coluna) { return TextoColunaSim(colunas, c(coluna)); };
+    const QString chave = v("TR_CODIGO_ORGAO") + QStringLiteral(" - ") + v("TR_CODIGO_UNIDADE") + QStringLiteral(" - ")
+        + v("TR_CODIGO_RUBRICA");
+    const QString talao = origem.text(c("REOTALAO"));
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        return AchadoSim{Erro, tabela, QStringLiteral("Orçamento"), QString(),
+                         QStringLiteral("Classificação da Receita não encontrado no Orçamento da Receita"), chave,
+                         talao, linhaLog};
+    case RecusaSim::ChavePrimaria:
+        return std::nullopt;
+    case RecusaSim::Outra:
+        break;
+    }
+    return AchadoSim{Erro, tabela, QStringLiteral("Talões"), QString(), mensagem, chave, talao, linhaLog};
+}
+
+DescricaoRegistroSim descricaoTR2009()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("401"), c("TR"), c("DCR"), QStringLiteral("Talões de Receita Orçamentária"), c("B"), c("23")};
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária");
+    d.passo = c("15/57");
+    d.tabela = c("SIM_TR401");
+    d.colunaCompetencia = c("TR_COMPETENCIA");
+    d.contadorLeitura = 100;
+    d.destino = DestinoArquivoSim::Saida;
+    // The câmara sends no receipts: the step only shows itself.
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT R.* FROM RECEITA_ORC R WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = "
+                                          ":MES AND :CAMARA = 0 ORDER BY R.REOCOD"),
+                           {{c("MES"), ctx.mesCompetencia().toInt()}, {c("CAMARA"), camara(ctx) ? 1 : 0}}};
+    };
+    d.elementos = elemento::cabecalho(c("TR"), c("401"));
+    for (ElementoSim e :
+         {elemento::exercicio(c("TR_EXERCICIO")), calculado(c("TR_CODIGO_ORGAO")), calculado(c("TR_CODIGO_UNIDADE")),
+          elemento::texto(c("TR_CODIGO_RUBRICA"), c("REOCLASSIFICACAO")),
+          elemento::texto(c("TR_NUMERO_TALAO"), c("REOTALAO")), elemento::data(c("TR_DATA_TALAO"), c("REODATARECEITA")),
+          elemento::anoMes(c("TR_DATA_REFERENCIA")), elemento::valor(c("TR_VALOR"), c("REOVALOR")),
+          elemento::texto(c("TR_HISTORICO"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+                          }),
+          calculado(c("TR_TIPO_DOC_CREDOR")), calculado(c("TR_DOC_CREDOR")), calculado(c("TR_NOME_CREDOR")),
+          calculado(c("TR_NUM_BANCO")), calculado(c("TR_NUM_AGENCIA")), calculado(c("TR_NUM_CONTA")),
+          calculado(c("TR_NUM_DOC_CREDITO")), elemento::data(c("TR_DATA_CREDITO"), c("REODATARECEITA")),
+          calculado(c("TR_TIPO_DOC_CREDITO")), elemento::competencia(c("TR_COMPETENCIA"))})
+        d.elementos.push_back(elemento::gravado(std::move(e)));
+    d.verifica = calcula2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
+                           const QString &mensagem, int) {
+        return recusaTalao(origem, colunas, mensagem, QStringLiteral("Talões"), std::nullopt);
+    };
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaTaloesReceitaSim(r, LayoutLinhaReceitaAnterior2015(), linha);
+    };
+    d.colunasSomatorio = {c("TR_VALOR")};
+    return d;
+}
+
+// --- older window, competences before 2015 ---------------------------------------
+
+// The writer's state over one run: the pass and LINHA of the row in hand, the
+// receipt numbers the table holds, and the budget lines by rubric.
+struct EstadoTRAnterior {
+    int passo = 0;
+    int receitas = 0;   // receipts of pass 1 so far (LINHA of pass 2 once it is over)
+    int linha = 0;
+    QSet<QString> enviados;
+    // The first SIM_RE201 line of a rubric (organ, unit), std::nullopt when none.
+    QHash<QString, std::optional<std::pair<QString, QString>>> orcamentos;
+};
+
+// Every receipt of the competence's month (whatever its year) and, for the
+// month's receipts of a nature whose budget lines have classified accounts,
+// one row per such account with the receipt's first FUNDEB movement.
+ConsultaSim origemTRAnterior(const SimContexto &ctx)
+{
+    const QString colunasReceita = QStringLiteral(
+        "R.REOCOD, R.REOTALAO, R.REODATARECEITA, R.REOVALOR, R.REOHISTORICO, R.REOPESSOA, R.REOORGAO, R.REOUNIDADE, "
+        "R.REOCLASSIFICACAO, R.REOPAGAMENTO, R.REORPPAGAMENTO, R.REOCODCONTA, ");
+    QString sql =
+        QStringLiteral("SELECT 1 AS PASSO, ") + colunasReceita
+        + QStringLiteral("CAST(NULL AS VARCHAR(20)) AS ORCCLASSIFICACAO, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO, "
+                         "CAST(NULL AS VARCHAR(10)) AS UNDTIPOUNIDADEADM, CAST(NULL AS INTEGER) AS ORCCOD, "
+                         "CAST(NULL AS INTEGER) AS ORCCONTA FROM RECEITA_ORC R "
+                         "WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = :MES");
+    if (!camara(ctx))
+        sql += QStringLiteral(" UNION ALL SELECT 2 AS PASSO, ") + QString(colunasReceita).replace(QStringLiteral("R.REO"), QStringLiteral("L.REO"))
+            + QStringLiteral("O.ORCCLASSIFICACAO, (SELECT FIRST 1 M.MBACOD FROM MOV_BANCO M WHERE "
+                             "M.MBACODRECEITAORC = L.REOCOD AND M.MBASUBTIPOLANC = 'X' ORDER BY M.MBACOD), "
+                             "U.UNDTIPOUNIDADEADM, R.ORCCOD, O.ORCCONTA "
+                             "FROM ORCAMENTORECEITA R JOIN ORCAMENTORECEITACONTA O ON O.ORCORCAMENTORECEITA = R.ORCCOD "
+                             "JOIN RECEITA_ORC L ON L.REOCLASSIFICACAO = R.ORCNATUREZARECEITA "
+                             "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = L.REOORGAO AND "
+                             "U.UNDCODIGO = L.REOUNIDADE "
+                             "WHERE EXTRACT(MONTH FROM L.REODATARECEITA) = :MES AND O.ORCCLASSIFICACAO IS NOT NULL");
+    else
+        sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") NENHUMA WHERE 1 = 0");
+    return {sql + QStringLiteral(" ORDER BY 1, 2, 17, 18, 14"), {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+// The organ and unit of a rubric's first budget line.
+std::optional<std::pair<QString, QString>> orcamentoAnterior(ExecucaoRegistroSim &e, EstadoTRAnterior &estado,
+                                                              const QString &rubrica)
+{
+    const auto achado = estado.orcamentos.constFind(rubrica);
+    if (achado != estado.orcamentos.cend())
+        return *achado;
+    const QVariantList &l = e.procura(
+        QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = "
+                       ":RUBRICA ORDER BY RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
+                       "RE_ESPECIFICA_FONTE"),
+        {{QStringLiteral("RUBRICA"), rubrica}});
+    std::optional<std::pair<QString, QString>> orcamento;
+    if (!l.isEmpty())
+        orcamento = std::pair{texto(l, 0), texto(l, 1)};
+    estado.orcamentos.insert(rubrica, orcamento);
+    return orcamento;
+}
+
+// The FUNDEB deduction line a deduction's classification lacks, under the
+// receipt's organ and unit ("AA" for a unit of administrative type "00").
+std::pair<QString, QString> acrescentaOrcamentoDeducao(ExecucaoRegistroSim &e, EstadoTRAnterior &estado,
+                                                       const RegistroSim &r, const QString &rubrica)
+{
+    const bool administrativa = r.campo(c("UNDTIPOUNIDADEADM")) == QLatin1String("00");
+    const std::pair<QString, QString> orcamento{administrativa ? c("AA") : r.campo(c("REOORGAO")),
+                                                administrativa ? c("AA") : r.campo(c("REOUNIDADE"))};
+    const SimContexto &ctx = e.contexto();
+    e.preparada(QStringLiteral("INSERT INTO SIM_RE201 (RE_TIPO_DOCUMENTO, RE_CODIGO_MUNICIPIO, RE_EXERCICIO, "
+                               "RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_DESCRICAO, RE_PREVISAO, "
+                               "RE_COMPETENCIA, TPENVIO) VALUES ('201', :MUNICIPIO, :EXERCICIO, :ORGAO, :UNIDADE, "
+                               ":RUBRICA, 'Receita Dedutora FUNDEB', 0, :COMPETENCIA, '')"))
+        .bind({{QStringLiteral("MUNICIPIO"), ctx.CodigoMunicipio},
+               {QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")},
+               {QStringLiteral("ORGAO"), orcamento.first},
+               {QStringLiteral("UNIDADE"), orcamento.second},
+               {QStringLiteral("RUBRICA"), rubrica},
+               {QStringLiteral("COMPETENCIA"), ctx.Competencia}})
+        .exec();
+    estado.orcamentos.insert(rubrica, orcamento);
+    return orcamento;
+}
+
+void defineOrcamento(RegistroSim &r, const std::optional<std::pair<QString, QString>> &orcamento)
+{
+    r.define(c("TR_CODIGO_ORGAO"), orcamento ? orcamento->first : QString());
+    r.define(c("TR_CODIGO_UNIDADE"), orcamento ? orcamento->second : QString());
+}
+
+// What both passes take from the receipt: number shown, history, taxpayer, dates.
+void comunsAnterior(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    mostraDado(e, r.campo(c("REOTALAO")));
+    r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+    defineContribuinte(e, r, 0);
+    const int data = DataInteiraSim(r.valorCampo(c("REODATARECEITA")));
+    r.define(c("TR_DATA_TALAO"), data);
+    r.define(c("TR_DATA_CREDITO"), data);
+}
+
+// A receipt of the month (pass 1): false for one whose number was sent
+// before, or of value 0 or less.
+bool calculaReceitaAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnterior &estado)
+{
+    estado.linha = ++estado.receitas;
+    const QString talao = r.campo(c("REOTALAO"));
+    if (estado.enviados.contains(talao))
+        return false;
+    comunsAnterior(e, r);
+    const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
+    defineOrcamento(r, orcamentoAnterior(e, estado, classificacao));
+    r.define(c("TR_CODIGO_RUBRICA"), classificacao);
+    const Currency valor = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
+    r.define(c("TR_VALOR"), QVariant::fromValue(valor));
+    CreditoReceitaSim credito = creditoDaReceita(e, r, {false, Erro, Erro, estado.linha});
+    NormalizaCreditoReceitaSim(credito, r.text(c("TR_NUMERO_TALAO")));
+    defineCredito(r, credito);
+    return valor > Currency();
+}
+
+// A FUNDEB deduction (pass 2): false without a deduction movement of positive value.
+bool calculaDeducaoAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnterior &estado)
+{
+    estado.linha = estado.receitas;
+    const QVariant codigo = r.valorCampo(c("MBACOD_DEDUCAO"));
+    if (codigo.isNull())
+        return false;
+    const QVariantList &m = movimento(e, c("MBACOD"), codigo);
+    const Currency valor = m.isEmpty() ? Currency() : Currency::fromVariant(m[MbaValor]);
+    if (valor <= Currency())
+        return false;
+    comunsAnterior(e, r);
+    const QString classificacao = r.campo(c("ORCCLASSIFICACAO"));
+    if (classificacao.isEmpty())
+        e.achado({Erro, c("Receita"), QStringLiteral("Orçamento"), QString(),
+                  QStringLiteral("Talão dedução sem a conta dedutoura correspondente"), classificacao,
+                  r.campo(c("REOCLASSIFICACAO")), estado.linha});
+    std::optional<std::pair<QString, QString>> orcamento = orcamentoAnterior(e, estado, classificacao);
+    if (!orcamento)
+        orcamento = acrescentaOrcamentoDeducao(e, estado, r, classificacao);
+    defineOrcamento(r, orcamento);
+    r.define(c("TR_CODIGO_RUBRICA"), classificacao);
+    r.define(c("TR_VALOR"), QVariant::fromValue(-valor));
+    CreditoReceitaSim credito;
+    credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
+    credito.tipo = texto(m, MbaTipDocumento);
+    const QVariant debito = m[MbaContaDebito];
+    defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
+    NormalizaCreditoReceitaSim(credito, r.text(c("TR_NUMERO_TALAO")));
+    defineCredito(r, credito);
+    return true;
+}
+
+bool calculaTRAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnterior &estado)
+{
+    const int passo = passoDe(r);
+    if (passo == Deducoes && estado.passo != Deducoes)
+        e.contexto().status(QStringLiteral("Talões de Receita Orçamentária de deduções de pagamento"));
+    estado.passo = passo;
+    return passo == Deducoes ? calculaDeducaoAnterior(e, r, estado) : calculaReceitaAnterior(e, r, estado);
+}
+
+std::optional<AchadoSim> recusaTRAnterior(const EstadoTRAnterior &estado, const platform::Query &origem,
+                                          const ColunasSim &colunas, const QString &mensagem)
+{
+    return recusaTalao(origem, colunas, mensagem,
+                       estado.passo == Deducoes ? QStringLiteral("Talões") : QStringLiteral("401-Talões"), estado.linha);
+}
+
+DescricaoRegistroSim descricaoTR401Anterior(const QString &tipoEnvio)
+{
+    DescricaoRegistroSim d = descricaoBaseTR();
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária");
+    d.leituraEnvio = tipoEnvio;
+    d.origem = origemTRAnterior;
+    auto estado = std::make_shared<EstadoTRAnterior>();
+    d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
+        *estado = {};
+        // The receipt numbers sent under any competence and send type.
+        auto q = e.banco().query(QStringLiteral("SELECT DISTINCT TR_NUMERO_TALAO FROM SIM_TR401"));
+        q.exec();
+        while (q.next())
+            estado->enviados.insert(q.text(c("TR_NUMERO_TALAO")));
+    };
+    d.verifica = [estado](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTRAnterior(e, r, *estado); };
+    d.gravado = [estado](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
+        if (estado->passo != Deducoes)
+            estado->enviados.insert(TextoColunaSim(colunas, c("TR_NUMERO_TALAO")));
+    };
+    d.recusaDetalhada = [estado](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
+                                 const QString &mensagem, int) {
+        return recusaTRAnterior(*estado, origem, colunas, mensagem);
+    };
+    d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LinhaTaloesReceitaSim(r, LayoutLinhaReceitaAnterior2015(), linha);
+    };
+    // The competence's rows of every send type.
+    d.somatorioArquivo = [](ExecucaoRegistroSim &e) {
+        const QVariantList &s = e.procura(
+            QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :COMPETENCIA"),
+            {{QStringLiteral("COMPETENCIA"), e.contexto().Competencia}});
+        return s.isEmpty() ? Currency() : Currency::fromVariant(s[0]);
+    };
+    // A câmara writes nothing.
     d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
     d.aoFinal = [](ExecucaoRegistroSim &e) {
         if (camara(e.contexto()))
@@ -611,6 +1014,8 @@ DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &a
     return ReescritaSim(RegistroTaloesReceitaTR401(), InicioLinhaSim::Municipio, std::move(layout));
 }
 
+DescricaoRegistroSim DescricaoTaloesReceita2009TR401() { return descricaoTR2009(); }
+
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401()
 {
     static const DescricaoRegistroSim d = descricaoTR401();
@@ -619,9 +1024,16 @@ const DescricaoRegistroSim &RegistroTaloesReceitaTR401()
 
 void tr2018Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroTaloesReceitaTR401(), ctx, db); }
 
+void TR401Click(SimContexto &ctx, platform::Database &db)
+{
+    // The read-back of the run's send type ("M", or "A" for an audit resend).
+    ExecutaRegistroSim(descricaoTR401Anterior(ctx.TipoEnvioSim), ctx, db);
+}
+
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("tr2018"), tr2018Click);
+    registro.registra(QStringLiteral("TR401"), TR401Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("at2018"), at2018Click);
     registro.registra(QStringLiteral("AT402"), AT402Click);
     RegistraEscritoresReceitaExtra(registro);

@@ -15,11 +15,19 @@ class RegistroEscritoresSim;
 void LinhaTaloesReceitaSim(const RegistroSim &registro, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha);
 
 const DescricaoRegistroSim &RegistroTaloesReceitaTR401();
+// The 2009 layout: one 20-field line per receipt of the month (none for the
+// câmara), a receipt number sent once, under the unit of the first budget
+// line staged for its classification.
+DescricaoRegistroSim DescricaoTaloesReceita2009TR401();
 // The receipts rewritten from the history: 20 fields before the exercise 2015,
 // 22 from it with the source, the rubric followed by "000" from the
 // competence year 2016 (the complement column not read).
 DescricaoRegistroSim HistoricoTaloesReceitaTR401(int exercicio, const QString &anoCompetencia);
 void tr2018Click(SimContexto &ctx, platform::Database &db);
+// The older window's receipts of the competences before 2015: the 20-field
+// line, every receipt of the month once under its number and the month's
+// FUNDEB deductions, the rows of the run's send type read back.
+void TR401Click(SimContexto &ctx, platform::Database &db);
 
 // Every writer of the revenue-document, per-diem and transfer kinds, by button name.
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro);

@@ -80,10 +80,10 @@ DescricaoRegistroSim descricaoTF807()
                                             })),
          elemento::gravado(elemento::texto(c("TF_RUBRICA"),
                                            [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                                               return QVariant((r.origem()->isNull(c("CONCLASSIFICACAO"))
-                                                                    ? r.campo(c("ORCNATUREZARECEITA"))
-                                                                    : r.campo(c("CONCLASSIFICACAO")))
-                                                                   .left(15));
+                                               // Stored whole: a longer classification is refused.
+                                               return QVariant(r.origem()->isNull(c("CONCLASSIFICACAO"))
+                                                                   ? r.campo(c("ORCNATUREZARECEITA"))
+                                                                   : r.campo(c("CONCLASSIFICACAO")));
                                            })),
          elemento::gravado(elemento::texto(c("TF_FUNCAO"), c("CONFUNCAO"))),
          elemento::gravado(elemento::texto(c("TF_TIPO"), c("CONTIPO"))),

@@ -342,15 +342,18 @@ TEST_F(BalanceteContabil, TheOlderWindowsForm)
     EXPECT_EQ(valoresSql("SELECT BC_UNIDADE_GESTORA FROM SIM_BC305"), QStringList{QStringLiteral("99")});
     ctx.TipoEntidadeSim = 1;
 
-    // The error gate of the older window also drops the month's lock rows.
-    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (1, 99, '2017-01-31')");
-    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERDATAFINAL) VALUES (2, 99, '2017-02-28')");
+    // The error gate of the older window also drops the SIM's lock row of the
+    // month; the bookkeeping's closed month of that day and another month's
+    // lock stay.
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (1, 99, '1', '2017-01-31')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (2, 99, '1', '2017-02-28')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERORIGEM, FERDATAFINAL) VALUES (3, 99, '2', '2017-01-31')");
     exec("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3, LINHA) VALUES ('X', 'Erro', 0)");
     std::vector<int> relatorios;
     ctx.mostraRelatorioErros = [&](int tag) { relatorios.push_back(tag); };
     EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
     EXPECT_EQ(relatorios, std::vector<int>{2});
-    EXPECT_EQ(valoresSql("SELECT FERCODIGO FROM FERIADO"), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(valoresSql("SELECT FERCODIGO FROM FERIADO ORDER BY 1"), (QStringList{"2", "3"}));
 }
 
 TEST_F(BalanceteContabil, ThePatrimonyKindChangesInSeptember2023)
@@ -361,4 +364,81 @@ TEST_F(BalanceteContabil, ThePatrimonyKindChangesInSeptember2023)
          {std::pair{"122022", aviso}, std::pair{"082023", aviso}, std::pair{"092023", OcorrenciaErro},
           std::pair{"122023", OcorrenciaErro}, std::pair{"012024", OcorrenciaErro}})
         EXPECT_EQ(OcorrenciaPatrimonioBC305(QString::fromLatin1(competencia)), esperado) << competencia;
+}
+
+TEST_F(BalanceteContabil, TheOlderWindowsSourceBeforeAndFrom2019)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    unidade("01", "01", 1, 0, 1);
+    exec("INSERT INTO FONTERECURSO (FONCOD, FONCODORIGINAL, FONVINCULACAO, FONESPECIFICACAO) "
+         "VALUES ('16', NULL, '1', '7')");
+
+    // 2018: the registry's specification; one character is refused, the row
+    // is staged all the same and the run's error gate stops.
+    ctx.Competencia = QStringLiteral("032018");
+    razao(1, QVariant(), "2018-03-31", "111110100", "16", "D", "10", "5", "0", "D", "15");
+    razao(1, QVariant(), "2018-03-31", "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+    ctx.mostraRelatorioErros = [](int) {};
+    EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(valoresSql("SELECT BC_GRUPO_FONTE || '/' || BC_ESPECIFICA_FONTE FROM SIM_BC305 ORDER BY 1"),
+              (QStringList{"1/01", "1/7"}));
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{{"Erro", "305 BC", "Bal Contábil", "Fonte de Recurso",
+                                                     QStringLiteral("Especificação da Fonte Inválida"), "7", "16", 1}}));
+
+    // 2019: the SIM code split into its group and the nine characters after.
+    exec("DELETE FROM SIM_BC305");
+    exec("DELETE FROM SIM_ERROS");
+    exec("DELETE FROM SIM_ARQUIVOS");
+    exec("DELETE FROM NBCASP_BALANCETE_PREPARADO");
+    ctx.Competencia = QStringLiteral("032019");
+    razao(1, QVariant(), "2019-03-31", "111110100", "1500000000", "D", "10", "5", "0", "D", "15");
+    razao(1, QVariant(), "2019-03-31", "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+    bc305Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BC201903.BAL"),
+              QByteArray("\"305\",\"027\",201900,1,\"111110100000000\",\"F\",\"1\",\"500000000\",201903,\"N\",0,"
+                         "\"D\",10.00,5.00,0.00,\"D\",15.00,0.00,5.00,0.00,0.00\r\n"
+                         "\"305\",\"027\",201900,1,\"211000000000000\",\"N\",\"1\",\"500000000\",201903,\"N\",0,"
+                         "\"C\",10.00,0.00,5.00,\"C\",15.00,0.00,0.00,0.00,5.00\r\n"));
+    EXPECT_TRUE(achados().empty());
+}
+
+TEST_F(BalanceteContabil, TheOlderWindowsGatesRunWithoutAnyLine)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.Competencia = QStringLiteral("052016");
+    unidade("01", "01", 1, 0, 1);
+    // No ledger row at all: the other kinds' totals of the competence, of any
+    // governo, are compared; the older message gives both totals.
+    exec("INSERT INTO SIM_BB306 (BB_COMPETENCIA, GOVERNO, BB_DEBITOS, BB_CREDITO) VALUES ('052016', NULL, 400, 999.99)");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA, GOVERNO, BA_DEBITOS, BA_CREDITO) VALUES ('052016', 3, 1000, 0)");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA, GOVERNO, BA_DEBITOS, BA_CREDITO) VALUES ('042016', NULL, 0, 5)");
+    bool sair = false;
+    ctx.habilitaSair = [&] { sair = true; };
+    {
+        ScriptedPrompt prompt;
+        EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Total de Débitos (1.400,00) difere do total de Créditos "
+                                                             "(999,99) nas tabelas BC-BB-BE-BA")});
+    }
+    EXPECT_TRUE(sair);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BB306"), 0);
+    EXPECT_EQ(valoresSql("SELECT BA_COMPETENCIA FROM SIM_BA308"), QStringList{QStringLiteral("042016")});
+    EXPECT_FALSE(existe(QStringLiteral("BC201605.BAL")));
+
+    // An earlier error stops the run before the comparison, again without a line.
+    exec("INSERT INTO SIM_BB306 (BB_COMPETENCIA, GOVERNO, BB_DEBITOS, BB_CREDITO) VALUES ('052016', NULL, 400, 0)");
+    exec("INSERT INTO SIM_ERROS (TABELA, OCORRENCIA3, LINHA) VALUES ('X', 'Erro', 0)");
+    std::vector<int> relatorios;
+    ctx.mostraRelatorioErros = [&](int tag) { relatorios.push_back(tag); };
+    sair = false;
+    {
+        ScriptedPrompt prompt;
+        EXPECT_THROW(bc305Click(ctx, t.db()), SilentAbort);
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(relatorios, std::vector<int>{2});
+    EXPECT_FALSE(sair);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BB306"), 1);
 }

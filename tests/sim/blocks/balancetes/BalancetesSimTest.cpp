@@ -290,6 +290,17 @@ TEST_F(BancosAntigos, TheEntitysLinkedAccountsOnceEachWithoutGoverno)
                           "0.00,\"D\",10.00"));
 }
 
+// A consortium's line from 2020: its CNPJ and the year, no managing unit (14 fields).
+TEST_F(BancosAntigos, AConsortiumLineHas14Fields)
+{
+    ctx.TipoEntidadeSim = 5;
+    bb306Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BB202103.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"306\",\"12345678000199\",2021,\"111110000000000\",\"0001\",\"012345\","
+                                   "\"0000123456\",202103,\"D\",1200.00,0.00,50.00,\"D\",1150.00\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 14);
+}
+
 TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
 {
     ScriptedPrompt prompt;
@@ -312,10 +323,11 @@ protected:
     Despesa()
     {
         unidade("01", "01", 1, 1);
+        // A budget line as the yearly submission stages it (competence "00" and the year).
         exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
              "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
              "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA, GOVERNO) VALUES ('01', '01', '04', '122', '0001', '2', "
-             "'001', '0001', '33903900', '1', '500000000', 5000, '012023', 1)");
+             "'001', '0001', '33903900', '1', '500000000', 5000, '002023', 1)");
     }
 
     void dotacao(const char *complemento)
@@ -429,6 +441,109 @@ TEST_F(DespesaAntiga, TheEntitysBudgetLinesWithoutGovernoAndTheComplementFrom202
                   + linha("2020", "622130400000000", "\"0001\",", "\"C\",0.00,0.00,0.00,\"C\",0.00"));
 }
 
+// A consortium's line of 2020: the complement stays, organ, unit and managing unit go (22 fields).
+TEST_F(DespesaAntiga, AConsortiumLineOf2020Has22Fields)
+{
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    dotacao("0001");
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+         "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) "
+         "VALUES (2, '02', '01', '04', '122', '0001', '2', '001', '0001', '33903900')");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ctx.TipoEntidadeSim = 5;
+    ba308Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BA202001.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"308\",\"12345678000199\",2020,\"522110100000000\",\"04\",\"122\",\"0001\","
+                                   "\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\",\"0000\",202001,\"D\","
+                                   "0.00,5000.00,0.00,\"D\",5000.00,0\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 22);
+}
+
+// The older form's findings: a unit without managing unit once per budget
+// line in the budgeted pass and per row in the paid pass; from 2020 a line
+// missing from the appropriations stops the writer with no file.
+TEST_F(DespesaAntiga, AUnitWithoutManagingUnitAndTheAppropriationsStopFrom2020)
+{
+    exec("DELETE FROM UND_ORC_UND_GES");
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    ba308Click(ctx, t.db());
+    const QString semUg = QStringLiteral("01 - 01");
+    const AchadoCampo achado{"Erro", "U.O.", "U.G.", "",
+                             QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), semUg, semUg, 1};
+    EXPECT_EQ(achados(), (std::vector<AchadoCampo>{achado, achado, achado}));
+    EXPECT_TRUE(existe(QStringLiteral("BA201901.BAL")));
+
+    limpa();
+    ScriptedPrompt prompt;
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    ctx.Competencia = QStringLiteral("012020");
+    ctx.Exercicio = 2020;
+    ctx.PassoSim = 0;
+    EXPECT_THROW(ba308Click(ctx, t.db()), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "01-01-04-122-0001-2-001-33903900-Classificação não encontrada na tabela de Dotações")});
+    EXPECT_FALSE(existe(QStringLiteral("BA202001.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+}
+
+// The hidden "AJBA": one row of 622130700000000 per budget line of the
+// prefeitura's filter; no file, register row or step; a second run adds nothing.
+TEST_F(DespesaAntiga, TheHiddenAdjustmentPostsTheLiquidatedLessThePaid)
+{
+    const auto nota = [this](const char *empenho, int numero, const char *competencia, const char *valor) {
+        t.db().exec(QStringLiteral("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_VALOR_NOTA) "
+                                   "VALUES (:E, :N, :C, CAST(:V AS NUMERIC(18,2)))"),
+                    {{QStringLiteral("E"), QString::fromLatin1(empenho)},
+                     {QStringLiteral("N"), numero},
+                     {QStringLiteral("C"), QString::fromLatin1(competencia)},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)}});
+    };
+    const char *const linha = (
+        "SELECT BA_TIPO_DOCUMENTO || '|' || BA_CODIGO_MUNICIPIO || '|' || BA_EXERCICIO || '|' || BA_UNIDADE_GESTORA "
+        "|| '|' || BA_CONTA_CONTABIL || '|' || BA_CODIGO_ORGAO || BA_CODIGO_UNIDADE || BA_COD_FUNCAO || "
+        "BA_COD_SUNFUNCAO || BA_COD_PROGRAMA || BA_COD_PA || BAD_NUMERO_PA || BA_NUMERO_SUBPA || BA_ELEMENTO || '|' "
+        "|| BA_GRUPO_FONTE || BA_ESPECIFICA_FONTE || '|' || BA_DATA_REFERENCIA || '|' || BA_NAT_SALDO_INICIAL || "
+        "CAST(BA_SALDO_INICIAL AS NUMERIC(18,2)) || '|' || CAST(BA_DEBITOS AS NUMERIC(18,2)) || '|' || "
+        "CAST(BA_CREDITO AS NUMERIC(18,2)) || '|' || BA_NAT_SALDO_FINAL || CAST(BA_SALDO_FINAL AS NUMERIC(18,2)) "
+        "|| '|' || BA_EXERCICIO_ORC_RP || '|' || BA_COMPETENCIA || '|' || TPENVIO || '|' || "
+        "COALESCE(BA_COMP_FONTE, '-') || COALESCE(GOVERNO, '-') FROM SIM_BA308 ORDER BY BA_COMPETENCIA");
+    ctx.Exercicio = 2019;
+    ctx.PassoSim = 0;
+    // No liquidation, 50.00 paid in the month.
+    empenho("0001", "032019", "500");
+    nota("0001", 1, "032019", "50");
+    ctx.Competencia = QStringLiteral("032019");
+    Button2Click(ctx, t.db());
+    const QString marco = QStringLiteral("308|027|201900|1|622130700000000|01010412200012001000133903900|"
+                                         "1500000000|201903|C0.00|0.00|-50.00|C50.00|0|032019|P|--");
+    EXPECT_EQ(valoresSql(linha), QStringList{marco});
+    Button2Click(ctx, t.db());
+    EXPECT_EQ(valoresSql(linha), QStringList{marco});
+
+    // April: the year's liquidations up to April less those of a reversed
+    // commitment, less April's paid; May's and another year's do not count.
+    empenho("0002", "022019", "300");
+    empenho("0003", "052019", "999");
+    liquidacao("0001", "012019", "80", 20190110);
+    liquidacao("0002", "022019", "200", 20190210);
+    liquidacao("0003", "052019", "999", 20190510);
+    liquidacao("0001", "042018", "7", 20180410);
+    exec("INSERT INTO SIM_EL610 (EL_EMPENHO, EL_COMPETENCIA, EL_DATA_LIQUIDACAO) VALUES ('0002', '122019', 20190210)");
+    nota("0001", 2, "042019", "50");
+    ctx.Competencia = QStringLiteral("042019");
+    Button2Click(ctx, t.db());
+    EXPECT_EQ(valoresSql(linha), (QStringList{marco, QStringLiteral("308|027|201900|1|622130700000000|"
+                                                                     "01010412200012001000133903900|1500000000|201904|"
+                                                                     "C0.00|0.00|30.00|C-30.00|0|042019|P|--")}));
+    EXPECT_FALSE(existe(QStringLiteral("BA201904.BAL")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 0);
+    EXPECT_TRUE(achados().empty());
+}
+
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
     dotacao(nullptr);
@@ -505,13 +620,13 @@ TEST_F(Despesa, TheMonthsMovesBySourceComplementAndTheLinesSumsFilter)
          "VALUES ('1', '2', '022023', 999, 1)");
     ctx.Competencia = QStringLiteral("012023");
     ba308Click(ctx, t.db());
-    // The two rows of one classification (complements "0000" and null) both
-    // close with the balance of the one staged last.
+    // The two rows of one classification (complements "0000" and null) each
+    // close with their own balance.
     EXPECT_EQ(arquivo("BA202301.BAL"),
               linhaBA("522110100000000", "0000", "202301", "\"D\",0.00,5000.00,0.00,\"D\",5000.00")
-                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1200.00,5000.00,\"D\",40.00")
+                  + linhaBA("622110000000000", "0000", "202301", "\"C\",0.00,1200.00,5000.00,\"C\",3800.00")
                   + linhaBA("622110000000000", "", "202301", "\"C\",0.00,40.00,0.00,\"D\",40.00")
-                  + linhaBA("622130100000000", "", "202301", "\"C\",0.00,0.00,40.00,\"C\",1200.00")
+                  + linhaBA("622130100000000", "", "202301", "\"C\",0.00,0.00,40.00,\"C\",40.00")
                   + linhaBA("622130100000000", "0000", "202301", "\"C\",0.00,0.00,1200.00,\"C\",1200.00")
                   + linhaBA("622130300000000", "0000", "202301", "\"C\",0.00,10.00,0.00,\"D\",10.00")
                   + linhaBA("622130400000000", "0000", "202301", "\"C\",0.00,0.00,10.00,\"C\",10.00"));
@@ -522,6 +637,17 @@ TEST_F(Despesa, TheMonthsMovesBySourceComplementAndTheLinesSumsFilter)
                            QStringLiteral("622130100000000Enulo"), QStringLiteral("622130300000000P0000"),
                            QStringLiteral("622130400000000P0000")}));
     EXPECT_TRUE(achados().empty());
+
+    // February opens each row with the closing of its own complement's row,
+    // and the budget posted in January is not posted again.
+    ctx.Competencia = QStringLiteral("022023");
+    ba308Click(ctx, t.db());
+    const QList<QByteArray> fevereiro = arquivo("BA202302.BAL").split('\n');
+    ASSERT_GE(fevereiro.size(), 3);
+    EXPECT_EQ(fevereiro[0] + '\n', linhaBA("522110100000000", "0000", "202302", "\"D\",5000.00,0.00,0.00,\"D\",5000.00"));
+    EXPECT_EQ(fevereiro[1] + '\n', linhaBA("622110000000000", "0000", "202302", "\"C\",3800.00,7.00,0.00,\"C\",3793.00"));
+    EXPECT_EQ(valoresSql("SELECT SUM(BA_DEBITOS) FROM SIM_BA308 WHERE BA_CONTA_CONTABIL = '522110100000000'"),
+              QStringList{"5000"});
 }
 
 TEST_F(Despesa, AConsortiumLineHas22Fields)
@@ -683,6 +809,61 @@ TEST_F(ReceitaAntiga, From2020TheLineCarriesTheSourceComplement)
     EXPECT_TRUE(arquivo("BE202003.BAL")
                     .startsWith("\"307\",\"027\",202000,1,\"521110000000000\",\"111250010000000\",\"1\","
                                 "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+}
+
+// A consortium's line of 2020: no managing unit, the complement kept (15 fields).
+TEST_F(ReceitaAntiga, AConsortiumLineOf2020Has15Fields)
+{
+    ctx.Competencia = QStringLiteral("032020");
+    ctx.Exercicio = 2020;
+    ctx.TipoEntidadeSim = 5;
+    be2018Click(ctx, t.db());
+    const QByteArray primeira = arquivo("BE202003.BAL").split('\n').first() + '\n';
+    EXPECT_EQ(primeira, QByteArray("\"307\",\"12345678000199\",2020,\"521110000000000\",\"111250010000000\",\"1\","
+                                   "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
+    EXPECT_EQ(primeira.count(',') + 1, 15);
+}
+
+// The earlier form (hidden be307): no lines of no unit, the month's amounts of
+// the revenue balance, 621310100000000 for a deduction's first row, the
+// opening carried from the latest earlier row of the key, no complement, ORDEM 23.
+TEST_F(ReceitaAntiga, TheEarlierFormTakesTheRevenueBalanceAndTheLastClosing)
+{
+    ScriptedPrompt prompt;
+    previsao("AA", "AA", "111250099000", "20");   // a line of no unit: not read
+    exec("INSERT INTO SIM_BR301 (BR_COMPETENCIA, BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, "
+         "BR_GRUPO_FONTE, BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_ANULACAO_MES) "
+         "VALUES ('032019', '01', '01', '111250010000', '1', '500000000', 45, 5)");
+    for (const char *anterior : {"('022019', '621100000000000', -900)", "('022019', '621200000000000', 100)",
+                                 "('012019', '621200000000000', 77)"})
+        exec((QByteArray("INSERT INTO SIM_BE307 (BE_COMPETENCIA, BE_CONTA_CONTABIL, BE_SALDO_FINAL, "
+                         "BE_UNIDADE_GESTORA, BE_CODIGO_RUBRICA, BE_GRUPO_FONTE, BE_ESPECIFICA_FONTE) VALUES ")
+              + QByteArray(anterior).chopped(1) + ", '1', '111250010000000', '1', '500000000')")
+                 .constData());
+    be307Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BE201903.BAL"),
+              linha("1", "521110000000000", rubricaA, "\"D\",0.00,1000.00,0.00,\"D\",1000.00")
+                  + linha("3", "521110000000000", rubricaB, "\"C\",0.00,300.00,300.00,\"C\",300.00")
+                  + linha("1", "621100000000000", rubricaA, "\"D\",-900.00,40.00,1000.00,\"D\",-1860.00")
+                  + linha("1", "621200000000000", rubricaA, "\"C\",100.00,0.00,40.00,\"C\",140.00")
+                  + linha("3", "621310100000000", rubricaB, "\"D\",0.00,0.00,0.00,\"D\",0.00")
+                  + linha("3", "621100000000000", rubricaB, "\"C\",0.00,0.00,0.00,\"C\",0.00"));
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BE307 WHERE BE_COMPETENCIA = '032019' AND BE_COMP_FONTE IS NULL "
+                         "AND GOVERNO IS NULL"),
+              QStringList{QStringLiteral("6")});
+    const std::vector<RegistroArquivoTeste> registros = registrosArquivo();
+    ASSERT_EQ(registros.size(), 1u);
+    EXPECT_EQ(registros.front().nome, QStringLiteral("BALANCETES RECEITA"));
+    EXPECT_EQ(registros.front().ordem, QStringLiteral("23"));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+
+    // A forecast line without its source is shown; the writer goes on.
+    limpa();
+    exec("UPDATE SIM_RE201 SET RE_GRUPO_FONTE = '' WHERE RE_CODIGO_ORGAO = '03'");
+    be307Click(ctx, t.db());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(" Classificação no Orçamento sem fonte - 03-01-951000000000000")});
+    EXPECT_TRUE(existe(QStringLiteral("BE201903.BAL")));
+    EXPECT_NE(EscritoresSim().procura(QStringLiteral("be307"), JanelaSimAntiga), nullptr);
 }
 
 TEST_F(Receita, ForecastExecutionMergesAndTheLevellingOfTheGovernosRows)

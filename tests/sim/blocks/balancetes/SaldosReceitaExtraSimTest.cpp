@@ -83,6 +83,10 @@ protected:
     void despesa(qint64 conta, const char *orgao, const char *unidade, const char *competencia, int governo,
                  const char *valor)
     {
+        // An expense names a unit of the registry.
+        t.db().exec(QStringLiteral("UPDATE OR INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES (:O, :U) "
+                                   "MATCHING (UNDCODORGAO, UNDCODIGO)"),
+                    {{"O", orgao}, {"U", unidade}});
         t.db().exec(QStringLiteral("INSERT INTO SIM_XD614 (XD_CONTAEXTRA, XD_CODIGO_ORGAO, XD_CODIGO_UNIDADE, "
                                    "XD_COMPETENCIA, GOVERNO, XD_VALOR_DESPESA, XD_DOC_BANCARIO) "
                                    "VALUES (:K, :O, :U, :C, :G, :V, :D)"),
@@ -477,7 +481,7 @@ TEST_F(DespesaExtra, GovernoDoTipo2SoAsContasDesde200000000)
 TEST_F(DespesaExtra, JanelaAnteriorEncenaOGrupoZeradoETodoGoverno)
 {
     fixture();
-    unidade("02", "02", 2);
+    exec("UPDATE UNIDADEORCAMENTARIA SET UNDSIMINDIVIDUAL = 2 WHERE UNDCODORGAO = '02' AND UNDCODIGO = '02'");
     ctx.PorGoverno = false;
     B304Click(ctx, t.db());
     EXPECT_EQ(valoresSql("SELECT DX_CODIGO_ORGAO || '/' || DX_CODIGO_UNIDADE || '/' || DX_CODIGO_CONTA || '/' || "
@@ -498,6 +502,26 @@ TEST_F(DespesaExtra, ContaNaoEnviadaAchadoNaPosicaoDaConta)
               (std::vector<AchadoTeste>{{Erro, "Despesa Extra", "Contas Extra", SemConta, "1202", "1202", 102},
                                         {Erro, "Despesa Extra", "Contas Extra", SemConta, "1202", "1202", 102}}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_DX304"), 1);
+}
+
+// Every group refused (its account never sent): the table holds no row of the
+// competence and governo, so the zero lines follow, refused alike where
+// their account is the one never sent.
+TEST_F(DespesaExtra, TodoGrupoRecusadoTambemLinhasZeradas)
+{
+    primeiraUnidadeEnviada();
+    contaExtra(1, 1101, 1);
+    contaExtra(2, 1202, 1, false);
+    despesa(1202, "02", "01", "052023", 1, "2.00");
+    despesa(1101, "02", "01", "052023", 2, "9.00");
+    B304Click(ctx, t.db());
+    EXPECT_EQ(achadosSim(),
+              (std::vector<AchadoTeste>{{Erro, "Despesa Extra", "Contas Extra", SemConta, "1202", "1202", 102},
+                                        {Erro, "Despesa Extra", "Contas Extra", SemConta, "1202", "1202", 102}}));
+    EXPECT_EQ(arquivo("DX202305.BAL"),
+              "\"304\",\"027\",202300,\"07\",\"03\",1101,202305,\"C\",0.00,0.00,0.00,0.00\r\n");
+    EXPECT_EQ(registrosArquivo().at(0).linhas, QStringLiteral("1"));
+    EXPECT_EQ(valoresSql("SELECT DX_CODIGO_CONTA || '/' || GOVERNO FROM SIM_DX304"), QStringList{"1101/1"});
 }
 
 TEST_F(DespesaExtra, SemLinhaUmaLinhaZeradaPorContaDoGoverno)

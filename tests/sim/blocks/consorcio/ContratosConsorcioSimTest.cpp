@@ -79,8 +79,8 @@ TEST_F(ContratosConsorcio, TheYearsDocumentsUpToTheMonthEachSentOnce)
     // The addendum without the contract's manager, numbered by line.
     EXPECT_EQ(achados(), QStringList{QStringLiteral("Erro|Adt. Contratos|Con. Original|CPF do Gestor|CPF Inválido||"
                                                     "020/2023|4")});
-    EXPECT_EQ(valoresSql("SELECT DISTINCT GOVERNO || '/' || TPENVIO || '/' || CO_COMPETENCIA FROM SIM_CO511"),
-              QStringList{"0/M/052023"});
+    EXPECT_EQ(valoresSql("SELECT DISTINCT COALESCE(GOVERNO, '-') || '/' || TPENVIO || '/' || CO_COMPETENCIA FROM SIM_CO511"),
+              QStringList{"-/M/052023"});
 
     // June: only the June addendum is new.
     ctx.Competencia = QStringLiteral("062023");

@@ -70,7 +70,7 @@ TEST_F(DetalhesConsorcio, PublicationsNumberedWithinEachTender)
                                                           "23", "4", "", "1"}}));
     EXPECT_EQ(ctx.PassoSim, 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_PE502 WHERE PE_NUMERO_LICITACAO = '004/2023'"), 0);
-    EXPECT_EQ(valoresSql("SELECT DISTINCT GOVERNO || '/' || TPENVIO FROM SIM_PE502"), QStringList{"0/M"});
+    EXPECT_EQ(valoresSql("SELECT DISTINCT COALESCE(GOVERNO, '-') || '/' || TPENVIO FROM SIM_PE502"), QStringList{"-/M"});
 }
 
 TEST_F(DetalhesConsorcio, BiddersPerGovernoGoOnWithoutCity)

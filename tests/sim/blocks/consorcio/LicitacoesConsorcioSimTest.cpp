@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "ConsorcioTeste.h"
 #include "TestSupport.h"
 
@@ -40,8 +41,8 @@ protected:
     // Commission 07 as sent in May 2023.
     void comissaoEnviada()
     {
-        exec("INSERT INTO SIM_CL503 (CL_SEQ_COMISSAO, CL_CPF_GESTOR, CL_DATA_CRIACAO, CL_COMPETENCIA) "
-             "VALUES ('07', '52998224725', 20230503, '052023')");
+        exec("INSERT INTO SIM_CL503 (CL_SEQ_COMISSAO, CL_CPF_GESTOR, CL_DATA_CRIACAO, CL_COMPETENCIA, GOVERNO) "
+             "VALUES ('07', '52998224725', 20230503, '052023', NULL)");
     }
 
     void membro(int comissao, int pessoa, const char *tipo, const char *admissao)
@@ -115,7 +116,7 @@ TEST_F(LicitacoesConsorcio, CommissionsOfTheMonthWithTwoDigitCodes)
     EXPECT_EQ(registros(), (std::vector<RegistroArquivo>{
                                {"503", "CL202305.LCO", "COMISSÕES DE LICITAÇÃO", "B", "23", "2", "", "1"}}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503 WHERE CL_TIPO_DOCUMENTO = '503' AND CL_CODIGO_MUNICIPIO = '027' "
-                    "AND CL_DATA_REFERENCIA = '202305' AND CL_COMPETENCIA = '052023' AND GOVERNO = 0"),
+                    "AND CL_DATA_REFERENCIA = '202305' AND CL_COMPETENCIA = '052023' AND GOVERNO IS NULL"),
               2);
 
     // No commission created in June: no file, the step still ends.
@@ -242,6 +243,48 @@ TEST_F(LicitacoesConsorcio, TendersOfTheMonthByDateOrSimDate)
     EXPECT_TRUE(t.db().scalar(QStringLiteral("SELECT LI_JUSTIFICATIVA_PRECO FROM SIM_LI501 WHERE LI_NUMERO = '002/2023'"))
                     .isNull());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LI501"), 3);
+}
+
+// The consortium's rows carry no governo, so the per-governo clearing of the
+// month takes them: a corrected tender rerun sends the correction, the same
+// file a fresh run gives; a commission staged twice is still refused.
+TEST_F(LicitacoesConsorcio, ARerunAfterTheClearingSendsTheCorrection)
+{
+    comissoes();
+    pessoa(30, "Dra. Paula Parecerista", "98765432100");
+    pessoa(31, "Homero Homologador", "11144477735");
+    licitacao(1, "001/2023", "2023-05-10", nullptr, "2023-05-10", "7", 7);
+    exec("UPDATE LICITACAO SET LICOBJETO = 'Compra de papel', LICPARECERJURIDICO = 30 WHERE LICCOD = 1");
+    const auto gera = [this] {
+        CLCONSClick(ctx, t.db());
+        LICONSClick(ctx, t.db());
+    };
+    gera();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LI501 WHERE GOVERNO IS NULL"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503 WHERE GOVERNO IS NULL"), 2);
+    EXPECT_TRUE(arquivo("LI202305.LCO").contains("\"Compra de papel\""));
+
+    exec("UPDATE LICITACAO SET LICOBJETO = 'Compra de toner' WHERE LICCOD = 1");
+    LimpaCompetencia(ctx, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LI501"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503"), 0);
+    gera();
+    const QByteArray rerun = arquivo("LI202305.LCO");
+    EXPECT_TRUE(rerun.contains("\"Compra de toner\""));
+    EXPECT_FALSE(rerun.contains("papel"));
+    EXPECT_TRUE(achadosGravados().empty());
+
+    // A fresh run over empty tables gives the same file.
+    exec("DELETE FROM SIM_LI501");
+    exec("DELETE FROM SIM_CL503");
+    QFile::remove(saida(QStringLiteral("LI202305.LCO")));
+    gera();
+    EXPECT_EQ(arquivo("LI202305.LCO"), rerun);
+
+    // Staged again without clearing: the null governo is a key value of its own.
+    CLCONSClick(ctx, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503"), 2);
+    EXPECT_EQ(achadosGravados().size(), 2u);
 }
 
 TEST_F(LicitacoesConsorcio, ATenderOfACommissionNeverSentIsLoggedTwice)

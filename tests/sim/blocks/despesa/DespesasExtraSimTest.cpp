@@ -189,7 +189,10 @@ TEST_F(DespesasExtra, OlderWindowOf2015LeavesOutUnitsSentOnTheirOwnKeepingTheirF
     movimento(1, "P001", "2015-05-03", "100");
     banco(1, 1, 10, "100", "1", "", "2");
     movimento(2, "P002", "2015-05-04", "7", "0202");
-    exec("UPDATE RPEMPENHO SET RPEORGAOATUAL = '03'");   // a unit missing from the registry is sent
+    // A unit missing from the registry passes the unit test and is sent
+    // where the database has no key towards the registry.
+    exec("ALTER TABLE SIM_XD614 DROP CONSTRAINT FK_SIM_XD614_1");
+    exec("UPDATE RPEMPENHO SET RPEORGAOATUAL = '03'");
     pagamentoRestos(1, "RP1", "2015-05-10", "40", "");
     XD2011Click(ctx, t.db());
     EXPECT_EQ(arquivoDcd("XD"),
@@ -298,15 +301,18 @@ TEST_F(DespesasExtra, ReversalsCarryTheirExpensesBankDataAndGoOutOnce)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_XE615"), 3);
 }
 
+// The unit's key is the schema's; the account's is the customer's, made here.
+// Both refusals are told apart by the constraint's name.
 TEST_F(DespesasExtra, ForeignKeyRefusalsAreToldByTheConstraintsName)
 {
     janela(false, "052019");
-    exec("ALTER TABLE SIM_XD614 ADD CONSTRAINT FK_SIM_XD614_1 FOREIGN KEY (XD_CODIGO_ORGAO, XD_CODIGO_UNIDADE) "
-         "REFERENCES UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO)");
     exec("CREATE TABLE CONTAS_TESTE (CODIGO INTEGER NOT NULL PRIMARY KEY)");
     exec("INSERT INTO CONTAS_TESTE VALUES (1101)");
     exec("ALTER TABLE SIM_XD614 ADD CONSTRAINT FK_SIM_XD614_2 FOREIGN KEY (XD_CONTAEXTRA) REFERENCES CONTAS_TESTE (CODIGO)");
     movimento(1, "P001", "2019-05-03", "0", "0301");   // a unit missing from the registry
+    exec("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD) VALUES (2, 1102)");
+    movimento(2, "P002", "2019-05-04", "0");             // an account CONTAS_TESTE lacks
+    exec("UPDATE MOVIMENTO_EXTRA SET MOECONTAEXTRA = 2 WHERE MOECOD = 2");
     pagamentoRestos(1, "RP1", "2019-05-10", "0", "");   // an account code CONTAS_TESTE lacks
     XD2011Click(ctx, t.db());
     EXPECT_EQ(achados(),
@@ -316,7 +322,11 @@ TEST_F(DespesasExtra, ForeignKeyRefusalsAreToldByTheConstraintsName)
                   {"Erro", "614-Despesa Extra", "Unidades Orçamentári", "",
                    "U.O. não localizada na Tabela Unidades Orçamentárias", "03-01", "P001", 1},
                   {"Erro", "614-Pag Restos a Pag", "Contas Extra", "", "Registro não localizado na Tabela Contas Extra",
-                   "100002019", "100002019", 1}}));
+                   "100002019", "100002019", 1},
+                  {"Aviso", "614-Despesa Extra", "Despesa Extra", "Conta Bancária",
+                   "Pagamento extra sem movimentação bancária", "", "P002", 2},
+                  {"Erro", "614-Despesa Extra", "Contas Extra", "", "Registro não localizado na Tabela Contas Extra",
+                   "1102", "P002", 2}}));
     EXPECT_TRUE(registros().empty());
 }
 

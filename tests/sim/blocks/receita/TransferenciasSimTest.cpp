@@ -97,6 +97,30 @@ TEST_F(Transferencias, CelebradoEmJaneiroEnviadoEmJaneiroEEmMarco)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TF807 WHERE TF_COD_TRANSFERENCIA = '000000000000125'"), 2);
 }
 
+// The classification is stored whole: one longer than the column is refused
+// with the database's text, and the other agreements go out.
+TEST_F(Transferencias, ClassificacaoLongaRecusadaComOTextoDoBanco)
+{
+    exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE) "
+         "VALUES (51, '1112500100000012', '02', '01')");
+    convenio(7, "130", "2023-03-06", 2, "Longa");
+    exec("UPDATE CONVENIOS SET CONORCCOD = 51 WHERE CONCOD = 7");
+    convenio(8, "131", "2023-03-07", 2, "Curta");
+    exec("UPDATE CONVENIOS SET CONORCCOD = 50 WHERE CONCOD = 8");
+    TF2011Click(ctx, t.db());
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{"Erro", QString::fromUtf8("807-Transferências"), QString::fromUtf8("Transferências"),
+                                    "",
+                                    "arithmetic exception, numeric overflow, or string truncation - string right "
+                                    "truncation - expected length 15, actual 16",
+                                    "130", "130", 1}}));
+    EXPECT_EQ(valoresSql("SELECT TF_COD_TRANSFERENCIA || ' ' || TF_RUBRICA FROM SIM_TF807"),
+              (QStringList{"000000000000131 111250010000001"}));
+    EXPECT_EQ(arquivo("TF202303.OUT"),
+              QByteArray("\"807\",\"027\",\"000000000000131\",202303,\"111250010000001000\",\"10\",2,\"\","
+                         "\"Curta\",\"0000\",\"00000\",\"000000000\",0,0,0,0.00,0.00\r\n"));
+}
+
 TEST_F(Transferencias, OutraEntidadeNaoReparaNemEnvia)
 {
     convenios();

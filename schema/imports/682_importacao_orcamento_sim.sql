@@ -1,0 +1,3 @@
+-- The opening dates the close of a budget-mode SIM import sets.
+ALTER TABLE ORGAO ADD ORGDATAABERTURA DATE;
+ALTER TABLE DOTACOES ADD DOTDATAABERTURA DATE;

@@ -1,0 +1,16 @@
+-- The suite's saved layouts of the query windows: one profile is the rows of
+-- one consultation and one name (grouping rows "G", column rows "C").
+CREATE TABLE PERFILCONSULTA (
+    IDCONSULTA  INTEGER NOT NULL,
+    IDITEM      INTEGER NOT NULL,
+    TIPOITEM    CHAR(1),
+    NOMECAMPO   VARCHAR(255),
+    LABELCAMPO  VARCHAR(255),
+    VISIVEL     CHAR(1),
+    ORDEMGRUPO  INTEGER,
+    NOMEPERFIL  VARCHAR(255),
+    FILTRO      BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+    CONSTRAINT PK_PERFILCONSULTA PRIMARY KEY (IDITEM)
+);
+
+CREATE GENERATOR GEN_PERFILCONSULTA_ID;

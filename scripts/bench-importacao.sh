@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The SIM history import's benchmark: for each N (default 10000 100000) a folder of
+# one competence's cadastral and balance files (N lines of BD and BR, N/10 of the
+# cadastral kinds, N/100 of XC, RX and DX) imported as "IMPORTA..." does it, against
+# its floor (the same files read and converted, one prepared INSERT per line into
+# copies of the tables, one transaction); the best of three, their ratio and the
+# process's peak memory.
+#   scripts/bench-importacao.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_importacao_historico >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-10000 100000}"; do
+  "$build/tests/bench_importacao_historico" "$n"
+done

@@ -1,0 +1,778 @@
+#include "ImportacaoHistoricoSim.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
+#include "sim/blocks/SimOrcamento.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalanceteContabilSim.h"
+#include "sim/blocks/balancetes/BalancetesSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/core/SimArquivos.h"
+#include "sim/core/SimContexto.h"
+#include "sim/core/SimSiafic.h"
+#include "sim/history/LimpaCompetencia.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString s(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+bool formaTexto(FormaLinhaSim forma)
+{
+    switch (forma) {
+    case FormaLinhaSim::Texto:
+    case FormaLinhaSim::Limpo:
+    case FormaLinhaSim::TextoAparado:
+    case FormaLinhaSim::TextoComplemento:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool formaValor(FormaLinhaSim forma)
+{
+    return forma == FormaLinhaSim::Valor || forma == FormaLinhaSim::Centavos
+        || forma == FormaLinhaSim::CentavosPositivos;
+}
+
+platform::CsvField textoDaColuna(const QHash<QString, TipoColunaSim> &colunas, const QString &coluna)
+{
+    const auto t = colunas.constFind(coluna);
+    return {platform::CsvType::Text, t == colunas.cend() ? 0 : t->caracteres, true};
+}
+
+} // namespace
+
+// --- Reading layouts -------------------------------------------------------------
+
+std::vector<CampoImportacaoSim> LayoutLeituraSim(const DescricaoRegistroSim &d,
+                                                 const QHash<QString, TipoColunaSim> &colunas,
+                                                 const PerfilLeituraSim &perfil)
+{
+    std::vector<CampoImportacaoSim> campos;
+    // The line's start: the record code and the municipality, staged by the
+    // kind's header elements (or under the kind's prefix when it has none).
+    QString colunaCodigo = d.arquivo.prefixo + s("_TIPO_DOCUMENTO");
+    QString colunaMunicipio = d.arquivo.prefixo + s("_CODIGO_MUNICIPIO");
+    for (const ElementoSim &e : d.elementos) {
+        if (e.forma != FormaLinhaSim::Fora)
+            continue;
+        if (e.fonte == FonteElementoSim::Fixo && e.fixo.toString() == d.arquivo.codigo)
+            colunaCodigo = e.coluna;
+        else if (e.fonte == FonteElementoSim::Municipio)
+            colunaMunicipio = e.coluna;
+    }
+    if (d.inicioLinha != InicioLinhaSim::Nada)
+        campos.push_back({colunaCodigo, textoDaColuna(colunas, colunaCodigo)});
+    if (d.inicioLinha == InicioLinhaSim::Municipio || d.inicioLinha == InicioLinhaSim::CnpjEntidade)
+        campos.push_back({colunaMunicipio, textoDaColuna(colunas, colunaMunicipio)});
+    for (const ElementoSim &e : d.elementos) {
+        if (e.forma == FormaLinhaSim::Fora)
+            continue;
+        const int posicao = int(campos.size()) + 1;
+        const auto porPerfil = perfil.colunas.find(posicao);
+        const QString coluna = porPerfil != perfil.colunas.end() ? porPerfil->second : e.coluna;
+        platform::CsvField formato;
+        if (formaTexto(e.forma)
+            || (e.fonte == FonteElementoSim::Fixo && e.fixo.typeId() == QMetaType::QString))
+            formato = textoDaColuna(colunas, coluna);
+        else if (formaValor(e.forma))
+            formato = {platform::CsvType::Decimal, 0, false};
+        else
+            formato = {platform::CsvType::Integer, 0, false};
+        campos.push_back({coluna, formato});
+    }
+    for (const auto &[posicao, formato] : perfil.formatos)
+        if (posicao >= 1 && posicao <= int(campos.size()))
+            campos[std::size_t(posicao - 1)].formato = formato;
+    return campos;
+}
+
+QString DefinicaoCamposSim(const std::vector<CampoImportacaoSim> &campos, const PerfilLeituraSim &perfil)
+{
+    QStringList partes;
+    int numero = 0;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const int posicao = int(i) + 1;
+        const auto nome = perfil.nomes.find(posicao);
+        QString parte = nome != perfil.nomes.end() ? nome->second : QStringLiteral("C%1").arg(++numero);
+        const platform::CsvField &f = campos[i].formato;
+        switch (f.type) {
+        case platform::CsvType::Text:
+            if (f.width > 0)
+                parte += QStringLiteral(":$%1").arg(f.width);
+            break;
+        case platform::CsvType::Decimal:
+            parte += QStringLiteral(":&");
+            break;
+        default:
+            parte += QStringLiteral(":%");
+            break;
+        }
+        partes << parte;
+    }
+    return partes.join(u',');
+}
+
+// --- Kinds -------------------------------------------------------------------------
+
+namespace {
+
+TipoHistoricoSim tipoDe(platform::Database &db, const DescricaoRegistroSim &escritor, const QString &titulo,
+                        const QString &passo, const QString &tpEnvio, PerfilLeituraSim perfil = {})
+{
+    TipoHistoricoSim t;
+    t.perfil = std::move(perfil);
+    t.tipo.prefixo = escritor.arquivo.prefixo;
+    t.tipo.extensao = escritor.arquivo.extensao;
+    t.tipo.codigo = escritor.arquivo.codigo;
+    t.tipo.tabela = escritor.tabela;
+    t.tipo.titulo = titulo;
+    t.tipo.passo = passo;
+    t.tipo.nome = escritor.arquivo.nome;
+    t.tipo.colunaCompetencia = escritor.colunaCompetencia;
+    t.tipo.tpEnvio = tpEnvio;
+    t.tipo.textoVazio = true;
+    t.tipo.campos = LayoutLeituraSim(escritor, TiposColunasSim(db, escritor.tabela), t.perfil);
+    t.tipo.camposNaoLidos = t.perfil.naoLidos;
+    t.bloco = escritor.arquivo.bloco;
+    t.ordem = escritor.arquivo.ordem;
+    return t;
+}
+
+// The balances' register rows sit in block "B" under the orders of the
+// monthly SIM before the per-governo layout.
+void registroDoBalanco(TipoHistoricoSim &t, const char *ordem, const char *coluna)
+{
+    t.bloco = s("B");
+    t.ordem = s(ordem);
+    t.colunaSomatorio = s(coluna);
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
+    SimContexto sim;
+    sim.Competencia = competencia;
+    sim.Exercicio = perfil.exercicio;
+    sim.PorGoverno = true;
+    sim.TipoEnvioSim = s("M");
+
+    std::vector<TipoHistoricoSim> tipos;
+    const QString I = s("I");
+    // The managing unit's code is declared a decimal (stored whole).
+    PerfilLeituraSim gestores;
+    gestores.formatos = {{4, {platform::CsvType::Decimal, 0, false}}};
+    tipos.push_back(
+        tipoDe(db, DescricaoGestoresGE101(perfil), s("Importando Gestores GE-101"), s("8/66"), I, gestores));
+    tipos.push_back(tipoDe(db, DescricaoContasBancariasCB106(perfil), s("Importando Contas Bancárias  CB-106"),
+                           s("9/66"), I));
+    tipos.push_back(tipoDe(db, DescricaoContasExtrasXC107(perfil), s("Importando Contas Extras  XC-1076"),
+                           s("10/66"), I));
+    tipos.push_back(tipoDe(db, DescricaoUnidadesGestorasUG108(perfil), s("Importando Unidades Gestoras UG108"),
+                           s("10/66"), I));
+    tipos.push_back(tipoDe(db, DescricaoOrdenadoresOD109(perfil), s("Importando Ordenadores OD-109"), s("11/66"), I));
+
+    // The source fields of the balances are named GF and EF; the revenue's
+    // sixth field is the rubric whatever the writer joins to it.
+    PerfilLeituraSim fontes;
+    fontes.nomes = {{7, s("GF")}, {8, s("EF")}};
+    fontes.colunas = {{6, s("BR_CODIGO_RUBRICA")}};
+    TipoHistoricoSim br = tipoDe(db, DescricaoBalanceteReceitaBR301(sim), s("Balancete da Receita Orçamentária BR-301"),
+                                 s("12/66"), s("M"), fontes);
+    registroDoBalanco(br, "14", "BR_ARECADADO_MES");
+    tipos.push_back(std::move(br));
+
+    PerfilLeituraSim fontesBD;
+    fontesBD.nomes = {{13, s("GF")}, {14, s("EF")}};
+    TipoHistoricoSim bd = tipoDe(db, DescricaoArquivoBD302(sim), s("Balancete da Despesa Orçamentária BD-302"),
+                                 s("13/66"), s("M"), fontesBD);
+    registroDoBalanco(bd, "15 Empenhado", "BD_EMPENHADO_MES");
+    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true},
+                 {s("17 Pago"), s("BD_PAGO_MES"), true},
+                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false},
+                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false}};
+    tipos.push_back(std::move(bd));
+
+    TipoHistoricoSim rx = tipoDe(db, DescricaoBalanceteReceitaExtraRX303(sim),
+                                 s("Balancete da Receita ExtraOrçamentária RX-303"), s("14/66"), QString());
+    registroDoBalanco(rx, "21", "RX_ARRECADA_MES");
+    tipos.push_back(std::move(rx));
+    TipoHistoricoSim dx = tipoDe(db, DescricaoBalanceteDespesaExtraDX304(sim),
+                                 s("Balancete da Despesa ExtraOrçamentária DX-304"), s("14/66"), QString());
+    registroDoBalanco(dx, "22", "DX_PAGO_MES");
+    tipos.push_back(std::move(dx));
+    return tipos;
+}
+
+namespace {
+
+QString soNumeros(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+// A kind of the budget stretch: no register row, and the budget kinds with
+// neither TPENVIO nor GOVERNO.
+TipoHistoricoSim tipoDoOrcamento(platform::Database &db, const DescricaoRegistroSim &escritor, const QString &titulo,
+                                 const QString &passo, PerfilLeituraSim perfil = {})
+{
+    TipoHistoricoSim t = tipoDe(db, escritor, titulo, passo, QString(), std::move(perfil));
+    t.tipo.comGoverno = false;
+    t.registra = false;
+    return t;
+}
+
+TipoHistoricoSim tipoDoBalancete(platform::Database &db, const DescricaoRegistroSim &escritor, const QString &titulo,
+                                 PerfilLeituraSim perfil = {})
+{
+    TipoHistoricoSim t = tipoDe(db, escritor, titulo, s("8/66"), s("M"), std::move(perfil));
+    t.registra = false;
+    return t;
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db, const QString &competencia,
+                                                          bool orcamento, const QString &unidade)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
+    const QString filtro = soNumeros(unidade);
+    const QString orgaoFiltro = unidade.left(2);
+    const auto primeiroDeTres = [](const platform::CsvFile &f, int i) { return ImportacaoSim::primeiroCampoDeTres(f, i); };
+    // UO, RE, DE, PA and EP: the line's organ and unit against the filter's
+    // digits, whatever its first field.
+    // A line of one field (a "9999" trailer) is no record.
+    const auto daUnidade = [filtro](const platform::CsvFile &f, int i) {
+        if (f.record(i).fields.size() < 2)
+            return false;
+        return filtro.isEmpty() || f.text(i, 4) + f.text(i, 5) == filtro;
+    };
+
+    // Each budget file ends with a field the import does not read.
+    const auto umNaoLido = [](PerfilLeituraSim p = {}) {
+        p.naoLidos = 1;
+        return p;
+    };
+    std::vector<TipoHistoricoSim> tipos;
+    PerfilLeituraSim contatos = umNaoLido();
+    contatos.colunas = {{10, s("OR_FONE")}, {11, s("OR_FAX")}};
+    TipoHistoricoSim orgaos =
+        tipoDoOrcamento(db, DescricaoOrgaosOR103(perfil), s("Importando Órgãos  OR-103"), s("1/66"), contatos);
+    orgaos.toma = [filtro, orgaoFiltro, primeiroDeTres](const platform::CsvFile &f, int i) {
+        return primeiroDeTres(f, i) && (filtro.isEmpty() || f.text(i, 4) == orgaoFiltro);
+    };
+    tipos.push_back(std::move(orgaos));
+    TipoHistoricoSim unidades = tipoDoOrcamento(db, DescricaoUnidadesUO104(perfil),
+                                                s("Importando Unidades Orçamentárias UO-104"), s("2/66"), umNaoLido());
+    unidades.toma = daUnidade;
+    tipos.push_back(std::move(unidades));
+
+    // The revenue's sixth field is the rubric (12 characters) and its
+    // complement (3), split by the step.
+    PerfilLeituraSim receita = umNaoLido();
+    receita.nomes = {{7, s("GFONTE")}, {8, s("CFONTE")}};
+    receita.formatos = {{6, {platform::CsvType::Text, 15, true}}};
+    TipoHistoricoSim re = tipoDoOrcamento(db, HistoricoReceitaRE201(competencia.mid(2, 4)),
+                                          s("Importando Receita  RE-201"), s("3/66"), receita);
+    re.toma = daUnidade;
+    tipos.push_back(std::move(re));
+    PerfilLeituraSim categorias = umNaoLido();
+    categorias.colunas = {{3, s("DE_EXERCICIO")}};
+    TipoHistoricoSim de = tipoDoOrcamento(db, HistoricoDespesaCategoriaDE202(), s("Importando Despesa  DE-202"),
+                                          s("4/66"), categorias);
+    de.toma = daUnidade;
+    tipos.push_back(std::move(de));
+    TipoHistoricoSim pg = tipoDoOrcamento(db, HistoricoProgramasPG205(), s("Importando Despesa  PG-205"), s("5/66"), umNaoLido());
+    pg.toma = [](const platform::CsvFile &f, int i) { return f.record(i).fields.size() >= 2; };
+    tipos.push_back(std::move(pg));
+    // The name of a project or activity keeps its first 12 characters.
+    PerfilLeituraSim projetos = umNaoLido();
+    projetos.formatos = {{13, {platform::CsvType::Text, 12, true}}};
+    TipoHistoricoSim pa =
+        tipoDoOrcamento(db, HistoricoProjetosAtividadesPA203(), s("Importando Despesa  PA-203"), s("6/66"), projetos);
+    pa.toma = daUnidade;
+    tipos.push_back(std::move(pa));
+    PerfilLeituraSim elementos = umNaoLido();
+    elementos.nomes = {{13, s("GFONTE")}, {14, s("CFONTE")}};
+    TipoHistoricoSim ep = tipoDoOrcamento(db, HistoricoElementosEP204(perfil.exercicio), s("Importando Despesa  EP-204"),
+                                          s("7/66"), elementos);
+    ep.toma = daUnidade;
+    tipos.push_back(std::move(ep));
+    if (orcamento)
+        return tipos;
+
+    // The balances' line fields of no column of their own: the source's
+    // complement, the source group read back unpadded, the final nature.
+    PerfilLeituraSim ba, bc, be;
+    ba.colunas = {{17, s("BA_COMP_FONTE")}};
+    bc.colunas = {{7, s("BC_GRUPO_FONTE")}, {9, s("BC_COMP_FONTE")}, {17, s("BC_NAT_SALDO_FINAL")}};
+    be.colunas = {{9, s("BE_COMP_FONTE")}};
+    tipos.push_back(tipoDoBalancete(db, DescricaoDespesaBA308(perfil), s("Importando Despesa NBCASDP BA-308"), ba));
+    tipos.push_back(tipoDoBalancete(db, DescricaoBancosBB306(perfil), s("Importando Balancete Bancário BB-306")));
+    tipos.push_back(
+        tipoDoBalancete(db, DescricaoBalanceteContabilBC305(perfil), s("Importando Balancete Contábil BC-305"), bc));
+    tipos.push_back(
+        tipoDoBalancete(db, DescricaoReceitaBE307(perfil), s("Importando Balancete Receita NBCASP BE 307"), be));
+    return tipos;
+}
+
+std::vector<PassoHistoricoSim> OrdemPassosHistoricoSim(bool orcamento, const std::vector<TipoHistoricoSim> &tipos)
+{
+    const auto tipo = [&tipos](const QString &prefixo) -> const TipoHistoricoSim * {
+        for (const TipoHistoricoSim &t : tipos)
+            if (t.tipo.prefixo == prefixo)
+                return &t;
+        return nullptr;
+    };
+    std::vector<PassoHistoricoSim> passos;
+    const auto adiciona = [&](const char *passo, const char *prefixo) {
+        passos.push_back({s(passo), s(prefixo), tipo(s(prefixo))});
+    };
+    // The budget kinds, read in both modes.
+    int n = 1;
+    for (const char *p : {"OR", "UO", "RE", "DE", "PG", "PA", "EP"})
+        adiciona(QStringLiteral("%1/66").arg(n++).toLatin1().constData(), p);
+    if (orcamento)
+        return passos;
+    for (const char *p : {"BA", "BB", "BC", "BE", "GE"})
+        adiciona("8/66", p);
+    adiciona("9/66", "CB");
+    adiciona("10/66", "XC");
+    adiciona("10/66", "UG");
+    adiciona("11/66", "OD");
+    adiciona("12/66", "BR");
+    adiciona("13/66", "BD");
+    adiciona("14/66", "RX");
+    adiciona("14/66", "DX");
+    // The document kinds.
+    const std::pair<const char *, const char *> documentos[] = {
+        {"15/66", "TR"}, {"16/66", "AT"}, {"17/66", "TX"}, {"18/66", "AX"}, {"19/66", "CL"}, {"20/66", "MC"},
+        {"19/66", "LI"}, {"27/66", "NE"}, {"28/66", "LQ"}, {"29/66", "NF"}, {"30/66", "IF"}, {"31/66", "NP"},
+        {"32/66", "PF"}, {"33/66", "CP"}, {"34/66", "AE"}, {"36/66", "DP"}, {"37/66", "EL"}, {"38/66", "EG"},
+        {"39/66", "XD"}, {"39/66", "XE"}, {"40/66", "CA"}, {"41/66", "FA"}, {"42/66", "RT"}, {"43/66", "DT"},
+        {"44/66", "CF"}, {"45/66", "DA"}, {"46/66", "MF"}, {"47/66", "OS"}, {"48/66", "AP"}, {"49/66", "FP"},
+        {"50/66", "IR"}, {"51/66", "CR"}, {"52/66", "AF"}, {"53/66", "DS"}, {"54/66", "ER"}, {"55/66", "BP"},
+        {"56/66", "BN"}, {"57/66", "BO"}, {"58/66", "RB"}};
+    for (const auto &[passo, prefixo] : documentos)
+        adiciona(passo, prefixo);
+    return passos;
+}
+
+// --- The run -------------------------------------------------------------------
+
+std::optional<int> GovernoImportacaoSim(const ContextoHistoricoSim &ctx)
+{
+    if (ctx.sim && ctx.sim->GovernoAtual > 0)
+        return ctx.sim->GovernoAtual;
+    bool ok = false;
+    const int governo = ctx.codigoGoverno.trimmed().toInt(&ok);
+    if (ok && governo > 0)
+        return governo;
+    return std::nullopt;
+}
+
+QString LocalizaArquivoSim(const QString &pasta, const QString &nome)
+{
+    const QDir dir(pasta);
+    if (pasta.isEmpty() || !dir.exists())
+        return QString();
+    QStringList achados;
+    for (const QString &entrada : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (entrada.compare(nome, Qt::CaseInsensitive) == 0)
+            achados << entrada;
+    if (achados.size() > 1) {
+        achados.sort();
+        throw platform::CsvFieldError(QStringLiteral("Arquivos %1: um arquivo em duas grafias").arg(achados.join(s(" e "))));
+    }
+    return achados.isEmpty() ? QString() : dir.filePath(achados.first());
+}
+
+namespace {
+
+QString nomeDoArquivo(const ContextoHistoricoSim &ctx, const TipoImportacaoSim &t)
+{
+    return t.prefixo + ctx.competencia.mid(2, 4) + ctx.competencia.left(2) + u'.' + t.extensao;
+}
+
+// What a field's error says after its place ("Arquivo X, linha 2, campo 3 (Y): ...").
+QString motivo(const QString &mensagem)
+{
+    const int i = mensagem.indexOf(QStringLiteral(": "));
+    return i < 0 ? mensagem : mensagem.mid(i + 2);
+}
+
+QString nomeDoCampo(const TipoHistoricoSim &t, int posicao)
+{
+    int numero = 0;
+    for (int i = 1; i <= posicao; ++i) {
+        const auto nome = t.perfil.nomes.find(i);
+        if (nome != t.perfil.nomes.end()) {
+            if (i == posicao)
+                return nome->second;
+        } else {
+            ++numero;
+        }
+    }
+    return QStringLiteral("C%1").arg(numero);
+}
+
+} // namespace
+
+namespace {
+
+// Every fault of one taken line: its field count, then each field.
+void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoSim &t,
+                   std::vector<FalhaArquivoSim> &falhas)
+{
+    const int n = int(t.tipo.campos.size());
+    const int linha = arquivo.record(i).line;
+    const int held = int(arquivo.record(i).fields.size());
+    if (held < n || held > n + t.perfil.naoLidos) {
+        const int posicao = held < n ? held + 1 : n + 1;
+        falhas.push_back({arquivo.fileName(), linha, posicao <= n ? nomeDoCampo(t, posicao) : QString(),
+                          held < n ? QStringLiteral("%1 campos; a linha termina no campo %2").arg(n).arg(held)
+                                   : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)")
+                                         .arg(n + t.perfil.naoLidos)
+                                         .arg(held)});
+        return;
+    }
+    for (int p = 1; p <= n; ++p) {
+        try {
+            arquivo.value(i, p, t.tipo.campos[std::size_t(p - 1)].formato);
+        } catch (const platform::CsvFieldError &e) {
+            falhas.push_back({arquivo.fileName(), linha, nomeDoCampo(t, p), motivo(e.message())});
+        }
+    }
+}
+
+// The file of a kind, read; a fault of its name or code page is recorded and
+// gives no file.
+std::optional<platform::CsvFile> abreArquivo(const ContextoHistoricoSim &ctx, const TipoHistoricoSim &t,
+                                             std::vector<FalhaArquivoSim> &falhas)
+{
+    const QString nome = nomeDoArquivo(ctx, t.tipo);
+    QString caminho;
+    try {
+        caminho = LocalizaArquivoSim(ctx.pasta, nome);
+    } catch (const platform::CsvFieldError &e) {
+        falhas.push_back({nome, 0, QString(), e.message()});
+        return std::nullopt;
+    }
+    if (caminho.isEmpty())
+        return platform::CsvFile::read(QDir(ctx.pasta).filePath(nome));
+    platform::CsvFile arquivo = platform::CsvFile::read(caminho);
+    try {
+        arquivo.checkCodePage();
+    } catch (const platform::CsvFieldError &e) {
+        // "Arquivo X, linha L, campo F: why"
+        const QString m = e.message();
+        const int l = m.indexOf(QStringLiteral("linha ")), c = m.indexOf(QStringLiteral("campo "));
+        const int linha = l < 0 ? 0 : m.mid(l + 6).section(u',', 0, 0).toInt();
+        const int campo = c < 0 ? 0 : m.mid(c + 6).section(u':', 0, 0).toInt();
+        falhas.push_back({arquivo.fileName(), linha, campo > 0 ? nomeDoCampo(t, campo) : QString(), motivo(m)});
+        return std::nullopt;
+    }
+    return arquivo;
+}
+
+} // namespace
+
+std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoricoSim &ctx,
+                                                          const std::vector<TipoHistoricoSim> &tipos)
+{
+    std::vector<FalhaArquivoSim> falhas;
+    for (const TipoHistoricoSim &t : tipos) {
+        const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+        if (!arquivo)
+            continue;
+        for (int i = 0; i < arquivo->size(); ++i)
+            if (ImportacaoSim::primeiroCampoDeTres(*arquivo, i))
+                verificaLinha(*arquivo, i, t, falhas);
+    }
+    return falhas;
+}
+
+namespace {
+
+const QString TextoNovaCompetencia = s(" - Há Histórico de Competencias Posteriores! ");
+
+void para(const QString &mensagem)
+{
+    ParaImportacaoSim(mensagem);
+}
+
+// The competence MMYYYY as YYYYMM, which orders by year, then month.
+QString chaveCompetencia(const QString &coluna)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 4) || SUBSTRING(%1 FROM 1 FOR 2)").arg(coluna);
+}
+
+// Budget mode's wipe: the budget kinds' history, the register and the
+// findings; with CheckBox1 also the registry and budget tables.
+void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    if (!db.exists(s("SELECT FIRST 1 1 FROM SIM_OR103")))
+        return;
+    if (!platform::prompt().question(s("Confirmação"), s("Já Exitem Dados no Banco, Apaga Dados Existentes??"), true,
+                                     platform::PromptIcon::Question))
+        return;
+    // The register holds monthly competences too (their lock rows among
+    // them): they go with it, so the user is asked again.
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO IS NOT NULL AND SUBSTRING(MESANO FROM 1 FOR 2) "
+                    "<> '00' AND CHAR_LENGTH(MESANO) = 6")))
+        ConfirmaImportacaoSim(s("O registro dos arquivos do SIM tem competências mensais (e seus bloqueios), "
+                                "que também serão apagadas. Confirma?"));
+    for (const char *tabela : {"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
+                               "SIM_UO104", "SIM_OR103", "SIM_ERROS"})
+        db.exec(s("DELETE FROM ") + s(tabela));
+    if (!ctx.inserirBanco)
+        return;
+    for (const char *tabela : {"DOTACOESPORFONTE", "DOTACOES", "PROJETOSATIVIDADES", "PROGRAMAS", "SUBELEMENTODESPESA",
+                               "PREVISAOFONTERECEITA", "ORCAMENTORECEITA", "PESSOA", "RPPROJETOATIVIDADE", "RPUNIDADE",
+                               "UND_ORC_ORD", "UND_ORC_UND_GES", "UNIDADEGESTORA", "UNIDADEORCAMENTARIA", "ORGAO"})
+        db.exec(s("DELETE FROM ") + s(tabela));
+}
+
+} // namespace
+
+void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
+                               std::optional<int> governo)
+{
+    const QString tabela = s("Orç. Receita");
+    if (mensagemBanco.contains(QLatin1String("FOREIGN KEY")))
+        InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(),
+                      s("Código da conta não localizado na tabela de Natureza"), rubrica, rubrica, linha, governo);
+    else if (mensagemBanco.contains(QLatin1String("PRIMARY")))
+        InsereErroSim(db, s("Aviso"), tabela, tabela, QString(), s("Registro já Existe no Banco"), rubrica, rubrica,
+                      linha, governo);
+    else
+        InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(), mensagemBanco, rubrica, rubrica, linha, governo);
+}
+
+void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    ctx.marcaErro = false;
+    const std::optional<int> governo = GovernoImportacaoSim(ctx);
+    if (!governo)
+        para(s("Governo não informado"));
+    // 2. A window opened for the budget import needs the standard histories.
+    if (ctx.tag > 0 && !db.exists(s("select * from HISTORICOPADRAO order by HISCOD")))
+        para(s("Tabela HISTORICOPADRAO sem registros"));
+    const QString ano = ctx.competencia.mid(2, 4), mes = ctx.competencia.left(2);
+
+    // 4. Revenue of the collecting unit "AA" needs the centralising unit.
+    if (ctx.unidadeArrecadadora.isEmpty()) {
+        const QString re = LocalizaArquivoSim(ctx.pasta, s("RE") + ano + mes + s(".ORC"));
+        if (!re.isEmpty()) {
+            const platform::CsvFile receita = platform::CsvFile::read(re);
+            for (int i = 0; i < receita.size(); ++i)
+                if (receita.text(i, 4) == QLatin1String("AA")) {
+                    MensagemImportacaoSim(s("Informe a Unidade Arrecadadora para as Receitas da Unidade AAAA"));
+                    if (ctx.focoUnidadeArrecadadora)
+                        ctx.focoUnidadeArrecadadora();
+                    platform::silentAbort();
+                }
+        }
+    }
+    // 5.
+    const int tipoEntidade = int(db.scalar(s("SELECT FIRST 1 ENTTIPO FROM ENTIDADE")).toLongLong());
+    (void)tipoEntidade;
+    if (ctx.progressoArquivo)
+        ctx.progressoArquivo(0);
+    if (ctx.progressoGeral)
+        ctx.progressoGeral(0);
+
+    // The kinds of the mode and their order.
+    std::vector<TipoHistoricoSim> tipos = TiposOrcamentoHistoricoSim(db, ctx.competencia, ctx.orcamento, ctx.unidade);
+    if (!ctx.orcamento)
+        for (TipoHistoricoSim &t : TiposCadastroBalancoHistoricoSim(db, ctx.competencia))
+            tipos.push_back(std::move(t));
+    const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
+
+    ContextoImportacaoSim importacao;
+    // Budget mode stores its kinds under "00" and the year.
+    importacao.competencia = ctx.orcamento ? s("00") + ano : ctx.competencia;
+    importacao.pastaOrigem = ctx.pasta;
+    importacao.governo = *governo;
+    importacao.mostraArquivo = ctx.mostraArquivo;
+    importacao.progressoArquivo = ctx.progressoArquivo;
+    importacao.progressoGeral = ctx.progressoGeral;
+    importacao.processaEventos = ctx.processaEventos;
+    importacao.localiza = [pasta = ctx.pasta](const QString &nome) {
+        const QString caminho = LocalizaArquivoSim(pasta, nome);
+        return caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho;
+    };
+    const int numeroPassos = ctx.orcamento ? 7 : 66;
+    std::optional<ImportacaoSim> execucao;
+    execucao.emplace(importacao, db, QString(), numeroPassos);
+    ImportacaoSim &run = *execucao;
+    run.inicia();
+
+    // 6. History of a later competence of the governo.
+    const QVariant posterior = db.scalar(
+        s("SELECT FIRST 1 BD_COMPETENCIA FROM SIM_BD302 WHERE ") + chaveCompetencia(s("BD_COMPETENCIA"))
+            + s(" > :CHAVE AND GOVERNO = :PGOV ORDER BY ") + chaveCompetencia(s("BD_COMPETENCIA")) + s(" DESC"),
+        {{s("CHAVE"), ano + mes}, {s("PGOV"), *governo}});
+    if (!posterior.isNull())
+        para(posterior.toString() + TextoNovaCompetencia);
+
+    // 7. History of this competence: replace, cancel or add.
+    SimContexto limpeza;
+    if (ctx.sim)
+        limpeza = *ctx.sim;
+    limpeza.PorGoverno = true;
+    limpeza.GovernoAtual = *governo;
+    limpeza.Competencia = ctx.competencia;
+    if (ctx.sim)
+        limpeza.PastaSaida = PastaMensalSim(limpeza);
+    bool substituida = false;
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_BD302 WHERE BD_COMPETENCIA = :PARAM1 AND GOVERNO = :PGOV"),
+                  {{s("PARAM1"), ctx.competencia}, {s("PGOV"), *governo}})) {
+        using B = platform::PromptButton;
+        const B escolha = platform::prompt().buttons(
+            s("Existem dados para esta competência ") + s(". Substitui Arquivos existentes, Cancela ou Adiciona Arquivos"),
+            platform::PromptIcon::Question, {B::Yes, B::No, B::OK},
+            {s("Substituir"), s("Cancelar"), s("Adicionar")});
+        if (escolha == B::No)
+            para(s("Importação Cancelada"));
+        if (escolha == B::Yes) {
+            LimpaHistoricoCompetenciaSim(limpeza, db);
+            db.exec(s("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :PARAM1 AND CODARQ = :CODARQ AND GOVERNO = :PGOV"),
+                    {{s("PARAM1"), ctx.competencia}, {s("CODARQ"), s("000")}, {s("PGOV"), *governo}});
+            substituida = true;
+            MensagemImportacaoSim(s("Importar Novamente"));
+        } else if (escolha == B::OK) {
+            if (CompetenciaBloqueadaSim(db, limpeza))
+                para(s("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se bloqueado para a "
+                       "compet~encia selecionada."));
+            MensagemImportacaoSim(s("Importação Complementar"));
+        }
+    }
+
+    // 8. Budget mode's wipe.
+    if (ctx.orcamento)
+        apagaOrcamento(ctx, db);
+
+    // 9. The month as a number.
+    bool mesValido = false;
+    mes.toInt(&mesValido);
+    if (!mesValido)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(mes));
+
+    // 10. The database holds the source columns of the budget submission.
+    if (!db.exists(s("select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name = :ptab AND "
+                     "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :pcampo"),
+                   {{s("ptab"), s("SIM_RE201")}, {s("pcampo"), s("RE_GRUPO_FONTE")}}))
+        para(s("Banco de dados desatualizado. Atualize o banco de dados com os novos campos do SIM Orçamento e importe "
+               "novamente"));
+    if (ctx.processaEventos)
+        ctx.processaEventos();
+
+    // The steps. Each file is checked as it is read: at the first fault the
+    // run stores nothing more, checks the files left and ends with every
+    // fault in the findings, its transaction rolled back.
+    std::vector<FalhaArquivoSim> falhas;
+    // The key procedures run once per taken RE and EP line; their output is
+    // not read.
+    platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
+    platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
+    for (const PassoHistoricoSim &passo : passos) {
+        if (passo.tipo) {
+            const TipoHistoricoSim &t = *passo.tipo;
+            const bool receita = t.tipo.prefixo == QLatin1String("RE");
+            const bool elementos = t.tipo.prefixo == QLatin1String("EP");
+            const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
+            if (arquivo) {
+                const int tomados = run.importaArquivo(
+                    *arquivo, t.tipo, false,
+                    [&](RegistroImportacaoSim &r) {
+                        if (!falhas.empty())
+                            return;
+                        if (receita)
+                            chaveReceita.exec();
+                        if (elementos)
+                            chaveDotacao.exec();
+                        QString rubrica;
+                        if (receita) {
+                            const QString codigo = r.texto(6);
+                            rubrica = codigo.left(12);
+                            r.define(6, rubrica);
+                            r.acrescenta(s("RE_CD_RUBRICA_COM"), codigo.mid(12, 3));
+                        }
+                        const std::optional<QString> recusa = run.insere(r);
+                        // A refused history row of the other kinds is left out.
+                        if (recusa && receita)
+                            RecusaReceitaHistoricoSim(db, *recusa, rubrica, r.linhaArquivo(), governo);
+                    },
+                    t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres,
+                    [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
+                        verificaLinha(f, i, t, falhas);
+                    });
+                if (tomados > 0 && falhas.empty() && t.registra) {
+                    const auto soma = [&](const QString &coluna) {
+                        return Currency::fromVariant(
+                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP")
+                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia),
+                                      {{s("COMP"), ctx.competencia}}));
+                    };
+                    const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio);
+                    RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo), t.tipo.nome,
+                                       t.bloco, t.ordem, tomados, total);
+                    for (const TotalHistoricoSim &linha : t.totais) {
+                        const Currency valor = soma(linha.coluna);
+                        if (linha.sempre || valor > Currency())
+                            RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco,
+                                               linha.ordem, 0, valor);
+                    }
+                }
+            }
+        }
+        run.arquivoProcessado();
+    }
+    if (!falhas.empty()) {
+        execucao.reset();
+        for (const FalhaArquivoSim &f : falhas)
+            InsereErroSim(db, OcorrenciaErro, f.arquivo, s("Importação SIM"), f.campo, f.erro, QString(), QString(),
+                          f.linha, governo);
+        if (ctx.abreRelatorio)
+            ctx.abreRelatorio();
+        platform::silentAbort();
+    }
+    // The close of budget mode (BitBtn5Click): the budget registry opens on
+    // 1 January of the year, ticked or not.
+    if (ctx.orcamento) {
+        const QDate abertura(ano.toInt(), 1, 1);
+        for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"DOTACOES", "DOTDATAABERTURA"},
+                 {"DOTACOESPORFONTE", "DPFDATA"},
+                 {"ORCAMENTORECEITA", "ORCDATABERTURA"},
+                 {"PREVISAOFONTERECEITA", "PREDATA"},
+                 {"ORGAO", "ORGDATAABERTURA"},
+                 {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
+            db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+    }
+    run.confirma();
+    if (substituida)
+        ApagaArquivosCompetenciaSim(limpeza);
+    if (ctx.orcamento)
+        MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
+                                            : s("Arquivos do Sim Orçamento com Sucesso! "));
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The import of one competence of SIM files back into the SIM history
+// (Im2016Click of the import window): the checks before the first change, the
+// order of the kinds and the frame every kind's step follows.
+//
+// A kind is the column table of its landed writer read back: field 1 the
+// record code, field 2 the municipality, then one field per element of the
+// writer's line (its column; a quoted element a text as wide as its column, an
+// unquoted one a whole number, an amount a decimal). What the import reads
+// otherwise is the kind's reading profile. Each kind's INSERT is prepared once
+// per run (IMP1's frame, ImportacaoSim).
+//
+// A run is one transaction: the checks' deletions, the rows, the register
+// rows. Any stop (a refusal, a file fault, a database error) changes nothing;
+// the files of a replaced competence are deleted only after the commit.
+#include "sim/core/EscritorRegistroSim.h"
+#include "sim/tools/ImportacaoSim.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+struct SimContexto;
+namespace platform {
+class Database;
+}
+
+// --- Reading layouts -------------------------------------------------------------
+
+// What a kind's import reads otherwise than its writer's line says.
+struct PerfilLeituraSim {
+    // Fields (1-based) whose column is not the line element's own (a line
+    // element of no column, such as a code joined with its complement).
+    std::map<int, QString> colunas;
+    // Fields read in a declared form other than the derived one.
+    std::map<int, platform::CsvField> formatos;
+    // Names of fields other than C<n> (the source fields "GF" and "EF"); the
+    // C numbering skips them.
+    std::map<int, QString> nomes;
+    // Fields that may follow the last one and are not read (the court's
+    // budget files end with one).
+    int naoLidos = 0;
+};
+
+// The reading layout of a kind from its writer's column table and the types
+// of its table's columns (TiposColunasSim). A text is cut to its column's
+// width.
+std::vector<CampoImportacaoSim> LayoutLeituraSim(const DescricaoRegistroSim &escritor,
+                                                 const QHash<QString, TipoColunaSim> &colunas,
+                                                 const PerfilLeituraSim &perfil = {});
+
+// A layout as a field definition: "C1:$3,C2:$3,C3:%,C4:&,C5": "$n" a text of
+// at most n characters, "%" a whole number, "&" a decimal, a bare name a text.
+QString DefinicaoCamposSim(const std::vector<CampoImportacaoSim> &campos, const PerfilLeituraSim &perfil = {});
+
+// --- Kinds -------------------------------------------------------------------------
+
+// A control-total row of the register after a kind's file row (BD's).
+struct TotalHistoricoSim {
+    QString ordem;
+    QString coluna;
+    bool sempre = true;   // false: only for a sum above 0
+};
+
+struct TipoHistoricoSim {
+    TipoImportacaoSim tipo;    // file prefix and extension, code, table, texts, fields, TPENVIO
+    PerfilLeituraSim perfil;
+    QString bloco;             // of the register row
+    QString ordem;
+    QString colunaSomatorio;   // the control total's column ("" : none)
+    std::vector<TotalHistoricoSim> totais;
+    // The kind's lines have register rows (the budget and ledger kinds have none).
+    bool registra = true;
+    // Which lines the kind takes (none: C1 of 3 characters).
+    std::function<bool(const platform::CsvFile &, int)> toma;
+};
+
+// The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
+// RX, DX) of a competence MMYYYY, read from their writers' column tables.
+std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The budget kinds (OR, UO, RE, DE, PG, PA, EP) and, in monthly mode, the
+// ledger balances of the public-sector chart (BA, BB, BC, BE) of a run: the
+// budget kinds without TPENVIO and GOVERNO, the balances with "M" and the
+// governo; none with register rows. The unit filter is MaskEdit2's text.
+std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db, const QString &competencia,
+                                                          bool orcamento, const QString &unidade);
+
+// One step of the run's order: its step text, the kind's file prefix, and the
+// kind when it is imported (a step of a kind not imported only advances the
+// gauge of files).
+struct PassoHistoricoSim {
+    QString passo;
+    QString prefixo;
+    const TipoHistoricoSim *tipo = nullptr;
+};
+
+// --- The run -------------------------------------------------------------------
+
+struct ContextoHistoricoSim {
+    QString competencia;            // MaskEdit1: MMYYYY
+    QString pasta;                  // the folder of the files
+    bool orcamento = false;         // RadioGroup1 "Orçamento"
+    bool inserirBanco = false;      // CheckBox1
+    QString unidade = QStringLiteral("  /  ");   // MaskEdit2
+    QString unidadeArrecadadora;    // MaskEdit3
+    int tag = 0;                    // the window's Tag
+    // The per-governo SIM window's context (its governo, folder and clearing),
+    // when that window is open.
+    const SimContexto *sim = nullptr;
+    // The main window's CodigoGoverno, used when no SIM window is open.
+    QString codigoGoverno;
+
+    // What the window shows; each may be empty.
+    std::function<void(const QString &titulo, const QString &passo)> mostraArquivo;   // Label1, Label2
+    std::function<void(int porcento)> progressoArquivo;                                // Gauge1
+    std::function<void(int porcento)> progressoGeral;                                  // Gauge2
+    std::function<void()> processaEventos;
+    std::function<void()> focoUnidadeArrecadadora;   // MaskEdit3
+    std::function<void()> abreRelatorio;             // the findings report
+
+    // Set when a registry row of the revenue step is refused (the budget
+    // close's "com Erros!"); cleared when a run starts.
+    bool marcaErro = false;
+};
+
+// The governo of a run: the SIM window's GovernoAtual, else CodigoGoverno.
+std::optional<int> GovernoImportacaoSim(const ContextoHistoricoSim &ctx);
+
+// The file of a folder whose name equals nome in any case: its path, an
+// empty text when there is none; throws CsvFieldError naming both when two
+// entries differ only in case.
+QString LocalizaArquivoSim(const QString &pasta, const QString &nome);
+
+// Checks the files of the kinds before anything is changed: each file's code
+// page, then each line taken (C1 of 3 characters) for its layout's field
+// count, quotes and numbers. Returns every fault, one SIM_ERROS-ready finding
+// each (TABELA the file, LINHA, CAMPO, what was expected).
+struct FalhaArquivoSim {
+    QString arquivo;
+    int linha = 0;
+    QString campo;
+    QString erro;
+};
+std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoricoSim &ctx,
+                                                          const std::vector<TipoHistoricoSim> &tipos);
+
+// The SIM_ERROS row of a refused RE history row ("Orç. Receita"): a foreign
+// key an "Erro" of the nature, a primary key an "Aviso" of a stored row,
+// anything else the database's message.
+void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
+                               std::optional<int> governo);
+
+// The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
+// messages by a silent abort; a database error reaches the caller. Either way
+// the database is left as it was.
+void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db);
+
+// The whole order of the run's steps: budget kinds, then (monthly) the
+// ledger balances, the cadastral and balance kinds and the document kinds.
+std::vector<PassoHistoricoSim> OrdemPassosHistoricoSim(bool orcamento, const std::vector<TipoHistoricoSim> &tipos);

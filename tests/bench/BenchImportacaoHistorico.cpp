@@ -1,0 +1,200 @@
+// The SIM history import's benchmark: for each N a folder of one competence's
+// cadastral and balance files (N lines of BD, N of BR, N/10 of GE, CB, UG and
+// OD, N/100 of XC, RX and DX), imported end to end as "IMPORTA..." does it
+// (the checks of every file, the steps, the register rows, the commit), then
+// its floor on the same files: each file read by the landed reader, each line
+// taken converted by the kind's layout and one prepared INSERT per line into a
+// copy of the kind's table with its indexes, in one transaction. Prints the
+// best of three runs and floors, their ratio and the process's peak memory;
+// run by scripts/bench-importacao.sh.
+#include "BenchPiso.h"
+#include "imports/ImportacaoHistoricoSim.h"
+#include "platform/AnsiText.h"
+#include "platform/CsvReader.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString d2(int i)
+{
+    return u"%1"_s.arg(i % 100, 2, 10, QChar(u'0'));
+}
+
+void escreve(const QString &pasta, const QString &nome, int n, const std::function<QString(int)> &linha)
+{
+    QStringList linhas;
+    linhas.reserve(n);
+    for (int i = 0; i < n; ++i)
+        linhas << linha(i);
+    platform::writeAnsiLines(QDir(pasta).filePath(nome), linhas);
+}
+
+void arquivos(const QString &pasta, int n)
+{
+    const int dez = std::max(1, n / 10), cem = std::max(1, n / 100);
+    escreve(pasta, u"GE202303.BAS"_s, dez, [](int i) {
+        return u"\"101\",\"123\",202300,1,\"02\",\"01\",\"%1\",\"1\",\"2\",\"Portaria\",20230301,202303,\"GESTOR %2\",0,\"01\",1"_s
+            .arg(i, 11, 10, QChar(u'0'))
+            .arg(i);
+    });
+    escreve(pasta, u"CB202303.BAS"_s, dez, [](int i) {
+        return u"\"106\",\"123\",202300,\"02\",\"01\",\"001\",\"1234-5\",\"%1\",202303,20230301,1500.50,2,\"\",\"\""_s.arg(i);
+    });
+    escreve(pasta, u"XC202303.BAS"_s, cem,
+            [](int i) { return u"\"107\",\"123\",202300,%1,202303,\"CONTA %1\",0.00"_s.arg(100 + i); });
+    escreve(pasta, u"UG202303.BAS"_s, dez, [](int i) {
+        return u"\"108\",\"123\",202300,%1,\"02\",\"01\",20230101,202303,\"UNIDADE %1\",20230103,\"LEI 1\""_s.arg(i);
+    });
+    escreve(pasta, u"OD202303.BAS"_s, dez, [](int i) {
+        return u"\"109\",\"123\",202300,1,\"02\",\"01\",20230101,\"%1\",\"1\",\"2\",\"Portaria\",20230301,202303,\"ORDENADOR\",0,\"01\""_s
+            .arg(i, 11, 10, QChar(u'0'));
+    });
+    escreve(pasta, u"BR202303.BAL"_s, n, [](int i) {
+        return u"\"301\",\"123\",202300,\"02\",\"01\",\"%1\",\"1\",\"00\",202303,\"C\",1000.00,0.00,0.00,250.75,500.00"_s
+            .arg(111250000 + i);
+    });
+    escreve(pasta, u"BD202303.BAL"_s, n, [](int i) {
+        return u"\"302\",\"123\",202300,\"02\",\"01\",\"04\",\"122\",\"%1\",\"2\",\"%2\",\"0000\",\"33903000\",\"1\",\"001\","
+               "202303,\"C\",10000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,9000.00,1000.00,1000.00,0.00,0.00,"
+               "200.00,800.00,800.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"_s
+            .arg(i / 1000, 4, 10, QChar(u'0'))
+            .arg(i % 1000, 3, 10, QChar(u'0'));
+    });
+    escreve(pasta, u"RX202303.BAL"_s, cem, [](int i) {
+        return u"\"303\",\"123\",202300,\"02\",\"%1\",%2,202303,\"C\",0.00,0.00,10.00,20.00"_s.arg(d2(i)).arg(100 + i);
+    });
+    escreve(pasta, u"DX202303.BAL"_s, cem, [](int i) {
+        return u"\"304\",\"123\",202300,\"02\",\"%1\",%2,202303,\"C\",0.00,0.00,5.00,8.00"_s.arg(d2(i)).arg(100 + i);
+    });
+}
+
+void prepara(platform::Database &db)
+{
+    db.runScript(u"INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO) VALUES (1, 'PREFEITURA', 1);"
+                 "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('02', '01');"_s);
+}
+
+// The floor: the same files, the same conversions, one prepared INSERT per
+// line into a copy of each table, one transaction.
+void copias(platform::Database &db, const std::vector<TipoHistoricoSim> &tipos)
+{
+    for (const TipoHistoricoSim &t : tipos) {
+        const QString copia = u"P_"_s + t.tipo.tabela;
+        db.execSchema(u"CREATE TABLE \"%1\" (%2)"_s.arg(copia, bench::definicaoColunas(db, t.tipo.tabela)));
+        int k = 0;
+        for (const QString &indice : bench::colunasDosIndices(db, t.tipo.tabela))
+            db.execSchema(u"CREATE INDEX \"PI_%1_%2\" ON \"%1\" (%3)"_s.arg(copia).arg(++k).arg(indice));
+    }
+}
+
+qint64 piso(platform::Database &db, const QString &pasta, const std::vector<TipoHistoricoSim> &tipos)
+{
+    qint64 linhas = 0;
+    platform::inTransaction(db, [&] {
+        for (const TipoHistoricoSim &t : tipos) {
+            QStringList colunas, marcas;
+            for (const CampoImportacaoSim &c : t.tipo.campos) {
+                colunas << c.coluna;
+                marcas << u":P%1"_s.arg(marcas.size());
+            }
+            colunas << t.tipo.colunaCompetencia << u"GOVERNO"_s;
+            marcas << u":P%1"_s.arg(marcas.size()) << u":P%1"_s.arg(marcas.size() + 1);
+            auto insercao = db.query(u"INSERT INTO \"P_%1\" (%2) VALUES (%3)"_s.arg(t.tipo.tabela, colunas.join(u','),
+                                                                                     marcas.join(u',')));
+            const QString nome = t.tipo.prefixo + u"202303."_s + t.tipo.extensao;
+            const platform::CsvFile arquivo = platform::CsvFile::read(QDir(pasta).filePath(nome));
+            const int n = int(t.tipo.campos.size());
+            QStringList nomes;
+            for (int p = 0; p < n + 2; ++p)
+                nomes << u"P%1"_s.arg(p);
+            for (int i = 0; i < arquivo.size(); ++i) {
+                if (arquivo.text(i, 1).size() != 3)
+                    continue;
+                for (int p = 1; p <= n; ++p) {
+                    QVariant v = arquivo.value(i, p, t.tipo.campos[std::size_t(p - 1)].formato);
+                    if (!v.isValid())
+                        v = QVariant(QMetaType(QMetaType::LongLong));
+                    insercao.bind(nomes[p - 1], v);
+                }
+                insercao.bind(nomes[n], u"032023"_s).bind(nomes[n + 1], 1);
+                try {
+                    insercao.exec();
+                } catch (const DatabaseError &) {
+                }
+                ++linhas;
+            }
+        }
+    });
+    return linhas;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    bench::RespostasSim respostas;
+    QList<int> tamanhos;
+    for (int i = 1; i < argc; ++i)
+        tamanhos << QString::fromLatin1(argv[i]).toInt();
+    if (tamanhos.isEmpty())
+        tamanhos << 100000;
+    for (const int n : tamanhos) {
+        QTemporaryDir pasta;
+        arquivos(pasta.path(), n);
+        double melhorRun = 1e30, melhorPiso = 1e30, cpuRun = 0, cpuPiso = 0;
+        const long memoriaAntes = bench::picoMemoriaKb();
+        QStringList medidas;
+        for (int vez = 0; vez < 3; ++vez) {
+            testing_support::TempDatabase banco;
+            prepara(banco.db());
+            ContextoHistoricoSim ctx;
+            ctx.competencia = u"032023"_s;
+            ctx.pasta = pasta.path();
+            ctx.codigoGoverno = u"1"_s;
+            QElapsedTimer relogio;
+            double cpu = bench::cpuSegundos();
+            relogio.start();
+            if (!platform::runHandler([&] { ImportaHistoricoSim(ctx, banco.db()); })) {
+                std::fprintf(stderr, "the run stopped: %s\n", qPrintable(respostas.mensagens.join(u" / "_s)));
+                return 1;
+            }
+            const double run = bench::segundos(relogio);
+            cpu = bench::cpuSegundos() - cpu;
+            if (run < melhorRun) {
+                melhorRun = run;
+                cpuRun = cpu;
+            }
+
+            testing_support::TempDatabase outro;
+            prepara(outro.db());
+            const std::vector<TipoHistoricoSim> tipos = TiposCadastroBalancoHistoricoSim(outro.db(), u"032023"_s);
+            copias(outro.db(), tipos);
+            double cpu2 = bench::cpuSegundos();
+            relogio.restart();
+            piso(outro.db(), pasta.path(), tipos);
+            const double p = bench::segundos(relogio);
+            cpu2 = bench::cpuSegundos() - cpu2;
+            if (p < melhorPiso) {
+                melhorPiso = p;
+                cpuPiso = cpu2;
+            }
+            medidas << u"%1/%2"_s.arg(run, 0, 'f', 2).arg(p, 0, 'f', 2);
+        }
+        std::printf("N=%d  import %.2f s  floor %.2f s  ratio %.2f  (processor %.2f / %.2f = %.2f)  "
+                    "peak memory %ld kB before, %ld kB after  [runs/floors %s]\n",
+                    n, melhorRun, melhorPiso, melhorRun / melhorPiso, cpuRun, cpuPiso, cpuRun / cpuPiso,
+                    memoriaAntes, bench::picoMemoriaKb(), qPrintable(medidas.join(u' ')));
+    }
+    return 0;
+}

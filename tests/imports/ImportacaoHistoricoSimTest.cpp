@@ -1,0 +1,784 @@
+#include "imports/ImportacaoHistoricoSim.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/cadastro/CadastroSim.h"
+#include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/core/SimContexto.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ScriptedPrompt;
+using B = platform::PromptButton;
+
+const QStringList TabelasMensais{"SIM_GE101", "SIM_CB106", "SIM_CX107", "SIM_UG108", "SIM_OD109",
+                                 "SIM_BR301", "SIM_BD302", "SIM_RX303", "SIM_DX304", "SIM_ARQUIVOS", "SIM_ERROS"};
+
+class ImportacaoHistorico : public ::testing::Test {
+protected:
+    ImportacaoHistorico()
+    {
+        sql(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES (1, 'PREFEITURA', 1, 1);"
+                           "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('02', '01');"
+                           "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('02', '02');"));
+        pasta = raiz.path() + QStringLiteral("/origem");
+        QDir().mkpath(pasta);
+        const QDir fonte(testing_support::fixturePath(QStringLiteral("imports/historico032023")));
+        for (const QString &f : fonte.entryList(QDir::Files))
+            QFile::copy(fonte.filePath(f), QDir(pasta).filePath(f));
+        ctx.competencia = QStringLiteral("032023");
+        ctx.pasta = pasta;
+        ctx.codigoGoverno = QStringLiteral("1");
+        ctx.abreRelatorio = [this] { ++relatorios; };
+    }
+
+    platform::Database &db() { return t.db(); }
+    void sql(const QString &script) { t.db().runScript(script); }
+    bool importa() { return platform::runHandler([&] { ImportaHistoricoSim(ctx, db()); }); }
+
+    // Replaces (or with no lines removes) a source file; windows-1252, CR LF.
+    void fonte(const QString &nome, const QStringList &linhas)
+    {
+        const QString caminho = QDir(pasta).filePath(nome);
+        QFile::remove(caminho);
+        if (!linhas.isEmpty())
+            platform::writeAnsiLines(caminho, linhas);
+    }
+    void bytes(const QString &nome, const QByteArray &conteudo)
+    {
+        QFile f(QDir(pasta).filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    }
+
+    QStringList linhas(const QString &consulta)
+    {
+        platform::Query q = t.db().query(consulta);
+        q.exec();
+        QStringList out;
+        while (q.next()) {
+            QStringList campos;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
+            out << campos.join(u'|');
+        }
+        return out;
+    }
+    QStringList registro()
+    {
+        return linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, BLOCO, ORDEM, LINHAS, SOMATORIO, MESANO, GOVERNO "
+                                     "FROM SIM_ARQUIVOS ORDER BY RDB$DB_KEY"));
+    }
+    std::map<QString, QStringList> estado()
+    {
+        std::map<QString, QStringList> e;
+        for (const QString &tabela : TabelasMensais)
+            e[tabela] = linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4, 5").arg(tabela));
+        return e;
+    }
+
+    testing_support::TempDatabase t;
+    testing_support::TempRoot raiz;
+    ScriptedPrompt prompt;
+    ContextoHistoricoSim ctx;
+    QString pasta;
+    int relatorios = 0;
+};
+
+// A Part's field definition: name, type ('$' text, '%' integer, '&' decimal,
+// ' ' any text) and width.
+struct CampoDefinido {
+    QString nome;
+    QChar tipo;
+    int largura = 0;
+};
+std::vector<CampoDefinido> definicao(const QString &texto)
+{
+    std::vector<CampoDefinido> r;
+    for (const QString &parte : texto.split(u',')) {
+        const QString nome = parte.section(u':', 0, 0), formato = parte.section(u':', 1);
+        if (formato.isEmpty())
+            r.push_back({nome, u' ', 0});
+        else if (formato.startsWith(u'$'))
+            r.push_back({nome, u'$', formato.mid(1).toInt()});
+        else
+            r.push_back({nome, formato.at(0), 0});
+    }
+    return r;
+}
+
+} // namespace
+
+// The data sets of the monthly cadastral and balance kinds, as the import
+// window declares them, against the layouts derived from the writers' column
+// tables. A text column of the history is at least as wide as the court's
+// field (a wider one cuts nothing the file may hold); BD's line of the 2015
+// layout adds the four source-change amounts after C37.
+TEST(LayoutLeituraSimTest, DerivedLayoutsMatchTheImportDataSets)
+{
+    testing_support::TempDatabase t;
+    const std::vector<TipoHistoricoSim> tipos = TiposCadastroBalancoHistoricoSim(t.db(), QStringLiteral("032023"));
+    const std::map<QString, QString> esperadas{
+        {"GE", "C1:$3,C2:$3,C3:%,C4:&,C5:$2,C6:$2,C7:$11,C8:$1,C9:$1,C10:$10,C11:%,C12:%,C13:$40,C14:%,C15:$2,C16:%"},
+        {"CB", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$4,C7:$6,C8:$10,C9:%,C10:%,C11:&,C12:%,C13:$2,C14:$510"},
+        {"XC", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:&"},
+        {"UG", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:%,C9,C10:%,C11:$10"},
+        {"OD", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:$11,C9:$1,C10:$1,C11:$10,C12:%,C13:%,C14:$40,C15:%,C16:$2"},
+        {"BR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,GF:$1,EF:$2,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&,C13:&"},
+        {"BD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,GF:$1,EF:$9,C13:%,C14:$1,"
+               "C15:&,C16:&,C17:&,C18:&,C19:&,C20:&,C21:&,C22:&,C23:&,C24:&,C25:&,C26:&,C27:&,C28:&,C29:&,C30:&,C31:&,"
+               "C32:&,C33:&,C34:&,C35:&,C36:&,C37:&,C38:&,C39:&,C40:&,C41:&"},
+        {"RX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"DX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"}};
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        SCOPED_TRACE(tipo.tipo.prefixo.toStdString());
+        const auto esperada = definicao(esperadas.at(tipo.tipo.prefixo));
+        const auto derivada = definicao(DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil));
+        ASSERT_EQ(derivada.size(), esperada.size());
+        for (std::size_t i = 0; i < esperada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            const bool textoEsperado = esperada[i].tipo == u'$' || esperada[i].tipo == u' ';
+            if (textoEsperado) {
+                EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
+                if (esperada[i].tipo == u'$') {
+                    EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                }
+                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+            EXPECT_FALSE(tipo.tipo.campos[i].coluna.isEmpty());
+        }
+    }
+}
+
+TEST_F(ImportacaoHistorico, ImportsTheNineKindsAndRegistersTheirFiles)
+{
+    // Another governo's revenue of the competence counts in the control total.
+    sql(QStringLiteral("INSERT INTO SIM_BR301 (BR_CODIGO_ORGAO, BR_CODIGO_UNIDADE, BR_CODIGO_RUBRICA, BR_GRUPO_FONTE, "
+                       "BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_COMPETENCIA, GOVERNO) "
+                       "VALUES ('03', '01', '111250000', '1', '00', 100.25, '032023', 2)"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(relatorios, 0);
+
+    // The repeated GE line is refused by the table's key and still counted;
+    // the "9999" trailer is not a record.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT GE_TIPO_DOCUEMNTO, GE_CODIGO_MUNICIPIO, GE_EXERCICIO, GE_CODIGO_UNI_GESTORA, "
+                                    "GE_CODIGO_UNIDADE, GE_CPF, GE_EXP_NOMEACAO, GE_DATA_INICIO_GESTAO, GE_NOME, "
+                                    "GE_DATA_FIM_GESTAO, GE_ORDENADOR, GE_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_GE101 "
+                                    "ORDER BY GE_CODIGO_UNIDADE")),
+              (QStringList{"101|123|202300|1|01|12345678901|Portaria 1|20230301|JOSÉ DA SILVA|0|1|032023|I|1",
+                           "101|123|202300|1|02|98765432100|Portaria 3|20230302|ANA|20230331|0|032023|I|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CB_CONTA, CB_DATA_ABERTURA, CB_VALOR_ABERTURA, CB_VINCULA, CB_FUNCAO_VINCULA, "
+                                    "CB_OBJETO_VINCULA, CB_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_CB106")),
+              QStringList{"12345-6|20230301|1500.5|2|||032023|I|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CX_TIPO_DOCUMENTO, CB_CODIGO_MUNICIPIO, CX_CODIGO, CX_DESCRICAO, "
+                                    "CX_SITUACAO_PATRIMONIAL, CX_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_CX107")),
+              QStringList{"107|123|101|ISS RETIDO|0|032023|I|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UG_NOME, UG_DATA_CRIACAO, UG_LEI, TPENVIO, GOVERNO FROM SIM_UG108")),
+              QStringList{"PREFEITURA MUNICIPAL|20230103|LEI 1|I|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OD_CPF, OD_NOME, OD_TIPO_CARGO, OD_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_OD109")),
+              QStringList{"12345678901|MARIA|01|032023|I|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BR_CODIGO_RUBRICA, BR_GRUPO_FONTE, BR_ESPECIFICA_FONTE, BR_DATA_REFERENCIA, "
+                                    "BR_PREVISAO, BR_ARECADADO_MES, TPENVIO, GOVERNO FROM SIM_BR301 WHERE GOVERNO = 1 "
+                                    "ORDER BY BR_CODIGO_RUBRICA")),
+              (QStringList{"111250000|1|00|202303|1000|250.75|M|1", "111250001|1|00|202303|2000|1000|M|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BD_ELEMENTO, BD_GRUPO_FONTE, BD_ESPECIFICA_FONTE, BD_VALOR_FIXADO, "
+                                    "BD_EMPENHADO_MES, BD_LIQUIDADO_MES, BD_FOTE_MENOS_ATEMES, TPENVIO, GOVERNO "
+                                    "FROM SIM_BD302")),
+              QStringList{"33903000|1|001|10000|1000|800|0|M|1"});
+    // The extra-budget balances carry no send type.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RX_CODIGO_CONTA, RX_ARRECADA_MES, RX_ARRECADA_ATE_MES, TPENVIO, GOVERNO "
+                                    "FROM SIM_RX303")),
+              QStringList{"101|10|20|-|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DX_CODIGO_CONTA, DX_PAGO_MES, TPENVIO, GOVERNO FROM SIM_DX304")),
+              QStringList{"101|5|-|1"});
+
+    EXPECT_EQ(registro(),
+              (QStringList{"101|GE202303.BAS|GESTORES MUNICIPAIS|A|2|3|-|032023|-",
+                           "106|CB202303.BAS|CONTAS BANCARIAS|A|2|1|-|032023|-",
+                           "107|XC202303.BAS|CONTAS EXTRA|A|2|1|-|032023|-",
+                           "108|UG202303.BAS|UNIDADES GESTORAS|A|2|1|-|032023|-",
+                           "109|OD202303.BAS|ORDENADORES DE DESPESA|A|2|1|-|032023|-",
+                           "301|BR202303.BAL|BALANCETE DAS RECEITAS ORÇAMENTÁRIAS|B|14|2|1.351,00|032023|-",
+                           "302|BD202303.BAL|BALANCETE DE DESPESAS ORÇAMENTÁRIAS|B|15 Empenhado|1|1.000,00|032023|-",
+                           "-|-|-|B|16 Liquidado|-|800,00|032023|-",
+                           "-|-|-|B|17 Pago|-|-|032023|-",
+                           "303|RX202303.BAL|BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS|B|21|1|10,00|032023|-",
+                           "304|DX202303.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|5,00|032023|-"}));
+}
+
+TEST_F(ImportacaoHistorico, BudgetExpenseRegistersSupplementsAndAnnulmentsOnlyAboveZero)
+{
+    QStringList valores(27, QStringLiteral("0.00"));
+    valores[1] = QStringLiteral("300.00");   // C16, supplemented in the month
+    valores[3] = QStringLiteral("40.00");    // C18, annulled in the month
+    fonte(QStringLiteral("BD202303.BAL"),
+          {QStringLiteral("\"302\",\"123\",202300,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\","
+                          "\"33903000\",\"1\",\"001\",202303,\"C\",")
+           + valores.join(u',')});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORDEM, SOMATORIO FROM SIM_ARQUIVOS WHERE BLOCO = 'B' AND (CODARQ = '302' "
+                                    "OR CODARQ IS NULL) ORDER BY RDB$DB_KEY")),
+              (QStringList{"15 Empenhado|-", "16 Liquidado|-", "17 Pago|-", "18 Suplementado|300,00",
+                           "19 Dot. Anulada|40,00"}));
+}
+
+TEST_F(ImportacaoHistorico, FilesWithoutTakenLinesRegisterNothing)
+{
+    fonte(QStringLiteral("BD202303.BAL"), {QStringLiteral("\"9999\",\"FIM\"")});
+    fonte(QStringLiteral("GE202303.BAS"), {});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORDEM FROM SIM_ARQUIVOS WHERE CODARQ IN ('101', '302') OR CODARQ IS NULL")),
+              QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CB106")), QStringList{"1"});
+}
+
+// Each damaged file is one finding naming file, line and field; every fault of
+// the run is listed, the report opens and nothing else is stored.
+TEST_F(ImportacaoHistorico, FaultyFilesAreFindingsAndChangeNothing)
+{
+    const QString ge15 = QStringLiteral("\"101\",\"123\",202300,1,\"02\",\"01\",\"12345678901\",\"1\",\"2\","
+                                        "\"Portaria 1\",20230301,202303,\"JOSÉ\",0,\"01\"");
+    const QByteArray bdCortado =
+        platform::toAnsi(QStringLiteral("\"302\",\"123\",202300,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\","
+                                        "\"0000\",\"33903000\",\"1\",\"001\",202303,\"C\",10000.00,0.00"));
+    const QByteArray odUtf8 = QStringLiteral("\"109\",\"123\",202300,1,\"02\",\"01\",20230101,\"12345678901\",\"1\","
+                                             "\"2\",\"Portaria 2\",20230301,202303,\"CONCEIÇÃO\",0,\"01\"\r\n")
+                                  .toUtf8();
+    const QString brLetra = QStringLiteral("\"301\",\"123\",202300,\"02\",\"01\",\"111250000\",\"1\",\"00\",2023A3,\"C\","
+                                           "1000.00,0.00,0.00,250.75,500.00");
+    struct Caso {
+        const char *nome;
+        std::function<void()> estraga;
+        QStringList achados;
+    };
+    const std::vector<Caso> casos{
+        {"GE de 15 campos", [&] { fonte(QStringLiteral("GE202303.BAS"), {ge15}); },
+         {"GE202303.BAS|1|C16|16 campos; a linha termina no campo 15|Erro"}},
+        {"BD cortado na última linha",
+         [&] {
+             bytes(QStringLiteral("BD202303.BAL"),
+                   platform::toAnsi(QStringLiteral("\"9999\"\r\n")) + bdCortado);
+         },
+         {"BD202303.BAL|2|C17|43 campos; a linha termina no campo 18|Erro"}},
+        {"OD em UTF-8", [&] { bytes(QStringLiteral("OD202303.BAS"), odUtf8); },
+         {"OD202303.BAS|1|C14|texto UTF-8; o arquivo deve estar em windows-1252|Erro"}},
+        {"letra no C7 do BR", [&] { fonte(QStringLiteral("BR202303.BAL"), {brLetra}); },
+         {"BR202303.BAL|1|C7|\"2023A3\" não é um número inteiro|Erro"}},
+    };
+    const auto achados = [&] {
+        return linhas(QStringLiteral("SELECT TABELA, LINHA, CAMPO, ERRO, OCORRENCIA3 FROM SIM_ERROS ORDER BY TABELA"));
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sql(QStringLiteral("DELETE FROM SIM_ERROS"));
+        const QString copia = raiz.path() + QStringLiteral("/caso");
+        QDir(copia).removeRecursively();
+        QDir().mkpath(copia);
+        for (const QString &f : QDir(pasta).entryList(QDir::Files))
+            QFile::copy(QDir(pasta).filePath(f), QDir(copia).filePath(f));
+        const QString original = pasta;
+        pasta = copia;
+        ctx.pasta = copia;
+        caso.estraga();
+        relatorios = 0;
+        auto antes = estado();
+        antes.erase(QStringLiteral("SIM_ERROS"));
+        EXPECT_FALSE(importa());
+        EXPECT_EQ(achados(), caso.achados);
+        EXPECT_EQ(relatorios, 1);
+        auto depois = estado();
+        depois.erase(QStringLiteral("SIM_ERROS"));
+        EXPECT_EQ(depois, antes);
+        pasta = original;
+        ctx.pasta = original;
+    }
+    // All four at once: every fault is listed.
+    sql(QStringLiteral("DELETE FROM SIM_ERROS"));
+    for (const Caso &caso : casos)
+        caso.estraga();
+    EXPECT_FALSE(importa());
+    QStringList todos;
+    for (const Caso &caso : casos)
+        todos += caso.achados;
+    todos.sort();
+    EXPECT_EQ(achados(), todos);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"0"});
+}
+
+TEST_F(ImportacaoHistorico, OneNameInTwoCasesIsAFinding)
+{
+    QFile::copy(QDir(pasta).filePath(QStringLiteral("CB202303.BAS")), QDir(pasta).filePath(QStringLiteral("cb202303.bas")));
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, ERRO FROM SIM_ERROS")),
+              QStringList{"CB202303.BAS|Arquivos CB202303.BAS e cb202303.bas: um arquivo em duas grafias"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"0"});
+}
+
+TEST_F(ImportacaoHistorico, FindsAFileWhateverTheCaseOfItsName)
+{
+    QFile::rename(QDir(pasta).filePath(QStringLiteral("CB202303.BAS")), QDir(pasta).filePath(QStringLiteral("cb202303.bas")));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CB106")), QStringList{"1"});
+}
+
+// The checks before the first step, in their order, each with its text; each
+// refusal leaves the database as it was.
+struct CasoVerificacao {
+    const char *nome;
+    std::function<void(ImportacaoHistorico &)> prepara;
+    QStringList textos;
+};
+
+class VerificacoesHistorico : public ImportacaoHistorico, public ::testing::WithParamInterface<CasoVerificacao> {
+public:
+    using ImportacaoHistorico::ctx;
+    using ImportacaoHistorico::fonte;
+    using ImportacaoHistorico::prompt;
+    using ImportacaoHistorico::sql;
+};
+
+const QString Pergunta = QStringLiteral(
+    "Existem dados para esta competência . Substitui Arquivos existentes, Cancela ou Adiciona Arquivos");
+const QString Bloqueada = QStringLiteral("Operação rejeitada. Arquivos do SIM Já Gerados e o Sistema encontra-se "
+                                         "bloqueado para a compet~encia selecionada.");
+void historico(ImportacaoHistorico &f, const char *competencia, bool bloqueada = false)
+{
+    static_cast<VerificacoesHistorico &>(f).sql(
+        QStringLiteral("INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO) VALUES ('%1', 1)").arg(QLatin1String(competencia)));
+    if (bloqueada)
+        static_cast<VerificacoesHistorico &>(f).sql(
+            QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('%1', '000', 'S', 1)")
+                .arg(QLatin1String(competencia)));
+}
+VerificacoesHistorico &v(ImportacaoHistorico &f)
+{
+    return static_cast<VerificacoesHistorico &>(f);
+}
+
+TEST_P(VerificacoesHistorico, RefusesBeforeAnyChange)
+{
+    GetParam().prepara(*this);
+    const auto antes = estado();
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts(), GetParam().textos);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(prompt.allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VerificacoesHistorico,
+    ::testing::Values(
+        CasoVerificacao{"sem governo", [](ImportacaoHistorico &f) { v(f).ctx.codigoGoverno.clear(); },
+                        {"Governo não informado"}},
+        CasoVerificacao{"tag 1 sem histórico padrão", [](ImportacaoHistorico &f) { v(f).ctx.tag = 1; },
+                        {"Tabela HISTORICOPADRAO sem registros"}},
+        CasoVerificacao{"receita AA sem unidade arrecadadora",
+                        [](ImportacaoHistorico &f) {
+                            v(f).fonte(QStringLiteral("RE202303.ORC"),
+                                       {QStringLiteral("\"201\",\"123\",202300,\"02\",\"01\",\"111250000\""),
+                                        QStringLiteral("\"201\",\"123\",202300,\"AA\",\"AA\",\"111250000\"")});
+                        },
+                        {"Informe a Unidade Arrecadadora para as Receitas da Unidade AAAA"}},
+        CasoVerificacao{"competência posterior", [](ImportacaoHistorico &f) { historico(f, "052023"); },
+                        {"052023 - Há Histórico de Competencias Posteriores! "}},
+        CasoVerificacao{"ano posterior de mês menor", [](ImportacaoHistorico &f) { historico(f, "012024"); },
+                        {"012024 - Há Histórico de Competencias Posteriores! "}},
+        CasoVerificacao{"cancelar",
+                        [](ImportacaoHistorico &f) {
+                            historico(f, "032023");
+                            v(f).prompt.press(B::No);
+                        },
+                        {Pergunta, "Importação Cancelada"}},
+        CasoVerificacao{"substituir bloqueada",
+                        [](ImportacaoHistorico &f) {
+                            historico(f, "032023", true);
+                            v(f).prompt.press(B::Yes);
+                        },
+                        {Pergunta, Bloqueada}},
+        CasoVerificacao{"adicionar bloqueada",
+                        [](ImportacaoHistorico &f) {
+                            historico(f, "032023", true);
+                            v(f).prompt.press(B::OK);
+                        },
+                        {Pergunta, Bloqueada}},
+        CasoVerificacao{"banco desatualizado",
+                        [](ImportacaoHistorico &f) {
+                            v(f).sql(QStringLiteral("ALTER TABLE SIM_RE201 DROP RE_GRUPO_FONTE"));
+                        },
+                        {"Banco de dados desatualizado. Atualize o banco de dados com os novos campos do SIM "
+                         "Orçamento e importe novamente"}}),
+    [](const ::testing::TestParamInfo<CasoVerificacao> &info) {
+        QString nome = QString::fromUtf8(info.param.nome);
+        QString r;
+        for (const QChar c : nome)
+            if (c.isLetterOrNumber() && c.unicode() < 128)
+                r += c;
+        return r.toStdString();
+    });
+
+TEST_F(ImportacaoHistorico, AStoredCompetenceOfTheYearBeforeLetsTheRunPass)
+{
+    sql(QStringLiteral("INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO) VALUES ('122022', 1);"
+                       "INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO) VALUES ('052023', 2)"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
+}
+
+TEST_F(ImportacaoHistorico, AddingKeepsTheStoredRowsAndReplacingClearsTheCompetence)
+{
+    ASSERT_TRUE(importa());
+    // Enter on the question: the lines are inserted beside the stored ones.
+    prompt.press(B::OK);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), (QStringList{Pergunta, "Importação Complementar"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '101'")), QStringList{"2"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
+
+    // "Substituir": the competence's history of the governo goes (the
+    // cadastral rows imported with TPENVIO "I" stay, as the clearing keeps
+    // them), then the files come in again.
+    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', '3', 1)"));
+    fonte(QStringLiteral("BR202303.BAL"),
+          {QStringLiteral("\"301\",\"123\",202300,\"02\",\"01\",\"111250000\",\"1\",\"00\",202303,\"C\","
+                          "1000.00,0.00,0.00,250.75,500.00")});
+    prompt.press(B::Yes);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts().mid(2), (QStringList{Pergunta, "Importar Novamente"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BR301")), QStringList{"1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000'")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '301'")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, TheTitleBarClosingTheQuestionGoesOnWithoutDeleting)
+{
+    ASSERT_TRUE(importa());
+    prompt.press(B::Cancel);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CB106")), QStringList{"1"});
+}
+
+// Budget mode's wipe of the nine SIM tables and, with the registry option,
+// the fifteen registry and budget tables.
+TEST_F(ImportacaoHistorico, BudgetWipe)
+{
+    const QStringList sim{"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202",
+                          "SIM_RE201",    "SIM_UO104",  "SIM_OR103", "SIM_ERROS"};
+    const QStringList registro{"DOTACOESPORFONTE", "DOTACOES", "PROJETOSATIVIDADES", "PROGRAMAS", "SUBELEMENTODESPESA",
+                               "PREVISAOFONTERECEITA", "ORCAMENTORECEITA", "PESSOA", "RPPROJETOATIVIDADE", "RPUNIDADE",
+                               "UND_ORC_ORD", "UND_ORC_UND_GES", "UNIDADEGESTORA", "UNIDADEORCAMENTARIA", "ORGAO"};
+    int vez = 0;
+    const auto preenche = [&] {
+        ++vez;
+        sql(QStringLiteral("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('02', '002023');"
+                           "INSERT INTO SIM_ERROS (TABELA, ERRO) VALUES ('X', 'Y');"
+                           "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ) VALUES ('002023', '103');"
+                           "INSERT INTO SUBELEMENTODESPESA (SUECODIGO) VALUES ('0%1');"
+                           "INSERT INTO RPUNIDADE (RPUORGAO, RPUUNIDADE, RPUEXERCICIO) VALUES ('01', '01', '200%1')")
+                .arg(vez));
+    };
+    const auto vazias = [&](const QStringList &tabelas) {
+        QStringList cheias;
+        for (const QString &t : tabelas)
+            if (linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)) != QStringList{"0"})
+                cheias << t;
+        return cheias;
+    };
+    ctx.orcamento = true;
+    // An empty SIM_OR103 asks nothing; the close says it went well.
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
+
+    preenche();
+    prompt.answer(true);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(vazias(sim), QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM UNIDADEORCAMENTARIA")), QStringList{"2"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM RPUNIDADE")), QStringList{"1"});
+
+    preenche();
+    ctx.inserirBanco = true;
+    prompt.answer(true);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(vazias(sim + registro), QStringList{});
+
+    // No: nothing deleted.
+    preenche();
+    prompt.answer(false);
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR103")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, TheWipeAsksAgainForMonthlyRegisterRowsAndNoChangesNothing)
+{
+    sql(QStringLiteral("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('02', '002023');"
+                       "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('022023', '000', 'S', 1)"));
+    ctx.orcamento = true;
+    prompt.answer(true);
+    prompt.answer(false);
+    const auto antes = estado();
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.entries().size(), 2u);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR103")), QStringList{"1"});
+}
+
+TEST_F(ImportacaoHistorico, AnOutdatedDatabaseUndoesAConfirmedWipe)
+{
+    sql(QStringLiteral("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_COMPETENCIA) VALUES ('02', '002023');"
+                       "ALTER TABLE SIM_RE201 DROP RE_GRUPO_FONTE"));
+    ctx.orcamento = true;
+    ctx.inserirBanco = true;
+    prompt.answer(true);
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Banco de dados desatualizado. Atualize o banco de dados com os "
+                                                    "novos campos do SIM Orçamento e importe novamente"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR103")), QStringList{"1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM UNIDADEORCAMENTARIA")), QStringList{"2"});
+}
+
+// One prepared statement per kind, whatever the number of lines.
+TEST_F(ImportacaoHistorico, PreparesTheSameStatementsForTenLinesAsForAThousand)
+{
+    const auto comLinhas = [&](int n) {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << QStringLiteral("\"303\",\"123\",202300,\"02\",\"%1\",101,202303,\"C\",0.00,0.00,1.00,1.00")
+                     .arg(i % 100, 2, 10, QChar(u'0'));
+        return l;
+    };
+    const auto preparadas = [&](int n) {
+        sql(QStringLiteral("DELETE FROM SIM_RX303; DELETE FROM SIM_ARQUIVOS; DELETE FROM SIM_GE101; "
+                           "DELETE FROM SIM_CB106; DELETE FROM SIM_UG108; DELETE FROM SIM_OD109; DELETE FROM SIM_BR301; "
+                           "DELETE FROM SIM_BD302; DELETE FROM SIM_DX304; DELETE FROM SIM_CX107"));
+        fonte(QStringLiteral("RX202303.BAL"), comLinhas(n));
+        const qint64 antes = db().statementsPrepared();
+        EXPECT_TRUE(importa());
+        return db().statementsPrepared() - antes;
+    };
+    const qint64 dez = preparadas(10);
+    const qint64 mil = preparadas(1000);
+    EXPECT_EQ(mil, dez);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ = '303'")),
+              QStringList{"1000|100,00"});
+}
+
+// The rows imported are those the writers read back: each kind's file written
+// again from the history is the file that was imported, line for line (less
+// the lines not taken and the one the table refused).
+TEST_F(ImportacaoHistorico, TheWritersRewriteTheImportedFilesByteForByte)
+{
+    ASSERT_TRUE(importa());
+    SimContexto sim;
+    sim.Competencia = QStringLiteral("032023");
+    sim.Exercicio = 2023;
+    sim.PorGoverno = true;
+    sim.GovernoAtual = 1;
+    sim.TipoEntidadeSim = 1;
+    sim.CodigoMunicipio = QStringLiteral("123");
+    sim.TipoEnvioSim = QStringLiteral("M");
+    sim.PastaSaida = raiz.path() + QStringLiteral("/saida");
+    QDir().mkpath(sim.PastaSaida);
+    const PerfilSim perfil{2023, true};
+    const std::vector<std::pair<QString, DescricaoRegistroSim>> escritores{
+        {"GE202303.BAS", ReescritaSim(DescricaoGestoresGE101(perfil))},
+        {"CB202303.BAS", ReescritaSim(DescricaoContasBancariasCB106(perfil))},
+        {"XC202303.BAS", ReescritaSim(DescricaoContasExtrasXC107(perfil))},
+        {"UG202303.BAS", ReescritaSim(DescricaoUnidadesGestorasUG108(perfil))},
+        {"OD202303.BAS", ReescritaSim(DescricaoOrdenadoresOD109(perfil))},
+        {"BR202303.BAL", ReescritaSim(DescricaoBalanceteReceitaBR301(sim))},
+        {"BD202303.BAL", ReescritaSim(DescricaoArquivoBD302(sim))},
+        {"DX202303.BAL", ReescritaSim(DescricaoBalanceteDespesaExtraDX304(sim))}};
+    for (const auto &[arquivo, escritor] : escritores) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ExecutaRegistroSim(escritor, sim, db());
+        QByteArray esperado = testing_support::readAll(
+            testing_support::fixturePath(QStringLiteral("imports/historico032023/") + arquivo));
+        if (arquivo.startsWith(QLatin1String("GE"))) {
+            // The repeated line and the trailer.
+            QList<QByteArray> l = esperado.split('\n');
+            esperado = l[0] + '\n' + l[2] + '\n';
+        }
+        EXPECT_EQ(testing_support::readAll(QDir(sim.PastaSaida).filePath(arquivo)), esperado);
+    }
+}
+
+
+namespace {
+
+// The budget files of 03/2023, hand-written as the court's (the budget lines
+// end with a field the import does not read; some here lack it).
+void arquivosOrcamento(ImportacaoHistorico &t, const std::function<void(const QString &, const QStringList &)> &fonte)
+{
+    (void)t;
+    fonte(QStringLiteral("OR202303.BAS"),
+          {QStringLiteral("\"103\",\"123\",2023,\"02\",\"01\",\"SECRETARIA\",\"12345678000199\",\"RUA A\",\"62000000\","
+                          "\"08512345678\",\"08512345679\",\"a@b.c\",\"000001\""),
+           QStringLiteral("\"103\",\"123\",2023,\"03\",\"01\",\"FUNDO\",\"\",\"\",\"\",\"\",\"\",\"\""),
+           QStringLiteral("9999")});
+    fonte(QStringLiteral("UO202303.BAS"),
+          {QStringLiteral("\"104\",\"123\",2023,\"02\",\"01\",\"01\",\"SECRETARIA DE ADMINISTRAÇÃO\",\"D\",\"000002\""),
+           QStringLiteral("\"104\",\"123\",2023,\"02\",\"02\",\"01\",\"SECRETARIA DE OBRAS\",\"I\""),
+           QStringLiteral("\"1040\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\""), QStringLiteral("9999")});
+    fonte(QStringLiteral("RE202303.ORC"),
+          {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1000.50,"
+                          "\"000003\""),
+           QStringLiteral("\"201\",\"123\",2023,\"AA\",\"01\",\"111250010000000\",\"1\",\"000000000\",\"ISS\",10.00"),
+           QStringLiteral("\"201\",\"123\",2023,\"02\",\"02\",\"111250020000000\",\"2\",\"000000000\",\"ITBI\",7.25")});
+    fonte(QStringLiteral("DE202303.ORC"),
+          {QStringLiteral("\"202\",\"123\",202300,\"02\",\"01\",\"33903000\",\"MATERIAL DE CONSUMO\",500.00,\"000004\"")});
+    fonte(QStringLiteral("PG202303.ORC"),
+          {QStringLiteral("\"205\",\"123\",2023,\"0001\",\"GESTÃO\""),
+           QStringLiteral("\"205\",\"123\",2023,\"0002\",\"OBRAS\",\"000005\"")});
+    fonte(QStringLiteral("PA202303.ORC"),
+          {QStringLiteral("\"203\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+                          "\"MANUTENÇÃO DA SECRETARIA\",\"DESCRIÇÃO\",1000.00")});
+    fonte(QStringLiteral("EP202303.ORC"),
+          {QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"1\",\"001\",700.00,\"000006\""),
+           QStringLiteral("\"204\",\"123\",2023,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33903000\","
+                          "\"2\",\"001\",300.00")});
+}
+
+} // namespace
+
+TEST_F(ImportacaoHistorico, BudgetModeStoresTheBudgetKindsUnderTheYearAndClosesTheRegistry)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    sql(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES ('09', 'X');"
+                       "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE) VALUES (250, '02', '01')"));
+    const auto gerador = [this](const char *nome) {
+        return linhas(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(nome))).value(0);
+    };
+    const QString receita0 = gerador("GEN_ORCAMENTORECEITA_ID"), dotacao0 = gerador("GEN_DOTACOES_ID");
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO, OR_NOME, OR_FONE, OR_EMAIL, OR_COMPETENCIA, GOVERNO "
+                                    "FROM SIM_OR103 ORDER BY 1")),
+              (QStringList{"02|SECRETARIA|08512345678|a@b.c|002023|-", "03|FUNDO|||002023|-"}));
+    // UO takes a line whatever its first field (cut to its column); the
+    // trailer is no record.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UO_TIPO_DOCUMENTO, UO_CODIGO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA "
+                                    "FROM SIM_UO104 ORDER BY 1, 2")),
+              (QStringList{"104|01|SECRETARIA DE ADMINISTRAÇÃO|D|002023", "104|02|SECRETARIA DE OBRAS|I|002023",
+                           "104|03|OUTRO CÓDIGO|I|002023"}));
+    // The rubric and its complement split; "AA" kept.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_ORGAO, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
+                                    "RE_ESPECIFICA_FONTE, RE_PREVISAO, RE_COMPETENCIA, GOVERNO FROM SIM_RE201 "
+                                    "ORDER BY 2")),
+              (QStringList{"02|111250000000|123|1|000000000|1000.5|002023|-",
+                           "AA|111250010000|000|1|000000000|10|002023|-",
+                           "02|111250020000|000|2|000000000|7.25|002023|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DE_EXERCICIO, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, DE_COMPETENCIA "
+                                    "FROM SIM_DE202")),
+              QStringList{"202300|33903000|MATERIAL DE CONSUMO|500|002023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PG_CODIGO, PG_NOME, PG_COMPETENCIA FROM SIM_PG205 ORDER BY 1")),
+              (QStringList{"0001|GESTÃO|002023", "0002|OBRAS|002023"}));
+    // The name of a project keeps 12 characters.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PA_NOME_PA, PA_DESCRICAO_PA, PA_VALOR, PA_COMPETENCIA FROM SIM_PA203")),
+              QStringList{"MANUTENÇÃO D|DESCRIÇÃO|1000|002023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA "
+                                    "FROM SIM_EP2004 ORDER BY 2")),
+              (QStringList{"33903000|1|001|700|002023", "33903000|2|001|300|002023"}));
+
+    // No register row, no registry row; each key procedure once per taken line.
+    EXPECT_EQ(registro(), QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA")), QStringList{"0"});
+    EXPECT_EQ(gerador("GEN_ORCAMENTORECEITA_ID").toInt(), receita0.toInt() + 3);
+    EXPECT_EQ(gerador("GEN_DOTACOES_ID").toInt(), dotacao0.toInt() + 2);
+    // The budget registry opens on 1 January.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGDATAABERTURA FROM ORGAO")), QStringList{"2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DOTDATAABERTURA FROM DOTACOES")), QStringList{"2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT UNDDATAABERTURA FROM UNIDADEORCAMENTARIA")),
+              QStringList{"2023-01-01"});
+    EXPECT_EQ(relatorios, 0);
+}
+
+TEST_F(ImportacaoHistorico, TheUnitFilterTakesItsOrganAndUnitAndProgrammesWhole)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ctx.unidade = QStringLiteral("02/02");
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UO_CODIGO_UNIDADE FROM SIM_UO104")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_RUBRICA FROM SIM_RE201")), QStringList{"111250020000"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_EP2004")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_PG205")), QStringList{"2"});
+
+    // An organ alone: OR takes its lines, the unit kinds none.
+    ctx.unidade = QStringLiteral("02/  ");
+    prompt.answer(true);   // the wipe of the stored budget history
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")), QStringList{"02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_UO104")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_PG205")), QStringList{"2"});
+}
+
+TEST_F(ImportacaoHistorico, ARefusedRevenueHistoryRowIsAFindingAndTheRunGoesOn)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    sql(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT PK_SIM_RE201_TESTE UNIQUE (RE_CODIGO_ORGAO, RE_COMPETENCIA)"));
+    ctx.orcamento = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    ASSERT_TRUE(importa());
+    // The third line (organ 02 again) is refused by the key.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_RE201")), QStringList{"2"});
+    const QStringList erros = linhas(QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, OCORRENCIA1, OCORRENCIA2, "
+                                                    "OCORRENCIA3, ERRO FROM SIM_ERROS"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Orç. Receita|Orç. Receita|-|3|111250020000|111250020000|")))
+        << erros[0].toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_EP2004")), QStringList{"2"});
+}
+
+TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWithoutRegisterRows)
+{
+    arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    ctx.unidadeArrecadadora = QStringLiteral("0301");
+    fonte(QStringLiteral("BB202303.BAL"),
+          {QStringLiteral("\"306\",\"123\",2023,1,\"111110200\",\"001\",\"1234\",\"12345-6\",202303,\"D\",100.00,"
+                          "50.1234,25.00,\"D\",125.1234"),
+           QStringLiteral("9999")});
+    fonte(QStringLiteral("BC202303.BAL"),
+          {QStringLiteral("\"305\",\"123\",2023,1,\"111110200\",\"N\",\"1\",\"001\",\"0000\",202303,\"N\",\"0\",\"D\","
+                          "0.1000,1234567.8912,0.0100,\"D\",1234567.9812,1.00,2.00,3.00,4.00")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_COMPETENCIA FROM SIM_OR103 ORDER BY 1")),
+              (QStringList{"032023", "032023"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BB_CONTA, BB_DEBITOS, BB_SALDO_FINAL, BB_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_BB306")),
+              QStringList{"12345-6|50.1234|125.1234|032023|M|1"});
+    // Exact to the fourth decimal place.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BC_GRUPO_FONTE, BC_COMP_FONTE, BC_SALDO_INICIAL, BC_DEBITOS, BC_CREDITO, "
+                                    "BC_NAT_SALDO_FINAL, BC_SALDO_FINAL, BC_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_BC305")),
+              QStringList{"1|0000|0.1|1234567.8912|0.01|D|1234567.9812|032023|M|1"});
+    // The cadastral kinds still register their files; these kinds do not.
+    for (const QString &r : registro())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("305")) || r.startsWith(QStringLiteral("306"))
+                     || r.startsWith(QStringLiteral("103")) || r.startsWith(QStringLiteral("201")))
+            << r.toStdString();
+    EXPECT_FALSE(registro().isEmpty());
+}
