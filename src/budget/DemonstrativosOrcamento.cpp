@@ -465,6 +465,24 @@ std::vector<LinhaNatureza> leNaturezasPorFonte(platform::Database &db)
 // Annex 2 of the expense: each budget unit on a page of its own with its
 // structure lines and each element once per source, the unit's total, then
 // the grand total and the sphere box.
+
+// A unit's heading on a page of its own: organ, unit and the nature columns' titles.
+void bandaUnidade(Band &u)
+{
+    u.newPageBefore = true;
+    u.add(Item::label({0, 1, 40, 5}, U("Orgão:")).withFont(negrito()));
+    u.add(Item::field({40, 1, 12, 5}, QStringLiteral("UNDCODORGAO")));
+    u.add(Item::field({53, 1, Largura - 53, 5}, QStringLiteral("ORGNOME")));
+    u.add(Item::label({0, 6, 40, 5}, U("Unidade Orçamentária:")).withFont(negrito()));
+    u.add(Item::field({40, 6, 12, 5}, QStringLiteral("UNDCODIGO")));
+    u.add(Item::field({53, 6, Largura - 53, 5}, QStringLiteral("UNDNOME")));
+    u.add(Item::rule({0, 11.5, Largura, 0}));
+    for (const ColunaDemonstrativo &col : ColunasNatureza)
+        u.add(Item::label({col.esquerda, 12, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
+    u.add(Item::rule({0, 17, Largura, 0}));
+    u.height = 18;
+}
+
 void montaDesCatEco(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
 {
     Variables &v = c.relatorio.variables;
@@ -516,19 +534,7 @@ void montaDesCatEco(const DescricaoDemonstrativo &, ContextoDemonstrativo &c)
 
     Report &r = c.relatorio;
     r.master.rows = std::move(unidades);
-    Band &u = r.master.band;
-    u.newPageBefore = true;
-    u.add(Item::label({0, 1, 40, 5}, U("Orgão:")).withFont(negrito()));
-    u.add(Item::field({40, 1, 12, 5}, QStringLiteral("UNDCODORGAO")));
-    u.add(Item::field({53, 1, Largura - 53, 5}, QStringLiteral("ORGNOME")));
-    u.add(Item::label({0, 6, 40, 5}, U("Unidade Orçamentária:")).withFont(negrito()));
-    u.add(Item::field({40, 6, 12, 5}, QStringLiteral("UNDCODIGO")));
-    u.add(Item::field({53, 6, Largura - 53, 5}, QStringLiteral("UNDNOME")));
-    u.add(Item::rule({0, 11.5, Largura, 0}));
-    for (const ColunaDemonstrativo &col : ColunasNatureza)
-        u.add(Item::label({col.esquerda, 12, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
-    u.add(Item::rule({0, 17, Largura, 0}));
-    u.height = 18;
+    bandaUnidade(r.master.band);
     r.master.detailRows = [linhasDasUnidades](const Context &x) {
         return linhasDasUnidades->at(size_t(x.levels.front().row));
     };
@@ -1038,19 +1044,7 @@ void montaDetalhamentoDespesa(const DescricaoDemonstrativo &, ContextoDemonstrat
 
     Report &r = c.relatorio;
     r.master.rows = std::move(unidades);
-    Band &u = r.master.band;
-    u.newPageBefore = true;
-    u.add(Item::label({0, 1, 40, 5}, U("Orgão:")).withFont(negrito()));
-    u.add(Item::field({40, 1, 12, 5}, QStringLiteral("UNDCODORGAO")));
-    u.add(Item::field({53, 1, Largura - 53, 5}, QStringLiteral("ORGNOME")));
-    u.add(Item::label({0, 6, 40, 5}, U("Unidade Orçamentária:")).withFont(negrito()));
-    u.add(Item::field({40, 6, 12, 5}, QStringLiteral("UNDCODIGO")));
-    u.add(Item::field({53, 6, Largura - 53, 5}, QStringLiteral("UNDNOME")));
-    u.add(Item::rule({0, 11.5, Largura, 0}));
-    for (const ColunaDemonstrativo &col : ColunasNatureza)
-        u.add(Item::label({col.esquerda, 12, col.largura, 4.5}, col.titulo, col.alinhamento).withFont(negrito()));
-    u.add(Item::rule({0, 17, Largura, 0}));
-    u.height = 18;
+    bandaUnidade(r.master.band);
     r.master.detailRows = [acoes](const Context &x) { return acoes->at(size_t(x.levels.front().row)); };
     r.master.detail = std::make_shared<DataLevel>();
     DataLevel &nivelAcao = *r.master.detail;

@@ -3,13 +3,15 @@
 // root folder only. The process gives the engine a root of its own, made of
 // the installed root's entries and a firebird.conf that reads the installed
 // one and then sets what the suite needs: a small in-memory sort space, so the
-// memory of a large run does not grow with the sorts of its statements.
+// memory of a large run does not grow with the sorts of its statements, and a
+// page cache of 128 MB (16384 pages of 8 KB), so that a large month's writers
+// read their look-ups from memory instead of the file.
 #include <QString>
 
 namespace platform {
 
 // The line the root's firebird.conf adds after the installed settings.
-inline constexpr const char *EngineRootSetting = "TempCacheLimit = 8M";
+inline constexpr const char *EngineRootSetting = "TempCacheLimit = 8M\nDefaultDbCachePages = 16384";
 
 // The installed engine's root: the first of the usual places holding a
 // firebird.conf and a plugins folder; empty when none does.

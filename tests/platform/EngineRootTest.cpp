@@ -45,7 +45,7 @@ TEST(EngineRoot, LinksTheInstalledEntriesAndReadsTheInstalledSettingsFirst)
         ASSERT_TRUE(platform::makeEngineRoot(installed, root));
 
         EXPECT_EQ(read(root + QStringLiteral("/firebird.conf")),
-                  "include " + QFile::encodeName(installed) + "/firebird.conf\nTempCacheLimit = 8M\n");
+                  "include " + QFile::encodeName(installed) + "/firebird.conf\nTempCacheLimit = 8M\nDefaultDbCachePages = 16384\n");
         EXPECT_FALSE(QFileInfo(root + QStringLiteral("/firebird.conf")).isSymLink());
         for (const char *linked : {"/firebird.msg", "/plugins", "/intl/fbintl.conf"}) {
             EXPECT_TRUE(QFileInfo(root + QLatin1String(linked)).isSymLink()) << linked;
@@ -72,7 +72,7 @@ TEST(EngineRoot, TheProcessEngineUsesTheRootWhenNoneWasNamed)
     platform::prepareEmbeddedEngine();
     const QString root = qEnvironmentVariable("FIREBIRD");
     ASSERT_FALSE(root.isEmpty());
-    EXPECT_TRUE(read(root + QStringLiteral("/firebird.conf")).endsWith("\nTempCacheLimit = 8M\n"));
+    EXPECT_TRUE(read(root + QStringLiteral("/firebird.conf")).endsWith("\nTempCacheLimit = 8M\nDefaultDbCachePages = 16384\n"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/intl/libfbintl.so")).isFile());
 }
 

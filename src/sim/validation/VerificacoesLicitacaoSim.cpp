@@ -3,18 +3,10 @@
 #include "sim/validation/VerificacoesCreditosSim.h"
 
 using namespace Qt::StringLiterals;
+using namespace verificacao_licitacao;
 
-namespace {
+namespace verificacao_licitacao {
 
-const QString CpfInvalido = u"CPF Inválido"_s;
-const QString TamanhoEspecificado = u"Campo com tamanho diferente do especificado pelo manual do SIM"_s;
-const QString TamanhoDeCampo = u"Tamanho de Campo diferente do especificado pelo manual do SIM"_s;
-const QString TamanhoDefinido = u"Campo com Tamanho diferente do definido pelo manual do SIM"_s;
-const QString ForaDaFaixa = u"Campo fara da faixa de Abrangência"_s;
-const QString LicitacaoNaoLocalizada = u"Dados da Licitação não localizado na tabela de Licitação"_s;
-
-// The tender of a row in SIM_LI501 by its number and its date, matched
-// against the tender's process date: look-up "LI501".
 ConsultaVerificacaoSim licitacao(const QString &numero, const QString &data)
 {
     return {.nome = u"LI501"_s,
@@ -22,8 +14,6 @@ ConsultaVerificacaoSim licitacao(const QString &numero, const QString &data)
             .chaves = {chave(u"LI_NUMERO"_s, numero), chave(u"LI_DATA_PROCESSO"_s, data, LigacaoSim::Inteiro)}};
 }
 
-// The commission of a row in SIM_CL503 by its manager's CPF, creation date
-// and sequence columns: look-up "CL503".
 ConsultaVerificacaoSim comissao(const QString &cpf, const QString &criacao, const QString &sequencia)
 {
     return {.nome = u"CL503"_s,
@@ -31,6 +21,12 @@ ConsultaVerificacaoSim comissao(const QString &cpf, const QString &criacao, cons
             .chaves = {chave(u"CL_CPF_GESTOR"_s, cpf), chave(u"CL_DATA_CRIACAO"_s, criacao, LigacaoSim::Inteiro),
                        chave(u"CL_SEQ_COMISSAO"_s, sequencia)}};
 }
+
+}
+
+namespace {
+
+const QString LicitacaoNaoLocalizada = u"Dados da Licitação não localizado na tabela de Licitação"_s;
 
 // A public agent of SIM_AP951 by the CPF column: look-up nome.
 ConsultaVerificacaoSim agente(const QString &nome, const QString &cpf)

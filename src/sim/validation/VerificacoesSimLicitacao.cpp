@@ -3,29 +3,9 @@
 #include "sim/validation/VerificacoesLicitacaoSim.h"
 
 using namespace Qt::StringLiterals;
+using namespace verificacao_licitacao;
 
 namespace {
-
-const QString CpfInvalido = u"CPF Inválido"_s;
-const QString TamanhoEspecificado = u"Campo com tamanho diferente do especificado pelo manual do SIM"_s;
-const QString TamanhoDeCampo = u"Tamanho de Campo diferente do especificado pelo manual do SIM"_s;
-const QString TamanhoDefinido = u"Campo com Tamanho diferente do definido pelo manual do SIM"_s;
-const QString ForaDaFaixa = u"Campo fara da faixa de Abrangência"_s;
-
-ConsultaVerificacaoSim licitacao(const QString &numero, const QString &data)
-{
-    return {.nome = u"LI501"_s,
-            .tabela = u"SIM_LI501"_s,
-            .chaves = {chave(u"LI_NUMERO"_s, numero), chave(u"LI_DATA_PROCESSO"_s, data, LigacaoSim::Inteiro)}};
-}
-
-ConsultaVerificacaoSim comissao(const QString &cpf, const QString &criacao, const QString &sequencia)
-{
-    return {.nome = u"CL503"_s,
-            .tabela = u"SIM_CL503"_s,
-            .chaves = {chave(u"CL_CPF_GESTOR"_s, cpf), chave(u"CL_DATA_CRIACAO"_s, criacao, LigacaoSim::Inteiro),
-                       chave(u"CL_SEQ_COMISSAO"_s, sequencia)}};
-}
 
 RegraVerificacaoSim rotulos(const QString &tabela, const QString &relacao, RegraVerificacaoSim r)
 {
