@@ -1,4 +1,5 @@
 #include "histimport/ImportaDados.h"
+#include "histimport/HistoricoFontes.h"
 
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
@@ -149,11 +150,11 @@ const std::vector<RotinaImportacao> &RotinasImportacao()
         {QStringLiteral("CarregaHistoricoDespesa"), {Todos, Saldos}, {}},
         {QStringLiteral("importaempenho"), {Todos, Saldos}, {}},
         {QStringLiteral("importanovo"), {Todos, Saldos}, {}},
-        {QStringLiteral("ImportaComplementoFonte"), {Todos, Saldos}, {}},
+        {QStringLiteral("ImportaComplementoFonte"), {Todos, Saldos}, ImportaComplementoFonte},
         {QStringLiteral("brenvik_balancete_financeiro"), {Todos, QStringLiteral("Financeiro")}, {}},
         {QStringLiteral("brenvik_fluxo_caixa"), {Todos, QStringLiteral("Fluxo")}, {}},
         {QStringLiteral("importa_balancete_contabil"), {Todos, QStringLiteral("Contábil")}, {}},
-        {QStringLiteral("ImportaFonteCirculante"), {Todos, QStringLiteral("Fonte")}, {}},
+        {QStringLiteral("ImportaFonteCirculante"), {Todos, QStringLiteral("Fonte")}, ImportaFonteCirculante},
     };
     return rotinas;
 }

@@ -11,11 +11,30 @@
 #include "platform/Prompt.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <map>
 
 namespace imports {
 
 namespace {
+
+// Each revenue's forecast: the sum of its by-source rows (none: null), from
+// their sums read once and one update per revenue by its key.
+void AjustaPrevisaoReceitas(ContextoCopia &c)
+{
+    c.barra().rotulo(QStringLiteral("ajustando a tabela mestre-detalhe Receita"));
+    std::vector<std::pair<QVariant, QVariant>> somas;
+    platform::Query q = c.atual.query(
+        QStringLiteral("SELECT PREORCAMENTORECEITA, SUM(PREVALOR) FROM PREVISAOFONTERECEITA GROUP BY 1"));
+    q.exec();
+    while (q.next())
+        somas.emplace_back(q.value(0), q.value(1));
+    c.atual.exec(QStringLiteral("update ORCAMENTORECEITA set ORCPREVISAO = NULL"));
+    platform::Query atualiza =
+        c.atual.query(QStringLiteral("update ORCAMENTORECEITA set ORCPREVISAO = :V where ORCCOD = :C"));
+    for (const auto &[receita, soma] : somas)
+        atualiza.bind(QStringLiteral("V"), soma).bind(QStringLiteral("C"), receita).exec();
+}
 
 using T = TipoValor;
 using F = EtapaCopia::Filtro;
@@ -214,10 +233,9 @@ std::vector<AjusteCopia> montaAjustes()
                  {{QStringLiteral("ajustando a tabela mestre-detalhe Despesa"),
                    QStringLiteral("update DOTACOES D set D.DOTVALOR = (select sum(F.DPFVALOR) from DOTACOESPORFONTE F "
                                   "where F.DPFREDUZIDO = D.DOTREDUZIDO)")},
-                  {QStringLiteral("ajustando a tabela mestre-detalhe Receita"),
-                   QStringLiteral("update ORCAMENTORECEITA R set R.ORCPREVISAO = (select sum(P.PREVALOR) from "
-                                  "PREVISAOFONTERECEITA P where P.PREORCAMENTORECEITA = R.ORCCOD)")}},
+},
                  {}});
+    r.push_back({[](const OpcoesCopia &o) { return !o.naoAjustarFontes; }, {}, AjustaPrevisaoReceitas});
     r.push_back({{}, {}, [](ContextoCopia &c) { ExcluiDotacoesDuplicadas(c.atual, c.progresso); }});
     return r;
 }
@@ -302,12 +320,20 @@ void verificaConsistencia(ContextoCopia &c)
     while (dotacoes.next())
         c.registraErro(dotacoes.text(QStringLiteral("DOTREDUZIDO")) +
                        QStringLiteral(" - Despesa Fixada Sem Fonte de Recurso"));
-    platform::Query receitas = c.anterior.query(
-        QStringLiteral("SELECT R.ORCCOD FROM ORCAMENTORECEITA R WHERE NOT EXISTS (SELECT 1 FROM "
-                       "PREVISAOFONTERECEITA P WHERE P.PREORCAMENTORECEITA = R.ORCCOD) ORDER BY R.ORCCOD"));
+    // The revenues with by-source rows read once (their column has no index).
+    QSet<QString> comFonte;
+    platform::Query previstas =
+        c.anterior.query(QStringLiteral("SELECT DISTINCT PREORCAMENTORECEITA FROM PREVISAOFONTERECEITA"));
+    previstas.exec();
+    while (previstas.next())
+        comFonte.insert(previstas.text(QStringLiteral("PREORCAMENTORECEITA")));
+    platform::Query receitas =
+        c.anterior.query(QStringLiteral("SELECT R.ORCCOD FROM ORCAMENTORECEITA R ORDER BY R.ORCCOD"));
     receitas.exec();
     while (receitas.next())
-        c.registraErro(receitas.text(QStringLiteral("ORCCOD")) + QStringLiteral(" - Receita Prevista Sem Fonte de Recurso"));
+        if (!comFonte.contains(receitas.text(QStringLiteral("ORCCOD"))))
+            c.registraErro(receitas.text(QStringLiteral("ORCCOD")) +
+                           QStringLiteral(" - Receita Prevista Sem Fonte de Recurso"));
     if (!c.erros.isEmpty())
         platform::silentAbort();   // the run's end shows and writes the lines
 }
@@ -435,7 +461,12 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
 
         // One insert text per set of columns left out (at most a few): each
         // is prepared once and kept for the step's rows.
-        std::map<QString, platform::Query> inserts;
+        struct Insert {
+            platform::Query query;
+            std::vector<const ColunaCopia *> colunas;
+        };
+        std::map<QByteArray, Insert> inserts;
+        std::vector<QVariant> valores;
         platform::Query linha = c.anterior.query(fonte);
         linha.bind(parametros).exec();
         int feitas = 0;
@@ -446,22 +477,29 @@ void ExecutaEtapa(ContextoCopia &c, const EtapaCopia &e)
                 e.antesDaLinha(linha, c);
             if (e.insereSe && !e.insereSe(linha, c))
                 continue;
-            std::vector<const ColunaCopia *> usadas;
-            std::vector<QVariant> valores;
-            for (const ColunaCopia &col : e.colunas) {
+            // The columns this row leaves out pick its insert.
+            QByteArray omitidas(qsizetype(e.colunas.size()), '0');
+            valores.clear();
+            for (std::size_t i = 0; i < e.colunas.size(); ++i) {
+                const ColunaCopia &col = e.colunas[i];
                 QVariant v = valorDe(col, linha, c);
-                if (col.omite && col.omite(v))
+                if (col.omite && col.omite(v)) {
+                    omitidas[qsizetype(i)] = '1';
                     continue;
-                usadas.push_back(&col);
+                }
                 valores.push_back(std::move(v));
             }
-            const QString texto = textoInsert(e.tabela, usadas);
-            auto it = inserts.find(texto);
-            if (it == inserts.end())
-                it = inserts.emplace(texto, c.atual.query(texto)).first;
-            platform::Query &insert = it->second;
-            for (std::size_t i = 0; i < usadas.size(); ++i)
-                insert.bind(usadas[i]->nome, valores[i]);
+            auto it = inserts.find(omitidas);
+            if (it == inserts.end()) {
+                std::vector<const ColunaCopia *> usadas;
+                for (std::size_t i = 0; i < e.colunas.size(); ++i)
+                    if (omitidas[qsizetype(i)] == '0')
+                        usadas.push_back(&e.colunas[i]);
+                it = inserts.emplace(omitidas, Insert{c.atual.query(textoInsert(e.tabela, usadas)), usadas}).first;
+            }
+            platform::Query &insert = it->second.query;
+            for (std::size_t i = 0; i < it->second.colunas.size(); ++i)
+                insert.bind(it->second.colunas[i]->nome, valores[i]);
             try {
                 insert.exec();
             } catch (const DatabaseError &erro) {

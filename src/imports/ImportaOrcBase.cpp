@@ -5,10 +5,14 @@
 #include "app/MenuPrincipal.h"
 #include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
+#include "imports/FerramentasCopia.h"
+#include "imports/FImpCredor.h"
 #include "imports/FimportaOrcamento.h"
+#include "imports/FImpRestosaPagar.h"
 #include "platform/AnsiText.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
+#include "platform/Prompt.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -239,6 +243,15 @@ TFIportaOrcBase::TFIportaOrcBase(platform::Database &conexao, QWidget *parent)
     lista->addWidget(BitBtn3, 1, 3);
     Panel1->hide();
 
+    BitBtn1 = new QPushButton(QStringLiteral("Reajuste"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Limpar Banco"), this);
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton3 = new QPushButton(QStringLiteral("Licitações"), this);
+    SpeedButton4 = new QPushButton(this);
+    Button7 = new QPushButton(QStringLiteral("Sim LCO"), this);
+    for (QPushButton *b : {BitBtn1, BitBtn2, SpeedButton1, SpeedButton3, SpeedButton4, Button7})
+        b->hide();
+
     // Not connected yet.
     for (QWidget *w : std::initializer_list<QWidget *>{Button2, MaskEdit2, SpeedButton2, Edit1})
         w->setEnabled(false);
@@ -258,6 +271,12 @@ TFIportaOrcBase::TFIportaOrcBase(platform::Database &conexao, QWidget *parent)
     liga(Button5, &QPushButton::clicked, &TFIportaOrcBase::Button5Click);
     liga(Button6, &QPushButton::clicked, &TFIportaOrcBase::Button6Click);
     liga(BitBtn3, &QPushButton::clicked, &TFIportaOrcBase::BitBtn3Click);
+    liga(BitBtn1, &QPushButton::clicked, &TFIportaOrcBase::BitBtn1Click);
+    liga(BitBtn2, &QPushButton::clicked, &TFIportaOrcBase::BitBtn2Click);
+    liga(SpeedButton1, &QPushButton::clicked, &TFIportaOrcBase::SpeedButton1Click);
+    liga(SpeedButton3, &QPushButton::clicked, &TFIportaOrcBase::SpeedButton3Click);
+    liga(SpeedButton4, &QPushButton::clicked, &TFIportaOrcBase::SpeedButton4Click);
+    liga(Button7, &QPushButton::clicked, &TFIportaOrcBase::Button7Click);
     liga(CheckBox1, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox1Click);
     liga(CheckBox5, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox5Click);
     liga(CheckBox6, &QCheckBox::clicked, &TFIportaOrcBase::CheckBox6Click);
@@ -399,6 +418,44 @@ void TFIportaOrcBase::BitBtn3Click()
 {
     Barra barra(*this);
     platform::inTransaction(m_conexao, [&] { ExcluiDotacoesDuplicadas(m_conexao, &barra); });
+}
+
+void TFIportaOrcBase::BitBtn1Click()
+{
+    ContextoCopia contexto(m_conexao, SQLConnection2);
+    contexto.opcoes = opcoes();
+    if (const QString recusa = ConfereOpcoes(contexto.opcoes); !recusa.isEmpty()) {
+        platform::prompt().message(QStringLiteral("Aviso"), recusa, platform::PromptIcon::Information);
+        return;
+    }
+    platform::inTransaction(m_conexao, [&] { AjustaValores(contexto); });
+}
+
+void TFIportaOrcBase::BitBtn2Click()
+{
+    LimpaBanco(m_conexao);
+}
+
+void TFIportaOrcBase::SpeedButton1Click()
+{
+    RenumeraProjetos(m_conexao);
+}
+
+void TFIportaOrcBase::SpeedButton3Click()
+{
+    Barra barra(*this);
+    CopiaDatasLicitacoes(m_conexao, SQLConnection2, &barra);
+}
+
+void TFIportaOrcBase::SpeedButton4Click()
+{
+    RefazDotacoesPorFonte(m_conexao);
+}
+
+void TFIportaOrcBase::Button7Click()
+{
+    Barra barra(*this);
+    CopiaHistoricoLicitacoes(m_conexao, SQLConnection2, &barra);
 }
 
 void TFIportaOrcBase::CheckBox1Click()
@@ -576,6 +633,12 @@ void RegistraModuloImportacoes()
         if (!ImportaOrcamento)
             ImportaOrcamento = new TImportaOrcamento(principal.SQLConnection1, principal.CodigoGoverno);
         return ImportaOrcamento;
+    });
+    RegistraFabricaJanela(QStringLiteral("TImpRestosaPagar"), [](TPrincipal &principal) -> QWidget * {
+        return new TImpRestosaPagar(principal.SQLConnection1);
+    });
+    RegistraFabricaJanela(QStringLiteral("TImpCredor"), [](TPrincipal &principal) -> QWidget * {
+        return new TImpCredor(principal.SQLConnection1);
     });
 }
 

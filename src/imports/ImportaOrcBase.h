@@ -72,6 +72,13 @@ public:
     QPushButton *Button5 = nullptr;       // "Limpar"
     QPushButton *Button6 = nullptr;       // "Cancelar"
     QPushButton *BitBtn3 = nullptr;       // "Excluir": the duplicate appropriations
+    // Tools the window carries and never shows.
+    QPushButton *BitBtn1 = nullptr;       // "Reajuste"
+    QPushButton *BitBtn2 = nullptr;       // "Limpar Banco"
+    QPushButton *SpeedButton1 = nullptr;  // renumbering of projects and activities
+    QPushButton *SpeedButton3 = nullptr;  // "Licitações"
+    QPushButton *SpeedButton4 = nullptr;  // by-source appropriations rebuilt
+    QPushButton *Button7 = nullptr;       // "Sim LCO"
 
     // The previous exercise's database, open from "Conectar" until the window closes.
     platform::Database SQLConnection2;
@@ -96,6 +103,12 @@ public:
     void Button5Click();
     void Button6Click();
     void BitBtn3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Button7Click();
     void CheckBox1Click();
     void CheckBox5Click();
     void CheckBox6Click();

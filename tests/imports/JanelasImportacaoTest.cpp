@@ -1,4 +1,5 @@
 #include "imports/FImpEstAdmAnterior.h"
+#include "imports/FImpRestosaPagar.h"
 #include "imports/ImportaOrcBase.h"
 
 #include "TestSupport.h"
@@ -175,6 +176,31 @@ TEST(JanelaEstrutura, ImportIsEnabledOnlyForAFolderWithSimFiles)
     ASSERT_TRUE(janela.Button1Click());
     EXPECT_EQ(janela.Gauge2->value(), 100);
     EXPECT_EQ(banco.db().scalar(QStringLiteral("SELECT RPONOME FROM RPORGAO")).toString(), QStringLiteral("CAMARA"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Importados com Sucesso! ")});
+}
+
+// Only the folder's .dcd files are listed; a run ends with both gauges at 0.
+TEST(JanelaRestos, ListsTheExpenseDocumentsAndCarriesThem)
+{
+    ScriptedPrompt prompt;
+    TempDatabase banco;
+    QTemporaryDir pasta;
+    for (const char *nome : {"NE200801.DCD", "OR200801.BAS"}) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("601,230,200801,02,01,20080105,00000001,,04,122,0001,2,001,0000,33903000,1,x,,10.00\r\n");
+    }
+    TImpRestosaPagar janela(banco.db());
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Importa Restos a Pagar"));
+    janela.setPasta(pasta.path());
+    ASSERT_EQ(janela.FileListBox1->count(), 1);
+    EXPECT_EQ(janela.FileListBox1->item(0)->text(), QStringLiteral("NE200801.DCD"));
+    ASSERT_TRUE(janela.Button1Click());
+    EXPECT_EQ(janela.Gauge1->value(), 0);
+    EXPECT_EQ(janela.Gauge2->value(), 0);
+    EXPECT_EQ(janela.Label2->text(), QStringLiteral("1/12"));
+    EXPECT_EQ(janela.Edit1->text(), pasta.path());
+    EXPECT_EQ(banco.db().scalar(QStringLiteral("SELECT RPEVALOR || '' FROM RPEMPENHO")).toString(), QStringLiteral("10.0000"));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Importados com Sucesso! ")});
 }
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The unpaid commitments' benchmark: for each N (default 100000) twelve 2008 months
+# of N commitments with their liquidations and payments; the run against its
+# floor, their ratio and the process's peak memory.
+#   scripts/bench-restos.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_restos_a_pagar >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-100000}"; do
+  "$build/tests/bench_restos_a_pagar" "$n"
+done
