@@ -558,7 +558,7 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
 namespace {
 
 // The registry rows of one budget line (CheckBox1): C<n> is the line's field
-// n of the Part; "AA" revenue takes the collecting unit (MaskEdit3).
+// n (counted from 1); "AA" revenue takes the collecting unit (MaskEdit3).
 void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &prefixo, const RegistroImportacaoSim &r,
                      const QString &natureza, const QString &nomeProjeto, const QString &arrecadadora)
 {

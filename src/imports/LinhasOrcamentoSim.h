@@ -43,7 +43,7 @@ struct GuardaOrcamentoSim {
     std::vector<Restricao> restricoes;
 };
 
-// The guards of the Part's statements, in one table.
+// The guards of the registry's insert statements, in one table.
 const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoSim();
 
 struct OrgaoSim {
