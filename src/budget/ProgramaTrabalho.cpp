@@ -153,27 +153,13 @@ QString codigoDoNivel(int nivel, const Dotacao &d)
     }
 }
 
-// The rows of every level, each pointing (FILHOS) to its children's rows.
-using Nos = std::shared_ptr<std::vector<Rows>>;
-
-Rows filhosDaLinha(const Nos &nos, const Context &x)
-{
-    return nos->at(size_t(x.field(QStringLiteral("FILHOS")).toInt()));
-}
-
-int guarda(const Nos &nos, Rows rows)
-{
-    nos->push_back(std::move(rows));
-    return int(nos->size()) - 1;
-}
-
 // The chain function -> subfunction -> programme (-> action) over a set of
 // lines. A level lists only the codes of its lines that its registry knows,
 // in code order; its amounts are those of all its lines.
 struct Cadeia {
     explicit Cadeia(const Cadastros &c) : cadastros(c) {}
     const Cadastros &cadastros;
-    Nos nos = std::make_shared<std::vector<Rows>>();
+    RowTree nos;
     int ultimo = Programa;
     // The printed amounts of a level's group of lines (the last column its total).
     std::function<QVariantList(int nivel, const Linhas &grupo)> valores;
@@ -218,12 +204,12 @@ struct Cadeia {
                 Rows obj({QStringLiteral("PRJOBJETO")});
                 if (!objetivo.trimmed().isEmpty())
                     obj.append({objetivo});
-                linha << guarda(nos, std::move(obj)) << objetivo;
+                linha << nos.add(std::move(obj)) << objetivo;
             } else
                 linha << -1;
             rows.append(std::move(linha));
         }
-        return guarda(nos, std::move(rows));
+        return nos.add(std::move(rows));
     }
 
     // A level's band: code, name and the amounts in the value columns.
@@ -242,8 +228,7 @@ struct Cadeia {
             nivel.band.add(ValorNaColuna(d, 2 + i, colunasValor[i] + sufixo(n)));
         if (n == ultimo && n != AcaoDoPrograma)
             return;
-        const Nos todos = nos;
-        nivel.detailRows = [todos](const Context &x) { return filhosDaLinha(todos, x); };
+        nivel.detailRows = nos.children();
         nivel.detail = std::make_shared<DataLevel>();
         if (n < ultimo) {
             bandas(*nivel.detail, d, n + 1);
@@ -333,7 +318,7 @@ void montaPorFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
         if (c.esfera == Geral || DespesaNaEsfera(x.funcao, c.esfera))
             daEsfera.push_back(&x);
     Report &r = c.relatorio;
-    r.master.rows = cadeia.nos->at(size_t(cadeia.monta(Funcao, daEsfera)));
+    r.master.rows = cadeia.nos.at(cadeia.monta(Funcao, daEsfera));
     cadeia.bandas(r.master, d, Funcao);
     r.summary = totais(d, QStringLiteral("Total:"), TotaisQuatro, true);
 }
@@ -399,7 +384,7 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
         auto [it, novo] = unidadesDoOrgao.try_emplace(orgao, colunasUnidade);
         QVariantList linha{o.text(QStringLiteral("ORGCODIGO"))};
         linha += doOrgao[orgao].textos();
-        linha << guarda(cadeia.nos, it->second);
+        linha << cadeia.nos.add(it->second);
         orgaos.append(std::move(linha));
     }
 
@@ -423,7 +408,7 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
         v[QStringLiteral("UNIDADEPAGINA")] = texto("UNDCODIGO", "UNDNOME");
     };
     for (int i = 0; i < orgaos.size(); ++i) {
-        const Rows &unidades = cadeia.nos->at(size_t(orgaos.value(i, QStringLiteral("FILHOS")).toInt()));
+        const Rows &unidades = cadeia.nos.at(orgaos.value(i, QStringLiteral("FILHOS")).toInt());
         if (unidades.size() > 0) {
             nomeiaPagina(r.variables, unidades, 0);
             break;
@@ -432,8 +417,7 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 
     r.master.rows = std::move(orgaos);
     r.master.band.visible = false;
-    const Nos nos = cadeia.nos;
-    r.master.detailRows = [nos](const Context &x) { return filhosDaLinha(nos, x); };
+    r.master.detailRows = cadeia.nos.children();
     r.master.detail = std::make_shared<DataLevel>();
     DataLevel &unidades = *r.master.detail;
     unidades.band.newPageBefore = true;
@@ -441,7 +425,7 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
         nomeiaPagina(x.variables, *x.levels.back().rows, x.levels.back().row);
         return true;
     };
-    unidades.detailRows = [nos](const Context &x) { return filhosDaLinha(nos, x); };
+    unidades.detailRows = cadeia.nos.children();
     unidades.detail = std::make_shared<DataLevel>();
     cadeia.bandas(*unidades.detail, d, Funcao);
     QStringList daUnidadeNomes, doOrgaoNomes;
@@ -521,7 +505,7 @@ void montaProgTrabVinculo(const DescricaoDemonstrativo &d, ContextoDemonstrativo
     v[QStringLiteral("TOTVINCULADO")] = geral.first.formatBr();
     v[QStringLiteral("TOTORDINARIO")] = geral.second.formatBr();
     Report &r = c.relatorio;
-    r.master.rows = cadeia.nos->at(size_t(cadeia.monta(Funcao, todas)));
+    r.master.rows = cadeia.nos.at(cadeia.monta(Funcao, todas));
     cadeia.bandas(r.master, d, Funcao);
     r.summary = totais(d, QStringLiteral("Total:"),
                        {QStringLiteral("TOTVINCULADO"), QStringLiteral("TOTORDINARIO"), QStringLiteral("TOTAL")}, true);
