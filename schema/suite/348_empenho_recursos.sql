@@ -1,5 +1,5 @@
 -- The resource origins of a commitment (type letter, sequence, amount,
--- specification, agreement) and the commitment's own agreement.
+-- specification, agreement), the commitment's own agreement and its discount.
 CREATE TABLE EMPENHORECURSO (
     EMECOD           INTEGER NOT NULL,
     EMEEMPENHO       INTEGER,
@@ -12,3 +12,4 @@ CREATE TABLE EMPENHORECURSO (
 );
 CREATE INDEX IX_EMPENHORECURSO_EMPENHO ON EMPENHORECURSO (EMEEMPENHO);
 ALTER TABLE EMPENHO ADD EMPCONVENIO INTEGER;
+ALTER TABLE EMPENHO ADD EMPDESCONTO NUMERIC(18,4);
