@@ -10,6 +10,7 @@
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/OrigemRecursosSim.h"
 #include "sim/blocks/despesa/DeducoesPagamentoSim.h"
 #include "sim/blocks/despesa/DocumentosPagamentoSim.h"
 #include "sim/blocks/despesa/NotasPagamentoSim.h"
@@ -62,6 +63,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
+        RegistraEscritoresOrigemRecursos(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
         RegistraEscritoresNotasPagamento(r);
