@@ -28,6 +28,7 @@
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/patrimonio/PatrimonioSim.h"
+#include "sim/core/SimContasGoverno.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ParceriasSim.h"
@@ -91,6 +92,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
+        RegistraContasGovernoSim(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

@@ -229,7 +229,7 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button6, w.Button36, w.Button48, w.Button46})
+    for (QPushButton *b : {w.Button6, w.Button36, w.Button46})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.BtnSair->isEnabled());
 }
