@@ -311,3 +311,14 @@ TEST_F(JanelaTSIM, ExportarHistoricoOfTheMonthlyPanelRunsOnceForEveryGoverno)
     EXPECT_EQ(prompt.texts(),
               QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
 }
+
+TEST_F(JanelaTSIM, ExcluirOrcamentoRefusesAMonthClosedInAnyYear)
+{
+    entidade(t.db(), 1, 2021);
+    t.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) "
+                               "VALUES (1, '2015-03-01', 99, '2', '2')"));
+    TSIM w(t.db());
+    w.Button26->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "Sim MENSAL já gerado e o sistema encontra-se bloqueado para nova geração do ORÇAMENTO!")});
+}
