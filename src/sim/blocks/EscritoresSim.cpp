@@ -42,6 +42,7 @@
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
+#include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 
@@ -93,6 +94,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
         RegistraContasGovernoSim(r);
+        RegistraImportacaoOrcamentoTribunal(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());
