@@ -1132,3 +1132,21 @@ void ExcluiOrcamentoSim(SimContexto &ctx, platform::Database &db)
     apagaTabelas(db, TabelasDoOrcamento());
     MostraAviso(QStringLiteral("Todo Histórico foi excluído"));
 }
+
+void ExcluiOrcamentoAntigoSim(SimContexto &ctx, platform::Database &db)
+{
+    if (db.exists(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM FERIADO WHERE FERTIPO = 99 "
+                                 "AND FERSITUACAO = '2') OR EXISTS (SELECT 1 FROM SIM_ARQUIVOS WHERE CODARQ = '000' "
+                                 "AND ORDEM = 'S')"))) {
+        MostraAviso(MensagemOrcamentoBloqueado);
+        platform::silentAbort();
+    }
+    if (!platform::prompt().question(Confirmacao, QStringLiteral("Remover Histórico do Orçamento SIM?"), false,
+                                     platform::PromptIcon::Question))
+        return;
+    platform::inTransaction(db, [&] {
+        ApagaHistoricoSim(ctx, db);
+        apagaTabelas(db, TabelasDoOrcamento());
+    });
+    MostraAviso(QStringLiteral("Todo Histórico foi excluído"));
+}

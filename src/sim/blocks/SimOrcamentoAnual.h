@@ -118,3 +118,9 @@ void GeraOrcamentoSim(SimContexto &ctx, platform::Database &db, const LigacoesOr
 // Button26Click: refuses while a competence is locked, asks, then empties the
 // whole SIM history, the register and the error log.
 void ExcluiOrcamentoSim(SimContexto &ctx, platform::Database &db);
+// The same for the window before 2023 ("Excluir Orçamento" of TSIM): refused
+// with MensagemOrcamentoBloqueado alone while any month of any year is closed,
+// in progress or locked (a FERIADO row of type 99 with situation "2", of any
+// date or origin, or a "000" row with ORDEM "S"); the deletions are one
+// transaction, so a failure leaves the history as it was.
+void ExcluiOrcamentoAntigoSim(SimContexto &ctx, platform::Database &db);

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
@@ -360,6 +361,11 @@ void TSIM::Button21Click()
 {
     m_ctx.TipoConsultaSim = QStringLiteral("SIM");
     abreJanela(QStringLiteral("TConsultaSIM"));
+}
+
+void TSIM::Button26Click()
+{
+    ExcluiOrcamentoAntigoSim(m_ctx, m_db);
 }
 
 void TSIM::Button56Click()

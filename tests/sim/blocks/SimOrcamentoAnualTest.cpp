@@ -475,3 +475,56 @@ TEST_F(OrcamentoAnual, ARevenueRowOfAnotherCompetenceUnderTheSameKeyBlocksTheExp
                   .toInt(),
               2);   // both source rows of that key
 }
+
+TEST_F(OrcamentoAnual, TheOlderWindowsDeletionRefusesAnyClosedOrLockedMonthOfAnyYear)
+{
+    const struct {
+        const char *nome;
+        const char *sql;
+    } bloqueios[] = {
+        {"closed by the bookkeeping, another year", "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, "
+                                                    "FERORIGEM) VALUES (1, '2019-03-01', 99, '2', '2')"},
+        {"SIM run of the month", "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) "
+                                 "VALUES (1, '2024-05-01', 99, '2', '1')"},
+        {"locked competence", "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('052021', '000', 'S')"},
+    };
+    for (const auto &b : bloqueios) {
+        SCOPED_TRACE(b.nome);
+        exec("DELETE FROM FERIADO");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_OR103");
+        exec(b.sql);
+        exec("INSERT INTO SIM_OR103 (OR_COMPETENCIA) VALUES ('002024')");
+        ScriptedPrompt prompt;
+        EXPECT_THROW(ExcluiOrcamentoAntigoSim(ctx, t.db()), SilentAbort);
+        EXPECT_EQ(prompt.texts(), QStringList{MensagemOrcamentoBloqueado});
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+    }
+    // A month in progress (not locked) and an open one do not refuse.
+    exec("DELETE FROM FERIADO");
+    exec("DELETE FROM SIM_ARQUIVOS");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) VALUES (1, '2024-02-01', 99, '1', '1')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO) VALUES (97, '2024-01-01', 97, '2')");
+    exec("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('052024', '000', 'N')");
+    exec("INSERT INTO SIM_DO200 (DO_EXERCICIO, DO_NUMERO_LEI, DO_COMPETENCIA) VALUES ('202400', '1', '002024')");
+    exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA) VALUES ('052024')");
+    exec("INSERT INTO SIM_ERROS (TABELA) VALUES ('x')");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA) VALUES ('052024')");
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        ExcluiOrcamentoAntigoSim(ctx, t.db());
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Remover Histórico do Orçamento SIM?")});
+        EXPECT_FALSE(prompt.entries()[0].defaultYes);
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+        EXPECT_EQ(conta("SIM_ERROS"), 1);
+    }
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    ExcluiOrcamentoAntigoSim(ctx, t.db());
+    for (const char *tabela : {"SIM_ARQUIVOS", "SIM_OR103", "SIM_NE601", "SIM_DO200", "SIM_ERROS"})
+        EXPECT_EQ(conta(tabela), 0) << tabela;
+    EXPECT_EQ(conta("SIM_BA308"), 1);
+    EXPECT_EQ(conta("FERIADO"), 2);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Todo Histórico foi excluído"));
+}

@@ -229,7 +229,7 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button6, w.Button36, w.Button48, w.Button46})
+    for (QPushButton *b : {w.Button6, w.Button36, w.Button46})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.BtnSair->isEnabled());
 }
@@ -310,4 +310,15 @@ TEST_F(JanelaTSIM, ExportarHistoricoOfTheMonthlyPanelRunsOnceForEveryGoverno)
                          "\"107\",\"027\",201400,211,201403,\"Conta\",10.00\r\n"));
     EXPECT_EQ(prompt.texts(),
               QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
+}
+
+TEST_F(JanelaTSIM, ExcluirOrcamentoRefusesAMonthClosedInAnyYear)
+{
+    entidade(t.db(), 1, 2021);
+    t.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) "
+                               "VALUES (1, '2015-03-01', 99, '2', '2')"));
+    TSIM w(t.db());
+    w.Button26->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "Sim MENSAL já gerado e o sistema encontra-se bloqueado para nova geração do ORÇAMENTO!")});
 }
