@@ -159,7 +159,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     }
     ambos("folhas de pagamento", "958 FP");
     so2010("Agentes da folhas de pagamento", "959 AF");
-    ambos("Gestores", "101 GE")->barraZeradaAoAbrir = true;
+    if (SecaoOrdemVerificacaoSim *s = ambos("Gestores", "101 GE")) {
+        s->barraZeradaAoAbrir = true;
+        s->executa = secao(SecaoGestoresSim(forma));
+    }
     so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
     so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
     ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
@@ -173,18 +176,19 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Contas Bancárias", "106 CB")->executa = secao(SecaoContasBancariasSim(forma));
     ambos("Contas Extra", "107 CX")->executa = secao(SecaoContasExtraSim(forma));
     ambos("Unidades Gestoras", "108 UG")->executa = secao(SecaoUnidadesGestorasSim(forma));
-    ambos("Ordenadores", "109 OD");
-    ambos("Orçamento da Receita", "201 RE");
-    ambos("Orçamento da Despesa Elementos", "202 DE");
-    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA");
-    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP");
-    ambos("Programas de Governo", "205 PG");
-    ambos("Balancete da Receita Orçamentária", "301 BR");
-    ambos("Balancete da Despesa Orçamentária", "302 BD");
+    ambos("Ordenadores", "109 OD")->executa = secao(SecaoOrdenadoresSim(forma));
+    // The budget kinds in every month, for every entity.
+    ambos("Orçamento da Receita", "201 RE")->executa = secao(SecaoOrcamentoReceitaSim(forma));
+    ambos("Orçamento da Despesa Elementos", "202 DE")->executa = secao(SecaoOrcamentoDespesaElementosSim(forma));
+    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA")->executa = secao(SecaoOrcamentoProjetosSim(forma));
+    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP")->executa = secao(SecaoElementosProjetosSim(forma));
+    ambos("Programas de Governo", "205 PG")->executa = secao(SecaoProgramasGovernoSim(forma));
+    ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
+    ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
     ambos("Talões de Receita Orçamentária", "401 TR");
     so2010("Estornos e Transferências", "607 EF");
-    ambos("Balancete de Receita Extra", "303 RX");
-    ambos("Balancete da Despesa Extra", "304 DX");
+    ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
+    ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
     ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
     ambos("Talões de Receita Extra", "403 TX");
     ambos("Anulação de Talões de Receita Extra", "404 AX");
@@ -195,9 +199,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
                                   [](const SimContexto &c) {
                                       return c.mesCompetencia() == QLatin1String("01")
                                              && (c.TipoEntidadeSim == 1 || c.TipoEntidadeSim == 2);
-                                  }),
+                                  },
+                                  VerificaCargosSim),
                             1));
-    ambos("Agentes Públicos", "951 AP");
+    ambos("Agentes Públicos", "951 AP")->executa = secao(SecaoAgentesPublicosSim(forma));
     ambos("Notas de Empenho", "601 NE");
     ambos("Notas de Anulação de Empenhos", "606 AE");
     ambos("Recurso para Empenhos", "608 OR",

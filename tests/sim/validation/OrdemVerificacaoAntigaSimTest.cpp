@@ -165,12 +165,14 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     ASSERT_FALSE(barra2.empty());
     EXPECT_EQ(barra2.back(), 100);
     EXPECT_EQ(ctx.PassoSim, 57);
-    // Every row not built yet logs its unavailable "Erro": the cross totals
-    // and the cadastral kinds are built.
+    // Every row not built yet logs its unavailable "Erro": the cross totals,
+    // the cadastral, manager, agent, budget and balance kinds are built.
     const QStringList feitas = indisponiveis();
     ASSERT_FALSE(feitas.isEmpty());
     EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
-    for (const char *nome : {"Totais Cruzados", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG"})
+    for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
+                             "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
+                             "304 DX", "951 AP por cargo", "951 AP"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
@@ -192,6 +194,60 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     EXPECT_EQ(std::count(barra1.begin() + 8, barra1.end(), 0), 1);
     for (auto it = barra1.begin() + 8; it != barra1.end(); ++it)
         EXPECT_TRUE(*it == 0 || *it >= 100) << *it;
+}
+
+// No condition keeps the budget kinds from a March competence of a chamber,
+// in either checker; each names its kind in its own way.
+TEST_F(OrdemAntigaTeste, TheBudgetKindsRunInEveryMonthForEveryEntity)
+{
+    ctx.TipoEntidadeSim = 2;
+    sql("INSERT INTO SIM_PG205 (PG_COMPETENCIA, GOVERNO, PG_CODIGO, PG_NOME) VALUES ('032021', 2, '0001', 'SAUDE')");
+    const QString fim = QStringLiteral("|Programas de Governo|Nome do programa do Programa|Tamanho do Campo diferente "
+                                       "do especificado pelo manual do SIM|SAUDE|0001 - SAUDE|0");
+    ChecaSimAntigo2010(ctx, db());
+    EXPECT_TRUE(achados().contains("Erro|205-Programas de Gov" + fim));
+    esvaziaAchados();
+    ChecaSimAntigo2009(ctx, db());
+    EXPECT_TRUE(achados().contains("Erro|Programas de Governo" + fim));
+}
+
+// The position counts run in January for the prefeitura and the chamber
+// alone, before the agents' rows, their findings on LINHA 0.
+TEST_F(OrdemAntigaTeste, PositionCountsInJanuaryByEntityType)
+{
+    ctx.Competencia = QStringLiteral("012021");
+    const auto contagens = [this] {
+        QStringList r;
+        for (const QString &a : achados())
+            if (a.section(u'|', 3, 3) == QLatin1String("Tipo de Cargo")
+                || a.section(u'|', 3, 3) == QLatin1String("Total de Vereadores"))
+                r << a;
+        return r;
+    };
+    const QString a = QStringLiteral("|951-Agentes Públicos|Agentes Públicos|Tipo de Cargo|");
+    struct Caso {
+        int tipoEntidade;
+        const char *competencia;
+        QStringList esperados;
+    };
+    const std::vector<Caso> casos = {
+        {1, "012021",
+         {"Erro" + a + "Nenhum cargo tipo \"00\" (Prefeito) Encontrado|||0",
+          "Aviso" + a + "Nenhum cargo tipo \"01\" (Vice Prefeito) Encontrado|||0"}},
+        {2, "012021",
+         {"Erro" + a + "Nenhum cargo \"02\" Presidente de Câmara Encontrado|||0",
+          "Erro|951-Agentes Públicos|Agentes Públicos|Total de Vereadores|Total de vereadores (0) menor do que "
+          "quantidade mínima|||0"}},
+        {3, "012021", {}},
+        {1, "022021", {}},
+    };
+    for (const Caso &c : casos) {
+        esvaziaAchados();
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ChecaSimAntigo2010(ctx, db());
+        EXPECT_EQ(contagens(), c.esperados) << c.tipoEntidade << " " << c.competencia;
+    }
 }
 
 TEST_F(OrdemAntigaTeste, The2010CheckerRestartsTheCountsThe2009OneKeepsThem)
