@@ -203,10 +203,11 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
                                   VerificaCargosSim),
                             1));
     ambos("Agentes Públicos", "951 AP")->executa = secao(SecaoAgentesPublicosSim(forma));
-    ambos("Notas de Empenho", "601 NE");
-    ambos("Notas de Anulação de Empenhos", "606 AE");
+    ambos("Notas de Empenho", "601 NE")->executa = secao(SecaoEmpenhosSim(forma));
+    ambos("Notas de Anulação de Empenhos", "606 AE")->executa = secao(SecaoAnulacoesEmpenhosSim(forma));
     ambos("Recurso para Empenhos", "608 OR",
-          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); });
+          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); })
+        ->executa = secao(SecaoOrigemRecursosSim(forma));
     ambos("Notas de pagamento", "604 NP");
     ambos("Dedução de Notas de pagamento", "609 DP");
     ambos("Estorno de Notas de pagamento", "611 EG");

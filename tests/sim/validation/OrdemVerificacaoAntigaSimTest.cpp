@@ -126,6 +126,17 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
     sql("INSERT INTO SIM_UO104 (UO_COMPETENCIA, UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE, UO_NOME) "
         "VALUES ('122009', '02', '01', 'Secretaria de Obras')");
     const QString janeiro = QStringLiteral("Aviso|000-Unidades Orçamen");
+    // A resource row of an unknown type in every competence: the resources ran
+    // when it is reported.
+    for (const char *competencia : {"032014", "032015", "012016", "012010"})
+        sql("INSERT INTO SIM_OR608 (OR_COMPETENCIA, GOVERNO, OR_EMPENHO, OR_DATA_EMPENHO, OR_TIPO, OR_SEQ) "
+            "VALUES (:C, 1, '0001', 20100101, 'X', 1)",
+            {{"C", QString::fromLatin1(competencia)}});
+    const auto recursos = [this](QStringList &feitas) {
+        for (const QString &a : achados())
+            if (a.contains(QStringLiteral("|Tipo de recurso fora da faixa de abrangência|")))
+                feitas << QStringLiteral("608 OR");
+    };
     const std::vector<Caso> casos = {
         {"032014", 2014, {"807 TF"}, {"969 ME", "902 MO", "903 SO", "608 OR", "802 CF", janeiro}},
         {"032015", 2015, {"969 ME", "902 MO", "903 SO", "608 OR", "807 TF"}, {"802 CF", janeiro}},
@@ -141,6 +152,7 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
         for (const QString &a : achados())
             if (a.startsWith(janeiro))
                 feitas << janeiro;
+        recursos(feitas);
         for (const QString &n : c.rodam)
             EXPECT_TRUE(feitas.contains(n)) << n.toStdString() << " " << c.competencia;
         for (const QString &n : c.pulam)
@@ -151,7 +163,9 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
     ctx.Competencia = QStringLiteral("032014");
     ctx.Exercicio = 2014;
     ChecaSimAntigo2009(ctx, db());
-    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("608 OR")));
+    QStringList de2009 = indisponiveis();
+    recursos(de2009);
+    EXPECT_TRUE(de2009.contains(QStringLiteral("608 OR")));
     EXPECT_TRUE(indisponiveis().contains(QStringLiteral("802 CF")));
 }
 
@@ -172,7 +186,7 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
     for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
                              "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
-                             "304 DX", "951 AP por cargo", "951 AP"})
+                             "304 DX", "951 AP por cargo", "951 AP", "601 NE", "606 AE", "608 OR"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
