@@ -186,7 +186,8 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
     ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
     ambos("Talões de Receita Orçamentária", "401 TR");
-    so2010("Estornos e Transferências", "607 EF");
+    if (SecaoOrdemVerificacaoSim *s = so2010("Estornos e Transferências", "607 EF"))
+        s->executa = secao(SecaoTransferenciasFinanceirasSim(forma));
     ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
     ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
     ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
@@ -208,10 +209,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Recurso para Empenhos", "608 OR",
           [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); })
         ->executa = secao(SecaoOrigemRecursosSim(forma));
-    ambos("Notas de pagamento", "604 NP");
-    ambos("Dedução de Notas de pagamento", "609 DP");
-    ambos("Estorno de Notas de pagamento", "611 EG");
-    ambos("Estorno de Liquidações", "610 EL");
+    ambos("Notas de pagamento", "604 NP")->executa = secao(SecaoNotasPagamentoSim(forma));
+    ambos("Dedução de Notas de pagamento", "609 DP")->executa = secao(SecaoDeducoesPagamentosSim(forma));
+    ambos("Estorno de Notas de pagamento", "611 EG")->executa = secao(SecaoEstornosPagamentosSim(forma));
+    ambos("Estorno de Liquidações", "610 EL")->executa = secao(SecaoEstornosLiquidacoesSim(forma));
     ambos("Abertura de Créditos", "701 CA");
     ambos("Fontes para Abertura de Créditos", "702 FA");
     ambos("Licitações", "501 LI");
@@ -228,7 +229,7 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Notas Fiscais", "602 NF");
     ambos("Ítens das Notas Fiscais", "603 IF");
     ambos("Cheques de Notas de Pagamento", "605 CP");
-    ambos("Notas de Pagamento Extra", "614 XD");
+    ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.
     ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });

@@ -37,7 +37,7 @@ ConsultaVerificacaoSim ConsultaLiquidacaoSim(const QString &p, const QString &da
     return c;
 }
 
-SecaoVerificacaoSim SecaoNotasPagamentoSim()
+SecaoVerificacaoSim SecaoNotasPagamentoSim(FormaVerificadorSim forma)
 {
     const QString caixa = u"{NP_NUM_DOC_CAIXA}"_s;
     auto daNota = [&caixa](const QString &coluna, TesteSim t) {
@@ -46,7 +46,7 @@ SecaoVerificacaoSim SecaoNotasPagamentoSim()
     };
     RegraVerificacaoSim valor = daNota(u"NP_VALOR_NOTA"_s, semValor());
     valor.erro = MensagemSemValorSim;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"604-Notas de Pagamentos"_s,
         .relacao = u"Notas de Pagamentos"_s,
         .identificacao = u"Empenho: {NP_EMPENHO}"_s,
@@ -82,6 +82,20 @@ SecaoVerificacaoSim SecaoNotasPagamentoSim()
             daNota(u"NP_DATA_REFERENCIA"_s, tamanho(6)),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The 2010 checker reads the notes of the competence's exercise alone;
+    // the 2009 one every note, without the CPF, commitment and per-diem checks.
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.filtro = u"NP_COMPETENCIA = :PARAM1 AND NP_EXERCICIO = :EXORC"_s;
+        return s;
+    }
+    s.tabela = u"Notas de Pagamentos"_s;
+    s.filtro = u"NP_COMPETENCIA = :PARAM1"_s;
+    s.regras = semRegras(std::move(s.regras), {3, 6, 7});
+    s.calculadas.clear();
+    s.consultas.resize(1);
+    return s;
 }
 
 SecaoVerificacaoSim SecaoLiquidacoesSim()

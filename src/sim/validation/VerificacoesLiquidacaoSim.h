@@ -12,7 +12,9 @@ ConsultaVerificacaoSim ConsultaPagamentoSim(const QString &prefixo, const QStrin
 // number and, when named, the liquidation date column: look-up "LQ612".
 ConsultaVerificacaoSim ConsultaLiquidacaoSim(const QString &prefixo, const QString &dataLiquidacao = {});
 
-SecaoVerificacaoSim SecaoNotasPagamentoSim();        // 604 NP
+// 604 NP; the older checkers read the competence's notes of every governo
+// (the 2010 one those of its exercise alone), the 2009 one with fewer checks.
+SecaoVerificacaoSim SecaoNotasPagamentoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 SecaoVerificacaoSim SecaoLiquidacoesSim();           // 612 LQ, once per commitment row of its number
 SecaoVerificacaoSim SecaoNotasFiscaisSim();          // 602 NF, once per commitment row of its number
 SecaoVerificacaoSim SecaoItensNotasFiscaisSim();     // 603 IF
