@@ -225,10 +225,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Contratos", "511 CO");
     ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
     ambos("Assinaturas", "999 RC");
-    ambos("Liquidações", "612 LQ");
-    ambos("Notas Fiscais", "602 NF");
-    ambos("Ítens das Notas Fiscais", "603 IF");
-    ambos("Cheques de Notas de Pagamento", "605 CP");
+    ambos("Liquidações", "612 LQ")->executa = secao(SecaoLiquidacoesSim(forma));
+    ambos("Notas Fiscais", "602 NF")->executa = secao(SecaoNotasFiscaisSim(forma));
+    ambos("Ítens das Notas Fiscais", "603 IF")->executa = secao(SecaoItensNotasFiscaisSim(forma));
+    ambos("Cheques de Notas de Pagamento", "605 CP")->executa = secao(SecaoChequesSim(forma));
     ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.

@@ -187,7 +187,7 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
                              "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
                              "304 DX", "951 AP por cargo", "951 AP", "601 NE", "606 AE", "608 OR", "604 NP",
-                             "609 DP", "611 EG", "610 EL", "607 EF", "614 XD"})
+                             "609 DP", "611 EG", "610 EL", "607 EF", "614 XD", "612 LQ", "602 NF", "603 IF", "605 CP"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
