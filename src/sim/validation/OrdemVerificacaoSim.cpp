@@ -159,7 +159,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     }
     ambos("folhas de pagamento", "958 FP");
     so2010("Agentes da folhas de pagamento", "959 AF");
-    ambos("Gestores", "101 GE")->barraZeradaAoAbrir = true;
+    if (SecaoOrdemVerificacaoSim *s = ambos("Gestores", "101 GE")) {
+        s->barraZeradaAoAbrir = true;
+        s->executa = secao(SecaoGestoresSim(forma));
+    }
     so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
     so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
     ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
@@ -173,18 +176,20 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Contas Bancárias", "106 CB")->executa = secao(SecaoContasBancariasSim(forma));
     ambos("Contas Extra", "107 CX")->executa = secao(SecaoContasExtraSim(forma));
     ambos("Unidades Gestoras", "108 UG")->executa = secao(SecaoUnidadesGestorasSim(forma));
-    ambos("Ordenadores", "109 OD");
-    ambos("Orçamento da Receita", "201 RE");
-    ambos("Orçamento da Despesa Elementos", "202 DE");
-    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA");
-    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP");
-    ambos("Programas de Governo", "205 PG");
-    ambos("Balancete da Receita Orçamentária", "301 BR");
-    ambos("Balancete da Despesa Orçamentária", "302 BD");
+    ambos("Ordenadores", "109 OD")->executa = secao(SecaoOrdenadoresSim(forma));
+    // The budget kinds in every month, for every entity.
+    ambos("Orçamento da Receita", "201 RE")->executa = secao(SecaoOrcamentoReceitaSim(forma));
+    ambos("Orçamento da Despesa Elementos", "202 DE")->executa = secao(SecaoOrcamentoDespesaElementosSim(forma));
+    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA")->executa = secao(SecaoOrcamentoProjetosSim(forma));
+    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP")->executa = secao(SecaoElementosProjetosSim(forma));
+    ambos("Programas de Governo", "205 PG")->executa = secao(SecaoProgramasGovernoSim(forma));
+    ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
+    ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
     ambos("Talões de Receita Orçamentária", "401 TR");
-    so2010("Estornos e Transferências", "607 EF");
-    ambos("Balancete de Receita Extra", "303 RX");
-    ambos("Balancete da Despesa Extra", "304 DX");
+    if (SecaoOrdemVerificacaoSim *s = so2010("Estornos e Transferências", "607 EF"))
+        s->executa = secao(SecaoTransferenciasFinanceirasSim(forma));
+    ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
+    ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
     ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
     ambos("Talões de Receita Extra", "403 TX");
     ambos("Anulação de Talões de Receita Extra", "404 AX");
@@ -195,17 +200,19 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
                                   [](const SimContexto &c) {
                                       return c.mesCompetencia() == QLatin1String("01")
                                              && (c.TipoEntidadeSim == 1 || c.TipoEntidadeSim == 2);
-                                  }),
+                                  },
+                                  VerificaCargosSim),
                             1));
-    ambos("Agentes Públicos", "951 AP");
-    ambos("Notas de Empenho", "601 NE");
-    ambos("Notas de Anulação de Empenhos", "606 AE");
+    ambos("Agentes Públicos", "951 AP")->executa = secao(SecaoAgentesPublicosSim(forma));
+    ambos("Notas de Empenho", "601 NE")->executa = secao(SecaoEmpenhosSim(forma));
+    ambos("Notas de Anulação de Empenhos", "606 AE")->executa = secao(SecaoAnulacoesEmpenhosSim(forma));
     ambos("Recurso para Empenhos", "608 OR",
-          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); });
-    ambos("Notas de pagamento", "604 NP");
-    ambos("Dedução de Notas de pagamento", "609 DP");
-    ambos("Estorno de Notas de pagamento", "611 EG");
-    ambos("Estorno de Liquidações", "610 EL");
+          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); })
+        ->executa = secao(SecaoOrigemRecursosSim(forma));
+    ambos("Notas de pagamento", "604 NP")->executa = secao(SecaoNotasPagamentoSim(forma));
+    ambos("Dedução de Notas de pagamento", "609 DP")->executa = secao(SecaoDeducoesPagamentosSim(forma));
+    ambos("Estorno de Notas de pagamento", "611 EG")->executa = secao(SecaoEstornosPagamentosSim(forma));
+    ambos("Estorno de Liquidações", "610 EL")->executa = secao(SecaoEstornosLiquidacoesSim(forma));
     ambos("Abertura de Créditos", "701 CA");
     ambos("Fontes para Abertura de Créditos", "702 FA");
     ambos("Licitações", "501 LI");
@@ -218,11 +225,11 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Contratos", "511 CO");
     ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
     ambos("Assinaturas", "999 RC");
-    ambos("Liquidações", "612 LQ");
-    ambos("Notas Fiscais", "602 NF");
-    ambos("Ítens das Notas Fiscais", "603 IF");
-    ambos("Cheques de Notas de Pagamento", "605 CP");
-    ambos("Notas de Pagamento Extra", "614 XD");
+    ambos("Liquidações", "612 LQ")->executa = secao(SecaoLiquidacoesSim(forma));
+    ambos("Notas Fiscais", "602 NF")->executa = secao(SecaoNotasFiscaisSim(forma));
+    ambos("Ítens das Notas Fiscais", "603 IF")->executa = secao(SecaoItensNotasFiscaisSim(forma));
+    ambos("Cheques de Notas de Pagamento", "605 CP")->executa = secao(SecaoChequesSim(forma));
+    ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.
     ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });
