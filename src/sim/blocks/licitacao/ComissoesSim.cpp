@@ -35,6 +35,9 @@ void geradorSemArquivo(DescricaoRegistroSim &d, const QString &passo)
     d.titulo = QStringLiteral("Comissões de Licitação");
     d.passo = passo;
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    d.leituraEnvio.clear();
+    // The generator's run counts its steps itself.
+    d.fimDoPasso = [](ExecucaoRegistroSim &) {};
 }
 
 // The generator's month and year as texts MM and YYYY, and its type limit.
