@@ -7,6 +7,7 @@
 #include "sim/core/SimRotinas.h"
 #include "sim/tools/SimLicitacao.h"
 
+#include <QSet>
 #include <QTime>
 #include <memory>
 
@@ -44,6 +45,8 @@ DescricaoRegistroSim gerador(const QString &botao, int contador, bool comArquivo
         // The contract kinds move the overall bar by 57 steps of their own.
         d.fimDoPasso = [](ExecucaoRegistroSim &e) { e.contexto().avancaPasso(57); };
     } else {
+        // Nothing is read back nor written: no line is built while staging.
+        d.condicaoLeitura = QStringLiteral("1 = 0");
         d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
         d.fimDoPasso = [](ExecucaoRegistroSim &) {};
     }
@@ -326,13 +329,15 @@ DescricaoRegistroSim GeradorPublicacoesPE502()
     d.contagem = contagem(QStringLiteral("SELECT 1 AS N FROM SCI_LICITACAO_PUBLICACAO P, SCI_LICITACAO L WHERE "
                                          "P.LIC_ISN=L.LIC_ISN AND ")
                           + NoMes);
-    // The publications in the order the table keeps them: the sequence
-    // follows consecutive rows of one tender.
+    // The publications in the order the table stores them (the table has no
+    // key): the sequence follows consecutive rows of one tender. A row's
+    // record number ends its DB_KEY low byte first, so the reversed key sorts
+    // in storage order.
     d.origem = [](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT P.LPU_DATA, L.LIC_NUMERO, L.LIC_DATAAUTUACAO, T.TPU_ISN, T.TPU_NOME "
                                           "FROM SCI_LICITACAO_PUBLICACAO P JOIN SCI_LICITACAO L ON L.LIC_ISN = "
                                           "P.LIC_ISN JOIN SCI_TIPOS_PUBLICACAO T ON T.TPU_ISN = P.TPU_ISN WHERE ")
-                               + NoMes + QStringLiteral(" ORDER BY P.RDB$DB_KEY"),
+                               + NoMes + QStringLiteral(" ORDER BY REVERSE(P.RDB$DB_KEY)"),
                            mesAno(ctx)};
     };
     auto sequencia = std::make_shared<SequenciaPublicacaoSim>();
@@ -529,13 +534,34 @@ DescricaoRegistroSim GeradorDotacoesDL507()
          elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"), fixo(QString()))),
          // The generator's tenders are no LICITACAO rows: the link keeps the appropriation only.
          elemento::gravado(elemento::numero(QStringLiteral("DL_DOTACAO"), QStringLiteral("DOTREDUZIDO")))});
-    // A second row of one tender, opening date and appropriation is passed over.
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        return !e.existe(QStringLiteral("SIM_DL507"),
-                         {{QStringLiteral("DL_COMPETENCIA"), r.value(QStringLiteral("DL_COMPETENCIA"))},
-                          {QStringLiteral("DL_NUMERO"), r.value(QStringLiteral("DL_NUMERO"))},
-                          {QStringLiteral("DL_DATA_ABERTURA"), r.value(QStringLiteral("DL_DATA_ABERTURA"))},
-                          {QStringLiteral("DL_DOTACAO"), r.value(QStringLiteral("DL_DOTACAO"))}});
+    // A second row of one tender, opening date and appropriation in the
+    // competence is passed over: the keys staged before are read once, those
+    // of this run added as they are staged.
+    auto chaves = std::make_shared<QSet<QString>>();
+    const auto chave = [](const QVariant &numero, const QVariant &abertura, const QVariant &dotacao) {
+        return numero.toString() + QChar(0x1F) + QString::number(abertura.toLongLong()) + QChar(0x1F) +
+               QString::number(dotacao.toLongLong());
+    };
+    d.aoIniciar = [chaves, chave](ExecucaoRegistroSim &e) {
+        chaves->clear();
+        platform::Query q = e.banco().query(QStringLiteral(
+            "SELECT DL_NUMERO, DL_DATA_ABERTURA, DL_DOTACAO FROM SIM_DL507 WHERE DL_COMPETENCIA = :C"));
+        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
+        while (q.next())
+            chaves->insert(chave(q.value(0), q.value(1), q.value(2)));
+    };
+    d.verifica = [chaves, chave](ExecucaoRegistroSim &, RegistroSim &r) {
+        return !chaves->contains(chave(r.value(QStringLiteral("DL_NUMERO")), r.value(QStringLiteral("DL_DATA_ABERTURA")),
+                                       r.value(QStringLiteral("DL_DOTACAO"))));
+    };
+    d.gravado = [chaves, chave](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) {
+        const auto valor = [&c](const char *coluna) {
+            for (const auto &p : c)
+                if (p.first == QLatin1String(coluna))
+                    return p.second;
+            return QVariant();
+        };
+        chaves->insert(chave(valor("DL_NUMERO"), valor("DL_DATA_ABERTURA"), valor("DL_DOTACAO")));
     };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &textoBanco, int) {
@@ -752,6 +778,7 @@ DescricaoRegistroSim final(const DescricaoRegistroSim &escritor, const QString &
     DescricaoRegistroSim d = ReescritaSim(escritor, inicio, std::move(layout));
     d.arquivo.nome = titulo;
     d.leituraEnvio.clear();
+    d.condicaoLeitura.clear();
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Proprio;
     d.registra = [](ExecucaoRegistroSim &e, const QString &arquivo) {

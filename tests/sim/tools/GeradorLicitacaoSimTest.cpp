@@ -83,9 +83,10 @@ protected:
     }
     // Seven tenders: five of the month with a commission, one homologated in
     // May, one whose commission does not exist.
-    void licitacoes()
+    void licitacoes(bool comPessoas = true)
     {
-        comissaoEPessoas();
+        if (comPessoas)
+            comissaoEPessoas();
         const QString justificativa = QStringLiteral("Preço/") + QString(600, u'a');
         const char *tenders[] = {
             "(1, '001/2013', '2013-03-01', '2013-04-05', 3, 'Compra: papel!', 1500.5, '09:30:00', '2013-03-20', '2', "
@@ -452,4 +453,28 @@ TEST_F(EscritoresGerador, FinalStepWritesTheStagedRowsOfTheCompetence)
     escritor(FinalSimLicitacao);
     EXPECT_TRUE(QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS"), 9);
+}
+
+// The fixture's persons have no valid CPF: the checks find errors, so the
+// run clears the tender tables and the block's files, the contracts' files
+// written at once included; the contract rows and register rows stay.
+TEST_F(ContratosGerador, AWholeRunWithErrorsClearsWhatTheWritersWrote)
+{
+    licitacoes(false);
+    ctx.PassoSim = 0;
+    int relatorios = 0;
+    LigacoesSimLicitacao ligacoes;
+    ligacoes.relatorioErros = [&relatorios] { ++relatorios; };
+    GeraSimLicitacao(ctx, db(), ligacoes);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Removido o Histórico do SIM para Abril de 2013")});
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_GT(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND TABELA = '501-Licitação'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LI501"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CO511"), 5);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CT513"), 4);
+    EXPECT_TRUE(QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(linhas("SELECT CODARQ FROM SIM_ARQUIVOS"), (QStringList{"511", "513"}));
+    // Ten steps of the run, one more of each contract kind and the file step.
+    EXPECT_EQ(ctx.PassoSim, 13);
 }
