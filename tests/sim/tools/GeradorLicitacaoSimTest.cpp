@@ -281,6 +281,18 @@ TEST_F(EscritoresGerador, ItemsWithTheWinningProposal)
     // Staged already: no finding.
     escritor("TL-506");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
+
+    // Any other refusal (a name longer than its column) is an error with the database's text.
+    exec(QStringLiteral("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA) VALUES (5, '%1', 1)")
+             .arg(QString(300, u'x')));
+    exec("INSERT INTO SCI_LICITACAO_ITENS (LIT_ISN, LIC_ISN, ITDCOD, LIT_QTDE) VALUES (5, 2, 5, 1)");
+    exec("INSERT INTO SCI_LICITACAO_PROPOSTA_ITEM (LPI_ISN, LIT_ISN, LIP_ISN, LPI_CLASSIFICACAO, LPI_VALOR) "
+         "VALUES (51, 5, 9, 1, 1)");
+    escritor("TL-506");
+    EXPECT_EQ(linhas("SELECT OCORRENCIA3, TABELA, RELACAO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS"),
+              QStringList{"Erro|506-Ítens|Ítens|51|51|104"});
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).toString().contains(QStringLiteral("truncation")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TL506"), 3);
 }
 
 TEST_F(EscritoresGerador, AppropriationsSummedOverTheTendersRequests)
