@@ -106,11 +106,31 @@ public:
                 .arg(QString::fromLatin1(contrato), QString::fromLatin1(licitacao), QString::fromLatin1(obra)),
             {{"H", QString::fromUtf8(historico)}});
     }
-    void executa()
+    // Entries of the 2009 order by index: 27 the commitments, 28 the liquidations, 37 step 34.
+    void executa(std::initializer_list<int> passos = {27})
     {
         const std::vector<PassoOrdemSim> todos = OrdemSim2009();
-        ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 27, todos.begin() + 28), EscritoresSim(),
-                        JanelaSimAntiga);
+        std::vector<PassoOrdemSim> escolhidos;
+        for (int i : passos)
+            escolhidos.push_back(todos[i]);
+        ExecutaOrdemSim(ctx, db(), escolhidos, EscritoresSim(), JanelaSimAntiga);
+    }
+    // Liquidators of units 02 01 and 03 01, and the month's liquidations: two
+    // on one day of 0001, two on different days of 0002, a payroll of 0003
+    // and one of 0004, a commitment of May.
+    void liquidacoes()
+    {
+        pessoa(60, "2", "Carlos Liquidante", "'60606060606'", "NULL", "Rua E", "Centro", "60000000", "CE", "NULL");
+        pessoa(61, "2", "Dora Contadora", "'61616161616'", "NULL", "Rua F", "Centro", "60000000", "CE", "NULL");
+        sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (1, 60, '02', '01')");
+        sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (2, 61, '03', '01')");
+        for (const char *l : {"(1, 1, '2009-06-15', 120, '1')", "(2, 1, '2009-06-15', 30, '1')",
+                              "(3, 2, '2009-06-16', 50, '1')", "(4, 2, '2009-06-18', 25, '1')",
+                              "(5, 3, '2009-06-20', 200, '3')", "(6, 4, '2009-06-22', 10, '1')"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES ") +
+                QString::fromLatin1(l));
+        sql("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+            "VALUES (1, 5, 'FN', '2009-04-01', '2009-06-19')");
     }
     QStringList linhas(const QString &consulta)
     {
@@ -125,7 +145,10 @@ public:
         }
         return r;
     }
-    QString arquivo() { return QDir(ctx.PastaSaida).filePath(QStringLiteral("NE200906.DCD")); }
+    QString arquivo(const char *nome = "NE200906.DCD")
+    {
+        return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
+    }
 
     testing_support::TempRoot m_raiz;
     testing_support::TempDatabase m_temp;
@@ -221,4 +244,51 @@ TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
+}
+
+TEST_F(Despesa2009Teste, TheLiquidationsOfJuneByCommitmentAndDayWithTheirLiquidatorsAndPayroll)
+{
+    liquidacoes();
+    executa({27, 28});
+    // Step 27 stages the liquidations and writes no file; step 34 writes it.
+    EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0002", "0003", "0001", "0001", "0002", "0002", "0003", "0004"}));
+    executa({37});
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|5|B|23 Total|435,00"),
+                           QStringLiteral("||||B|231Folha|200,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, AUnitWithoutLiquidatorEndsTheRunAfterItsMessage)
+{
+    liquidacoes();
+    empenho(6, "0006", "2009-05-25", "04", "1001", "33903000", "1", "Sem liquidante", "10", 10, 50, "NULL", "NULL",
+            "NULL");
+    sql("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES (7, 6, '2009-06-26', 5, '1')");
+    executa();
+    EXPECT_THROW(executa({28}), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária 0401")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_LQ612")), QStringList{"5"});
+}
+
+TEST_F(Despesa2009Teste, ARefusedLiquidationIsAnErrorOfItsCommitment)
+{
+    liquidacoes();
+    executa();
+    sql("CREATE EXCEPTION E_RECUSA_LQ 'violation of FOREIGN KEY constraint'");
+    sql("CREATE TRIGGER T_RECUSA_LQ FOR SIM_LQ612 BEFORE INSERT AS BEGIN "
+        "IF (NEW.LQ_EMPENHO = '0002') THEN EXCEPTION E_RECUSA_LQ; END");
+    executa({28});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
+                                    "FROM SIM_ERROS")),
+              (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|103"),
+                           QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|104")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO FROM SIM_LQ612 ORDER BY LQ_EMPENHO")),
+              (QStringList{"0001", "0003", "0004"}));
 }

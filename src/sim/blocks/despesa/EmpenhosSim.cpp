@@ -728,6 +728,17 @@ void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
         QStringLiteral("NE601_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoEmpenhos2009NE601(), ctx, db); },
         JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("LQ612_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(), ctx, db); },
+        JanelaSimAntiga);
+    // Step 34: the liquidation file (the reversals of liquidations are not written yet).
+    registro.registra(
+        QStringLiteral("EL610_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db);
+        },
+        JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2018"), NE2018Click);
     registro.registra(QStringLiteral("LQ612"), LQ612Click);
 }
