@@ -526,3 +526,127 @@ void LQ612Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoLiquidacoesLQ612(PerfilSim::de(ctx)), ctx, db);
 }
+
+// --- The 2009 layout ---------------------------------------------------------------
+
+namespace {
+
+const QString TabelaLiquidacao2009 = QStringLiteral("Liquidação");
+
+// The columns of a 2009 liquidation from the month's liquidations with their
+// commitment (EMPORGAO, EMPUNIDADE, EMPNUMERO, EMPDATA); the liquidator's name
+// and the payroll are filled by the row's check.
+std::vector<ElementoSim> elementosLiquidacao2009()
+{
+    using namespace elemento;
+    std::vector<ElementoSim> e = cabecalho(QStringLiteral("LQ"), QStringLiteral("612"));
+    acrescenta(e, {exercicio(QStringLiteral("LQ_EXERCICIO")),
+                   elemento::texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+                   elemento::texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+                   numero(QStringLiteral("LQ_DATA_EMPENHO"),
+                          RegraElementoSim([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                              if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                                  return *staged;
+                              return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
+                          })),
+                   elemento::texto(QStringLiteral("LQ_EMPENHO"), QStringLiteral("EMPNUMERO")),
+                   data(QStringLiteral("LQ_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),
+                   anoMes(QStringLiteral("LQ_DATA_REFERENCIA")),
+                   fixo(QStringLiteral("LQ_LIQUIDANTE"), QString()),
+                   fixo(QStringLiteral("LQ_SUBEMPENHO"), QStringLiteral("001")),
+                   valor(QStringLiteral("LQ_VALOR_LIQUIDADO"), QStringLiteral("LIQVALOR")),
+                   fixo(QStringLiteral("LQ_COMPET_FOLHA"), 0, FormaLinhaSim::Bruto),
+                   fixo(QStringLiteral("LQ_TIPO_FOLHA"), QString()),
+                   fixo(QStringLiteral("LQ_DATA_FOLHA"), 0, FormaLinhaSim::Bruto),
+                   fixo(QStringLiteral("LQ_VALOR_FOLHA"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
+                   competencia(QStringLiteral("LQ_COMPETENCIA"))});
+    return e;
+}
+
+DescricaoRegistroSim base2009()
+{
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), PerfilSim{2009, false});
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23 Total");
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    d.elementos = elementosLiquidacao2009();
+    return d;
+}
+
+// The liquidator of the unit (the run ends without one) and the payroll of a
+// payroll liquidation (LIQTIPO "3").
+bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
+    const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
+    const QVariantList &liquidante = e.procura(
+        QStringLiteral("SELECT FIRST 1 P.PESNOME FROM UND_ORC_LIQUIDANTES U JOIN PESSOA P ON U.UOLPESSOA = P.PESCOD "
+                       "WHERE U.UOLORGAO = :O AND U.UOLUNIDADE = :U ORDER BY U.UOLCOD"),
+        {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+    if (liquidante.isEmpty())
+        e.para(QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária ") + orgao + unidade);
+    r.define(QStringLiteral("LQ_LIQUIDANTE"), texto(liquidante[0]));
+    if (r.campo(QStringLiteral("LIQTIPO")) != u"3")
+        return true;
+    const QVariantList &f = e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM "
+                                                     "LIQUIDACAOFOLHA WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' "
+                                                     "ORDER BY LQFCOD"),
+                                      {{QStringLiteral("L"), r.valorCampo(QStringLiteral("LIQCOD"))}});
+    if (f.isEmpty())
+        return true;
+    const QDate competencia = f[1].toDate();
+    r.define(QStringLiteral("LQ_COMPET_FOLHA"),
+             competencia.isValid() ? competencia.year() * 100 + competencia.month() : 0);
+    r.define(QStringLiteral("LQ_TIPO_FOLHA"), texto(f[0]));
+    r.define(QStringLiteral("LQ_DATA_FOLHA"), DataInteiraSim(f[2]));
+    r.define(QStringLiteral("LQ_VALOR_FOLHA"), QVariant::fromValue(r.origem()->money(QStringLiteral("LIQVALOR"))));
+    return true;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612()
+{
+    DescricaoRegistroSim d = base2009();
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE FROM "
+                                          "LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD WHERE "
+                                          "EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT LIQCOD FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) = :MES"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    // One row per commitment and day, in any competence: a later liquidation adds its values.
+    d.acumula = DescricaoRegistroSim::Acumulo({QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("LQ_CODIGO_UNIDADE"),
+                                               QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")},
+                                              QStringLiteral("LQ_VALOR_LIQUIDADO"), {QStringLiteral("LQ_VALOR_FOLHA")});
+    d.verifica = verificaLiquidacao2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString numero = o.text(QStringLiteral("EMPNUMERO"));
+        const bool estrangeira = ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira;
+        const QString erro =
+            estrangeira ? QStringLiteral("Liquidação não localizada na Tabela de Empenhos") : textoBanco;
+        return AchadoSim{OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(), erro,
+                         numero, numero, {}};
+    };
+    // The file is written by step 34, after the rows of partial annulments.
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612()
+{
+    DescricaoRegistroSim d = base2009();
+    const DocumentoDespesaSim el = DescricaoDocumentoDespesaSim(QStringLiteral("610"), PerfilSim{2009, false});
+    d.titulo = el.titulo;
+    d.passo = el.passo;
+    d.colunasSomatorio = {QStringLiteral("LQ_VALOR_LIQUIDADO")};
+    d.totais = {{QStringLiteral("B"), QStringLiteral("231Folha"),
+                 [](const RegistroSim &r) { return r.money(QStringLiteral("LQ_VALOR_FOLHA")); }}};
+    return d;
+}

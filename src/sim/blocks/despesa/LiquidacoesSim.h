@@ -9,6 +9,13 @@
 DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil);
 void LQ612Click(SimContexto &ctx, platform::Database &db);
 
+// The liquidations of the 2009 layout: step 27 stages the month's (one row per
+// commitment and day, a later liquidation adding its values; a unit without
+// liquidator ends the run) and writes no file; step 34 writes the file of the
+// competence's rows, registered as "23 Total" with the payroll total "231Folha".
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612();
+DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612();
+
 // Sets LIQSUBEMPENHO of each liquidation to its place (1, 2, ...) among its
 // commitment's liquidations by date, then key. The older window renumbers
 // every commitment; per governo only the commitments of the governo's units
