@@ -94,6 +94,8 @@ struct Base {
     void acao(const char *numident, const char *orgao, const char *unidade, const char *tipo, const char *numero,
               const char *nome)
     {
+        testing_support::CadastraEstrutura(
+            db(), {.funcoes = {}, .subfuncoes = {}, .unidades = {L(orgao) + L(unidade)}, .programas = {}});
         db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJTIPO, PRJNUMERO, "
                                  "PRJNOME) VALUES (:I, :O, :U, :T, :N, :M)"),
                   {{L("I"), L(numident)}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("T"), L(tipo)},

@@ -106,6 +106,10 @@ protected:
                          {QStringLiteral("F"), QString::fromLatin1(fonte)},
                          {QStringLiteral("V"), QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))}});
         exec("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR) VALUES (8, 2, '1500100100', '33900000', 100.00)");
+        testing_support::CadastraEstrutura(t.db(), {.funcoes = {QStringLiteral("04"), QStringLiteral("10")},
+                                                    .subfuncoes = {QStringLiteral("122"), QStringLiteral("301")},
+                                                    .unidades = {},
+                                                    .programas = {}});
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao Administrativa')");
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'Acao Legislativa')");
         exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA1', '01', '01', '04', '122', '0001', '2', '001', '0000', "
@@ -265,9 +269,9 @@ TEST_F(OrcamentoAnual, ChecksStopTheRunWithTheirMessage)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         exec("DELETE FROM SIM_ERROS");
-        for (const char *tabela : {"LEIMUNICIPAL", "ORGAO", "UNIDADEORCAMENTARIA", "FONTERECURSO", "NATUREZARECEITA",
-                                   "ORCAMENTORECEITA", "PREVISAOFONTERECEITA", "NATUREZADESPESA", "DOTACOES",
-                                   "DOTACOESPORFONTE", "PROGRAMAS", "PROJETOSATIVIDADES"})
+        for (const char *tabela : {"PROJETOSATIVIDADES", "PROGRAMAS", "LEIMUNICIPAL", "ORGAO", "UNIDADEORCAMENTARIA",
+                                   "FONTERECURSO", "NATUREZARECEITA", "ORCAMENTORECEITA", "PREVISAOFONTERECEITA",
+                                   "NATUREZADESPESA", "DOTACOES", "DOTACOESPORFONTE"})
             t.db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
         orcamento();
         exec(c.sql);
