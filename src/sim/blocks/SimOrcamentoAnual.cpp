@@ -1443,9 +1443,13 @@ void Orcamento2009Sim::despesaCategoria()
         if (nome.trimmed().size() < 5)
             achado("202", "202", 7, n, QStringLiteral("Descrição - Campo com tamanho menor do que o tamanho mínimo"),
                    nome, elemento);
-        const auto chave = parametros({{"O", orgao}, {"U", unidade}, {"K", elemento}, {"V", dinheiro(q.money("DOTVALOR"))}});
+        const auto chave = parametros({{"O", orgao},
+                                       {"U", unidade},
+                                       {"K", elemento},
+                                       {"V", dinheiro(q.money("DOTVALOR"))},
+                                       {"C", competencia()}});
         if (m_db.exec(QStringLiteral("UPDATE SIM_DE202 SET DE_FIXADO = DE_FIXADO + :V WHERE DE_CODIGO_ORGAO = :O "
-                                     "AND DE_CODIGO_UNIDADE = :U AND DE_CLASSIFICACAO = :K"),
+                                     "AND DE_CODIGO_UNIDADE = :U AND DE_CLASSIFICACAO = :K AND DE_COMPETENCIA = :C"),
                       chave) == 0)
             m_db.exec(QStringLiteral("INSERT INTO SIM_DE202 (DE_TIPO_DOCUMENTO, DE_CODIGO_MUNICIPIO, DE_EXERCICIO, "
                                      "DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, "
@@ -1460,10 +1464,11 @@ void Orcamento2009Sim::despesaCategoria()
                                   {"C", competencia()}}));
     }
     platform::AnsiLines linhas;
+    // Only the budget competence's rows: a monthly run's credits stay apart.
     auto h = m_db.query(QStringLiteral("SELECT DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, "
-                                       "DE_FIXADO FROM SIM_DE202 ORDER BY DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE, "
-                                       "DE_CLASSIFICACAO, DE_COMPETENCIA"));
-    h.exec();
+                                       "DE_FIXADO FROM SIM_DE202 WHERE DE_COMPETENCIA = :C ORDER BY DE_CODIGO_ORGAO, "
+                                       "DE_CODIGO_UNIDADE, DE_CLASSIFICACAO"));
+    h.bind(QStringLiteral("C"), competencia()).exec();
     while (h.next())
         linhas << linha("202")
                       .texto(h.text("DE_CODIGO_ORGAO"))
@@ -1539,9 +1544,11 @@ void Orcamento2009Sim::projetos()
                                        {"U", unidade},
                                        {"T", q.text("DOTCODTIPO")},
                                        {"P", q.text("DOTCODPROJETO")},
-                                       {"V", dinheiro(q.money("DOTVALOR"))}});
+                                       {"V", dinheiro(q.money("DOTVALOR"))},
+                                       {"C", competencia()}});
         if (m_db.exec(QStringLiteral("UPDATE SIM_PA203 SET PA_VALOR = PA_VALOR + :V WHERE PA_CODIGO_ORGAO = :O AND "
-                                     "PA_CODIGO_UNIDADE = :U AND PA_CODIGO_PA = :T AND PA_NUMERO_PA = :P"),
+                                     "PA_CODIGO_UNIDADE = :U AND PA_CODIGO_PA = :T AND PA_NUMERO_PA = :P AND "
+                                     "PA_COMPETENCIA = :C"),
                       chave) == 0)
             m_db.exec(QStringLiteral("INSERT INTO SIM_PA203 (PA_TIPO_DOCUMENTO, PA_CODIGO_MUNICIPIO, PA_EXERCICIO, "
                                      "PA_CODIGO_ORGAO, PA_CODIGO_UNIDADE, PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO, "
@@ -1566,9 +1573,9 @@ void Orcamento2009Sim::projetos()
         mostraAchadosDoItem(antes);
     }
     platform::AnsiLines linhas;
-    auto h = m_db.query(QStringLiteral("SELECT * FROM SIM_PA203 ORDER BY PA_CODIGO_ORGAO, PA_CODIGO_UNIDADE, "
-                                       "PA_CODIGO_PA, PA_NUMERO_PA, PA_COMPETENCIA"));
-    h.exec();
+    auto h = m_db.query(QStringLiteral("SELECT * FROM SIM_PA203 WHERE PA_COMPETENCIA = :C ORDER BY PA_CODIGO_ORGAO, "
+                                       "PA_CODIGO_UNIDADE, PA_CODIGO_PA, PA_NUMERO_PA"));
+    h.bind(QStringLiteral("C"), competencia()).exec();
     while (h.next()) {
         LinhaRegistroSim l = linha("203");
         for (const char *c : {"PA_CODIGO_ORGAO", "PA_CODIGO_UNIDADE", "PA_CODIGO_FUNCAO", "PA_CODIGO_SUBFUNCAO",
@@ -1637,6 +1644,11 @@ void Orcamento2009Sim::elementos()
 
 void Orcamento2009Sim::executa(bool simOrcamento)
 {
+    // A month closed or locked in the year: the budget is not generated again.
+    if (const auto bloqueada = CompetenciaBloqueadaOrcamentoSim(m_db, ano())) {
+        MostraAviso(MensagemOrcamentoBloqueado + QStringLiteral("\nCompetência bloqueada: ") + *bloqueada);
+        platform::silentAbort();
+    }
     // The budget competence alone is cleared, whatever month the field held.
     const QString competenciaJanela = m_ctx.Competencia;
     m_ctx.Competencia = competencia();

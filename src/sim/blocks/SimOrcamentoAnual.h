@@ -129,12 +129,14 @@ void ExcluiOrcamentoSim(SimContexto &ctx, platform::Database &db);
 void ExcluiOrcamentoAntigoSim(SimContexto &ctx, platform::Database &db);
 
 // The 2009 submission ("Gerar o S.I.M." of the window before 2023, competence
-// "00"+year): clears the budget competence alone, then, for the send type
-// "Sim Orçamento" only (simOrcamento), checks the totals, asks before a
-// second run, and writes kinds 103, 104, 201, 202, 205, 203 and 204 into
+// "00"+year): refused with MensagemOrcamentoBloqueado while a month of the
+// year is closed or locked; clears the budget competence alone, then, for
+// the send type "Sim Orçamento" only (simOrcamento), checks the totals, asks
+// before a second run, and writes kinds 103, 104, 201, 202, 205, 203 and 204 into
 // their history tables and the files <KK><YYYY>00.BAS / .ORC with their
-// register rows. Registry findings are logged and withhold every file from
-// the step of the first one on; the history rows are written all the same.
+// register rows. Kinds 202 and 203 sum into and list the budget competence's
+// rows only. Registry findings are logged and withhold every file from the
+// step of the first one on; the history rows are written all the same.
 void GeraOrcamento2009Sim(SimContexto &ctx, platform::Database &db, const LigacoesOrcamentoSim &ligacoes,
                           bool simOrcamento);
 

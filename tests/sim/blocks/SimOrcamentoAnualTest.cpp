@@ -717,7 +717,7 @@ TEST_F(Orcamento2009, AFindingWithholdsEveryFileFromItsStepOnWhileTheRowsAreWrit
     EXPECT_TRUE(botoes.empty());
 }
 
-TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrAddedToAndAnEmptyStepStillRegistersItsFile)
+TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrKeptApartAndAnEmptyStepStillRegistersItsFile)
 {
     orcamento2009();
     // A monthly run of January already sent the organ and one element's allocation.
@@ -741,7 +741,7 @@ TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrAddedToAndAnEmptyStepS
 
     EXPECT_EQ(readAll(arquivo("OR200900.BAS")), QByteArray());
     EXPECT_EQ(readAll(arquivo("DE200900.ORC")),
-              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Pessoal\",550.00",
+              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
                       "\"202\",\"027\",200900,\"01\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00",
                       "\"202\",\"027\",200900,\"01\",\"02\",\"33900000\",\"Outras Despesas Correntes\",300.00"}));
     EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhas({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
@@ -751,9 +751,11 @@ TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrAddedToAndAnEmptyStepS
     EXPECT_EQ(r[QStringLiteral("OR200900.BAS")].linhas, QStringLiteral("0"));
     for (const char *f : {"RE200900.ORC", "DE200900.ORC", "PA200900.ORC", "EP200900.ORC"})
         EXPECT_EQ(r[QString::fromLatin1(f)].somatorio, QString()) << f;
-    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT DE_COMPETENCIA FROM SIM_DE202 WHERE DE_CLASSIFICACAO = '31900000'"))
-                  .toString(),
-              QStringLiteral("012009"));
+    // January's allocation row is neither added to nor listed.
+    EXPECT_EQ(Currency::fromVariant(
+                  t.db().scalar(QStringLiteral("SELECT DE_FIXADO FROM SIM_DE202 WHERE DE_COMPETENCIA = '012009'"))),
+              Currency::fromString(QStringLiteral("50.00")));
+    EXPECT_EQ(conta("SIM_DE202"), 4);
     EXPECT_EQ(conta("SIM_OR103"), 2);   // January's organ and the prefeitura's
 }
 
@@ -785,20 +787,35 @@ TEST_F(Orcamento2009, OtherSendTypesOnlyClearAndARepeatedSubmissionAsksFirst)
     EXPECT_EQ(conta("SIM_ARQUIVOS"), 1);
     EXPECT_TRUE(botoes.empty());
 
-    // Revenue 900.00 against an expense of 1000.00: told, and the run goes on.
-    exec("UPDATE DOTACOES SET DOTVALOR = 200.00 WHERE DOTREDUZIDO = 4");
+    // Revenue 1000.00 against an expense of 900.00: told, and the run goes on.
+    exec("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 700.00 WHERE ORCCOD = 1");
     ScriptedPrompt prompt;
     prompt.answer(true);
     EXPECT_FALSE(gera2009());
     EXPECT_TRUE(prompt.allAnswered());
     EXPECT_EQ(prompt.texts(),
-              (QStringList{QStringLiteral("Diferença! -100,00  Receita Prevista (900,00) difere da Despesa Fixada "
-                                          "(1.000,00)"),
+              (QStringList{QStringLiteral("Diferença! 100,00  Receita Prevista (1.000,00) difere da Despesa Fixada "
+                                          "(900,00)"),
                            MensagemRegeraOrcamento2009, QString::fromLatin1(Sucesso2009) + ctx.PastaSaida}));
     // Everything of the budget tables went, the monthly programme and the old finding too.
     EXPECT_EQ(conta("SIM_PG205"), 2);
     EXPECT_EQ(conta("SIM_ERROS"), 0);
     EXPECT_EQ(registros().size(), 7u);
-    EXPECT_EQ(registros()[QStringLiteral("DE200900.ORC")].somatorio, QStringLiteral("1.000,00"));
+    EXPECT_EQ(registros()[QStringLiteral("RE200900.ORC")].somatorio, QStringLiteral("1.000,00"));
+    EXPECT_EQ(registros()[QStringLiteral("DE200900.ORC")].somatorio, QStringLiteral("900,00"));
     EXPECT_EQ(botoes, (std::vector<std::tuple<bool, bool, bool>>{{false, false, false}, {true, true, false}}));
+}
+
+TEST_F(Orcamento2009, AClosedMonthOfTheYearRefusesBeforeAnythingIsCleared)
+{
+    orcamento2009();
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) VALUES (1, '2009-02-01', 99, '2', '1')");
+    exec("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('0009', 'Antigo', '002009')");
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(gera2009());
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().startsWith(MensagemOrcamentoBloqueado + QStringLiteral("\nCompetência bloqueada: ")));
+    EXPECT_EQ(conta("SIM_PG205"), 1);
+    EXPECT_EQ(conta("SIM_OR103"), 0);
+    EXPECT_EQ(ctx.GeracaoIniciada, 0);
 }
