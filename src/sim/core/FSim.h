@@ -53,6 +53,7 @@ public:
     void Edit1Exit() override;
     void Button21Click() override;
     void Button26Click() override;
+    void Button6Click();
     void Button56Click();
     void Button16Click();
     void Button54Click();
