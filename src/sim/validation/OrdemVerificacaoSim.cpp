@@ -185,14 +185,14 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Programas de Governo", "205 PG")->executa = secao(SecaoProgramasGovernoSim(forma));
     ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
     ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
-    ambos("Talões de Receita Orçamentária", "401 TR");
+    ambos("Talões de Receita Orçamentária", "401 TR")->executa = secao(SecaoTaloesReceitaSim(forma));
     if (SecaoOrdemVerificacaoSim *s = so2010("Estornos e Transferências", "607 EF"))
         s->executa = secao(SecaoTransferenciasFinanceirasSim(forma));
     ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
     ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
-    ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
-    ambos("Talões de Receita Extra", "403 TX");
-    ambos("Anulação de Talões de Receita Extra", "404 AX");
+    ambos("Anualçao Talões de Receita Orçamentária", "402 AT")->executa = secao(SecaoAnulacoesTaloesReceitaSim(forma));
+    ambos("Talões de Receita Extra", "403 TX")->executa = secao(SecaoTaloesReceitaExtraSim(forma));
+    ambos("Anulação de Talões de Receita Extra", "404 AX")->executa = secao(SecaoAnulacoesTaloesExtraSim(forma));
     ambos("pagamento de Folhas", "613 PF");
     // The position counts of kind 951 come first, in January for a prefeitura
     // or a câmara; their place advances the step counter in every month.
@@ -213,15 +213,16 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Dedução de Notas de pagamento", "609 DP")->executa = secao(SecaoDeducoesPagamentosSim(forma));
     ambos("Estorno de Notas de pagamento", "611 EG")->executa = secao(SecaoEstornosPagamentosSim(forma));
     ambos("Estorno de Liquidações", "610 EL")->executa = secao(SecaoEstornosLiquidacoesSim(forma));
-    ambos("Abertura de Créditos", "701 CA");
-    ambos("Fontes para Abertura de Créditos", "702 FA");
-    ambos("Licitações", "501 LI");
-    ambos("Publicação de Editais de Licitações", "502 PE");
-    ambos("Comissão de Licitações", "503 CL");
-    ambos("Membros da Comissão de Licitações", "504 MC");
-    ambos("Licitantes", "505 LT");
-    ambos("Intens das Licitações", "506 TL");
-    so2010("Dotações de Licitações", "507 DL");
+    ambos("Abertura de Créditos", "701 CA")->executa = secao(SecaoAberturaCreditosSim(forma));
+    ambos("Fontes para Abertura de Créditos", "702 FA")->executa = secao(SecaoFontesCreditosSim(forma));
+    ambos("Licitações", "501 LI")->executa = secao(SecaoLicitacoesSim(forma));
+    ambos("Publicação de Editais de Licitações", "502 PE")->executa = secao(SecaoPublicacoesEditaisSim(forma));
+    ambos("Comissão de Licitações", "503 CL")->executa = secao(SecaoComissoesLicitacaoSim(forma));
+    ambos("Membros da Comissão de Licitações", "504 MC")->executa = secao(SecaoMembrosComissaoSim(forma));
+    ambos("Licitantes", "505 LT")->executa = secao(SecaoLicitantesSim(forma));
+    ambos("Intens das Licitações", "506 TL")->executa = secao(SecaoItensLicitadosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("Dotações de Licitações", "507 DL"))
+        s->executa = secao(SecaoDotacoesLicitacaoSim(forma));
     ambos("Contratos", "511 CO");
     ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
     ambos("Assinaturas", "999 RC");

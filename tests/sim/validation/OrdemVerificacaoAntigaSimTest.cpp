@@ -179,15 +179,16 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     ASSERT_FALSE(barra2.empty());
     EXPECT_EQ(barra2.back(), 100);
     EXPECT_EQ(ctx.PassoSim, 57);
-    // Every row not built yet logs its unavailable "Erro": the cross totals,
-    // the cadastral, manager, agent, budget and balance kinds are built.
+    // Every row not built yet logs its unavailable "Erro".
     const QStringList feitas = indisponiveis();
     ASSERT_FALSE(feitas.isEmpty());
     EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
     for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
                              "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
                              "304 DX", "951 AP por cargo", "951 AP", "601 NE", "606 AE", "608 OR", "604 NP",
-                             "609 DP", "611 EG", "610 EL", "607 EF", "614 XD", "612 LQ", "602 NF", "603 IF", "605 CP"})
+                             "609 DP", "611 EG", "610 EL", "607 EF", "614 XD", "612 LQ", "602 NF", "603 IF", "605 CP",
+                             "401 TR", "402 AT", "403 TX", "404 AX", "701 CA", "702 FA", "501 LI", "502 PE", "503 CL",
+                             "504 MC", "505 LT", "506 TL", "507 DL"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
