@@ -163,8 +163,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
         s->barraZeradaAoAbrir = true;
         s->executa = secao(SecaoGestoresSim(forma));
     }
-    so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
-    so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
+    if (SecaoOrdemVerificacaoSim *s = so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015))
+        s->executa = secao(SecaoMedicoesObrasSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015))
+        s->executa = secao(SecaoStatusObrasSim(forma));
     ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
     // In January the budget units of every competence, before the month's.
     if (SecaoOrdemVerificacaoSim *s = so2010("Unidades Orçamentárias", "104 UO de todas as competências",
@@ -223,9 +225,9 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Intens das Licitações", "506 TL")->executa = secao(SecaoItensLicitadosSim(forma));
     if (SecaoOrdemVerificacaoSim *s = so2010("Dotações de Licitações", "507 DL"))
         s->executa = secao(SecaoDotacoesLicitacaoSim(forma));
-    ambos("Contratos", "511 CO");
-    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
-    ambos("Assinaturas", "999 RC");
+    ambos("Contratos", "511 CO")->executa = secao(SecaoContratosSim(forma));
+    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT")->executa = secao(SecaoContratadosSim(forma));
+    ambos("Assinaturas", "999 RC")->executa = secao(SecaoAssinaturasSim(forma));
     ambos("Liquidações", "612 LQ")->executa = secao(SecaoLiquidacoesSim(forma));
     ambos("Notas Fiscais", "602 NF")->executa = secao(SecaoNotasFiscaisSim(forma));
     ambos("Ítens das Notas Fiscais", "603 IF")->executa = secao(SecaoItensNotasFiscaisSim(forma));
@@ -233,10 +235,13 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.
-    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });
-    so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; });
-    ambos("Diárias", "805 DA");
-    ambos("Obras e Serviços de Engenharia", "901 OS");
+    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; })->executa =
+        secao(SecaoConveniosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s =
+            so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; }))
+        s->executa = secao(SecaoTransferenciasRecebidasSim(forma));
+    ambos("Diárias", "805 DA")->executa = secao(SecaoDiariasSim(forma));
+    ambos("Obras e Serviços de Engenharia", "901 OS")->executa = secao(SecaoObrasSim(forma));
     ambos("Bens Incorporados", "980 BP");
     ambos("Bens por unidades orçamrntárias", "981 BO");
     ambos("Baixa de Bens Incorporados", "982 RB");
