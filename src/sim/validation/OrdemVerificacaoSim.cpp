@@ -163,8 +163,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
         s->barraZeradaAoAbrir = true;
         s->executa = secao(SecaoGestoresSim(forma));
     }
-    so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
-    so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
+    if (SecaoOrdemVerificacaoSim *s = so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015))
+        s->executa = secao(SecaoMedicoesObrasSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015))
+        s->executa = secao(SecaoStatusObrasSim(forma));
     ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
     // In January the budget units of every competence, before the month's.
     if (SecaoOrdemVerificacaoSim *s = so2010("Unidades Orçamentárias", "104 UO de todas as competências",
@@ -185,14 +187,14 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Programas de Governo", "205 PG")->executa = secao(SecaoProgramasGovernoSim(forma));
     ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
     ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
-    ambos("Talões de Receita Orçamentária", "401 TR");
+    ambos("Talões de Receita Orçamentária", "401 TR")->executa = secao(SecaoTaloesReceitaSim(forma));
     if (SecaoOrdemVerificacaoSim *s = so2010("Estornos e Transferências", "607 EF"))
         s->executa = secao(SecaoTransferenciasFinanceirasSim(forma));
     ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
     ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
-    ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
-    ambos("Talões de Receita Extra", "403 TX");
-    ambos("Anulação de Talões de Receita Extra", "404 AX");
+    ambos("Anualçao Talões de Receita Orçamentária", "402 AT")->executa = secao(SecaoAnulacoesTaloesReceitaSim(forma));
+    ambos("Talões de Receita Extra", "403 TX")->executa = secao(SecaoTaloesReceitaExtraSim(forma));
+    ambos("Anulação de Talões de Receita Extra", "404 AX")->executa = secao(SecaoAnulacoesTaloesExtraSim(forma));
     ambos("pagamento de Folhas", "613 PF");
     // The position counts of kind 951 come first, in January for a prefeitura
     // or a câmara; their place advances the step counter in every month.
@@ -213,18 +215,19 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Dedução de Notas de pagamento", "609 DP")->executa = secao(SecaoDeducoesPagamentosSim(forma));
     ambos("Estorno de Notas de pagamento", "611 EG")->executa = secao(SecaoEstornosPagamentosSim(forma));
     ambos("Estorno de Liquidações", "610 EL")->executa = secao(SecaoEstornosLiquidacoesSim(forma));
-    ambos("Abertura de Créditos", "701 CA");
-    ambos("Fontes para Abertura de Créditos", "702 FA");
-    ambos("Licitações", "501 LI");
-    ambos("Publicação de Editais de Licitações", "502 PE");
-    ambos("Comissão de Licitações", "503 CL");
-    ambos("Membros da Comissão de Licitações", "504 MC");
-    ambos("Licitantes", "505 LT");
-    ambos("Intens das Licitações", "506 TL");
-    so2010("Dotações de Licitações", "507 DL");
-    ambos("Contratos", "511 CO");
-    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
-    ambos("Assinaturas", "999 RC");
+    ambos("Abertura de Créditos", "701 CA")->executa = secao(SecaoAberturaCreditosSim(forma));
+    ambos("Fontes para Abertura de Créditos", "702 FA")->executa = secao(SecaoFontesCreditosSim(forma));
+    ambos("Licitações", "501 LI")->executa = secao(SecaoLicitacoesSim(forma));
+    ambos("Publicação de Editais de Licitações", "502 PE")->executa = secao(SecaoPublicacoesEditaisSim(forma));
+    ambos("Comissão de Licitações", "503 CL")->executa = secao(SecaoComissoesLicitacaoSim(forma));
+    ambos("Membros da Comissão de Licitações", "504 MC")->executa = secao(SecaoMembrosComissaoSim(forma));
+    ambos("Licitantes", "505 LT")->executa = secao(SecaoLicitantesSim(forma));
+    ambos("Intens das Licitações", "506 TL")->executa = secao(SecaoItensLicitadosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("Dotações de Licitações", "507 DL"))
+        s->executa = secao(SecaoDotacoesLicitacaoSim(forma));
+    ambos("Contratos", "511 CO")->executa = secao(SecaoContratosSim(forma));
+    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT")->executa = secao(SecaoContratadosSim(forma));
+    ambos("Assinaturas", "999 RC")->executa = secao(SecaoAssinaturasSim(forma));
     ambos("Liquidações", "612 LQ")->executa = secao(SecaoLiquidacoesSim(forma));
     ambos("Notas Fiscais", "602 NF")->executa = secao(SecaoNotasFiscaisSim(forma));
     ambos("Ítens das Notas Fiscais", "603 IF")->executa = secao(SecaoItensNotasFiscaisSim(forma));
@@ -232,10 +235,13 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.
-    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });
-    so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; });
-    ambos("Diárias", "805 DA");
-    ambos("Obras e Serviços de Engenharia", "901 OS");
+    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; })->executa =
+        secao(SecaoConveniosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s =
+            so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; }))
+        s->executa = secao(SecaoTransferenciasRecebidasSim(forma));
+    ambos("Diárias", "805 DA")->executa = secao(SecaoDiariasSim(forma));
+    ambos("Obras e Serviços de Engenharia", "901 OS")->executa = secao(SecaoObrasSim(forma));
     ambos("Bens Incorporados", "980 BP");
     ambos("Bens por unidades orçamrntárias", "981 BO");
     ambos("Baixa de Bens Incorporados", "982 RB");

@@ -470,11 +470,11 @@ SecaoVerificacaoSim SecaoOrdenadoresSim(FormaVerificadorSim forma)
     return s;
 }
 
-SecaoVerificacaoSim SecaoAssinaturasSim()
+SecaoVerificacaoSim SecaoAssinaturasSim(FormaVerificadorSim forma)
 {
     const QString cpfInvalido = u"CPF Inválido"_s;
     const QString cnpjInvalido = u"CNPJ Inválido"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"999-Assinaturas"_s,
         .relacao = u"Assinaturas"_s,
         .identificacao = u"{=}"_s,
@@ -498,4 +498,11 @@ SecaoVerificacaoSim SecaoAssinaturasSim()
             regra(u"RC_CNPJ_EMP_INFORMATICA"_s, cnpj(), u"CNPJ da Empresa de Informática"_s, cnpjInvalido),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"RC_COMPETENCIA = :PARAM1"_s;
+    s.regras[6].campo = u"CPF do gestor"_s;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = s.relacao;
+    return s;
 }

@@ -31,4 +31,4 @@ SecaoVerificacaoSim SecaoContasExtraSim(FormaVerificadorSim forma = FormaVerific
 SecaoVerificacaoSim SecaoUnidadesGestorasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 // 109 OD with 951 AP and CARGO
 SecaoVerificacaoSim SecaoOrdenadoresSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
-SecaoVerificacaoSim SecaoAssinaturasSim();                // 999 RC
+SecaoVerificacaoSim SecaoAssinaturasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);   // 999 RC
