@@ -190,5 +190,6 @@ void TF2011Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(
 
 void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("TF2011"), TF2011Click);
+    // The same writer serves the older window from 2011.
+    registro.registra(QStringLiteral("TF2011"), TF2011Click, JanelasSimTodas);
 }
