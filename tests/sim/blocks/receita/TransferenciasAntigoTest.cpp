@@ -1,8 +1,8 @@
 // The transfers received in the older window from 2011 (TF2011): the
 // prefeitura's agreements celebrated or first transferred in the month, an
 // undated one dated by its receipt, every row under "M" whatever the run's
-// send type, no governo; the file compared with the hand-written one of
-// tests/fixtures/sim/receita.
+// send type, no governo; the agreements signed of 2010 (CF802); files
+// compared with the hand-written ones of tests/fixtures/sim/receita.
 #include "sim/blocks/receita/TransferenciasSim.h"
 
 #include "platform/Database.h"
@@ -98,6 +98,102 @@ TEST(OrdemTransferenciasAntiga, ChamadoDe2011EmDiante)
     EXPECT_TRUE(chama(2016));
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("TF2011"), JanelaSimAntiga), nullptr);
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("TF2011"), JanelaSimPorGoverno), nullptr);
+}
+
+// 2010: the agreements signed in the competence's month.
+class ConveniosAntiga : public ReceitaSimTeste {
+protected:
+    ConveniosAntiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.Competencia = QStringLiteral("052010");
+        ctx.Exercicio = 2010;
+        exec("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (8, 'Praca', 123, '4', 1)");
+        exec("INSERT INTO CONTA (CONCOD, CONBANCO, CONAGENCIA, CONNUMERO, CONDV) VALUES (9, 1, 8, '5678', 'X')");
+    }
+
+    void convenio(int cod, const char *numero, const char *data, const char *orgao, const char *descricao,
+                  double repasse, double contrapartida)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA, CONORGAO, CONDESCRICAO, "
+                                   "CONREPASSE, CONCONTRAPARTIDA) VALUES (:C, :N, :D, :O, :S, :R, :P)"),
+                    {{"C", cod}, {"N", numero}, {"D", data}, {"O", orgao}, {"S", descricao}, {"R", repasse},
+                     {"P", contrapartida}});
+    }
+
+    // 1: with bank, agency and account; 2: of May of another year, with
+    // nothing of them; 3: of April; 4: already stored in the competence.
+    void convenios()
+    {
+        convenio(1, " 778899/2010", "2010-05-10", "Ministerio das Cidades  ", "Pavimentacao!", 150000, 0);
+        exec("UPDATE CONVENIOS SET CONINICIO = '2010-05-15', CONFINAL = '2011-05-14', CONBANCO = 1, CONAGENCIA = 8, "
+             "CONCONTA = 9 WHERE CONCOD = 1");
+        convenio(2, "125", "2009-05-20", "Governo do Estado", "Merenda", 10000, 1234.5);
+        convenio(3, "126", "2010-04-01", "Governo do Estado", "Abril", 1, 0);
+        convenio(4, "130", "2010-05-25", "Fundo Nacional", "Novo", 1, 0);
+        exec("INSERT INTO SIM_CF802 (CF_TIPO_DOCUMENTO, CF_CODIGO_MUNICIPIO, CF_DATA_CELEBRACAO, CF_SEQ_CONVENIO, "
+             "CF_DATA_REFERENCIA, CF_NOME_CEDENTE, CF_NUMERO_ORIGINAL, CF_OBJETO, CF_DATA_INICIO_VIGENCIA, "
+             "CF_DATA_FIM_VIGENCIA, CF_VALOR_CONTRAPARTIDA, CF_BANCO, CF_AGENCIA, CF_CONTA, CF_VALOR_CONVENIO, "
+             "CF_COMPETENCIA) VALUES ('802', '027', 20100525, '4', 201005, 'Fundo Nacional', '130', 'Antigo', 0, 0, "
+             "0, '0000', '00000', '000000000', 500, '052010')");
+    }
+};
+
+// The customer's key refuses the agreement already stored: a warning at the
+// agreement's count, the stored row sent as it is.
+TEST_F(ConveniosAntiga, FirmadosNoMesDoAno)
+{
+    exec("CREATE UNIQUE INDEX UNQ_SIM_CF802 ON SIM_CF802 (CF_SEQ_CONVENIO, CF_COMPETENCIA)");
+    convenios();
+    CF802Click(ctx, t.db());
+
+    EXPECT_EQ(arquivo("CF201005.OUT"), readAll(fixturePath(QStringLiteral("sim/receita/antiga2010/CF201005.OUT"))));
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"802", "CF201005.OUT", "CONVENIOS FIRMADOS", "B", "23", "3", "", "",
+                                                   "", "", ""}}));
+    EXPECT_EQ(achados(), (std::vector<Achado>{{"Aviso", QString::fromUtf8("803-Convênios"),
+                                               QString::fromUtf8("Convênios"), "",
+                                               QString::fromUtf8("Registro já Existe no Banco"), "130", "130", 3}}));
+    // Stored as read, with no send type and no governo.
+    EXPECT_EQ(valoresSql("SELECT CF_SEQ_CONVENIO || '|' || CF_NUMERO_ORIGINAL || '|' || COALESCE(TPENVIO, '-') || "
+                         "'|' || COALESCE(CAST(GOVERNO AS VARCHAR(5)), '-') FROM SIM_CF802 ORDER BY CF_SEQ_CONVENIO"),
+              (QStringList{"1| 778899/2010|-|-", "2|125|-|-", "4|130|-|-"}));
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+TEST_F(ConveniosAntiga, CamaraNadaGrava)
+{
+    convenios();
+    ctx.TipoEntidadeSim = 2;
+    CF802Click(ctx, t.db());
+    EXPECT_FALSE(existe(QStringLiteral("CF201005.OUT")));
+    EXPECT_TRUE(registros().empty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CF802"), 1);
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+TEST_F(ConveniosAntiga, MesSemConveniosNadaRegistra)
+{
+    ctx.Competencia = QStringLiteral("062010");
+    convenio(1, "1", "2010-05-10", "Orgao", "Obj", 1, 0);
+    CF802Click(ctx, t.db());
+    EXPECT_FALSE(existe(QStringLiteral("CF201006.OUT")));
+    EXPECT_TRUE(registros().empty());
+}
+
+// The older run of 2010 calls it; 2011 calls the transfers instead.
+TEST(OrdemConveniosAntiga, ChamadoSoEm2010)
+{
+    const auto chama = [](int ano) {
+        CondicoesOrdemSim c;
+        c.ano = ano;
+        c.tipoEntidade = 1;
+        return BotoesDaOrdem(OrdemEscritoresAntiga(c)).contains(QStringLiteral("CF802"));
+    };
+    EXPECT_TRUE(chama(2010));
+    EXPECT_FALSE(chama(2011));
+    EXPECT_NE(EscritoresSim().procura(QStringLiteral("CF802"), JanelaSimAntiga), nullptr);
+    EXPECT_EQ(EscritoresSim().procura(QStringLiteral("CF802"), JanelaSimPorGoverno), nullptr);
 }
 
 } // namespace
