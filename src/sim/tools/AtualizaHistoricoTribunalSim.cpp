@@ -74,6 +74,36 @@ QVariant data(const QString &campo)
     return inteiro(DataSimTribunal(campo));
 }
 
+// The rows of one step, converted before any of the step's rows is touched.
+using Linhas = std::vector<platform::Params>;
+
+const QString InsereTalao = QStringLiteral(
+    "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+    "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, "
+    "TR_DATA_TALAO, TR_DATA_REFERENCIA, TR_VALOR, TR_HISTORICO, TR_TIPO_DOC_CREDOR, TR_DOC_CREDOR, TR_NOME_CREDOR, "
+    "TR_NUM_BANCO, TR_NUM_AGENCIA, TR_NUM_CONTA, TR_NUM_DOC_CREDITO, TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO, "
+    "TR_COMPETENCIA, TPENVIO) VALUES ('401', :C1, :C2, :C3, :C4, :C5A, :C5B, :C6, :C7, :C8, :C9, :C10, :C11, :C12, "
+    ":C13, :C14, :C15, :C16, :C17, :C18, :C19, :C20, :C21, :COMP, '')");
+const QString InsereAnulacao = QStringLiteral(
+    "INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, AT_CODIGO_ORGAO, "
+    "AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, "
+    "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, AT_MODALIDADE, "
+    "AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO) VALUES ('402', :C1, :C2, :C3, :C4, :C5A, :C5B, :C6, "
+    ":C7, :C8, :C9, :C10, :C11, :C12, :C13, :C14, :COMP, 'I')");
+const QString InsereCancelamento = QStringLiteral(
+    "INSERT INTO SIM_AE606 (AE_TIPO_DOCUMENTO, AE_CODIGO_MUNICIPIO, AE_EXERCICIO, AE_CODIGO_ORGAO, "
+    "AE_CODIGO_UNIDADE, AE_DATA_EMPENHO, AE_EMPENHO, AE_NOTA_ANULADA, AE_DATA_REFERENCIA, AE_DATA_ANULACAO, "
+    "AE_MODALIDADE, AE_HISTORICO, AE_VALOR_ANTERIOR, AE_VALOR_NOTA_ANULADO, AE_VALOR_ATUAL, AE_COMPETENCIA) VALUES "
+    "('606', :C2, :C3, :C4, :C5, :C6, :C7, :C8, :C9, :C10, :C11, :C12, :C13, :C14, :C15, :COMP)");
+
+QString parametro(const platform::Params &linha, const char *nome)
+{
+    for (const auto &[chave, valor] : linha)
+        if (chave == QLatin1String(nome))
+            return valor.toString();
+    return {};
+}
+
 class Atualizacao {
 public:
     Atualizacao(platform::Database &db, platform::ClienteWeb &cliente, const PedidoAtualizacaoTribunalSim &p,
@@ -86,52 +116,66 @@ public:
     {
     }
 
+    // Each step downloads and converts everything first, then changes its
+    // tables in one transaction.
     void executa()
     {
         if (m_p.receitas) {
-            apagaDesde(QStringLiteral("SIM_AT402"), QStringLiteral("AT_COMPETENCIA"));
-            apagaDesde(QStringLiteral("SIM_TR401"), QStringLiteral("TR_COMPETENCIA"));
             mostra(QStringLiteral("Importando Talões de Receita API"));
+            Linhas taloes;
             for (const Unidade &u : unidades(m_db)) {
                 if (u.individual)
                     continue;
                 for (int i = m_p.mes; i <= 12; ++i) {
                     mostra(QStringLiteral("Baixando Talões de Receita API TCE MÊS-%1  %2-%3")
                                .arg(doisDigitos(i), u.orgao, u.codigo));
-                    taloes(QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2&data_referencia=%3%4"
-                                          "&codigo_orgao=%5&codigo_unidade=%6")
-                               .arg(m_p.municipio, m_exercicio, QString::number(m_p.exercicio), doisDigitos(i),
-                                    u.orgao, u.codigo));
+                    leTaloes(taloes, QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2&data_referencia=%3%4"
+                                                    "&codigo_orgao=%5&codigo_unidade=%6")
+                                         .arg(m_p.municipio, m_exercicio, QString::number(m_p.exercicio),
+                                              doisDigitos(i), u.orgao, u.codigo));
                 }
             }
             mostra(QStringLiteral("Inserindo Talões de Receita: AA-AA"));
-            taloes(QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2&codigo_orgao=AA")
-                       .arg(m_p.municipio, m_exercicio));
-            anulacoes();
-            apagaIndividuais({QStringLiteral("SIM_AT402"), QStringLiteral("AT")});
-            apagaIndividuais({QStringLiteral("SIM_TR401"), QStringLiteral("TR")});
-            m_db.exec(QStringLiteral("UPDATE SIM_TR401 SET TPENVIO = 'P'"));
+            leTaloes(taloes, QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2&codigo_orgao=AA")
+                                 .arg(m_p.municipio, m_exercicio));
+            const Linhas anuladas = leAnulacoes();
+            platform::inTransaction(m_db, [&] {
+                apagaDesde(QStringLiteral("SIM_AT402"), QStringLiteral("AT_COMPETENCIA"));
+                apagaDesde(QStringLiteral("SIM_TR401"), QStringLiteral("TR_COMPETENCIA"));
+                for (const platform::Params &linha : taloes) {
+                    mostra(QStringLiteral("Inserindo Talões de Receita: ") + parametro(linha, "C8").left(12));
+                    m_db.exec(InsereTalao, linha);
+                }
+                insereAnulacoes(anuladas);
+                apagaIndividuais(QStringLiteral("SIM_AT402"), QStringLiteral("AT"));
+                apagaIndividuais(QStringLiteral("SIM_TR401"), QStringLiteral("TR"));
+                m_db.exec(QStringLiteral("UPDATE SIM_TR401 SET TPENVIO = 'P'"));
+            });
         }
         if (m_p.anulacoes) {
-            apagaDesde(QStringLiteral("SIM_AT402"), QStringLiteral("AT_COMPETENCIA"));
-            anulacoes();
-            apagaIndividuais({QStringLiteral("SIM_AT402"), QStringLiteral("AT")});
+            const Linhas anuladas = leAnulacoes();
+            platform::inTransaction(m_db, [&] {
+                apagaDesde(QStringLiteral("SIM_AT402"), QStringLiteral("AT_COMPETENCIA"));
+                insereAnulacoes(anuladas);
+                apagaIndividuais(QStringLiteral("SIM_AT402"), QStringLiteral("AT"));
+            });
         }
         if (m_p.cancelamentos) {
-            apagaDesde(QStringLiteral("SIM_AE606"), QStringLiteral("AE_COMPETENCIA"));
             mostra(QStringLiteral("Importando Cancelamento de Empenho"));
-            cancelamentos();
-            apagaIndividuais({QStringLiteral("SIM_AE606"), QStringLiteral("AE")});
+            const Linhas cancelados = leCancelamentos();
+            platform::inTransaction(m_db, [&] {
+                apagaDesde(QStringLiteral("SIM_AE606"), QStringLiteral("AE_COMPETENCIA"));
+                for (const platform::Params &linha : cancelados) {
+                    mostra(QStringLiteral("Inserindo Anulação da Receita: ") + parametro(linha, "C5"));
+                    insereIgnorando(InsereCancelamento, linha);
+                }
+                apagaIndividuais(QStringLiteral("SIM_AE606"), QStringLiteral("AE"));
+            });
         }
         MostraAviso(QStringLiteral("Importação Concliuda"));
     }
 
 private:
-    struct Tabela {
-        QString nome;
-        QString prefixo;
-    };
-
     void mostra(const QString &texto)
     {
         if (m_status)
@@ -145,12 +189,12 @@ private:
                   {{QStringLiteral("C"), m_competencia}});
     }
 
-    void apagaIndividuais(const Tabela &t)
+    void apagaIndividuais(const QString &tabela, const QString &prefixo)
     {
         for (const Unidade &u : unidades(m_db))
             if (u.individual)
                 m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2_CODIGO_ORGAO = :O AND %2_CODIGO_UNIDADE = :U")
-                              .arg(t.nome, t.prefixo),
+                              .arg(tabela, prefixo),
                           {{QStringLiteral("O"), u.orgao}, {QStringLiteral("U"), u.codigo}});
     }
 
@@ -173,8 +217,10 @@ private:
         return fim < 0 ? QByteArray() : corpo.mid(fim + 1);
     }
 
+    // Written whole as the work file (its folder made when missing), read back as lines.
     QStringList salvaELe(const QString &arquivo, const QByteArray &conteudo)
     {
+        QDir().mkpath(m_pasta);
         const QString caminho = QDir(m_pasta).filePath(arquivo);
         platform::writeWholeFile(caminho, conteudo);
         QStringList linhas = platform::readAnsiLines(caminho);
@@ -183,7 +229,7 @@ private:
         return linhas;
     }
 
-    void taloes(const QString &consulta)
+    void leTaloes(Linhas &taloes, const QString &consulta)
     {
         const QStringList linhas =
             salvaELe(QStringLiteral("TR.CSV"), baixa(QStringLiteral("/sim/1_0/taloes_receitas.csv"), consulta));
@@ -191,117 +237,100 @@ private:
             const QStringList c = CamposTribunalSim(linha, LargurasTalao);
             if (!tresDigitos(linha.section(u';', 0, 0)))
                 continue;
-            mostra(QStringLiteral("Inserindo Talões de Receita: ") + c[7].left(12));
-            m_db.exec(QStringLiteral(
-                          "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, "
-                          "TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, "
-                          "TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, TR_DATA_TALAO, TR_DATA_REFERENCIA, TR_VALOR, "
-                          "TR_HISTORICO, TR_TIPO_DOC_CREDOR, TR_DOC_CREDOR, TR_NOME_CREDOR, TR_NUM_BANCO, "
-                          "TR_NUM_AGENCIA, TR_NUM_CONTA, TR_NUM_DOC_CREDITO, TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO, "
-                          "TR_COMPETENCIA, TPENVIO) VALUES ('401', :C1, :C2, :C3, :C4, :C5A, :C5B, :C6, :C7, :C8, "
-                          ":C9, :C10, :C11, :C12, :C13, :C14, :C15, :C16, :C17, :C18, :C19, :C20, :C21, :COMP, '')"),
-                      {{QStringLiteral("C1"), c[0]},
-                       {QStringLiteral("C2"), c[1]},
-                       {QStringLiteral("C3"), c[2]},
-                       {QStringLiteral("C4"), c[3].left(2)},
-                       {QStringLiteral("C5A"), c[4].left(12)},
-                       {QStringLiteral("C5B"), c[4].mid(12, 3)},
-                       {QStringLiteral("C6"), c[5]},
-                       {QStringLiteral("C7"), c[6].left(2)},
-                       {QStringLiteral("C8"), c[7]},
-                       {QStringLiteral("C9"), data(c[8])},
-                       {QStringLiteral("C10"), c[9]},
-                       {QStringLiteral("C11"), valor(c[10])},
-                       {QStringLiteral("C12"), c[11]},
-                       {QStringLiteral("C13"), c[12]},
-                       {QStringLiteral("C14"), c[13]},
-                       {QStringLiteral("C15"), c[14]},
-                       {QStringLiteral("C16"), c[15]},
-                       {QStringLiteral("C17"), c[16]},
-                       {QStringLiteral("C18"), c[17]},
-                       {QStringLiteral("C19"), c[18]},
-                       {QStringLiteral("C20"), data(c[19])},
-                       {QStringLiteral("C21"), c[20]},
-                       {QStringLiteral("COMP"), CompetenciaDataTribunal(c[8])}});
+            taloes.push_back({{QStringLiteral("C1"), c[0]},
+                              {QStringLiteral("C2"), c[1]},
+                              {QStringLiteral("C3"), c[2]},
+                              {QStringLiteral("C4"), c[3].left(2)},
+                              {QStringLiteral("C5A"), c[4].left(12)},
+                              {QStringLiteral("C5B"), c[4].mid(12, 3)},
+                              {QStringLiteral("C6"), c[5]},
+                              {QStringLiteral("C7"), c[6].left(2)},
+                              {QStringLiteral("C8"), c[7]},
+                              {QStringLiteral("C9"), data(c[8])},
+                              {QStringLiteral("C10"), c[9]},
+                              {QStringLiteral("C11"), valor(c[10])},
+                              {QStringLiteral("C12"), c[11]},
+                              {QStringLiteral("C13"), c[12]},
+                              {QStringLiteral("C14"), c[13]},
+                              {QStringLiteral("C15"), c[14]},
+                              {QStringLiteral("C16"), c[15]},
+                              {QStringLiteral("C17"), c[16]},
+                              {QStringLiteral("C18"), c[17]},
+                              {QStringLiteral("C19"), c[18]},
+                              {QStringLiteral("C20"), data(c[19])},
+                              {QStringLiteral("C21"), c[20]},
+                              {QStringLiteral("COMP"), CompetenciaDataTribunal(c[8])}});
         }
     }
 
-    void anulacoes()
+    Linhas leAnulacoes()
     {
         mostra(QStringLiteral("Importando Anulaçao de Talões de Receita:"));
         const QByteArray corpo = baixa(QStringLiteral("/sim/1_0/anulacoes_taloes_receitas.csv"),
                                        QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2")
                                            .arg(m_p.municipio, m_exercicio));
-        const QStringList linhas = salvaELe(QStringLiteral("AT.CSV"), semCabecalho(corpo));
-        for (const QString &linha : linhas) {
+        Linhas anuladas;
+        for (const QString &linha : salvaELe(QStringLiteral("AT.CSV"), semCabecalho(corpo))) {
             const QStringList c = CamposTribunalSim(linha, LargurasAnulacao);
             if (!tresDigitos(linha.section(u';', 0, 0)))
                 continue;
-            mostra(QStringLiteral("Inserindo Anulação da Receita: ") + c[4].left(12));
-            const platform::Params params{{QStringLiteral("C1"), c[0]},
-                                          {QStringLiteral("C2"), c[1]},
-                                          {QStringLiteral("C3"), c[2]},
-                                          {QStringLiteral("C4"), c[3].left(2)},
-                                          {QStringLiteral("C5A"), c[4].left(12)},
-                                          {QStringLiteral("C5B"), c[4].mid(12, 3)},
-                                          {QStringLiteral("C6"), c[5]},
-                                          {QStringLiteral("C7"), c[6].left(2)},
-                                          {QStringLiteral("C8"), c[7]},
-                                          {QStringLiteral("C9"), data(c[8])},
-                                          {QStringLiteral("C10"), data(c[9])},
-                                          {QStringLiteral("C11"), c[10]},
-                                          {QStringLiteral("C12"), c[11]},
-                                          {QStringLiteral("C13"), valor(c[12])},
-                                          {QStringLiteral("C14"), c[13]},
-                                          {QStringLiteral("COMP"), CompetenciaDataTribunal(c[8])}};
-            insereIgnorando(QStringLiteral(
-                                "INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, "
-                                "AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, "
-                                "AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE, AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, "
-                                "AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, AT_MODALIDADE, AT_VALOR_ANULADO, "
-                                "AT_HISTORICO, AT_COMPETENCIA, TPENVIO) VALUES ('402', :C1, :C2, :C3, :C4, :C5A, "
-                                ":C5B, :C6, :C7, :C8, :C9, :C10, :C11, :C12, :C13, :C14, :COMP, 'I')"),
-                            params);
+            anuladas.push_back({{QStringLiteral("C1"), c[0]},
+                                {QStringLiteral("C2"), c[1]},
+                                {QStringLiteral("C3"), c[2]},
+                                {QStringLiteral("C4"), c[3].left(2)},
+                                {QStringLiteral("C5A"), c[4].left(12)},
+                                {QStringLiteral("C5B"), c[4].mid(12, 3)},
+                                {QStringLiteral("C6"), c[5]},
+                                {QStringLiteral("C7"), c[6].left(2)},
+                                {QStringLiteral("C8"), c[7]},
+                                {QStringLiteral("C9"), data(c[8])},
+                                {QStringLiteral("C10"), data(c[9])},
+                                {QStringLiteral("C11"), c[10]},
+                                {QStringLiteral("C12"), c[11]},
+                                {QStringLiteral("C13"), valor(c[12])},
+                                {QStringLiteral("C14"), c[13]},
+                                {QStringLiteral("COMP"), CompetenciaDataTribunal(c[8])}});
+        }
+        return anuladas;
+    }
+
+    void insereAnulacoes(const Linhas &anuladas)
+    {
+        for (const platform::Params &linha : anuladas) {
+            mostra(QStringLiteral("Inserindo Anulação da Receita: ") + parametro(linha, "C5A"));
+            insereIgnorando(InsereAnulacao, linha);
         }
     }
 
-    void cancelamentos()
+    Linhas leCancelamentos()
     {
         const QByteArray corpo = baixa(QStringLiteral("/sim/1_0/anulacoes_empenhos.csv"),
                                        QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2")
                                            .arg(m_p.municipio, m_exercicio));
-        const QStringList linhas = salvaELe(QStringLiteral("AE.CSV"), semCabecalho(corpo));
-        for (const QString &linha : linhas) {
+        Linhas cancelados;
+        for (const QString &linha : salvaELe(QStringLiteral("AE.CSV"), semCabecalho(corpo))) {
             // c[0] is C2, c[13] is C15.
             const QStringList c = CamposTribunalSim(linha, LargurasCancelamento);
-            mostra(QStringLiteral("Inserindo Anulação da Receita: ") + c[3]);
             const QString referencia = inteiro(c[7]).toString();
-            // The competence of the reference month YYYYMM: MMYYYY.
+            // The reference month YYYYMM as a competence MMYYYY.
             const QString competencia = referencia.mid(4, 2) + referencia.left(4);
-            const platform::Params params{{QStringLiteral("C2"), c[0]},
-                                          {QStringLiteral("C3"), inteiro(c[1]).toString()},
-                                          {QStringLiteral("C4"), c[2]},
-                                          {QStringLiteral("C5"), c[3]},
-                                          {QStringLiteral("C6"), data(c[4])},
-                                          {QStringLiteral("C7"), c[5]},
-                                          {QStringLiteral("C8"), c[6]},
-                                          {QStringLiteral("C9"), referencia},
-                                          {QStringLiteral("C10"), data(c[8])},
-                                          {QStringLiteral("C11"), c[9]},
-                                          {QStringLiteral("C12"), c[10]},
-                                          {QStringLiteral("C13"), valor(c[11])},
-                                          {QStringLiteral("C14"), valor(c[12])},
-                                          {QStringLiteral("C15"), valor(c[13])},
-                                          {QStringLiteral("COMP"), competencia}};
-            insereIgnorando(QStringLiteral(
-                                "INSERT INTO SIM_AE606 (AE_TIPO_DOCUMENTO, AE_CODIGO_MUNICIPIO, AE_EXERCICIO, "
-                                "AE_CODIGO_ORGAO, AE_CODIGO_UNIDADE, AE_DATA_EMPENHO, AE_EMPENHO, AE_NOTA_ANULADA, "
-                                "AE_DATA_REFERENCIA, AE_DATA_ANULACAO, AE_MODALIDADE, AE_HISTORICO, "
-                                "AE_VALOR_ANTERIOR, AE_VALOR_NOTA_ANULADO, AE_VALOR_ATUAL, AE_COMPETENCIA) VALUES "
-                                "('606', :C2, :C3, :C4, :C5, :C6, :C7, :C8, :C9, :C10, :C11, :C12, :C13, :C14, "
-                                ":C15, :COMP)"),
-                            params);
+            cancelados.push_back({{QStringLiteral("C2"), c[0]},
+                                  {QStringLiteral("C3"), inteiro(c[1]).toString()},
+                                  {QStringLiteral("C4"), c[2]},
+                                  {QStringLiteral("C5"), c[3]},
+                                  {QStringLiteral("C6"), data(c[4])},
+                                  {QStringLiteral("C7"), c[5]},
+                                  {QStringLiteral("C8"), c[6]},
+                                  {QStringLiteral("C9"), referencia},
+                                  {QStringLiteral("C10"), data(c[8])},
+                                  {QStringLiteral("C11"), c[9]},
+                                  {QStringLiteral("C12"), c[10]},
+                                  {QStringLiteral("C13"), valor(c[11])},
+                                  {QStringLiteral("C14"), valor(c[12])},
+                                  {QStringLiteral("C15"), valor(c[13])},
+                                  {QStringLiteral("COMP"), competencia}});
         }
+        return cancelados;
     }
 
     // A row the table refuses (already present...) is passed over.
@@ -350,6 +379,7 @@ bool AtualizaHistoricoTribunalSim(platform::Database &db, platform::ClienteWeb &
                                   const PedidoAtualizacaoTribunalSim &pedido,
                                   const std::function<void(const QString &)> &status)
 {
+    cliente.tempoLimiteMs = TempoLimiteTribunalMs();
     try {
         Atualizacao(db, cliente, pedido, status).executa();
         return true;

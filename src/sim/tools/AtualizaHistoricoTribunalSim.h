@@ -2,7 +2,8 @@
 // "Atualizar API" of the history adjustment window: the SIM history's
 // receipts (SIM_TR401), receipt annulments (SIM_AT402) and commitment
 // annulments (SIM_AE606) replaced by what the audit court publishes on its
-// open-data service, from the chosen month on.
+// open-data service, from the chosen month on. The answers are kept as work
+// files under $VARNEO_ROOT/quarvo (TR.CSV, AT.CSV, AE.CSV).
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,11 +37,14 @@ QString DataSimTribunal(const QString &campo);
 QString CompetenciaDataTribunal(const QString &campo);
 
 // Runs the steps of the ticked boxes, the status line going to `status`.
-// Every statement commits by itself. A request that fails shows "Não foi
-// possivel conectar ao servidor do TCE" and ends the command (false is
-// returned; what was done before stays); otherwise "Importação Concliuda" is
-// shown and true returned. A receipt the table refuses, a field that should be
-// a number and is not, and a work file that cannot be written throw.
+// Each step (receipts with their annulments, annulments, commitment
+// annulments) makes its requests and converts every record first, then
+// deletes, inserts and marks in one transaction. A request that fails (no
+// answer within TempoLimiteTribunalMs included) shows "Não foi possivel
+// conectar ao servidor do TCE" and ends the command, that step unchanged
+// (false is returned); otherwise "Importação Concliuda" is shown and true
+// returned. A receipt the table refuses, a field that should be a number and
+// is not, and a work file that cannot be written throw, the step rolled back.
 bool AtualizaHistoricoTribunalSim(platform::Database &db, platform::ClienteWeb &cliente,
                                   const PedidoAtualizacaoTribunalSim &pedido,
                                   const std::function<void(const QString &)> &status = {});
