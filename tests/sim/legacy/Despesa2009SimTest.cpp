@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
@@ -409,4 +410,55 @@ TEST_F(Despesa2009Teste, RefusedInvoicesAndItemsByTheirRules)
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
+}
+
+// Each annulment as step 34 walks them, its commitment date as staged.
+TEST_F(Despesa2009Teste, ThePartOfALiquidationLeftByAnAnnulmentIsLiquidatedAgainOnItsDay)
+{
+    liquidacoes();
+    executa({27, 28});
+    // A partial annulment of 0002's liquidation of 50.00, a full one of 25.00, two of 0001 on one day, a partial
+    // one of the payroll liquidation, and two refused.
+    for (const char *a : {"(1, 3, '2009-06-25', 20)", "(2, 4, '2009-06-26', 25)", "(3, 2, '2009-06-27', 10)",
+                          "(4, 1, '2009-06-27', 100)", "(5, 5, '2009-06-28', 50)", "(6, 6, '2009-06-29', 4)",
+                          "(7, 3, '2009-06-30', 5)"})
+        sql(QStringLiteral("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES ")
+            + QString::fromLatin1(a));
+    sql("CREATE EXCEPTION E_LQ_PRIMARIA 'violation of PRIMARY or UNIQUE KEY constraint'");
+    sql("CREATE EXCEPTION E_LQ_OUTRA 'valor recusado'");
+    sql("CREATE EXCEPTION E_LQ_ESTRANGEIRA 'violation of FOREIGN KEY constraint'");
+    sql("CREATE TRIGGER T_LQ_RECUSA FOR SIM_LQ612 BEFORE INSERT AS BEGIN "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090629) THEN EXCEPTION E_LQ_OUTRA; "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090630) THEN EXCEPTION E_LQ_ESTRANGEIRA; "
+        "IF (EXISTS (SELECT 1 FROM SIM_LQ612 S WHERE S.LQ_EMPENHO = NEW.LQ_EMPENHO AND "
+        "S.LQ_DATA_LIQUIDACAO = NEW.LQ_DATA_LIQUIDACAO)) THEN EXCEPTION E_LQ_PRIMARIA; END");
+    auto q = db().query(QStringLiteral(
+        "SELECT A.LQACOD, A.LQADATA, A.LQAVALOR, L.LIQCOD, L.LIQDATA, L.LIQVALOR, E.EMPORGAO, E.EMPUNIDADE, "
+        "E.EMPDATA, E.EMPNUMERO FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON A.LQALIQUIDACAO = L.LIQCOD "
+        "JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD ORDER BY A.LQACOD"));
+    q.exec();
+    while (q.next())
+        LiquidacaoRestanteAnulacao2009(ctx, db(), q,
+                                       q.value(QStringLiteral("EMPDATA")).toDate().toString(u"yyyyMMdd").toInt(),
+                                       100 + q.value(QStringLiteral("LQACOD")).toInt());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('valor recusado' IN "
+                                    "ERRO) > 0 THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                    "ORDER BY LINHA")),
+              (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|*|0004|0004|106"),
+                           QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|107")}));
+    executa({37});
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-restos.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|8|B|23 Total|655,00"),
+                           QStringLiteral("||||B|231Folha|400,00")}));
+}
+
+TEST_F(Despesa2009Teste, WithoutLiquidationsStepThirtyFourRegistersNothing)
+{
+    executa({27, 28, 37});
+    EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")), QStringList{"601"});
 }
