@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
@@ -144,6 +145,57 @@ public:
             r << campos.join(u'|');
         }
         return r;
+    }
+    // Invoices of June: one invoice on two liquidations of one day, an "M"
+    // of subtype "A", an "S" of subtype "A" with an item, an electronic "X"
+    // whose invoice has items staged in May, an "S" and a note outside the
+    // invoice types.
+    void notasFiscais()
+    {
+        sql("UPDATE PESSOA SET PESCGF = '06.123.456-7', PESINSCMUNICIPAL = '12' WHERE PESCOD = 50");
+        sql("UPDATE PESSOA SET PESCGF = '51.515.151-5', PESINSCMUNICIPAL = '5151' WHERE PESCOD = 51");
+        pessoa(54, "1", "Oficina do Norte", "NULL", "'54545454000154'", "Rua G", "Centro", "60000000", "ce", "NULL");
+        sql("UPDATE PESSOA SET PESCGF = '11.222.333-4', PESINSCMUNICIPAL = '98.765' WHERE PESCOD = 54");
+        empenho(5, "0005", "2009-06-25", "04", "1001", "33903900", "1", "Reparo", "200", 10, 54, "NULL", "NULL",
+                "NULL");
+        sql("INSERT INTO SERIE_NOTA_FISCAL (SNFCOD, SNFNOME) VALUES (1, 'A1')");
+        sql("INSERT INTO UNIDADE_MEDIDA (UNMCOD, UNMNOME) VALUES (1, 'SACO')");
+        sql("INSERT INTO UNIDADE_MEDIDA (UNMCOD, UNMNOME) VALUES (2, 'METRO CUBICO')");
+        sql("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA) VALUES (1, 'CIMENTO PORTLAND', 1)");
+        sql("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA) VALUES (2, 'AREIA', 2)");
+        // LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPONOTA, LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA,
+        // LIQDESCONTONOTA, LIQNUMEROSELO, LIQSELOAUTENTICIDADE, LIQNUMEROFORMULARIO, LIQLIMITENOTA,
+        // LIQSERIESELO, LIQNFEAUTORIZACAO, LIQNFECHAVEACESSO, LIQNFECHAVEVERIFICACAO
+        for (const char *l :
+             {"(1, 2, '2009-06-16', 100, 'P', 'N', '123', '2009-06-14', 10, '456', NULL, 'F1', '2009-12-31', 1, "
+              "NULL, NULL, NULL)",
+              "(2, 2, '2009-06-16', 50, 'P', 'N', '123', '2009-06-14', 5, '456', NULL, 'F1', '2009-12-31', 1, NULL, "
+              "NULL, NULL)",
+              "(3, 1, '2009-06-17', 80, 'M', 'A', '77', '2009-06-17', NULL, '456', '999', NULL, NULL, NULL, NULL, "
+              "NULL, NULL)",
+              "(4, 5, '2009-06-26', 40, 'S', 'A', 'S9', '2009-06-26', 0, '456', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "NULL)",
+              "(5, 5, '2009-06-27', 60, 'X', 'E', '5501', '2009-06-27', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "' 123-456 ', '23090612345678901234567890123456789012345678', 'ABC123')",
+              "(6, 4, '2009-06-22', 10, 'N', 'N', '9', '2009-06-22', NULL, '456', NULL, NULL, NULL, NULL, NULL, "
+              "NULL, NULL)",
+              "(7, 1, '2009-06-18', 30, 'S', 'N', '88', '2009-06-18', 2, '456', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "NULL)"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPONOTA, "
+                               "LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA, LIQDESCONTONOTA, LIQNUMEROSELO, "
+                               "LIQSELOAUTENTICIDADE, LIQNUMEROFORMULARIO, LIQLIMITENOTA, LIQSERIESELO, "
+                               "LIQNFEAUTORIZACAO, LIQNFECHAVEACESSO, LIQNFECHAVEVERIFICACAO) VALUES ")
+                + QString::fromLatin1(l));
+        for (const char *i : {"(1, 1, 1, 2, 25, 50)", "(2, 1, 2, 3.5, 10, 35)", "(3, 4, 1, 1, 40, 40)",
+                              "(4, 6, 1, 1, 10, 10)", "(5, 5, 1, 4, 15, 60)"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAOITEM (LQICOD, LQILIQUIDACAO, LQIITEM, LQIQUANTIDADE, "
+                               "LQIVALORUNITARIO, LQIVALORTOTALITEM) VALUES ")
+                + QString::fromLatin1(i));
+        for (const char *seq : {"001", "002"})
+            sql(QStringLiteral("INSERT INTO SIM_IF603 (IF_CODIGO_ORGAO, IF_CODIGO_UNIDADE, IF_EMPENHO, IF_TIPO_NOTA, "
+                               "IF_NUMERO_NOTA, IF_SEQ_ITEM, IF_VALOR_TOTAL, IF_COMPETENCIA) VALUES ('04', '01', "
+                               "'0005', 'X', '5501', '%1', 5, '052009')")
+                    .arg(QString::fromLatin1(seq)));
     }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
@@ -291,4 +343,122 @@ TEST_F(Despesa2009Teste, ARefusedLiquidationIsAnErrorOfItsCommitment)
                                           "Empenhos|0002|0002|104")}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO FROM SIM_LQ612 ORDER BY LQ_EMPENHO")),
               (QStringList{"0001", "0003", "0004"}));
+}
+
+TEST_F(Despesa2009Teste, TheInvoicesAndTheirItemsOfJune)
+{
+    notasFiscais();
+    executa({29, 30});
+    EXPECT_EQ(readAll(arquivo("NF200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NF200906.DCD"))));
+    EXPECT_EQ(readAll(arquivo("IF200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/IF200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "ORDER BY CODARQ")),
+              (QStringList{QStringLiteral("602|NF200906.DCD|NOTAS FISCAIS|5|B|23|377,00"),
+                           QStringLiteral("603|IF200906.DCD|ITENS DE NOTAS FISCAIS|7|B|23|352,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NF_NUMERO_NOTA, NF_TIPO_NOTA, NF_VALOR_LIQUIDO_NOTA, NF_VALOR_DESCONTO, "
+                                    "NF_VALOR_BRUTO_NOTA, COALESCE(NF_CGF_EMITENTE, '-') FROM SIM_NF602 "
+                                    "ORDER BY NF_NUMERO_NOTA")),
+              (QStringList{"123|P|150|15|165|515151515", "5501|X|60|0|60|112223334", "77|A|80|0|80|-",
+                           "88|S|30|2|32|000000012", "S9|V|40|0|40|-"}));
+}
+
+TEST_F(Despesa2009Teste, RefusedInvoicesAndItemsByTheirRules)
+{
+    struct Caso {
+        const char *tabela;
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"SIM_NF602", "violation of FOREIGN KEY constraint",
+         "Erro|Notas Fiscais|Empenhos|Notas Fiscais não localizada na Tabela de Empenhos|0001|77|103"},
+        {"SIM_NF602", "violation of PRIMARY or UNIQUE KEY constraint", "Erro|Notas Fiscais|Empenhos|*|0001|77|103"},
+        {"SIM_NF602", "valor recusado", "Erro|Notas Fiscais|Empenhos|*|0001|77|103"},
+        {"SIM_IF603", "violation of FOREIGN KEY constraint",
+         "Erro|Itens de Notas|Notas Fiscais|Registro não localizado na Tabela de Notas Fiscais|77|0001|3"},
+        {"SIM_IF603", "violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"SIM_IF603", "valor recusado", "Erro|Itens de Notas|Itens de Notas|*|77|0001|3"},
+    };
+    notasFiscais();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_NF_%1").arg(++n);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const bool nf = tabela == u"SIM_NF602";
+        const QString coluna = nf ? QStringLiteral("NF_NUMERO_NOTA") : QStringLiteral("IF_NUMERO_NOTA");
+        const QString competencia = nf ? QStringLiteral("NF_COMPETENCIA") : QStringLiteral("IF_COMPETENCIA");
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR %2 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.%3 = '77') THEN EXCEPTION %1; END")
+                .arg(excecao, tabela, coluna));
+        executa({nf ? 29 : 30});
+        const QStringList achados = linhas(
+            QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 THEN '*' ELSE "
+                           "ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                .arg(QString::fromLatin1(c.mensagem)));
+        EXPECT_EQ(achados, *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList()) << c.mensagem;
+        // The other invoices and items are staged all the same.
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 <> '77' AND %3 = '062009'")
+                             .arg(tabela, coluna, competencia)),
+                  QStringList{nf ? QStringLiteral("4") : QStringLiteral("6")})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql(QStringLiteral("DELETE FROM %1 WHERE %2 = '062009'").arg(tabela, competencia));
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Each annulment as step 34 walks them, its commitment date as staged.
+TEST_F(Despesa2009Teste, ThePartOfALiquidationLeftByAnAnnulmentIsLiquidatedAgainOnItsDay)
+{
+    liquidacoes();
+    executa({27, 28});
+    // A partial annulment of 0002's liquidation of 50.00, a full one of 25.00, two of 0001 on one day, a partial
+    // one of the payroll liquidation, and two refused.
+    for (const char *a : {"(1, 3, '2009-06-25', 20)", "(2, 4, '2009-06-26', 25)", "(3, 2, '2009-06-27', 10)",
+                          "(4, 1, '2009-06-27', 100)", "(5, 5, '2009-06-28', 50)", "(6, 6, '2009-06-29', 4)",
+                          "(7, 3, '2009-06-30', 5)"})
+        sql(QStringLiteral("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES ")
+            + QString::fromLatin1(a));
+    sql("CREATE EXCEPTION E_LQ_PRIMARIA 'violation of PRIMARY or UNIQUE KEY constraint'");
+    sql("CREATE EXCEPTION E_LQ_OUTRA 'valor recusado'");
+    sql("CREATE EXCEPTION E_LQ_ESTRANGEIRA 'violation of FOREIGN KEY constraint'");
+    sql("CREATE TRIGGER T_LQ_RECUSA FOR SIM_LQ612 BEFORE INSERT AS BEGIN "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090629) THEN EXCEPTION E_LQ_OUTRA; "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090630) THEN EXCEPTION E_LQ_ESTRANGEIRA; "
+        "IF (EXISTS (SELECT 1 FROM SIM_LQ612 S WHERE S.LQ_EMPENHO = NEW.LQ_EMPENHO AND "
+        "S.LQ_DATA_LIQUIDACAO = NEW.LQ_DATA_LIQUIDACAO)) THEN EXCEPTION E_LQ_PRIMARIA; END");
+    auto q = db().query(QStringLiteral(
+        "SELECT A.LQACOD, A.LQADATA, A.LQAVALOR, L.LIQCOD, L.LIQDATA, L.LIQVALOR, E.EMPORGAO, E.EMPUNIDADE, "
+        "E.EMPDATA, E.EMPNUMERO FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON A.LQALIQUIDACAO = L.LIQCOD "
+        "JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD ORDER BY A.LQACOD"));
+    q.exec();
+    while (q.next())
+        LiquidacaoRestanteAnulacao2009(ctx, db(), q,
+                                       q.value(QStringLiteral("EMPDATA")).toDate().toString(u"yyyyMMdd").toInt(),
+                                       100 + q.value(QStringLiteral("LQACOD")).toInt());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('valor recusado' IN "
+                                    "ERRO) > 0 THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                    "ORDER BY LINHA")),
+              (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|*|0004|0004|106"),
+                           QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|107")}));
+    executa({37});
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-restos.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|8|B|23 Total|655,00"),
+                           QStringLiteral("||||B|231Folha|400,00")}));
+}
+
+TEST_F(Despesa2009Teste, WithoutLiquidationsStepThirtyFourRegistersNothing)
+{
+    executa({27, 28, 37});
+    EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")), QStringList{"601"});
 }

@@ -650,3 +650,82 @@ DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612()
                  [](const RegistroSim &r) { return r.money(QStringLiteral("LQ_VALOR_FOLHA")); }}};
     return d;
 }
+
+void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
+                                    int dataEmpenho, int linha)
+{
+    const Currency liquidado = anulacao.money(QStringLiteral("LIQVALOR"));
+    const Currency resto = liquidado - anulacao.money(QStringLiteral("LQAVALOR"));
+    if (resto.isZero())
+        return;
+    const QString numero = anulacao.text(QStringLiteral("EMPNUMERO"));
+    const int dataAnulacao = DataInteiraSim(anulacao.value(QStringLiteral("LQADATA")));
+
+    // The liquidation's staged row, in any competence; without one its columns stay empty or 0.
+    auto achado = db.query(QStringLiteral(
+        "SELECT FIRST 1 LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_REFERENCIA, "
+        "LQ_LIQUIDANTE, LQ_SUBEMPENHO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA FROM SIM_LQ612 "
+        "WHERE LQ_CODIGO_ORGAO = :O AND LQ_CODIGO_UNIDADE = :U AND LQ_DATA_EMPENHO = :DE AND LQ_EMPENHO = :N "
+        "AND LQ_DATA_LIQUIDACAO = :DL"));
+    achado
+        .bind({{QStringLiteral("O"), anulacao.text(QStringLiteral("EMPORGAO"))},
+               {QStringLiteral("U"), anulacao.text(QStringLiteral("EMPUNIDADE"))},
+               {QStringLiteral("DE"), dataEmpenho},
+               {QStringLiteral("N"), numero},
+               {QStringLiteral("DL"), DataInteiraSim(anulacao.value(QStringLiteral("LIQDATA")))}})
+        .exec();
+    const bool temLinha = achado.next();
+    const auto texto = [&](int i) { return temLinha ? achado.value(i).toString() : QString(); };
+    const auto inteiro = [&](int i) { return temLinha ? achado.value(i).toLongLong() : 0; };
+    const QString orgao = texto(0), unidade = texto(1), empenho = texto(3);
+
+    auto insere = db.query(QStringLiteral(
+        "INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
+        "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_LIQUIDANTE, "
+        "LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA, "
+        "LQ_COMPETENCIA) VALUES ('612', :M, :EX, :O, :U, :DE, :N, :DL, :REF, :LIQ, :SUB, :V, :CF, :TF, :DF, :VF, :C)"));
+    insere.bind({{QStringLiteral("M"), ctx.CodigoMunicipio},
+                 {QStringLiteral("EX"), ctx.anoCompetencia() + QStringLiteral("00")},
+                 {QStringLiteral("O"), orgao},
+                 {QStringLiteral("U"), unidade},
+                 {QStringLiteral("DE"), inteiro(2)},
+                 {QStringLiteral("N"), empenho},
+                 {QStringLiteral("DL"), dataAnulacao},
+                 {QStringLiteral("REF"), inteiro(4)},
+                 {QStringLiteral("LIQ"), texto(5)},
+                 {QStringLiteral("SUB"), texto(6)},
+                 {QStringLiteral("V"), QVariant::fromValue(resto)},
+                 {QStringLiteral("CF"), inteiro(7)},
+                 {QStringLiteral("TF"), texto(8)},
+                 {QStringLiteral("DF"), inteiro(9)},
+                 {QStringLiteral("VF"), temLinha ? achado.value(10) : QVariant::fromValue(Currency())},
+                 {QStringLiteral("C"), ctx.Competencia}});
+    try {
+        insere.exec();
+    } catch (const DatabaseError &erro) {
+        const QString textoBanco = erro.message();
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChavePrimaria: {
+            // The day has its row already: the rest is added to it.
+            auto soma = db.query(QStringLiteral(
+                "UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = LQ_VALOR_LIQUIDADO + :V WHERE LQ_CODIGO_ORGAO = :O "
+                "AND LQ_CODIGO_UNIDADE = :U AND LQ_EMPENHO = :N AND LQ_DATA_LIQUIDACAO = :DL"));
+            soma.bind({{QStringLiteral("V"), QVariant::fromValue(resto)},
+                       {QStringLiteral("O"), orgao},
+                       {QStringLiteral("U"), unidade},
+                       {QStringLiteral("N"), empenho},
+                       {QStringLiteral("DL"), dataAnulacao}})
+                .exec();
+            return;
+        }
+        case RecusaSim::ChaveEstrangeira:
+            GravaErroSim(ctx, db, OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(),
+                         QStringLiteral("Liquidação não localizada na Tabela de Empenhos"), numero, numero, linha);
+            return;
+        case RecusaSim::Outra:
+            GravaErroSim(ctx, db, OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(),
+                         textoBanco, numero, numero, linha);
+            return;
+        }
+    }
+}
