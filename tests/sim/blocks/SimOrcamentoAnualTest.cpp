@@ -576,6 +576,10 @@ protected:
                               "(3, '01', '02', '10', '301', '0002', '1', '002', '0000', '33900000', 200.00, 'PA2')",
                               "(4, '01', '02', '10', '301', '0002', '1', '002', '0000', '33900000', 100.00, 'PA2')"})
             exec((std::string(dotacao) + v).c_str());
+        exec("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('04', 'Administracao')");
+        exec("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('10', 'Saude')");
+        exec("INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('122', 'Administracao Geral')");
+        exec("INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('301', 'Atencao Basica')");
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao Administrativa')");
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'Saude Basica')");
         exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
