@@ -15,6 +15,7 @@
 #include "sim/blocks/cadastro/ContasSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimMarcas.h"
 #include "sim/core/SimSiafic.h"
 #include "sim/history/LimpaCompetencia.h"
 
@@ -744,6 +745,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     cadastro.processaEventos = ctx.processaEventos;
     cadastro.progresso = ctx.progressoTexto;
     const QString arrecadadora = ctx.unidadeArrecadadora;
+    int arquivosComLinhas = 0;
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
@@ -783,6 +785,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
                         verificaLinha(f, i, t, falhas);
                     });
+                if (tomados > 0)
+                    ++arquivosComLinhas;
                 if (receita && cadastro.marcaErro) {
                     ctx.marcaErro = true;
                     if (ctx.mostraEditor)
@@ -831,12 +835,21 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                  {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
             db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
     }
+    // The close of a monthly run marks the month as produced and locked,
+    // only when it read a file of the month: an empty folder locks nothing.
+    if (!ctx.orcamento) {
+        if (arquivosComLinhas == 0)
+            para(s("Nenhum arquivo do SIM da competência foi importado"));
+        SimGravaFechoImportado(db, ctx.competencia, *governo);
+    }
     run.confirma();
     if (substituida)
         ApagaArquivosCompetenciaSim(limpeza);
     if (ctx.orcamento)
         MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
                                             : s("Arquivos do Sim Orçamento com Sucesso! "));
+    else
+        MensagemImportacaoSim(s("Arquivos do Sim Importados com Sucesso! "));
 }
 
 // --- The autarchy's files ----------------------------------------------------

@@ -96,6 +96,8 @@ protected:
     int relatorios = 0;
 };
 
+const QString Sucesso = QStringLiteral("Arquivos do Sim Importados com Sucesso! ");
+
 // A Part's field definition: name, type ('$' text, '%' integer, '&' decimal,
 // ' ' any text) and width.
 struct CampoDefinido {
@@ -172,7 +174,7 @@ TEST_F(ImportacaoHistorico, ImportsTheNineKindsAndRegistersTheirFiles)
                        "BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_COMPETENCIA, GOVERNO) "
                        "VALUES ('03', '01', '111250000', '1', '00', 100.25, '032023', 2)"));
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
     EXPECT_EQ(relatorios, 0);
 
     // The repeated GE line is refused by the table's key and still counted;
@@ -219,7 +221,8 @@ TEST_F(ImportacaoHistorico, ImportsTheNineKindsAndRegistersTheirFiles)
                            "-|-|-|B|16 Liquidado|-|800,00|032023|-",
                            "-|-|-|B|17 Pago|-|-|032023|-",
                            "303|RX202303.BAL|BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS|B|21|1|10,00|032023|-",
-                           "304|DX202303.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|5,00|032023|-"}));
+                           "304|DX202303.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|5,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
 }
 
 TEST_F(ImportacaoHistorico, BudgetExpenseRegistersSupplementsAndAnnulmentsOnlyAboveZero)
@@ -443,26 +446,36 @@ TEST_F(ImportacaoHistorico, AStoredCompetenceOfTheYearBeforeLetsTheRunPass)
 TEST_F(ImportacaoHistorico, AddingKeepsTheStoredRowsAndReplacingClearsTheCompetence)
 {
     ASSERT_TRUE(importa());
-    // Enter on the question: the lines are inserted beside the stored ones.
+    // A locked month takes no addition.
+    prompt.press(B::OK);
+    EXPECT_FALSE(importa());
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Operação rejeitada."))) << prompt.texts().last().toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
+    // Enter on the question once the lock is released: the lines are
+    // inserted beside the stored ones.
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE CODARQ = '000'"));
     prompt.press(B::OK);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), (QStringList{Pergunta, "Importação Complementar"}));
+    EXPECT_EQ(prompt.texts().mid(3), (QStringList{Pergunta, "Importação Complementar", Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '101'")), QStringList{"2"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
 
     // "Substituir": the competence's history of the governo goes (the
     // cadastral rows imported with TPENVIO "I" stay, as the clearing keeps
     // them), then the files come in again.
-    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', '3', 1)"));
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE CODARQ = '000';"
+                       "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', '3', 1)"));
     fonte(QStringLiteral("BR202303.BAL"),
           {QStringLiteral("\"301\",\"123\",202300,\"02\",\"01\",\"111250000\",\"1\",\"00\",202303,\"C\","
                           "1000.00,0.00,0.00,250.75,500.00")});
     prompt.press(B::Yes);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts().mid(2), (QStringList{Pergunta, "Importar Novamente"}));
+    EXPECT_EQ(prompt.texts().mid(6), (QStringList{Pergunta, "Importar Novamente", Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BR301")), QStringList{"1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000'")), QStringList{"0"});
+    // The governo's lock rows went with the competence; the close wrote its own.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORDEM, GOVERNO FROM SIM_ARQUIVOS WHERE CODARQ = '000'")),
+              QStringList{"S|1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '301'")), QStringList{"1"});
 }
 
@@ -471,7 +484,7 @@ TEST_F(ImportacaoHistorico, TheTitleBarClosingTheQuestionGoesOnWithoutDeleting)
     ASSERT_TRUE(importa());
     prompt.press(B::Cancel);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts(), (QStringList{Sucesso, Pergunta, Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CB106")), QStringList{"1"});
 }
 
@@ -765,7 +778,7 @@ TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWi
           {QStringLiteral("\"305\",\"123\",2023,1,\"111110200\",\"N\",\"1\",\"001\",\"0000\",202303,\"N\",\"0\",\"D\","
                           "0.1000,1234567.8912,0.0100,\"D\",1234567.9812,1.00,2.00,3.00,4.00")});
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
     EXPECT_EQ(linhas(QStringLiteral("SELECT OR_COMPETENCIA FROM SIM_OR103 ORDER BY 1")),
               (QStringList{"032023", "032023"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT BB_CONTA, BB_DEBITOS, BB_SALDO_FINAL, BB_COMPETENCIA, TPENVIO, GOVERNO "
@@ -1066,3 +1079,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE PROGRAMAS ADD CONSTRAINT CK_TESTE_PROGRAMA CHECK (PROCODIGO <> '0001')",
                   {"Programa 0001"}}),
     [](const ::testing::TestParamInfo<CasoChave> &i) { return std::string(i.param.nome); });
+
+TEST_F(ImportacaoHistorico, TheCloseLocksTheMonthInBothMarksReplacingOnlyItsOwnCalendarRow)
+{
+    sql(QStringLiteral(
+        "SET GENERATOR GEN_FERIADO_ID TO 40;"
+        // The month's earlier mark of origin "1", the bookkeeping's own closing
+        // row of the month (origin "2") and February's lock.
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (7, '2023-01-01', 'Sim Em Processamento', 99, '2', '1', '2023-03-31');"
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (8, '2023-03-01', 'Mes encerrado', 99, '2', '2', '2023-03-31');"
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (9, '2023-01-01', 'Sim para esta data já Gerado', 99, '2', '1', '2023-02-28')"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                                    "FERDATAFINAL, FERUNIDADEORC FROM FERIADO ORDER BY FERCODIGO")),
+              (QStringList{"8|2023-03-01|Mes encerrado|99|2|2|2023-03-31|-",
+                           "9|2023-01-01|Sim para esta data já Gerado|99|2|1|2023-02-28|-",
+                           "41|2023-01-01|Sim para esta data já Gerado|99|2|1|2023-03-31|"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, ARQUIVO, NOME, SOMATORIO, BLOCO, MESANO, ORDEM, GOVERNO FROM "
+                                    "SIM_ARQUIVOS WHERE CODARQ = '000'")),
+              QStringList{"0|||-|-|032023|S|1"});
+}
+
+TEST_F(ImportacaoHistorico, AFolderWithoutAFileOfTheMonthLocksNothing)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+    // A file of another month is not the month's.
+    fonte(QStringLiteral("GE202302.BAS"), {QStringLiteral("\"101\",\"123\",202300,1,\"01\",\"12345678901\"")});
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Nenhum arquivo do SIM da competência foi importado")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FERIADO")), QStringList{"0"});
+}
