@@ -1226,8 +1226,8 @@ TEST_F(ImportacaoHistorico, TheExpenseDocumentsComeInWithTheirRegisterRows)
                                     "LQ_VALOR_FOLHA, LQ_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_LQ612 WHERE GOVERNO = 1")),
               QStringList{"0000000001|12345678901|FULANO DE TAL|150.25|100|032023|-|1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT IF_SEQ_ITEM, IF_ITEM, IF_QUANTIDADE_COMPRADA, IF_VALOR_UNITARIO, "
-                                    "IF_VALOR_TOTAL, IF_COD_NCM, IF_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_IF603")),
-              QStringList{"001|CANETA AZUL|10|2.5|25|96081000|032023|-|1"});
+                                    "IF_VALOR_TOTAL, IF_COD_NCM, IF_COMPETENCIA, GOVERNO FROM SIM_IF603")),
+              QStringList{"001|CANETA AZUL|10|2.5|25|96081000|032023|1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT XD_CONTAEXTRA, XD_VALOR_DESPESA, XD_CREDOR, XD_COMPET_SIM, XD_COMPETENCIA, "
                                     "TPENVIO, GOVERNO FROM SIM_XD614")),
               QStringList{"101|500|-|202303|032023|-|1"});
