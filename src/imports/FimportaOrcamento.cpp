@@ -1,4 +1,5 @@
 #include "FimportaOrcamento.h"
+#include "OrcamentoTribunal.h"
 
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
@@ -246,9 +247,8 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
             DirectoryListBox1->setText(escolhida);
     });
     connect(Im2016, &QPushButton::clicked, this, handler([this] { executa([this] { Im2016Click(); }); }));
-    connect(Imp2015, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Imp2015Click")); }));
-    connect(SpeedButton2, &QPushButton::clicked, this,
-            handler([this] { indisponivel(QStringLiteral("SpeedButton2Click")); }));
+    connect(Imp2015, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2015Click(); }); }));
+    connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
             handler([this] { ImpAutarquiaClick(); }));
     connect(Button1, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Button1Click")); }));
@@ -430,6 +430,31 @@ void TImportaOrcamento::ImpAutarquiaClick()
         ContextoHistoricoSim ctx = contextoDaJanela();
         ImportaAutarquiaSim(ctx, m_db);
     });
+}
+
+void TImportaOrcamento::Imp2015Click()
+{
+    if (RadioGroup2->itemIndex() != 1)
+        return;
+    ContextoOrcamentoTribunal ctx;
+    ctx.janela = contextoDaJanela();
+    ctx.exercicio = ExercicioImportacao;
+    ctx.incremento = CheckBox6->isChecked();
+    ctx.percentual = MaskEdit4->text();
+    ctx.arredonda = CheckBox7->isChecked();
+    ctx.casas = CasasArredondamento;
+    ctx.reescreveCompetencia = [this](const QString &competencia) {
+        MaskEdit1->setText(competencia);
+    };
+    ctx.copiaPasta = [this](const QString &pasta) { Edit1->setText(pasta); };
+    ctx.grade = [this](bool visivel) { DBGrid1->setVisible(visivel); };
+    ImportaOrcamentoTribunal(ctx, m_db);
+}
+
+void TImportaOrcamento::SpeedButton2Click()
+{
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    ImportaLicitacoesTribunal(ctx, m_db, ArquivoContratadosTribunal());
 }
 
 void TImportaOrcamento::indisponivel(const QString &rotina)

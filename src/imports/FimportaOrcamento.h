@@ -105,6 +105,8 @@ public:
     void DirectoryListBox1Change();
     void Im2016Click();
     void ImpAutarquiaClick();
+    void Imp2015Click();
+    void SpeedButton2Click();
 
     // The competence as MaskEdit1's text holds it: six digits MMYYYY.
     QString competencia() const;
