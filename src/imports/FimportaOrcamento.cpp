@@ -1,4 +1,5 @@
 #include "FimportaOrcamento.h"
+#include "OrcamentoDadosAbertos.h"
 #include "OrcamentoTribunal.h"
 
 #include "app/FErroSim.h"
@@ -8,6 +9,7 @@
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/Database.h"
 #include "platform/AvisosBanco.h"
+#include "platform/ClienteWeb.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "sim/core/UntSimSiafic.h"
@@ -130,7 +132,8 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     Label1 = rotulo(this, QStringLiteral("Arquivo Importado"), 440, 4, 210);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    rotulo(this, QStringLiteral("Mes/Ano"), 10, 46);
+    Label3 = rotulo(this, QStringLiteral("Mes/Ano"), 10, 46);
+    Label3->setObjectName(QStringLiteral("Label3"));
     MaskEdit1 = campo(this, "MaskEdit1", 10, 64, 80);
     MaskEdit1->setInputMask(QStringLiteral("99/9999;_"));
     rotulo(this, QStringLiteral("U.O.:"), 100, 46);
@@ -251,7 +254,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
             handler([this] { ImpAutarquiaClick(); }));
-    connect(Button1, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Button1Click")); }));
+    connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     mascaraArquivos(MascaraMensal + QStringLiteral(";*.SIG"));
 }
@@ -455,6 +458,23 @@ void TImportaOrcamento::SpeedButton2Click()
 {
     ContextoHistoricoSim ctx = contextoDaJanela();
     ImportaLicitacoesTribunal(ctx, m_db, ArquivoContratadosTribunal());
+}
+
+void TImportaOrcamento::Button1Click()
+{
+    bool fecha = false;
+    executa([this, &fecha] {
+        ContextoRreoTribunal ctx;
+        ctx.janela = contextoDaJanela();
+        ctx.exercicio = ExercicioImportacao;
+        ctx.passo = [this](const QString &texto) { Label3->setText(texto); };
+        ctx.fechaJanela = [&fecha] { fecha = true; };
+        platform::ClienteWeb cliente;
+        ExecutaRreoTribunal(ctx, m_db, cliente);
+    });
+    // The window closes once the run no longer holds it.
+    if (fecha)
+        close();
 }
 
 void TImportaOrcamento::indisponivel(const QString &rotina)

@@ -36,6 +36,11 @@ QString com(QString sql, std::initializer_list<std::pair<const char *, const cha
     return sql;
 }
 
+bool abreTabela(const ModeloLinhasOrcamentoSim &m, const char *tabela)
+{
+    return m.abertura && (m.tabelasAbertura.isEmpty() || m.tabelasAbertura.contains(QString::fromLatin1(tabela)));
+}
+
 } // namespace
 
 const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoSim()
@@ -72,11 +77,11 @@ struct LinhasOrcamentoSim::Instrucoes {
         : orgao(db, com(s("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, "
                           "ORGCEP, ORGFONE, ORGFAX, ORGEMAIL) VALUES (:COD, :NOME, :ABREV, :TIPO, :CNPJ, :END, :CEP, "
                           ":FONE, :FAX, :EMAIL)"),
-                        {{"ORGDATAABERTURA", ":ABERTURA"}}, m.abertura.has_value())),
+                        {{"ORGDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "ORGAO"))),
           unidade(db, com(s("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDTIPOUNIDADEADM, UNDNOME, "
                             "UNDTIPOADM, UNDUNIFICADO, UNDABREV) VALUES (:ORG, :COD, :TIPO, :NOME, :ADM, :UNIF, "
                             ":ABREV)"),
-                          {{"UNDDATAABERTURA", ":ABERTURA"}}, m.abertura.has_value())),
+                          {{"UNDDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "UNIDADEORCAMENTARIA"))),
           naturezaReceita(db, s("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, "
                                 "NATUSO) VALUES (:COD, :NOME, 1, 7, '.', '.')")),
           naturezaDespesa(db, s("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATTIPO, NATNIVEL) VALUES (:COD, :NOME, "
@@ -86,14 +91,16 @@ struct LinhasOrcamentoSim::Instrucoes {
           receita(db, com(s("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCPREVISAO, ORCTIPORECEITA, ORCNATUREZARECEITA, "
                             "ORCNOME, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCABREVIACAO) VALUES (:COD, :PREV, 1, "
                             ":NAT, :NOME, :ORG, :UND, :OU, :ABREV)"),
-                          {{"ORCDATABERTURA", ":ABERTURA"}}, m.abertura.has_value())),
+                          {{"ORCDATABERTURA", ":ABERTURA"}}, abreTabela(m, "ORCAMENTORECEITA"))),
+          procuraReceitaNatureza(db, s("SELECT FIRST 1 ORCCOD FROM ORCAMENTORECEITA WHERE ORCNATUREZARECEITA = "
+                                       ":NAT")),
           somaReceita(db, s("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = COALESCE(ORCPREVISAO, 0) + :PREV WHERE ORCCOD = "
                             ":COD")),
           previsao(db, com(com(s("INSERT INTO PREVISAOFONTERECEITA (PRENATUREZARECEITA, PRETIPOORCAMENTO, "
                                  "PREFONTERECURSO, PREORGAO, PREUNIDADE, PREORGAUNIDADE, PREVALOR, PREDESCFONTE, "
                                  "PREORCAMENTORECEITA) VALUES (:NAT, 1, :FONTE, :ORG, :UND, :OU, :VALOR, :DESC, :COD)"),
                                {{"PREFONTECOMPLEMENTO", ":COMPL"}}),
-                           {{"PREDATA", ":ABERTURA"}}, m.abertura.has_value())),
+                           {{"PREDATA", ":ABERTURA"}}, abreTabela(m, "PREVISAOFONTERECEITA"))),
           programa(db, s("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO, PROTIPOOPRCAMENTO) "
                          "VALUES (:COD, :NOME, :FUN, :SUB, :TIPO)")),
           nomePrograma(db, s("SELECT FIRST 1 PG_NOME FROM SIM_PG205 WHERE PG_CODIGO = :COD")),
@@ -101,7 +108,7 @@ struct LinhasOrcamentoSim::Instrucoes {
                             "PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJABREV, PRJTIPOORCAMENTO, "
                             "PRJNUMERO, PRJORGAOUNIDADE, PRJNUMIDENT) VALUES (:ORG, :UND, :FUN, :SUB, :PROG, :TIPO, "
                             ":COD, :SUBCOD, :NOME, :ABREV, :TORC, :NUM, :OU, :IDENT)"),
-                          {{"PRJDATAABERTURA", ":ABERTURA"}}, m.abertura.has_value())),
+                          {{"PRJDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "PROJETOSATIVIDADES"))),
           procuraDotacao(db, s("SELECT FIRST 1 DOTREDUZIDO FROM DOTACOES WHERE DOTNUMEROPROJETO = :NUM AND DOTELEMENTO "
                                "= :ELE AND DOTCODORGAO = :ORG AND DOTCODUNIDADE = :UND")),
           dotacao(db, com(com(s("INSERT INTO DOTACOES (DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
@@ -110,16 +117,16 @@ struct LinhasOrcamentoSim::Instrucoes {
                                 "DOTTIPOORCAMENTO) VALUES (:NUM, :ELE, :ORG, :UND, :FUN, :SUB, :PROG, :TIPO, :PRJ, "
                                 ":SUBPRJ, :VALOR, 1, :RED, :IDENT, 1)"),
                               {{"DOTBLOQUEADA", "2"}}, m.dotacaoBloqueada),
-                          {{"DOTDATAABERTURA", ":ABERTURA"}}, m.abertura.has_value())),
+                          {{"DOTDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "DOTACOES"))),
           somaDotacao(db, s("UPDATE DOTACOES SET DOTVALOR = COALESCE(DOTVALOR, 0) + :VALOR WHERE DOTREDUZIDO = :RED")),
           dotacaoFonte(db, com(s("INSERT INTO DOTACOESPORFONTE (DPFNUMEROPROJETO, DPFELEMENTO, DPFCODFONTE, "
                                  "DPFVALOR, DPFFONTE, DPFREDUZIDO, DPFNUMIDENT) VALUES (:NUM, :ELE, :FONTE, :VALOR, "
                                  ":DESC, :RED, :IDENT)"),
-                               {{"DPFDATA", ":ABERTURA"}}, m.abertura.has_value()))
+                               {{"DPFDATA", ":ABERTURA"}}, abreTabela(m, "DOTACOESPORFONTE")))
     {
     }
-    platform::Query orgao, unidade, naturezaReceita, naturezaDespesa, procuraReceita, receita, somaReceita, previsao,
-        programa, nomePrograma, projeto, procuraDotacao, dotacao, somaDotacao, dotacaoFonte;
+    platform::Query orgao, unidade, naturezaReceita, naturezaDespesa, procuraReceita, receita, procuraReceitaNatureza,
+        somaReceita, previsao, programa, nomePrograma, projeto, procuraDotacao, dotacao, somaDotacao, dotacaoFonte;
 };
 
 LinhasOrcamentoSim::LinhasOrcamentoSim(platform::Database &db, const ModeloLinhasOrcamentoSim &modelo)
@@ -128,6 +135,11 @@ LinhasOrcamentoSim::LinhasOrcamentoSim(platform::Database &db, const ModeloLinha
 }
 
 LinhasOrcamentoSim::~LinhasOrcamentoSim() = default;
+
+bool LinhasOrcamentoSim::abre(const char *tabela) const
+{
+    return abreTabela(m_modelo, tabela);
+}
 
 std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QString &instrucao,
                                                    const QHash<QString, QString> &codigos, const QString &prefixoEditor)
@@ -168,6 +180,8 @@ std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QSt
             }
             break;
         }
+        if (recusado)
+            recusado(instrucao, m);
         return m;
     }
 }
@@ -184,7 +198,7 @@ void LinhasOrcamentoSim::orgao(const OrgaoSim &o)
                      {s("FONE"), o.fone.mid(1, 10)},
                      {s("FAX"), o.fax.mid(1, 10)},
                      {s("EMAIL"), o.email}});
-    if (m_modelo.abertura)
+    if (abre("ORGAO"))
         m_q->orgao.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->orgao, s("ORGAO"), {});
 }
@@ -198,7 +212,7 @@ void LinhasOrcamentoSim::unidade(const UnidadeSim &u)
                        {s("ADM"), u.tipoAdm == QLatin1String("D") ? 1 : 2},
                        {s("UNIF"), u.orgao + u.codigo},
                        {s("ABREV"), u.nome.left(20)}});
-    if (m_modelo.abertura)
+    if (abre("UNIDADEORCAMENTARIA"))
         m_q->unidade.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->unidade, s("UNIDADEORCAMENTARIA"), {});
 }
@@ -254,17 +268,21 @@ void LinhasOrcamentoSim::naturezaDespesa(const QString &codigo, const QString &n
 
 std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
 {
-    m_q->procuraReceita.bind({{s("NAT"), r.natureza}, {s("OU"), r.orgaoUnidade}});
-    m_q->procuraReceita.exec();
+    platform::Query &procura = m_modelo.receitaPorNatureza ? m_q->procuraReceitaNatureza : m_q->procuraReceita;
+    if (m_modelo.receitaPorNatureza)
+        procura.bind(s("NAT"), r.natureza);
+    else
+        procura.bind({{s("NAT"), r.natureza}, {s("OU"), r.orgaoUnidade}});
+    procura.exec();
     std::optional<int> codigo;
-    if (m_q->procuraReceita.next()) {
-        codigo = m_q->procuraReceita.value(0).toInt();
+    if (procura.next()) {
+        codigo = procura.value(0).toInt();
         m_q->somaReceita.bind(s("PREV"), r.previsao).bind(s("COD"), *codigo);
         executa(m_q->somaReceita, s("ORCAMENTORECEITA+"), {});
     } else {
         if (!m_ultimaReceita)
             m_ultimaReceita = int(m_db.scalar(s("SELECT COALESCE(MAX(ORCCOD), 0) FROM ORCAMENTORECEITA")).toLongLong());
-        const int novo = *m_ultimaReceita + 1;
+        const int novo = r.codigo ? *r.codigo : *m_ultimaReceita + 1;
         m_q->receita.bind({{s("COD"), novo},
                            {s("NAT"), r.natureza},
                            {s("NOME"), r.nome},
@@ -273,10 +291,10 @@ std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
                            {s("OU"), r.orgaoUnidade},
                            {s("ABREV"), r.abreviacao}});
         m_q->receita.bind(s("PREV"), r.previsao);
-        if (m_modelo.abertura)
+        if (abre("ORCAMENTORECEITA"))
             m_q->receita.bind(s("ABERTURA"), *m_modelo.abertura);
         if (!executa(m_q->receita, s("ORCAMENTORECEITA"), {}, r.natureza)) {
-            m_ultimaReceita = novo;
+            m_ultimaReceita = std::max(*m_ultimaReceita, novo);
             codigo = novo;
         }
     }
@@ -290,7 +308,7 @@ std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
                         {s("COMPL"), r.complementoFonte ? QVariant(*r.complementoFonte)
                                                         : QVariant(QMetaType(QMetaType::QString))}});
     m_q->previsao.bind(s("VALOR"), r.previsao);
-    if (m_modelo.abertura)
+    if (abre("PREVISAOFONTERECEITA"))
         m_q->previsao.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->previsao, s("PREVISAOFONTERECEITA"), {}, r.fonte);
     return codigo;
@@ -319,7 +337,7 @@ void LinhasOrcamentoSim::programa(const QString &codigo, const QString &funcao, 
         return;
     m_q->nomePrograma.bind(s("COD"), codigo);
     m_q->nomePrograma.exec();
-    const QString nome = m_q->nomePrograma.next() ? m_q->nomePrograma.text(s("PG_NOME")) : QString();
+    const QString nome = m_q->nomePrograma.next() ? m_q->nomePrograma.text(s("PG_NOME")) : QStringLiteral("");
     m_q->programa.bind({{s("COD"), codigo},
                         {s("NOME"), nome},
                         {s("FUN"), funcao},
@@ -351,7 +369,7 @@ void LinhasOrcamentoSim::projeto(const ProjetoSim &p)
                        {s("NUM"), numero},
                        {s("OU"), p.orgao + p.unidade},
                        {s("IDENT"), p.tipo + p.codigo}});
-    if (m_modelo.abertura)
+    if (abre("PROJETOSATIVIDADES"))
         m_q->projeto.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->projeto, s("PROJETOSATIVIDADES"),
             {{QString(), numero},
@@ -395,7 +413,7 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
                            {s("RED"), reduzido},
                            {s("IDENT"), d.tipo + d.projeto}});
         m_q->dotacao.bind(s("VALOR"), d.valor);
-        if (m_modelo.abertura)
+        if (abre("DOTACOES"))
             m_q->dotacao.bind(s("ABERTURA"), *m_modelo.abertura);
         if (!executa(m_q->dotacao, s("DOTACOES"), {}))
             m_ultimaDotacao = reduzido;
@@ -403,11 +421,13 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
     m_q->dotacaoFonte.bind({{s("NUM"), numero},
                             {s("ELE"), d.elemento},
                             {s("FONTE"), d.fonte},
-                            {s("DESC"), m_modelo.fontesConferidas ? nomeFonte(d.fonte, std::nullopt) : FonteOrdinaria},
+                            {s("DESC"), d.descricaoFonte            ? *d.descricaoFonte
+                                        : m_modelo.fontesConferidas ? nomeFonte(d.fonte, std::nullopt)
+                                                                    : FonteOrdinaria},
                             {s("RED"), reduzido},
                             {s("IDENT"), d.tipo + d.projeto}});
     m_q->dotacaoFonte.bind(s("VALOR"), d.valor);
-    if (m_modelo.abertura)
+    if (abre("DOTACOESPORFONTE"))
         m_q->dotacaoFonte.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->dotacaoFonte, s("DOTACOESPORFONTE"), {});
     return reduzido;

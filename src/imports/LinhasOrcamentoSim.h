@@ -55,8 +55,12 @@ struct ModeloLinhasOrcamentoSim {
     // The run's guards (GuardasOrcamentoSim() when null).
     const std::vector<GuardaOrcamentoSim> *guardas = nullptr;
     // Every row opens on this date (organs, units, revenue rows and rows per
-    // source, projects, appropriations and rows per source).
+    // source, projects, appropriations and rows per source) ...
     std::optional<QDate> abertura;
+    // ... or, when named here, only the rows of these tables.
+    QSet<QString> tabelasAbertura;
+    // A revenue row is looked up by its nature alone (not by organ and unit).
+    bool receitaPorNatureza = false;
     // Appropriations are stored blocked (DOTBLOQUEADA 2).
     bool dotacaoBloqueada = false;
     // A row per source takes FONTERECURSO's name of its source; a source
@@ -77,6 +81,8 @@ struct ReceitaSim {
     std::optional<QString> descricaoFonte;
     // PREUNIDADE when it is not the unit, and PREFONTECOMPLEMENTO.
     std::optional<QString> unidadePrevisao, complementoFonte;
+    // The key of a new revenue row (else the highest plus one).
+    std::optional<int> codigo;
 };
 struct ProjetoSim {
     QString orgao, unidade, funcao, subfuncao, programa, tipo, codigo, subcodigo, nome, tipoOrcamento;
@@ -84,6 +90,8 @@ struct ProjetoSim {
 struct DotacaoSim {
     QString orgao, unidade, funcao, subfuncao, programa, tipo, projeto, subprojeto, elemento, fonte;
     Currency valor;
+    // The source's name fixed (else the ordinary one, or FONTERECURSO's).
+    std::optional<QString> descricaoFonte = std::nullopt;
 };
 
 class LinhasOrcamentoSim {
@@ -96,6 +104,9 @@ public:
     std::function<void(const QString &)> linhaEditor;
     std::function<void()> processaEventos;
     std::function<void(const QString &)> progresso;   // Edit2
+    // Told of every refused statement (its name and the database's message),
+    // after its guard.
+    std::function<void(const QString &instrucao, const QString &mensagem)> recusado;
     bool marcaErro = false;
 
     void orgao(const OrgaoSim &o);
@@ -122,6 +133,7 @@ private:
                                    const QHash<QString, QString> &codigos, const QString &prefixoEditor = QString());
 
     QString nomeFonte(const QString &fonte, const std::optional<QString> &fixo);
+    bool abre(const char *tabela) const;
 
     platform::Database &m_db;
     ModeloLinhasOrcamentoSim m_modelo;

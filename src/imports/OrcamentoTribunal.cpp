@@ -54,12 +54,14 @@ std::pair<QString, QVariant> semGoverno()
     return {s("GOVERNO"), QVariant(QMetaType(QMetaType::Int))};
 }
 
-// The reader's fields: name and width of each.
+// The reader's fields: name and width of each (a bare name: a text of 80).
 std::vector<std::pair<QString, int>> campos(const QString &definicao)
 {
     std::vector<std::pair<QString, int>> r;
-    for (const QString &parte : definicao.split(u';'))
-        r.emplace_back(parte.section(u':', 0, 0), parte.section(u':', 1).mid(1).toInt());
+    for (const QString &parte : definicao.split(u';')) {
+        const QString tipo = parte.section(u':', 1);
+        r.emplace_back(parte.section(u':', 0, 0), tipo.isEmpty() ? 80 : tipo.mid(1).toInt());
+    }
     return r;
 }
 
@@ -273,8 +275,11 @@ QString DefinicaoTribunal(const TipoImportacaoSim &tipo, const ArquivoTribunal &
 {
     const auto lista = campos(arquivo.definicao);
     QStringList partes;
+    const QStringList declarados = arquivo.definicao.split(u';');
     for (std::size_t i = 0; i < tipo.campos.size() && i < lista.size(); ++i)
-        partes << lista[i].first + s(":$") + QString::number(tipo.campos[i].formato.width);
+        partes << (declarados[int(i)].contains(u':') || tipo.campos[i].formato.width != 80
+                       ? lista[i].first + s(":$") + QString::number(tipo.campos[i].formato.width)
+                       : lista[i].first);
     return partes.join(u';');
 }
 
@@ -351,8 +356,9 @@ qint64 inteiro(const QString &texto)
     return v;
 }
 
-// The line's values as its fields are taken.
-void converte(RegistroImportacaoSim &r, const ArquivoTribunal &a)
+} // namespace
+
+void ConverteLinhaTribunal(RegistroImportacaoSim &r, const ArquivoTribunal &a)
 {
     for (std::size_t i = 0; i < a.campos.size(); ++i) {
         const CampoTribunal &campo = a.campos[i];
@@ -372,7 +378,8 @@ void converte(RegistroImportacaoSim &r, const ArquivoTribunal &a)
             break;
         case U::Rubrica:
             r.define(pos, texto.left(12));
-            r.acrescenta(campo.segunda, texto.mid(12, 3));
+            if (!campo.segunda.isEmpty())
+                r.acrescenta(campo.segunda, texto.mid(12, 3));
             break;
         case U::Data: {
             const qint64 dia = inteiro(dataTribunal(texto));
@@ -394,6 +401,8 @@ void converte(RegistroImportacaoSim &r, const ArquivoTribunal &a)
         r.acrescenta(coluna, valor);
 }
 
+namespace {
+
 bool toma(const ArquivoTribunal &a, const platform::CsvFile &f, int i, const QString &filtro,
           const QString &orgaoFiltro)
 {
@@ -412,7 +421,9 @@ bool toma(const ArquivoTribunal &a, const platform::CsvFile &f, int i, const QSt
     return true;
 }
 
-platform::CsvFile leTribunal(const QString &pasta, const QString &nome)
+} // namespace
+
+platform::CsvFile LeArquivoTribunal(const QString &pasta, const QString &nome)
 {
     const QString caminho = LocalizaArquivoSim(pasta, nome);
     platform::CsvFile arquivo =
@@ -420,6 +431,8 @@ platform::CsvFile leTribunal(const QString &pasta, const QString &nome)
     arquivo.checkCodePage();
     return arquivo;
 }
+
+namespace {
 
 // The guards of the court budget's registry rows.
 const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoTribunal()
@@ -564,7 +577,7 @@ void ImportaOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database
     // 5-8.
     for (const ArquivoTribunal &a : ArquivosOrcamentoTribunal()) {
         const TipoImportacaoSim tipo = TipoTribunal(a);
-        const platform::CsvFile arquivo = leTribunal(j.pasta, a.arquivo);
+        const platform::CsvFile arquivo = LeArquivoTribunal(j.pasta, a.arquivo);
         const bool receita = a.tabela == QLatin1String("SIM_RE201");
         const bool elementos = a.tabela == QLatin1String("SIM_EP2004");
         if (arquivo.isEmpty()) {
@@ -583,7 +596,7 @@ void ImportaOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database
                 QStringList lidos;
                 for (int n = 1; n <= int(tipo.campos.size()); ++n)
                     lidos << r.texto(n);
-                converte(r, a);
+                ConverteLinhaTribunal(r, a);
                 if (receita)
                     chaveReceita.exec();
                 if (elementos)
@@ -649,7 +662,7 @@ void ImportaLicitacoesTribunal(ContextoHistoricoSim &ctx, platform::Database &db
                 f.checkCodePage();
                 return f;
             }()
-               : leTribunal(ctx.pasta, a.arquivo);
+               : LeArquivoTribunal(ctx.pasta, a.arquivo);
         if (ct) {
             // No progress of its lines.
             importacao.progressoArquivo = nullptr;
@@ -660,7 +673,7 @@ void ImportaLicitacoesTribunal(ContextoHistoricoSim &ctx, platform::Database &db
                 if (!ct && r.texto(2) != ctx.codigoMunicipio)
                     ParaImportacaoSim(s("Código do município do ") + siglas[int(k)]
                                       + s(" importado diferente do município em uso"));
-                converte(r, a);
+                ConverteLinhaTribunal(r, a);
                 const std::optional<QString> recusa = run.insere(r);
                 // Commissions and tenders: a refusal that names no key is told
                 // with the row's fourth value.

@@ -73,6 +73,12 @@ TipoImportacaoSim TipoTribunal(const ArquivoTribunal &arquivo);
 // The kind's fields as a reader definition ("C0:$3;C1:$3;...").
 QString DefinicaoTribunal(const TipoImportacaoSim &tipo, const ArquivoTribunal &arquivo);
 
+// The line's values as its fields are taken, and the file's constants.
+void ConverteLinhaTribunal(RegistroImportacaoSim &registro, const ArquivoTribunal &arquivo);
+// A court file of the folder (its name in any case), ";"-separated,
+// windows-1252; a missing file reads as empty.
+platform::CsvFile LeArquivoTribunal(const QString &pasta, const QString &nome);
+
 // An amount of the court's files: "." the decimal point, an optional leading
 // "-". Throws ConversionError otherwise.
 Currency ValorTribunal(const QString &texto);
