@@ -1,5 +1,6 @@
 #include "OrcamentoDadosAbertos.h"
 
+#include "HistoricoDadosAbertos.h"
 #include "LinhasOrcamentoSim.h"
 
 #include "platform/AnsiText.h"
@@ -394,10 +395,7 @@ private:
 
 PassosHistoricoTribunal &HistoricoDadosAbertosTribunal()
 {
-    static PassosHistoricoTribunal passos = [](ContextoRreoTribunal &, platform::Database &db, platform::ClienteWeb &) {
-        InsereErroSim(db, OcorrenciaErro, s("Histórico API"), s("Histórico"), QString(),
-                      s("Histórico de receita e despesa indisponível"), QString(), QString(), 0);
-    };
+    static PassosHistoricoTribunal passos = ImportaHistoricoTribunal;
     return passos;
 }
 

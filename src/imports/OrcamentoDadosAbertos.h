@@ -55,8 +55,8 @@ struct ContextoRreoTribunal {
     std::function<void()> fechaJanela;
 };
 
-// The history steps of the run (revenue and expense history); until they
-// are built they log the finding "Histórico de receita e despesa indisponível".
+// The history steps of the run (revenue and expense history,
+// ImportaHistoricoTribunal); replaceable in tests.
 using PassosHistoricoTribunal = std::function<void(ContextoRreoTribunal &, platform::Database &, platform::ClienteWeb &)>;
 PassosHistoricoTribunal &HistoricoDadosAbertosTribunal();
 

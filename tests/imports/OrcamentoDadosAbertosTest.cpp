@@ -161,15 +161,23 @@ TEST_F(DadosAbertos, AResourceIsSavedByteForByteWithCrLfLinesAndItsHeaderDropped
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
-TEST_F(DadosAbertos, BoxClearEmptiesNothingFetchesNoBudgetAndEndsWithTheHistoryStandIn)
+TEST_F(DadosAbertos, BoxClearEmptiesNothingFetchesNoBudgetAndRunsTheHistorySteps)
 {
+    int historicos = 0;
+    HistoricoDadosAbertosTribunal() = [&](ContextoRreoTribunal &, platform::Database &db, platform::ClienteWeb &) {
+        ++historicos;
+        // What the history steps log reaches the end of the run.
+        db.exec(u8("INSERT INTO SIM_ERROS (OCORRENCIA3, TABELA) VALUES ('Erro', 'Receita API')"));
+    };
+    sql("INSERT INTO SIM_ERROS (OCORRENCIA3, TABELA) VALUES ('Erro', 'de antes')");
     const auto antes = estado();
     EXPECT_FALSE(executa());
+    EXPECT_EQ(historicos, 1);
     EXPECT_TRUE(servidor.pedidos().empty());
     EXPECT_EQ(relatorios, 1);
     EXPECT_EQ(fechamentos, 0);
-    EXPECT_EQ(linhas("SELECT OCORRENCIA3, ERRO FROM SIM_ERROS"),
-              QStringList{u8("Erro|Histórico de receita e despesa indisponível")});
+    // The findings of earlier runs are gone.
+    EXPECT_EQ(linhas("SELECT TABELA FROM SIM_ERROS"), QStringList{u8("Receita API")});
     auto depois = estado();
     depois.erase(u8("SIM_ERROS"));
     auto esperado = antes;
