@@ -451,7 +451,7 @@ void TImportaOrcamento::Imp2015Click()
     };
     ctx.copiaPasta = [this](const QString &pasta) { Edit1->setText(pasta); };
     ctx.grade = [this](bool visivel) { DBGrid1->setVisible(visivel); };
-    ImportaOrcamentoTribunal(ctx, m_db);
+    ImportaArquivosOrcamentoTribunal(ctx, m_db);
 }
 
 void TImportaOrcamento::SpeedButton2Click()

@@ -103,9 +103,9 @@ int TempoLimiteDadosAbertosTribunal()
     return ok && segundos > 0 ? segundos : 60;
 }
 
-const std::vector<RecursoOrcamentoTribunal> &RecursosOrcamentoTribunal()
+const std::vector<RecursoDadosAbertosTribunal> &RecursosDadosAbertosTribunal()
 {
-    static const std::vector<RecursoOrcamentoTribunal> recursos{
+    static const std::vector<RecursoDadosAbertosTribunal> recursos{
         {s("/sim/1_0/orgaos.csv"), s("or.csv")},
         {s("/sim/1_0/unidades_orcamentarias.csv"), s("uo.csv")},
         {s("/sim/1_0/orcamento_receita.csv"), s("re.csv")},
@@ -430,7 +430,7 @@ void ExecutaRreoTribunal(ContextoRreoTribunal &ctx, platform::Database &db, plat
         const QString pasta = PastaDadosAbertosTribunal();
         QDir().mkpath(pasta);
         arquivosCompletos = true;
-        for (const RecursoOrcamentoTribunal &r : RecursosOrcamentoTribunal()) {
+        for (const RecursoDadosAbertosTribunal &r : RecursosDadosAbertosTribunal()) {
             const QString caminho = QDir(pasta).filePath(r.arquivo);
             BaixaRecursoTribunal(cliente, host, r.recurso, consulta, caminho, true);
             arquivosCompletos = arquivosCompletos && QFileInfo(caminho).isFile();

@@ -38,12 +38,12 @@ QString PastaDadosAbertosTribunal();
 int TempoLimiteDadosAbertosTribunal();
 
 // A resource of the budget rebuild and the file it is saved as.
-struct RecursoOrcamentoTribunal {
+struct RecursoDadosAbertosTribunal {
     QString recurso;   // "/sim/1_0/orgaos.csv"
     QString arquivo;   // "or.csv"
 };
 // The seven, in the order they are fetched.
-const std::vector<RecursoOrcamentoTribunal> &RecursosOrcamentoTribunal();
+const std::vector<RecursoDadosAbertosTribunal> &RecursosDadosAbertosTribunal();
 // The kinds of the saved files, in the order they are imported (OR, UO, RE,
 // DE, PG, PA, EP), the name of each its saved file's.
 const std::vector<ArquivoTribunal> &ArquivosDadosAbertosTribunal();

@@ -508,7 +508,7 @@ void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &tabela, const QString
 
 } // namespace
 
-void ImportaOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database &db)
+void ImportaArquivosOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database &db)
 {
     ContextoHistoricoSim &j = ctx.janela;
     // The competence before anything changes: MMYYYY, only its year is used.

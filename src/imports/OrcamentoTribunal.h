@@ -110,7 +110,7 @@ struct ContextoOrcamentoTribunal {
 
 // Imp2015Click: the seven budget files; ends with its message or a silent
 // abort; a database error reaches the caller. Either way a stop changes nothing.
-void ImportaOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database &db);
+void ImportaArquivosOrcamentoTribunal(ContextoOrcamentoTribunal &ctx, platform::Database &db);
 
 // SpeedButton2Click: commissions, tenders, contracts of the folder and the
 // contracted parties of `contratados` ($VARNEO_ROOT/quarvo/ct.csv), added to

@@ -56,6 +56,10 @@ protected:
             "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME) VALUES ('171151000000', 'COTA-PARTE');"
             "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES ('31901100', 'VENCIMENTOS');"
             "INSERT INTO ELEMENTODESPESA (ELECODIGO, ELENOME) VALUES ('39', 'OUTROS SERVIÇOS DE TERCEIROS');"
+            "INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('04', 'ADMINISTRAÇÃO');"
+            "INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('10', 'SAÚDE');"
+            "INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('122', 'ADMINISTRAÇÃO GERAL');"
+            "INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('301', 'ATENÇÃO BÁSICA');"
             "INSERT INTO PESSOA (PESCOD, PESNOME) VALUES (1, 'FULANO');"
             "INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES ('07', 'ANTIGO');");
         ctx.janela.competencia = QStringLiteral("062024");
@@ -65,8 +69,7 @@ protected:
         ctx.exercicio = QStringLiteral("2024");
         ctx.passo = [this](const QString &t) { passos << t; };
         ctx.fechaJanela = [this] { ++fechamentos; };
-        // Until the history steps are built they log their stand-in finding;
-        // these tests replace it to see the budget's own ending.
+        // The history steps are replaced here to see the budget's own ending.
         guardado = HistoricoDadosAbertosTribunal();
     }
     ~DadosAbertos() override { HistoricoDadosAbertosTribunal() = guardado; }

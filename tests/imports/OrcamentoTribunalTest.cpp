@@ -32,6 +32,10 @@ protected:
         sql("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTEXERCICIO) VALUES (1, 'PREFEITURA', 1, 2024);"
             "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1500000000', 'RECURSOS NÃO VINCULADOS');"
             "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1600000000', 'TRANSFERÊNCIAS DO FUNDEB');"
+            "INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('04', 'ADMINISTRAÇÃO');"
+            "INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('10', 'SAÚDE');"
+            "INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('122', 'ADMINISTRAÇÃO GERAL');"
+            "INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('301', 'ATENÇÃO BÁSICA');"
             "INSERT INTO ELEMENTODESPESA (ELECODIGO, ELENOME) VALUES ('39', 'OUTROS SERVIÇOS DE TERCEIROS');");
         pasta = raiz.path() + QStringLiteral("/tribunal");
         QDir().mkpath(pasta);
@@ -47,7 +51,7 @@ protected:
 
     platform::Database &db() { return t.db(); }
     void sql(const char *script) { t.db().runScript(u8(script)); }
-    bool importa() { return platform::runHandler([&] { ImportaOrcamentoTribunal(ctx, db()); }); }
+    bool importa() { return platform::runHandler([&] { ImportaArquivosOrcamentoTribunal(ctx, db()); }); }
     // Replaces (or with no lines removes) a file of the folder; windows-1252, CR LF.
     void arquivo(const QString &nome, const QStringList &linhas)
     {
