@@ -617,12 +617,7 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
     if (!platform::prompt().question(s("Confirmação"), s("Já Exitem Dados no Banco, Apaga Dados Existentes??"), true,
                                      platform::PromptIcon::Question))
         return;
-    // The register holds monthly competences too (their lock rows among
-    // them): they go with it, so the user is asked again.
-    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO IS NOT NULL AND SUBSTRING(MESANO FROM 1 FOR 2) "
-                    "<> '00' AND CHAR_LENGTH(MESANO) = 6")))
-        ConfirmaImportacaoSim(s("O registro dos arquivos do SIM tem competências mensais (e seus bloqueios), "
-                                "que também serão apagadas. Confirma?"));
+    ConfirmaApagarRegistroSim(db);
     for (const char *tabela : {"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
                                "SIM_UO104", "SIM_OR103", "SIM_ERROS"})
         db.exec(s("DELETE FROM ") + s(tabela));
@@ -676,6 +671,16 @@ void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &prefixo, const Regist
 }
 
 } // namespace
+
+void ConfirmaApagarRegistroSim(platform::Database &db)
+{
+    // The register holds monthly competences too (their lock rows among
+    // them): they go with it, so the user is asked again.
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO IS NOT NULL AND SUBSTRING(MESANO FROM 1 FOR 2) "
+                    "<> '00' AND CHAR_LENGTH(MESANO) = 6")))
+        ConfirmaImportacaoSim(s("O registro dos arquivos do SIM tem competências mensais (e seus bloqueios), "
+                                "que também serão apagadas. Confirma?"));
+}
 
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo)

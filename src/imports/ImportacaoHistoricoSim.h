@@ -171,6 +171,11 @@ std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoric
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo);
 
+// Before the whole register SIM_ARQUIVOS is emptied: when it holds monthly
+// competences (their lock rows among them) the user is asked; No ends the run
+// silently.
+void ConfirmaApagarRegistroSim(platform::Database &db);
+
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way
 // the database is left as it was.
