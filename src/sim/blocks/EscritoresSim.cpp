@@ -44,6 +44,7 @@
 #include "sim/tools/BalanceteReceitaSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
+#include "sim/core/ReescritaEmpenhosSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -93,6 +94,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
+        RegistraReescritaEmpenhos(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());
