@@ -29,6 +29,7 @@
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/patrimonio/PatrimonioSim.h"
+#include "sim/core/SimContasGoverno.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ParceriasSim.h"
@@ -42,6 +43,7 @@
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
+#include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 #include "sim/core/ReescritaEmpenhosSim.h"
@@ -95,6 +97,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
         RegistraReescritaEmpenhos(r);
+        RegistraContasGovernoSim(r);
+        RegistraImportacaoOrcamentoTribunal(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

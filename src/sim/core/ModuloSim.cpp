@@ -9,6 +9,7 @@
 #include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
+#include "sim/tools/FImpTalao.h"
 #include "sim/tools/USimLicitacao.h"
 
 namespace {
@@ -68,4 +69,5 @@ void RegistraModuloSim()
     RegistraFerramentasImportacaoSim();
     RegistraConsultaSim();
     RegistraSimLicitacao();
+    RegistraAjustaHistoricoSim();
 }

@@ -422,7 +422,228 @@ std::optional<AchadoSim> recusaEmpenho(ExecucaoRegistroSim &e, const ColunasSim 
                      e.contador()};
 }
 
+// --- The 2009 layout --------------------------------------------------------------
+
+const QString TabelaEmpenhos2009 = QStringLiteral("Empenhos");
+
+// The balance of the commitment's appropriation after it: TOTAL of the
+// database's SP_SALDO_DOTACAO_EMPENHO on the commitment's day, one prepared
+// call per writer.
+Currency saldoProcedimento(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    platform::Query &q = e.preparada(QStringLiteral(
+        "SELECT TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(:DATASEL, :DOTACAOSEL, :DATAOCO, :CODSEL, :EMPSEL, :VALSEL)"));
+    q.bind({{QStringLiteral("DATASEL"), r.valorCampo(QStringLiteral("EMPDATA"))},
+            {QStringLiteral("DOTACAOSEL"), r.valorCampo(QStringLiteral("EMPDOTACAO"))},
+            {QStringLiteral("DATAOCO"), QDate(9999, 12, 31)},
+            {QStringLiteral("CODSEL"), QStringLiteral("0")},
+            {QStringLiteral("EMPSEL"), r.valorCampo(QStringLiteral("EMPNUMERO"))},
+            {QStringLiteral("VALSEL"), QVariant::fromValue(Currency())}})
+        .exec();
+    return q.next() ? Currency::fromVariant(q.value(0)) : Currency();
+}
+
+QString textoDe(const QVariantList &linha, int i)
+{
+    const QVariant v = primeiro(linha, i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The staged contract and tender, the creditor's document, the staged works
+// and the authoriser of the commitment's day, in the order of the 2009 rules.
+bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
+    const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
+    if (contrato >= 1) {
+        const QVariantList &co = Procura{e}(
+            "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C JOIN SIM_CO511 S "
+            "ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C ORDER BY S.CO_COMPETENCIA, S.GOVERNO, "
+            "S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO",
+            {{QStringLiteral("C"), contrato}});
+        if (!co.isEmpty()) {
+            r.define(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), textoDe(co, 0));
+            r.define(QStringLiteral("NE_NUMERO_CONTRATO"), textoDe(co, 1));
+            r.define(QStringLiteral("NE_DATA_CONTRATO"), primeiro(co, 2).toInt());
+        }
+    }
+    const qint64 licitacao = r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong();
+    if (licitacao >= 1) {
+        const QVariantList &li = Procura{e}(
+            "SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
+            "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO",
+            {{QStringLiteral("L"), licitacao}});
+        if (!li.isEmpty()) {
+            r.define(QStringLiteral("NE_NUMERO_LICITACAO"), textoDe(li, 0));
+            r.define(QStringLiteral("NE_DATA_LICITACAO"), primeiro(li, 1).toInt());
+        }
+        r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("N"));
+    }
+
+    const QVariant tipoPessoa = r.valorCampo(QStringLiteral("PESTIPO"));
+    const int tipoNumero = tipoPessoa.toInt();
+    QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
+    QString documento;
+    if (tipoNumero == 1)
+        documento = r.campo(QStringLiteral("PESCNPJ"));
+    else if (tipoNumero == 2)
+        documento = r.campo(QStringLiteral("PESCPF"));
+    const QString natureza = r.campo(QStringLiteral("EMPNATUREZA"));
+    if (tipoNumero == 6) {
+        if (estaEm(natureza.left(6), "319001 319003 319009 319011 319016")) {
+            documento = QStringLiteral("Folha de Pagamento");
+        } else {
+            tipo = QStringLiteral("1");
+            documento = e.contexto().CnpjEntidadeSim;
+        }
+    }
+    if (estaEm(elementoDespesa(r), "01 03 09 11 16 59")) {
+        documento = QStringLiteral("Folha de Pagamento");
+        tipo = QStringLiteral("6");
+    }
+    r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
+    r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), documento);
+
+    const qint64 obra = r.valorCampo(QStringLiteral("EMPOBRA")).toLongLong();
+    if (obra >= 1) {
+        const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
+        const QVariantList &os = Procura{e}("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
+                                            "ORDER BY OS_COMPETENCIA, GOVERNO",
+                                            {{QStringLiteral("N"), numero}});
+        if (!os.isEmpty()) {
+            r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), primeiro(os, 0).toInt());
+            r.define(QStringLiteral("NE_TIPO_OBRA"), textoDe(os, 1));
+            r.define(QStringLiteral("NE_SEQ_OBRA"), numero);
+        }
+    }
+
+    const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
+    const platform::Params unidadeParams{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
+    if (Procura{e}("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U",
+                   unidadeParams)
+            .isEmpty())
+        e.para(QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade);
+    // The last to take office on or before the commitment's day (of one day, the last by the table's key).
+    const QVariantList &od = Procura{e}(
+        "SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U AND "
+        "COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
+        "OD_COD_UNIDADE_GESTORA DESC, OD_CPF DESC, OD_DATA_INCLUSAO_UO DESC, OD_COMPETENCIA DESC",
+        {{QStringLiteral("O"), orgao},
+         {QStringLiteral("U"), unidade},
+         {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
+    if (!od.isEmpty())
+        r.define(QStringLiteral("NE_CPF_ORDENADOR"), textoDe(od, 0));
+    return true;
+}
+
 } // namespace
+
+DescricaoRegistroSim DescricaoEmpenhos2009NE601()
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), PerfilSim{2009, false});
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT E.*, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCIDADE, P.PESUF, "
+                                          "P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESTELEFONE FROM EMPENHO E JOIN "
+                                          "PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
+                                          "ORDER BY E.EMPNUMERO, E.EMPCOD"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    const QString vazio;
+    d.elementos = cabecalho(QStringLiteral("NE"), QStringLiteral("601"));
+    acrescenta(
+        d.elementos,
+        {exercicio(QStringLiteral("NE_EXERCICIO")),
+         texto(QStringLiteral("NE_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+         texto(QStringLiteral("NE_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+         data(QStringLiteral("NE_DATA_EMPENHO"), QStringLiteral("EMPDATA")),
+         texto(QStringLiteral("NE_EMPENHO"), QStringLiteral("EMPNUMERO")),
+         anoMes(QStringLiteral("NE_DATA_REFERENCIA")),
+         texto(QStringLiteral("NE_CODIGO_FUNCAO"), QStringLiteral("EMPFUNCAO")),
+         texto(QStringLiteral("NE_CODIGO_SUBFUCAO"), QStringLiteral("EMPSUBFUNCAO")),
+         texto(QStringLiteral("NE_CODIGO_PROGRAMA"), QStringLiteral("EMPPROGRAMA")),
+         texto(QStringLiteral("NE_CODIGO_PA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("EMPPA")).left(1);
+               })),
+         texto(QStringLiteral("NE_NUMERO_PA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("EMPPA")).mid(1, 3);
+               })),
+         texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
+         texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
+         texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
+         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
+               })),
+         // Filled once the balance is asked (verifica): one call per commitment.
+         valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return QVariant::fromValue(saldoProcedimento(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
+               })),
+         valor(QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("EMPVALOR")),
+         valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return QVariant::fromValue(r.money(QStringLiteral("NE_SALDO_ANT_DOTACAO"))
+                                              - r.origem()->money(QStringLiteral("EMPVALOR")));
+               })),
+         fixo(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), vazio),
+         fixo(QStringLiteral("NE_NUMERO_CONTRATO"), vazio),
+         fixo(QStringLiteral("NE_DATA_CONTRATO"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_NUMERO_LICITACAO"), vazio),
+         fixo(QStringLiteral("NE_DATA_LICITACAO"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("D")),
+         fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
+         fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), vazio),
+         texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   const QString nome = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESNOME")));
+                   return nome.size() < 10 ? QStringLiteral("Nome credor - ") + nome : nome;
+               })),
+         texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u','
+                                                    + r.campo(QStringLiteral("PESBAIRRO")) + QStringLiteral(",CEP")
+                                                    + r.campo(QStringLiteral("PESCEP")) + u',' + cidadeCredor(x, r)
+                                                    + u',' + r.campo(QStringLiteral("PESUF")));
+               })),
+         texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("PESTELEFONE")).left(11);
+               })),
+         texto(QStringLiteral("NE_CEP_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QString cep = r.campo(QStringLiteral("PESCEP"));
+                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
+               })),
+         texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return cidadeCredor(x, r).left(30);
+               })),
+         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   const QString uf = r.campo(QStringLiteral("PESUF"));
+                   return ValidaUf(uf) == 0 ? QStringLiteral("CE") : uf;
+               })),
+         fixo(QStringLiteral("NE_DATA_INICIO_OBRA"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_TIPO_OBRA"), vazio),
+         fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
+         fixo(QStringLiteral("NE_CPF_ORDENADOR"), vazio),
+         competencia(QStringLiteral("NE_COMPETENCIA"))});
+    d.verifica = verificaEmpenho2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c, const QString &texto,
+                           int) -> std::optional<AchadoSim> {
+        const QString numero = TextoColunaSim(c, QStringLiteral("NE_EMPENHO"));
+        switch (ClassificaRecusaSim(texto)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, TabelaEmpenhos2009, QStringLiteral("Dotações"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Dotações"), numero, numero, {}};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaAviso, TabelaEmpenhos2009, TabelaEmpenhos2009, QString(), texto, numero, numero, {}};
+    };
+    d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
+    return d;
+}
 
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp)
 {
@@ -582,6 +803,21 @@ void NE2015Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
 {
+    registro.registra(
+        QStringLiteral("NE601_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoEmpenhos2009NE601(), ctx, db); },
+        JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("LQ612_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(), ctx, db); },
+        JanelaSimAntiga);
+    // Step 34: the liquidation file (the reversals of liquidations are not written yet).
+    registro.registra(
+        QStringLiteral("EL610_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db);
+        },
+        JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2018"), NE2018Click);
     registro.registra(QStringLiteral("NE601"), NE601Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2015"), NE2015Click, JanelaSimAntiga);

@@ -1,5 +1,6 @@
 #pragma once
-// Commitments of the layout from 2018 (kind 601, NE<YYYY><MM>.DCD), for the
+// Commitments of the 2009 layout and of the layout from 2018 (kind 601,
+// NE<YYYY><MM>.DCD), the latter for the
 // window of the exercises before 2023 and the per-governo window, and the
 // rules the later expense-document kinds share with them: the commitment date
 // staged in SIM_NE601, the check of the accounting-plan account and the
@@ -23,6 +24,11 @@ void NE2018Click(SimContexto &ctx, platform::Database &db);
 // a creditor without city ends the run.
 void NE601Click(SimContexto &ctx, platform::Database &db);
 void NE2015Click(SimContexto &ctx, platform::Database &db);
+// The commitments of the 2009 layout (step 26 of the 2009 run, NE601_2009):
+// the balance from SP_SALDO_DOTACAO_EMPENHO, the staged contract, tender and
+// works, the creditor's document by type and element, and the authoriser of
+// the day; a unit without any authoriser ends the run.
+DescricaoRegistroSim DescricaoEmpenhos2009NE601();
 
 // A nature with an accounting event, or one of the natures 449051, 449052,
 // 449061, 469071 and 469171, needs its accounting-plan account.
