@@ -6,6 +6,7 @@
 #include "platform/Handler.h"
 #include "sim/core/FSim.h"
 #include "sim/core/SimContexto.h"
+#include "sim/tools/AjusteAnulacoesSim.h"
 #include "sim/tools/AtualizaHistoricoTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 #include "sim/tools/DiferencasHistoricoSim.h"
@@ -141,8 +142,9 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     Button1 = botao<QPushButton>(GroupBox2, "Button1", "Ok", 320, 45, 70);
 
     Button7 = botao<QPushButton>(this, "Button7", "AC - AT", 10, 440, 90);
-    auto *pasta = new QLabel(QStringLiteral("Pasta de Saída:"), this);
-    pasta->setGeometry(10, 475, 100, 18);
+    Label3 = new QLabel(QStringLiteral("Pasta de Saída:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(10, 475, 300, 18);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(10, 495, 320, 22);
@@ -195,6 +197,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     connect(btn2, &QPushButton::clicked, this, handler([this] { btn2Click(); }));
     connect(btn3, &QPushButton::clicked, this, handler([this] { btn3Click(); }));
     connect(btn1, &QPushButton::clicked, this, handler([this] { btn1Click(); }));
+    connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
     connect(Button2, &QPushButton::clicked, this, handler([this] { Button2Click(); }));
     connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
 
@@ -360,6 +363,20 @@ void TFrmImpTalao::Button2Click()
     if (competenciaEscolhida())
         ExcluiAnulacoesTribunalSim(m_db, competencia(ComboBox1, SpinEdit1), contextoSim()->CodigoMunicipioSimBruto,
                                    Edit2->text(), [this](const QString &texto) { Label2->setText(texto); });
+}
+
+void TFrmImpTalao::Button7Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    AjustaAnulacoesSim(m_db, pedido,
+                       {[this](const QString &texto) { Label3->setText(texto); },
+                        [this](int v) { ProgressBar1->setValue(v); }, [this](int v) { ProgressBar2->setValue(v); }});
 }
 
 std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()

@@ -73,6 +73,7 @@ public:
     QPushButton *Button1 = nullptr;    // "Ok"
 
     QPushButton *Button7 = nullptr;        // "AC - AT"
+    QLabel *Label3 = nullptr;              // "Pasta de Saída:", the caption of "AC - AT"'s passes
     QLineEdit *Edit2 = nullptr;            // "Pasta de Saída:"
     QToolButton *btnLocFolder = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
@@ -121,6 +122,7 @@ public:
     void SpeedButton1Click();
     void Button8Click();
     void Button2Click();
+    void Button7Click();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;

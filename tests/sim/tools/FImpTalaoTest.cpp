@@ -292,4 +292,10 @@ TEST_F(JanelaAjuste, FindersNeedAMonthAndShowEachDocument)
     w.Button2->click();
     EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Anulação de Receita Orçamentária"));
+
+    // "AC - AT": the passes' captions on the folder label, the second gauge full at the end.
+    w.Button7->click();
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("ok"));
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Anulação Talão Enviado Indevido"));
+    EXPECT_EQ(w.ProgressBar2->value(), 100);
 }
