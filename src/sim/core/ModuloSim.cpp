@@ -5,6 +5,7 @@
 #include "platform/UserAccess.h"
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
@@ -45,6 +46,7 @@ void RegistraModuloSim()
                                          {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
                                           {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
                                           {DireitoSimApagaCompetencia, QStringLiteral("Apagar Competência")},
+                                          {DireitoSimReceitaAuditoria, QStringLiteral("Receita")},
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais - SIM"));

@@ -97,7 +97,8 @@ namespace {
 
 void insereLinhaRegistro(platform::Database &db, const QString &mesAno, const QString &codArq,
                          const QString &arquivo, const QString &nome, const QString &bloco, const QString &ordem,
-                         int linhas, std::optional<int> governo, const Currency &somatorio, const Currency *totais)
+                         int linhas, std::optional<int> governo, const Currency &somatorio, const Currency *totais,
+                         bool nomeSoAZ = false)
 {
     const QString colunasTotais = totais ? QStringLiteral(", SOMAVARNEO, TOTSIM, TOTVARNEO") : QString();
     const QString valoresTotais = totais ? QStringLiteral(", :SOMAVARNEO, :TOTSIM, :TOTVARNEO") : QString();
@@ -107,7 +108,7 @@ void insereLinhaRegistro(platform::Database &db, const QString &mesAno, const QS
                           .arg(colunasTotais, valoresTotais));
     q.bind(QStringLiteral("LINHAS"), linhas == 0 ? QString() : QString::number(linhas))
         .bind(QStringLiteral("ARQUIVO"), arquivo)
-        .bind(QStringLiteral("NOME"), nome.toUpper())
+        .bind(QStringLiteral("NOME"), nomeSoAZ ? MaiusculasAZSim(nome) : nome.toUpper())
         .bind(QStringLiteral("SOMATORIO"), SomatorioSim(somatorio))
         .bind(QStringLiteral("MESANO"), mesAno)
         .bind(QStringLiteral("BLOCO"), bloco)
@@ -129,14 +130,25 @@ void insereLinhaRegistro(platform::Database &db, const QString &mesAno, const QS
 
 void insereRegistro(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                     const QString &nome, const QString &bloco, const QString &ordem, int linhas,
-                    std::optional<int> governo, const Currency &somatorio, const Currency *totais)
+                    std::optional<int> governo, const Currency &somatorio, const Currency *totais,
+                    bool nomeSoAZ = false)
 {
     if (linhas > 0)
         platform::writeAnsiFile(QDir(ctx.PastaSaida).filePath(arquivo), ctx.LinhasArquivoSim);
     const QString mesAno = ctx.ModoEnvioSim == 2 ? QString::number(ctx.Exercicio) : ctx.Competencia;
-    insereLinhaRegistro(db, mesAno, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
+    insereLinhaRegistro(db, mesAno, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais,
+                        nomeSoAZ);
 }
 
+}
+
+QString MaiusculasAZSim(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return r;
 }
 
 void RemoveRegistroArquivoSim(const SimContexto &ctx, platform::Database &db, const QString &codArq,
@@ -166,9 +178,9 @@ void RegistraArquivoSim(platform::Database &db, const QString &mesAno, const QSt
 
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
-                     std::optional<int> governo, const Currency &somatorio)
+                     std::optional<int> governo, const Currency &somatorio, bool nomeSoAZ)
 {
-    insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, nullptr);
+    insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, nullptr, nomeSoAZ);
 }
 
 void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QString &codArq,
@@ -322,7 +334,7 @@ void EscritorArquivoSim::gravaRetidos()
 void EscritorArquivoSim::grava(const Currency &somatorio)
 {
     GravaArquivoSim(m_ctx, m_db, m_tipo.codigo, nomeArquivo(), m_tipo.nome, m_tipo.bloco, m_tipo.ordem, linhas(),
-                    m_ctx.governoRegistro(), somatorio);
+                    m_ctx.governoRegistro(), somatorio, m_tipo.nomeSoAZ);
 }
 
 bool EscritorArquivoSim::gravaSeHouverLinhas(const Currency &somatorio)

@@ -86,7 +86,9 @@ void RegistraArquivoSim(platform::Database &db, const QString &mesAno, const QSt
 
 void GravaArquivoSim(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                      const QString &nome, const QString &bloco, const QString &ordem, int linhas,
-                     std::optional<int> governo, const Currency &somatorio);
+                     std::optional<int> governo, const Currency &somatorio, bool nomeSoAZ = false);
+// The text with its letters a to z made capitals, any other character as it is.
+QString MaiusculasAZSim(const QString &texto);
 
 // Removes the register rows of a file that GravaArquivoSim would insert now:
 // its code and file name under the same MESANO and governo (the rows
@@ -184,6 +186,9 @@ struct TipoArquivoSim {
     QString nome;       // "ORGAOS" (upper-cased when registered)
     QString bloco;      // "A"
     QString ordem;      // "1"
+    // Only the letters a to z are upper-cased in the register (accented
+    // letters keep their case), as the 2009 layout's window registers.
+    bool nomeSoAZ = false;
 };
 
 // One writer's run over one kind: starts the context's new line list, builds

@@ -16,6 +16,10 @@ const QString Tabela601 = QStringLiteral("601-Empenhos");
 
 
 
+// The forms of the older window before 2018: NE601 (before 2015) and NE2015.
+bool anterior2018(const PerfilSim &perfil) { return !perfil.porGoverno && perfil.exercicio < 2018; }
+bool forma2015(const PerfilSim &perfil) { return anterior2018(perfil) && perfil.exercicio >= 2015; }
+
 // Delphi's Pos(texto, lista) > 0 for a non-empty text.
 bool estaEm(const QString &texto, const char *lista)
 {
@@ -65,6 +69,30 @@ const char *const JuncoesEmpenhos = "FROM EMPENHO E "
 QString condicaoEmpenhos(const SimContexto &ctx)
 {
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
+}
+
+// Before 2018: every commitment of the month whose creditor is a person, whatever its unit.
+const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD ";
+const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES";
+
+ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT E.*, P.PESTIPO, P.PESCNPJ, P.PESCPF, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, "
+                           "P.PESCEP, P.PESCIDADE, P.PESUF, P.PESTELEFONE, F.FONVINCULACAO, F.FONESPECIFICACAO, "
+                           "CV.CONNUMERO, L.LICCOD, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE ")
+                + QString::fromLatin1(JuncoesEmpenhosAnteriores)
+                + QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                                 "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
+                                 "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
+                + QString::fromLatin1(CondicaoEmpenhosAnteriores) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+ConsultaSim contagemEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT E.EMPCOD ") + QString::fromLatin1(JuncoesEmpenhosAnteriores)
+                + QString::fromLatin1(CondicaoEmpenhosAnteriores),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
 // Each commitment with the creditor's fields the rules read, its source,
@@ -148,10 +176,19 @@ struct Procura {
     }
 };
 
-void regraLicitacao(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0 || r.valorCampo(QStringLiteral("LICCOD")).isNull())
+    if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0)
         return;
+    if (r.valorCampo(QStringLiteral("LICCOD")).isNull()) {
+        if (anterior2018(perfil)) {
+            const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
+            e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Licitação"), QString(),
+                      QStringLiteral("A licitação informada no empenho não consta no histórico  do SIM"), numero,
+                      numero, e.contador()});
+        }
+        return;
+    }
     const QString numero = r.campo(QStringLiteral("LICNUMERO"));
     r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
     int data = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
@@ -186,7 +223,7 @@ bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
     return true;
 }
 
-void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
@@ -202,12 +239,13 @@ void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
         return v.isNull() ? QString() : v.toString();
     };
     const QString numero = texto(3);
-    const QString chave = NumeroDocumentoContratoSim(texto(1), numero, texto(2), texto(0), false);
+    // Before 2018 an amendment is looked for by the number's first 13 characters and its own.
+    const QString chave = NumeroDocumentoContratoSim(texto(1), numero, texto(2), texto(0), anterior2018(perfil));
     if (!contratoSim(e, r, chave)) {
         r.define(QStringLiteral("NE_NUMERO_CONTRATO"), numero);
         contratoSim(e, r, numero);
     }
-    if (primeiro(a, 4).toInt() > 3) {
+    if (!anterior2018(perfil) && primeiro(a, 4).toInt() > 3) {
         const QVariantList &ps = Procura{e}("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
                                             "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N",
                                             {{QStringLiteral("N"), numero}});
@@ -230,7 +268,7 @@ QString elementoDespesa(const RegistroSim &r)
     return r.campo(QStringLiteral("EMPNATUREZA")).mid(4, 2);
 }
 
-void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraCredor(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const QVariant tipoPessoa = r.valorCampo(QStringLiteral("PESTIPO"));
     QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
@@ -247,7 +285,9 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
         tipo = QStringLiteral("1");
         numero = e.contexto().CnpjEntidadeSim;
     }
-    if (estaEm(elemento, "11 16")) {
+    // The payroll natures: by element from 2018, by the six first characters before.
+    if (anterior2018(perfil) ? estaEm(natureza.left(6), "319001 319003 319009 319011 319016")
+                             : estaEm(elemento, "11 16")) {
         numero = QStringLiteral("66666666666");
         tipo = QStringLiteral("6");
     }
@@ -257,15 +297,17 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
     }
     r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
     r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), numero);
+    if (anterior2018(perfil) && !forma2015(perfil))
+        return;
     if (r.valorCampo(QStringLiteral("PESCIDADE")).isNull())
         e.para(QStringLiteral("Campo CIDADE não informado no endereço do Credor - ") + r.campo(QStringLiteral("PESNOME")));
-    if (tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
+    if (!anterior2018(perfil) && tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Credor"), QStringLiteral("Tipo"),
                   QStringLiteral("O credor tipo 6-Folha não poderá ser vinculado a este elemento de gasto:"), natureza,
                   r.text(QStringLiteral("NE_EMPENHO")), e.contador()});
 }
 
-void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
@@ -286,6 +328,8 @@ void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
         r.define(QStringLiteral("NE_SEQ_OBRA"), os[2].isNull() ? QString() : os[2].toString());
         return;
     }
+    if (anterior2018(perfil))
+        return;
     const QVariantList &ob = Procura{e}("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C",
                                         {{QStringLiteral("C"), obra}});
     if (ob.isEmpty())
@@ -335,14 +379,24 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
         QStringLiteral("SELECT EMIEMPENHO, COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO IN "
                        "(SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES) GROUP BY EMIEMPENHO"),
         {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}}, r.valorCampo(QStringLiteral("EMPCOD")));
-    if (primeiro(itens, 0).toInt() > 0
+    const bool anterior = anterior2018(perfil);
+    if (!anterior && primeiro(itens, 0).toInt() > 0
         && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ítens de Empenho"), QStringLiteral("Valor"),
                   QStringLiteral("Valor do Empenho Difere do Total dos Ítens do Empenho"), numero, numero, linha});
-    regraLicitacao(e, r);
-    regraContrato(e, r);
-    regraCredor(e, r);
-    regraObra(e, r);
+    regraLicitacao(perfil, e, r);
+    // Before 2018 a process of another kind ("N") outside the elements 35,
+    // 36, 39 and 51 has its items add up to the commitment less its discount.
+    if (anterior && r.text(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO")) == QLatin1String("N")
+        && !estaEm(elementoDespesa(r), "35 36 39 51")
+        && Currency::fromVariant(primeiro(itens, 1))
+            != r.origem()->money(QStringLiteral("EMPVALOR")) - r.origem()->money(QStringLiteral("EMPDESCONTO")))
+        e.achado({OcorrenciaAviso, QStringLiteral("Empenhos"), QStringLiteral("Licitação"), QString(),
+                  QStringLiteral("Itens da Licitação não informados no Empenho ou diferem do valor empenhado"),
+                  r.text(QStringLiteral("NE_NUMERO_LICITACAO")), numero, linha});
+    regraContrato(perfil, e, r);
+    regraCredor(perfil, e, r);
+    regraObra(perfil, e, r);
     regraOrdenador(e, r);
     if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(r.campo(QStringLiteral("EMPNATUREZA")), r.valorCampo(QStringLiteral("NATEVENTOPCASP")))
         && r.valorCampo(QStringLiteral("EMPPCASP")).isNull())
@@ -368,7 +422,228 @@ std::optional<AchadoSim> recusaEmpenho(ExecucaoRegistroSim &e, const ColunasSim 
                      e.contador()};
 }
 
+// --- The 2009 layout --------------------------------------------------------------
+
+const QString TabelaEmpenhos2009 = QStringLiteral("Empenhos");
+
+// The balance of the commitment's appropriation after it: TOTAL of the
+// database's SP_SALDO_DOTACAO_EMPENHO on the commitment's day, one prepared
+// call per writer.
+Currency saldoProcedimento(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    platform::Query &q = e.preparada(QStringLiteral(
+        "SELECT TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(:DATASEL, :DOTACAOSEL, :DATAOCO, :CODSEL, :EMPSEL, :VALSEL)"));
+    q.bind({{QStringLiteral("DATASEL"), r.valorCampo(QStringLiteral("EMPDATA"))},
+            {QStringLiteral("DOTACAOSEL"), r.valorCampo(QStringLiteral("EMPDOTACAO"))},
+            {QStringLiteral("DATAOCO"), QDate(9999, 12, 31)},
+            {QStringLiteral("CODSEL"), QStringLiteral("0")},
+            {QStringLiteral("EMPSEL"), r.valorCampo(QStringLiteral("EMPNUMERO"))},
+            {QStringLiteral("VALSEL"), QVariant::fromValue(Currency())}})
+        .exec();
+    return q.next() ? Currency::fromVariant(q.value(0)) : Currency();
+}
+
+QString textoDe(const QVariantList &linha, int i)
+{
+    const QVariant v = primeiro(linha, i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The staged contract and tender, the creditor's document, the staged works
+// and the authoriser of the commitment's day, in the order of the 2009 rules.
+bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
+    const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
+    if (contrato >= 1) {
+        const QVariantList &co = Procura{e}(
+            "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C JOIN SIM_CO511 S "
+            "ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C ORDER BY S.CO_COMPETENCIA, S.GOVERNO, "
+            "S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO",
+            {{QStringLiteral("C"), contrato}});
+        if (!co.isEmpty()) {
+            r.define(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), textoDe(co, 0));
+            r.define(QStringLiteral("NE_NUMERO_CONTRATO"), textoDe(co, 1));
+            r.define(QStringLiteral("NE_DATA_CONTRATO"), primeiro(co, 2).toInt());
+        }
+    }
+    const qint64 licitacao = r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong();
+    if (licitacao >= 1) {
+        const QVariantList &li = Procura{e}(
+            "SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
+            "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO",
+            {{QStringLiteral("L"), licitacao}});
+        if (!li.isEmpty()) {
+            r.define(QStringLiteral("NE_NUMERO_LICITACAO"), textoDe(li, 0));
+            r.define(QStringLiteral("NE_DATA_LICITACAO"), primeiro(li, 1).toInt());
+        }
+        r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("N"));
+    }
+
+    const QVariant tipoPessoa = r.valorCampo(QStringLiteral("PESTIPO"));
+    const int tipoNumero = tipoPessoa.toInt();
+    QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
+    QString documento;
+    if (tipoNumero == 1)
+        documento = r.campo(QStringLiteral("PESCNPJ"));
+    else if (tipoNumero == 2)
+        documento = r.campo(QStringLiteral("PESCPF"));
+    const QString natureza = r.campo(QStringLiteral("EMPNATUREZA"));
+    if (tipoNumero == 6) {
+        if (estaEm(natureza.left(6), "319001 319003 319009 319011 319016")) {
+            documento = QStringLiteral("Folha de Pagamento");
+        } else {
+            tipo = QStringLiteral("1");
+            documento = e.contexto().CnpjEntidadeSim;
+        }
+    }
+    if (estaEm(elementoDespesa(r), "01 03 09 11 16 59")) {
+        documento = QStringLiteral("Folha de Pagamento");
+        tipo = QStringLiteral("6");
+    }
+    r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
+    r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), documento);
+
+    const qint64 obra = r.valorCampo(QStringLiteral("EMPOBRA")).toLongLong();
+    if (obra >= 1) {
+        const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
+        const QVariantList &os = Procura{e}("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
+                                            "ORDER BY OS_COMPETENCIA, GOVERNO",
+                                            {{QStringLiteral("N"), numero}});
+        if (!os.isEmpty()) {
+            r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), primeiro(os, 0).toInt());
+            r.define(QStringLiteral("NE_TIPO_OBRA"), textoDe(os, 1));
+            r.define(QStringLiteral("NE_SEQ_OBRA"), numero);
+        }
+    }
+
+    const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
+    const platform::Params unidadeParams{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
+    if (Procura{e}("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U",
+                   unidadeParams)
+            .isEmpty())
+        e.para(QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade);
+    // The last to take office on or before the commitment's day (of one day, the last by the table's key).
+    const QVariantList &od = Procura{e}(
+        "SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U AND "
+        "COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
+        "OD_COD_UNIDADE_GESTORA DESC, OD_CPF DESC, OD_DATA_INCLUSAO_UO DESC, OD_COMPETENCIA DESC",
+        {{QStringLiteral("O"), orgao},
+         {QStringLiteral("U"), unidade},
+         {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
+    if (!od.isEmpty())
+        r.define(QStringLiteral("NE_CPF_ORDENADOR"), textoDe(od, 0));
+    return true;
+}
+
 } // namespace
+
+DescricaoRegistroSim DescricaoEmpenhos2009NE601()
+{
+    using namespace elemento;
+    const auto regra = [](auto f) { return RegraElementoSim(f); };
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), PerfilSim{2009, false});
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT E.*, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCIDADE, P.PESUF, "
+                                          "P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESTELEFONE FROM EMPENHO E JOIN "
+                                          "PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
+                                          "ORDER BY E.EMPNUMERO, E.EMPCOD"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    const QString vazio;
+    d.elementos = cabecalho(QStringLiteral("NE"), QStringLiteral("601"));
+    acrescenta(
+        d.elementos,
+        {exercicio(QStringLiteral("NE_EXERCICIO")),
+         texto(QStringLiteral("NE_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+         texto(QStringLiteral("NE_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+         data(QStringLiteral("NE_DATA_EMPENHO"), QStringLiteral("EMPDATA")),
+         texto(QStringLiteral("NE_EMPENHO"), QStringLiteral("EMPNUMERO")),
+         anoMes(QStringLiteral("NE_DATA_REFERENCIA")),
+         texto(QStringLiteral("NE_CODIGO_FUNCAO"), QStringLiteral("EMPFUNCAO")),
+         texto(QStringLiteral("NE_CODIGO_SUBFUCAO"), QStringLiteral("EMPSUBFUNCAO")),
+         texto(QStringLiteral("NE_CODIGO_PROGRAMA"), QStringLiteral("EMPPROGRAMA")),
+         texto(QStringLiteral("NE_CODIGO_PA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("EMPPA")).left(1);
+               })),
+         texto(QStringLiteral("NE_NUMERO_PA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("EMPPA")).mid(1, 3);
+               })),
+         texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
+         texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
+         texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
+         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
+               })),
+         // Filled once the balance is asked (verifica): one call per commitment.
+         valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return QVariant::fromValue(saldoProcedimento(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
+               })),
+         valor(QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("EMPVALOR")),
+         valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return QVariant::fromValue(r.money(QStringLiteral("NE_SALDO_ANT_DOTACAO"))
+                                              - r.origem()->money(QStringLiteral("EMPVALOR")));
+               })),
+         fixo(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), vazio),
+         fixo(QStringLiteral("NE_NUMERO_CONTRATO"), vazio),
+         fixo(QStringLiteral("NE_DATA_CONTRATO"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_NUMERO_LICITACAO"), vazio),
+         fixo(QStringLiteral("NE_DATA_LICITACAO"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("D")),
+         fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
+         fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), vazio),
+         texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   const QString nome = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESNOME")));
+                   return nome.size() < 10 ? QStringLiteral("Nome credor - ") + nome : nome;
+               })),
+         texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u','
+                                                    + r.campo(QStringLiteral("PESBAIRRO")) + QStringLiteral(",CEP")
+                                                    + r.campo(QStringLiteral("PESCEP")) + u',' + cidadeCredor(x, r)
+                                                    + u',' + r.campo(QStringLiteral("PESUF")));
+               })),
+         texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   return r.campo(QStringLiteral("PESTELEFONE")).left(11);
+               })),
+         texto(QStringLiteral("NE_CEP_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QString cep = r.campo(QStringLiteral("PESCEP"));
+                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
+               })),
+         texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   return cidadeCredor(x, r).left(30);
+               })),
+         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   const QString uf = r.campo(QStringLiteral("PESUF"));
+                   return ValidaUf(uf) == 0 ? QStringLiteral("CE") : uf;
+               })),
+         fixo(QStringLiteral("NE_DATA_INICIO_OBRA"), 0, FormaLinhaSim::Bruto),
+         fixo(QStringLiteral("NE_TIPO_OBRA"), vazio),
+         fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
+         fixo(QStringLiteral("NE_CPF_ORDENADOR"), vazio),
+         competencia(QStringLiteral("NE_COMPETENCIA"))});
+    d.verifica = verificaEmpenho2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c, const QString &texto,
+                           int) -> std::optional<AchadoSim> {
+        const QString numero = TextoColunaSim(c, QStringLiteral("NE_EMPENHO"));
+        switch (ClassificaRecusaSim(texto)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, TabelaEmpenhos2009, QStringLiteral("Dotações"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Dotações"), numero, numero, {}};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaAviso, TabelaEmpenhos2009, TabelaEmpenhos2009, QString(), texto, numero, numero, {}};
+    };
+    d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
+    return d;
+}
 
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp)
 {
@@ -387,8 +662,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     using namespace elemento;
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), perfil);
-    d.origem = origemEmpenhos;
-    d.contagem = contagemEmpenhos;
+    const bool anterior = anterior2018(perfil);
+    d.origem = anterior ? origemEmpenhosAnteriores : origemEmpenhos;
+    d.contagem = anterior ? contagemEmpenhosAnteriores : contagemEmpenhos;
 
     const QString vazio;
     std::vector<ElementoSim> e{
@@ -408,12 +684,18 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
         texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
     };
-    for (ElementoSim &f : fonte(perfil))
-        e.push_back(std::move(f));
+    // The source and the transfer from 2015.
+    if (!anterior || forma2015(perfil)) {
+        for (ElementoSim &f : fonte(perfil))
+            e.push_back(std::move(f));
+        e.push_back(texto(QStringLiteral("NE_COD_TRANSFERENCIA"),
+                          regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                              return r.valorCampo(QStringLiteral("EMPTRANSFERENCIA")).toLongLong() > 0
+                                  ? r.campo(QStringLiteral("CONNUMERO"))
+                                  : QString();
+                          })));
+    }
     e.insert(e.end(), {
-        texto(QStringLiteral("NE_COD_TRANSFERENCIA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return r.valorCampo(QStringLiteral("EMPTRANSFERENCIA")).toLongLong() > 0 ? r.campo(QStringLiteral("CONNUMERO")) : QString();
-              })),
         texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
@@ -434,9 +716,10 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         fixo(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("F")),
         fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
         fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), QVariant()),
-        texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_NOME_CREDOR"), regra([anterior](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   const QString nome = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESNOME")));
-                  const QString cortado = nome.left(60);
+                  // Uncut before 2018.
+                  const QString cortado = anterior ? nome : nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
         texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
@@ -444,7 +727,10 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                                                    + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
                                                    + cidadeCredor(x, r) + u',' + r.campo(QStringLiteral("PESUF")));
               })),
-        texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_FONE_CREDOR"), regra([perfil](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  // Before 2015 the phone's first 11 characters as stored.
+                  if (anterior2018(perfil) && !forma2015(perfil))
+                      return r.campo(QStringLiteral("PESTELEFONE")).left(11);
                   const QString digitos = SoNumeros(r.campo(QStringLiteral("PESTELEFONE")));
                   return digitos.isEmpty() ? x.contexto().FoneEntidadeSim
                                            : CompletaComZeros(QStringLiteral("00000000000"), digitos.left(11));
@@ -464,16 +750,18 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         fixo(QStringLiteral("NE_TIPO_OBRA"), vazio),
         fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
         fixo(QStringLiteral("NE_CPF_ORDENADOR"), QVariant()),
-        fixo(QStringLiteral("NE_DT_OSC"), 0, FormaLinhaSim::Bruto),
-        fixo(QStringLiteral("NE_NUMERO_OSC"), vazio),
-        fixo(QStringLiteral("NE_TP_OSC"), vazio),
     });
+    // The partnership and the source complement from 2018.
+    if (!anterior)
+        e.insert(e.end(), {fixo(QStringLiteral("NE_DT_OSC"), 0, FormaLinhaSim::Bruto),
+                           fixo(QStringLiteral("NE_NUMERO_OSC"), vazio), fixo(QStringLiteral("NE_TP_OSC"), vazio)});
     ElementoSim complemento =
         texto(QStringLiteral("NE_COMP_FONTE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
             const QVariant c = r.valorCampo(QStringLiteral("EMPFONTECOMPLEMENTO"));
             return c.isNull() ? QStringLiteral("0000") : c.toString();
         }));
-    e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));
+    if (!anterior)
+        e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));
     for (ElementoSim &c : cabecalho(QStringLiteral("NE"), QStringLiteral("601")))
         e.push_back(std::move(c));
     e.push_back(competencia(QStringLiteral("NE_COMPETENCIA")));
@@ -488,7 +776,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     d.recusaDetalhada = [](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &c, const QString &texto,
                            int) { return recusaEmpenho(x, c, texto); };
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
-    d.comparacao = [](ExecucaoRegistroSim &x) {
+    // Before 2018 the file is registered with its sum alone.
+    if (!anterior)
+        d.comparacao = [](ExecucaoRegistroSim &x) {
         return ComparacaoDocumentoSim(x, {QStringLiteral("SUM(EMPVALOR)"), QStringLiteral("FROM EMPENHO"),
                                           QStringLiteral("EMPDATA"), QStringLiteral("SIM_NE601"),
                                           QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("NE_COMPETENCIA")});
@@ -501,8 +791,35 @@ void NE2018Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
 }
 
+void NE601Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+}
+
+void NE2015Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+}
+
 void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
 {
+    registro.registra(
+        QStringLiteral("NE601_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoEmpenhos2009NE601(), ctx, db); },
+        JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("LQ612_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(), ctx, db); },
+        JanelaSimAntiga);
+    // Step 34: the liquidation file (the reversals of liquidations are not written yet).
+    registro.registra(
+        QStringLiteral("EL610_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db);
+        },
+        JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2018"), NE2018Click);
+    registro.registra(QStringLiteral("NE601"), NE601Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("NE2015"), NE2015Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("LQ612"), LQ612Click);
 }

@@ -526,3 +526,206 @@ void LQ612Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoLiquidacoesLQ612(PerfilSim::de(ctx)), ctx, db);
 }
+
+// --- The 2009 layout ---------------------------------------------------------------
+
+namespace {
+
+const QString TabelaLiquidacao2009 = QStringLiteral("Liquidação");
+
+// The columns of a 2009 liquidation from the month's liquidations with their
+// commitment (EMPORGAO, EMPUNIDADE, EMPNUMERO, EMPDATA); the liquidator's name
+// and the payroll are filled by the row's check.
+std::vector<ElementoSim> elementosLiquidacao2009()
+{
+    using namespace elemento;
+    std::vector<ElementoSim> e = cabecalho(QStringLiteral("LQ"), QStringLiteral("612"));
+    acrescenta(e, {exercicio(QStringLiteral("LQ_EXERCICIO")),
+                   elemento::texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
+                   elemento::texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
+                   numero(QStringLiteral("LQ_DATA_EMPENHO"),
+                          RegraElementoSim([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                              if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                                  return *staged;
+                              return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
+                          })),
+                   elemento::texto(QStringLiteral("LQ_EMPENHO"), QStringLiteral("EMPNUMERO")),
+                   data(QStringLiteral("LQ_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),
+                   anoMes(QStringLiteral("LQ_DATA_REFERENCIA")),
+                   fixo(QStringLiteral("LQ_LIQUIDANTE"), QString()),
+                   fixo(QStringLiteral("LQ_SUBEMPENHO"), QStringLiteral("001")),
+                   valor(QStringLiteral("LQ_VALOR_LIQUIDADO"), QStringLiteral("LIQVALOR")),
+                   fixo(QStringLiteral("LQ_COMPET_FOLHA"), 0, FormaLinhaSim::Bruto),
+                   fixo(QStringLiteral("LQ_TIPO_FOLHA"), QString()),
+                   fixo(QStringLiteral("LQ_DATA_FOLHA"), 0, FormaLinhaSim::Bruto),
+                   fixo(QStringLiteral("LQ_VALOR_FOLHA"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor),
+                   competencia(QStringLiteral("LQ_COMPETENCIA"))});
+    return e;
+}
+
+DescricaoRegistroSim base2009()
+{
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), PerfilSim{2009, false});
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23 Total");
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    d.elementos = elementosLiquidacao2009();
+    return d;
+}
+
+// The liquidator of the unit (the run ends without one) and the payroll of a
+// payroll liquidation (LIQTIPO "3").
+bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    if (e.contexto().mostraDado)
+        e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
+    const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
+    const QVariantList &liquidante = e.procura(
+        QStringLiteral("SELECT FIRST 1 P.PESNOME FROM UND_ORC_LIQUIDANTES U JOIN PESSOA P ON U.UOLPESSOA = P.PESCOD "
+                       "WHERE U.UOLORGAO = :O AND U.UOLUNIDADE = :U ORDER BY U.UOLCOD"),
+        {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+    if (liquidante.isEmpty())
+        e.para(QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária ") + orgao + unidade);
+    r.define(QStringLiteral("LQ_LIQUIDANTE"), texto(liquidante[0]));
+    if (r.campo(QStringLiteral("LIQTIPO")) != u"3")
+        return true;
+    const QVariantList &f = e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM "
+                                                     "LIQUIDACAOFOLHA WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' "
+                                                     "ORDER BY LQFCOD"),
+                                      {{QStringLiteral("L"), r.valorCampo(QStringLiteral("LIQCOD"))}});
+    if (f.isEmpty())
+        return true;
+    const QDate competencia = f[1].toDate();
+    r.define(QStringLiteral("LQ_COMPET_FOLHA"),
+             competencia.isValid() ? competencia.year() * 100 + competencia.month() : 0);
+    r.define(QStringLiteral("LQ_TIPO_FOLHA"), texto(f[0]));
+    r.define(QStringLiteral("LQ_DATA_FOLHA"), DataInteiraSim(f[2]));
+    r.define(QStringLiteral("LQ_VALOR_FOLHA"), QVariant::fromValue(r.origem()->money(QStringLiteral("LIQVALOR"))));
+    return true;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612()
+{
+    DescricaoRegistroSim d = base2009();
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE FROM "
+                                          "LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD WHERE "
+                                          "EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT LIQCOD FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) = :MES"),
+                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    // One row per commitment and day, in any competence: a later liquidation adds its values.
+    d.acumula = DescricaoRegistroSim::Acumulo({QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("LQ_CODIGO_UNIDADE"),
+                                               QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")},
+                                              QStringLiteral("LQ_VALOR_LIQUIDADO"), {QStringLiteral("LQ_VALOR_FOLHA")});
+    d.verifica = verificaLiquidacao2009;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString numero = o.text(QStringLiteral("EMPNUMERO"));
+        const bool estrangeira = ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira;
+        const QString erro =
+            estrangeira ? QStringLiteral("Liquidação não localizada na Tabela de Empenhos") : textoBanco;
+        return AchadoSim{OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(), erro,
+                         numero, numero, {}};
+    };
+    // The file is written by step 34, after the rows of partial annulments.
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612()
+{
+    DescricaoRegistroSim d = base2009();
+    const DocumentoDespesaSim el = DescricaoDocumentoDespesaSim(QStringLiteral("610"), PerfilSim{2009, false});
+    d.titulo = el.titulo;
+    d.passo = el.passo;
+    d.colunasSomatorio = {QStringLiteral("LQ_VALOR_LIQUIDADO")};
+    d.totais = {{QStringLiteral("B"), QStringLiteral("231Folha"),
+                 [](const RegistroSim &r) { return r.money(QStringLiteral("LQ_VALOR_FOLHA")); }}};
+    return d;
+}
+
+void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
+                                    int dataEmpenho, int linha)
+{
+    const Currency liquidado = anulacao.money(QStringLiteral("LIQVALOR"));
+    const Currency resto = liquidado - anulacao.money(QStringLiteral("LQAVALOR"));
+    if (resto.isZero())
+        return;
+    const QString numero = anulacao.text(QStringLiteral("EMPNUMERO"));
+    const int dataAnulacao = DataInteiraSim(anulacao.value(QStringLiteral("LQADATA")));
+
+    // The liquidation's staged row, in any competence; without one its columns stay empty or 0.
+    auto achado = db.query(QStringLiteral(
+        "SELECT FIRST 1 LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_REFERENCIA, "
+        "LQ_LIQUIDANTE, LQ_SUBEMPENHO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA FROM SIM_LQ612 "
+        "WHERE LQ_CODIGO_ORGAO = :O AND LQ_CODIGO_UNIDADE = :U AND LQ_DATA_EMPENHO = :DE AND LQ_EMPENHO = :N "
+        "AND LQ_DATA_LIQUIDACAO = :DL"));
+    achado
+        .bind({{QStringLiteral("O"), anulacao.text(QStringLiteral("EMPORGAO"))},
+               {QStringLiteral("U"), anulacao.text(QStringLiteral("EMPUNIDADE"))},
+               {QStringLiteral("DE"), dataEmpenho},
+               {QStringLiteral("N"), numero},
+               {QStringLiteral("DL"), DataInteiraSim(anulacao.value(QStringLiteral("LIQDATA")))}})
+        .exec();
+    const bool temLinha = achado.next();
+    const auto texto = [&](int i) { return temLinha ? achado.value(i).toString() : QString(); };
+    const auto inteiro = [&](int i) { return temLinha ? achado.value(i).toLongLong() : 0; };
+    const QString orgao = texto(0), unidade = texto(1), empenho = texto(3);
+
+    auto insere = db.query(QStringLiteral(
+        "INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
+        "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_LIQUIDANTE, "
+        "LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA, "
+        "LQ_COMPETENCIA) VALUES ('612', :M, :EX, :O, :U, :DE, :N, :DL, :REF, :LIQ, :SUB, :V, :CF, :TF, :DF, :VF, :C)"));
+    insere.bind({{QStringLiteral("M"), ctx.CodigoMunicipio},
+                 {QStringLiteral("EX"), ctx.anoCompetencia() + QStringLiteral("00")},
+                 {QStringLiteral("O"), orgao},
+                 {QStringLiteral("U"), unidade},
+                 {QStringLiteral("DE"), inteiro(2)},
+                 {QStringLiteral("N"), empenho},
+                 {QStringLiteral("DL"), dataAnulacao},
+                 {QStringLiteral("REF"), inteiro(4)},
+                 {QStringLiteral("LIQ"), texto(5)},
+                 {QStringLiteral("SUB"), texto(6)},
+                 {QStringLiteral("V"), QVariant::fromValue(resto)},
+                 {QStringLiteral("CF"), inteiro(7)},
+                 {QStringLiteral("TF"), texto(8)},
+                 {QStringLiteral("DF"), inteiro(9)},
+                 {QStringLiteral("VF"), temLinha ? achado.value(10) : QVariant::fromValue(Currency())},
+                 {QStringLiteral("C"), ctx.Competencia}});
+    try {
+        insere.exec();
+    } catch (const DatabaseError &erro) {
+        const QString textoBanco = erro.message();
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChavePrimaria: {
+            // The day has its row already: the rest is added to it.
+            auto soma = db.query(QStringLiteral(
+                "UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = LQ_VALOR_LIQUIDADO + :V WHERE LQ_CODIGO_ORGAO = :O "
+                "AND LQ_CODIGO_UNIDADE = :U AND LQ_EMPENHO = :N AND LQ_DATA_LIQUIDACAO = :DL"));
+            soma.bind({{QStringLiteral("V"), QVariant::fromValue(resto)},
+                       {QStringLiteral("O"), orgao},
+                       {QStringLiteral("U"), unidade},
+                       {QStringLiteral("N"), empenho},
+                       {QStringLiteral("DL"), dataAnulacao}})
+                .exec();
+            return;
+        }
+        case RecusaSim::ChaveEstrangeira:
+            GravaErroSim(ctx, db, OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(),
+                         QStringLiteral("Liquidação não localizada na Tabela de Empenhos"), numero, numero, linha);
+            return;
+        case RecusaSim::Outra:
+            GravaErroSim(ctx, db, OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(),
+                         textoBanco, numero, numero, linha);
+            return;
+        }
+    }
+}

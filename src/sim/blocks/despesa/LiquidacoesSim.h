@@ -9,6 +9,24 @@
 DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil);
 void LQ612Click(SimContexto &ctx, platform::Database &db);
 
+// The liquidations of the 2009 layout: step 27 stages the month's (one row per
+// commitment and day, a later liquidation adding its values; a unit without
+// liquidator ends the run) and writes no file; step 34 writes the file of the
+// competence's rows, registered as "23 Total" with the payroll total "231Folha".
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612();
+DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612();
+
+// After each liquidation annulment of step 34, stored or refused: the rest of a
+// partially annulled liquidation (LIQVALOR - LQAVALOR) staged as a 612 row on
+// the annulment's day (LQADATA), from the liquidation's staged row of organ,
+// unit, commitment date and number and LIQDATA (none: empty and 0). A day that
+// has its row already gets the rest added; other refusals are errors of LINHA
+// linha. anulacao: the annulment with LQAVALOR, LQADATA, LIQVALOR, LIQDATA,
+// EMPORGAO, EMPUNIDADE and EMPNUMERO; dataEmpenho: the commitment date staged
+// with the annulment.
+void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
+                                    int dataEmpenho, int linha);
+
 // Sets LIQSUBEMPENHO of each liquidation to its place (1, 2, ...) among its
 // commitment's liquidations by date, then key. The older window renumbers
 // every commitment; per governo only the commitments of the governo's units

@@ -649,6 +649,69 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     return d;
 }
 
+// --- The 2009 layout ---------------------------------------------------------------
+
+namespace {
+
+const PerfilSim Perfil2009{2009, false};
+
+ElementoSim &elementoDe(std::vector<ElementoSim> &elementos, const QString &coluna)
+{
+    const auto e = std::find_if(elementos.begin(), elementos.end(),
+                                [&](const ElementoSim &x) { return x.coluna == coluna; });
+    Q_ASSERT(e != elementos.end());
+    return *e;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoNotasFiscais2009NF602()
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoNotasFiscaisNF602(Perfil2009);
+    // The transit seal's series by name; the issuer and its series with each liquidation.
+    d.origem = [](const SimContexto &ctx) -> ConsultaSim {
+        return {QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, P.PESTIPO, "
+                               "P.PESCNPJ, P.PESCPF, P.PESCGF, P.PESINSCMUNICIPAL, P.PESUF, S.SNFNOME "
+                               "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD "
+                               "LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA "
+                               "LEFT JOIN SERIE_NOTA_FISCAL S ON S.SNFCOD = L.LIQSERIESELO "
+                               "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
+                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    elementoDe(d.elementos, QStringLiteral("NF_SERIE_SELO_TRANSITO")) =
+        texto(QStringLiteral("NF_SERIE_SELO_TRANSITO"), QStringLiteral("SNFNOME"));
+    elementoDe(d.elementos, QStringLiteral("NF_ALLIQUOTA_ISS")) =
+        fixo(QStringLiteral("NF_ALLIQUOTA_ISS"), QVariant::fromValue(Currency()), FormaLinhaSim::Valor);
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    d.recusas->tabela = QStringLiteral("Notas Fiscais");
+    return d;
+}
+
+DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603()
+{
+    DescricaoRegistroSim d = DescricaoItensNotasFiscaisIF603(Perfil2009);
+    // The item's number is written as staged.
+    auto seq = std::find_if(d.elementos.begin(), d.elementos.end(),
+                            [](const ElementoSim &x) { return x.coluna == QLatin1String("IF_SEQ_ITEM"); });
+    Q_ASSERT(seq != d.elementos.end() && std::next(seq) != d.elementos.end() && std::next(seq)->coluna.isEmpty());
+    std::next(seq)->regra = RegraElementoSim([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        return r.text(QStringLiteral("IF_SEQ_ITEM"));
+    });
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    const auto recusa = d.recusaDetalhada;
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c,
+                                 const QString &textoBanco, int linha) -> std::optional<AchadoSim> {
+        std::optional<AchadoSim> achado = recusa(e, o, c, textoBanco, linha);
+        if (achado)
+            achado->tabela = QStringLiteral("Itens de Notas");
+        return achado;
+    };
+    return d;
+}
+
 void NF2015Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoNotasFiscaisNF602(PerfilSim::de(ctx)), ctx, db);
@@ -665,4 +728,14 @@ void RegistraEscritoresNotasFiscais(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("IF2015"), IF2015Click);
     registro.registra(QStringLiteral("NF602"), NF2015Click);
     registro.registra(QStringLiteral("IF603"), IF2015Click);
+    registro.registra(
+        QStringLiteral("NF602_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoNotasFiscais2009NF602(), ctx, db); },
+        JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("IF603_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(), ctx, db);
+        },
+        JanelaSimAntiga);
 }

@@ -11,6 +11,11 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil);
 
+// The 2009 layout (steps 28 and 29): the transit seal's series named by the
+// liquidation, no ISS rate, the register's "B" "23".
+DescricaoRegistroSim DescricaoNotasFiscais2009NF602();
+DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603();
+
 // The writers of the profile's era: NF2015/IF2015 and, before 2015, NF602/IF603.
 void NF2015Click(SimContexto &ctx, platform::Database &db);
 void IF2015Click(SimContexto &ctx, platform::Database &db);
@@ -19,5 +24,5 @@ void IF2015Click(SimContexto &ctx, platform::Database &db);
 // rounded half away from zero: "-1234.567800" for casas 6.
 QString DecimalPlanoSim(const QVariant &valor, int casas);
 
-// NF2015, IF2015, NF602 and IF603.
+// NF2015, IF2015, NF602, IF603 and the 2009 NF602_2009, IF603_2009.
 void RegistraEscritoresNotasFiscais(RegistroEscritoresSim &registro);

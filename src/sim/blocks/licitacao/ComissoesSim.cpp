@@ -79,13 +79,32 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
     // The generator's commissions have the 2010 shape (one row per manager of
     // the managing unit) with the later reference column.
     const bool gerador = era == Era::Gerador;
-    const bool de2010 = era == Era::Layout2010 || gerador;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("CL503") : QStringLiteral("CL2011"), era);
+    // The 2009 commissions have the 2010 shape, without a send type.
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || gerador || de2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("CL503_2009")
+                                                           : de2010 ? QStringLiteral("CL503")
+                                                                    : QStringLiteral("CL2011"),
+                                                           era);
     // The later layouts count from 1, so the first commission's findings carry LINHA 2.
     d.contadorInicial = de2010 && !gerador ? 100 : 1;
     if (gerador)
         geradorSemArquivo(d, QStringLiteral("1/9"));
-    d.origem = [era, de2010, gerador](const SimContexto &ctx) {
+    if (de2009)
+        // The bar counts the commissions created in the month of any year.
+        d.contagem = [](const SimContexto &ctx) {
+            return ConsultaSim{QStringLiteral("SELECT 1 AS UM FROM GESTOR G JOIN COMISSAOLICITACAO C ON "
+                                              "G.GESUNIDADEGESTORA = C.COLGESTOR WHERE "
+                                              "EXTRACT(MONTH FROM C.COLCRIACAO) = :MES"),
+                               {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        };
+    d.origem = [era, de2010, gerador, de2009](const SimContexto &ctx) {
+        if (de2009)
+            return ConsultaSim{QStringLiteral("SELECT C.*, G.GESCPF FROM COMISSAOLICITACAO C JOIN GESTOR G ON "
+                                              "G.GESUNIDADEGESTORA = C.COLGESTOR WHERE ")
+                                   + NoMesLicitacaoSim(QStringLiteral("C.COLCRIACAO"))
+                                   + QStringLiteral(" ORDER BY C.COLCOD, G.GESCPF, G.GESINICIO"),
+                               MesAnoLicitacaoSim(ctx)};
         if (gerador) {
             // Created in the competence's month, of a type below 3.
             return ConsultaSim{QStringLiteral("SELECT G.GESCPF, C.* FROM GESTOR G, COMISSAOLICITACAO C "
@@ -116,7 +135,9 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
                          [era](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
                              const qint64 codigo = r.valorCampo(QStringLiteral("COLCOD")).toLongLong();
                              const QVariant colSim = r.valorCampo(QStringLiteral("COLSIM"));
-                             if ((era == Era::Gerador || (era != Era::Layout2010 && colSim.isNull())) && codigo > 99)
+                             if ((era == Era::Gerador
+                                  || (era != Era::Layout2010 && era != Era::Layout2009 && colSim.isNull()))
+                                 && codigo > 99)
                                  e.para(QStringLiteral("Código da comissão de licitação deve ser menor ou igual a 99"));
                              return sequencia(era, codigo, colSim);
                          }),
@@ -137,18 +158,22 @@ DescricoesLicitacaoSim DescricaoComissoesCL503(Era era)
                                                                            : QString();
                                               }));
     }
-    d.elementos.push_back(elemento::gravado(elemento::texto(
-        QStringLiteral("TPENVIO"), [de2010, gerador](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-            if (gerador)
-                return QString();
-            return !de2010 && parceria(r.campo(QStringLiteral("COLTIPO"))) ? EnvioLicitacaoSim::Comissao
-                                                                           : EnvioLicitacaoSim::Licitacao;
-        })));
+    if (!de2009)
+        d.elementos.push_back(elemento::gravado(elemento::texto(
+            QStringLiteral("TPENVIO"), [de2010, gerador](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                if (gerador)
+                    return QString();
+                return !de2010 && parceria(r.campo(QStringLiteral("COLTIPO"))) ? EnvioLicitacaoSim::Comissao
+                                                                               : EnvioLicitacaoSim::Licitacao;
+            })));
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
-                           const QString &textoBanco, int) {
+    // 2009: the table without its code, a staged commission passed over.
+    RecusaLicitacaoSim recusa{de2009 ? RelacaoCL : TabelaCL, RelacaoCL};
+    recusa.primariaEmSilencio = de2009;
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) {
         const QString codigo = origem.text(QStringLiteral("COLCOD"));
-        return AchadoRecusaLicitacaoSim({TabelaCL, RelacaoCL}, textoBanco, codigo, codigo);
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, codigo, codigo);
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};
@@ -203,11 +228,23 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
     // The generator's members have the 2010 shape with its own member types
     // and the reference column.
     const bool gerador = era == Era::Gerador;
-    const bool de2010 = era == Era::Layout2010 || gerador;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("MC504") : QStringLiteral("MC2011"), era);
+    // The 2009 members have the 2010 shape; a member of no staged commission is refused.
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || gerador || de2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("MC504_2009")
+                                                           : de2010 ? QStringLiteral("MC504")
+                                                                    : QStringLiteral("MC2011"),
+                                                           era);
     d.contadorInicial = 100;
     if (gerador)
         geradorSemArquivo(d, QStringLiteral("20/57"));
+    if (de2009)
+        // The bar counts the members admitted in the month of any year.
+        d.contagem = [](const SimContexto &ctx) {
+            return ConsultaSim{QStringLiteral("SELECT 1 AS UM FROM COMISSAOLICITACAOMEMBRO M WHERE "
+                                              "EXTRACT(MONTH FROM M.CLMADMISSAO) = :MES"),
+                               {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        };
     d.origem = [era, de2010, gerador](const SimContexto &ctx) {
         platform::Params p = MesAnoLicitacaoSim(ctx);
         const QString pessoa = QStringLiteral(
@@ -255,7 +292,8 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
          elemento::texto(QStringLiteral("MC_SEQ_COMISSAO"),
                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              return sequencia(era, r.valorCampo(QStringLiteral("CLMCOMISSAOLICITACAO")).toLongLong(),
-                                              era == Era::Layout2010 || era == Era::Gerador ? QVariant()
+                                              era == Era::Layout2010 || era == Era::Gerador || era == Era::Layout2009
+                                                  ? QVariant()
                                                                      : r.valorCampo(QStringLiteral("COLSIM")));
                          }),
          elemento::texto(QStringLiteral("MC_CPF_MEMBRO"), QStringLiteral("PESCPF")),
@@ -305,8 +343,17 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
             })));
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.verifica = [era, de2010](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [era, de2010, de2009](ExecucaoRegistroSim &e, RegistroSim &r) {
         const QVariantList &comissao = comissaoGravada(e, r, de2010 ? Era::Layout2010 : era);
+        if (de2009 && comissao.isEmpty()) {
+            // The history holds no key of a commission alone (its rows carry
+            // their competence): the reference is checked here, as the
+            // database would refuse it.
+            const QString seq = r.text(QStringLiteral("MC_SEQ_COMISSAO"));
+            e.achado({OcorrenciaErro, TabelaMC, QStringLiteral("C. Licitação"), QString(),
+                      QStringLiteral("Registro detalhe não localizado na Tabela Comisaão"), seq, seq, e.contador()});
+            return false;
+        }
         r.define(QStringLiteral("MC_CPF_GESTOR_COMISSAO"), comissao.isEmpty() || comissao[0].isNull()
                                                                ? QString()
                                                                : comissao[0].toString());
@@ -375,10 +422,22 @@ void MC2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoMembrosMC504(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void CL503_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoComissoesCL503(Era::Layout2009), ctx, db);
+}
+
+void MC504_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoMembrosMC504(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresComissoes(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("CL503"), CL503Click);
     registro.registra(QStringLiteral("CL2011"), CL2011Click);
     registro.registra(QStringLiteral("MC504"), MC504Click);
     registro.registra(QStringLiteral("MC2011"), MC2011Click);
+    registro.registra(QStringLiteral("CL503_2009"), CL503_2009Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("MC504_2009"), MC504_2009Click, JanelaSimAntiga);
 }

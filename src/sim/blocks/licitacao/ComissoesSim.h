@@ -18,5 +18,8 @@ void CL503Click(SimContexto &ctx, platform::Database &db);
 void CL2011Click(SimContexto &ctx, platform::Database &db);
 void MC504Click(SimContexto &ctx, platform::Database &db);
 void MC2011Click(SimContexto &ctx, platform::Database &db);
+// The 2009 run's steps 19 and 20.
+void CL503_2009Click(SimContexto &ctx, platform::Database &db);
+void MC504_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresComissoes(RegistroEscritoresSim &registro);

@@ -69,6 +69,14 @@ ElementoSim aparado(const QString &coluna)
 const QString TabelaCO = QStringLiteral("511-Contratos");
 const QString RelacaoCO = QStringLiteral("Contratos");
 const QString TabelaCT = QStringLiteral("513-Contratados");
+const QString RelacaoCT = QStringLiteral("Contratados");
+
+// The bar of the 2009 contracted parties: the contracts dated in the month of any year.
+ConsultaSim contratosDoMes(const SimContexto &ctx)
+{
+    return ConsultaSim{QStringLiteral("SELECT 1 AS UM FROM CONTRATOS C WHERE EXTRACT(MONTH FROM C.CTRDATA) = :MES"),
+                       {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
 
 QString documentoContrato(const RegistroSim &r)
 {
@@ -243,11 +251,31 @@ QString MensagemCidadeContratadoSim(const RegistroSim &r)
 
 DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
 {
-    const bool de2010 = era == Era::Layout2010;
+    // The 2009 documents have the 2010 shape: every document of value of the
+    // year, each sent once (by its number and date, in any competence).
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || de2009;
     const bool porGoverno = era == Era::PorGoverno;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("CO511") : QStringLiteral("CO2011"), era);
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("CO511_2009")
+                                                           : de2010 ? QStringLiteral("CO511")
+                                                                    : QStringLiteral("CO2011"),
+                                                           era);
     d.contadorInicial = porGoverno ? 0 : 100;
-    d.origem = [era, de2010](const SimContexto &ctx) {
+    if (de2009) {
+        d.chaveIncremental = {QStringLiteral("CO_NUM_CONTRATO"), QStringLiteral("CO_DATA_CONTRATO")};
+        // The bar counts the documents signed in the month, whatever their value.
+        d.contagem = [](const SimContexto &ctx) {
+            return ConsultaSim{SemListaSelecaoSim(DocumentosContratoSql().arg(QString()) + QStringLiteral("WHERE ")
+                                                  + NoMesLicitacaoSim(QStringLiteral("A.ADCASSINATURA"))),
+                               MesAnoLicitacaoSim(ctx)};
+        };
+    }
+    d.origem = [era, de2010, de2009](const SimContexto &ctx) {
+        if (de2009)
+            return ConsultaSim{DocumentosContratoSql().arg(QString())
+                                   + QStringLiteral("WHERE EXTRACT(YEAR FROM A.ADCASSINATURA) = :ANO AND A.ADCVALOR > 0 "
+                                                    "ORDER BY C.CTRCOD, A.ADCCOD"),
+                               {{QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}}};
         // The later layouts send the documents of a registered budget unit only.
         QString sql = DocumentosContratoSql().arg(de2010 ? QString() : QStringLiteral(", U.UNDUNIFICADO, U.UNDNOME"));
         if (de2010)
@@ -294,13 +322,14 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
             return true;
         };
     }
-    d.recusaDetalhada = [de2010](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    d.recusaDetalhada = [de2010, de2009](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                                         const QString &textoBanco, int) -> std::optional<AchadoSim> {
         if (ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria)
             return std::nullopt;
         if (de2010) {
             const QString numero = TextoColunaSim(c, QStringLiteral("CO_NUM_CONTRATO"));
-            return AchadoSim{OcorrenciaErro, TabelaCO, RelacaoCO, QString(), textoBanco, numero, numero, {}};
+            return AchadoSim{OcorrenciaErro, de2009 ? RelacaoCO : TabelaCO, RelacaoCO, QString(), textoBanco, numero,
+                             numero, {}};
         }
         return AchadoSim{OcorrenciaErro, TabelaCO, RelacaoCO, QStringLiteral("Dados do Contrato"),
                          QStringLiteral("Não foimpossível gravar o Contrato verifique todos os campos do Contrato"),
@@ -314,13 +343,22 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
 
 DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
 {
-    const bool de2010 = era == Era::Layout2010;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("CT513") : QStringLiteral("CT2011"), era);
+    // The 2009 parties have the 2010 shape, of the documents of value only.
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || de2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("CT513_2009")
+                                                           : de2010 ? QStringLiteral("CT513")
+                                                                    : QStringLiteral("CT2011"),
+                                                           era);
     d.contadorInicial = 100;
-    d.origem = [era, de2010](const SimContexto &ctx) {
+    if (de2009)
+        d.contagem = contratosDoMes;
+    d.origem = [era, de2010, de2009](const SimContexto &ctx) {
         QString sql = DocumentosContratoSql().arg(QStringLiteral(", PE.*, CI.CIDADEDESC")) + ContratadoSql()
             + QStringLiteral("WHERE ");
-        if (de2010)
+        if (de2009)
+            sql += NoMesLicitacaoSim(QStringLiteral("A.ADCASSINATURA")) + QStringLiteral(" AND A.ADCVALOR > 0");
+        else if (de2010)
             sql += NoMesLicitacaoSim(QStringLiteral("A.ADCASSINATURA"));
         else
             sql += u'(' + NoMesLicitacaoSim(QStringLiteral("A.ADCASSINATURA")) + QStringLiteral(" OR ")
@@ -347,27 +385,28 @@ DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.recusaDetalhada = [de2010](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
-                                 const QString &textoBanco, int) -> std::optional<AchadoSim> {
+    d.recusaDetalhada = [de2010, de2009](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                         const QString &textoBanco, int) -> std::optional<AchadoSim> {
         const QString numero = TextoColunaSim(c, QStringLiteral("CT_NUM_CONTRATO"));
         const QString contratado = TextoColunaSim(c, QStringLiteral("CT_CONTRATADO"));
         const QString ocorrencia = de2010 ? OcorrenciaErro : OcorrenciaAviso;
-        const QString relacao = QStringLiteral("Contratados");
+        const QString relacao = RelacaoCT;
+        const QString tabela = de2009 ? RelacaoCT : TabelaCT;
         switch (ClassificaRecusaSim(textoBanco)) {
         case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{ocorrencia, TabelaCT, QStringLiteral("Contratos"), QString(),
+            return AchadoSim{ocorrencia, tabela, QStringLiteral("Contratos"), QString(),
                              QStringLiteral("Registro não localizado na Tabela Contratos"), numero, numero, {}};
         case RecusaSim::ChavePrimaria:
             if (de2010)
                 return std::nullopt;
-            return AchadoSim{ocorrencia, TabelaCT, relacao, QString(), QStringLiteral("Registro já Existe no Banco"),
+            return AchadoSim{ocorrencia, tabela, relacao, QString(), QStringLiteral("Registro já Existe no Banco"),
                              contratado, contratado, {}};
         case RecusaSim::Outra:
             break;
         }
         if (de2010)
-            return AchadoSim{ocorrencia, TabelaCT, relacao, QString(), textoBanco, contratado, contratado, {}};
-        return AchadoSim{ocorrencia, TabelaCT, relacao, QString(),
+            return AchadoSim{ocorrencia, tabela, relacao, QString(), textoBanco, contratado, contratado, {}};
+        return AchadoSim{ocorrencia, tabela, relacao, QString(),
                          QStringLiteral("Erro no Contrato verifique o tamanho do número do contrato"), numero, numero, {}};
     };
     return {d, std::nullopt};
@@ -395,8 +434,20 @@ void CT2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoContratadosCT513(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void CO511_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoContratosCO511(Era::Layout2009, ctx.anoCompetencia().toInt()), ctx, db);
+}
+
+void CT513_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoContratadosCT513(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresContratos(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("CO511_2009"), CO511_2009Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("CT513_2009"), CT513_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("CO511"), CO511Click);
     registro.registra(QStringLiteral("CO2011"), CO2011Click);
     registro.registra(QStringLiteral("CT513"), CT513Click);

@@ -57,5 +57,7 @@ void CO511Click(SimContexto &ctx, platform::Database &db);
 void CO2011Click(SimContexto &ctx, platform::Database &db);
 void CT513Click(SimContexto &ctx, platform::Database &db);
 void CT2011Click(SimContexto &ctx, platform::Database &db);
+void CO511_2009Click(SimContexto &ctx, platform::Database &db);
+void CT513_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresContratos(RegistroEscritoresSim &registro);

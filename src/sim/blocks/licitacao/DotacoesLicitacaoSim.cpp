@@ -17,6 +17,8 @@ const QString TabelaRecusa = QStringLiteral("507-Dotações Licitadas");
 QString botaoDe(Layout layout)
 {
     switch (layout) {
+    case Layout::Layout2009:
+        return QStringLiteral("DL507_2009");
     case Layout::Layout2010:
         return QStringLiteral("DL507");
     case Layout::Layout2011:
@@ -75,9 +77,9 @@ QString DotacoesLicitacaoSql()
                           "JOIN DOTACOES D ON D.DOTREDUZIDO = LD.LIDDOTACAO WHERE ");
 }
 
-std::vector<ElementoSim> ElementosDotacaoLicitacaoSim(bool comFonte)
+std::vector<ElementoSim> ElementosDotacaoLicitacaoSim(bool comFonte, const QString &dataAbertura)
 {
-    std::vector<ElementoSim> d{elemento::data(QStringLiteral("DL_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+    std::vector<ElementoSim> d{elemento::data(QStringLiteral("DL_DATA_ABERTURA"), dataAbertura),
                                elemento::texto(QStringLiteral("DL_NUMERO"), QStringLiteral("LICNUMERO")),
                                elemento::exercicio(QStringLiteral("DL_EXERCICIO"))};
     // The budget line of the joined appropriation, as stored.
@@ -118,10 +120,12 @@ std::vector<ElementoSim> ReferenciasDotacaoLicitacaoSim()
 }
 
 std::optional<AchadoSim> AchadoRecusaDotacaoLicitacaoSim(const QString &textoBanco, const QString &numero,
-                                                         bool licitacaoEmSilencio, const QString &ocorrencia3)
+                                                         bool licitacaoEmSilencio, const QString &ocorrencia3,
+                                                         const QString &tabela)
 {
     const auto achado = [&](const QString &relacao, const QString &texto) {
-        return AchadoSim{ocorrencia3, TabelaRecusa, relacao, QString(), texto, numero, numero, {}};
+        return AchadoSim{ocorrencia3, tabela.isEmpty() ? TabelaRecusa : tabela, relacao, QString(), texto, numero,
+                         numero, {}};
     };
     if (textoBanco.contains(QLatin1String("FK_SIM_DL507_1"))) {
         if (licitacaoEmSilencio)
@@ -137,15 +141,34 @@ std::optional<AchadoSim> AchadoRecusaDotacaoLicitacaoSim(const QString &textoBan
 
 DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exercicio)
 {
-    const bool de2010 = layout == Layout::Layout2010;
+    // The 2009 links have the 2010 shape, opened on the tender's date.
+    const bool de2009 = layout == Layout::Layout2009;
+    const bool de2010 = layout == Layout::Layout2010 || de2009;
     const bool de2015 = layout == Layout::Layout2015;
     const QString botao = botaoDe(layout);
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(botao, era);
     d.contadorInicial = 100;
+    if (de2009)
+        // The bar counts modalities above 0.
+        d.contagem = [](const SimContexto &ctx) {
+            platform::Params p = MesAnoLicitacaoSim(ctx);
+            p[1].second = 2009;
+            return ConsultaSim{SemListaSelecaoSim(DotacoesLicitacaoSql() + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
+                                                  + QStringLiteral(" AND ")
+                                                  + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                                                  + QStringLiteral(" > 0")),
+                               p};
+        };
     d.origem = [layout, era](const SimContexto &ctx) {
         platform::Params p = MesAnoLicitacaoSim(ctx);
         QString sql = DotacoesLicitacaoSql();
         switch (layout) {
+        case Layout::Layout2009:
+            // The year 2009 itself, and the regular tender modalities.
+            sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
+            p[1].second = 2009;
+            break;
         case Layout::Layout2010:
             // The year 2010 itself, and the regular tender modalities.
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
@@ -166,7 +189,8 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
         return c;
     };
     d.elementos = elemento::cabecalho(QStringLiteral("DL"), QStringLiteral("507"));
-    elemento::acrescenta(d.elementos, ElementosDotacaoLicitacaoSim(de2015));
+    elemento::acrescenta(d.elementos, ElementosDotacaoLicitacaoSim(
+                                          de2015, de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO")));
     d.elementos.push_back(elemento::competencia(QStringLiteral("DL_COMPETENCIA")));
     if (!de2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("DL_DATA_REFERENCIA")));
@@ -194,9 +218,10 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
                           QStringLiteral("Fonte Inválida"), grupo, r.campo(QStringLiteral("LICNUMERO")), {}});
             return true;
         };
-    d.recusaDetalhada = [de2015](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
-                                 const QString &textoBanco, int) {
-        return AchadoRecusaDotacaoLicitacaoSim(textoBanco, o.text(QStringLiteral("LICNUMERO")), de2015, OcorrenciaErro);
+    d.recusaDetalhada = [de2015, de2009](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                                         const QString &textoBanco, int) {
+        return AchadoRecusaDotacaoLicitacaoSim(textoBanco, o.text(QStringLiteral("LICNUMERO")), de2015, OcorrenciaErro,
+                                               de2009 ? QStringLiteral("Dotações Licitadas") : QString());
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};
@@ -234,8 +259,14 @@ void DL2015Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoDotacoesDL507(Layout::Layout2015, EraLicitacaoSimDe(ctx), ctx.Exercicio), ctx, db);
 }
 
+void DL507_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoDotacoesDL507(Layout::Layout2009, Era::Layout2009, ctx.Exercicio), ctx, db);
+}
+
 void RegistraEscritoresDotacoesLicitacao(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("DL507_2009"), DL507_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("DL507"), DL507Click);
     registro.registra(QStringLiteral("DL2011"), DL2011Click);
     registro.registra(QStringLiteral("DL2015"), DL2015Click);

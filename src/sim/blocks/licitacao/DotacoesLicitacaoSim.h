@@ -8,7 +8,7 @@
 
 class RegistroEscritoresSim;
 
-enum class LayoutDotacaoSim { Layout2010, Layout2011, Layout2015 };
+enum class LayoutDotacaoSim { Layout2009, Layout2010, Layout2011, Layout2015 };
 
 // Where the SIM source group and specification of a link come from.
 enum class FonteDotacaoSim {
@@ -32,8 +32,9 @@ bool GrupoFonteAceitoSim(const QString &grupo);
 QString DotacoesLicitacaoSql();
 // The link's columns DL_DATA_ABERTURA to DL_VALOR, with the group and the
 // specification (staged later, DL_GRUPO_FONTE and DL_ESPECIFICA_FONTE) in the
-// line before the amount when comFonte.
-std::vector<ElementoSim> ElementosDotacaoLicitacaoSim(bool comFonte);
+// line before the amount when comFonte; the opening date is the tender's field named.
+std::vector<ElementoSim> ElementosDotacaoLicitacaoSim(bool comFonte,
+                                                      const QString &dataAbertura = QStringLiteral("LICDATAAUTUACAO"));
 // DL_GRUPO_FONTE and DL_ESPECIFICA_FONTE, staged only.
 std::vector<ElementoSim> FonteDotacaoLicitacaoElementosSim(FonteDotacaoSim fonte);
 // DL_LICITACAO and DL_DOTACAO: the link's tender and appropriation codes,
@@ -43,14 +44,17 @@ std::vector<ElementoSim> ReferenciasDotacaoLicitacaoSim();
 // The finding of a refused link, the constraint names tested first:
 // "FK_SIM_DL507_1" (no staged tender; silent when licitacaoEmSilencio),
 // "FK_SIM_DL507_2" (no appropriation), "PRIMARY" (staged already: silent),
-// any other text. Both occurrences carry the tender number.
+// any other text. Both occurrences carry the tender number; the table is
+// "507-Dotações Licitadas" unless given.
 std::optional<AchadoSim> AchadoRecusaDotacaoLicitacaoSim(const QString &textoBanco, const QString &numero,
-                                                         bool licitacaoEmSilencio, const QString &ocorrencia3);
+                                                         bool licitacaoEmSilencio, const QString &ocorrencia3,
+                                                         const QString &tabela = QString());
 
 DescricoesLicitacaoSim DescricaoDotacoesDL507(LayoutDotacaoSim layout, EraLicitacaoSim era, int exercicio);
 
 void DL507Click(SimContexto &ctx, platform::Database &db);
 void DL2011Click(SimContexto &ctx, platform::Database &db);
 void DL2015Click(SimContexto &ctx, platform::Database &db);
+void DL507_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresDotacoesLicitacao(RegistroEscritoresSim &registro);

@@ -14,6 +14,60 @@ using Era = EraLicitacaoSim;
 const QString Tabela = QStringLiteral("506-Ítens");
 const QString Relacao = QStringLiteral("Ítens");
 
+// The 2009 items: every item of the year's tenders, each sent once (by the
+// tender's number and date and the item's code, in any competence); the line
+// carries no unit, quantity or unit value.
+DescricoesLicitacaoSim itens2009()
+{
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("TL506_2009"), Era::Layout2009);
+    d.contadorInicial = 100;
+    static const QString selecao = QStringLiteral(
+        "SELECT I.*, L.LICNUMERO, L.LICDATA, L.LICMODALIDADE, D.IDTNOME, P.PESTIPO, P.PESCPF, P.PESCNPJ "
+        "FROM LICITACAOITEM I JOIN LICITACAO L ON L.LICCOD = I.LIILICITACAO LEFT JOIN ITENS_DESP D ON "
+        "D.ITDCOD = I.LIIITEM LEFT JOIN PESSOA P ON P.PESCOD = I.LIILICITANTE WHERE "
+        "EXTRACT(YEAR FROM L.LICDATA) = :ANO AND ");
+    const auto ano = [](const SimContexto &ctx) {
+        return platform::Params{{QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
+    };
+    d.origem = [ano](const SimContexto &ctx) {
+        return ConsultaSim{selecao + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                               + QStringLiteral(" BETWEEN 1 AND 6 ORDER BY L.LICNUMERO, I.LIICOD"),
+                           ano(ctx)};
+    };
+    // The bar counts modalities above 0.
+    d.contagem = [ano](const SimContexto &ctx) {
+        return ConsultaSim{SemListaSelecaoSim(selecao + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                                              + QStringLiteral(" > 0")),
+                           ano(ctx)};
+    };
+    d.chaveIncremental = {QStringLiteral("TL_NUMERO"), QStringLiteral("TL_DATA_ABERTURA"), QStringLiteral("TL_SEQ_ITEM")};
+    d.elementos = elemento::cabecalho(QStringLiteral("TL"), QStringLiteral("506"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::data(QStringLiteral("TL_DATA_ABERTURA"), QStringLiteral("LICDATA")),
+         elemento::texto(QStringLiteral("TL_NUMERO"), QStringLiteral("LICNUMERO")),
+         elemento::numero(QStringLiteral("TL_SEQ_ITEM"), QStringLiteral("LIICOD")),
+         elemento::texto(QStringLiteral("TL_DESC_ITEM"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return DescricaoItemLicitadoSim(r.campo(QStringLiteral("IDTNOME")));
+                         }),
+         elemento::texto(QStringLiteral("TL_TIPO_DOC_VENCEDOR"), QStringLiteral("PESTIPO")),
+         elemento::texto(QStringLiteral("TL_DOC_VENCEDOR"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.campo(QStringLiteral("PESTIPO")) == u"2" ? r.campo(QStringLiteral("PESCPF"))
+                                                                               : r.campo(QStringLiteral("PESCNPJ"));
+                         }),
+         elemento::valor(QStringLiteral("TL_VALOR_VENCEDOR"), QStringLiteral("LIITOTAL")),
+         elemento::competencia(QStringLiteral("TL_COMPETENCIA"))});
+    const RecusaLicitacaoSim recusa{Relacao, Relacao, {}, {}, {}, true};
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                 const QString &textoBanco, int) {
+        const QString seq = TextoColunaSim(c, QStringLiteral("TL_SEQ_ITEM"));
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, seq, seq);
+    };
+    return {d, std::nullopt};
+}
+
 } // namespace
 
 QString ValorSeisCasasSim(const QVariant &valor)
@@ -105,6 +159,8 @@ QString ItensLicitadosSql()
 
 DescricoesLicitacaoSim DescricaoItensTL506(Era era)
 {
+    if (era == Era::Layout2009)
+        return itens2009();
     const bool de2010 = era == Era::Layout2010;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("TL506") : QStringLiteral("TL2011"), era);
     d.contadorInicial = 100;
@@ -171,8 +227,14 @@ void TL2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoItensTL506(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void TL506_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoItensTL506(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresItensLicitados(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("TL506_2009"), TL506_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("TL506"), TL506Click);
     registro.registra(QStringLiteral("TL2011"), TL2011Click);
 }

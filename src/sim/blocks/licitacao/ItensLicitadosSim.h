@@ -1,6 +1,6 @@
 #pragma once
 // Tendered items and their winners (TL 506): one column table for the three
-// layouts; no partnership file.
+// later layouts and one of the 2009 layout; no partnership file.
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 
 #include <memory>
@@ -25,5 +25,6 @@ bool ItemLicitadoEnviadoSim(ExecucaoRegistroSim &e, const RegistroSim &r);
 
 void TL506Click(SimContexto &ctx, platform::Database &db);
 void TL2011Click(SimContexto &ctx, platform::Database &db);
+void TL506_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresItensLicitados(RegistroEscritoresSim &registro);

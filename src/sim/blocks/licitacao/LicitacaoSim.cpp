@@ -64,6 +64,17 @@ const std::vector<ArquivoLicitacaoSim> &ArquivosLicitacaoSim()
             a("CO2011", "511", "CO", "LCO", "Contratos", "L", "8", "Contratos", "24/57"),
             a("CT2011", "513", "CT", "LCO", "Contratados", "L", "81", "Contratados", "25/57"),
             a("PS2018", "537", "PS", "OSC", "Parcerias", "O", "8", "PARCERIAS", "24/57"),
+            // The 2009 run's steps 19 to 25; TL registers under the bidders' title.
+            a("CL503_2009", "503", "CL", "LCO", "COMISSÕES DE LICITAÇÃO", "B", "23", "Comissões de Licitação", "19/57"),
+            a("MC504_2009", "504", "MC", "LCO", "MEMBROS DA COMISSÕES DE LICITAÇÃO", "B", "23",
+              "Comissões de Licitação", "20/57"),
+            a("LI501_2009", "501", "LI", "LCO", "LICITAÇÃO", "B", "23", "Licitaões", "21/57"),
+            a("PE502_2009", "502", "PE", "LCO", publicacoes, "B", "23", publicacoes, "22/57"),
+            a("LT505_2009", "505", "LT", "LCO", "LICITANTES", "B", "23", "Licitantes", "23/57"),
+            a("TL506_2009", "506", "TL", "LCO", "Licitantes", "B", "23", "Itens das Licitações", "23/57"),
+            a("DL507_2009", "507", "DL", "LCO", dotacoes, "B", "23", dotacoes, "24/57"),
+            a("CO511_2009", "511", "CO", "LCO", "Contratos", "B", "23", "Contratos", "24/57"),
+            a("CT513_2009", "513", "CT", "LCO", "Contratados", "B", "23", "Contratados", "25/57"),
         };
     }();
     return arquivos;
@@ -140,9 +151,12 @@ DescricaoRegistroSim DescricaoRegistroLicitacaoSim(const QString &botao, EraLici
     d.tabela = QStringLiteral("SIM_") + a.letras + codigoTabela;
     d.colunaCompetencia = a.letras + QStringLiteral("_COMPETENCIA");
     d.leituraPorGoverno = era == EraLicitacaoSim::PorGoverno;
+    d.arquivo.nomeSoAZ = era == EraLicitacaoSim::Layout2009;
     // The 2010 rows carry no send type, but the commissions'; the contracted
-    // parties never do.
-    if (era == EraLicitacaoSim::Layout2010)
+    // parties never do; nor do the 2009 rows.
+    if (era == EraLicitacaoSim::Layout2009)
+        d.leituraEnvio.clear();
+    else if (era == EraLicitacaoSim::Layout2010)
         d.leituraEnvio = a.letras == u"CL" ? EnvioLicitacaoSim::Licitacao : QString();
     else
         d.leituraEnvio = a.letras == u"CT" ? QString() : EnvioLicitacaoSim::Licitacao;

@@ -19,7 +19,9 @@
 // per-governo copies.
 // Gerador: the stand-alone procurement generator's (no governo, no send
 // type, no partnership pass; its files are written by its own file step).
-enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador };
+// Layout2009: the 2009 monthly run's writers (CL503_2009...): no send type,
+// tables without the record code, the register's title a to z upper-cased.
+enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador, Layout2009 };
 
 // The later-layout era of the context's window.
 EraLicitacaoSim EraLicitacaoSimDe(const SimContexto &ctx);

@@ -15,7 +15,15 @@ const QString Relacao = QStringLiteral("Licitantes");
 
 bool deParceria(const RegistroSim &r, Era era)
 {
-    return era != Era::Layout2010 && r.campo(QStringLiteral("LICOSC")) == u"1";
+    return era != Era::Layout2010 && era != Era::Layout2009 && r.campo(QStringLiteral("LICOSC")) == u"1";
+}
+
+// The 2009 bidders: of the month of 2009 itself (not the competence's year).
+QString condicao2009(const char *modalidade)
+{
+    return QStringLiteral("EXTRACT(MONTH FROM L.LICDATA) = :MES AND CAST(EXTRACT(YEAR FROM L.LICDATA) AS VARCHAR(4)) "
+                          "= '2009' AND ")
+        + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QString::fromLatin1(modalidade);
 }
 
 QString cidade(ExecucaoRegistroSim &e, const RegistroSim &r)
@@ -34,17 +42,33 @@ int FalhasEmailParticipanteSim(const QString &email)
 
 DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
 {
-    const bool de2010 = era == Era::Layout2010;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LT505") : QStringLiteral("LT2011"), era);
+    // The 2009 bidders have the 2010 shape, opened on the tender's date, the
+    // whole address cleaned.
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || de2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("LT505_2009")
+                                                           : de2010 ? QStringLiteral("LT505")
+                                                                    : QStringLiteral("LT2011"),
+                                                           era);
     // The later layouts count from 0: the first bidder's findings carry LINHA 1.
     d.contadorInicial = de2010 ? 100 : 0;
-    d.origem = [era, de2010](const SimContexto &ctx) {
+    static const QString selecao = QStringLiteral(
+        "SELECT B.*, L.LICNUMERO, L.LICDATA, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, P.PESCOD, P.PESTIPO, "
+        "P.PESCPF, P.PESCNPJ, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCEP, P.PESUF, P.PESCIDADE, P.PESTELEFONE, "
+        "P.PESEMAIL FROM LICITACAOLICITANTE B JOIN LICITACAO L ON L.LICCOD = B.LILLICITACAO "
+        "LEFT JOIN PESSOA P ON P.PESCOD = B.LILPESSOA WHERE ");
+    if (de2009)
+        // The bar counts modalities above 0.
+        d.contagem = [](const SimContexto &ctx) {
+            return ConsultaSim{SemListaSelecaoSim(selecao + condicao2009(" > 0")), {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        };
+    d.origem = [era, de2010, de2009](const SimContexto &ctx) {
+        if (de2009)
+            return ConsultaSim{selecao + condicao2009(" BETWEEN 1 AND 6")
+                                   + QStringLiteral(" ORDER BY L.LICNUMERO, B.LILPESSOA"),
+                               {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
         platform::Params p = MesAnoLicitacaoSim(ctx);
-        QString sql = QStringLiteral(
-            "SELECT B.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, P.PESCOD, P.PESTIPO, P.PESCPF, "
-            "P.PESCNPJ, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCEP, P.PESUF, P.PESCIDADE, P.PESTELEFONE, "
-            "P.PESEMAIL FROM LICITACAOLICITANTE B JOIN LICITACAO L ON L.LICCOD = B.LILLICITACAO "
-            "LEFT JOIN PESSOA P ON P.PESCOD = B.LILPESSOA WHERE ");
+        QString sql = selecao;
         if (de2010)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
@@ -59,7 +83,8 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
     d.elementos = elemento::cabecalho(QStringLiteral("LT"), QStringLiteral("505"));
     elemento::acrescenta(
         d.elementos,
-        {elemento::data(QStringLiteral("LI_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+        {elemento::data(QStringLiteral("LI_DATA_ABERTURA"),
+                        de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO")),
          elemento::texto(QStringLiteral("LT_NUMERO"), QStringLiteral("LICNUMERO")),
          elemento::texto(QStringLiteral("LT_TIPO_DOC_LICITANTE"),
                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -79,11 +104,13 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
                              return de2010 ? nome : nome.left(60);
                          }),
          elemento::texto(QStringLiteral("LT_ENDERECO"),
-                         [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-                             return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO"))) + u','
-                                 + r.campo(QStringLiteral("PESBAIRRO")) + QStringLiteral(",CEP")
+                         [de2009](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                             const QString endereco = r.campo(QStringLiteral("PESENDERECO"));
+                             const QString resto = u',' + r.campo(QStringLiteral("PESBAIRRO")) + QStringLiteral(",CEP")
                                  + r.campo(QStringLiteral("PESCEP")) + u',' + cidade(e, r) + u','
                                  + r.campo(QStringLiteral("PESUF"));
+                             return de2009 ? RemoveCaracteresInvalidos(endereco + resto)
+                                           : RemoveCaracteresInvalidos(endereco) + resto;
                          }),
          elemento::texto(QStringLiteral("LT_FONE"),
                          [de2010](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
@@ -148,9 +175,10 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    const RecusaLicitacaoSim recusa{Tabela, Relacao, QStringLiteral("Licitação"),
-                                    QStringLiteral("Registro não localizado na Tabela de Licitação"),
-                                    QStringLiteral("Registro já Existe no Banco"), !de2010};
+    RecusaLicitacaoSim recusa{de2009 ? Relacao : Tabela, Relacao, QStringLiteral("Licitação"),
+                              QStringLiteral("Registro não localizado na Tabela de Licitação"),
+                              QStringLiteral("Registro já Existe no Banco"), !de2010};
+    recusa.primariaEmSilencio = de2009;
     d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
                                  const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));
@@ -197,8 +225,14 @@ void LT2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoLicitantesLT505(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void LT505_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoLicitantesLT505(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresLicitantes(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("LT505_2009"), LT505_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("LT505"), LT505Click);
     registro.registra(QStringLiteral("LT2011"), LT2011Click);
 }

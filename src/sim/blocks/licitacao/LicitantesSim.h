@@ -1,6 +1,6 @@
 #pragma once
 // Bidders of the processes (LT 505) and participants of the partnership
-// processes (OC 535): one column table for the three layouts.
+// processes (OC 535): one column table for the four layouts.
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 
 class RegistroEscritoresSim;
@@ -13,5 +13,6 @@ int FalhasEmailParticipanteSim(const QString &email);
 
 void LT505Click(SimContexto &ctx, platform::Database &db);
 void LT2011Click(SimContexto &ctx, platform::Database &db);
+void LT505_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresLicitantes(RegistroEscritoresSim &registro);

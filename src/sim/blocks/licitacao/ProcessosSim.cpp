@@ -83,6 +83,86 @@ RegraElementoSim textoNaoRegular(const char *campo, int tamanho, Era era)
 const QString Tabela = QStringLiteral("501-Licitação");
 const QString TabelaPlural = QStringLiteral("501-Licitações");
 
+// The 2009 tenders: the tender's own dates, hour and codes; the commission's
+// head (its staged member of type "1", any competence) gives the commission's
+// manager, who also signs the homologation, named by his staged management.
+DescricoesLicitacaoSim processos2009()
+{
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("LI501_2009"), Era::Layout2009);
+    d.contadorInicial = 100;
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT L.* FROM LICITACAO L WHERE ") + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
+                               + QStringLiteral(" AND ") + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                               + QStringLiteral(" BETWEEN 1 AND 6 ORDER BY L.LICCOD"),
+                           MesAnoLicitacaoSim(ctx)};
+    };
+    // The bar counts modalities below 7 only.
+    d.contagem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT 1 AS UM FROM LICITACAO L WHERE ") + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
+                               + QStringLiteral(" AND ") + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                               + QStringLiteral(" < 7"),
+                           MesAnoLicitacaoSim(ctx)};
+    };
+    d.elementos = elemento::cabecalho(QStringLiteral("LI"), QStringLiteral("501"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::data(QStringLiteral("LI_DATA_ABERTURA"), QStringLiteral("LICDATA")),
+         elemento::texto(QStringLiteral("LI_NUMERO"), QStringLiteral("LICNUMERO")),
+         elemento::texto(QStringLiteral("LI_HORA"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return r.campo(QStringLiteral("LICHORA")).left(5);
+                         }),
+         elemento::data(QStringLiteral("LI_DATA_EDITAL"), QStringLiteral("LICEMISSAO")),
+         elemento::texto(QStringLiteral("LI_MODALIDADE"), QStringLiteral("LICMODALIDADE")),
+         elemento::texto(QStringLiteral("LI_TIPO"), QStringLiteral("LICTIPO")),
+         elemento::texto(QStringLiteral("LI_OBJETO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return RemoveCaracteresInvalidos(r.campo(QStringLiteral("LICOBJETO"))).left(512);
+                         }),
+         elemento::valor(QStringLiteral("LI_VALOR_ESTIMADO"), QStringLiteral("LICVALORORCADO")),
+         elemento::valor(QStringLiteral("LI_SUPERIOR_DESCLASIFICATORIO"), QStringLiteral("LICVALORLIMITE")),
+         preenchido(QStringLiteral("LI_CPF_GESTOR_COMISSAO")),
+         preenchido(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), FormaLinhaSim::Bruto),
+         elemento::texto(QStringLiteral("LI_SEQ_COMISSAO"),
+                         [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                             return SequenciaComZeroSim(r.valorCampo(QStringLiteral("LICCOMISSAOLICITACAO")).toLongLong());
+                         }),
+         preenchido(QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO")),
+         preenchido(QStringLiteral("LI_RESPON_HOMOLOGACAO")),
+         elemento::competencia(QStringLiteral("LI_COMPETENCIA"))});
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QVariantList &chefe = e.procura(
+            QStringLiteral("SELECT FIRST 1 MC_CPF_GESTOR_COMISSAO, MC_DATA_CRIACAO_COMISSAO FROM SIM_MC504 "
+                           "WHERE MC_SEQ_COMISSAO = :SEQ AND MC_TIPO_MEMBRO = '1' ORDER BY MC_COMPETENCIA, GOVERNO, "
+                           "MC_SEQ_COMISSAO, MC_DATA_CRIACAO_COMISSAO, MC_CPF_MEMBRO, MC_DATA_ADM"),
+            {{QStringLiteral("SEQ"), r.text(QStringLiteral("LI_SEQ_COMISSAO"))}});
+        const QString cpf = chefe.isEmpty() || chefe[0].isNull() ? QString() : chefe[0].toString();
+        r.define(QStringLiteral("LI_CPF_GESTOR_COMISSAO"), cpf);
+        r.define(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"),
+                 chefe.isEmpty() || chefe[1].isNull() ? qint64(0) : chefe[1].toLongLong());
+        r.define(QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO"), cpf);
+        const QVariantList &gestor =
+            chefe.isEmpty() ? QVariantList()
+                            : e.procura(QStringLiteral("SELECT FIRST 1 GE_NOME FROM SIM_GE101 WHERE GE_CPF = :CPF "
+                                                       "ORDER BY GE_CODIGO_UNI_GESTORA, GE_CODIGO_ORGAO, "
+                                                       "GE_CODIGO_UNIDADE, GE_CPF, GE_DATA_INICIO_GESTAO, "
+                                                       "GE_DATA_FIM_GESTAO, GE_COMPETENCIA"),
+                                        {{QStringLiteral("CPF"), cpf}});
+        r.define(QStringLiteral("LI_RESPON_HOMOLOGACAO"),
+                 gestor.isEmpty() || gestor[0].isNull() ? QString() : gestor[0].toString().left(40));
+        return true;
+    };
+    RecusaLicitacaoSim recusa{QStringLiteral("Licitações"), QStringLiteral("Licitações"), QStringLiteral("Comissão"),
+                              QStringLiteral("Comissão não localizada para esta Licitação")};
+    recusa.primariaEmSilencio = true;
+    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) {
+        return AchadoRecusaLicitacaoSim(recusa, textoBanco, origem.text(QStringLiteral("LICCOMISSAOLICITACAO")),
+                                        origem.text(QStringLiteral("LICNUMERO")));
+    };
+    return {d, std::nullopt};
+}
+
 } // namespace
 
 QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, Era era)
@@ -99,6 +179,8 @@ QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, Era e
 
 DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 {
+    if (era == Era::Layout2009)
+        return processos2009();
     const bool de2010 = era == Era::Layout2010;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LI501") : QStringLiteral("LI2011"), era);
     d.contadorInicial = 100;
@@ -339,8 +421,14 @@ void LI2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoProcessosLI501(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void LI501_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoProcessosLI501(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresProcessos(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("LI501_2009"), LI501_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("LI501"), LI501Click);
     registro.registra(QStringLiteral("LI2011"), LI2011Click);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Tender processes (LI 501) and partnership processes (PC 531): one column
-// table for the 2010 layout, the later layout and the per-governo copy.
+// table for the 2010 layout, the later layout and the per-governo copy, and
+// one of the 2009 layout.
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 
 class RegistroEscritoresSim;
@@ -14,5 +15,6 @@ QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, EraLi
 
 void LI501Click(SimContexto &ctx, platform::Database &db);
 void LI2011Click(SimContexto &ctx, platform::Database &db);
+void LI501_2009Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresProcessos(RegistroEscritoresSim &registro);

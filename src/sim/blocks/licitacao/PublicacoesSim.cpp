@@ -42,13 +42,13 @@ QString VeiculoPublicacaoSim(const QString &codigo, const QString &descricao)
     return descricao;
 }
 
-ColunasPublicacaoSim ColunasPublicacaoDe(bool layout2010)
+ColunasPublicacaoSim ColunasPublicacaoDe(bool layout2010, const QString &dataAbertura)
 {
     auto sequencia = std::make_shared<SequenciaPublicacao>();
     ColunasPublicacaoSim c;
     c.aoIniciar = [sequencia](ExecucaoRegistroSim &) { *sequencia = {}; };
     c.elementos = {
-        elemento::data(QStringLiteral("PE_DATA_ABERTURA"), QStringLiteral("LICDATAAUTUACAO")),
+        elemento::data(QStringLiteral("PE_DATA_ABERTURA"), dataAbertura),
         elemento::texto(QStringLiteral("PE_NUMERO_LICITACAO"), QStringLiteral("LICNUMERO")),
         elemento::texto(QStringLiteral("PE_SEQ"),
                         [sequencia](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -75,18 +75,36 @@ ColunasPublicacaoSim ColunasPublicacaoDe(bool layout2010)
 
 QString PublicacoesSql()
 {
-    return QStringLiteral("SELECT P.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, "
+    return QStringLiteral("SELECT P.*, L.LICNUMERO, L.LICDATA, L.LICDATAAUTUACAO, L.LICMODALIDADE, L.LICOSC, "
                           "L.LICPARTICIPASIM FROM LICITACAOPUBLICACAOEDITAL P JOIN LICITACAO L ON "
                           "L.LICCOD = P.LPELICITACAO WHERE ");
 }
 
 DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
 {
-    const bool de2010 = era == Era::Layout2010;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("PE502") : QStringLiteral("PE2011"), era);
+    // The 2009 publications have the 2010 shape, opened on the tender's date.
+    const bool de2009 = era == Era::Layout2009;
+    const bool de2010 = era == Era::Layout2010 || de2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("PE502_2009")
+                                                           : de2010 ? QStringLiteral("PE502")
+                                                                    : QStringLiteral("PE2011"),
+                                                           era);
     d.contadorInicial = 100;
-    ColunasPublicacaoSim colunas = ColunasPublicacaoDe(de2010);
+    ColunasPublicacaoSim colunas =
+        ColunasPublicacaoDe(de2010, de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO"));
     d.aoIniciar = colunas.aoIniciar;
+    if (de2009) {
+        // The bar counts every modality.
+        d.contagem = [](const SimContexto &ctx) {
+            return ConsultaSim{SemListaSelecaoSim(PublicacoesSql() + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))),
+                               MesAnoLicitacaoSim(ctx)};
+        };
+        d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+            if (e.contexto().mostraDado)
+                e.contexto().mostraDado(r.campo(QStringLiteral("LICNUMERO")));
+            return true;
+        };
+    }
     d.origem = [era, de2010](const SimContexto &ctx) {
         platform::Params p = MesAnoLicitacaoSim(ctx);
         QString sql = PublicacoesSql();
@@ -135,9 +153,10 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    const RecusaLicitacaoSim recusa{Tabela, Relacao, QStringLiteral("Licitaçõa"),
-                                    QStringLiteral("Licitação não localizada na Tabela de Licitações"),
-                                    QStringLiteral("Registro já Existe no Banco"), !de2010};
+    RecusaLicitacaoSim recusa{de2009 ? Relacao : Tabela, Relacao, QStringLiteral("Licitaçõa"),
+                              QStringLiteral("Licitação não localizada na Tabela de Licitações"),
+                              QStringLiteral("Registro já Existe no Banco"), !de2010};
+    recusa.primariaEmSilencio = de2009;
     d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
                                  const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));
@@ -173,8 +192,14 @@ void PE2011Click(SimContexto &ctx, platform::Database &db)
     ExecutaLicitacaoSim(DescricaoPublicacoesPE502(EraLicitacaoSimDe(ctx)), ctx, db);
 }
 
+void PE502_2009Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaLicitacaoSim(DescricaoPublicacoesPE502(Era::Layout2009), ctx, db);
+}
+
 void RegistraEscritoresPublicacoes(RegistroEscritoresSim &registro)
 {
+    registro.registra(QStringLiteral("PE502_2009"), PE502_2009Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("PE502"), PE502Click);
     registro.registra(QStringLiteral("PE2011"), PE2011Click);
 }

@@ -1,0 +1,464 @@
+// Step 26 of the 2009 monthly run: commitments in the 2009 layout, against a
+// file written by hand.
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/legacy/Sim2009.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testing_support::ExecutaTeste;
+using testing_support::fixturePath;
+using testing_support::readAll;
+
+namespace {
+
+// Competence 06/2009 of municipality 027. Commitment 0001 (unit 02 01, whose
+// authorisers took office on 02/01 and 10/06) names a staged contract, tender
+// and works; 0002 (unit 03 01, its only authoriser in office from 25/06)
+// names a contract, tender and works staged nowhere; 0003 is a payroll of
+// the appropriation of 0001, later in the month.
+class Despesa2009Teste : public ::testing::Test {
+public:
+    Despesa2009Teste()
+    {
+        sql("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVASIGLA) VALUES (23, 'CE')");
+        sql("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (2304400, 23, :D)",
+            {{"D", QStringLiteral("Santa Quitéria do Norte Grande Sul")}});
+        for (const char *u : {"('02', '01')", "('03', '01')", "('04', '01')"})
+            sql(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ") + QString::fromLatin1(u));
+        for (const char *o : {"('02', '01', '30000000001', 20090102, '012009')",
+                              "('02', '01', '30000000002', 20090610, '062009')",
+                              "('03', '01', '30000000003', 20090625, '062009')"})
+            sql(QStringLiteral("INSERT INTO SIM_OD109 (OD_COD_UNIDADE_GESTORA, OD_CODIGO_ORGAO, OD_CODIGO_UNIDADE, OD_CPF, "
+                               "OD_DATA_INICIO_GESTAO, OD_COMPETENCIA) VALUES (1, ")
+                + QString::fromLatin1(o + 1));
+        sql("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTVALOR) VALUES (10, '02', '01', 5000)");
+        sql("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTVALOR) VALUES (11, '03', '01', 1000)");
+        pessoa(50, "1", "Papelaria Central Ltda", "NULL", "'50505050000150'", "Rua A, nº 10", "Centro", "60000000", "CE",
+               "'(85) 3333-4444'");
+        pessoa(51, "2", "Ana Lima", "'51515151515'", "NULL", "Rua B", "Aldeota", "600000", "XX", "NULL");
+        pessoa(52, "6", "Servidores Municipais", "NULL", "NULL", "Rua C", "Centro", "60000000", "CE", "'8532221111'");
+        pessoa(53, "3", "Associacao Comunitaria", "NULL", "NULL", "Rua D", "Centro", "60000000", "CE", "NULL");
+        sql("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO) VALUES (57, '0015/2009')");
+        sql("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO) VALUES (58, '0016/2009')");
+        sql("INSERT INTO SIM_CO511 (CO_CPF_GESTOR, CO_NUM_CONTRATO, CO_DATA_CONTRATO, CO_COMPETENCIA) "
+            "VALUES ('22222222222', '0015/2009', 20090120, '012009')");
+        sql("INSERT INTO LICITACAO (LICCOD, LICNUMERO) VALUES (1, '0041')");
+        sql("INSERT INTO SIM_LI501 (LI_NUMERO, LI_DATA_ABERTURA, LI_COMPETENCIA) VALUES ('0041', 20090410, '042009')");
+        sql("INSERT INTO SIM_OS901 (OS_NUMERO, OS_DATA_INICIO, OS_TIPO, OS_COMPETENCIA) "
+            "VALUES ('0006', 20090301, '1', '032009')");
+        empenho(1, "0001", "2009-06-12", "02", "2003", "33903000", "1", "Compra de \"papel\" & canetas", "2000", 10, 50,
+                "57", "1", "6");
+        empenho(2, "0002", "2009-06-15", "03", "1001", "33903900", "2", "Servico de limpeza", "100.5", 11, 51, "58",
+                "9", "7");
+        empenho(3, "0003", "2009-06-20", "02", "1001", "31901600", "1", "Folha de junho", "300", 10, 52, "NULL",
+                "NULL", "NULL");
+        empenho(4, "0004", "2009-05-20", "02", "1001", "33903000", "1", "Maio", "50", 12, 50, "NULL", "NULL", "NULL");
+
+        ctx.PorGoverno = false;
+        ctx.CodigoMunicipio = QStringLiteral("027");
+        ctx.CnpjEntidadeSim = QStringLiteral("07000000000100");
+        ctx.CepEntidadeSim = QStringLiteral("60100000");
+        ctx.Exercicio = 2009;
+        ctx.TipoEntidadeSim = 1;
+        ctx.Competencia = QStringLiteral("062009");
+        ctx.PastaSaida = QDir(m_saida.path()).filePath(QStringLiteral("027/PRE/062009"));
+        QDir().mkpath(ctx.PastaSaida);
+        ctx.mostraDado = [this](const QString &texto) { mostrados << texto; };
+    }
+
+    platform::Database &db() { return m_temp.db(); }
+    void sql(const QString &comando, const platform::Params &params = {}) { ExecutaTeste(db(), comando, params); }
+    void pessoa(int cod, const char *tipo, const char *nome, const char *cpf, const char *cnpj, const char *endereco,
+                const char *bairro, const char *cep, const char *uf, const char *telefone)
+    {
+        sql(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESTIPO, PESNOME, PESCPF, PESCNPJ, PESENDERECO, PESBAIRRO, "
+                           "PESCEP, PESCIDADE, PESUF, PESTELEFONE) VALUES (%1, %2, :N, %3, %4, :E, :B, :C, '2304400', "
+                           ":U, %5)")
+                .arg(cod)
+                .arg(QString::fromLatin1(tipo), QString::fromLatin1(cpf), QString::fromLatin1(cnpj),
+                     QString::fromLatin1(telefone)),
+            {{"N", QString::fromUtf8(nome)},
+             {"E", QString::fromUtf8(endereco)},
+             {"B", QString::fromUtf8(bairro)},
+             {"C", QString::fromLatin1(cep)},
+             {"U", QString::fromLatin1(uf)}});
+    }
+    void empenho(int cod, const char *numero, const char *data, const char *orgao, const char *pa, const char *natureza,
+                 const char *modalidade, const char *historico, const char *valor, int dotacao, int pessoa,
+                 const char *contrato, const char *licitacao, const char *obra)
+    {
+        sql(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPORGAO, EMPUNIDADE, EMPFUNCAO, "
+                           "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
+                           "EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPCONTRATO, EMPLICITACAO, EMPOBRA) VALUES (%1, '%2', '%3', "
+                           "'%4', '01', '04', '122', '0002', '%5', '0000', '%6', '%7', :H, %8, %9, %10, %11, %12, %13)")
+                .arg(cod)
+                .arg(QString::fromLatin1(numero), QString::fromLatin1(data), QString::fromLatin1(orgao),
+                     QString::fromLatin1(pa), QString::fromLatin1(natureza), QString::fromLatin1(modalidade),
+                     QString::fromLatin1(valor))
+                .arg(dotacao)
+                .arg(pessoa)
+                .arg(QString::fromLatin1(contrato), QString::fromLatin1(licitacao), QString::fromLatin1(obra)),
+            {{"H", QString::fromUtf8(historico)}});
+    }
+    // Entries of the 2009 order by index: 27 the commitments, 28 the liquidations, 37 step 34.
+    void executa(std::initializer_list<int> passos = {27})
+    {
+        const std::vector<PassoOrdemSim> todos = OrdemSim2009();
+        std::vector<PassoOrdemSim> escolhidos;
+        for (int i : passos)
+            escolhidos.push_back(todos[i]);
+        ExecutaOrdemSim(ctx, db(), escolhidos, EscritoresSim(), JanelaSimAntiga);
+    }
+    // Liquidators of units 02 01 and 03 01, and the month's liquidations: two
+    // on one day of 0001, two on different days of 0002, a payroll of 0003
+    // and one of 0004, a commitment of May.
+    void liquidacoes()
+    {
+        pessoa(60, "2", "Carlos Liquidante", "'60606060606'", "NULL", "Rua E", "Centro", "60000000", "CE", "NULL");
+        pessoa(61, "2", "Dora Contadora", "'61616161616'", "NULL", "Rua F", "Centro", "60000000", "CE", "NULL");
+        sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (1, 60, '02', '01')");
+        sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (2, 61, '03', '01')");
+        for (const char *l : {"(1, 1, '2009-06-15', 120, '1')", "(2, 1, '2009-06-15', 30, '1')",
+                              "(3, 2, '2009-06-16', 50, '1')", "(4, 2, '2009-06-18', 25, '1')",
+                              "(5, 3, '2009-06-20', 200, '3')", "(6, 4, '2009-06-22', 10, '1')"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES ") +
+                QString::fromLatin1(l));
+        sql("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+            "VALUES (1, 5, 'FN', '2009-04-01', '2009-06-19')");
+    }
+    QStringList linhas(const QString &consulta)
+    {
+        QStringList r;
+        auto q = db().query(consulta);
+        q.exec();
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.columnCount(); ++i)
+                campos << q.value(i).toString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+    // Invoices of June: one invoice on two liquidations of one day, an "M"
+    // of subtype "A", an "S" of subtype "A" with an item, an electronic "X"
+    // whose invoice has items staged in May, an "S" and a note outside the
+    // invoice types.
+    void notasFiscais()
+    {
+        sql("UPDATE PESSOA SET PESCGF = '06.123.456-7', PESINSCMUNICIPAL = '12' WHERE PESCOD = 50");
+        sql("UPDATE PESSOA SET PESCGF = '51.515.151-5', PESINSCMUNICIPAL = '5151' WHERE PESCOD = 51");
+        pessoa(54, "1", "Oficina do Norte", "NULL", "'54545454000154'", "Rua G", "Centro", "60000000", "ce", "NULL");
+        sql("UPDATE PESSOA SET PESCGF = '11.222.333-4', PESINSCMUNICIPAL = '98.765' WHERE PESCOD = 54");
+        empenho(5, "0005", "2009-06-25", "04", "1001", "33903900", "1", "Reparo", "200", 10, 54, "NULL", "NULL",
+                "NULL");
+        sql("INSERT INTO SERIE_NOTA_FISCAL (SNFCOD, SNFNOME) VALUES (1, 'A1')");
+        sql("INSERT INTO UNIDADE_MEDIDA (UNMCOD, UNMNOME) VALUES (1, 'SACO')");
+        sql("INSERT INTO UNIDADE_MEDIDA (UNMCOD, UNMNOME) VALUES (2, 'METRO CUBICO')");
+        sql("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA) VALUES (1, 'CIMENTO PORTLAND', 1)");
+        sql("INSERT INTO ITENS_DESP (ITDCOD, IDTNOME, IDTUNIDADEMEDIDA) VALUES (2, 'AREIA', 2)");
+        // LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPONOTA, LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA,
+        // LIQDESCONTONOTA, LIQNUMEROSELO, LIQSELOAUTENTICIDADE, LIQNUMEROFORMULARIO, LIQLIMITENOTA,
+        // LIQSERIESELO, LIQNFEAUTORIZACAO, LIQNFECHAVEACESSO, LIQNFECHAVEVERIFICACAO
+        for (const char *l :
+             {"(1, 2, '2009-06-16', 100, 'P', 'N', '123', '2009-06-14', 10, '456', NULL, 'F1', '2009-12-31', 1, "
+              "NULL, NULL, NULL)",
+              "(2, 2, '2009-06-16', 50, 'P', 'N', '123', '2009-06-14', 5, '456', NULL, 'F1', '2009-12-31', 1, NULL, "
+              "NULL, NULL)",
+              "(3, 1, '2009-06-17', 80, 'M', 'A', '77', '2009-06-17', NULL, '456', '999', NULL, NULL, NULL, NULL, "
+              "NULL, NULL)",
+              "(4, 5, '2009-06-26', 40, 'S', 'A', 'S9', '2009-06-26', 0, '456', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "NULL)",
+              "(5, 5, '2009-06-27', 60, 'X', 'E', '5501', '2009-06-27', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "' 123-456 ', '23090612345678901234567890123456789012345678', 'ABC123')",
+              "(6, 4, '2009-06-22', 10, 'N', 'N', '9', '2009-06-22', NULL, '456', NULL, NULL, NULL, NULL, NULL, "
+              "NULL, NULL)",
+              "(7, 1, '2009-06-18', 30, 'S', 'N', '88', '2009-06-18', 2, '456', NULL, NULL, NULL, NULL, NULL, NULL, "
+              "NULL)"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPONOTA, "
+                               "LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA, LIQDESCONTONOTA, LIQNUMEROSELO, "
+                               "LIQSELOAUTENTICIDADE, LIQNUMEROFORMULARIO, LIQLIMITENOTA, LIQSERIESELO, "
+                               "LIQNFEAUTORIZACAO, LIQNFECHAVEACESSO, LIQNFECHAVEVERIFICACAO) VALUES ")
+                + QString::fromLatin1(l));
+        for (const char *i : {"(1, 1, 1, 2, 25, 50)", "(2, 1, 2, 3.5, 10, 35)", "(3, 4, 1, 1, 40, 40)",
+                              "(4, 6, 1, 1, 10, 10)", "(5, 5, 1, 4, 15, 60)"})
+            sql(QStringLiteral("INSERT INTO LIQUIDACAOITEM (LQICOD, LQILIQUIDACAO, LQIITEM, LQIQUANTIDADE, "
+                               "LQIVALORUNITARIO, LQIVALORTOTALITEM) VALUES ")
+                + QString::fromLatin1(i));
+        for (const char *seq : {"001", "002"})
+            sql(QStringLiteral("INSERT INTO SIM_IF603 (IF_CODIGO_ORGAO, IF_CODIGO_UNIDADE, IF_EMPENHO, IF_TIPO_NOTA, "
+                               "IF_NUMERO_NOTA, IF_SEQ_ITEM, IF_VALOR_TOTAL, IF_COMPETENCIA) VALUES ('04', '01', "
+                               "'0005', 'X', '5501', '%1', 5, '052009')")
+                    .arg(QString::fromLatin1(seq)));
+    }
+    QString arquivo(const char *nome = "NE200906.DCD")
+    {
+        return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
+    }
+
+    testing_support::TempRoot m_raiz;
+    testing_support::TempDatabase m_temp;
+    QTemporaryDir m_saida;
+    testing_support::ScriptedPrompt prompt;
+    SimContexto ctx;
+    QStringList mostrados;
+};
+
+} // namespace
+
+TEST_F(Despesa2009Teste, TheCommitmentsOfJuneWithTheirBalancesContractsTendersWorksAndAuthorisers)
+{
+    executa();
+    EXPECT_EQ(readAll(arquivo()), readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NE200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("601|NE200906.DCD|NOTAS DE EMPENHOS|3|B|23|2.400,50")});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_SALDO_ANT_DOTACAO, NE_SALDO_ATUAL_DOTACAO, "
+                                    "COALESCE(TPENVIO, '-') FROM SIM_NE601 ORDER BY NE_EMPENHO")),
+              (QStringList{"0001|5000|3000|-", "0002|1000|899.5|-", "0003|3000|2700|-"}));
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0002", "0003"}));
+}
+
+TEST_F(Despesa2009Teste, TheCreditorsDocumentByTypeAndElement)
+{
+    struct Caso {
+        int pessoa;
+        const char *natureza;
+        const char *esperado;   // NE_TIPO_DOC_CREDOR|NE_NUMERO_DOC_CREDOR
+    };
+    const Caso casos[] = {
+        {50, "33903000", "1|50505050000150"}, {51, "33903900", "2|51515151515"},
+        {53, "33903600", "3|"},               {52, "31901600", "6|Folha de Pagamento"},
+        {52, "31901100", "6|Folha de Pagamento"}, {52, "33903000", "1|07000000000100"},
+        {50, "33905900", "6|Folha de Pagamento"}, {51, "31900100", "6|Folha de Pagamento"},
+        {53, "31900300", "6|Folha de Pagamento"},
+    };
+    for (const Caso &c : casos) {
+        sql(QStringLiteral("UPDATE EMPENHO SET EMPPESSOA = %1, EMPNATUREZA = '%2' WHERE EMPCOD = 1")
+                .arg(c.pessoa)
+                .arg(QString::fromLatin1(c.natureza)));
+        sql("DELETE FROM SIM_NE601");
+        executa();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT NE_TIPO_DOC_CREDOR, NE_NUMERO_DOC_CREDOR FROM SIM_NE601 "
+                                        "WHERE NE_EMPENHO = '0001'")),
+                  QStringList{QString::fromUtf8(c.esperado)})
+            << c.pessoa << " " << c.natureza;
+    }
+}
+
+TEST_F(Despesa2009Teste, AUnitWithoutAuthoriserEndsTheRunAfterItsMessage)
+{
+    empenho(5, "0005", "2009-06-25", "04", "1001", "33903000", "1", "Sem ordenador", "10", 10, 50, "NULL", "NULL",
+            "NULL");
+    EXPECT_THROW(executa(), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária 0401")});
+    // What was staged before stays; no file is written.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO FROM SIM_NE601 ORDER BY NE_EMPENHO")),
+              (QStringList{"0001", "0002", "0003"}));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Empenhos|Dotações|Registro não localizado na Tabela de Dotações|0001|0001|101"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Aviso|Empenhos|Empenhos|*|0001|0001|101"},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_NE601 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.NE_EMPENHO = '0001') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa();
+        const QStringList achados = linhas(
+            QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 THEN '*' ELSE "
+                           "ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                .arg(QString::fromLatin1(c.mensagem)));
+        EXPECT_EQ(achados, *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList()) << c.mensagem;
+        // The other commitments are staged all the same.
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_NE601")), QStringList{"2"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_NE601");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+TEST_F(Despesa2009Teste, TheLiquidationsOfJuneByCommitmentAndDayWithTheirLiquidatorsAndPayroll)
+{
+    liquidacoes();
+    executa({27, 28});
+    // Step 27 stages the liquidations and writes no file; step 34 writes it.
+    EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0002", "0003", "0001", "0001", "0002", "0002", "0003", "0004"}));
+    executa({37});
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|5|B|23 Total|435,00"),
+                           QStringLiteral("||||B|231Folha|200,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, AUnitWithoutLiquidatorEndsTheRunAfterItsMessage)
+{
+    liquidacoes();
+    empenho(6, "0006", "2009-05-25", "04", "1001", "33903000", "1", "Sem liquidante", "10", 10, 50, "NULL", "NULL",
+            "NULL");
+    sql("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES (7, 6, '2009-06-26', 5, '1')");
+    executa();
+    EXPECT_THROW(executa({28}), SilentAbort);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária 0401")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_LQ612")), QStringList{"5"});
+}
+
+TEST_F(Despesa2009Teste, ARefusedLiquidationIsAnErrorOfItsCommitment)
+{
+    liquidacoes();
+    executa();
+    sql("CREATE EXCEPTION E_RECUSA_LQ 'violation of FOREIGN KEY constraint'");
+    sql("CREATE TRIGGER T_RECUSA_LQ FOR SIM_LQ612 BEFORE INSERT AS BEGIN "
+        "IF (NEW.LQ_EMPENHO = '0002') THEN EXCEPTION E_RECUSA_LQ; END");
+    executa({28});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
+                                    "FROM SIM_ERROS")),
+              (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|103"),
+                           QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|104")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO FROM SIM_LQ612 ORDER BY LQ_EMPENHO")),
+              (QStringList{"0001", "0003", "0004"}));
+}
+
+TEST_F(Despesa2009Teste, TheInvoicesAndTheirItemsOfJune)
+{
+    notasFiscais();
+    executa({29, 30});
+    EXPECT_EQ(readAll(arquivo("NF200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NF200906.DCD"))));
+    EXPECT_EQ(readAll(arquivo("IF200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/IF200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "ORDER BY CODARQ")),
+              (QStringList{QStringLiteral("602|NF200906.DCD|NOTAS FISCAIS|5|B|23|377,00"),
+                           QStringLiteral("603|IF200906.DCD|ITENS DE NOTAS FISCAIS|7|B|23|352,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NF_NUMERO_NOTA, NF_TIPO_NOTA, NF_VALOR_LIQUIDO_NOTA, NF_VALOR_DESCONTO, "
+                                    "NF_VALOR_BRUTO_NOTA, COALESCE(NF_CGF_EMITENTE, '-') FROM SIM_NF602 "
+                                    "ORDER BY NF_NUMERO_NOTA")),
+              (QStringList{"123|P|150|15|165|515151515", "5501|X|60|0|60|112223334", "77|A|80|0|80|-",
+                           "88|S|30|2|32|000000012", "S9|V|40|0|40|-"}));
+}
+
+TEST_F(Despesa2009Teste, RefusedInvoicesAndItemsByTheirRules)
+{
+    struct Caso {
+        const char *tabela;
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"SIM_NF602", "violation of FOREIGN KEY constraint",
+         "Erro|Notas Fiscais|Empenhos|Notas Fiscais não localizada na Tabela de Empenhos|0001|77|103"},
+        {"SIM_NF602", "violation of PRIMARY or UNIQUE KEY constraint", "Erro|Notas Fiscais|Empenhos|*|0001|77|103"},
+        {"SIM_NF602", "valor recusado", "Erro|Notas Fiscais|Empenhos|*|0001|77|103"},
+        {"SIM_IF603", "violation of FOREIGN KEY constraint",
+         "Erro|Itens de Notas|Notas Fiscais|Registro não localizado na Tabela de Notas Fiscais|77|0001|3"},
+        {"SIM_IF603", "violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"SIM_IF603", "valor recusado", "Erro|Itens de Notas|Itens de Notas|*|77|0001|3"},
+    };
+    notasFiscais();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_NF_%1").arg(++n);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const bool nf = tabela == u"SIM_NF602";
+        const QString coluna = nf ? QStringLiteral("NF_NUMERO_NOTA") : QStringLiteral("IF_NUMERO_NOTA");
+        const QString competencia = nf ? QStringLiteral("NF_COMPETENCIA") : QStringLiteral("IF_COMPETENCIA");
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR %2 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.%3 = '77') THEN EXCEPTION %1; END")
+                .arg(excecao, tabela, coluna));
+        executa({nf ? 29 : 30});
+        const QStringList achados = linhas(
+            QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 THEN '*' ELSE "
+                           "ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                .arg(QString::fromLatin1(c.mensagem)));
+        EXPECT_EQ(achados, *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList()) << c.mensagem;
+        // The other invoices and items are staged all the same.
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 <> '77' AND %3 = '062009'")
+                             .arg(tabela, coluna, competencia)),
+                  QStringList{nf ? QStringLiteral("4") : QStringLiteral("6")})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql(QStringLiteral("DELETE FROM %1 WHERE %2 = '062009'").arg(tabela, competencia));
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Each annulment as step 34 walks them, its commitment date as staged.
+TEST_F(Despesa2009Teste, ThePartOfALiquidationLeftByAnAnnulmentIsLiquidatedAgainOnItsDay)
+{
+    liquidacoes();
+    executa({27, 28});
+    // A partial annulment of 0002's liquidation of 50.00, a full one of 25.00, two of 0001 on one day, a partial
+    // one of the payroll liquidation, and two refused.
+    for (const char *a : {"(1, 3, '2009-06-25', 20)", "(2, 4, '2009-06-26', 25)", "(3, 2, '2009-06-27', 10)",
+                          "(4, 1, '2009-06-27', 100)", "(5, 5, '2009-06-28', 50)", "(6, 6, '2009-06-29', 4)",
+                          "(7, 3, '2009-06-30', 5)"})
+        sql(QStringLiteral("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES ")
+            + QString::fromLatin1(a));
+    sql("CREATE EXCEPTION E_LQ_PRIMARIA 'violation of PRIMARY or UNIQUE KEY constraint'");
+    sql("CREATE EXCEPTION E_LQ_OUTRA 'valor recusado'");
+    sql("CREATE EXCEPTION E_LQ_ESTRANGEIRA 'violation of FOREIGN KEY constraint'");
+    sql("CREATE TRIGGER T_LQ_RECUSA FOR SIM_LQ612 BEFORE INSERT AS BEGIN "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090629) THEN EXCEPTION E_LQ_OUTRA; "
+        "IF (NEW.LQ_DATA_LIQUIDACAO = 20090630) THEN EXCEPTION E_LQ_ESTRANGEIRA; "
+        "IF (EXISTS (SELECT 1 FROM SIM_LQ612 S WHERE S.LQ_EMPENHO = NEW.LQ_EMPENHO AND "
+        "S.LQ_DATA_LIQUIDACAO = NEW.LQ_DATA_LIQUIDACAO)) THEN EXCEPTION E_LQ_PRIMARIA; END");
+    auto q = db().query(QStringLiteral(
+        "SELECT A.LQACOD, A.LQADATA, A.LQAVALOR, L.LIQCOD, L.LIQDATA, L.LIQVALOR, E.EMPORGAO, E.EMPUNIDADE, "
+        "E.EMPDATA, E.EMPNUMERO FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON A.LQALIQUIDACAO = L.LIQCOD "
+        "JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD ORDER BY A.LQACOD"));
+    q.exec();
+    while (q.next())
+        LiquidacaoRestanteAnulacao2009(ctx, db(), q,
+                                       q.value(QStringLiteral("EMPDATA")).toDate().toString(u"yyyyMMdd").toInt(),
+                                       100 + q.value(QStringLiteral("LQACOD")).toInt());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('valor recusado' IN "
+                                    "ERRO) > 0 THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                    "ORDER BY LINHA")),
+              (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|*|0004|0004|106"),
+                           QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
+                                          "Empenhos|0002|0002|107")}));
+    executa({37});
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-restos.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|8|B|23 Total|655,00"),
+                           QStringLiteral("||||B|231Folha|400,00")}));
+}
+
+TEST_F(Despesa2009Teste, WithoutLiquidationsStepThirtyFourRegistersNothing)
+{
+    executa({27, 28, 37});
+    EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")), QStringList{"601"});
+}
