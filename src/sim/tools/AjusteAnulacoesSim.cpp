@@ -39,6 +39,46 @@ struct Anulacao {
     QString historico;
 };
 
+// The annulment file AT<YYYY><MM>.DCR of the "W" rows the condition picks
+// (by annulment date, then receipt number); the municipality of each line is
+// the row's own unless one is given. Empty when no row: nothing written.
+QString GravaAnulacoes(platform::Database &db, const QString &condicao, const platform::Params &params,
+                       const PedidoAjusteAnulacoesSim &p, const QString &referencia, const QString &municipio)
+{
+    QStringList linhas;
+    platform::Query q(db, QStringLiteral("SELECT * FROM SIM_AT402 WHERE ") + condicao +
+                              QStringLiteral(" AND TPENVIO = 'W' ORDER BY AT_DATA_ANULACAO_TALAO, "
+                                             "AT_NUMERO_TALAO_ANULADO, AT_GRUPO_FONTE, AT_ESPECIFICA_FONTE"));
+    q.bind(params).exec();
+    const bool comComplemento = QString::number(p.exercicio) >= QStringLiteral("2016");
+    while (q.next()) {
+        LinhaRegistroSim l(QStringLiteral("402"));
+        l.texto(municipio.isNull() ? q.text(QStringLiteral("AT_CODIGO_MUNICIPIO")) : municipio)
+            .bruto(q.text(QStringLiteral("AT_EXERCICIO")))
+            .texto(q.text(QStringLiteral("AT_CODIGO_ORGAO")))
+            .texto(q.text(QStringLiteral("AT_CODIGO_UNIDADE")))
+            .texto(q.text(QStringLiteral("AT_CODIGO_RUBRICA")) +
+                   (comComplemento ? q.text(QStringLiteral("AT_CD_RUBRICA_COM")) : QString()))
+            .texto(q.text(QStringLiteral("AT_GRUPO_FONTE")))
+            .texto(q.text(QStringLiteral("AT_ESPECIFICA_FONTE")))
+            .texto(q.text(QStringLiteral("AT_NUMERO_TALAO_ANULADO")))
+            .bruto(q.text(QStringLiteral("AT_DATA_TALAO_ANULADO")))
+            .bruto(q.text(QStringLiteral("AT_DATA_ANULACAO_TALAO")))
+            .bruto(q.text(QStringLiteral("AT_DATA_REFERENCIA")))
+            .texto(q.text(QStringLiteral("AT_MODALIDADE")))
+            .valor(q.money(QStringLiteral("AT_VALOR_ANULADO")))
+            .texto(q.text(QStringLiteral("AT_HISTORICO")));
+        linhas << l.str();
+        QCoreApplication::processEvents();
+    }
+    if (linhas.isEmpty())
+        return {};
+    const QString arquivo = QDir(p.pasta.trimmed().isEmpty() ? platform::varneoRoot() : p.pasta)
+                                .filePath(QStringLiteral("AT") + referencia + QStringLiteral(".DCR"));
+    platform::writeAnsiLines(arquivo, linhas);
+    return arquivo;
+}
+
 class Ajuste {
 public:
     Ajuste(platform::Database &db, const PedidoAjusteAnulacoesSim &p, const AndamentoAjusteAnulacoesSim &a)
@@ -251,37 +291,8 @@ private:
 
     QString grava()
     {
-        QStringList linhas;
-        platform::Query q(m_db, QStringLiteral("SELECT * FROM SIM_AT402 WHERE AT_COMPETENCIA = :C AND TPENVIO = 'W' "
-                                               "ORDER BY AT_DATA_ANULACAO_TALAO, AT_NUMERO_TALAO_ANULADO, AT_GRUPO_FONTE, "
-                                               "AT_ESPECIFICA_FONTE"));
-        q.bind(QStringLiteral("C"), m_competencia).exec();
-        const bool comComplemento = QString::number(m_p.exercicio) >= QStringLiteral("2016");
-        while (q.next()) {
-            LinhaRegistroSim l(QStringLiteral("402"));
-            l.texto(q.text(QStringLiteral("AT_CODIGO_MUNICIPIO")))
-                .bruto(q.text(QStringLiteral("AT_EXERCICIO")))
-                .texto(q.text(QStringLiteral("AT_CODIGO_ORGAO")))
-                .texto(q.text(QStringLiteral("AT_CODIGO_UNIDADE")))
-                .texto(q.text(QStringLiteral("AT_CODIGO_RUBRICA")) +
-                       (comComplemento ? q.text(QStringLiteral("AT_CD_RUBRICA_COM")) : QString()))
-                .texto(q.text(QStringLiteral("AT_GRUPO_FONTE")))
-                .texto(q.text(QStringLiteral("AT_ESPECIFICA_FONTE")))
-                .texto(q.text(QStringLiteral("AT_NUMERO_TALAO_ANULADO")))
-                .bruto(q.text(QStringLiteral("AT_DATA_TALAO_ANULADO")))
-                .bruto(q.text(QStringLiteral("AT_DATA_ANULACAO_TALAO")))
-                .bruto(q.text(QStringLiteral("AT_DATA_REFERENCIA")))
-                .texto(q.text(QStringLiteral("AT_MODALIDADE")))
-                .valor(q.money(QStringLiteral("AT_VALOR_ANULADO")))
-                .texto(q.text(QStringLiteral("AT_HISTORICO")));
-            linhas << l.str();
-        }
-        if (linhas.isEmpty())
-            return {};
-        const QString arquivo = QDir(m_p.pasta.trimmed().isEmpty() ? platform::varneoRoot() : m_p.pasta)
-                                    .filePath(QStringLiteral("AT") + m_referencia + QStringLiteral(".DCR"));
-        platform::writeAnsiLines(arquivo, linhas);
-        return arquivo;
+        return GravaAnulacoes(m_db, QStringLiteral("AT_COMPETENCIA = :C"), {{QStringLiteral("C"), m_competencia}},
+                              m_p, m_referencia, QString());
     }
 
     platform::Database &m_db;
@@ -297,4 +308,99 @@ QString AjustaAnulacoesSim(platform::Database &db, const PedidoAjusteAnulacoesSi
                            const AndamentoAjusteAnulacoesSim &andamento)
 {
     return Ajuste(db, pedido, andamento).executa();
+}
+
+QString GeraAnulacoesSim(platform::Database &db, const PedidoAjusteAnulacoesSim &p,
+                         const std::function<void(const QString &)> &status)
+{
+    const QString competencia = QStringLiteral("%1%2").arg(p.mes, 2, 10, QLatin1Char('0')).arg(p.exercicio);
+    const QString referencia = QStringLiteral("%1%2").arg(p.exercicio).arg(p.mes, 2, 10, QLatin1Char('0'));
+    const auto insere = [&](const platform::Params &valores) {
+        try {
+            db.exec(QStringLiteral(
+                        "INSERT INTO SIM_AT402 (AT_TIPO_DOCUMENTO, AT_CODIGO_MUNICIPIO, AT_EXERCICIO, "
+                        "AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, "
+                        "AT_NUMERO_TALAO_ANULADO, AT_DATA_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+                        "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO, AT_COMPETENCIA, TPENVIO, AT_GRUPO_FONTE, "
+                        "AT_ESPECIFICA_FONTE) VALUES ('402', :MUN, :EXE, :ORG, :UNI, :RUB, :COM, :NUM, :DT, :DA, "
+                        ":REF, 'T', :VAL, :HIS, :COMP, 'W', :GF, :EF)"),
+                    valores);
+        } catch (const DatabaseError &) {
+        }
+        QCoreApplication::processEvents();
+    };
+    const auto mostra = [&](const QString &texto) {
+        if (status)
+            status(texto);
+    };
+    struct Talao {
+        platform::Params comuns;
+        QString numero;
+        QString classificacao;
+        QString rubrica;
+        QString municipio;
+        QString exercicio;
+        qint64 data = 0;
+        QString referencia;
+    };
+    std::vector<Talao> taloes;
+    {
+        platform::Query q(db, QStringLiteral("SELECT * FROM SIM_TR401 WHERE TR_COMPETENCIA = :C ORDER BY "
+                                             "TR_DATA_TALAO, TR_NUMERO_TALAO"));
+        q.bind(QStringLiteral("C"), competencia).exec();
+        while (q.next()) {
+            Talao t;
+            t.numero = q.text(QStringLiteral("TR_NUMERO_TALAO"));
+            t.rubrica = q.text(QStringLiteral("TR_CODIGO_RUBRICA"));
+            t.classificacao = t.rubrica + q.text(QStringLiteral("TR_CD_RUBRICA_COM"));
+            t.municipio = q.text(QStringLiteral("TR_CODIGO_MUNICIPIO"));
+            t.exercicio = q.text(QStringLiteral("TR_EXERCICIO"));
+            t.data = q.integer(QStringLiteral("TR_DATA_TALAO"));
+            t.referencia = q.text(QStringLiteral("TR_DATA_REFERENCIA"));
+            t.comuns = {{QStringLiteral("ORG"), q.text(QStringLiteral("TR_CODIGO_ORGAO"))},
+                        {QStringLiteral("UNI"), q.text(QStringLiteral("TR_CODIGO_UNIDADE"))},
+                        {QStringLiteral("COM"), q.text(QStringLiteral("TR_CD_RUBRICA_COM"))},
+                        {QStringLiteral("NUM"), t.numero},
+                        {QStringLiteral("DT"), t.data},
+                        {QStringLiteral("VAL"), q.money(QStringLiteral("TR_VALOR")).toDecimalString()},
+                        {QStringLiteral("COMP"), competencia},
+                        {QStringLiteral("GF"), q.text(QStringLiteral("TR_GRUPO_FONTE"))},
+                        {QStringLiteral("EF"), q.text(QStringLiteral("TR_ESPECIFICA_FONTE"))}};
+            taloes.push_back(t);
+        }
+    }
+    // Receipts the accounting does not hold: annulled in full on the competence's first day.
+    for (const Talao &t : taloes) {
+        QCoreApplication::processEvents();
+        if (db.exists(QStringLiteral("SELECT 1 FROM RECEITA_ORC WHERE REOTALAO = :N AND REOCLASSIFICACAO = :C"),
+                      {{QStringLiteral("N"), t.numero}, {QStringLiteral("C"), t.classificacao}}))
+            continue;
+        mostra(QStringLiteral("Anulação Talão Enviado Indevido - ") + t.numero);
+        platform::Params v = t.comuns;
+        v.insert(v.end(), {{QStringLiteral("MUN"), t.municipio},
+                           {QStringLiteral("EXE"), t.exercicio},
+                           {QStringLiteral("RUB"), t.rubrica},
+                           {QStringLiteral("DA"), (referencia + QStringLiteral("01")).toLongLong()},
+                           {QStringLiteral("REF"), referencia},
+                           {QStringLiteral("HIS"), QStringLiteral("Ajuste da receita nesta data")}});
+        insere(v);
+    }
+    // Receipts numbered for another month: annulled in full on their own date and reference.
+    for (const Talao &t : taloes) {
+        if (t.numero.mid(2, 2) == competencia.left(2))
+            continue;
+        mostra(QStringLiteral("Anulação de Receita Orçamentária - ") + t.numero);
+        platform::Params v = t.comuns;
+        v.insert(v.end(), {{QStringLiteral("MUN"), p.codigoMunicipioBruto},
+                           {QStringLiteral("EXE"), QString::number(p.exercicio) + QStringLiteral("00")},
+                           {QStringLiteral("RUB"), t.rubrica.left(12)},
+                           {QStringLiteral("DA"), t.data},
+                           {QStringLiteral("REF"), t.referencia},
+                           {QStringLiteral("HIS"), QStringLiteral("Anulação de talão por lançamento indevido")}});
+        insere(v);
+    }
+    const QString arquivo = GravaAnulacoes(db, QStringLiteral("AT_DATA_REFERENCIA = :R"),
+                                           {{QStringLiteral("R"), referencia}}, p, referencia, p.codigoMunicipioBruto);
+    MostraAviso(QStringLiteral("Arquivo Gerado"));
+    return arquivo;
 }

@@ -33,3 +33,14 @@ struct AndamentoAjusteAnulacoesSim {
 // returns the file's path, empty when none was written.
 QString AjustaAnulacoesSim(platform::Database &db, const PedidoAjusteAnulacoesSim &pedido,
                            const AndamentoAjusteAnulacoesSim &andamento = {});
+
+// "Gera AT": every receipt of the competence the accounting does not hold (by
+// number and classification) annulled in full on the competence's first day
+// ("Ajuste da receita nesta data"), and every receipt numbered for another
+// month annulled on its own date and reference month; refused inserts passed
+// over. Writes AT<YYYY><MM>.DCR from the "W" annulments of the reference month
+// YYYYMM (each line with the given municipality code), shows "Arquivo Gerado";
+// returns the file's path, empty when none was written. The status line
+// (the window's hidden label) names each receipt staged.
+QString GeraAnulacoesSim(platform::Database &db, const PedidoAjusteAnulacoesSim &pedido,
+                         const std::function<void(const QString &)> &status = {});

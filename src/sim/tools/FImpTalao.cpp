@@ -168,6 +168,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     btn3 = botao<QPushButton>(this, "btn3", "Imprime AT", 0, 0, 80, false);
     btn1 = botao<QPushButton>(this, "btn1", "Compara Rec", 0, 0, 80, false);
     Button2 = botao<QPushButton>(this, "Button2", "Exclui TCE AT", 0, 0, 80, false);
+    Button4 = botao<QPushButton>(this, "Button4", "Gera AT", 0, 0, 80, false);
     diferencaReceitas = [this] { SpeedButton2Click(); };
     diferencaLiquidacoes = [this] { SpeedButton1Click(); };
     diferencaEmpenhos = [this] { Button8Click(); };
@@ -197,6 +198,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     connect(btn2, &QPushButton::clicked, this, handler([this] { btn2Click(); }));
     connect(btn3, &QPushButton::clicked, this, handler([this] { btn3Click(); }));
     connect(btn1, &QPushButton::clicked, this, handler([this] { btn1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, handler([this] { Button4Click(); }));
     connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
     connect(Button2, &QPushButton::clicked, this, handler([this] { Button2Click(); }));
     connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
@@ -377,6 +379,18 @@ void TFrmImpTalao::Button7Click()
     AjustaAnulacoesSim(m_db, pedido,
                        {[this](const QString &texto) { Label3->setText(texto); },
                         [this](int v) { ProgressBar1->setValue(v); }, [this](int v) { ProgressBar2->setValue(v); }});
+}
+
+void TFrmImpTalao::Button4Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    GeraAnulacoesSim(m_db, pedido, [this](const QString &texto) { Label2->setText(texto); });
 }
 
 std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()

@@ -88,6 +88,7 @@ public:
     QPushButton *btn3 = nullptr;           // "Imprime AT"
     QPushButton *btn1 = nullptr;           // "Compara Rec"
     QPushButton *Button2 = nullptr;        // "Exclui TCE AT", reached by nothing
+    QPushButton *Button4 = nullptr;        // "Gera AT", reached by nothing
 
     // The difference finders the difference group's "Ok" runs (replaceable in tests).
     std::function<void()> diferencaReceitas;
@@ -123,6 +124,7 @@ public:
     void Button8Click();
     void Button2Click();
     void Button7Click();
+    void Button4Click();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;

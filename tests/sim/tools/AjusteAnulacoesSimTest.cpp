@@ -135,3 +135,37 @@ TEST_F(AjusteAnulacoes, NothingToStageAndNoWRowWritesNoFile)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_AT402")).toInt(), 0);
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("ok")});
 }
+
+TEST_F(AjusteAnulacoes, GeraAtAnnulsReceiptsTheAccountingLacksAndThoseNumberedForAnotherMonth)
+{
+    // A May receipt the accounting does not hold, from another municipality code as stored.
+    db().exec(QStringLiteral("INSERT INTO SIM_TR401 (TR_COMPETENCIA, TR_EXERCICIO, TR_CODIGO_MUNICIPIO, "
+                             "TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, "
+                             "TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, TR_DATA_TALAO, TR_VALOR, "
+                             "TR_DATA_REFERENCIA) VALUES ('052021', '202100', '27', '01', '01', '111202000000', "
+                             "'001', '1', '001', '21059999', 20210520, 80, '202105')"));
+    QStringList status;
+    const QString arquivo = GeraAnulacoesSim(db(), pedido, [&](const QString &s) { status << s; });
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivo Gerado")});
+    // April's number is unknown to the accounting too: annulled by both passes, once per key.
+    EXPECT_EQ(encenadas(), (QStringList{QStringLiteral("21040009|001|T|70|202104|W|052021"),
+                                        QStringLiteral("21040009|001|T|70|202105|W|052021"),
+                                        QStringLiteral("21059999|001|T|80|202105|W|052021")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AT_CODIGO_MUNICIPIO || ' ' || AT_HISTORICO FROM SIM_AT402 WHERE "
+                                         "AT_NUMERO_TALAO_ANULADO = '21059999'"))
+                  .toString(),
+              QStringLiteral("27 Ajuste da receita nesta data"));
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Anulação Talão Enviado Indevido - 21040009"),
+                                   QStringLiteral("Anulação Talão Enviado Indevido - 21059999"),
+                                   QStringLiteral("Anulação de Receita Orçamentária - 21040009")}));
+    // The file takes the reference month 202105: April's own-reference annulment stays out.
+    EXPECT_EQ(arquivo, raiz.path() + QStringLiteral("/AT202105.DCR"));
+    EXPECT_EQ(testing_support::readAll(arquivo),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("sim/tribunal/AT202105_GERA.DCR"))));
+
+    // A second run passes over the duplicates and writes the file again.
+    testing_support::ScriptedPrompt segunda;
+    GeraAnulacoesSim(db(), pedido);
+    EXPECT_EQ(segunda.texts(), QStringList{QStringLiteral("Arquivo Gerado")});
+    EXPECT_EQ(encenadas().size(), 3);
+}
