@@ -10,6 +10,7 @@
 #include "sim/tools/AtualizaHistoricoTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 #include "sim/tools/DiferencasHistoricoSim.h"
+#include "sim/tools/GeraTaloesSim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     btn1 = botao<QPushButton>(this, "btn1", "Compara Rec", 0, 0, 80, false);
     Button2 = botao<QPushButton>(this, "Button2", "Exclui TCE AT", 0, 0, 80, false);
     Button4 = botao<QPushButton>(this, "Button4", "Gera AT", 0, 0, 80, false);
+    Button5 = botao<QPushButton>(this, "Button5", "Gera TR", 0, 0, 80, false);
     diferencaReceitas = [this] { SpeedButton2Click(); };
     diferencaLiquidacoes = [this] { SpeedButton1Click(); };
     diferencaEmpenhos = [this] { Button8Click(); };
@@ -199,6 +201,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     connect(btn3, &QPushButton::clicked, this, handler([this] { btn3Click(); }));
     connect(btn1, &QPushButton::clicked, this, handler([this] { btn1Click(); }));
     connect(Button4, &QPushButton::clicked, this, handler([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, handler([this] { Button5Click(); }));
     connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
     connect(Button2, &QPushButton::clicked, this, handler([this] { Button2Click(); }));
     connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
@@ -391,6 +394,19 @@ void TFrmImpTalao::Button4Click()
     pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
     pedido.pasta = Edit2->text();
     GeraAnulacoesSim(m_db, pedido, [this](const QString &texto) { Label2->setText(texto); });
+}
+
+void TFrmImpTalao::Button5Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    GeraTaloesSim(m_db, pedido, contextoSim()->CnpjEntidadeSim,
+                  [this](const QString &texto) { Label2->setText(texto); });
 }
 
 std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()

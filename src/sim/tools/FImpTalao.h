@@ -89,6 +89,7 @@ public:
     QPushButton *btn1 = nullptr;           // "Compara Rec"
     QPushButton *Button2 = nullptr;        // "Exclui TCE AT", reached by nothing
     QPushButton *Button4 = nullptr;        // "Gera AT", reached by nothing
+    QPushButton *Button5 = nullptr;        // "Gera TR", reached by nothing
 
     // The difference finders the difference group's "Ok" runs (replaceable in tests).
     std::function<void()> diferencaReceitas;
@@ -125,6 +126,7 @@ public:
     void Button2Click();
     void Button7Click();
     void Button4Click();
+    void Button5Click();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;

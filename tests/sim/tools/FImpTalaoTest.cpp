@@ -299,7 +299,9 @@ TEST_F(JanelaAjuste, FindersNeedAMonthAndShowEachDocument)
     EXPECT_EQ(w.Label3->text(), QStringLiteral("Anulação Talão Enviado Indevido"));
     EXPECT_EQ(w.ProgressBar2->value(), 100);
 
-    EXPECT_TRUE(w.Button4->isHidden());
-    w.Button4->click();
-    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
+    for (QPushButton *b : {w.Button4, w.Button5}) {
+        EXPECT_TRUE(b->isHidden());
+        b->click();
+        EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
+    }
 }
