@@ -447,7 +447,8 @@ TEST_F(Despesa2009Teste, ThePartOfALiquidationLeftByAnAnnulmentIsLiquidatedAgain
               (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|*|0004|0004|106"),
                            QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
                                           "Empenhos|0002|0002|107")}));
-    executa({37});
+    // The liquidation file of step 34 alone.
+    ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db());
     EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
               readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-restos.DCD"))));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
@@ -461,4 +462,65 @@ TEST_F(Despesa2009Teste, WithoutLiquidationsStepThirtyFourRegistersNothing)
     executa({27, 28, 37});
     EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")), QStringList{"601"});
+}
+
+// Step 34 through its writers: the reversals, then the liquidation file with the rest of the partial one.
+TEST_F(Despesa2009Teste, TheReversalsOfJuneAndTheLiquidationFileAfterThem)
+{
+    liquidacoes();
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR, LQARESPONSAVEL, LQAJUSTIFICATIVA) "
+        "VALUES (1, 3, '2009-06-25', 20, 'Dora Contadora', 'Valor a maior')");
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR, LQARESPONSAVEL, LQAJUSTIFICATIVA) "
+        "VALUES (2, 4, '2009-06-26', 25, 'Dora Contadora', '  Servico nao prestado  ')");
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (3, 1, '2009-05-30', 5)");
+    mostrados.clear();
+    executa({27, 28, 37});
+    EXPECT_EQ(readAll(arquivo("EL200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/EL200906.DCD"))));
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-estornos.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("610|EL200906.DCD|ESTORNO DE LIQUIDAÇÃO|2|B|23|"),
+                           QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|6|B|23 Total|465,00"),
+                           QStringLiteral("||||B|231Folha|200,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(mostrados.mid(mostrados.size() - 2), (QStringList{"0002", "0002"}));
+}
+
+TEST_F(Despesa2009Teste, RefusedReversalsByTheirRulesStillLeaveTheRestLiquidated)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Estorno Liquidação|liquidação|Registro dnão localizado na Tabela de Liquidação|0002|0002|1"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Estorno Liquidação|liquidação|*|0002|0002|1"},
+    };
+    liquidacoes();
+    executa({27, 28});
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 3, '2009-06-25', 20)");
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_EL_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_EL610 BEFORE INSERT AS BEGIN EXCEPTION %1; END").arg(excecao));
+        executa({37});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_VALOR_LIQUIDADO FROM SIM_LQ612 "
+                                        "WHERE LQ_DATA_LIQUIDACAO = 20090625")),
+                  QStringList{"30"})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_LQ612 WHERE LQ_DATA_LIQUIDACAO = 20090625");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
 }

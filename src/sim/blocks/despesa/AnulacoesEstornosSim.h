@@ -10,6 +10,9 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil);
+// The 2009 liquidation reversals (step 34): each reversal's rest of a partial
+// one staged as a liquidation by LiquidacaoRestanteAnulacao2009; no sum.
+DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
 
 void AE606Click(SimContexto &ctx, platform::Database &db);
 void EL610Click(SimContexto &ctx, platform::Database &db);
