@@ -197,6 +197,17 @@ public:
                                "'0005', 'X', '5501', '%1', 5, '052009')")
                     .arg(QString::fromLatin1(seq)));
     }
+    // Two annulments of 0001 (the second after the first) and one of 0002 in June, one of 0004 in May.
+    void anulacoes()
+    {
+        for (const char *a : {"(1, 1, '2009-06-28', 500, '0001', '1', 'Cancelamento \"parcial\"')",
+                              "(2, 2, '2009-06-29', 100.5, '0002', '2', 'Anulacao total')",
+                              "(3, 1, '2009-06-30', 100, '0001', '1', 'Segunda')",
+                              "(4, 4, '2009-05-30', 10, '0004', '1', 'Maio')"})
+            sql(QStringLiteral("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, "
+                               "EMAMODALIDADE, EMAHISTORICO) VALUES ")
+                + QString::fromLatin1(a));
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -520,6 +531,53 @@ TEST_F(Despesa2009Teste, RefusedReversalsByTheirRulesStillLeaveTheRestLiquidated
             << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_LQ612 WHERE LQ_DATA_LIQUIDACAO = 20090625");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 31: the balance of the appropriation before and after each annulment of June.
+TEST_F(Despesa2009Teste, TheAnnulmentsOfJuneWithTheBalancesOfTheirAppropriations)
+{
+    anulacoes();
+    executa({27, 34});
+    EXPECT_EQ(readAll(arquivo("AE200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/AE200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ <> '601'")),
+              QStringList{QStringLiteral("606|AE200906.DCD|NOTAS DE ANULAÇÃO DE EMPENHOS|3|B|23|")});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedAnnulmentsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Anulação Empenho|Empenhos|Registro não localizado na Tabela de Empenhos|0002|0002|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Anulação Empenho|Empenhos|*|0002|0002|100"},
+    };
+    anulacoes();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_AE_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_AE606 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.AE_EMPENHO = '0002') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({34});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AE606")), QStringList{"2"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_AE606");
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }

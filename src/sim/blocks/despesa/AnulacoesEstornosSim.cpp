@@ -170,6 +170,24 @@ DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoAnulacoes2009AE606()
+{
+    DescricaoRegistroSim d = DescricaoAnulacoesAE606(PerfilSim{2009, false});
+    d.filtroUnidade.reset();
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    d.colunasSomatorio.clear();
+    d.comparacao = nullptr;
+    d.registraSemLinhas = false;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) {
+        return recusaDocumento(QStringLiteral("Anulação Empenho"), QStringLiteral("Empenhos"),
+                               QStringLiteral("Registro não localizado na Tabela de Empenhos"),
+                               TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
+    };
+    return d;
+}
+
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610()
 {
     DescricaoRegistroSim d = DescricaoEstornosLiquidacaoEL610(PerfilSim{2009, false});
@@ -275,4 +293,8 @@ void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("AE606"), AE606Click);
     registro.registra(QStringLiteral("EL610"), EL610Click);
     registro.registra(QStringLiteral("eg2010"), eg2010Click);
+    registro.registra(
+        QStringLiteral("AE606_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoAnulacoes2009AE606(), ctx, db); },
+        JanelaSimAntiga);
 }
