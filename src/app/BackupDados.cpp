@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cmath>
+
 namespace {
 
 QString nomeAtePrimeiroPonto(const QString &caminho)
@@ -108,7 +110,16 @@ void ExecutaBackup(const platform::ConnectionSettings &banco, const QString &arq
         log(QStringLiteral("O Backup foi realizado com sucesso!"));
 }
 
-void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompactado)
+namespace {
+
+void progressoZip(zip_t *, double feito, void *ouvinte)
+{
+    (*static_cast<const Progresso *>(ouvinte))(int(std::lround(feito * 100)));
+}
+
+}
+
+void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompactado, const Progresso &progresso)
 {
     QFile::remove(arquivoCompactado);
     int erro = 0;
@@ -126,6 +137,9 @@ void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompacta
         QFile::remove(arquivoCompactado);
         throw FileError(QStringLiteral("Não foi possível compactar %1: %2").arg(arquivoBackup, texto));
     }
+    if (progresso)
+        zip_register_progress_callback_with_state(arquivo, 0.01, progressoZip, nullptr,
+                                                  const_cast<Progresso *>(&progresso));
     if (zip_close(arquivo) < 0) {
         const QString texto = erroZip(arquivo);
         zip_discard(arquivo);
@@ -134,7 +148,7 @@ void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompacta
     }
 }
 
-QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta)
+QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta, const Progresso &progresso)
 {
     int erro = 0;
     zip_t *arquivo = zip_open(QFile::encodeName(arquivoCompactado).constData(), ZIP_RDONLY, &erro);
@@ -160,11 +174,22 @@ QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta
         zip_fclose(entrada);
         recusa(saida.errorString());
     }
+    zip_stat_t estado;
+    zip_stat_init(&estado);
+    const zip_uint64_t tamanho =
+        zip_stat_index(arquivo, 0, 0, &estado) == 0 && (estado.valid & ZIP_STAT_SIZE) ? estado.size : 0;
     char bloco[65536];
     zip_int64_t lidos;
+    zip_uint64_t total = 0;
     bool ok = true;
-    while ((lidos = zip_fread(entrada, bloco, sizeof bloco)) > 0)
+    if (progresso)
+        progresso(0);
+    while ((lidos = zip_fread(entrada, bloco, sizeof bloco)) > 0) {
         ok = ok && saida.write(bloco, lidos) == lidos;
+        total += zip_uint64_t(lidos);
+        if (progresso && tamanho)
+            progresso(int(total * 100 / tamanho));
+    }
     ok = ok && lidos == 0;
     zip_fclose(entrada);
     zip_discard(arquivo);

@@ -34,11 +34,13 @@ void ExecutaBackup(const platform::ConnectionSettings &banco, const QString &arq
 
 // One entry, the backup file without its folder, bzip2 at level 9; an archive
 // of that name is replaced. Throws FileError.
-void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompactado);
+// progresso hears the percentage done (0 to 100) as the work goes on.
+using Progresso = std::function<void(int percentual)>;
+void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompactado, const Progresso &progresso = {});
 // The archive's single entry (.FBK or .GBK, folders and ".." stripped) written
 // into the folder; its path. Any other archive is refused (VarneoError) with
 // nothing written.
-QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta);
+QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta, const Progresso &progresso = {});
 
 // Restores the backup as a new file beside the target, opens it to check it,
 // then keeps an existing target as its dated copy and gives the new file the

@@ -26,13 +26,25 @@ QByteArray envelope(const QString &endereco)
     return '<' + endereco.toUtf8() + '>';
 }
 
-// The server's last refusal (a 4xx or 5xx reply), kept to describe the failure.
-int depura(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *resposta)
+struct Depuracao {
+    QByteArray resposta;   // the server's last refusal
+    const std::function<void(const QString &)> *estado = nullptr;
+    bool conectado = false;
+};
+
+// The server's last refusal (a 4xx or 5xx reply), kept to describe the
+// failure; the connection's progress told to the status listener. Nothing the
+// client sends is looked at.
+int depura(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *d)
 {
-    if (tipo == CURLINFO_HEADER_IN) {
-        const QByteArray linha = QByteArray(dados, qsizetype(tamanho)).trimmed();
-        if (linha.startsWith('4') || linha.startsWith('5'))
-            *static_cast<QByteArray *>(resposta) = linha;
+    auto &depuracao = *static_cast<Depuracao *>(d);
+    const QByteArray linha = QByteArray(dados, qsizetype(tamanho)).trimmed();
+    if (tipo == CURLINFO_HEADER_IN && (linha.startsWith('4') || linha.startsWith('5')))
+        depuracao.resposta = linha;
+    if (tipo == CURLINFO_TEXT && linha.startsWith("Connected to") && !depuracao.conectado) {
+        depuracao.conectado = true;
+        if (*depuracao.estado)
+            (*depuracao.estado)(QStringLiteral("Conectado."));
     }
     return 0;
 }
@@ -92,7 +104,7 @@ QStringList Destinatarios(const QString &suporte, const QString &copias)
 }
 
 void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mensagem,
-                const std::function<void()> &espera)
+                const std::function<void()> &espera, const std::function<void(const QString &)> &estado)
 {
     static std::once_flag inicio;
     std::call_once(inicio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -108,7 +120,9 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
     if (!c.easy || !c.multi)
         throw VarneoError(QStringLiteral("Não foi possível iniciar o cliente de email."));
     char erro[CURL_ERROR_SIZE] = {};
-    QByteArray resposta;
+    Depuracao depuracao;
+    depuracao.estado = &estado;
+    QByteArray &resposta = depuracao.resposta;
     const QByteArray url = (configuracao.porta == 465 ? QByteArrayLiteral("smtps://") : QByteArrayLiteral("smtp://")) +
                            configuracao.servidor.toUtf8() + ':' + QByteArray::number(configuracao.porta);
     const QByteArray usuario = configuracao.usuario.toUtf8();
@@ -130,7 +144,7 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
     curl_easy_setopt(c.easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c.easy, CURLOPT_ERRORBUFFER, erro);
     curl_easy_setopt(c.easy, CURLOPT_DEBUGFUNCTION, depura);
-    curl_easy_setopt(c.easy, CURLOPT_DEBUGDATA, &resposta);
+    curl_easy_setopt(c.easy, CURLOPT_DEBUGDATA, &depuracao);
     curl_easy_setopt(c.easy, CURLOPT_VERBOSE, 1L);
     if (!usuario.isEmpty()) {
         curl_easy_setopt(c.easy, CURLOPT_USERNAME, usuario.constData());
@@ -159,6 +173,8 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
     curl_mime_encoder(arquivo, "base64");
     curl_easy_setopt(c.easy, CURLOPT_MIMEPOST, c.mime);
 
+    if (estado)
+        estado(QStringLiteral("Conectando a %1...").arg(configuracao.servidor));
     curl_multi_add_handle(c.multi, c.easy);
     int ativos = 1;
     while (ativos) {
@@ -175,6 +191,8 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
     while (CURLMsg *m = curl_multi_info_read(c.multi, &fila))
         if (m->msg == CURLMSG_DONE)
             resultado = m->data.result;
+    if (estado && depuracao.conectado)
+        estado(QStringLiteral("Desconectado."));
     if (resultado == CURLE_OK)
         return;
     // A refusal is described by the server's own reply; anything else by the client.

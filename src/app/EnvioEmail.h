@@ -39,6 +39,9 @@ QStringList CorpoEmail(const QString &anexo, const QString &utilizador, const QS
 QStringList Destinatarios(const QString &suporte, const QString &copias);
 
 // Sends the message; throws VarneoError with the server's reply (or the
-// client's message) on any failure. espera runs while the transfer waits.
+// client's message) on any failure. espera runs while the transfer waits;
+// estado hears the client's status ("Conectando a <servidor>...", "Conectado.",
+// "Desconectado.").
 void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mensagem,
-                const std::function<void()> &espera = {});
+                const std::function<void()> &espera = {},
+                const std::function<void(const QString &)> &estado = {});

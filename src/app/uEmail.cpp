@@ -108,7 +108,9 @@ void TfrmEmail::btnEnviarClick()
     lblStatus->setText(QStringLiteral("Status atual: Eviando email..."));
     QString falha;
     try {
-        EnviaEmail(m_configuracao, m, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        EnviaEmail(
+            m_configuracao, m, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+            [this](const QString &estado) { lblStatus->setText(QStringLiteral("Status atual: ") + estado); });
     } catch (const VarneoError &e) {
         falha = e.message();
     }

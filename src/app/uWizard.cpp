@@ -3,6 +3,7 @@
 #include "app/BackupDados.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "app/uCompress.h"
 #include "app/uConfiguraBanco.h"
 #include "app/uEmail.h"
 #include "platform/Database.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,13 +74,13 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     QWidget *tarefa = pagina({QStringLiteral("Selecione a tarefa que você deseja realizar."),
                               QStringLiteral("Clique sobre o ícone para selecionar uma opção.")});
     auto *lt = static_cast<QVBoxLayout *>(tarefa->layout());
-    auto *backup = new QPushButton(QStringLiteral("Backup de dados"), tarefa);
+    auto *backup = btnTarefaBackup = new QPushButton(QStringLiteral("Backup de dados"), tarefa);
     backup->setObjectName(QStringLiteral("btnTarefaBackup"));
     backup->setCheckable(true);
     backup->setAutoExclusive(true);
     lt->addWidget(backup);
     lt->addWidget(new QLabel(QStringLiteral("Selecione esta opção se você deseja efetuar um\nbackup de segurança dos seus dados."), tarefa));
-    auto *restauracao = new QPushButton(QStringLiteral("Restauração de backup"), tarefa);
+    auto *restauracao = btnTarefaRestauracao = new QPushButton(QStringLiteral("Restauração de backup"), tarefa);
     restauracao->setObjectName(QStringLiteral("btnTarefaRestauracao"));
     restauracao->setCheckable(true);
     restauracao->setAutoExclusive(true);
@@ -86,6 +88,12 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     lt->addWidget(new QLabel(QStringLiteral("Selecione esta opção se você deseja restaurar\nos dados a partir de um arquivo de backup."), tarefa));
     connect(backup, &QPushButton::clicked, this, [this] { escolheTarefa(QStringLiteral("Backup")); });
     connect(restauracao, &QPushButton::clicked, this, [this] { escolheTarefa(QStringLiteral("Restore")); });
+    // The frame around the chosen row, shown from the first choice, slides there.
+    shpDestaque = new QFrame(tarefa);
+    shpDestaque->setObjectName(QStringLiteral("shpDestaque"));
+    shpDestaque->setFrameShape(QFrame::Box);
+    shpDestaque->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpDestaque->hide();
     paginas->addWidget(tarefa);
 
     QWidget *pb = pagina({QStringLiteral("Backup de dados")});
@@ -93,6 +101,16 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     edtBanco = caixa(pb, lb, QStringLiteral("Arquivo do banco de dados (FDB ou GDB)"));
     edtBanco->setReadOnly(true);
     edtArquivoBackup = caixa(pb, lb, QStringLiteral("Arquivo onde será armazenado o backup"));
+    auto *btnArquivoBackup = new QPushButton(QStringLiteral("Procurar..."), pb);
+    btnArquivoBackup->setObjectName(QStringLiteral("btnArquivoBackup"));
+    lb->addWidget(btnArquivoBackup);
+    connect(btnArquivoBackup, &QPushButton::clicked, this, [this] {
+        const QString arquivo = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Salvar arquivo de backup"), edtArquivoBackup->text(),
+            QStringLiteral("Arquivo de Backup Firebird (*.FBK);;Arquivo de Backup Interbase (*.GBK)"));
+        if (!arquivo.isEmpty())
+            EscolheArquivoBackup(arquivo);
+    });
     lb->addWidget(new QLabel(QStringLiteral("Status do backup:"), pb));
     memBackup = new QPlainTextEdit(pb);
     memBackup->setReadOnly(true);
@@ -182,6 +200,15 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     edtOrigem->setText(caminhos.value(Chave, QStringLiteral("RestoreFBKFile")));
     edtDestino->setText(caminhos.value(Chave, QStringLiteral("RestoreFDBFile")));
 
+    frmCompressao = new TfrmCompressao(this);
+    frmDesCompressao = new TfrmDesCompressao(this);
+    m_deslize = new QTimer(this);
+    m_deslize->setInterval(5);
+    connect(m_deslize, &QTimer::timeout, this, [this] {
+        if (!passoDestaque())
+            m_deslize->stop();
+    });
+
     m_relogio = new QTimer(this);
     connect(m_relogio, &QTimer::timeout, this, &TfrmWizard::atualizaBotoes);
     m_relogio->start(100);
@@ -203,6 +230,49 @@ void TfrmWizard::showEvent(QShowEvent *event)
     const QString configurado = m_principal.SQLConnection1.settings().database;
     if (!configurado.isEmpty())
         edtBanco->setText(configurado);
+    // With a server the restore target is the database as the workstation reaches it.
+    m_servidor = platform::IniFile(platform::settingsFilePath())
+                     .value(QStringLiteral("EntidadeAtual"), QStringLiteral("Servidor"))
+                     .trimmed();
+    const QString unc = DestinoNoServidor(m_servidor, configurado);
+    if (!unc.isEmpty())
+        edtDestino->setText(unc);
+}
+
+QString DestinoNoServidor(const QString &servidor, const QString &banco)
+{
+    if (servidor.isEmpty() || banco.isEmpty())
+        return {};
+    // The connection names the server before the path ("SRV:C:\DADOS\X.FDB").
+    const QString prefixo = servidor + QLatin1Char(':');
+    const QString caminho = banco.startsWith(prefixo, Qt::CaseInsensitive) ? banco.mid(prefixo.size()) : banco;
+    return ConverteParaUnc(prefixo + caminho);
+}
+
+void TfrmWizard::EscolheArquivoBackup(const QString &arquivo)
+{
+    edtArquivoBackup->setText(QFileInfo(arquivo).suffix().isEmpty() ? arquivo + QStringLiteral(".fbk") : arquivo);
+}
+
+bool TfrmWizard::passoDestaque()
+{
+    QPushButton *linha = Tarefa == u"Backup" ? btnTarefaBackup : Tarefa == u"Restore" ? btnTarefaRestauracao : nullptr;
+    if (!linha)
+        return false;
+    const QRect alvo = linha->geometry().adjusted(-4, -4, 4, 4);
+    if (shpDestaque->isHidden()) {
+        shpDestaque->setGeometry(alvo);
+        shpDestaque->show();
+        shpDestaque->raise();
+        return false;
+    }
+    const int y = shpDestaque->y();
+    if (y == alvo.y()) {
+        shpDestaque->setGeometry(alvo);
+        return false;
+    }
+    shpDestaque->move(alvo.x(), y + (alvo.y() > y ? 1 : -1));
+    return true;
 }
 
 QString TfrmWizard::pastaBackup() const
@@ -226,6 +296,10 @@ void TfrmWizard::MostraPagina(int p)
 {
     paginas->setCurrentIndex(p);
     atualizaBotoes();
+    // Back on the task page with the backup chosen, the frame is on its row again.
+    if (p == 1 && Tarefa == u"Backup" && !shpDestaque->isHidden())
+        while (passoDestaque()) {
+        }
 }
 
 void TfrmWizard::atualizaBotoes()
@@ -238,6 +312,8 @@ void TfrmWizard::atualizaBotoes()
 void TfrmWizard::escolheTarefa(const QString &tarefa)
 {
     Tarefa = tarefa;
+    passoDestaque();
+    m_deslize->start();
 }
 
 void TfrmWizard::btnAvancarClick()
@@ -326,8 +402,12 @@ void TfrmWizard::ExecutaBackup()
     };
     try {
         ::ExecutaBackup(administrador(edtBanco->text()), edtArquivoBackup->text(), linha);
-        CompactaBackup(edtArquivoBackup->text(), NomeArquivoCompactado(edtArquivoBackup->text()));
+        Operacao = QStringLiteral("Compress");
+        CompactaBackup(edtArquivoBackup->text(), NomeArquivoCompactado(edtArquivoBackup->text()),
+                       [this](int p) { frmCompressao->mostra(p); });
+        frmCompressao->hide();
     } catch (const VarneoError &e) {
+        frmCompressao->hide();
         barraBackup->setValue(0);
         erro(e.message());
         return;
@@ -424,9 +504,13 @@ void TfrmWizard::EscolheOrigem(const QString &arquivo)
             throw VarneoError(QStringLiteral("Não foi possível criar a pasta temporária."));
         if (!ArquivoDescompactado.isEmpty())
             QFile::remove(ArquivoDescompactado);
-        ArquivoDescompactado = DescompactaBackup(arquivo, m_temporaria->path());
+        Operacao = QStringLiteral("Decompress");
+        ArquivoDescompactado =
+            DescompactaBackup(arquivo, m_temporaria->path(), [this](int p) { frmDesCompressao->mostra(p); });
+        frmDesCompressao->hide();
         edtOrigem->setText(ArquivoDescompactado);
     } catch (const VarneoError &e) {
+        frmDesCompressao->hide();
         ArquivoDescompactado.clear();
         edtOrigem->clear();
         erro(e.message());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,6 +16,8 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class TPrincipal;
+class TfrmCompressao;
+class TfrmDesCompressao;
 class TfrmEmail;
 class QTemporaryDir;
 
@@ -26,6 +29,7 @@ public:
 
     QString Tarefa;   // "Backup", "Restore" or ""
     QString ArquivoDescompactado;
+    QString Operacao;   // "Compress" or "Decompress": the progress window shown
 
     // The backup file's name from the backup folder and the database box.
     Q_INVOKABLE void MontaNomeBackup();
@@ -44,6 +48,11 @@ public:
     void EscolheOrigem(const QString &arquivo);
     // A file chosen in the restore-target dialog; true when the dialog opens again.
     bool EscolheDestino(const QString &arquivo);
+    // A name chosen in the backup-file save dialog (".fbk" when it has no extension).
+    void EscolheArquivoBackup(const QString &arquivo);
+    // One step of the task page's highlight frame towards the chosen row; false
+    // when it is there.
+    bool passoDestaque();
     // Shows the mail window modally; true when the backup was sent.
     static std::function<bool(TfrmEmail &)> MostraEmail;
 
@@ -59,6 +68,11 @@ public:
     QPushButton *btnVoltar = nullptr;
     QPushButton *btnAvancar = nullptr;
     QPushButton *btnFechar = nullptr;
+    QPushButton *btnTarefaBackup = nullptr;
+    QPushButton *btnTarefaRestauracao = nullptr;
+    QFrame *shpDestaque = nullptr;
+    TfrmCompressao *frmCompressao = nullptr;
+    TfrmDesCompressao *frmDesCompressao = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,10 +84,16 @@ private:
 
     TPrincipal &m_principal;
     QTimer *m_relogio = nullptr;
+    QTimer *m_deslize = nullptr;
+    QString m_servidor;
     bool m_prontoBackup = false;
     bool m_prontoRestauracao = false;
     std::unique_ptr<QTemporaryDir> m_temporaria;
 };
+
+// The restore target of a database on a server, as the workstation reaches it:
+// ConverteParaUnc(server ":" the server's path); empty without a server.
+QString DestinoNoServidor(const QString &servidor, const QString &banco);
 
 // The settings file of the wizard's last paths (the HKLM key \SOFTWARE\krodel).
 QString ArquivoCaminhosBackup();

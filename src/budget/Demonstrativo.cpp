@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace budget {
@@ -73,7 +74,8 @@ Band cabecalho(const DescricaoDemonstrativo &d, double largura)
               .withFont(titulo));
     double y = 18;
     for (const QString &linha : d.linhasLegais) {
-        b.add(Item::label({0, y, largura, 4.5}, linha, Align::Center));
+        b.add(Item::computed({0, y, largura, 4.5}, [linha](const Context &c) { return expande(linha, c); },
+                             Align::Center));
         y += 4.5;
     }
     const QString exercicio = d.variavelExercicio;
@@ -85,11 +87,24 @@ Band cabecalho(const DescricaoDemonstrativo &d, double largura)
                          Align::Center));
     b.add(Item::label({largura - 40, y, 40, 5}, QStringLiteral("(em R$ 1,00)"), Align::Right));
     y += 6;
+    if (!d.grupos.empty()) {
+        b.add(Item::rule({0, y, largura, 0}));
+        for (const ColunaDemonstrativo &c : d.grupos)
+            b.add(Item::label({c.esquerda, y + 0.5, c.largura, 4.5}, c.titulo, c.alinhamento).withFont(negrito));
+        y += 5;
+    }
     if (!d.colunas.empty()) {
         b.add(Item::rule({0, y, largura, 0}));
-        for (const ColunaDemonstrativo &c : d.colunas)
-            b.add(Item::label({c.esquerda, y + 0.5, c.largura, 4.5}, c.titulo, c.alinhamento).withFont(negrito));
-        y += 5.5;
+        // A title of several lines ("Operações\nEspeciais") prints them one under another.
+        qsizetype linhas = 1;
+        for (const ColunaDemonstrativo &c : d.colunas) {
+            const QStringList partes = c.titulo.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < partes.size(); ++i)
+                b.add(Item::label({c.esquerda, y + 0.5 + 4.5 * double(i), c.largura, 4.5}, partes[i], c.alinhamento)
+                          .withFont(negrito));
+            linhas = std::max(linhas, partes.size());
+        }
+        y += 1 + 4.5 * double(linhas);
         b.add(Item::rule({0, y, largura, 0}));
     }
     b.height = y + 1;

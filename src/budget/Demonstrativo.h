@@ -63,9 +63,11 @@ struct DescricaoDemonstrativo {
     QString botao = QStringLiteral("&Visualizar");
     QString botaoCancelar = QStringLiteral("Cance&lar");
     QString titulo;              // may name variables as "[CAB2]"
-    QStringList linhasLegais;    // under the title
+    QStringList linhasLegais;    // under the title; may name variables too
     QString variavelExercicio = QStringLiteral("EXERCICIO");   // or "EXERCICIIO"
-    std::vector<ColunaDemonstrativo> colunas;
+    std::vector<ColunaDemonstrativo> colunas;   // a title may hold "\n" between its lines
+    // Headings over groups of columns, a row above the columns' titles.
+    std::vector<ColunaDemonstrativo> grupos;
     QPageSize::PageSizeId pagina = QPageSize::Letter;
     bool paisagem = false;
     bool cabecalhoEmCadaPagina = false;   // page header; else the report title band
@@ -167,6 +169,13 @@ DescricaoDemonstrativo DescricaoDesCatEco();
 DescricaoDemonstrativo DescricaoDesCatEcoConsolidado();
 DescricaoDemonstrativo DescricaoCriticaOrcamento();
 DescricaoDemonstrativo DescricaoDetalhamentoDespesa();
+// The programme of work (annex 6 consolidated and by unit), annexes 7, 8 and 9.
+DescricaoDemonstrativo DescricaoProgTrabalho();
+DescricaoDemonstrativo DescricaoProgTrabConsoliado();
+DescricaoDemonstrativo DescricaoDepAnexo7();
+DescricaoDemonstrativo DescricaoProgTrabVinculo();
+DescricaoDemonstrativo DescricaoDespOrgFuncao();
+void RegistraProgramaTrabalho();
 
 // Registers every statement of this file set (and their window factories).
 void RegistraDemonstrativosOrcamento();

@@ -1476,6 +1476,7 @@ void RegistraDemonstrativosOrcamento()
           DescricaoRecDesCatEco(), DescricaoDesenbolso(), DescricaoRecCatEco(), DescricaoDesCatEco(),
           DescricaoDesCatEcoConsolidado(), DescricaoCriticaOrcamento(), DescricaoDetalhamentoDespesa()})
         RegistraDemonstrativo(std::move(d));
+    RegistraProgramaTrabalho();
 }
 
 }

@@ -1,4 +1,6 @@
 #include "FRelOrcamento.h"
+
+#include "AnexosPPA.h"
 #include "FOrcamentoReceita.h"
 
 #include "FDotacoes.h"
@@ -267,6 +269,7 @@ void RegistraModuloOrcamento()
     RegistraFabricaJanela(QStringLiteral("TImpOrcamento"),
                           [](TPrincipal &p) -> QWidget * { return budget::CriaImpOrcamento(p); });
     budget::RegistraDemonstrativosOrcamento();
+    budget::RegistraAnexosPPA();
     RegistraFabricaJanela(QStringLiteral("TFrmRegioes"),
                           [](TPrincipal &p) -> QWidget * { return budget::CriaRegioes(p); });
     RegistraFabricaJanela(QStringLiteral("TFrmAcoes"), [](TPrincipal &p) -> QWidget * { return budget::CriaAcoes(p); });

@@ -316,8 +316,14 @@ private:
     QDate dia(int i) const { return QDate(g.exercicio, g.mes, 1 + i % 28); }
     QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
     QDate inicioMes() const { return QDate(g.exercicio, g.mes, 1); }
-    // A commitment's number (EMPNUMERO): its code in the eight digits the returns take.
-    static QString numeroEmpenho(int codigo) { return zeros(codigo, 8); }
+    // A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0
+    // after the first four, so that numbers stay distinct in a return that
+    // drops the fifth character.
+    static QString numeroEmpenho(int codigo)
+    {
+        const QString sete = zeros(codigo, 7);
+        return sete.left(4) + u'0' + sete.mid(4);
+    }
     // The i-th creditor that is a company.
     int juridica(int i) const { return primeiroCredor + i % juridicas; }
 

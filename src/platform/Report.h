@@ -159,6 +159,27 @@ struct DataLevel {
     Band footer;
 };
 
+// Rows of nested data levels worked out before printing: a row's column
+// "FILHOS" holds the index of its children's rows in the tree.
+class RowTree {
+public:
+    RowTree() : m_nodes(std::make_shared<std::vector<Rows>>()) {}
+    int add(Rows rows) const   // a handle: copies share the nodes
+    {
+        m_nodes->push_back(std::move(rows));
+        return int(m_nodes->size()) - 1;
+    }
+    const Rows &at(int index) const { return m_nodes->at(size_t(index)); }
+    // A level's detailRows: the children of its current row.
+    std::function<Rows(const Context &)> children() const
+    {
+        return [nodes = m_nodes](const Context &c) { return nodes->at(size_t(c.field(QStringLiteral("FILHOS")).toInt())); };
+    }
+
+private:
+    std::shared_ptr<std::vector<Rows>> m_nodes;
+};
+
 class PreparedReport;
 
 struct Report {

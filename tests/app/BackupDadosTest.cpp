@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -87,13 +88,21 @@ TEST(BackupDados, ABackupIsArchivedAndRestoredWithItsRows)
     EXPECT_GT(QFileInfo(fbk).size(), 0);
 
     const QString qvbck = NomeArquivoCompactado(fbk);
-    CompactaBackup(fbk, qvbck);
+    // Both report their progress up to the whole.
+    QList<int> compressao, extracao;
+    CompactaBackup(fbk, qvbck, [&](int p) { compressao << p; });
+    ASSERT_FALSE(compressao.isEmpty());
+    EXPECT_EQ(compressao.back(), 100);
+    EXPECT_TRUE(std::is_sorted(compressao.begin(), compressao.end()));
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), qvbck});
     ASSERT_TRUE(unzip.waitForFinished(60000));
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
     QTemporaryDir privada;
-    const QString extraido = DescompactaBackup(qvbck, privada.path());
+    const QString extraido = DescompactaBackup(qvbck, privada.path(), [&](int p) { extracao << p; });
+    ASSERT_FALSE(extracao.isEmpty());
+    EXPECT_EQ(extracao.front(), 0);
+    EXPECT_EQ(extracao.back(), 100);
     EXPECT_EQ(QFileInfo(extraido).fileName(), QStringLiteral("TESTE14122026.FBK"));
     EXPECT_EQ(readAll(extraido), readAll(fbk));
 

@@ -118,8 +118,15 @@ TEST(EnvioEmail, SendsOverStartTlsWithTheAttachment)
     QTemporaryDir pasta;
     QByteArray bytes;
     const QString arquivo = anexo(pasta, &bytes);
-    EXPECT_EQ(falha([&] { EnviaEmail(configuracao(servidor), mensagem(arquivo), pump); }), QString());
+    QStringList estados;
+    EXPECT_EQ(falha([&] {
+                  EnviaEmail(configuracao(servidor), mensagem(arquivo), pump,
+                             [&](const QString &e) { estados << e; });
+              }),
+              QString());
     const testing_support::SessaoSmtp sessao = servidor.sessao();
+    EXPECT_EQ(estados, (QStringList{QStringLiteral("Conectando a %1...").arg(configuracao(servidor).servidor),
+                                    QStringLiteral("Conectado."), QStringLiteral("Desconectado.")}));
 
     EXPECT_EQ(sessao.usuario, "backup@prefeitura.test");
     EXPECT_EQ(sessao.senha, Senha.toUtf8());

@@ -1,5 +1,6 @@
 #include "app/BackupDados.h"
 #include "app/FPrincipal.h"
+#include "app/uCompress.h"
 #include "app/uEmail.h"
 #include "app/uWizard.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -63,6 +66,11 @@ TEST(TfrmWizard, WalksThePagesAndBacksTheDatabaseUp)
     EXPECT_FALSE(janela->btnVoltar->isEnabled());
     EXPECT_TRUE(QFile::exists(fbk));
     EXPECT_TRUE(QFile::exists(NomeArquivoCompactado(fbk)));
+    // The compression's progress window came and went.
+    EXPECT_EQ(janela->Operacao, QStringLiteral("Compress"));
+    EXPECT_EQ(janela->frmCompressao->Gauge->value(), 100);
+    EXPECT_TRUE(janela->frmCompressao->isHidden());
+    EXPECT_EQ(janela->frmCompressao->windowTitle(), QStringLiteral("Compressão de dados"));
 
     // The ending asks before it closes; "Voltar ao início" clears the page's boxes and the task.
     avisos.answer(false);
@@ -207,4 +215,77 @@ TEST(TfrmWizard, RestoreSourceAndTargetChoices)
     EXPECT_FALSE(janela->EscolheDestino(banco.path()));
     EXPECT_EQ(janela->edtDestino->text(), banco.path());
     EXPECT_TRUE(avisos.allAnswered());
+}
+
+TEST(TfrmWizard, TheHighlightSlidesToTheChosenTaskOnePixelAStep)
+{
+    TempRoot raiz;
+    TPrincipal principal({QStringLiteral("-dev")});
+    QPointer<TfrmWizard> janela = new TfrmWizard(principal);
+    janela->show();
+    janela->MostraPagina(1);
+    EXPECT_TRUE(janela->shpDestaque->isHidden());
+    janela->btnTarefaBackup->click();
+    ASSERT_FALSE(janela->shpDestaque->isHidden());
+    const int noBackup = janela->shpDestaque->y();
+    EXPECT_EQ(noBackup, janela->btnTarefaBackup->y() - 4);
+    janela->btnTarefaRestauracao->click();
+    const int alvo = janela->btnTarefaRestauracao->y() - 4;
+    ASSERT_NE(alvo, noBackup);
+    // The choice takes the first step; each further step one pixel.
+    EXPECT_EQ(std::abs(janela->shpDestaque->y() - noBackup), 1);
+    int passos = 0;
+    while (janela->passoDestaque())
+        ++passos;
+    EXPECT_EQ(janela->shpDestaque->y(), alvo);
+    EXPECT_EQ(passos, std::abs(alvo - noBackup) - 1);
+    // Back on the task page with the backup chosen: the frame is on its row.
+    janela->btnTarefaBackup->click();
+    janela->MostraPagina(2);
+    janela->MostraPagina(1);
+    EXPECT_EQ(janela->shpDestaque->y(), noBackup);
+    janela->close();
+}
+
+TEST(TfrmWizard, TheBackupFileNameTakesTheDefaultExtension)
+{
+    TempRoot raiz;
+    TPrincipal principal({QStringLiteral("-dev")});
+    TfrmWizard janela(principal);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    janela.EscolheArquivoBackup(QStringLiteral("/tmp/copia"));
+    EXPECT_EQ(janela.edtArquivoBackup->text(), QStringLiteral("/tmp/copia.fbk"));
+    janela.EscolheArquivoBackup(QStringLiteral("/tmp/copia.GBK"));
+    EXPECT_EQ(janela.edtArquivoBackup->text(), QStringLiteral("/tmp/copia.GBK"));
+}
+
+TEST(TfrmWizard, WithAServerTheRestoreTargetIsTheDatabaseAsTheWorkstationReachesIt)
+{
+    const struct {
+        const char *servidor, *banco, *esperado;
+    } casos[] = {{"", "/dados/X.FDB", ""},
+                 {"SRV", "SRV:C:\\DADOS\\X.FDB", "\\\\SRV\\C\\DADOS\\X.FDB"},
+                 {"srv", "SRV:D:\\A.FDB", "\\\\srv\\D\\A.FDB"},
+                 {"SRV", "C:\\DADOS\\X.FDB", "\\\\SRV\\C\\DADOS\\X.FDB"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(DestinoNoServidor(QString::fromLatin1(c.servidor), QString::fromLatin1(c.banco)),
+                  QString::fromLatin1(c.esperado))
+            << c.banco;
+
+    // The wizard's show step fills the target box from the settings.
+    TempRoot raiz;
+    {
+        QDir().mkpath(QFileInfo(platform::settingsFilePath()).path());
+        platform::IniFile ini(platform::settingsFilePath());
+        ini.setValue(QStringLiteral("EntidadeAtual"), QStringLiteral("Servidor"), QStringLiteral("SRV"));
+        ini.save();
+    }
+    TPrincipal principal({QStringLiteral("-dev")});
+    platform::ConnectionSettings s;
+    s.database = QStringLiteral("SRV:C:\\DADOS\\X.FDB");
+    principal.SQLConnection1.configure(s);
+    TfrmWizard janela(principal);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    janela.show();
+    EXPECT_EQ(janela.edtDestino->text(), QStringLiteral("\\\\SRV\\C\\DADOS\\X.FDB"));
 }

@@ -94,6 +94,8 @@ struct Base {
     void acao(const char *numident, const char *orgao, const char *unidade, const char *tipo, const char *numero,
               const char *nome)
     {
+        testing_support::CadastraEstrutura(
+            db(), {.funcoes = {}, .subfuncoes = {}, .unidades = {L(orgao) + L(unidade)}, .programas = {}});
         db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJTIPO, PRJNUMERO, "
                                  "PRJNOME) VALUES (:I, :O, :U, :T, :N, :M)"),
                   {{L("I"), L(numident)}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("T"), L(tipo)},
@@ -1038,4 +1040,251 @@ TEST(Demonstrativos, TheUnitAndActionStatementsIssueTheSameStatementsWhateverThe
         return r;
     };
     EXPECT_EQ(contagem(500), contagem(5));
+}
+
+namespace {
+
+// The programme of work: functions 04, 08 and 10 (12 without appropriations),
+// a subfunction under two functions, projects, activities, a special
+// operation and a contingency reserve; two organs of two units each, one unit
+// without appropriations and an action spread over two units.
+struct ProgramaDeTrabalho : Base {
+    ProgramaDeTrabalho()
+    {
+        estado(6, "CE", "Ceará");
+        entidade(1, "ce");
+        const auto registro = [&](const char *tabela, const char *codigo, const char *nome, const char *c,
+                                  const char *n) {
+            db().exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:C, :N)").arg(L(tabela), L(codigo), L(nome)),
+                      {{L("C"), L(c)}, {L("N"), U(n)}});
+        };
+        for (const auto &[c, n] : {std::pair{"04", "Administração"}, std::pair{"08", "Assistência Social"},
+                                   std::pair{"10", "Saúde"}, std::pair{"12", "Educação"}})
+            registro("FUNCOES", "FUNCODIGO", "FUNNOME", c, n);
+        for (const auto &[c, n] : {std::pair{"122", "Administração Geral"}, std::pair{"244", "Assistência Comunitária"},
+                                   std::pair{"301", "Atenção Básica"}})
+            registro("SUBFUNCOES", "SUBCODIGO", "SUBNOME", c, n);
+        for (const auto &[c, n] : {std::pair{"0001", "Gestão Administrativa"}, std::pair{"0002", "Saúde para Todos"},
+                                   std::pair{"0003", "Proteção Social"}})
+            registro("PROGRAMAS", "PROCODIGO", "PRONOME", c, n);
+        orgao("01", "Secretaria de Administração");
+        orgao("02", "Secretaria de Saúde");
+        unidade("01", "01", "Gabinete do Prefeito");
+        unidade("01", "02", "Departamento sem Dotações");
+        unidade("02", "01", "Fundo Municipal de Saúde");
+        unidade("02", "02", "Hospital Municipal");
+        acao("0001", "01", "01", "04", "122", "0001", "0", "001", "Amortização da Dívida", nullptr);
+        acao("1001", "01", "01", "04", "122", "0001", "1", "001", "Reforma da Sede", "   ");
+        acao("2001", "01", "01", "04", "122", "0001", "2", "001", "Manutenção do Gabinete", "Manter o gabinete");
+        acao("2002", "02", "01", "10", "301", "0002", "2", "002", "Atenção à Saúde", "Atender a população");
+        acao("2003", "02", "01", "08", "244", "0003", "2", "003", "Proteção Social Básica", nullptr);
+        acao("2004", "02", "01", "10", "122", "0002", "2", "004", "Gestão da Saúde", "");
+        acao("9999", "02", "01", "10", "301", "0002", "9", "999", "Reserva de Contingência", nullptr);
+        dotacao(1, "01", "01", "04", "122", "0001", "2", "2001", "300.00");
+        dotacao(2, "01", "01", "04", "122", "0001", "1", "1001", "150.00");
+        dotacao(3, "01", "01", "04", "122", "0001", "0", "0001", "50.00");
+        dotacao(4, "02", "01", "10", "301", "0002", "2", "2002", "500.00");
+        dotacao(5, "02", "01", "08", "244", "0003", "2", "2003", "200.00");
+        dotacao(6, "02", "01", "10", "301", "0002", "9", "9999", "40.00");
+        dotacao(7, "01", "01", "04", "122", "0001", "2", "2001", "25.00");
+        dotacao(8, "02", "01", "10", "122", "0002", "2", "2004", "80.00");
+        dotacao(9, "02", "02", "10", "301", "0002", "2", "2002", "100.00");
+    }
+    void unidade(const char *orgao, const char *codigo, const char *nome)
+    {
+        db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                                 "VALUES (:O, :U, :OU, :N)"),
+                  {{L("O"), L(orgao)}, {L("U"), L(codigo)}, {L("OU"), L(orgao) + L(codigo)}, {L("N"), U(nome)}});
+    }
+    void acao(const char *numident, const char *orgao, const char *unidade, const char *funcao, const char *subfuncao,
+              const char *programa, const char *tipo, const char *codigo, const char *nome, const char *objetivo)
+    {
+        db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, "
+                                 "PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJNOME, PRJOBJETO) "
+                                 "VALUES (:I, :O, :U, :F, :S, :P, :T, :C, :N, :J)"),
+                  {{L("I"), L(numident)}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("F"), L(funcao)},
+                   {L("S"), L(subfuncao)}, {L("P"), L(programa)}, {L("T"), L(tipo)}, {L("C"), L(codigo)},
+                   {L("N"), U(nome)}, {L("J"), objetivo ? QVariant(U(objetivo)) : QVariant()}});
+    }
+    void dotacao(int reduzido, const char *orgao, const char *unidade, const char *funcao, const char *subfuncao,
+                 const char *programa, const char *tipo, const char *numident, const char *valor)
+    {
+        db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
+                                 "DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTNUMIDENT, DOTELEMENTO, DOTVALOR) "
+                                 "VALUES (:R, :O, :U, :F, :S, :P, :T, :I, '33903000', CAST(:V AS NUMERIC(18,2)))"),
+                  {{L("R"), reduzido}, {L("O"), L(orgao)}, {L("U"), L(unidade)}, {L("F"), L(funcao)},
+                   {L("S"), L(subfuncao)}, {L("P"), L(programa)}, {L("T"), L(tipo)}, {L("I"), L(numident)},
+                   {L("V"), L(valor)}});
+    }
+    QStringList linhas(const budget::DescricaoDemonstrativo &d, int esfera = budget::Geral)
+    {
+        return budget::PreparaDemonstrativo(d, db(), U("Ent"), esfera).lines();
+    }
+};
+
+TEST(ProgramaTrabalho, TheConsolidatedProgrammeOfWorkPrintsEveryLevelAndTheSpheresTotals)
+{
+    TempRoot root;
+    ProgramaDeTrabalho b;
+    const PreparedReport p =
+        budget::PreparaDemonstrativo(budget::DescricaoProgTrabalho(), b.db(), U("Prefeitura de São Teste"));
+    const QString csv = root.path() + L("/programa.csv");
+    p.exportCsv(csv);
+    EXPECT_EQ(conteudo(csv), conteudo(testing_support::fixturePath(L("budget/programa_trabalho_geral.csv"))));
+}
+
+TEST(ProgramaTrabalho, ASphereListsItsFunctionsAndItsTotalsLeaveTheReserveOutOfTheColumns)
+{
+    ProgramaDeTrabalho b;
+    const QStringList social = b.linhas(budget::DescricaoProgTrabalho(), budget::Seguridade);
+    EXPECT_TRUE(social.contains(U("Programa de Trabalho - Orçamento da Seguridade Social")));
+    EXPECT_TRUE(social.contains(U("08 Assistência Social 0,00 200,00 0,00 200,00")));
+    EXPECT_TRUE(social.contains(U("10 Saúde 0,00 680,00 0,00 720,00")));
+    EXPECT_FALSE(social.join('\n').contains(U("Administração 150,00")));
+    // 0 + 880 + 0 is the total less the reserve of 40.
+    EXPECT_TRUE(social.contains(L("Total: 0,00 880,00 0,00 920,00"))) << social.join('\n').toStdString();
+    const QStringList fiscal = b.linhas(budget::DescricaoProgTrabalho(), budget::Fiscal);
+    EXPECT_TRUE(fiscal.contains(U("Programa de Trabalho - Orçamento Fiscal")));
+    EXPECT_TRUE(fiscal.contains(L("Total: 150,00 325,00 50,00 525,00")));
+    EXPECT_FALSE(fiscal.join('\n').contains(U("Saúde")));
+}
+
+TEST(ProgramaTrabalho, AnnexSevenBreaksEachFunctionDownToItsProgrammesWithoutActions)
+{
+    ProgramaDeTrabalho b;
+    const QStringList l = b.linhas(budget::DescricaoDepAnexo7());
+    EXPECT_TRUE(l.contains(U("Demonstrativo de Funções, Subfunções e Programas por Projetos e Atividades e Operações "
+                             "Especiais")));
+    EXPECT_TRUE(l.contains(U("Programa de Trabalho - Orçamento Consolidado")));
+    EXPECT_TRUE(l.contains(U("Código Especificação Projetos Atividades Operações Total")));
+    // A subfunction under two functions carries each function's amounts.
+    EXPECT_TRUE(l.contains(U("04.122 Administração Geral 150,00 325,00 50,00 525,00")));
+    EXPECT_TRUE(l.contains(U("10.122 Administração Geral 0,00 80,00 0,00 80,00")));
+    // Activities only: zeros in the other kinds.
+    EXPECT_TRUE(l.contains(U("08.244.0003 Proteção Social 0,00 200,00 0,00 200,00")));
+    EXPECT_FALSE(l.join('\n').contains(L("04.122.0001.2.001")));
+    EXPECT_FALSE(l.join('\n').contains(L("Objetivo")));
+    EXPECT_TRUE(l.contains(L("Total: 150,00 1.205,00 50,00 1.445,00")));
+    const QStringList social = b.linhas(budget::DescricaoDepAnexo7(), budget::Seguridade);
+    EXPECT_TRUE(social.contains(L("Total: 0,00 880,00 0,00 920,00")));
+    // Another run starts afresh.
+    EXPECT_EQ(b.linhas(budget::DescricaoDepAnexo7()), l);
+}
+
+TEST(ProgramaTrabalho, TheProgrammeByUnitPrintsEachUnitOnItsPageAndItsOrgansTotal)
+{
+    ProgramaDeTrabalho b;
+    const PreparedReport p = budget::PreparaDemonstrativo(budget::DescricaoProgTrabConsoliado(), b.db(), U("Ent"));
+    ASSERT_EQ(p.pages.size(), 4u);
+    const QStringList gabinete = p.pages[0].lines();
+    EXPECT_TRUE(gabinete.contains(U("Órgão: 01 - Secretaria de Administração")));
+    EXPECT_TRUE(gabinete.contains(U("Unidade Orlamentária: 01 - Gabinete do Prefeito")));
+    EXPECT_TRUE(gabinete.contains(U("04.122.0001.2.001 Manutenção do Gabinete 0,00 325,00 0,00 325,00")));
+    EXPECT_TRUE(gabinete.contains(L("Objetivo Manter o gabinete")));
+    EXPECT_TRUE(gabinete.contains(L("Total da Unidade: 150,00 325,00 50,00 525,00")));
+    const QStringList vazia = p.pages[1].lines();
+    EXPECT_TRUE(vazia.contains(U("Unidade Orlamentária: 02 - Departamento sem Dotações")));
+    EXPECT_TRUE(vazia.contains(L("Total da Unidade: 0,00 0,00 0,00 0,00")));
+    EXPECT_TRUE(vazia.contains(U("Total do Órgao: 150,00 325,00 50,00 525,00")));
+    EXPECT_FALSE(vazia.join('\n').contains(U("Administração Geral")));
+    // Function 10 and action 2002 on both units of organ 02, each with its own amounts.
+    const QStringList fundo = p.pages[2].lines();
+    EXPECT_TRUE(fundo.contains(U("Unidade Orlamentária: 01 - Fundo Municipal de Saúde")));
+    EXPECT_TRUE(fundo.contains(U("10 Saúde 0,00 580,00 0,00 620,00")));
+    EXPECT_TRUE(fundo.contains(U("10.301.0002.2.002 Atenção à Saúde 0,00 500,00 0,00 500,00")));
+    EXPECT_TRUE(fundo.contains(L("Total da Unidade: 0,00 780,00 0,00 820,00")));
+    const QStringList hospital = p.pages[3].lines();
+    EXPECT_TRUE(hospital.contains(U("Unidade Orlamentária: 02 - Hospital Municipal")));
+    EXPECT_TRUE(hospital.contains(U("10 Saúde 0,00 100,00 0,00 100,00")));
+    EXPECT_TRUE(hospital.contains(U("10.301.0002.2.002 Atenção à Saúde 0,00 100,00 0,00 100,00")));
+    EXPECT_TRUE(hospital.contains(U("Total do Órgao: 0,00 880,00 0,00 920,00")));
+    EXPECT_TRUE(hospital.contains(L("Total: 150,00 1.205,00 50,00 1.445,00")));
+    EXPECT_TRUE(hospital.contains(U("Programa de Trabalho - Orçamento Consolidado")));
+}
+
+TEST(ProgramaTrabalho, AnnexEightSplitsTheLevelsIntoTiedAndOrdinarySources)
+{
+    ProgramaDeTrabalho b;
+    const auto fonte = [&](const char *codigo, int vinculo) {
+        b.db().exec(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONVINCULO) VALUES (:C, 'Fonte', :V)"),
+                    {{L("C"), L(codigo)}, {L("V"), vinculo}});
+    };
+    fonte("0100", 2);
+    fonte("0200", 1);
+    fonte("0300", 3);
+    b.porFonte(1, "2001", "33903000", "0100", "100.00");
+    b.porFonte(1, "2001", "33903000", "0200", "200.00");
+    b.porFonte(4, "2002", "33903000", "0200", "500.00");
+    b.porFonte(5, "2003", "33903000", "0300", "200.00");
+    // A row by source whose appropriation is gone counts in the whole report only.
+    b.porFonte(999, "2001", "33903000", "0200", "70.00");
+    const QStringList l = b.linhas(budget::DescricaoProgTrabVinculo());
+    EXPECT_TRUE(l.contains(U("Código Especificação Vinculados Ordinários Total")));
+    EXPECT_TRUE(l.contains(U("04 Administração 200,00 100,00 525,00")));
+    EXPECT_TRUE(l.contains(U("04.122.0001 Gestão Administrativa 200,00 100,00 525,00")));
+    // A source tied neither way and an appropriation without rows by source.
+    EXPECT_TRUE(l.contains(U("08 Assistência Social 0,00 0,00 200,00")));
+    EXPECT_TRUE(l.contains(U("10.122 Administração Geral 0,00 0,00 80,00")));
+    EXPECT_TRUE(l.contains(U("10.301 Atenção Básica 500,00 0,00 640,00")));
+    EXPECT_FALSE(l.join('\n').contains(L("10.301.0002.2.002")));
+    EXPECT_TRUE(l.contains(L("Total: 770,00 100,00 1.445,00"))) << l.join('\n').toStdString();
+}
+
+TEST(ProgramaTrabalho, AnnexNinePrintsSevenPagesOfOrgansByFunction)
+{
+    ProgramaDeTrabalho b;
+    b.orgao("03", "Secretaria sem Dotações");
+    b.dotacao(10, "01", "01", "99", "999", "0001", "9", "9999", "50.00");
+    b.dotacao(11, "02", "01", "98", "122", "0002", "2", "2004", "30.00");
+    const PreparedReport p = budget::PreparaDemonstrativo(budget::DescricaoDespOrgFuncao(), b.db(), U("Ent"));
+    ASSERT_EQ(p.pages.size(), 7u);
+    const QStringList um = p.pages[0].lines();
+    EXPECT_TRUE(um.contains(U("ÓRGÃOS FUNÇÕES")));
+    EXPECT_TRUE(um.contains(U("Legislativa Judiciária Essencial Administração")));
+    EXPECT_TRUE(um.contains(U("à Justiça")));
+    EXPECT_TRUE(um.contains(U("Secretaria de Administração 0,00 0,00 0,00 525,00")));
+    EXPECT_TRUE(um.contains(U("Secretaria sem Dotações 0,00 0,00 0,00 0,00")));
+    EXPECT_TRUE(um.contains(L("Total: 0,00 0,00 0,00 525,00")));
+    EXPECT_TRUE(p.pages[1].lines().contains(U("Secretaria de Saúde 0,00 0,00 0,00 200,00")));
+    EXPECT_TRUE(p.pages[2].lines().contains(L("Total: 0,00 720,00 0,00 0,00")));
+    EXPECT_TRUE(p.pages[4].lines().contains(L("Total: 0,00 0,00 0,00 0,00")));
+    const QStringList sete = p.pages[6].lines();
+    EXPECT_TRUE(sete.contains(L("Energia Transporte Desporto Encargos Reserva de Total")));
+    EXPECT_TRUE(sete.contains(U("Secretaria de Administração 0,00 0,00 0,00 0,00 50,00 575,00")));
+    // Function 98 counts in its organ's and the grand total only.
+    EXPECT_TRUE(sete.contains(U("Secretaria de Saúde 0,00 0,00 0,00 0,00 0,00 950,00")));
+    EXPECT_TRUE(sete.contains(U("Secretaria sem Dotações 0,00 0,00 0,00 0,00 0,00 0,00")));
+    EXPECT_TRUE(sete.contains(L("Totall: 0,00 0,00 0,00 0,00 50,00 1.525,00"))) << sete.join('\n').toStdString();
+    EXPECT_EQ(p.pages[6].lines().filter(U("Demonstrativo da Despesa por Orgãos e Funções")).size(), 1);
+}
+
+TEST(ProgramaTrabalho, TheStatementsIssueTheSameStatementsWhateverTheNumberOfOrgans)
+{
+    const auto contagem = [](int orgaos) {
+        ProgramaDeTrabalho b;
+        platform::inTransaction(b.db(), [&] {
+            for (int i = 0; i < orgaos; ++i) {
+                const QString o = QString::number(10 + i);
+                b.db().exec(QStringLiteral("INSERT INTO ORGAO (ORGCODIGO, ORGNOME) VALUES (:C, 'Org')"), {{L("C"), o}});
+                b.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, "
+                                           "UNDNOME) VALUES (:O, '01', :OU, 'Und')"),
+                            {{L("O"), o}, {L("OU"), o + L("01")}});
+                b.dotacao(100 + i, o.toLatin1().constData(), "01", "04", "122", "0001", "2", "2001", "1.00");
+            }
+        });
+        QList<int> r;
+        for (const budget::DescricaoDemonstrativo &d :
+             {budget::DescricaoProgTrabalho(), budget::DescricaoProgTrabConsoliado(), budget::DescricaoDepAnexo7(),
+              budget::DescricaoProgTrabVinculo(), budget::DescricaoDespOrgFuncao()}) {
+            int n = 0;
+            const auto anterior = b.db().observeStatements([&n](const QString &) { ++n; });
+            budget::PreparaDemonstrativo(d, b.db(), U("Ent"));
+            b.db().observeStatements(anterior);
+            r << n;
+        }
+        return r;
+    };
+    EXPECT_EQ(contagem(27), contagem(3));
+}
+
 }

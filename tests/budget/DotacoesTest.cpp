@@ -19,6 +19,10 @@ struct AmbienteDotacoes : Ambiente {
         RegistraModuloOrcamento();
         for (const char *t : {"DOTACOESPORFONTE", "DOTACOES", "FONTERECURSO", "PROJETOSATIVIDADES", "NATUREZADESPESA"})
             db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        testing_support::CadastraEstrutura(db(), {.funcoes = {QStringLiteral("10")},
+                                                  .subfuncoes = {QStringLiteral("301")},
+                                                  .unidades = {QStringLiteral("0201")},
+                                                  .programas = {QStringLiteral("0001")}});
         db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJORGAO, PRJUNIDADE, PRJFUNCAO, "
                                  "PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNUMERO) VALUES ('2001', "
                                  "'ATENCAO BASICA', '02', '01', '10', '301', '0001', '2', '001', '0000', '10301000120010000')"));

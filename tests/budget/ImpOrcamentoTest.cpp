@@ -227,13 +227,13 @@ TEST(ImpOrcamento, AFailingStatementStopsTheRunAndItsWindowIsGone)
     EXPECT_FALSE(a.criadas.contains(L("TRelRecDesCatEco")));
 }
 
-TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
+TEST(ImpOrcamento, ABoxIsEnabledWhenItsStatementExistsAndTheRealStatementsRunInOrder)
 {
     Impressao a(false);
     auto j = a.janela();
-    EXPECT_FALSE(j->caixa("CheckBox12")->isEnabled());
-    for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13", "CheckBox14", "CheckBox15",
-                          "CheckBox16", "CheckBox18"})
+    for (const char *c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox8", "CheckBox9", "CheckBox10",
+                          "CheckBox12", "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox18",
+                          "CheckBox20"})
         EXPECT_TRUE(j->caixa(c)->isEnabled()) << c;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())
         if (c.execucao != budget::ExecucaoCaixa::Nenhuma) {
@@ -254,8 +254,26 @@ TEST(ImpOrcamento, ABoxWhoseStatementIsMissingIsDisabled)
     EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
     EXPECT_EQ(a.previas, prontas);
     EXPECT_GE(a.previas.size(), 4);
-    // The annex 2 revenue window opened and closed at once after the general emission.
+    // The annex 2 revenue window opened and closed at once after the general emission;
+    // annex 7 waits for its sphere, and its "Confirmar" runs it.
     EXPECT_FALSE(budget::ReferenciaDemonstrativo(L("TRelRecCatEco")));
+    EXPECT_TRUE(a.aberta("TDepAnexo7"));
+    auto *anexo7 = dynamic_cast<budget::TRelatorioOrcamento *>(budget::ReferenciaDemonstrativo(L("TDepAnexo7")).data());
+    ASSERT_NE(anexo7, nullptr);
+    EXPECT_EQ(anexo7->BitBtn1->text(), L("&Confirmar"));
+    a.previas.clear();
+    anexo7->BitBtn1->click();
+    EXPECT_EQ(a.previas, QStringList{QString::fromUtf8("Despesa por Função, Subfunção e Programa por Projetos e "
+                                                       "Atividades - Anexo 07")});
+    EXPECT_TRUE(a.aberta("TDepAnexo7"));
+    anexo7->close();
+    // Annex 6 consolidated ticked as well opens and closes at once.
+    Impressao::clica(*j, "CheckBox20");
+    a.previas.clear();
+    EXPECT_TRUE(platform::runHandler([&] { j->Button1Click(); }));
+    EXPECT_FALSE(a.aberta("TRelProgTrabalho"));
+    EXPECT_EQ(a.janelasDaClasse("TRelProgTrabalho"), 0);
+    EXPECT_EQ(a.previas, prontas);
     // The boxes are listed in the order they run.
     QStringList nomes;
     for (const budget::CaixaImpressao &c : budget::CaixasImpressao())

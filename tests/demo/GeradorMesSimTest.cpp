@@ -465,6 +465,48 @@ TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
     for (const char *historico : HistoricoDoMes)
         EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(historico)).toInt(), 0)
             << historico;
+
+    // The ledgers of the month close line by line: the closing is the opening
+    // plus the debits less the credits, balances signed by their natures (a
+    // credit below zero, BB's amounts signed already).
+    for (const char *razao : {"BA", "BE", "BC"}) {
+        const QString p = QString::fromLatin1(razao);
+        const QString tabela = p == QLatin1String("BA") ? QStringLiteral("SIM_BA308")
+                               : p == QLatin1String("BE") ? QStringLiteral("SIM_BE307")
+                                                          : QStringLiteral("SIM_BC305");
+        const QString sinal = QStringLiteral("IIF(%1_NAT_SALDO_%2 = 'C', -1, 1) * %1_SALDO_%2");
+        EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOVERNO = 1").arg(tabela)).toInt(), 0)
+            << razao;
+        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOVERNO = 1 AND %2 <> %3 + %4_DEBITOS - %4_CREDITO")
+                                    .arg(tabela, sinal.arg(p, QStringLiteral("FINAL")),
+                                         sinal.arg(p, QStringLiteral("INICIAL")), p))
+                      .toInt(),
+                  0)
+            << razao;
+    }
+    EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO = 1")).toInt(), 0);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO = 1 AND (BB_SALDO_FINAL <> "
+                                           "BB_SALDO_INICIAL + BB_DEBITOS - BB_CREDITO OR BB_NAT_SALDO_FINAL <> "
+                                           "IIF(BB_SALDO_FINAL < 0, 'C', 'D'))"))
+                  .toInt(),
+              0);
+    // Debits equal credits in each ledger: the budget's control accounts
+    // (BA, BE) on their own, the trial balance with the bank accounts it
+    // leaves to BB.
+    const auto diferenca = [&](const char *tabela, const char *prefixo) {
+        return centavos(t.db(), QStringLiteral("SELECT SUM(%1_DEBITOS) - SUM(%1_CREDITO) FROM %2 WHERE GOVERNO = 1")
+                                    .arg(QLatin1String(prefixo), QLatin1String(tabela)));
+    };
+    EXPECT_EQ(diferenca("SIM_BA308", "BA"), 0);
+    EXPECT_EQ(diferenca("SIM_BE307", "BE"), 0);
+    EXPECT_NE(diferenca("SIM_BB306", "BB"), 0);
+    EXPECT_EQ(diferenca("SIM_BC305", "BC") + diferenca("SIM_BB306", "BB"), 0);
+    // The governo's files hold its own rows: the câmara's units (managing
+    // unit 99) are in none of the prefeitura's ledgers.
+    for (const char *tabela : {"SIM_BA308 WHERE BA_UNIDADE_GESTORA", "SIM_BE307 WHERE BE_UNIDADE_GESTORA",
+                               "SIM_BB306 WHERE BB_UNIDADE_GESTORA", "SIM_BC305 WHERE BC_UNIDADE_GESTORA"})
+        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 = 99").arg(QLatin1String(tabela))).toInt(), 0)
+            << tabela;
 }
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,

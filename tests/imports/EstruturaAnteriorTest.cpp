@@ -97,6 +97,10 @@ TEST_F(Estrutura, UnitsStandForTheFirstCurrentUnitAndKeepItWhenRenamed)
 TEST_F(Estrutura, ProgrammesAreAddedOnceAndProjectsAreRenamedWithinTheirExercise)
 {
     ScriptedPrompt prompt;
+    testing_support::CadastraEstrutura(banco.db(), {.funcoes = {QStringLiteral("04"), QStringLiteral("12")},
+                                                    .subfuncoes = {QStringLiteral("122"), QStringLiteral("361")},
+                                                    .unidades = {},
+                                                    .programas = {}});
     banco.db().exec(QStringLiteral("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO) "
                                    "VALUES ('0001', 'GESTÃO ATUAL', '12', '361')"));
     arquivo(QStringLiteral("PG200801.ORC"),

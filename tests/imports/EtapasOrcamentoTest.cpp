@@ -368,14 +368,22 @@ TEST_F(Orcamento, ASpecialCreditArrivesOnlyWithItsOptionAsAnOrdinaryCorrectedOne
 
 TEST_F(Orcamento, RefusalsNamedByTheirConstraintsGiveTheirLines)
 {
+    // The previous year's database lacks the unit key; the current one holds it.
+    ASSERT_TRUE(fonte.db().execSchema(
+        QStringLiteral("ALTER TABLE PROJETOSATIVIDADES DROP CONSTRAINT FK_PROJETOSATIVIDADES_2")));
     unidade(fonte.db(), QStringLiteral("0101"), QStringLiteral("CÂMARA"));
-    fonte.db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJTIPO, "
-                                   "PRJCODIGO) VALUES ('1001', '01', '02', '1', '001')"));
+    for (platform::Database *db : {&fonte.db(), &atual.db()})
+        testing_support::CadastraEstrutura(*db, {.funcoes = {QStringLiteral("04")},
+                                                 .subfuncoes = {QStringLiteral("122")},
+                                                 .unidades = {},
+                                                 .programas = {}});
+    fonte.db().exec(QStringLiteral("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO) "
+                                   "VALUES ('0001', 'GESTAO', '04', '122')"));
+    fonte.db().exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, "
+                                   "PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO) VALUES ('1001', '01', '02', '04', "
+                                   "'122', '0001', '1', '001')"));
     dotacao(1, QStringLiteral("10"), 1);
     porFonte(1, 1, QStringLiteral("1001"), QStringLiteral("10"));
-    ASSERT_TRUE(atual.db().execSchema(QStringLiteral(
-        "ALTER TABLE PROJETOSATIVIDADES ADD CONSTRAINT FK_PROJETOSATIVIDADES_2 FOREIGN KEY (PRJORGAO, PRJUNIDADE) "
-        "REFERENCES UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO)")));
     ASSERT_TRUE(atual.db().execSchema(QStringLiteral(
         "ALTER TABLE DOTACOES ADD CONSTRAINT FK_DOTACOES_2 FOREIGN KEY (DOTELEMENTO) REFERENCES NATUREZADESPESA (NATCOD)")));
     ASSERT_TRUE(copia([](OpcoesCopia &) {})) << textos.join(QLatin1Char('|')).toStdString();

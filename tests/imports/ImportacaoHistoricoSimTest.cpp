@@ -787,6 +787,8 @@ TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWi
 TEST_F(ImportacaoHistorico, TickedTheBudgetLinesBuildTheRegistry)
 {
     arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    testing_support::CadastraEstrutura(
+        db(), {.funcoes = {QStringLiteral("04")}, .subfuncoes = {QStringLiteral("122")}, .unidades = {}, .programas = {}});
     fonte(QStringLiteral("OR202303.BAS"),
           {QStringLiteral("\"103\",\"123\",2023,\"02\",\"01\",\"SECRETARIA\",\"12345678000199\",\"RUA A\",\"62000000\","
                           "\"08512345678\",\"08512345679\",\"a@b.c\",\"000001\""),
@@ -858,6 +860,8 @@ TEST_F(ImportacaoHistorico, TickedTheBudgetLinesBuildTheRegistry)
 TEST_F(ImportacaoHistorico, ARefusedRevenueRowIsAnEditorLineAndTheCloseSaysErrors)
 {
     arquivosOrcamento(*this, [this](const QString &n, const QStringList &l) { fonte(n, l); });
+    testing_support::CadastraEstrutura(
+        db(), {.funcoes = {QStringLiteral("04")}, .subfuncoes = {QStringLiteral("122")}, .unidades = {}, .programas = {}});
     sql(QStringLiteral("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAOUNIDADE) VALUES (5, 'X', 'Y');"
                        "ALTER TABLE ORCAMENTORECEITA ADD CONSTRAINT UQ_TESTE_NOME UNIQUE (ORCNOME)"));
     fonte(QStringLiteral("RE202303.ORC"),
@@ -996,3 +1000,69 @@ TEST_F(ImportacaoHistorico, AnAutarchysJanuaryNeedsItsExtraAccountsAndOrderers)
     EXPECT_TRUE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
     EXPECT_EQ(prompt.texts().value(2), QStringLiteral("Importação Concluída"));
 }
+
+namespace {
+
+// A programme or project line the registry's keys refuse, and the message
+// that names the missing parent with the line's code.
+struct CasoChave {
+    const char *nome;
+    const char *unidade;     // C4 and C5
+    const char *funcao;      // C6
+    const char *subfuncao;   // C7
+    const char *preparo;     // statements run before the import
+    std::vector<const char *> mensagens;
+};
+
+std::ostream &operator<<(std::ostream &os, const CasoChave &c) { return os << c.nome; }
+
+class ChavesDoCadastro : public ImportacaoHistorico, public ::testing::WithParamInterface<CasoChave> {};
+
+const char *const ProgramaCadastrado =
+    "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO) VALUES ('0001', 'GESTAO', '04', '122')";
+
+} // namespace
+
+TEST_P(ChavesDoCadastro, EachKeyNamesItsMessageWithTheLinesCode)
+{
+    const CasoChave &c = GetParam();
+    testing_support::CadastraEstrutura(
+        db(), {.funcoes = {QStringLiteral("04")}, .subfuncoes = {QStringLiteral("122")}, .unidades = {}, .programas = {}});
+    if (*c.preparo)
+        sql(QString::fromLatin1(c.preparo));
+    const QString unidade = QString::fromLatin1(c.unidade);
+    fonte(QStringLiteral("PG202303.ORC"), {QStringLiteral("\"205\",\"123\",2023,\"0001\",\"GESTÃO\"")});
+    fonte(QStringLiteral("PA202303.ORC"),
+          {QStringLiteral("\"203\",\"123\",2023,\"%1\",\"%2\",\"%3\",\"%4\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+                          "\"MANUTENÇÃO\",\"DESCRIÇÃO\",1000.00")
+               .arg(unidade.left(2), unidade.mid(2), QLatin1String(c.funcao), QLatin1String(c.subfuncao))});
+    ctx.orcamento = true;
+    ctx.inserirBanco = true;
+    ASSERT_TRUE(importa());
+    QStringList esperadas;
+    for (const char *m : c.mensagens)
+        esperadas << QString::fromUtf8(m);
+    esperadas << QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ");
+    EXPECT_EQ(prompt.texts(), esperadas);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM PROJETOSATIVIDADES")), QStringList{"0"});
+    // The history keeps the line whatever the registry refused.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PA_CODIGO_FUNCAO, PA_CODIGO_SUBFUNCAO FROM SIM_PA203")),
+              QStringList{QStringLiteral("%1|%2").arg(QLatin1String(c.funcao), QLatin1String(c.subfuncao))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaves, ChavesDoCadastro,
+    ::testing::Values(
+        CasoChave{"programa_funcao", "0201", "98", "122", "",
+                  {"Função não cadastrada 98", "Função não cadastrada 98"}},
+        CasoChave{"programa_subfuncao", "0201", "04", "998", "",
+                  {"Subfunção não cadastrada 998", "Subfunção não cadastrada 998"}},
+        CasoChave{"projeto_funcao", "0201", "98", "122", ProgramaCadastrado, {"Função não cadastrada 98"}},
+        CasoChave{"projeto_subfuncao", "0201", "04", "998", ProgramaCadastrado, {"Subfunção não cadastrada 998"}},
+        CasoChave{"projeto_unidade", "0207", "04", "122", ProgramaCadastrado, {"Unidade 02-07"}},
+        // A programme refused for a reason no guard names passes silently;
+        // its project then lacks it.
+        CasoChave{"projeto_programa", "0201", "04", "122",
+                  "ALTER TABLE PROGRAMAS ADD CONSTRAINT CK_TESTE_PROGRAMA CHECK (PROCODIGO <> '0001')",
+                  {"Programa 0001"}}),
+    [](const ::testing::TestParamInfo<CasoChave> &i) { return std::string(i.param.nome); });

@@ -54,6 +54,10 @@ void unidade(platform::Database &db, const char *orgao, const char *codigo, cons
 void projeto(platform::Database &db, const char *orgao, const char *unidade, const char *tipo, const char *seq,
              const char *numero = "")
 {
+    testing_support::CadastraEstrutura(db, {.funcoes = {QStringLiteral("04")},
+                                            .subfuncoes = {QStringLiteral("122")},
+                                            .unidades = {QString::fromLatin1(orgao) + QString::fromLatin1(unidade)},
+                                            .programas = {QStringLiteral("0001")}});
     db.exec(QStringLiteral("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAOUNIDADE, PRJORGAO, PRJUNIDADE, "
                            "PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJABREV, "
                            "PRJTIPOORCAMENTO, PRJNUMERO) VALUES (:I, :OU, :O, :U, '04', '122', '0001', :T, :S, '0000', "

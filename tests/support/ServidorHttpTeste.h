@@ -3,10 +3,13 @@
 // tests: it answers each request with the bytes its handler returns (nothing
 // at all when the handler returns an empty answer) and keeps every request.
 // It runs inside the event loop the client waits in, so no thread and no
-// sleep is needed. Link the test program with Qt6::Network.
+// sleep is needed. Link the test program with Qt6::Network. Given a TLS
+// configuration it answers over TLS (HTTPS) instead.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
@@ -25,10 +28,19 @@ public:
     };
     using Responde = std::function<QByteArray(const Pedido &)>;
 
-    explicit ServidorHttpTeste(Responde responde) : m_responde(std::move(responde))
+    explicit ServidorHttpTeste(Responde responde)
+        : m_dono(std::make_unique<QTcpServer>()), m_servidor(*m_dono), m_responde(std::move(responde))
     {
         m_servidor.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] { aceita(); });
+    }
+    // Over TLS with the configuration's certificate (connections taken once encrypted).
+    ServidorHttpTeste(Responde responde, const QSslConfiguration &tls)
+        : m_dono(std::make_unique<QSslServer>()), m_servidor(*m_dono), m_responde(std::move(responde))
+    {
+        static_cast<QSslServer &>(m_servidor).setSslConfiguration(tls);
+        m_servidor.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_servidor, &QTcpServer::pendingConnectionAvailable, &m_servidor, [this] { aceita(); });
     }
 
     bool escutando() const { return m_servidor.isListening(); }
@@ -95,7 +107,8 @@ private:
         return true;
     }
 
-    QTcpServer m_servidor;
+    std::unique_ptr<QTcpServer> m_dono;
+    QTcpServer &m_servidor;
     Responde m_responde;
     std::vector<Pedido> m_pedidos;
     quint16 m_porta = 0;

@@ -198,6 +198,32 @@ void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Pa
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + m.captured(1));
 }
 
+void CadastraEstrutura(platform::Database &db, const EstruturaTeste &e)
+{
+    const auto cada = [&](const QStringList &codigos, const char *sql) {
+        for (const QString &c : codigos) {
+            platform::Params p{{QStringLiteral("C"), c}};
+            if (&codigos == &e.unidades)
+                p = {{QStringLiteral("C"), c}, {QStringLiteral("O"), c.left(2)}, {QStringLiteral("U"), c.mid(2)}};
+            db.exec(QString::fromLatin1(sql), p);
+        }
+    };
+    cada(e.funcoes, "INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) SELECT CAST(:C AS CHAR(2)), "
+                    "'FUNCAO ' || CAST(:C AS VARCHAR(2)) FROM RDB$DATABASE "
+                    "WHERE NOT EXISTS (SELECT 1 FROM FUNCOES WHERE FUNCODIGO = CAST(:C AS CHAR(2)))");
+    cada(e.subfuncoes, "INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) SELECT CAST(:C AS CHAR(3)), "
+                       "'SUBFUNCAO ' || CAST(:C AS VARCHAR(3)) FROM RDB$DATABASE "
+                       "WHERE NOT EXISTS (SELECT 1 FROM SUBFUNCOES WHERE SUBCODIGO = CAST(:C AS CHAR(3)))");
+    cada(e.unidades, "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME) "
+                     "SELECT CAST(:O AS VARCHAR(2)), CAST(:U AS VARCHAR(2)), CAST(:C AS VARCHAR(4)), "
+                     "'UNIDADE ' || CAST(:C AS VARCHAR(4)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM "
+                     "UNIDADEORCAMENTARIA WHERE UNDCODORGAO = CAST(:O AS VARCHAR(2)) AND UNDCODIGO = "
+                     "CAST(:U AS VARCHAR(2)))");
+    cada(e.programas, "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) SELECT CAST(:C AS VARCHAR(4)), "
+                      "'PROGRAMA ' || CAST(:C AS VARCHAR(4)) FROM RDB$DATABASE "
+                      "WHERE NOT EXISTS (SELECT 1 FROM PROGRAMAS WHERE PROCODIGO = CAST(:C AS VARCHAR(4)))");
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

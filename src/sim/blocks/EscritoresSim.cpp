@@ -10,6 +10,7 @@
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/OrigemRecursosSim.h"
 #include "sim/blocks/despesa/DeducoesPagamentoSim.h"
 #include "sim/blocks/despesa/DocumentosPagamentoSim.h"
 #include "sim/blocks/despesa/NotasPagamentoSim.h"
@@ -28,6 +29,7 @@
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/patrimonio/PatrimonioSim.h"
+#include "sim/core/SimContasGoverno.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
 #include "sim/blocks/licitacao/ParceriasSim.h"
@@ -41,6 +43,7 @@
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
+#include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 
@@ -62,6 +65,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresReceita(r);
         RegistraEscritoresNotasFiscais(r);
         RegistraEscritoresAnulacoes(r);
+        RegistraEscritoresOrigemRecursos(r);
         RegistraEscritoresTransferenciasFinanceiras(r);
         RegistraEscritoresDespesasExtra(r);
         RegistraEscritoresNotasPagamento(r);
@@ -91,6 +95,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
+        RegistraContasGovernoSim(r);
+        RegistraImportacaoOrcamentoTribunal(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

@@ -33,6 +33,9 @@ struct LigacoesOrcamentoSim {
     std::function<void(bool simula, bool conferencia, bool apaga)> habilitaBotoes;
     // The appropriation handled by the element step (Edit6).
     std::function<void(const QString &reduzido)> mostraDotacao;
+    // The error window at once, modally, after an item that produced
+    // findings (Tag 1); the run goes on when it is closed.
+    std::function<void()> abreErrosDoItem;
 };
 
 inline const QString MensagemOrcamentoBloqueado =
@@ -118,3 +121,23 @@ void GeraOrcamentoSim(SimContexto &ctx, platform::Database &db, const LigacoesOr
 // Button26Click: refuses while a competence is locked, asks, then empties the
 // whole SIM history, the register and the error log.
 void ExcluiOrcamentoSim(SimContexto &ctx, platform::Database &db);
+// The same for the window before 2023 ("Excluir Orçamento" of TSIM): refused
+// with MensagemOrcamentoBloqueado alone while any month of any year is closed,
+// in progress or locked (a FERIADO row of type 99 with situation "2", of any
+// date or origin, or a "000" row with ORDEM "S"); the deletions are one
+// transaction, so a failure leaves the history as it was.
+void ExcluiOrcamentoAntigoSim(SimContexto &ctx, platform::Database &db);
+
+// The 2009 submission ("Gerar o S.I.M." of the window before 2023, competence
+// "00"+year): refused with MensagemOrcamentoBloqueado while a month of the
+// year is closed or locked; clears the budget competence alone, then, for
+// the send type "Sim Orçamento" only (simOrcamento), checks the totals, asks
+// before a second run, and writes kinds 103, 104, 201, 202, 205, 203 and 204 into
+// their history tables and the files <KK><YYYY>00.BAS / .ORC with their
+// register rows. Kinds 202 and 203 sum into and list the budget competence's
+// rows only. Registry findings are logged and withhold every file from the
+// step of the first one on; the history rows are written all the same.
+void GeraOrcamento2009Sim(SimContexto &ctx, platform::Database &db, const LigacoesOrcamentoSim &ligacoes,
+                          bool simOrcamento);
+
+inline const QString MensagemRegeraOrcamento2009 = QStringLiteral("Já Gerado O SIM do Orçamento Gerar Novamente??");

@@ -1,5 +1,6 @@
 #include "FSim.h"
 
+#include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
@@ -9,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
@@ -157,7 +159,7 @@ void TSIM::montaJanelaAntiga()
     disconnect(Button29, &QPushButton::clicked, this, nullptr);
     ligaServico(Button29, QStringLiteral("Button29"));
     ligaServico(Button30, QStringLiteral("Button30"));
-    ligaServico(Button6, QStringLiteral("Button6"), true);
+    connect(Button6, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button6Click(); }); }));
     ligaServico(BtnExportarHistoricoOrc, QStringLiteral("Button27"));
     ligaServico(Button34, QStringLiteral("ac2015"));
     ligaServico(Button36, QStringLiteral("Atz2010"), true);
@@ -360,6 +362,28 @@ void TSIM::Button21Click()
 {
     m_ctx.TipoConsultaSim = QStringLiteral("SIM");
     abreJanela(QStringLiteral("TConsultaSIM"));
+}
+
+void TSIM::Button26Click()
+{
+    ExcluiOrcamentoAntigoSim(m_ctx, m_db);
+}
+
+void TSIM::Button6Click()
+{
+    LigacoesOrcamentoSim l;
+    l.abreRelatorioErros = [] { TErroSim::imprimeDireto(1); };
+    l.abreErrosDoItem = [this] {
+        if (m_ctx.mostraRelatorioErros)
+            m_ctx.mostraRelatorioErros(1);
+    };
+    l.habilitaBotoes = [this](bool simula, bool conferencia, bool apaga) {
+        habilita(Button3, simula);
+        habilita(BtnRelConferencia, conferencia);
+        if (!simula)
+            habilita(Button10, apaga);
+    };
+    GeraOrcamento2009Sim(m_ctx, m_db, l, tipoEnvio() == TipoEnvioJanelaSim::Orcamento);
 }
 
 void TSIM::Button56Click()

@@ -52,6 +52,8 @@ public:
     void MaskEdit1Change() override;
     void Edit1Exit() override;
     void Button21Click() override;
+    void Button26Click() override;
+    void Button6Click();
     void Button56Click();
     void Button16Click();
     void Button54Click();

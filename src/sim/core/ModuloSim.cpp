@@ -5,9 +5,11 @@
 #include "platform/UserAccess.h"
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
+#include "sim/tools/FImpTalao.h"
 #include "sim/tools/USimLicitacao.h"
 
 namespace {
@@ -44,6 +46,7 @@ void RegistraModuloSim()
                                          {{QStringLiteral("Button22"), QStringLiteral("Gerar Orçamento")},
                                           {QStringLiteral("Button26"), QStringLiteral("Excluir Orçamento")},
                                           {DireitoSimApagaCompetencia, QStringLiteral("Apagar Competência")},
+                                          {DireitoSimReceitaAuditoria, QStringLiteral("Receita")},
                                           {DireitoSimApagaErros, QStringLiteral("Apagar erros e avisos do SIM")},
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais - SIM"));
@@ -66,4 +69,5 @@ void RegistraModuloSim()
     RegistraFerramentasImportacaoSim();
     RegistraConsultaSim();
     RegistraSimLicitacao();
+    RegistraAjustaHistoricoSim();
 }

@@ -149,7 +149,7 @@ public:
     void Button3Click();
     void Button23Click();
     void Button22Click();   // "Gerar Orçamento"
-    void Button26Click();   // "Excluir Orçamento"
+    virtual void Button26Click();   // "Excluir Orçamento"
     void Button35Click();   // "Balancete": the revenue balance comparison and its report
     void Button13Click();
     void Label8DblClick();

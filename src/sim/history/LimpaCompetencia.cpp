@@ -269,11 +269,13 @@ void apagaArquivos(const SimContexto &ctx)
 }
 
 template <std::size_t N>
-void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)[N])
+void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)[N], bool soEsta = false)
 {
-    for (const Passo &passo : passos) {
+    for (Passo passo : passos) {
         if (!aplica(passo.condicao, ctx))
             continue;
+        if (soEsta)
+            passo.alcance = Alcance::Esta;
         platform::Params params;
         if (passo.alcance == Alcance::Esta)
             params.emplace_back(QStringLiteral("COMP"), ctx.Competencia);
@@ -297,16 +299,16 @@ void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)
     }
 }
 
-void apagaHistorico(SimContexto &ctx, platform::Database &db)
+void apagaHistorico(SimContexto &ctx, platform::Database &db, bool soEsta = false)
 {
     if (!ctx.PorGoverno) {
-        apagaPassos(ctx, db, PassosAntigos);
+        apagaPassos(ctx, db, PassosAntigos, soEsta);
         db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
                                "AND (ORDEM <> '3' OR ORDEM IS NULL)"),
                 {{QStringLiteral("COMP"), ctx.Competencia}});
         return;
     }
-    apagaPassos(ctx, db, Passos);
+    apagaPassos(ctx, db, Passos, soEsta);
     db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
                            "AND (ORDEM <> '3' OR ORDEM IS NULL) AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
             {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
@@ -352,4 +354,11 @@ void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
     // One transaction, the competence's mark row last: a cut leaves the mark
     // with all of the history, which the next run takes over.
     platform::inTransaction(db, [&] { apagaHistorico(ctx, db); });
+}
+
+void LimpaSoCompetenciaSim(SimContexto &ctx, platform::Database &db)
+{
+    recusaBloqueada(db, ctx);
+    apagaArquivos(ctx);
+    platform::inTransaction(db, [&] { apagaHistorico(ctx, db, true); });
 }

@@ -19,6 +19,9 @@ struct SimContexto;
 // "S" or, up to 2021, the FERIADO lock) is refused with the same message.
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
 
+// The same for the competence alone: the rows of later competences stay.
+void LimpaSoCompetenciaSim(SimContexto &ctx, platform::Database &db);
+
 // The clearing's two halves, for a run that clears inside a transaction of
 // its own and removes the files only once it has committed: the lock test
 // (refused as above) and the rows, joining the transaction open on the

@@ -5,6 +5,8 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 // A bare authority: no user, path, query or fragment can ride in with the host.
@@ -40,6 +42,20 @@ QUrl EnderecoDadosAbertosTribunal(const QString &host, const QString &recurso, c
         return url;
     url.setPath(recurso);
     url.setQuery(consulta);
+    return url;
+}
+
+QUrl EnderecoSeguroDadosAbertosTribunal(const QString &host, const QString &recurso,
+                                        const QList<QPair<QString, QString>> &consulta)
+{
+    QUrl url = autoridade(host);
+    if (url.isEmpty())
+        return url;
+    url.setScheme(QStringLiteral("https"));
+    url.setPath(QStringLiteral("/index.php/sim/1_0/") + recurso + QStringLiteral(".csv"));
+    QUrlQuery q;
+    q.setQueryItems(consulta);
+    url.setQuery(q);
     return url;
 }
 

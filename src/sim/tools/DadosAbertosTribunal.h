@@ -2,6 +2,8 @@
 // The audit court's open-data service: plain http, resources under /sim/1_0/,
 // on a host that is a setting of the installation (no built-in value).
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QUrl>
 
 namespace platform {
@@ -18,6 +20,10 @@ QString HostDadosAbertosTribunal();
 
 // "http://" + host + recurso + "?" + consulta, the query keys in the order given.
 QUrl EnderecoDadosAbertosTribunal(const QString &host, const QString &recurso, const QString &consulta);
+// The service over https: "https://" + host + "/index.php/sim/1_0/" + recurso
+// + ".csv", the query keys in the order given, their values encoded.
+QUrl EnderecoSeguroDadosAbertosTribunal(const QString &host, const QString &recurso,
+                                        const QList<QPair<QString, QString>> &consulta);
 
 // The request headers every request of the service carries: user agent
 // "Mozilla/3.0 (compatible; IndyLibrary)", content type

@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/tools/GeradorLicitacaoSim.h"
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/validation/VerificacoesSimLicitacao.h"
@@ -144,6 +145,13 @@ void GravaArquivoSimLicitacao(SimContexto &ctx, platform::Database &db, const QS
 {
     if (linhas > 0)
         platform::writeAnsiFile(ctx.PastaSaida + u'/' + arquivo, ctx.LinhasArquivoSim);
+    RegistraArquivoSimLicitacao(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, somatorio);
+}
+
+void RegistraArquivoSimLicitacao(SimContexto &ctx, platform::Database &db, const QString &codArq,
+                                 const QString &arquivo, const QString &nome, const QString &bloco,
+                                 const QString &ordem, int linhas, const Currency &somatorio)
+{
     QString maiusculo = nome;
     for (QChar &c : maiusculo)
         if (c >= u'a' && c <= u'z')
@@ -229,7 +237,29 @@ RegistroEscritoresSim &EscritoresSimLicitacao()
         r.registra(QStringLiteral("MC-504"), [](SimContexto &ctx, platform::Database &db) {
             ExecutaLicitacaoSim(DescricaoMembrosMC504(EraLicitacaoSim::Gerador), ctx, db);
         }, JanelasSimTodas);
+        const auto tipo = [&r](const char *botao, DescricaoRegistroSim (*descricao)()) {
+            r.registra(QString::fromLatin1(botao), [descricao](SimContexto &ctx, platform::Database &db) {
+                ExecutaRegistroSim(descricao(), ctx, db);
+            }, JanelasSimTodas);
+        };
+        tipo("LI-501", GeradorLicitacoesLI501);
+        tipo("PE-502", GeradorPublicacoesPE502);
+        tipo("LT-505", GeradorLicitantesLT505);
+        tipo("TL-506", GeradorItensTL506);
+        tipo("DL-507", GeradorDotacoesDL507);
+        // The contract kinds write their files at once.
+        const auto contrato = [&r](const char *botao, DescricaoRegistroSim (*descricao)(), const char *letras) {
+            r.registra(QString::fromLatin1(botao), [descricao, letras](SimContexto &ctx, platform::Database &db) {
+                DescricaoRegistroSim d = descricao();
+                d.nomeArquivo = QString::fromLatin1(letras) + ctx.anoCompetencia() + ctx.mesCompetencia() +
+                                QStringLiteral(".LCO");
+                ExecutaRegistroSim(d, ctx, db);
+            }, JanelasSimTodas);
+        };
+        contrato("CO-511", GeradorContratosCO511, "CO");
+        contrato("CT-512", GeradorContratadosCT513, "CT");
         r.registra(QStringLiteral("Checa"), ChecaSimLicitacao, JanelasSimTodas);
+        r.registra(FinalSimLicitacao, FinalSimLicitacaoClick, JanelasSimTodas);
         return r;
     }();
     return registro;

@@ -53,6 +53,10 @@ void GravaBloqueioSimLicitacao(platform::Database &db, const QString &competenci
 void GravaArquivoSimLicitacao(SimContexto &ctx, platform::Database &db, const QString &codArq, const QString &arquivo,
                               const QString &nome, const QString &bloco, const QString &ordem, int linhas,
                               const Currency &somatorio);
+// The register row alone (the lines saved already).
+void RegistraArquivoSimLicitacao(SimContexto &ctx, platform::Database &db, const QString &codArq,
+                                 const QString &arquivo, const QString &nome, const QString &bloco,
+                                 const QString &ordem, int linhas, const Currency &somatorio);
 
 // What the run needs of its window.
 struct LigacoesSimLicitacao {

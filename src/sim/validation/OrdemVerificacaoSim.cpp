@@ -159,9 +159,14 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     }
     ambos("folhas de pagamento", "958 FP");
     so2010("Agentes da folhas de pagamento", "959 AF");
-    ambos("Gestores", "101 GE")->barraZeradaAoAbrir = true;
-    so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015);
-    so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015);
+    if (SecaoOrdemVerificacaoSim *s = ambos("Gestores", "101 GE")) {
+        s->barraZeradaAoAbrir = true;
+        s->executa = secao(SecaoGestoresSim(forma));
+    }
+    if (SecaoOrdemVerificacaoSim *s = so2010("MEDIÇÕES DE OBRAS", "902 MO", ExercicioDesde2015))
+        s->executa = secao(SecaoMedicoesObrasSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("STATUS DA OBRA", "903 SO", ExercicioDesde2015))
+        s->executa = secao(SecaoStatusObrasSim(forma));
     ambos("Órgãos", "103 OR")->executa = secao(SecaoOrgaosSim(forma));
     // In January the budget units of every competence, before the month's.
     if (SecaoOrdemVerificacaoSim *s = so2010("Unidades Orçamentárias", "104 UO de todas as competências",
@@ -173,21 +178,23 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Contas Bancárias", "106 CB")->executa = secao(SecaoContasBancariasSim(forma));
     ambos("Contas Extra", "107 CX")->executa = secao(SecaoContasExtraSim(forma));
     ambos("Unidades Gestoras", "108 UG")->executa = secao(SecaoUnidadesGestorasSim(forma));
-    ambos("Ordenadores", "109 OD");
-    ambos("Orçamento da Receita", "201 RE");
-    ambos("Orçamento da Despesa Elementos", "202 DE");
-    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA");
-    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP");
-    ambos("Programas de Governo", "205 PG");
-    ambos("Balancete da Receita Orçamentária", "301 BR");
-    ambos("Balancete da Despesa Orçamentária", "302 BD");
-    ambos("Talões de Receita Orçamentária", "401 TR");
-    so2010("Estornos e Transferências", "607 EF");
-    ambos("Balancete de Receita Extra", "303 RX");
-    ambos("Balancete da Despesa Extra", "304 DX");
-    ambos("Anualçao Talões de Receita Orçamentária", "402 AT");
-    ambos("Talões de Receita Extra", "403 TX");
-    ambos("Anulação de Talões de Receita Extra", "404 AX");
+    ambos("Ordenadores", "109 OD")->executa = secao(SecaoOrdenadoresSim(forma));
+    // The budget kinds in every month, for every entity.
+    ambos("Orçamento da Receita", "201 RE")->executa = secao(SecaoOrcamentoReceitaSim(forma));
+    ambos("Orçamento da Despesa Elementos", "202 DE")->executa = secao(SecaoOrcamentoDespesaElementosSim(forma));
+    ambos("Orçamento da Despesa Projetos e Atividades", "203 PA")->executa = secao(SecaoOrcamentoProjetosSim(forma));
+    ambos("Elementos da Despesa Projetos e Atividades", "2004 EP")->executa = secao(SecaoElementosProjetosSim(forma));
+    ambos("Programas de Governo", "205 PG")->executa = secao(SecaoProgramasGovernoSim(forma));
+    ambos("Balancete da Receita Orçamentária", "301 BR")->executa = secao(SecaoBalanceteReceitaSim(forma));
+    ambos("Balancete da Despesa Orçamentária", "302 BD")->executa = secao(SecaoBalanceteDespesaSim(forma));
+    ambos("Talões de Receita Orçamentária", "401 TR")->executa = secao(SecaoTaloesReceitaSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("Estornos e Transferências", "607 EF"))
+        s->executa = secao(SecaoTransferenciasFinanceirasSim(forma));
+    ambos("Balancete de Receita Extra", "303 RX")->executa = secao(SecaoBalanceteReceitaExtraSim(forma));
+    ambos("Balancete da Despesa Extra", "304 DX")->executa = secao(SecaoBalanceteDespesaExtraSim(forma));
+    ambos("Anualçao Talões de Receita Orçamentária", "402 AT")->executa = secao(SecaoAnulacoesTaloesReceitaSim(forma));
+    ambos("Talões de Receita Extra", "403 TX")->executa = secao(SecaoTaloesReceitaExtraSim(forma));
+    ambos("Anulação de Talões de Receita Extra", "404 AX")->executa = secao(SecaoAnulacoesTaloesExtraSim(forma));
     ambos("pagamento de Folhas", "613 PF");
     // The position counts of kind 951 come first, in January for a prefeitura
     // or a câmara; their place advances the step counter in every month.
@@ -195,40 +202,46 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
                                   [](const SimContexto &c) {
                                       return c.mesCompetencia() == QLatin1String("01")
                                              && (c.TipoEntidadeSim == 1 || c.TipoEntidadeSim == 2);
-                                  }),
+                                  },
+                                  VerificaCargosSim),
                             1));
-    ambos("Agentes Públicos", "951 AP");
-    ambos("Notas de Empenho", "601 NE");
-    ambos("Notas de Anulação de Empenhos", "606 AE");
+    ambos("Agentes Públicos", "951 AP")->executa = secao(SecaoAgentesPublicosSim(forma));
+    ambos("Notas de Empenho", "601 NE")->executa = secao(SecaoEmpenhosSim(forma));
+    ambos("Notas de Anulação de Empenhos", "606 AE")->executa = secao(SecaoAnulacoesEmpenhosSim(forma));
     ambos("Recurso para Empenhos", "608 OR",
-          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); });
-    ambos("Notas de pagamento", "604 NP");
-    ambos("Dedução de Notas de pagamento", "609 DP");
-    ambos("Estorno de Notas de pagamento", "611 EG");
-    ambos("Estorno de Liquidações", "610 EL");
-    ambos("Abertura de Créditos", "701 CA");
-    ambos("Fontes para Abertura de Créditos", "702 FA");
-    ambos("Licitações", "501 LI");
-    ambos("Publicação de Editais de Licitações", "502 PE");
-    ambos("Comissão de Licitações", "503 CL");
-    ambos("Membros da Comissão de Licitações", "504 MC");
-    ambos("Licitantes", "505 LT");
-    ambos("Intens das Licitações", "506 TL");
-    so2010("Dotações de Licitações", "507 DL");
-    ambos("Contratos", "511 CO");
-    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT");
-    ambos("Assinaturas", "999 RC");
-    ambos("Liquidações", "612 LQ");
-    ambos("Notas Fiscais", "602 NF");
-    ambos("Ítens das Notas Fiscais", "603 IF");
-    ambos("Cheques de Notas de Pagamento", "605 CP");
-    ambos("Notas de Pagamento Extra", "614 XD");
+          [](const SimContexto &c) { return c.anoCompetencia() >= QLatin1String("2015"); })
+        ->executa = secao(SecaoOrigemRecursosSim(forma));
+    ambos("Notas de pagamento", "604 NP")->executa = secao(SecaoNotasPagamentoSim(forma));
+    ambos("Dedução de Notas de pagamento", "609 DP")->executa = secao(SecaoDeducoesPagamentosSim(forma));
+    ambos("Estorno de Notas de pagamento", "611 EG")->executa = secao(SecaoEstornosPagamentosSim(forma));
+    ambos("Estorno de Liquidações", "610 EL")->executa = secao(SecaoEstornosLiquidacoesSim(forma));
+    ambos("Abertura de Créditos", "701 CA")->executa = secao(SecaoAberturaCreditosSim(forma));
+    ambos("Fontes para Abertura de Créditos", "702 FA")->executa = secao(SecaoFontesCreditosSim(forma));
+    ambos("Licitações", "501 LI")->executa = secao(SecaoLicitacoesSim(forma));
+    ambos("Publicação de Editais de Licitações", "502 PE")->executa = secao(SecaoPublicacoesEditaisSim(forma));
+    ambos("Comissão de Licitações", "503 CL")->executa = secao(SecaoComissoesLicitacaoSim(forma));
+    ambos("Membros da Comissão de Licitações", "504 MC")->executa = secao(SecaoMembrosComissaoSim(forma));
+    ambos("Licitantes", "505 LT")->executa = secao(SecaoLicitantesSim(forma));
+    ambos("Intens das Licitações", "506 TL")->executa = secao(SecaoItensLicitadosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("Dotações de Licitações", "507 DL"))
+        s->executa = secao(SecaoDotacoesLicitacaoSim(forma));
+    ambos("Contratos", "511 CO")->executa = secao(SecaoContratosSim(forma));
+    ambos(de2010 ? "Contratados" : "Contratsdos", "513 CT")->executa = secao(SecaoContratadosSim(forma));
+    ambos("Assinaturas", "999 RC")->executa = secao(SecaoAssinaturasSim(forma));
+    ambos("Liquidações", "612 LQ")->executa = secao(SecaoLiquidacoesSim(forma));
+    ambos("Notas Fiscais", "602 NF")->executa = secao(SecaoNotasFiscaisSim(forma));
+    ambos("Ítens das Notas Fiscais", "603 IF")->executa = secao(SecaoItensNotasFiscaisSim(forma));
+    ambos("Cheques de Notas de Pagamento", "605 CP")->executa = secao(SecaoChequesSim(forma));
+    ambos("Notas de Pagamento Extra", "614 XD")->executa = secao(SecaoDespesasExtraSim(forma));
     // The agreements are checked for the exercise "2010" alone, the transfers
     // for every other.
-    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; });
-    so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; });
-    ambos("Diárias", "805 DA");
-    ambos("Obras e Serviços de Engenharia", "901 OS");
+    ambos("Convênio Firmados", "802 CF", [](const SimContexto &c) { return c.Exercicio == 2010; })->executa =
+        secao(SecaoConveniosSim(forma));
+    if (SecaoOrdemVerificacaoSim *s =
+            so2010("Transferencias", "807 TF", [](const SimContexto &c) { return c.Exercicio != 2010; }))
+        s->executa = secao(SecaoTransferenciasRecebidasSim(forma));
+    ambos("Diárias", "805 DA")->executa = secao(SecaoDiariasSim(forma));
+    ambos("Obras e Serviços de Engenharia", "901 OS")->executa = secao(SecaoObrasSim(forma));
     ambos("Bens Incorporados", "980 BP");
     ambos("Bens por unidades orçamrntárias", "981 BO");
     ambos("Baixa de Bens Incorporados", "982 RB");

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlRecord>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -258,6 +259,15 @@ std::vector<RegraVerificacaoSim> tamanhoEntre(const QString &coluna, int minimo,
     RegraVerificacaoSim acima = regra(coluna, tamanhoMaximo(maximo), campo, erro);
     acima.itens = 0;
     return {regra(coluna, tamanhoMinimo(minimo), campo, erro), acima};
+}
+
+std::vector<RegraVerificacaoSim> semRegras(std::vector<RegraVerificacaoSim> regras, std::initializer_list<int> ausentes)
+{
+    std::vector<RegraVerificacaoSim> r;
+    for (std::size_t i = 0; i < regras.size(); ++i)
+        if (std::find(ausentes.begin(), ausentes.end(), int(i + 1)) == ausentes.end())
+            r.push_back(std::move(regras[i]));
+    return r;
 }
 
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao)

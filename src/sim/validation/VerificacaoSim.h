@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -244,6 +245,8 @@ RegraVerificacaoSim aviso(RegraVerificacaoSim r);
 // raises no item of its own).
 std::vector<RegraVerificacaoSim> tamanhoEntre(const QString &coluna, int minimo, int maximo, const QString &campo,
                                               const QString &erro);
+// The rules of a kind less those a form leaves out (by their 1-based place).
+std::vector<RegraVerificacaoSim> semRegras(std::vector<RegraVerificacaoSim> regras, std::initializer_list<int> ausentes);
 // A look-up key pair.
 ChaveConsultaSim chave(const QString &coluna, const QString &daLinha, LigacaoSim ligacao = LigacaoSim::Texto);
 

@@ -9,18 +9,26 @@ RegraVerificacaoSim tamanhoDe(const QString &coluna, int n, const QString &campo
     return {.coluna = coluna, .teste = tamanho(n), .campo = campo, .erro = Tamanho};
 }
 
-// 303 RX and 304 DX: the same nine checks on the kind's columns.
-SecaoVerificacaoSim balanceteExtra(const QString &p, const QString &tabelaSql, const QString &tabela,
-                                   const QString &relacao)
+// The competence's rows of the governo, or of every governo in the older checkers.
+QString filtroDa(FormaVerificadorSim forma, const QString &p)
+{
+    return forma == FormaVerificadorSim::PorGoverno ? p + QStringLiteral("_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV")
+                                                    : p + QStringLiteral("_COMPETENCIA = :PARAM1");
+}
+
+// 303 RX and 304 DX: the same nine checks on the kind's columns; the 2009
+// checker's TABELA is its RELACAO.
+SecaoVerificacaoSim balanceteExtra(FormaVerificadorSim forma, const QString &p, const QString &tabelaSql,
+                                   const QString &tabela, const QString &relacao)
 {
     auto c = [&p](const char *sufixo) -> QString { return p + QLatin1String(sufixo); };
     const QString conta = QStringLiteral("Código da Conta");
     return {
-        .tabela = tabela,
+        .tabela = forma == FormaVerificadorSim::Antigo2009 ? relacao : tabela,
         .relacao = relacao,
         .identificacao = QStringLiteral("{%1} - {%2} - {%3}").arg(c("_CODIGO_ORGAO"), c("_CODIGO_UNIDADE"), c("_CODIGO_CONTA")),
         .tabelaSql = tabelaSql,
-        .filtro = c("_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"),
+        .filtro = filtroDa(forma, p),
         .linha = LinhaSecaoSim::Zero,
         .regras = {
             tamanhoDe(c("_CODIGO_MUNICIPIO"), 3, QStringLiteral("Código do Município")),
@@ -42,15 +50,16 @@ SecaoVerificacaoSim balanceteExtra(const QString &p, const QString &tabelaSql, c
 
 }
 
-SecaoVerificacaoSim SecaoBalanceteReceitaSim()
+SecaoVerificacaoSim SecaoBalanceteReceitaSim(FormaVerificadorSim forma)
 {
     const QString chave = QStringLiteral("{BR_CODIGO_ORGAO} - {BR_CODIGO_UNIDADE} - {BR_CODIGO_RUBRICA}");
     return {
-        .tabela = QStringLiteral("301-Balancete Receita"),
+        .tabela = forma == FormaVerificadorSim::Antigo2009 ? QStringLiteral("Balancete Receita")
+                                                           : QStringLiteral("301-Balancete Receita"),
         .relacao = QStringLiteral("Balancete Receita"),
         .identificacao = QStringLiteral("{BR_CODIGO_ORGAO}-{BR_CODIGO_RUBRICA}"),
         .tabelaSql = QStringLiteral("SIM_BR301"),
-        .filtro = QStringLiteral("BR_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"),
+        .filtro = filtroDa(forma, QStringLiteral("BR")),
         .consultas = {{.nome = QStringLiteral("RE201"),
                        .tabela = QStringLiteral("SIM_RE201"),
                        .chaves = {{QStringLiteral("RE_CODIGO_ORGAO"), QStringLiteral("BR_CODIGO_ORGAO")},
@@ -74,19 +83,19 @@ SecaoVerificacaoSim SecaoBalanceteReceitaSim()
     };
 }
 
-SecaoVerificacaoSim SecaoBalanceteDespesaSim()
+SecaoVerificacaoSim SecaoBalanceteDespesaSim(FormaVerificadorSim forma)
 {
     const QString linha = QStringLiteral("{BD_COD_PA} - {BD_NUMERO_PA} - {BD_ELEMENTO}");
     const QString projeto = QStringLiteral("{BD_COD_PA}{BD_NUMERO_PA}-{BD_ELEMENTO}");
     const QString fonte = QStringLiteral("-{BD_GRUPO_FONTE}-{BD_ESPECIFICA_FONTE}");
     const QString saldo = QStringLiteral("Saldo Orçamentário SIM");
     auto chave = [](const char *ep, const char *bd) { return ChaveConsultaSim{QLatin1String(ep), QLatin1String(bd)}; };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = QStringLiteral("302-Balancete"),
         .relacao = QStringLiteral("302-Balancete"),
         .identificacao = projeto,
         .tabelaSql = QStringLiteral("SIM_BD302"),
-        .filtro = QStringLiteral("BD_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"),
+        .filtro = filtroDa(forma, QStringLiteral("BD")),
         .calculadas = {
             {QStringLiteral("SALDO_EMPENHO"),
              QStringLiteral("COALESCE(M.BD_SALDO, 0) - COALESCE(M.BD_EMPENHADO_ATE_MES, 0) "
@@ -156,16 +165,32 @@ SecaoVerificacaoSim SecaoBalanceteDespesaSim()
              .ocorrencia1 = QStringLiteral("{LIQUIDADO_LIQUIDO:valor}")},
         },
     };
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: the classification and the type under one label, the
+    // negative balance a warning for every entity under the short key, and no
+    // test of the balance after commitments or of the liquidated amount.
+    const QString despesa = QStringLiteral("Balancete Despesa");
+    s.regras[0].tabela = despesa;
+    s.regras[1].tabela = despesa;
+    RegraVerificacaoSim negativo = std::move(s.regras[3]);
+    negativo.condicao = {};
+    negativo.campo = QStringLiteral("Saldo Orçamentário");
+    negativo.itens = 1;
+    s.regras.resize(2);
+    s.regras.push_back(std::move(negativo));
+    s.calculadas.clear();
+    return s;
 }
 
-SecaoVerificacaoSim SecaoBalanceteReceitaExtraSim()
+SecaoVerificacaoSim SecaoBalanceteReceitaExtraSim(FormaVerificadorSim forma)
 {
-    return balanceteExtra(QStringLiteral("RX"), QStringLiteral("SIM_RX303"), QStringLiteral("303-Balncete R. Extra"),
+    return balanceteExtra(forma, QStringLiteral("RX"), QStringLiteral("SIM_RX303"), QStringLiteral("303-Balncete R. Extra"),
                           QStringLiteral("Balncete R. Extra"));
 }
 
-SecaoVerificacaoSim SecaoBalanceteDespesaExtraSim()
+SecaoVerificacaoSim SecaoBalanceteDespesaExtraSim(FormaVerificadorSim forma)
 {
-    return balanceteExtra(QStringLiteral("DX"), QStringLiteral("SIM_DX304"), QStringLiteral("304-Balncete D. Extra"),
+    return balanceteExtra(forma, QStringLiteral("DX"), QStringLiteral("SIM_DX304"), QStringLiteral("304-Balncete D. Extra"),
                           QStringLiteral("Balncete D. Extra"));
 }

@@ -1,7 +1,5 @@
 #include "VerificacoesCadastroSim.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -11,6 +9,14 @@ const QString TamanhoOrgao = u"Campo com tamanho diferente do definido pelo manu
 const QString CargoNaoLocalizado = u"Cargo Não Localizado na tabela de cargos especificada no manual do SIM"_s;
 const QString FormaIngressoFora = u"Forma de Ingresso Fora da Faixa de Abrngência"_s;
 const QString TipoRelacaoFora = u"Tipo de Relação Fora da Faixa de Abrngência"_s;
+const QString CpfDoGestor = u"CPF do gestor"_s;
+
+// A missing public agent is a warning for the bodies other than the
+// prefeitura and the chamber.
+QString avisoAcimaDaCamara(const SimContexto &ctx)
+{
+    return ctx.TipoEntidadeSim > 2 ? OcorrenciaAviso : OcorrenciaErro;
+}
 
 // The alternative of the check before it: counted with it, not on its own.
 RegraVerificacaoSim senao(CondicaoRegraSim condicao, RegraVerificacaoSim r)
@@ -52,16 +58,6 @@ std::pair<RegraVerificacaoSim, RegraVerificacaoSim> tipoDeRelacao(const QString 
     const QString campo = u"Tipo de Relação"_s;
     return {se(seExercicioAntes(2013), regra(coluna, conjunto(u"JMELFHIPVS"_s), campo, TipoRelacaoFora)),
             senao(seExercicioDesde(2013), regra(coluna, conjunto(u"ABCDJMELFHIPVS"_s), campo, TipoRelacaoFora))};
-}
-
-// The rules of a kind less those the form leaves out (by their 1-based place).
-std::vector<RegraVerificacaoSim> sem(std::vector<RegraVerificacaoSim> regras, std::initializer_list<int> ausentes)
-{
-    std::vector<RegraVerificacaoSim> r;
-    for (std::size_t i = 0; i < regras.size(); ++i)
-        if (std::find(ausentes.begin(), ausentes.end(), int(i + 1)) == ausentes.end())
-            r.push_back(std::move(regras[i]));
-    return r;
 }
 
 // Every rule under the section's own TABELA (and RELACAO).
@@ -110,17 +106,17 @@ ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QStr
     return c;
 }
 
-SecaoVerificacaoSim SecaoGestoresSim()
+SecaoVerificacaoSim SecaoGestoresSim(FormaVerificadorSim forma)
 {
     const QString agente =
         u"{GE_CODIGO_ORGAO}-{GE_CODIGO_UNIDADE}-{GE_CPF}-{GE_FORMA_INGRESSO}-{GE_TIPO_RELACAO}-{GE_EXP_NOMEACAO}"_s;
     const auto [relacaoAntes, relacaoDesde] = tipoDeRelacao(u"GE_TIPO_RELACAO"_s);
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"101-Gestores"_s,
         .relacao = u"Gestores"_s,
         .identificacao = u"{GE_CPF}-{GE_NOME}"_s,
         .tabelaSql = u"SIM_GE101"_s,
-        .filtro = u"GE_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .filtro = filtroDa(forma, u"GE_COMPETENCIA"_s),
         .consultas = {agentePublico(u"GE"_s), cargo(u"GE_TIPO_CARGO"_s)},
         .regras = {
             {.teste = naoEncontrado(u"AP951"_s),
@@ -148,6 +144,27 @@ SecaoVerificacaoSim SecaoGestoresSim()
              .ocorrencia1 = agente},
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers name the CPF's field, and the 2010 one takes the
+    // entry form "D" from the exercise 2010 on.
+    s.regras[11].campo = CpfDoGestor;
+    s.regras[12].campo = CpfDoGestor;
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.regras[0].gravidadeDoContexto = avisoAcimaDaCamara;
+        s.regras[1] = se(seExercicioDesde(2010), regra(u"GE_FORMA_INGRESSO"_s, conjunto(u"CMNTRDGEPVS"_s),
+                                                       u"Forma de Ingresso"_s, FormaIngressoFora));
+        s.regras.insert(s.regras.begin() + 2,
+                        senao(seExercicioAntes(2010), regra(u"GE_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s),
+                                                            u"Forma de Ingresso"_s, FormaIngressoFora)));
+        return s;
+    }
+    // The 2009 checker: one list of each, whatever the exercise.
+    s.tabela = u"Gestores"_s;
+    s.regras[1].teste = conjunto(u"CMNTRDGEPVS"_s);
+    s.regras[2] = regra(u"GE_TIPO_RELACAO"_s, conjunto(u"JMELFHIPVS"_s), u"Tipo de Relação"_s, TipoRelacaoFora);
+    s.regras = semRegras(std::move(s.regras), {4});
+    return s;
 }
 
 SecaoVerificacaoSim SecaoOrgaosSim(FormaVerificadorSim forma)
@@ -183,7 +200,7 @@ SecaoVerificacaoSim SecaoOrgaosSim(FormaVerificadorSim forma)
         s.tabela = u"Órgãos"_s;
         s.regras[6].teste = tamanhoMinimo(8);
         s.regras[7].teste = tamanhoMinimo(8);
-        s.regras = sem(std::move(s.regras), {1, 2});
+        s.regras = semRegras(std::move(s.regras), {1, 2});
     }
     return s;
 }
@@ -258,7 +275,7 @@ SecaoVerificacaoSim SecaoUnidadesOrcamentariasSim(FormaVerificadorSim forma)
     s.regras[4].erro = u"Tipo de Unidade não localizada na tabela de Unidades Administrativas"_s;
     if (forma == FormaVerificadorSim::Antigo2009) {
         s.tabela = u"Unidade Orçamentária"_s;
-        s.regras = sem(std::move(s.regras), {1, 2, 3});
+        s.regras = semRegras(std::move(s.regras), {1, 2, 3});
     }
     return s;
 }
@@ -306,7 +323,7 @@ SecaoVerificacaoSim SecaoContasBancariasSim(FormaVerificadorSim forma)
     };
     if (forma == FormaVerificadorSim::Antigo2009) {
         s.tabela = u"Contas Bancárias"_s;
-        s.regras = sem(std::move(s.regras), {1, 2, 3, 10, 11, 12, 13, 14, 15});
+        s.regras = semRegras(std::move(s.regras), {1, 2, 3, 10, 11, 12, 13, 14, 15});
     }
     return s;
 }
@@ -387,35 +404,33 @@ SecaoVerificacaoSim SecaoUnidadesGestorasSim(FormaVerificadorSim forma)
     };
     if (forma == FormaVerificadorSim::Antigo2009) {
         s.tabela = u"Unidades Gestoras"_s;
-        s.regras = soDaSecao(sem(std::move(s.regras), {3, 5, 7, 11}), true);
+        s.regras = soDaSecao(semRegras(std::move(s.regras), {3, 5, 7, 11}), true);
     }
     return s;
 }
 
-SecaoVerificacaoSim SecaoOrdenadoresSim()
+SecaoVerificacaoSim SecaoOrdenadoresSim(FormaVerificadorSim forma)
 {
-    const QString forma = u"Forma de Ingresso"_s;
+    const QString ingresso = u"Forma de Ingresso"_s;
     const auto [relacaoAntes, relacaoDesde] = tipoDeRelacao(u"OD_TIPO_RELACAO"_s);
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"109-Ordenadores"_s,
         .relacao = u"Ordenadores"_s,
         .identificacao = u"{OD_CPF}-{OD_NOME}"_s,
         .tabelaSql = u"SIM_OD109"_s,
-        .filtro = u"OD_COMPETENCIA = :PARAM1 AND GOVERNO = :pGOV"_s,
+        .filtro = filtroDa(forma, u"OD_COMPETENCIA"_s),
         .consultas = {agentePublico(u"OD"_s), cargo(u"OD_TIPO_CARGO"_s)},
         .regras = {
             // A warning for the bodies other than the prefeitura and the chamber.
             {.teste = naoEncontrado(u"AP951"_s),
-             .gravidadeDoContexto = [](const SimContexto &ctx) {
-                 return ctx.TipoEntidadeSim > 2 ? OcorrenciaAviso : OcorrenciaErro;
-             },
+             .gravidadeDoContexto = avisoAcimaDaCamara,
              .relacao = u"Agentes Públicos"_s,
              .erro = u"Ordenador não localizado na tabela de Agentes Públicos"_s,
              .ocorrencia1 = QString(),
              .ocorrencia2 = u"{OD_CODIGO_ORGAO}-{OD_CODIGO_UNIDADE}-{OD_CPF}-{OD_FORMA_INGRESSO}-{OD_TIPO_RELACAO}-"
                             u"{OD_EXP_NOMEACAO}"_s},
-            se(seExercicio(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRDGEPVS"_s), forma, FormaIngressoFora)),
-            senao(seExercicioNao(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), forma, FormaIngressoFora)),
+            se(seExercicio(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRDGEPVS"_s), ingresso, FormaIngressoFora)),
+            senao(seExercicioNao(2010), regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRGEPVS"_s), ingresso, FormaIngressoFora)),
             relacaoAntes,
             relacaoDesde,
             regra(u"OD_DATA_INICIO_GESTAO"_s, dataCompletaNoAno(), u"Início de Gestão"_s, MensagemDataInvalidaSim),
@@ -438,13 +453,28 @@ SecaoVerificacaoSim SecaoOrdenadoresSim()
             regra(u"OD_DATA_INCLUSAO_UO"_s, dataCompletaNoAno(), u"Data da Inclusão na Unidade Gestora"_s, MensagemDataInvalidaSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.regras[12].campo = CpfDoGestor;
+    s.regras[13].campo = CpfDoGestor;
+    if (forma == FormaVerificadorSim::Antigo2010)
+        return s;
+    // The 2009 checker: an error whatever the entity, one list of each
+    // whatever the exercise, and the CPF's size in the standard text.
+    s.tabela = u"Ordenadores"_s;
+    s.regras[0].gravidadeDoContexto = {};
+    s.regras[1] = regra(u"OD_FORMA_INGRESSO"_s, conjunto(u"CMNTRDGEPVS"_s), ingresso, FormaIngressoFora);
+    s.regras[3] = regra(u"OD_TIPO_RELACAO"_s, conjunto(u"JMELFHIPVS"_s), u"Tipo de Relação"_s, TipoRelacaoFora);
+    s.regras[12].erro = MensagemTamanhoSim;
+    s.regras = semRegras(std::move(s.regras), {3, 5});
+    return s;
 }
 
-SecaoVerificacaoSim SecaoAssinaturasSim()
+SecaoVerificacaoSim SecaoAssinaturasSim(FormaVerificadorSim forma)
 {
     const QString cpfInvalido = u"CPF Inválido"_s;
     const QString cnpjInvalido = u"CNPJ Inválido"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"999-Assinaturas"_s,
         .relacao = u"Assinaturas"_s,
         .identificacao = u"{=}"_s,
@@ -468,4 +498,11 @@ SecaoVerificacaoSim SecaoAssinaturasSim()
             regra(u"RC_CNPJ_EMP_INFORMATICA"_s, cnpj(), u"CNPJ da Empresa de Informática"_s, cnpjInvalido),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"RC_COMPETENCIA = :PARAM1"_s;
+    s.regras[6].campo = u"CPF do gestor"_s;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = s.relacao;
+    return s;
 }

@@ -12,10 +12,11 @@ ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &prefixo);
 ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QString &agencia, const QString &conta,
                                                 const QString &orgao = {}, const QString &unidade = {});
 
-SecaoVerificacaoSim SecaoGestoresSim();                   // 101 GE with 951 AP and CARGO
 // The kinds the older checkers share take the checker's form: the older
 // ones read the competence's rows of every governo and keep their own labels
 // and rules (the 2009 checker fewer).
+// 101 GE with 951 AP and CARGO
+SecaoVerificacaoSim SecaoGestoresSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 // 103 OR
 SecaoVerificacaoSim SecaoOrgaosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 // every stored 104 UO against 108 UG
@@ -28,5 +29,6 @@ SecaoVerificacaoSim SecaoContasBancariasSim(FormaVerificadorSim forma = FormaVer
 SecaoVerificacaoSim SecaoContasExtraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 // 108 UG
 SecaoVerificacaoSim SecaoUnidadesGestorasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
-SecaoVerificacaoSim SecaoOrdenadoresSim();                // 109 OD with 951 AP and CARGO
-SecaoVerificacaoSim SecaoAssinaturasSim();                // 999 RC
+// 109 OD with 951 AP and CARGO
+SecaoVerificacaoSim SecaoOrdenadoresSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+SecaoVerificacaoSim SecaoAssinaturasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);   // 999 RC

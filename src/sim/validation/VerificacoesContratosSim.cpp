@@ -18,7 +18,7 @@ CondicaoRegraSim seTamanho(const QString &coluna, int n)
 
 }
 
-SecaoVerificacaoSim SecaoContratosSim()
+SecaoVerificacaoSim SecaoContratosSim(FormaVerificadorSim forma)
 {
     // Works started after 1 January of the competence year.
     const CondicaoRegraSim daObra = seDepoisDoInicioDoAno(u"CO_DATA_INICIO_OBRA"_s);
@@ -97,10 +97,27 @@ SecaoVerificacaoSim SecaoContratosSim()
                                       .erro = u"Contrato Original não localizado na tabela de Contratos"_s})),
     };
     s.regras.insert(s.regras.end(), resto.begin(), resto.end());
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers test the manager's CPF size before its digits.
+    std::swap(s.regras[8], s.regras[9]);
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.filtro = u"CO_COMPETENCIA = :PARAM1 AND TPENVIO = 'M'"_s;
+        return s;
+    }
+    // The 2009 checker: every send, the contract's own number, both CPF
+    // tests, no original manager nor object size, and the value of every
+    // modality.
+    s.tabela = u"Contratos"_s;
+    s.filtro = u"CO_COMPETENCIA = :PARAM1"_s;
+    s.identificacao = contrato;
+    s.regras[9].condicao = {};
+    s.regras[19].condicao = {};
+    s.regras = semRegras(std::move(s.regras), {11, 12, 16});
     return s;
 }
 
-SecaoVerificacaoSim SecaoContratadosSim()
+SecaoVerificacaoSim SecaoContratadosSim(FormaVerificadorSim forma)
 {
     const QString tipo = u"CT_TIPO_DOC_CONTRATADO"_s;
     const QString documento = u"CT_DOC_CONTRATADO_APARADO"_s;
@@ -121,7 +138,7 @@ SecaoVerificacaoSim SecaoContratadosSim()
     RegraVerificacaoSim tipoFora = regra(tipo, conjunto(u"12"_s), u"Tipo Doc Credor"_s,
                                          u"Campo fora da faixa de abrnagência"_s);
     tipoFora.itens = 0;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"513-Contratado"_s,
         .relacao = u"Contratos"_s,
         .identificacao = u"{CT_NUM_CONTRATO}"_s,
@@ -152,4 +169,19 @@ SecaoVerificacaoSim SecaoContratadosSim()
             dosContratados(comOcorrencia1(u"{CT_NUM_CONTRATO}"_s, regra(u"CT_UF"_s, uf(), u"UF"_s, MensagemFaixaSim))),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"CT_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // The labels without number, every finding keyed by the contract and
+        // the address shown for the postcode, town and state.
+        s.tabela = u"Contratado"_s;
+        for (std::size_t i = 6; i < s.regras.size(); ++i) {
+            s.regras[i].tabela = u"Contratados"_s;
+            s.regras[i].ocorrencia2.reset();
+            if (i >= 10)
+                s.regras[i].ocorrencia1 = u"{CT_ENDERECO}"_s;
+        }
+    }
+    return s;
 }

@@ -29,6 +29,15 @@ SecaoVerificacaoSim secaoCredito(const QString &p, const QString &tabelaSql, con
             .consultas = {ConsultaClassificacaoOrcamentoSim(p)}};
 }
 
+// The 2009 checker looks no classification up in the budget.
+void semOrcamentoEm2009(SecaoVerificacaoSim &s, FormaVerificadorSim forma)
+{
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return;
+    s.regras.erase(s.regras.begin());
+    s.consultas.clear();
+}
+
 }
 
 ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &p)
@@ -57,7 +66,7 @@ RegraVerificacaoSim ClassificacaoNaoLocalizadaSim(const QString &p, const QStrin
             .ocorrencia2 = ocorrencia2};
 }
 
-SecaoVerificacaoSim SecaoAberturaCreditosSim()
+SecaoVerificacaoSim SecaoAberturaCreditosSim(FormaVerificadorSim forma)
 {
     SecaoVerificacaoSim s = secaoCredito(u"CA"_s, u"SIM_CA701"_s, u"701-Cred Adicionais"_s);
     s.regras = {
@@ -86,10 +95,11 @@ SecaoVerificacaoSim SecaoAberturaCreditosSim()
          .campo = u"Data da Abertura"_s,
          .erro = u"Tanaho do campo diferente do especificado pelo manual do SIM"_s},
     };
+    semOrcamentoEm2009(s, forma);
     return s;
 }
 
-SecaoVerificacaoSim SecaoFontesCreditosSim()
+SecaoVerificacaoSim SecaoFontesCreditosSim(FormaVerificadorSim forma)
 {
     SecaoVerificacaoSim s = secaoCredito(u"FA"_s, u"SIM_FA702"_s, u"702-Fontes Cred"_s);
     s.regras = {
@@ -105,5 +115,6 @@ SecaoVerificacaoSim SecaoFontesCreditosSim()
          .erro = SequencialZero,
          .ocorrencia1 = u"0"_s},
     };
+    semOrcamentoEm2009(s, forma);
     return s;
 }

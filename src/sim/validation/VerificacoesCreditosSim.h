@@ -4,8 +4,9 @@
 // as a whole: no governo condition; every finding is an "Erro".
 #include "sim/validation/VerificacaoSim.h"
 
-SecaoVerificacaoSim SecaoAberturaCreditosSim();   // 701 CA
-SecaoVerificacaoSim SecaoFontesCreditosSim();     // 702 FA
+// The 2009 checker has no budget look-up.
+SecaoVerificacaoSim SecaoAberturaCreditosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);   // 701 CA
+SecaoVerificacaoSim SecaoFontesCreditosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);     // 702 FA
 
 // The appropriation line of a row (the kind's prefix, its subfunction column
 // spelled _CODIGO_SUBFUCAO) in SIM_EP2004, any competence and governo, fund

@@ -13,6 +13,76 @@ const QString MenorQueMinimo = u"Campo menor do que tamanho mínimo"_s;
 const QString TamanhoEspecificado = u"Tamanho do Campo diferente do tamanho especificado pelo manual do SIM"_s;
 const QString TamanhoMinimo = u"Tamanho do Campo diferente do tamanho mínimo"_s;
 
+// The authoriser of a commitment in the 2009 checker: its first row in
+// SIM_OD109 by organ, unit and CPF, and that row's management dates.
+QString gestaoDoOrdenador(const char *coluna)
+{
+    return u"COALESCE((SELECT FIRST 1 O.%1 FROM SIM_OD109 O WHERE O.OD_CODIGO_ORGAO = COALESCE(M.NE_CODIGO_ORGAO, '') "
+           u"AND O.OD_CODIGO_UNIDADE = COALESCE(M.NE_CODIGO_UNIDADE, '') AND O.OD_CPF = COALESCE(M.NE_CPF_ORDENADOR, '') "
+           u"ORDER BY O.RDB$DB_KEY), 0)"_s.arg(QLatin1String(coluna));
+}
+
+// The 2009 checker's commitments: rules 1 to 5, 7, 8, 12 and 15 left out,
+// its own lists, personnel rule, tender and contract conditions, and the
+// authoriser's management period before the authoriser's CPF.
+void empenhos2009(SecaoVerificacaoSim &s)
+{
+    const QString e56 = u"NE_E56"_s;
+    const QString tipoCredor = u"NE_TIPO_DOC_CREDOR"_s;
+    const QString processo = u"NE_TIPO_PROCESSO_LICITACAO"_s;
+    const QString data = u"NE_DATA_EMPENHO"_s;
+    s.tabela = u"Notas de Empenho"_s;
+    s.regras[5] = se(eTambem(nao(seConjunto(e56, u"01 03 05 08 09 11 16 59"_s)), seTexto(tipoCredor, u"6"_s)),
+                     regra(u"NE_ELEMENTO"_s, sempre(), TipoDocCredor,
+                           u"Elemento não configura gasto com pessoal - Doc Credor não pode ser igual a \"6\"  "_s));
+    s.regras[5].tabela = u"Empenhos"_s;
+    s.regras[5].relacao = u"Empenhos"_s;
+    s.regras[10].teste = conjunto(u"NDI"_s);
+    s.regras[12].teste = conjunto(u"126"_s);
+    // The tender of a process "N" of this year, looked up by its opening date.
+    const CondicaoRegraSim licitada = eTambem(seTexto(processo, u"N"_s), seDepoisDoInicioDoAno(u"NE_DATA_LICITACAO"_s));
+    for (const int i : {26, 27, 28})
+        s.regras[std::size_t(i)].condicao = licitada;
+    s.consultas[1].chaves[1].coluna = u"LI_DATA_ABERTURA"_s;
+    // A contract of any positive date, looked up by number and date alone
+    // when of this year.
+    const CondicaoRegraSim comContrato = seInteiroAcima(u"NE_DATA_CONTRATO"_s, 0);
+    s.consultas[2].chaves.erase(s.consultas[2].chaves.begin());
+    s.regras[29].condicao = eTambem(comContrato, seDepoisDoInicioDoAno(u"NE_DATA_CONTRATO"_s));
+    s.regras[29].ocorrencia1 = u"{NE_NUMERO_CONTRATO}"_s;
+    s.regras[30].condicao = comContrato;
+    s.regras[31].condicao = comContrato;
+    s.consultas.push_back({.nome = u"OD109"_s,
+                           .tabela = u"SIM_OD109"_s,
+                           .chaves = {chave(u"OD_CODIGO_ORGAO"_s, u"NE_CODIGO_ORGAO"_s),
+                                      chave(u"OD_CODIGO_UNIDADE"_s, u"NE_CODIGO_UNIDADE"_s),
+                                      chave(u"OD_CPF"_s, u"NE_CPF_ORDENADOR"_s)}});
+    s.calculadas.push_back({u"NE_OD_INICIO"_s, gestaoDoOrdenador("OD_DATA_INICIO_GESTAO")});
+    s.calculadas.push_back({u"NE_OD_FIM"_s, gestaoDoOrdenador("OD_DATA_FIM_GESTAO")});
+    const QString fora = u"Ordenador não encontrado na tabelas de ordenadores ou data do empenho fora do Período de gestão"_s;
+    RegraVerificacaoSim antes{
+        .coluna = u"NE_CPF_ORDENADOR"_s,
+        .teste = sempre(),
+        .condicao = CondicaoRegraSim({data, u"NE_OD_INICIO"_s},
+                                     [data](const SimContexto &, const LinhaVerificacaoSim &l) {
+                                         return !l.achou(u"OD109"_s) || l.inteiro(data) < l.inteiro(u"NE_OD_INICIO"_s);
+                                     }),
+        .relacao = u"Ordenadores"_s,
+        .campo = u"Ordenador"_s,
+        .erro = fora};
+    RegraVerificacaoSim depois = antes;
+    depois.condicao = CondicaoRegraSim({data, u"NE_OD_FIM"_s}, [data](const SimContexto &, const LinhaVerificacaoSim &l) {
+        const qint64 fim = l.inteiro(u"NE_OD_FIM"_s);
+        return fim > 0 && l.inteiro(data) > fim;
+    });
+    depois.itens = 0;
+    s.regras.insert(s.regras.begin() + 37, {std::move(antes), std::move(depois)});
+    s.regras = semRegras(std::move(s.regras), {1, 2, 3, 4, 5, 7, 8, 12, 15});
+    // Neither the budget classification nor the resources are read.
+    s.consultas.erase(s.consultas.begin());
+    std::erase_if(s.calculadas, [](const auto &c) { return c.first == u"NE_VALOR_RECURSOS"_s; });
+}
+
 }
 
 ConsultaVerificacaoSim ConsultaEmpenhoSim(const QString &empenho, const QString &data)
@@ -32,7 +102,7 @@ ConsultaVerificacaoSim ConsultaEmpenhoDaUnidadeSim(const QString &p)
                        chave(u"NE_EMPENHO"_s, p + u"_EMPENHO"_s)}};
 }
 
-SecaoVerificacaoSim SecaoEmpenhosSim()
+SecaoVerificacaoSim SecaoEmpenhosSim(FormaVerificadorSim forma)
 {
     const QString e56 = u"NE_E56"_s;
     const QString tipoCredor = u"NE_TIPO_DOC_CREDOR"_s;
@@ -189,12 +259,24 @@ SecaoVerificacaoSim SecaoEmpenhosSim()
         regra(u"NE_CPF_ORDENADOR"_s, cpf(), u"CPF Ordenador"_s, u"CPF Inválido"_s),
     };
     s.regras.insert(s.regras.end(), resto.begin(), resto.end());
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers: the creditor's CNPJ reported by its number, the
+    // works looked up under the tenders' text.
+    s.filtro = u"NE_COMPETENCIA = :PARAM1"_s;
+    s.ordenacao.clear();
+    s.regras[22].ocorrencia1 = u"{NE_NUMERO_DOC_CREDOR}"_s;
+    s.regras[23].ocorrencia1 = u"{NE_NUMERO_DOC_CREDOR}"_s;
+    s.regras[33].erro = u"Obra não localizada na tabela de Licitações"_s;
+    if (forma == FormaVerificadorSim::Antigo2010)
+        return s;
+    empenhos2009(s);
     return s;
 }
 
-SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim()
+SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"606-Anulação de Empenhos"_s,
         .relacao = u"Anulação de Empenhos"_s,
         .identificacao = u"{AE_EMPENHO}"_s,
@@ -214,9 +296,14 @@ SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim()
              .erro = u"Empenho Anulado não localizado na tabela de Empenhos"_s},
         },
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = u"AE_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = u"Anulação de Empenhos"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoOrigemRecursosSim()
+SecaoVerificacaoSim SecaoOrigemRecursosSim(FormaVerificadorSim forma)
 {
     const CondicaoRegraSim deConvenio = seConjunto(u"OR_TIPO"_s, u"ABEGHF"_s);
     const CondicaoRegraSim de2010 = eTambem(deConvenio, seExercicio(2010));
@@ -228,7 +315,7 @@ SecaoVerificacaoSim SecaoOrigemRecursosSim()
     RegraVerificacaoSim sequencialAcima = daOrigem(
         regra(u"OR_SEQ"_s, inteiroAcima(99), u"Sequencial"_s, u"Sequencial da convênio Inválido"_s));
     sequencialAcima.itens = 0;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"608-Origem de Recurso"_s,
         .relacao = u"Empenhos"_s,
         .identificacao = u"{OR_EMPENHO}"_s,
@@ -266,4 +353,22 @@ SecaoVerificacaoSim SecaoOrigemRecursosSim()
              .erro = u"Origem de Recurso não localizado na tabela de Empenhos"_s},
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers, whatever the exercise: the 2010 one looks the
+    // transfer up, the 2009 one the agreement (its finding on the date
+    // counted with it), under its own labels.
+    s.filtro = u"OR_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.regras[4].condicao = deConvenio;
+        s.regras = semRegras(std::move(s.regras), {3, 4});
+        return s;
+    }
+    s.tabela = origem;
+    s.regras[2].condicao = eTambem(deConvenio, seDepoisDoInicioDoAno(u"OR_DATA_CONVENIO"_s));
+    s.regras[3].condicao = deConvenio;
+    s.regras[3].itens = 0;
+    s.regras[7].tabela = u"Trigem de Recurso"_s;
+    s.regras = semRegras(std::move(s.regras), {5});
+    return s;
 }

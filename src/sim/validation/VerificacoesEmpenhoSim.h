@@ -9,6 +9,12 @@ ConsultaVerificacaoSim ConsultaEmpenhoSim(const QString &empenho, const QString 
 // The same by organ, unit, date and number columns of a kind with that prefix.
 ConsultaVerificacaoSim ConsultaEmpenhoDaUnidadeSim(const QString &prefixo);
 
-SecaoVerificacaoSim SecaoEmpenhosSim();              // 601 NE
-SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim();     // 606 AE
-SecaoVerificacaoSim SecaoOrigemRecursosSim();        // 608 (from the 2015 competences)
+// The kinds take the checker's form: the older checkers read the
+// competence's rows of every governo as the database returns them and keep
+// their own labels and rules (the 2009 checker fewer, and its own look-ups).
+// 601 NE
+SecaoVerificacaoSim SecaoEmpenhosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 606 AE
+SecaoVerificacaoSim SecaoAnulacoesEmpenhosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 608 (from the 2015 competences, but in the 2009 checker)
+SecaoVerificacaoSim SecaoOrigemRecursosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);

@@ -30,9 +30,21 @@ RegraVerificacaoSim contaExtraNaoLocalizada(const QString &coluna)
             .ocorrencia1 = u"Conta Extra - {%1}"_s.arg(coluna)};
 }
 
+// The competence's rows of the governo, or of every governo in the older
+// checkers; the 2009 checker's TABELA has no kind number.
+void daForma(SecaoVerificacaoSim &s, FormaVerificadorSim forma, const QString &p)
+{
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return;
+    s.filtro = p + u"_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = s.tabela.mid(s.tabela.indexOf(u'-') + 1);
+}
+
 // A reversal (prefix EG, EL): the look-up of what it reverses, then the
 // checks the two kinds share.
-SecaoVerificacaoSim estorno(const QString &p, SecaoVerificacaoSim s, RegraVerificacaoSim naoLocalizado)
+SecaoVerificacaoSim estorno(FormaVerificadorSim forma, const QString &p, SecaoVerificacaoSim s,
+                            RegraVerificacaoSim naoLocalizado)
 {
     s.identificacao = u"Empenho: {%1_EMPENHO}"_s.arg(p);
     s.tabelaSql = u"SIM_"_s + p + (p == u"EG"_s ? u"611"_s : u"610"_s);
@@ -48,12 +60,13 @@ SecaoVerificacaoSim estorno(const QString &p, SecaoVerificacaoSim s, RegraVerifi
         regra(p + u"_JUSTIFICATIVA"_s, aspas(), justificativa, MensagemAspasSim),
         regra(p + u"_CONTADOR"_s, aspas(), responsavel, MensagemAspasSim),
     };
+    daForma(s, forma, p);
     return s;
 }
 
 }
 
-SecaoVerificacaoSim SecaoTransferenciasFinanceirasSim()
+SecaoVerificacaoSim SecaoTransferenciasFinanceirasSim(FormaVerificadorSim forma)
 {
     // The account of either side, of any organ and unit.
     auto conta = [](const QString &nome, const QString &lado) {
@@ -71,7 +84,7 @@ SecaoVerificacaoSim SecaoTransferenciasFinanceirasSim()
             .erro = u"Conta não localizada na tabela de Contas Bancárias"_s,
             .ocorrencia1 = u"{EF_NUM_BANCO_%1}-{EF_NUM_AGENCIA_%1}-{EF_NUM_CONTA_%1}"_s.arg(lado)};
     };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"607-Tranferências"_s,
         .relacao = u"Tranferências"_s,
         .identificacao = u"{EF_DOC_BANCARIO_ORIGINAL}"_s,
@@ -84,12 +97,14 @@ SecaoVerificacaoSim SecaoTransferenciasFinanceirasSim()
             naoLocalizada(u"DESTINO"_s, u"DESTINO"_s, u"Contas Bancárias"_s),
         },
     };
+    daForma(s, forma, u"EF"_s);
+    return s;
 }
 
-SecaoVerificacaoSim SecaoDeducoesPagamentosSim()
+SecaoVerificacaoSim SecaoDeducoesPagamentosSim(FormaVerificadorSim forma)
 {
     const QString deducao = u"Dedução dos Pagamentos"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"609-Dedução dos Pagamentos"_s,
         .relacao = deducao,
         .identificacao = u"Empenho: {DP_EMPENHO}"_s,
@@ -107,39 +122,42 @@ SecaoVerificacaoSim SecaoDeducoesPagamentosSim()
             regra(u"DP_CLASSIFICACAO"_s, conjunto(u"EO"_s), u"Classificação"_s, MensagemFaixaSim),
         },
     };
+    daForma(s, forma, u"DP"_s);
+    return s;
 }
 
-SecaoVerificacaoSim SecaoEstornosPagamentosSim()
+SecaoVerificacaoSim SecaoEstornosPagamentosSim(FormaVerificadorSim forma)
 {
     SecaoVerificacaoSim s{.tabela = u"611-Estorno dos Pagamentos"_s,
                           .relacao = u"Estorno dos Pagamentos"_s,
                           .consultas = {ConsultaPagamentoSim(u"EG"_s, u"EG_NP_ESTORNADA"_s, true)}};
-    // A reversed payment note that is not stored is a warning.
-    return estorno(u"EG"_s, std::move(s),
+    // A reversed payment note that is not stored is a warning (an error
+    // for the 2009 checker).
+    return estorno(forma, u"EG"_s, std::move(s),
                    {.coluna = u"EG_NP_ESTORNADA"_s,
                     .teste = naoEncontrado(u"NP604"_s),
-                    .gravidade = OcorrenciaAviso,
+                    .gravidade = forma == FormaVerificadorSim::Antigo2009 ? OcorrenciaErro : OcorrenciaAviso,
                     .relacao = u"Notas de Pagamentos"_s,
                     .erro = u"Estorno não localiada na tabela de Notas de Pagamento"_s});
 }
 
-SecaoVerificacaoSim SecaoEstornosLiquidacoesSim()
+SecaoVerificacaoSim SecaoEstornosLiquidacoesSim(FormaVerificadorSim forma)
 {
     SecaoVerificacaoSim s{.tabela = u"610-Estorno de Liquidação"_s,
                           .relacao = u"Estorno de Liquidação"_s,
                           .consultas = {ConsultaLiquidacaoSim(u"EL"_s, u"EL_DATA_LIQUIDACAO"_s)}};
-    return estorno(u"EL"_s, std::move(s),
+    return estorno(forma, u"EL"_s, std::move(s),
                    {.coluna = u"EL_EMPENHO"_s,
                     .teste = naoEncontrado(u"LQ612"_s),
                     .relacao = u"Liquidações"_s,
                     .erro = u"Estorno não localiada na tabela de Liquidações"_s});
 }
 
-SecaoVerificacaoSim SecaoDespesasExtraSim()
+SecaoVerificacaoSim SecaoDespesasExtraSim(FormaVerificadorSim forma)
 {
     const QString notas = u"Notas Extras"_s;
     const QString competencia = u"Competencia da despesa."_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"614-Notas Extras"_s,
         .relacao = notas,
         .identificacao = u"Doc. Caixa - {XD_NUM_DOC_CAIXA}"_s,
@@ -188,4 +206,12 @@ SecaoVerificacaoSim SecaoDespesasExtraSim()
              .ocorrencia1 = u"Tipo Doc. - {XD_TIPO_DOC}"_s},
         },
     };
+    daForma(s, forma, u"XD"_s);
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: no creditor, principal or expense-month checks.
+    s.regras[2].erro = u"Contas deste Talão não localizado na tabela de Contas Bancárias"_s;
+    s.regras = semRegras(std::move(s.regras), {5, 7, 8, 9, 10});
+    s.calculadas.clear();
+    return s;
 }

@@ -82,6 +82,17 @@ SecaoVerificacaoSim contagens(std::vector<std::pair<QString, QString>> calculada
             .regras = std::move(regras)};
 }
 
+// In the older checkers the counts belong to no row (LINHA 0); the 2009 one
+// labels them without the kind's number.
+void contagensDaForma(SecaoVerificacaoSim &s, FormaVerificadorSim forma)
+{
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return;
+    s.linha = LinhaSecaoSim::Zero;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = u"Agentes Públicos"_s;
+}
+
 }
 
 SecaoVerificacaoSim SecaoConselhoSim()
@@ -254,47 +265,62 @@ SecaoVerificacaoSim SecaoPagamentoFolhasSim()
     };
 }
 
-SecaoVerificacaoSim SecaoCargosCamaraSim()
+SecaoVerificacaoSim SecaoCargosCamaraSim(FormaVerificadorSim forma)
 {
     const QString cargo = u"Tipo de Cargo"_s;
     // The chamber's offices are counted over the whole table.
-    return contagens({contagem(u"PRESIDENTES"_s, u"02"_s, false), contagem(u"VEREADORES"_s, u"58"_s, false)},
-                     {regraDeContagem(u"PRESIDENTES"_s, inteiroIgual(0), cargo,
-                                      u"Nenhum cargo \"02\" Presidente de Câmara Encontrado"_s),
-                      regraDeContagem(u"PRESIDENTES"_s, inteiroAcima(1), cargo,
-                                      u"Mais de um cargo \"02\" Presidente de Câmara Encontrado"_s, OcorrenciaErro, 0),
-                      regraDeContagem(u"VEREADORES"_s, inteiroAbaixo(8), u"Total de Vereadores"_s,
-                                      u"Total de vereadores ({VEREADORES}) menor do que quantidade mínima"_s)});
+    SecaoVerificacaoSim s =
+        contagens({contagem(u"PRESIDENTES"_s, u"02"_s, false), contagem(u"VEREADORES"_s, u"58"_s, false)},
+                  {regraDeContagem(u"PRESIDENTES"_s, inteiroIgual(0), cargo,
+                                   u"Nenhum cargo \"02\" Presidente de Câmara Encontrado"_s),
+                   regraDeContagem(u"PRESIDENTES"_s, inteiroAcima(1), cargo,
+                                   u"Mais de um cargo \"02\" Presidente de Câmara Encontrado"_s, OcorrenciaErro, 0),
+                   regraDeContagem(u"VEREADORES"_s, inteiroAbaixo(8), u"Total de Vereadores"_s,
+                                   u"Total de vereadores ({VEREADORES}) menor do que quantidade mínima"_s)});
+    contagensDaForma(s, forma);
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.regras[2].erro = u"Total de vereadores menor do que quantidade mínima"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoCargosExecutivoSim()
+SecaoVerificacaoSim SecaoCargosExecutivoSim(FormaVerificadorSim forma)
 {
     const QString cargo = u"Tipo de Cargo"_s;
-    // The executive's offices are counted in the competence, of any governo.
-    return contagens({contagem(u"PREFEITOS"_s, u"00"_s, true), contagem(u"VICE_PREFEITOS"_s, u"01"_s, true)},
-                     {regraDeContagem(u"PREFEITOS"_s, inteiroIgual(0), cargo,
-                                      u"Nenhum cargo tipo \"00\" (Prefeito) Encontrado"_s),
-                      regraDeContagem(u"PREFEITOS"_s, inteiroAcima(1), cargo,
-                                      u"Mais de um cargo  tipo 00\" (Prefeito) Encontrado"_s, OcorrenciaErro, 0),
-                      regraDeContagem(u"VICE_PREFEITOS"_s, inteiroIgual(0), cargo,
-                                      u"Nenhum cargo tipo \"01\" (Vice Prefeito) Encontrado"_s, OcorrenciaAviso),
-                      regraDeContagem(u"VICE_PREFEITOS"_s, inteiroAcima(1), cargo,
-                                      u"Mais de um cargo tipo  \"01\" (Vice Prefeito) Encontrado"_s, OcorrenciaErro,
-                                      0)});
+    // The executive's offices are counted in the competence, of any governo;
+    // the 2009 checker counts them over the whole table, and a missing
+    // vice-mayor is an error there.
+    const bool daCompetencia = forma != FormaVerificadorSim::Antigo2009;
+    SecaoVerificacaoSim s = contagens(
+        {contagem(u"PREFEITOS"_s, u"00"_s, daCompetencia), contagem(u"VICE_PREFEITOS"_s, u"01"_s, daCompetencia)},
+        {regraDeContagem(u"PREFEITOS"_s, inteiroIgual(0), cargo, u"Nenhum cargo tipo \"00\" (Prefeito) Encontrado"_s),
+         regraDeContagem(u"PREFEITOS"_s, inteiroAcima(1), cargo,
+                         u"Mais de um cargo  tipo 00\" (Prefeito) Encontrado"_s, OcorrenciaErro, 0),
+         regraDeContagem(u"VICE_PREFEITOS"_s, inteiroIgual(0), cargo,
+                         u"Nenhum cargo tipo \"01\" (Vice Prefeito) Encontrado"_s,
+                         daCompetencia ? OcorrenciaAviso : OcorrenciaErro),
+         regraDeContagem(u"VICE_PREFEITOS"_s, inteiroAcima(1), cargo,
+                         u"Mais de um cargo tipo  \"01\" (Vice Prefeito) Encontrado"_s, OcorrenciaErro, 0)});
+    contagensDaForma(s, forma);
+    return s;
 }
 
 void VerificaCargosSim(VerificadorSim &v)
 {
-    v.executaSecao(v.contexto().TipoGovernoSim == 2 ? SecaoCargosCamaraSim() : SecaoCargosExecutivoSim());
+    // The per-governo window counts by the governo's type, the older one by
+    // the entity's.
+    const FormaVerificadorSim forma = v.forma();
+    const SimContexto &ctx = v.contexto();
+    const int tipo = forma == FormaVerificadorSim::PorGoverno ? ctx.TipoGovernoSim : ctx.TipoEntidadeSim;
+    v.executaSecao(tipo == 2 ? SecaoCargosCamaraSim(forma) : SecaoCargosExecutivoSim(forma));
 }
 
-SecaoVerificacaoSim SecaoAgentesPublicosSim()
+SecaoVerificacaoSim SecaoAgentesPublicosSim(FormaVerificadorSim forma)
 {
     const QString numeroPis = u"AP_PIS_PASEP"_s;
     // The PIS number is checked for the programme types 1 and 2: its size, and
     // its check digit only when it is long enough.
     const CondicaoRegraSim comPrograma = seConjunto(u"AP_TIPO_PROGRAMA"_s, u"12"_s);
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"951-Agentes Públicos"_s,
         .relacao = u"Agentes Públicos"_s,
         .identificacao = u"{AP_CPF} - {AP_NOME}"_s,
@@ -335,4 +361,28 @@ SecaoVerificacaoSim SecaoAgentesPublicosSim()
             regra(u"AP_NUM_AMPARO"_s, tamanhoMaximo(10), u"Amparo legal"_s, MensagemTamanhoSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers read the competence's rows of every governo as the
+    // database returns them. The 2010 one checks the unit, the CPF, the sex,
+    // the father, the act and the phone; the 2009 one the occupation code
+    // (999999 standing for none) and the CPF.
+    s.filtro = u"AP_COMPETENCIA = :PARAM1"_s;
+    s.ordenacao.clear();
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.regras = semRegras(std::move(s.regras), {3, 4, 5, 6, 7, 12, 13});
+        return s;
+    }
+    RegraVerificacaoSim cpfDoAgente = std::move(s.regras[1]);
+    s.tabela = u"Agentes Públicos"_s;
+    s.consultas = {{.nome = u"CBO"_s, .tabela = u"CBO"_s, .chaves = {chave(u"COCBO"_s, u"AP_CBO"_s)}}};
+    s.regras = {
+        {.coluna = u"AP_CBO"_s,
+         .teste = naoEncontrado(u"CBO"_s),
+         .condicao = seTextoNao(u"AP_CBO"_s, u"999999"_s),
+         .campo = u"CBO"_s,
+         .erro = u"CBO - Campo Inválido"_s},
+        std::move(cpfDoAgente),
+    };
+    return s;
 }

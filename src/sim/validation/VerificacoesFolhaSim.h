@@ -7,10 +7,16 @@ SecaoVerificacaoSim SecaoConselhoSim();              // 969 ME
 SecaoVerificacaoSim SecaoFolhasPagamentoSim();       // 958 FP with 959 AF and 612 LQ
 SecaoVerificacaoSim SecaoAgentesFolhaSim();          // 959 AF with 958 FP
 SecaoVerificacaoSim SecaoPagamentoFolhasSim();       // 613 PF with 958 FP, 612 LQ and 604 NP
-SecaoVerificacaoSim SecaoCargosCamaraSim();          // 951 AP counts of a chamber governo
-SecaoVerificacaoSim SecaoCargosExecutivoSim();       // 951 AP counts of an executive governo
-SecaoVerificacaoSim SecaoAgentesPublicosSim();       // 951 AP
+// The counts and the agents take the checker's form: the older checkers
+// keep their own rules and labels (see VerificacaoSim.h).
+// 951 AP counts of a chamber
+SecaoVerificacaoSim SecaoCargosCamaraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 951 AP counts of an executive
+SecaoVerificacaoSim SecaoCargosExecutivoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 951 AP
+SecaoVerificacaoSim SecaoAgentesPublicosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
 
-// The office counts of the governo's type (1 or 2), with LINHA as the 613
-// section left it.
+// The office counts of the checker's form: per governo by the governo's type
+// (1 or 2), with LINHA as the 613 section left it; in the older checkers by
+// the entity's type, with LINHA 0.
 void VerificaCargosSim(VerificadorSim &v);

@@ -56,9 +56,27 @@ void acrescenta(std::vector<RegraVerificacaoSim> &regras, std::vector<RegraVerif
         regras.push_back(std::move(r));
 }
 
+// The older checkers read the competence's rows of every governo; the 2009
+// one matches a tender by its opening date and labels its findings without
+// the kind's number.
+void daForma(SecaoVerificacaoSim &s, FormaVerificadorSim forma, const QString &p, const QString &tabela2009)
+{
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return;
+    s.filtro = p + u"_COMPETENCIA = :PARAM1"_s;
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return;
+    s.tabela = tabela2009;
+    s.dado.clear();
+    for (ConsultaVerificacaoSim &c : s.consultas)
+        for (ChaveConsultaSim &k : c.chaves)
+            if (k.coluna == u"LI_DATA_PROCESSO"_s)
+                k.coluna = u"LI_DATA_ABERTURA"_s;
 }
 
-SecaoVerificacaoSim SecaoLicitacoesSim()
+}
+
+SecaoVerificacaoSim SecaoLicitacoesSim(FormaVerificadorSim forma)
 {
     const QString processo = u"LI_MODALIDADE_PROCESSO"_s;
     const QString parecer = u"LI_CPF_RESP_PARECER_JURIDICO"_s;
@@ -149,13 +167,41 @@ SecaoVerificacaoSim SecaoLicitacoesSim()
                                      u"Licitação"_s,
                              .ocorrencia1 = u"{LI_CPF_GESTOR_COMISSAO} - {LI_DATA_CRIACAO_COMISSAO} - {LI_SEQ_COMISSAO}"_s}),
                 daLicitacao(u"Licitação"_s, regra(u"LI_CPF_GESTOR_COMISSAO"_s, cpf(), u"CPF Gestor "_s, CpfInvalido))});
+    if (forma == FormaVerificadorSim::Antigo2010)
+        s.filtro = u"LI_COMPETENCIA = :PARAM1 AND TPENVIO = 'M'"_s;
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: every tender of the competence, its shorter lists
+    // and a few checks.
+    s.filtro = u"LI_COMPETENCIA = :PARAM1"_s;
+    std::vector<RegraVerificacaoSim> r = std::move(s.regras);
+    RegraVerificacaoSim hora = r[0];
+    hora.condicao = {};
+    auto semNumero = [](const QString &relacao, RegraVerificacaoSim regra_) {
+        regra_.tabela = u"Licitação"_s;
+        regra_.relacao = relacao;
+        return regra_;
+    };
+    const QString daLicitacaoCampo = u"Data da Licitacao"_s;
+    s.regras = {
+        regra(tipo, conjunto(u"1234"_s), tipoCampo, u"Tipo de Licitação fora da faixa de abrangência"_s),
+        regra(modalidade, conjunto(u"123456"_s), modalidadeCampo,
+              u"Modaliade de Licitação fora da faixa de abrangência"_s),
+        std::move(hora),
+        licitacoes(regra(u"LI_DATA_ABERTURA"_s, tamanho(8), daLicitacaoCampo, MensagemDataInvalidaSim)),
+        licitacoes(regra(u"LI_DATA_EDITAL"_s, tamanho(8), daLicitacaoCampo, MensagemDataInvalidaSim)),
+        r[22],
+        r[23],
+        semNumero(u"Comissão"_s, r[24]),
+        semNumero(u"Licitação"_s, r[25]),
+    };
     return s;
 }
 
-SecaoVerificacaoSim SecaoPublicacoesEditaisSim()
+SecaoVerificacaoSim SecaoPublicacoesEditaisSim(FormaVerificadorSim forma)
 {
     const QString menor = u"Campo com tamanho menor do que tamanho definido pelo manual do SIM"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"502-Publicação Editais"_s,
         .relacao = u"Publicação Editais"_s,
         .identificacao = u"{PE_NUMERO_LICITACAO}"_s,
@@ -177,11 +223,15 @@ SecaoVerificacaoSim SecaoPublicacoesEditaisSim()
             regra(u"PE_DATA_PUBLICACAO"_s, tamanho(8), u"Data da Publicação"_s, menor),
         },
     };
+    daForma(s, forma, u"PE"_s, u"Publicação Editais"_s);
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.regras[0].tabela = u"Publicação de Editais"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoComissoesLicitacaoSim()
+SecaoVerificacaoSim SecaoComissoesLicitacaoSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"503-Comissão Licitação"_s,
         .relacao = u"Comissão Licitação"_s,
         .identificacao = u"{CL_SEQ_COMISSAO}"_s,
@@ -201,13 +251,17 @@ SecaoVerificacaoSim SecaoComissoesLicitacaoSim()
                   u"Portaria Criadora da Comissão Inválido"_s),
         },
     };
+    daForma(s, forma, u"CL"_s, u"Comissão Licitação"_s);
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.regras[4].teste = conjunto(u"12"_s);
+    return s;
 }
 
-SecaoVerificacaoSim SecaoMembrosComissaoSim()
+SecaoVerificacaoSim SecaoMembrosComissaoSim(FormaVerificadorSim forma)
 {
     const QString nome = u"Nome  do Membro"_s;
     const QString endereco = u"Endereço do Membro"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"504-Membros Comissão"_s,
         .relacao = u"Membros Comissão"_s,
         .identificacao = u"{MC_CPF_MEMBRO}"_s,
@@ -236,9 +290,31 @@ SecaoVerificacaoSim SecaoMembrosComissaoSim()
                   u"Campo com tamnho diferente do definido pelo manual do SIM"_s),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers label the phone's check as the member's.
+    s.regras[3].tabela.clear();
+    s.regras[3].relacao.reset();
+    daForma(s, forma, u"MC"_s, u"Membros Comissão"_s);
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: no phone check, the commission's labels and its own
+    // member types.
+    s.regras[0].erro = u"Comissão na Tabela de Comissões"_s;
+    for (const std::size_t i : {1u, 2u, 4u, 5u, 6u})
+        s.regras[i].relacao = u"Comissão"_s;
+    s.regras[7].teste = conjunto(u"123"_s);
+    s.regras[7].erro = u"Tipo de Comissão Inválido"_s;
+    s.regras[7].campo = u"Tipo de Comissão"_s;
+    for (const std::size_t i : {7u, 8u}) {
+        s.regras[i].tabela = u"Comissão Licitação"_s;
+        s.regras[i].relacao = u"Comissão Licitação"_s;
+    }
+    s.regras = semRegras(std::move(s.regras), {4});
+    return s;
 }
 
-SecaoVerificacaoSim SecaoLicitantesSim()
+SecaoVerificacaoSim SecaoLicitantesSim(FormaVerificadorSim forma)
 {
     const QString licitante = u"{LT_LICITANTE}"_s;
     const QString endereco = u"{LT_ENDERECO}"_s;
@@ -272,10 +348,22 @@ SecaoVerificacaoSim SecaoLicitantesSim()
                 comOcorrencia1(endereco, regra(u"LT_FONE"_s, tamanhoMinimo(8), u"Telefone"_s, TamanhoDeCampo)),
                 regra(u"LT_ENDERECO"_s, aspas(), u"Endereço do Licitante"_s, MensagemAspasSim),
                 regra(u"LT_UF"_s, uf(), u"UF do Licitante"_s, u"Campo Inválido"_s)});
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers name the town's quotes by the town and show the
+    // phone itself.
+    s.regras[7].campo = u"Municipio"_s;
+    s.regras[12].ocorrencia1.reset();
+    daForma(s, forma, u"LT"_s, u"Licitantes"_s);
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // Every send's document type; no town or phone size.
+        s.regras[1].condicao = {};
+        s.regras = semRegras(std::move(s.regras), {10, 13});
+    }
     return s;
 }
 
-SecaoVerificacaoSim SecaoItensLicitadosSim()
+SecaoVerificacaoSim SecaoItensLicitadosSim(FormaVerificadorSim forma)
 {
     // The amounts are compared as the database holds them (the unit value has
     // six decimals, more than an amount keeps) and shown as "#,##0".
@@ -314,17 +402,25 @@ SecaoVerificacaoSim SecaoItensLicitadosSim()
                 quantia(u"TL_QUANTIDADE_ITEM"_s, u"Quantidade do Ítem"_s),
                 quantia(u"TL_VALOR_UNITARIO"_s, u"Valor Unitário do Ítem"_s),
                 quantia(u"TL_VALOR_VENCEDOR"_s, u"Valor do Ítem"_s)});
+    daForma(s, forma, u"TL"_s, u"Ítens Licitados"_s);
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // The description's size in place of the unit and of two amounts.
+        s.regras[7].campo = u"~Descrição do Ítem"_s;
+        s.regras.insert(s.regras.begin() + 8, regra(u"TL_DESC_ITEM"_s, tamanhoMinimo(5), u"Sequencial do Ítem"_s,
+                                                    TamanhoEspecificado));
+        s.regras = semRegras(std::move(s.regras), {10, 11, 12});
+    }
     return s;
 }
 
-SecaoVerificacaoSim SecaoDotacoesLicitacaoSim()
+SecaoVerificacaoSim SecaoDotacoesLicitacaoSim(FormaVerificadorSim forma)
 {
     ConsultaVerificacaoSim dotacao = ConsultaClassificacaoOrcamentoSim(u"DL"_s);
     // This kind spells its subfunction column in full.
     for (ChaveConsultaSim &k : dotacao.chaves)
         if (k.coluna == u"EP_CODIGO_SUBFUNCAO"_s)
             k.daLinha = u"DL_CODIGO_SUBFUNCAO"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"507-Dot. Licitação"_s,
         .relacao = u"204-Orçamento"_s,
         .identificacao = u"{DL_NUMERO}"_s,
@@ -334,4 +430,7 @@ SecaoVerificacaoSim SecaoDotacoesLicitacaoSim()
         .linha = LinhaSecaoSim::Zero,
         .regras = {ClassificacaoNaoLocalizadaSim(u"DL"_s, u"507-Dot. Licitação"_s, u"{DL_NUMERO}"_s)},
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = u"DL_COMPETENCIA = :PARAM1"_s;
+    return s;
 }

@@ -21,10 +21,13 @@ ConsultaVerificacaoSim licitacao(const QString &numero, const QString &data);
 ConsultaVerificacaoSim comissao(const QString &cpf, const QString &criacao, const QString &sequencia);
 }
 
-SecaoVerificacaoSim SecaoLicitacoesSim();            // 501 LI
-SecaoVerificacaoSim SecaoPublicacoesEditaisSim();    // 502 PE
-SecaoVerificacaoSim SecaoComissoesLicitacaoSim();    // 503 CL
-SecaoVerificacaoSim SecaoMembrosComissaoSim();       // 504 MC
-SecaoVerificacaoSim SecaoLicitantesSim();            // 505 LT
-SecaoVerificacaoSim SecaoItensLicitadosSim();        // 506 TL
-SecaoVerificacaoSim SecaoDotacoesLicitacaoSim();     // 507 DL
+// The older checkers read the competence's rows of every governo (the 2010
+// one's tenders of the monthly send alone); the 2009 one matches a tender by
+// its opening date.
+SecaoVerificacaoSim SecaoLicitacoesSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);           // 501 LI
+SecaoVerificacaoSim SecaoPublicacoesEditaisSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);   // 502 PE
+SecaoVerificacaoSim SecaoComissoesLicitacaoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);   // 503 CL
+SecaoVerificacaoSim SecaoMembrosComissaoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);      // 504 MC
+SecaoVerificacaoSim SecaoLicitantesSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);           // 505 LT
+SecaoVerificacaoSim SecaoItensLicitadosSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);       // 506 TL
+SecaoVerificacaoSim SecaoDotacoesLicitacaoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);    // 507 DL

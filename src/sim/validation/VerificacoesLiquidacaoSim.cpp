@@ -37,7 +37,7 @@ ConsultaVerificacaoSim ConsultaLiquidacaoSim(const QString &p, const QString &da
     return c;
 }
 
-SecaoVerificacaoSim SecaoNotasPagamentoSim()
+SecaoVerificacaoSim SecaoNotasPagamentoSim(FormaVerificadorSim forma)
 {
     const QString caixa = u"{NP_NUM_DOC_CAIXA}"_s;
     auto daNota = [&caixa](const QString &coluna, TesteSim t) {
@@ -46,7 +46,7 @@ SecaoVerificacaoSim SecaoNotasPagamentoSim()
     };
     RegraVerificacaoSim valor = daNota(u"NP_VALOR_NOTA"_s, semValor());
     valor.erro = MensagemSemValorSim;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"604-Notas de Pagamentos"_s,
         .relacao = u"Notas de Pagamentos"_s,
         .identificacao = u"Empenho: {NP_EMPENHO}"_s,
@@ -82,15 +82,29 @@ SecaoVerificacaoSim SecaoNotasPagamentoSim()
             daNota(u"NP_DATA_REFERENCIA"_s, tamanho(6)),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The 2010 checker reads the notes of the competence's exercise alone;
+    // the 2009 one every note, without the CPF, commitment and per-diem checks.
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.filtro = u"NP_COMPETENCIA = :PARAM1 AND NP_EXERCICIO = :EXORC"_s;
+        return s;
+    }
+    s.tabela = u"Notas de Pagamentos"_s;
+    s.filtro = u"NP_COMPETENCIA = :PARAM1"_s;
+    s.regras = semRegras(std::move(s.regras), {3, 6, 7});
+    s.calculadas.clear();
+    s.consultas.resize(1);
+    return s;
 }
 
-SecaoVerificacaoSim SecaoLiquidacoesSim()
+SecaoVerificacaoSim SecaoLiquidacoesSim(FormaVerificadorSim forma)
 {
     const QString liquidacao = u"Liquidação"_s;
     const QString folhas = u"Folhas"_s;
     const CondicaoRegraSim daFolhaDoMes =
         eTambem(seValorAcima(u"LQ_VALOR_FOLHA"_s, Currency()), seInteiroIgual(u"LQ_FOLHA_DO_MES"_s, 1));
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"612-Liquidação"_s,
         .relacao = liquidacao,
         .identificacao = u"{LQ_EMPENHO}"_s,
@@ -138,9 +152,37 @@ SecaoVerificacaoSim SecaoLiquidacoesSim()
              .ocorrencia2 = u"{LQ_CODIGO_ORGAO}-{LQ_CODIGO_UNIDADE}-{LQ_EMPENHO}"_s},
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers pair a liquidation with every commitment row of its
+    // number, whatever its organ and unit.
+    s.tabelaSql = u"(SELECT L.*, E.NE_ELEMENTO, E.NE_EMPENHO FROM SIM_LQ612 L JOIN SIM_NE601 E ON "
+                  u"E.NE_EMPENHO = L.LQ_EMPENHO)"_s;
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        // The payroll competence's size is the 2009 checker's.
+        s.filtro = u"LQ_COMPETENCIA = :PARAM1 AND LQ_EXERCICIO = :EXORC"_s;
+        s.regras = semRegras(std::move(s.regras), {5});
+        return s;
+    }
+    // The 2009 checker: every liquidation of the competence, no liquidator's
+    // CPF, its own payroll elements and text, and the payroll block for any
+    // sheet value above 0.
+    s.tabela = liquidacao;
+    s.filtro = u"LQ_COMPETENCIA = :PARAM1"_s;
+    s.calculadas.resize(1);
+    s.regras[2].condicao = seConjunto(u"LQ_E16"_s, u"319001 319003 319009 319011 319016"_s);
+    s.regras[2].erro = u"Valor da Liquidação de Folha não infirmado, valor igual a ZERO"_s;
+    const CondicaoRegraSim comFolha = seValorAcima(u"LQ_VALOR_FOLHA"_s, Currency());
+    for (const std::size_t i : {3u, 4u, 5u, 6u})
+        s.regras[i].condicao = comFolha;
+    s.regras[6].tabela = u"Liquidação de Folhas"_s;
+    for (const std::size_t i : {0u, 3u, 4u, 5u})
+        s.regras[i].ocorrencia2 = u"{NE_EMPENHO}"_s;
+    s.regras = semRegras(std::move(s.regras), {2});
+    return s;
 }
 
-SecaoVerificacaoSim SecaoNotasFiscaisSim()
+SecaoVerificacaoSim SecaoNotasFiscaisSim(FormaVerificadorSim forma)
 {
     const QString tipo = u"NF_TIPO_NOTA"_s;
     const QString selo = u"NF_SERIE_SELO_AUTENTICIDADE"_s;
@@ -164,7 +206,7 @@ SecaoVerificacaoSim SecaoNotasFiscaisSim()
                                    .erro = u"Tipo de Nota Fiscal Classificada em desacordo com a Manual do Sim"_s,
                                    .ocorrencia1 = u"{NF_TIPO_NOTA} - {NE_ELEMENTO}"_s};
     };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"602 - Notas Fiscais"_s,
         .relacao = u"602 - Notas Fiscais"_s,
         .identificacao = u"Empenho  {NF_EMPENHO} - Nota Fiscal Nº {NF_NUMERO_NOTA}"_s,
@@ -216,11 +258,52 @@ SecaoVerificacaoSim SecaoNotasFiscaisSim()
             regra(u"NF_NUMDOC_EMIT"_s, tamanhoMinimo(11), u"Documento do Rmitente"_s, u"Doc Inválida"_s),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"NF_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        // Every commitment row of its number, of any governo; element 32 is
+        // no service either.
+        s.tabelaSql = u"(SELECT F.*, E.NE_ELEMENTO FROM SIM_NF602 F JOIN SIM_NE601 E ON E.NE_EMPENHO = F.NF_EMPENHO)"_s;
+        s.regras[13] = avisoDeTipo(eTambem(nao(mapx), seConjunto(u"NF_E56"_s, u"30 32 52"_s)));
+        return s;
+    }
+    // The 2009 checker: each invoice once, its checks in its own order, the
+    // paper seals of every emission, the goods registration of "M" in Ceará
+    // and the registration's digits in every state.
+    s.tabelaSql = u"SIM_NF602"_s;
+    std::erase_if(s.calculadas, [](const auto &c) { return c.first == u"NF_E56"_s; });
+    std::vector<RegraVerificacaoSim> r = std::move(s.regras);
+    const auto semEmissao = [&r](std::size_t i, CondicaoRegraSim c) {
+        RegraVerificacaoSim regra_ = r[i];
+        regra_.condicao = std::move(c);
+        return regra_;
+    };
+    const CondicaoRegraSim foraDoEstado = eTambem(mapx, seTextoNao(uf, u"CE"_s));
+    RegraVerificacaoSim tipoDaNota = r[15];
+    tipoDaNota.tabela = notasFiscais;
+    s.regras = {
+        r[6],
+        r[7],
+        r[10],
+        semEmissao(0, mapx),
+        semEmissao(1, mapx),
+        semEmissao(4, foraDoEstado),
+        semEmissao(5, foraDoEstado),
+        r[11],
+        r[12],
+        std::move(tipoDaNota),
+        se(eTambem(seTexto(u"NF_UF_EMITENTE"_s, u"CE"_s), seTexto(tipo, u"M"_s)),
+           regra(cgf, preenchido(), u"CGF"_s, u"CGF Inválido"_s)),
+        semEmissao(17, eTambem(mercadoria, seTextoNao(cgf, QString()))),
+        r[18],
+    };
+    return s;
 }
 
-SecaoVerificacaoSim SecaoItensNotasFiscaisSim()
+SecaoVerificacaoSim SecaoItensNotasFiscaisSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"603-Ítens Notas Fiscais"_s,
         .relacao = u"Ítens Notas Fiscais"_s,
         .identificacao = u"{IF_EMPENHO}"_s,
@@ -247,12 +330,20 @@ SecaoVerificacaoSim SecaoItensNotasFiscaisSim()
             regra(u"IF_VALOR_TOTAL"_s, semValor(), u"Valor Total do Ítem"_s, MensagemSemValorSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers name a short description by the item's sequence.
+    s.filtro = u"IF_COMPETENCIA = :PARAM1"_s;
+    s.regras[2].ocorrencia1 = u"{IF_SEQ_ITEM}"_s;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = u"Ítens Notas Fiscais"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoChequesSim()
+SecaoVerificacaoSim SecaoChequesSim(FormaVerificadorSim forma)
 {
     const QString conta = u"{CP_CODIGO_ORGAO}-{CP_CODIGO_UNIDADE}-{CP_CONTA}"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"605-Cheques"_s,
         .relacao = u"Cheques"_s,
         .identificacao = u"{CP_NOTA}"_s,
@@ -277,4 +368,18 @@ SecaoVerificacaoSim SecaoChequesSim()
             regra(u"CP_CHEQUE"_s, semNumero(), u"Número do Documento"_s, MensagemSemValorSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"CP_COMPETENCIA = :PARAM1"_s;
+    s.regras[5].campo = u"Data do Cheque"_s;
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        // A December cheque without value is a warning.
+        s.regras[3].gravidadeDoContexto = [](const SimContexto &ctx) {
+            return ctx.mesCompetencia() == u"12"_s ? OcorrenciaAviso : OcorrenciaErro;
+        };
+        return s;
+    }
+    s.tabela = u"Cheques"_s;
+    s.regras.pop_back();
+    return s;
 }

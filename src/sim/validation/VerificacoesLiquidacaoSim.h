@@ -12,8 +12,15 @@ ConsultaVerificacaoSim ConsultaPagamentoSim(const QString &prefixo, const QStrin
 // number and, when named, the liquidation date column: look-up "LQ612".
 ConsultaVerificacaoSim ConsultaLiquidacaoSim(const QString &prefixo, const QString &dataLiquidacao = {});
 
-SecaoVerificacaoSim SecaoNotasPagamentoSim();        // 604 NP
-SecaoVerificacaoSim SecaoLiquidacoesSim();           // 612 LQ, once per commitment row of its number
-SecaoVerificacaoSim SecaoNotasFiscaisSim();          // 602 NF, once per commitment row of its number
-SecaoVerificacaoSim SecaoItensNotasFiscaisSim();     // 603 IF
-SecaoVerificacaoSim SecaoChequesSim();               // 605 CP
+// 604 NP; the older checkers read the competence's notes of every governo
+// (the 2010 one those of its exercise alone), the 2009 one with fewer checks.
+SecaoVerificacaoSim SecaoNotasPagamentoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 612 LQ, once per commitment row of its number (in the older checkers of
+// any organ and unit)
+SecaoVerificacaoSim SecaoLiquidacoesSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 602 NF, once per commitment row of its number (in the 2009 checker once)
+SecaoVerificacaoSim SecaoNotasFiscaisSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 603 IF
+SecaoVerificacaoSim SecaoItensNotasFiscaisSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+// 605 CP
+SecaoVerificacaoSim SecaoChequesSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);

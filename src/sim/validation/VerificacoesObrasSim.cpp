@@ -17,9 +17,9 @@ ConsultaVerificacaoSim obra(const QString &numero)
 
 }
 
-SecaoVerificacaoSim SecaoMedicoesObrasSim()
+SecaoVerificacaoSim SecaoMedicoesObrasSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"902 MEDIÇÕES OBRAS"_s,
         .relacao = u"Obras"_s,
         .identificacao = u"{MO_NUMERO}"_s,
@@ -46,11 +46,16 @@ SecaoVerificacaoSim SecaoMedicoesObrasSim()
             {.coluna = u"MO_NUMERO"_s, .teste = naoEncontrado(u"OS901"_s), .campo = NumeroObra, .erro = ObraNaoLocalizada},
         },
     };
+    // The older checker reads the measurements of works started after
+    // 2019-01-01, of every governo.
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = u"MO_COMPETENCIA = :PARAM1 AND MO_DATA_INICIO > 20190101"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoStatusObrasSim()
+SecaoVerificacaoSim SecaoStatusObrasSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"903 STATUS OBRA"_s,
         .relacao = u"Obras"_s,
         .identificacao = u"{SO_NUMERO}"_s,
@@ -65,9 +70,12 @@ SecaoVerificacaoSim SecaoStatusObrasSim()
                     .erro = ObraNaoLocalizada,
                     .itens = 0}},
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = u"SO_COMPETENCIA = :PARAM1 AND UDF_COPY(SO_DATA_INICIO, 1, 4) = :ANO"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoObrasSim()
+SecaoVerificacaoSim SecaoObrasSim(FormaVerificadorSim forma)
 {
     // The contracted company's checks, for execution types other than I and M.
     const CondicaoRegraSim contratada = nao(seConjunto(u"OS_TIPO_EXECUCAO"_s, u"IM"_s));
@@ -75,7 +83,7 @@ SecaoVerificacaoSim SecaoObrasSim()
     const QString numero = u"Número da Obra"_s;
     const QString empresa = u"Empresa de Engenharia"_s;
     const QString endereco = u"Endereço Empresa"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"901-Obras"_s,
         .relacao = u"Obras"_s,
         .identificacao = u"Obra - {OS_NUMERO}"_s,
@@ -117,4 +125,14 @@ SecaoVerificacaoSim SecaoObrasSim()
             regra(u"OS_UF_EMPRESA"_s, uf(), u"UF da Empresa"_s, MensagemFaixaSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"OS_COMPETENCIA = :PARAM1"_s;
+    s.regras[4].erro = u"Unidade não localizada"_s;
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // No property, licence or CEI checks.
+        s.tabela = s.relacao;
+        s.regras = semRegras(std::move(s.regras), {20, 21, 22, 23, 24, 25});
+    }
+    return s;
 }

@@ -22,11 +22,12 @@ RegraVerificacaoSim unidadeNaoLocalizada(const QString &p)
             .ocorrencia1 = u"{%1_CODIGO_ORGAO} - {%1_CODIGO_UNIDADE}"_s.arg(p)};
 }
 
-// A budget kind's section: the competence's rows, no governo, LINHA 0.
-SecaoVerificacaoSim secaoOrcamento(const QString &p, const QString &tabelaSql, const QString &tabela,
-                                   const QString &relacao, const QString &identificacao)
+// A budget kind's section: the competence's rows, no governo, LINHA 0. The
+// 2009 checker's TABELA is the kind's label without its number.
+SecaoVerificacaoSim secaoOrcamento(FormaVerificadorSim forma, const QString &p, const QString &tabelaSql,
+                                   const QString &tabela, const QString &relacao, const QString &identificacao)
 {
-    return {.tabela = tabela,
+    return {.tabela = forma == FormaVerificadorSim::Antigo2009 ? tabela.mid(tabela.indexOf(u'-') + 1) : tabela,
             .relacao = relacao,
             .identificacao = identificacao,
             .tabelaSql = tabelaSql,
@@ -36,9 +37,9 @@ SecaoVerificacaoSim secaoOrcamento(const QString &p, const QString &tabelaSql, c
 
 }
 
-SecaoVerificacaoSim SecaoOrcamentoReceitaSim()
+SecaoVerificacaoSim SecaoOrcamentoReceitaSim(FormaVerificadorSim forma)
 {
-    SecaoVerificacaoSim s = secaoOrcamento(u"RE"_s, u"SIM_RE201"_s, u"201-Orçamento Receita"_s,
+    SecaoVerificacaoSim s = secaoOrcamento(forma, u"RE"_s, u"SIM_RE201"_s, u"201-Orçamento Receita"_s,
                                            u"Orçamento Receita"_s, u"{RE_CODIGO_RUBRICA} - {RE_DESCRICAO}"_s);
     const QString fonte = u"Fonte de Recurso"_s;
     RegraVerificacaoSim especificaDesde2019 = tamanhoDe(u"RE_ESPECIFICA_FONTE"_s, tamanho(9), fonte);
@@ -55,12 +56,14 @@ SecaoVerificacaoSim SecaoOrcamentoReceitaSim()
         especificaDesde2019,
         especificaAntes,
     };
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.regras.resize(3);
     return s;
 }
 
-SecaoVerificacaoSim SecaoOrcamentoDespesaElementosSim()
+SecaoVerificacaoSim SecaoOrcamentoDespesaElementosSim(FormaVerificadorSim forma)
 {
-    SecaoVerificacaoSim s = secaoOrcamento(u"DE"_s, u"SIM_DE202"_s, u"202-Orçamento Despesa"_s,
+    SecaoVerificacaoSim s = secaoOrcamento(forma, u"DE"_s, u"SIM_DE202"_s, u"202-Orçamento Despesa"_s,
                                            u"Orçamento Despesa"_s, u"{DE_ELEMENTO} - {DE_CLASSIFICACAO}"_s);
     s.consultas = {ConsultaUnidadeOrcamentariaSim(u"DE"_s)};
     s.regras = {
@@ -71,9 +74,9 @@ SecaoVerificacaoSim SecaoOrcamentoDespesaElementosSim()
     return s;
 }
 
-SecaoVerificacaoSim SecaoOrcamentoProjetosSim()
+SecaoVerificacaoSim SecaoOrcamentoProjetosSim(FormaVerificadorSim forma)
 {
-    SecaoVerificacaoSim s = secaoOrcamento(u"PA"_s, u"SIM_PA203"_s, u"203-Orçamento Despesa"_s,
+    SecaoVerificacaoSim s = secaoOrcamento(forma, u"PA"_s, u"SIM_PA203"_s, u"203-Orçamento Despesa"_s,
                                            u"Orçamento Despesa"_s,
                                            u"{PA_CODIGO_PA} - {PA_NUMERO_PA} - {PA_NOME_PA}"_s);
     RegraVerificacaoSim valor = regra(u"PA_VALOR"_s, semValor(), u"Valor do Projeto"_s, u"Valor Inválido"_s);
@@ -90,9 +93,9 @@ SecaoVerificacaoSim SecaoOrcamentoProjetosSim()
     return s;
 }
 
-SecaoVerificacaoSim SecaoElementosProjetosSim()
+SecaoVerificacaoSim SecaoElementosProjetosSim(FormaVerificadorSim forma)
 {
-    SecaoVerificacaoSim s = secaoOrcamento(u"EP"_s, u"SIM_EP2004"_s, u"204-Orçamento Despesa"_s,
+    SecaoVerificacaoSim s = secaoOrcamento(forma, u"EP"_s, u"SIM_EP2004"_s, u"204-Orçamento Despesa"_s,
                                            u"Orçamento Despesa"_s,
                                            u"{EP_CODIGO_PA} - {EP_NUMERO_PA} - {EP_ELEMENTO}"_s);
     s.consultas = {
@@ -129,9 +132,9 @@ SecaoVerificacaoSim SecaoElementosProjetosSim()
     return s;
 }
 
-SecaoVerificacaoSim SecaoProgramasGovernoSim()
+SecaoVerificacaoSim SecaoProgramasGovernoSim(FormaVerificadorSim forma)
 {
-    SecaoVerificacaoSim s = secaoOrcamento(u"PG"_s, u"SIM_PG205"_s, u"205-Programas de Governo"_s,
+    SecaoVerificacaoSim s = secaoOrcamento(forma, u"PG"_s, u"SIM_PG205"_s, u"205-Programas de Governo"_s,
                                            u"Programas de Governo"_s, u"{PG_CODIGO} - {PG_NOME}"_s);
     s.regras = {
         tamanhoDe(u"PG_CODIGO"_s, tamanho(4), u"Códgo do Programa"_s),

@@ -60,9 +60,16 @@ RegraVerificacaoSim taloNaoLocalizado(const QString &p, const QString &erro)
             .ocorrencia1 = u"{%1_CODIGO_ORGAO}-{%1_CODIGO_UNIDADE}-{%1_NUMERO_TALAO_ANULADO}"_s.arg(p)};
 }
 
+// The older checkers read the competence's rows of every governo.
+void daCompetencia(SecaoVerificacaoSim &s, FormaVerificadorSim forma, const QString &p)
+{
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = p + u"_COMPETENCIA = :PARAM1"_s;
 }
 
-SecaoVerificacaoSim SecaoTaloesReceitaSim()
+}
+
+SecaoVerificacaoSim SecaoTaloesReceitaSim(FormaVerificadorSim forma)
 {
     const QString talao = u"{TR_NUMERO_TALAO}"_s;
     const QString orcamentarios = u"401-Talões Orçamentários"_s;
@@ -124,12 +131,27 @@ SecaoVerificacaoSim SecaoTaloesReceitaSim()
     s.regras.push_back(
         regra(u"TR_NUM_DOC_CREDITO"_s, tamanhoMaximo(20), u"Documento de Crédito"_s, MensagemTamanhoManualSim));
     s.regras.push_back(regra(u"TR_DATA_CREDITO"_s, tamanho(8), u"Dsta do Crédito"_s, MensagemTamanhoManualSim));
+    daCompetencia(s, forma, u"TR"_s);
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: the classification without its source, its own
+    // credit-type text, the key by classification from check 4 on and the
+    // receipt's value after the history.
+    s.regras[0].tabela = s.regras[1].tabela = u"Talões Orçamentários"_s;
+    s.consultas[1].chaves.resize(3);
+    s.regras[2].erro = u"Tipo de Crédito Fora da Faixa de Abrngência"_s;
+    for (std::size_t i = 3; i < s.regras.size(); ++i)
+        s.regras[i].ocorrencia2 = u"{TR_CODIGO_ORGAO}-{TR_CODIGO_RUBRICA}"_s;
+    RegraVerificacaoSim valor = regra(u"TR_VALOR"_s, semValor(), u"Valor"_s,
+                                      u"Valor do Talão não pode ser menor ou igual a Zero"_s);
+    valor.ocorrencia2 = s.regras[3].ocorrencia2;
+    s.regras.insert(s.regras.begin() + 11, std::move(valor));
     return s;
 }
 
-SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim()
+SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"402-Anulação de Talão"_s,
         .relacao = u"Anulação de Talão"_s,
         .identificacao = u"{AT_NUMERO_TALAO_ANULADO}"_s,
@@ -150,9 +172,16 @@ SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim()
             regra(u"AT_HISTORICO"_s, aspas(), u"Histórico"_s, MensagemAspasSim),
         },
     };
+    daCompetencia(s, forma, u"AT"_s);
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // A negative value fails as well.
+        s.tabela = s.relacao;
+        s.regras[7].teste = semValor();
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoTaloesReceitaExtraSim()
+SecaoVerificacaoSim SecaoTaloesReceitaExtraSim(FormaVerificadorSim forma)
 {
     const QString talao = u"{TX_NUMERO_TALAO}"_s;
     auto doTalao = [&talao](RegraVerificacaoSim r) { return comOcorrencia2(talao, std::move(r)); };
@@ -204,17 +233,28 @@ SecaoVerificacaoSim SecaoTaloesReceitaExtraSim()
     s.regras.push_back(doTalao(regra(u"TX_DATA_CREDITO"_s, tamanho(8), u"Data do Crédito"_s, MensagemTamanhoManualSim)));
     s.regras.push_back(doTalao(regra(u"TX_NUM_DOC_CREDITO"_s, tamanhoMaximo(20), u"Nº Docuemento do Crédito"_s,
                                      MensagemTamanhoManualSim)));
+    daCompetencia(s, forma, u"TX"_s);
+    if (forma != FormaVerificadorSim::Antigo2009)
+        return s;
+    // The 2009 checker: its labels, and the row's key from the payer's
+    // document on.
+    s.tabela = u"403 - Talões Extra"_s;
+    s.regras[0].tabela = u"Talões Extra"_s;
+    s.regras[1].tabela = u"Talões Extras"_s;
+    for (std::size_t i = 17; i < s.regras.size(); ++i)
+        s.regras[i].ocorrencia2.reset();
     return s;
 }
 
-SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim()
+SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim(FormaVerificadorSim forma)
 {
-    auto daAnulacao = [](RegraVerificacaoSim r) {
-        r.tabela = u"404-Anulação de Talão"_s;
+    const bool de2009 = forma == FormaVerificadorSim::Antigo2009;
+    auto daAnulacao = [de2009](RegraVerificacaoSim r) {
+        r.tabela = de2009 ? u"Anulação de Talão"_s : u"404-Anulação de Talão"_s;
         r.relacao = u"Anulação de Talão"_s;
         return r;
     };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"404-Anul. de Talão Extra"_s,
         .relacao = u"Anul. de Talão Extra"_s,
         .identificacao = u"{AX_NUMERO_TALAO_ANULADO}"_s,
@@ -235,4 +275,13 @@ SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim()
             daAnulacao(regra(u"AX_HISTORICO"_s, aspas(), u"Histórico"_s, MensagemAspasSim)),
         },
     };
+    daCompetencia(s, forma, u"AX"_s);
+    if (de2009) {
+        // The 2009 checker also tests the reference date.
+        s.tabela = s.relacao;
+        s.regras.insert(s.regras.begin() + 5,
+                        regra(u"AX_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s,
+                              u"amanho do Campo diferente do especificado pelo manual do SIM"_s));
+    }
+    return s;
 }

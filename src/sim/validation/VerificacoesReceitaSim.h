@@ -3,7 +3,9 @@
 // 402 AT, 403 TX and 404 AX.
 #include "sim/validation/VerificacaoSim.h"
 
-SecaoVerificacaoSim SecaoTaloesReceitaSim();              // 401 TR
-SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim();     // 402 AT
-SecaoVerificacaoSim SecaoTaloesReceitaExtraSim();         // 403 TX
-SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim();       // 404 AX
+// 401 TR, 402 AT, 403 TX, 404 AX; the older checkers read the competence's
+// rows of every governo.
+SecaoVerificacaoSim SecaoTaloesReceitaSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+SecaoVerificacaoSim SecaoAnulacoesTaloesReceitaSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+SecaoVerificacaoSim SecaoTaloesReceitaExtraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);
+SecaoVerificacaoSim SecaoAnulacoesTaloesExtraSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);

@@ -24,11 +24,46 @@ bool doExercicio(const SimContexto &ctx, const LinhaVerificacaoSim &l)
 
 }
 
-SecaoVerificacaoSim SecaoTransferenciasRecebidasSim()
+SecaoVerificacaoSim SecaoConveniosSim(FormaVerificadorSim forma)
+{
+    const QString tamanhoSim = MensagemTamanhoSim;
+    SecaoVerificacaoSim s{
+        .tabela = u"802-Convênio Firmados"_s,
+        .relacao = u"Convênio Firmados"_s,
+        .identificacao = u"{CF_SEQ_CONVENIO} - {CF_DATA_CELEBRACAO} - {CF_NUMERO_ORIGINAL}"_s,
+        .tabelaSql = u"SIM_CF802"_s,
+        .filtro = u"CF_COMPETENCIA = :PARAM1"_s,
+        .consultas = {ConsultaContaBancariaSim(u"CF_BANCO"_s, u"CF_AGENCIA"_s, u"CF_CONTA"_s)},
+        .regras = {
+            regra(u"CF_DATA_CELEBRACAO"_s, tamanho(8), u"Data da Celebração"_s, tamanhoSim),
+            regra(u"CF_SEQ_CONVENIO"_s, tamanhoMaximo(2), u"Sequencisal do Convênio"_s, tamanhoSim),
+            regra(u"CF_DATA_REFERENCIA"_s, tamanho(6), u"Data de Referência"_s, tamanhoSim),
+            regra(u"CF_NOME_CEDENTE"_s, tamanhoMinimo(6), u"Órgão Cedente"_s, tamanhoSim),
+            regra(u"CF_NOME_CEDENTE"_s, aspas(), u"Órgão Cedente"_s, MensagemAspasSim),
+            regra(u"CF_NUMERO_ORIGINAL"_s, tamanhoMinimo(2), u"Nº do Convênio"_s, tamanhoSim),
+            regra(u"CF_OBJETO"_s, tamanhoMinimo(16), u"Objeto"_s, tamanhoSim),
+            regra(u"CF_OBJETO"_s, aspas(), u"Objeto"_s, MensagemAspasSim),
+            regra(u"CF_DATA_INICIO_VIGENCIA"_s, tamanho(8), u"Início de Vigência"_s, tamanhoSim),
+            // The end of validity may be absent.
+            se(seInteiroAcima(u"CF_DATA_FIM_VIGENCIA"_s, 0),
+               regra(u"CF_DATA_FIM_VIGENCIA"_s, tamanho(8), u"Fim de Vigência"_s, tamanhoSim)),
+            {.coluna = u"CF_CONTA"_s,
+             .teste = naoEncontrado(u"CB106"_s),
+             .campo = u"Conta Bancária"_s,
+             .erro = u"Conta não Localizada na Tabela de Contas Bancária"_s},
+            regra(u"CF_VALOR_CONVENIO"_s, semValor(), u"Valor do Convênio"_s, MensagemSemValorSim),
+        },
+    };
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = s.relacao;
+    return s;
+}
+
+SecaoVerificacaoSim SecaoTransferenciasRecebidasSim(FormaVerificadorSim forma)
 {
     const QString tabela = u"807-Transferencias"_s;
     const CondicaoRegraSim convenio = seTexto(u"TF_TIPO"_s, u"4"_s);
-    return {
+    SecaoVerificacaoSim s{
         .tabela = tabela,
         .relacao = u"Transferencias"_s,
         .identificacao = u"{TF_COD_TRANSFERENCIA}"_s,
@@ -62,16 +97,25 @@ SecaoVerificacaoSim SecaoTransferenciasRecebidasSim()
              .erro = u"Conta não Localizada na Tabela de Contas Bancária"_s},
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checker keys the reference date by the code thrice and labels
+    // the agreement's date as the transfer's.
+    s.filtro = u"TF_COMPETENCIA = :PARAM1"_s;
+    s.regras[0].ocorrencia2 = u"{TF_COD_TRANSFERENCIA} - {TF_COD_TRANSFERENCIA} - {TF_COD_TRANSFERENCIA}"_s;
+    s.regras[8].tabela.clear();
+    s.regras[8].relacao.reset();
+    return s;
 }
 
-SecaoVerificacaoSim SecaoDiariasSim()
+SecaoVerificacaoSim SecaoDiariasSim(FormaVerificadorSim forma)
 {
     // A number of days read as a whole number above 31: from 32 on.
     RegraVerificacaoSim maisDe31 =
         se(seValorAcima(u"DA_NUMERO_DIARIAS"_s, Currency::fromInteger(32) - Currency::fromUnits(1)),
            regra(u"DA_NUMERO_DIARIAS"_s, sempre(), u"Nº de diárias"_s, ValorInvalido));
     maisDe31.itens = 0;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"805-Diárias"_s,
         .relacao = u"Diárias"_s,
         .identificacao = u"{DA_NUMERO_PORTARIA}"_s,
@@ -111,4 +155,14 @@ SecaoVerificacaoSim SecaoDiariasSim()
             regra(u"DA_VALOR_TOTAL"_s, semValor(), u"Valor total da portaria"_s, ValorInvalido),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    s.filtro = u"DA_COMPETENCIA = :PARAM1"_s;
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // Both look-ups for every row.
+        s.tabela = s.relacao;
+        s.regras[2].condicao = {};
+        s.regras[6].condicao = {};
+    }
+    return s;
 }

@@ -125,7 +125,13 @@ protected:
 
         sql("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'GESTÃO')");
         sql("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'SAUDE')");
+        sql("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0003', 'LOGISTICA')");
         sql("INSERT INTO SIM_PG205 (PG_CODIGO, PG_COMPETENCIA) VALUES ('0002', '00YYYY')");
+        sql("INSERT INTO SIM_PG205 (PG_CODIGO, PG_COMPETENCIA) VALUES ('0003', '00YYYY')");
+        testing_support::CadastraEstrutura(t.db(), {.funcoes = {QStringLiteral("04"), QStringLiteral("10")},
+                                                    .subfuncoes = {QStringLiteral("122"), QStringLiteral("301")},
+                                                    .unidades = {QStringLiteral("0501")},
+                                                    .programas = {}});
         // Project 7 has allocations, 8 credits of its budget line, 10 neither; 9 opened in April.
         sql("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
             "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO, PRJDATAABERTURA) VALUES "
@@ -356,7 +362,7 @@ TEST_F(OrcamentoAntigo, Pg205StopsSilentlyBeforeARunAndACamaraStoresProgrammesAn
         EXPECT_THROW(PG205Click(ctx, t.db()), SilentAbort);
         EXPECT_TRUE(prompt.entries().empty());
     }
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_PG205"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_PG205"), 2);
     EXPECT_FALSE(existe("PG201405.ORC"));
 
     ctx.GeracaoIniciada = 1;

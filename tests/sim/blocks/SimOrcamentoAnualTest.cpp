@@ -106,6 +106,10 @@ protected:
                          {QStringLiteral("F"), QString::fromLatin1(fonte)},
                          {QStringLiteral("V"), QVariant::fromValue(Currency::fromString(QString::fromLatin1(valor)))}});
         exec("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR) VALUES (8, 2, '1500100100', '33900000', 100.00)");
+        testing_support::CadastraEstrutura(t.db(), {.funcoes = {QStringLiteral("04"), QStringLiteral("10")},
+                                                    .subfuncoes = {QStringLiteral("122"), QStringLiteral("301")},
+                                                    .unidades = {},
+                                                    .programas = {}});
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao Administrativa')");
         exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'Acao Legislativa')");
         exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA1', '01', '01', '04', '122', '0001', '2', '001', '0000', "
@@ -265,9 +269,9 @@ TEST_F(OrcamentoAnual, ChecksStopTheRunWithTheirMessage)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         exec("DELETE FROM SIM_ERROS");
-        for (const char *tabela : {"LEIMUNICIPAL", "ORGAO", "UNIDADEORCAMENTARIA", "FONTERECURSO", "NATUREZARECEITA",
-                                   "ORCAMENTORECEITA", "PREVISAOFONTERECEITA", "NATUREZADESPESA", "DOTACOES",
-                                   "DOTACOESPORFONTE", "PROGRAMAS", "PROJETOSATIVIDADES"})
+        for (const char *tabela : {"PROJETOSATIVIDADES", "PROGRAMAS", "LEIMUNICIPAL", "ORGAO", "UNIDADEORCAMENTARIA",
+                                   "FONTERECURSO", "NATUREZARECEITA", "ORCAMENTORECEITA", "PREVISAOFONTERECEITA",
+                                   "NATUREZADESPESA", "DOTACOES", "DOTACOESPORFONTE"})
             t.db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
         orcamento();
         exec(c.sql);
@@ -474,4 +478,352 @@ TEST_F(OrcamentoAnual, ARevenueRowOfAnotherCompetenceUnderTheSameKeyBlocksTheExp
                                            "AND OCORRENCIA3 = 'Erro'"))
                   .toInt(),
               2);   // both source rows of that key
+}
+
+TEST_F(OrcamentoAnual, TheOlderWindowsDeletionRefusesAnyClosedOrLockedMonthOfAnyYear)
+{
+    const struct {
+        const char *nome;
+        const char *sql;
+    } bloqueios[] = {
+        {"closed by the bookkeeping, another year", "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, "
+                                                    "FERORIGEM) VALUES (1, '2019-03-01', 99, '2', '2')"},
+        {"SIM run of the month", "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) "
+                                 "VALUES (1, '2024-05-01', 99, '2', '1')"},
+        {"locked competence", "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('052021', '000', 'S')"},
+    };
+    for (const auto &b : bloqueios) {
+        SCOPED_TRACE(b.nome);
+        exec("DELETE FROM FERIADO");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_OR103");
+        exec(b.sql);
+        exec("INSERT INTO SIM_OR103 (OR_COMPETENCIA) VALUES ('002024')");
+        ScriptedPrompt prompt;
+        EXPECT_THROW(ExcluiOrcamentoAntigoSim(ctx, t.db()), SilentAbort);
+        EXPECT_EQ(prompt.texts(), QStringList{MensagemOrcamentoBloqueado});
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+    }
+    // A month in progress (not locked) and an open one do not refuse.
+    exec("DELETE FROM FERIADO");
+    exec("DELETE FROM SIM_ARQUIVOS");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) VALUES (1, '2024-02-01', 99, '1', '1')");
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO) VALUES (97, '2024-01-01', 97, '2')");
+    exec("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('052024', '000', 'N')");
+    exec("INSERT INTO SIM_DO200 (DO_EXERCICIO, DO_NUMERO_LEI, DO_COMPETENCIA) VALUES ('202400', '1', '002024')");
+    exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA) VALUES ('052024')");
+    exec("INSERT INTO SIM_ERROS (TABELA) VALUES ('x')");
+    exec("INSERT INTO SIM_BA308 (BA_COMPETENCIA) VALUES ('052024')");
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        ExcluiOrcamentoAntigoSim(ctx, t.db());
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Remover Histórico do Orçamento SIM?")});
+        EXPECT_FALSE(prompt.entries()[0].defaultYes);
+        EXPECT_EQ(conta("SIM_OR103"), 1);
+        EXPECT_EQ(conta("SIM_ERROS"), 1);
+    }
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    ExcluiOrcamentoAntigoSim(ctx, t.db());
+    for (const char *tabela : {"SIM_ARQUIVOS", "SIM_OR103", "SIM_NE601", "SIM_DO200", "SIM_ERROS"})
+        EXPECT_EQ(conta(tabela), 0) << tabela;
+    EXPECT_EQ(conta("SIM_BA308"), 1);
+    EXPECT_EQ(conta("FERIADO"), 2);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Todo Histórico foi excluído"));
+}
+
+namespace {
+
+// The 2009 submission over a budget of 2009: one organ, a unit of its own
+// and one registered as the prefeitura's (type "00"), two revenue items and
+// a zero one, four appropriations (two of one project, two of one unit and
+// element, two of one project and element), two programmes.
+class Orcamento2009 : public OrcamentoAnual {
+protected:
+    Orcamento2009()
+    {
+        ctx.Competencia = QStringLiteral("002009");
+        ctx.Exercicio = 2009;
+        ctx.PorGoverno = false;   // the window before 2023
+        ctx.PastaSaida = t.folder() + QStringLiteral("/orc/2009");
+        ligacoes.abreErrosDoItem = [this] { ++janelasDoItem; };
+        ligacoes.habilitaBotoes = [this](bool s, bool c, bool a) { botoes.push_back({s, c, a}); };
+    }
+
+    void orcamento2009()
+    {
+        exec("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, ORGFAX, ORGEMAIL) "
+             "VALUES ('01', 'Gabinete do Prefeito', '03', '11222333000181', 'Rua Central 100', "
+             "'60000000', '(85)3333-44449', '8533335555', 'gab@x.ce.gov.br')");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
+             "UNDTIPOADM) VALUES ('01', '01', '0101', 'Secretaria de Administracao', '03', 2)");
+        exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, UNDTIPOUNIDADEADM, "
+             "UNDTIPOADM) VALUES ('01', '02', '0102', 'Fundo Municipal de Saude', '00', 1)");
+        exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+             "ORCORGAOUNIDADE, ORCNOME) VALUES (1, '11120200', 600.00, '01', '01', '0101', 'IPTU Predial')");
+        exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+             "ORCORGAOUNIDADE, ORCNOME) VALUES (2, '17210100', 300.00, '01', '02', '0102', 'FPM Cota')");
+        exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+             "ORCORGAOUNIDADE, ORCNOME) VALUES (3, '19000000', 0, '01', '01', '0101', 'Outras')");
+        exec("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES ('31900000', 'Aplicacoes Diretas Pessoal')");
+        exec("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES ('33900000', 'Outras Despesas Correntes')");
+        const char *dotacao = "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
+                              "DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, "
+                              "DOTELEMENTO, DOTVALOR, DOTNUMIDENT) VALUES ";
+        for (const char *v : {"(1, '01', '01', '04', '122', '0001', '2', '001', '0000', '31900000', 500.00, 'PA1')",
+                              "(2, '01', '01', '04', '122', '0001', '2', '001', '0000', '33900000', 100.00, 'PA1')",
+                              "(3, '01', '02', '10', '301', '0002', '1', '002', '0000', '33900000', 200.00, 'PA2')",
+                              "(4, '01', '02', '10', '301', '0002', '1', '002', '0000', '33900000', 100.00, 'PA2')"})
+            exec((std::string(dotacao) + v).c_str());
+        exec("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('04', 'Administracao')");
+        exec("INSERT INTO FUNCOES (FUNCODIGO, FUNNOME) VALUES ('10', 'Saude')");
+        exec("INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('122', 'Administracao Geral')");
+        exec("INSERT INTO SUBFUNCOES (SUBCODIGO, SUBNOME) VALUES ('301', 'Atencao Basica')");
+        exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao Administrativa')");
+        exec("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0002', 'Saude Basica')");
+        exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
+             "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA1', '01', '01', '04', '122', '0001', "
+             "'2', '001', '0000', 'Manutencao da Administracao', 'Manter os servicos administrativos gerais')");
+        exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
+             "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO) VALUES ('PA2', '01', '02', '10', '301', '0002', "
+             "'1', '002', '0000', 'Atencao Basica a Saude', 'curto')");
+    }
+
+    bool gera2009(bool simOrcamento = true)
+    {
+        try {
+            GeraOrcamento2009Sim(ctx, t.db(), ligacoes, simOrcamento);
+        } catch (const SilentAbort &) {
+            return true;
+        }
+        return false;
+    }
+
+    int janelasDoItem = 0;
+    std::vector<std::tuple<bool, bool, bool>> botoes;
+};
+
+const char *const Sucesso2009 = "Sim Gerado com Sucesso! Arquivos salvos na Pasta ";
+
+} // namespace
+
+TEST_F(Orcamento2009, ABudgetWithoutFindingsWritesSevenFilesAndTheirRegisterRows)
+{
+    orcamento2009();
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(gera2009());
+    EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(Sucesso2009) + ctx.PastaSaida});
+
+    EXPECT_EQ(readAll(arquivo("OR200900.BAS")),
+              linhas({"\"103\",\"027\",200900,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
+                      "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\""}));
+    EXPECT_EQ(readAll(arquivo("UO200900.BAS")),
+              linhas({"\"104\",\"027\",200900,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"I\"",
+                      "\"104\",\"027\",200900,\"01\",\"02\",\"00\",\"Fundo Municipal de Saude\",\"D\""}));
+    EXPECT_EQ(readAll(arquivo("RE200900.ORC")),
+              linhas({"\"201\",\"027\",200900,\"01\",\"01\",\"11120200\",\"IPTU Predial\",600.00",
+                      "\"201\",\"027\",200900,\"AA\",\"AA\",\"17210100\",\"FPM Cota\",300.00"}));
+    EXPECT_EQ(readAll(arquivo("DE200900.ORC")),
+              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
+                      "\"202\",\"027\",200900,\"01\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00",
+                      "\"202\",\"027\",200900,\"01\",\"02\",\"33900000\",\"Outras Despesas Correntes\",300.00"}));
+    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhas({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
+                                                       "\"205\",\"027\",200900,\"0002\",\"Saude Basica\""}));
+    EXPECT_EQ(readAll(arquivo("PA200900.ORC")),
+              linhas({"\"203\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+                      "\"Manutencao da Administracao\",\"Manter os servicos administrativos gerais\",600.00",
+                      "\"203\",\"027\",200900,\"01\",\"02\",\"10\",\"301\",\"0002\",\"1\",\"002\",\"0000\",\"S\","
+                      "\"Atencao Basica a Saude\",\"Atencao Basica a Saude\",300.00"}));
+    EXPECT_EQ(readAll(arquivo("EP200900.ORC")),
+              linhas({"\"204\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\",500.00",
+                      "\"204\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33900000\",100.00",
+                      "\"204\",\"027\",200900,\"01\",\"02\",\"10\",\"301\",\"0002\",\"1\",\"002\",\"0000\",\"33900000\",200.00"}));
+
+    auto r = registros();
+    EXPECT_EQ(r.size(), 7u);
+    const std::vector<std::tuple<const char *, const char *, const char *, const char *>> esperados{
+        {"OR200900.BAS", "1", "ORGAOS", ""},
+        {"UO200900.BAS", "2", "UNIDADES ORCAMENTARIAS", ""},
+        {"RE200900.ORC", "2", "ORCAMENTO DE RECEITAS POR CATEGORIA ECONOMICA", "900,00"},
+        {"DE200900.ORC", "3", "ORCAMENTO DE DESPESA POR CATEGORIA ECONOMICA", "900,00"},
+        {"PG200900.ORC", "2", "PROGRAMAS DE GOVERNO", ""},
+        {"PA200900.ORC", "2", "ORCAMENTO DE DESPESA POR PROJETOS E ATIVIDADES", "900,00"},
+        {"EP200900.ORC", "3", "ELEMENTOS DE DESPESA POR PROJETOS E ATIVIDADES", "900,00"},
+    };
+    for (const auto &[arq, n, nome, soma] : esperados) {
+        SCOPED_TRACE(arq);
+        const Registro &g = r[QString::fromLatin1(arq)];
+        EXPECT_EQ(g.linhas, QString::fromLatin1(n));
+        EXPECT_EQ(g.nome, QString::fromLatin1(nome));
+        EXPECT_EQ(g.somatorio, QString::fromLatin1(soma));
+        EXPECT_EQ(g.mesano, QStringLiteral("002009"));
+        EXPECT_TRUE(g.bloco.isEmpty());
+        EXPECT_TRUE(g.codarq.isEmpty());
+    }
+
+    // The prefeitura's organ and unit are rows of the budget competence without lines.
+    auto aa = t.db().query(QStringLiteral("SELECT * FROM SIM_OR103 WHERE OR_CODIGO_ORGAO = 'AA'"));
+    aa.exec();
+    ASSERT_TRUE(aa.next());
+    EXPECT_EQ(aa.text("OR_TIPO_UNIDADE"), QStringLiteral("00"));
+    EXPECT_EQ(aa.text("OR_NOME"), QStringLiteral("Prefeitura Municipal"));
+    EXPECT_EQ(aa.text("OR_CNPJ"), QStringLiteral("11222333000181"));
+    EXPECT_EQ(aa.text("OR_FONE"), QStringLiteral("(85)3333-44"));
+    EXPECT_EQ(aa.text("OR_COMPETENCIA"), QStringLiteral("002009"));
+    auto uo = t.db().query(QStringLiteral("SELECT * FROM SIM_UO104 WHERE UO_CODIGO_ORGAO = 'AA' AND UO_CODIGO_UNIDADE = 'AA'"));
+    uo.exec();
+    ASSERT_TRUE(uo.next());
+    EXPECT_EQ(uo.text("UO_NOME"), QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(uo.text("UO_TIPO_ADM"), QStringLiteral("1"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT RE_CODIGO_ORGAO || RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE "
+                                           "RE_CODIGO_RUBRICA = '17210100'")).toString(),
+              QStringLiteral("AAAA"));
+    EXPECT_EQ(conta("SIM_ERROS"), 0);
+    EXPECT_EQ(relatorios, 0);
+    EXPECT_EQ(janelasDoItem, 0);
+    EXPECT_EQ(ctx.GeracaoIniciada, 1);
+    EXPECT_EQ(ctx.MostraErroImediato, 1);
+    EXPECT_EQ(botoes, (std::vector<std::tuple<bool, bool, bool>>{{true, true, false}}));
+}
+
+TEST_F(Orcamento2009, AFindingWithholdsEveryFileFromItsStepOnWhileTheRowsAreWritten)
+{
+    orcamento2009();
+    exec("UPDATE ORGAO SET ORGENDERECO = 'Rua 9 abc'");
+    exec("UPDATE PROJETOSATIVIDADES SET PRJNOME = 'Curto' WHERE PRJNUMIDENT = 'PA2'");
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(gera2009());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+
+    EXPECT_TRUE(QDir(ctx.PastaSaida).exists());
+    EXPECT_TRUE(QDir(ctx.PastaSaida).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(conta("SIM_ARQUIVOS"), 0);
+    // The organ's finding and the two allocations of the short-named project.
+    EXPECT_EQ(janelasDoItem, 3);
+    EXPECT_EQ(relatorios, 1);
+    auto e = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY TABELA, LINHA"));
+    e.exec();
+    const std::vector<std::vector<const char *>> achados{
+        {"103", "103", "10", "0", "Endereço - Campo com tamanho menor do que o tamanho mínimo", "Rua 9 abc", "01"},
+        {"203", "203", "13", "3", "Descrição - Campo com tamanho menor do que o tamanho mínimo", "Curto", "PA2"},
+        {"203", "203", "13", "4", "Descrição - Campo com tamanho menor do que o tamanho mínimo", "Curto", "PA2"},
+    };
+    for (const auto &a : achados) {
+        ASSERT_TRUE(e.next());
+        int i = 0;
+        for (const char *c : {"TABELA", "RELACAO", "CAMPO", "LINHA", "ERRO", "OCORRENCIA1", "OCORRENCIA2"})
+            EXPECT_EQ(e.text(QString::fromLatin1(c)), QString::fromUtf8(a[i++])) << c;
+        EXPECT_TRUE(e.isNull("OCORRENCIA3"));
+    }
+    EXPECT_FALSE(e.next());
+    // Every kind's rows are there all the same.
+    for (const auto &[tabela, n] : std::vector<std::pair<const char *, int>>{
+             {"SIM_OR103", 2}, {"SIM_UO104", 3}, {"SIM_RE201", 2}, {"SIM_DE202", 3}, {"SIM_PG205", 2},
+             {"SIM_PA203", 2}, {"SIM_EP2004", 3}})
+        EXPECT_EQ(conta(tabela), n) << tabela;
+    EXPECT_TRUE(botoes.empty());
+}
+
+TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrKeptApartAndAnEmptyStepStillRegistersItsFile)
+{
+    orcamento2009();
+    // A monthly run of January already sent the organ and one element's allocation.
+    exec("INSERT INTO SIM_OR103 (OR_CODIGO_ORGAO, OR_NOME, OR_COMPETENCIA) VALUES ('01', 'Gabinete', '012009')");
+    exec("INSERT INTO SIM_DE202 (DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE, DE_CLASSIFICACAO, DE_ELEMENTO, DE_FIXADO, "
+         "DE_COMPETENCIA) VALUES ('01', '01', '31900000', 'Pessoal', 50.00, '012009')");
+    // What an earlier budget submission left: its rows and files go first.
+    exec("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('0002', 'Antigo', '002009')");
+    exec("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, MESANO) VALUES ('1', 'PG200900.ORC', 'PROGRAMAS', '002009')");
+    QDir().mkpath(ctx.PastaSaida);
+    for (const char *f : {"PG200900.ORC", "velho.zip"}) {
+        QFile a(arquivo(f));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("x\r\n");
+    }
+    ctx.TipoEntidadeSim = 2;   // no totals: the register rows carry none
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(gera2009());
+    EXPECT_TRUE(prompt.allAnswered());
+    EXPECT_FALSE(existe("velho.zip"));
+
+    EXPECT_EQ(readAll(arquivo("OR200900.BAS")), QByteArray());
+    EXPECT_EQ(readAll(arquivo("DE200900.ORC")),
+              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
+                      "\"202\",\"027\",200900,\"01\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00",
+                      "\"202\",\"027\",200900,\"01\",\"02\",\"33900000\",\"Outras Despesas Correntes\",300.00"}));
+    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhas({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
+                                                       "\"205\",\"027\",200900,\"0002\",\"Saude Basica\""}));
+    auto r = registros();
+    EXPECT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[QStringLiteral("OR200900.BAS")].linhas, QStringLiteral("0"));
+    for (const char *f : {"RE200900.ORC", "DE200900.ORC", "PA200900.ORC", "EP200900.ORC"})
+        EXPECT_EQ(r[QString::fromLatin1(f)].somatorio, QString()) << f;
+    // January's allocation row is neither added to nor listed.
+    EXPECT_EQ(Currency::fromVariant(
+                  t.db().scalar(QStringLiteral("SELECT DE_FIXADO FROM SIM_DE202 WHERE DE_COMPETENCIA = '012009'"))),
+              Currency::fromString(QStringLiteral("50.00")));
+    EXPECT_EQ(conta("SIM_DE202"), 4);
+    EXPECT_EQ(conta("SIM_OR103"), 2);   // January's organ and the prefeitura's
+}
+
+TEST_F(Orcamento2009, OtherSendTypesOnlyClearAndARepeatedSubmissionAsksFirst)
+{
+    orcamento2009();
+    exec("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('0009', 'Antigo', '002009')");
+    exec("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('0008', 'Mensal', '022009')");
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(gera2009(false));
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(conta("SIM_PG205"), 1);
+    EXPECT_EQ(conta("SIM_OR103"), 0);
+    EXPECT_TRUE(QDir(ctx.PastaSaida).exists());
+    EXPECT_EQ(ctx.GeracaoIniciada, 0);
+
+    // A register row the clearing keeps (ORDEM "3") makes the next run ask.
+    exec("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, MESANO, ORDEM) VALUES ('1', 'X', 'X', '002009', '3')");
+    exec("INSERT INTO SIM_ERROS (TABELA, ERRO) VALUES ('999', 'antigo')");
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        EXPECT_FALSE(gera2009());
+        EXPECT_EQ(prompt.texts(), QStringList{MensagemRegeraOrcamento2009});
+    }
+    EXPECT_EQ(conta("SIM_OR103"), 0);
+    EXPECT_EQ(conta("SIM_ARQUIVOS"), 1);
+    EXPECT_TRUE(botoes.empty());
+
+    // Revenue 1000.00 against an expense of 900.00: told, and the run goes on.
+    exec("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 700.00 WHERE ORCCOD = 1");
+    ScriptedPrompt prompt;
+    prompt.answer(true);
+    EXPECT_FALSE(gera2009());
+    EXPECT_TRUE(prompt.allAnswered());
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{QStringLiteral("Diferença! 100,00  Receita Prevista (1.000,00) difere da Despesa Fixada "
+                                          "(900,00)"),
+                           MensagemRegeraOrcamento2009, QString::fromLatin1(Sucesso2009) + ctx.PastaSaida}));
+    // Everything of the budget tables went, the monthly programme and the old finding too.
+    EXPECT_EQ(conta("SIM_PG205"), 2);
+    EXPECT_EQ(conta("SIM_ERROS"), 0);
+    EXPECT_EQ(registros().size(), 7u);
+    EXPECT_EQ(registros()[QStringLiteral("RE200900.ORC")].somatorio, QStringLiteral("1.000,00"));
+    EXPECT_EQ(registros()[QStringLiteral("DE200900.ORC")].somatorio, QStringLiteral("900,00"));
+    EXPECT_EQ(botoes, (std::vector<std::tuple<bool, bool, bool>>{{false, false, false}, {true, true, false}}));
+}
+
+TEST_F(Orcamento2009, AClosedMonthOfTheYearRefusesBeforeAnythingIsCleared)
+{
+    orcamento2009();
+    exec("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) VALUES (1, '2009-02-01', 99, '2', '1')");
+    exec("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME, PG_COMPETENCIA) VALUES ('0009', 'Antigo', '002009')");
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(gera2009());
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().startsWith(MensagemOrcamentoBloqueado + QStringLiteral("\nCompetência bloqueada: ")));
+    EXPECT_EQ(conta("SIM_PG205"), 1);
+    EXPECT_EQ(conta("SIM_OR103"), 0);
+    EXPECT_EQ(ctx.GeracaoIniciada, 0);
 }

@@ -140,6 +140,11 @@ TEST_F(Orcamento, Pa203ValueTypeAndDescription)
     exec("UPDATE DOTACOES SET DOTNUMIDENT = 7, DOTVALOR = 250 WHERE DOTREDUZIDO = 100");
     exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADVALOR) "
          "VALUES (1, 2, 'E', 200, 80)");
+    testing_support::CadastraEstrutura(
+        t.db(), {.funcoes = {QStringLiteral("04"), QStringLiteral("10"), QStringLiteral("12")},
+                 .subfuncoes = {QStringLiteral("122"), QStringLiteral("301"), QStringLiteral("361")},
+                 .unidades = {QStringLiteral("0201")},
+                 .programas = {QStringLiteral("0001")}});
     // Project 7 has allocations; project 8 takes its credits (of any month); 9 has neither.
     exec("INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
          "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO, PRJDATAABERTURA) VALUES "

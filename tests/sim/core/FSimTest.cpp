@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -229,7 +230,7 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button6, w.Button36, w.Button48, w.Button46})
+    for (QPushButton *b : {w.Button36, w.Button46})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.BtnSair->isEnabled());
 }
@@ -310,4 +311,38 @@ TEST_F(JanelaTSIM, ExportarHistoricoOfTheMonthlyPanelRunsOnceForEveryGoverno)
                          "\"107\",\"027\",201400,211,201403,\"Conta\",10.00\r\n"));
     EXPECT_EQ(prompt.texts(),
               QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
+}
+
+TEST_F(JanelaTSIM, ExcluirOrcamentoRefusesAMonthClosedInAnyYear)
+{
+    entidade(t.db(), 1, 2021);
+    t.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERORIGEM) "
+                               "VALUES (1, '2015-03-01', 99, '2', '2')"));
+    TSIM w(t.db());
+    w.Button26->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "Sim MENSAL já gerado e o sistema encontra-se bloqueado para nova geração do ORÇAMENTO!")});
+}
+
+TEST_F(JanelaTSIM, GerarOSimOfThe2009BudgetPanelWritesTheSubmissionIntoTheFolderOfTheWindow)
+{
+    entidade(t.db(), 1, 2009);
+    t.db().exec(QStringLiteral("DELETE FROM UNIDADEORCAMENTARIA"));
+    TSIM w(t.db());
+    w.RadioButton2->click();
+    escolheMes(w, 0);
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("002009"));
+    w.Edit1->setText(QStringLiteral("027"));
+    w.Edit2->setText(t.folder() + QStringLiteral("/orc2009"));
+    ASSERT_TRUE(w.Button6->isEnabled());
+    w.Button6->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta ") +
+                                          t.folder() + QStringLiteral("/orc2009")});
+    // Nothing registered: seven empty files, and the prefeitura's organ and unit without lines.
+    for (const char *f : {"OR200900.BAS", "UO200900.BAS", "RE200900.ORC", "DE200900.ORC", "PG200900.ORC",
+                          "PA200900.ORC", "EP200900.ORC"})
+        EXPECT_EQ(QFileInfo(t.folder() + QStringLiteral("/orc2009/") + QString::fromLatin1(f)).size(), 0) << f;
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '002009'")).toInt(), 7);
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")).toString(), QStringLiteral("AA"));
+    EXPECT_FALSE(w.comandoLongoEmCurso());
 }

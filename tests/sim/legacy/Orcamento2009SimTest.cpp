@@ -79,6 +79,12 @@ public:
         sql("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'ADMINISTRACAO')");
         sql("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0012', 'SAUDE PARA TODOS')");
         sql("INSERT INTO SIM_PG205 (PG_CODIGO, PG_COMPETENCIA) VALUES ('0001', '042009')");
+        testing_support::CadastraEstrutura(
+            db(), {.funcoes = {QStringLiteral("01"), QStringLiteral("04"), QStringLiteral("10")},
+                   .subfuncoes = {QStringLiteral("031"), QStringLiteral("122"), QStringLiteral("301"),
+                                  QStringLiteral("302")},
+                   .unidades = {},
+                   .programas = {}});
         acao("P1", "02", "01", "10", "301", "0012", "2", "015", "0001", "ATENCAO BASICA",
              "Manter as unidades basicas de saude do municipio");
         acao("P2", "02", "01", "10", "302", "0012", "1", "016", "0000", "EQUIPAR HOSPITAL", "Equipar / 2009");

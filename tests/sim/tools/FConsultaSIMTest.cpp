@@ -26,6 +26,10 @@ protected:
     {
         db().execSchema(QStringLiteral("CREATE TABLE SIM_QX999 (QX_ORGAO VARCHAR(2), QX_UNIDADE VARCHAR(2), "
                                        "QX_VALOR NUMERIC(15,2), QX_COMPETENCIA VARCHAR(6), GOVERNO INTEGER)"));
+        // One government-accounts table of the test's own shape in place of the staging tables.
+        for (const char *pcg : {"CA138", "RD130", "DR132", "DF134", "DN136", "SF140", "CX142", "MX144", "CP146",
+                                "VP148", "RC150"})
+            db().execSchema(QStringLiteral("DROP TABLE PCG_") + QString::fromLatin1(pcg));
         db().execSchema(QStringLiteral("CREATE TABLE PCG_CP146 (CP_CONTA VARCHAR(10), CP_VALOR NUMERIC(15,2))"));
         db().exec(QStringLiteral("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVADESC, UNIFEDERATIVASIGLA) "
                                  "VALUES (6, 'Ceará', 'CE')"));

@@ -112,7 +112,7 @@ TEST_F(OrdemAntigaTeste, The2009OrderLacksTheSectionsOfThe2010CheckerAlone)
 }
 
 // Which of the conditioned sections each checker runs: a section ran when it
-// logged its unavailable finding.
+// logged its unavailable finding or a finding of the row staged for it.
 TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
 {
     struct Caso {
@@ -126,6 +126,38 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
     sql("INSERT INTO SIM_UO104 (UO_COMPETENCIA, UO_CODIGO_ORGAO, UO_CODIGO_UNIDADE, UO_NOME) "
         "VALUES ('122009', '02', '01', 'Secretaria de Obras')");
     const QString janeiro = QStringLiteral("Aviso|000-Unidades Orçamen");
+    // A resource row of an unknown type in every competence: the resources ran
+    // when it is reported.
+    for (const char *competencia : {"032014", "032015", "012016", "012010"})
+        sql("INSERT INTO SIM_OR608 (OR_COMPETENCIA, GOVERNO, OR_EMPENHO, OR_DATA_EMPENHO, OR_TIPO, OR_SEQ) "
+            "VALUES (:C, 1, '0001', 20100101, 'X', 1)",
+            {{"C", QString::fromLatin1(competencia)}});
+    // So are a measurement, a status report, an agreement and a transfer,
+    // each reported under its own label.
+    for (const char *competencia : {"032014", "032015", "012016", "012010"}) {
+        const QString c = QString::fromLatin1(competencia);
+        sql("INSERT INTO SIM_MO902 (MO_COMPETENCIA, GOVERNO, MO_NUMERO, MO_DATA_INICIO) VALUES (:C, 1, 'X', 20200101)",
+            {{"C", c}});
+        sql("INSERT INTO SIM_SO903 (SO_COMPETENCIA, GOVERNO, SO_NUMERO, SO_DATA_INICIO) VALUES (:C, 1, 'X', :D)",
+            {{"C", c}, {"D", (c.right(4) + QStringLiteral("0101")).toInt()}});
+        sql("INSERT INTO SIM_CF802 (CF_COMPETENCIA, GOVERNO) VALUES (:C, 1)", {{"C", c}});
+        sql("INSERT INTO SIM_TF807 (TF_COMPETENCIA, GOVERNO) VALUES (:C, 1)", {{"C", c}});
+    }
+    const auto recursos = [this](QStringList &feitas) {
+        const std::vector<std::pair<QString, QString>> rotulos = {
+            {QStringLiteral("902 MEDIÇÕES OBRAS"), QStringLiteral("902 MO")},
+            {QStringLiteral("903 STATUS OBRA"), QStringLiteral("903 SO")},
+            {QStringLiteral("802-Convênio Firmado"), QStringLiteral("802 CF")},
+            {QStringLiteral("Convênio Firmados"), QStringLiteral("802 CF")},
+            {QStringLiteral("807-Transferencias"), QStringLiteral("807 TF")}};
+        for (const QString &a : achados()) {
+            if (a.contains(QStringLiteral("|Tipo de recurso fora da faixa de abrangência|")))
+                feitas << QStringLiteral("608 OR");
+            for (const auto &[tabela, nome] : rotulos)
+                if (a.section(u'|', 1, 1) == tabela && !feitas.contains(nome))
+                    feitas << nome;
+        }
+    };
     const std::vector<Caso> casos = {
         {"032014", 2014, {"807 TF"}, {"969 ME", "902 MO", "903 SO", "608 OR", "802 CF", janeiro}},
         {"032015", 2015, {"969 ME", "902 MO", "903 SO", "608 OR", "807 TF"}, {"802 CF", janeiro}},
@@ -141,6 +173,7 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
         for (const QString &a : achados())
             if (a.startsWith(janeiro))
                 feitas << janeiro;
+        recursos(feitas);
         for (const QString &n : c.rodam)
             EXPECT_TRUE(feitas.contains(n)) << n.toStdString() << " " << c.competencia;
         for (const QString &n : c.pulam)
@@ -151,8 +184,10 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
     ctx.Competencia = QStringLiteral("032014");
     ctx.Exercicio = 2014;
     ChecaSimAntigo2009(ctx, db());
-    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("608 OR")));
-    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("802 CF")));
+    QStringList de2009 = indisponiveis();
+    recursos(de2009);
+    EXPECT_TRUE(de2009.contains(QStringLiteral("608 OR")));
+    EXPECT_TRUE(de2009.contains(QStringLiteral("802 CF")));
 }
 
 TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFull)
@@ -165,12 +200,17 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     ASSERT_FALSE(barra2.empty());
     EXPECT_EQ(barra2.back(), 100);
     EXPECT_EQ(ctx.PassoSim, 57);
-    // Every row not built yet logs its unavailable "Erro": the cross totals
-    // and the cadastral kinds are built.
+    // Every row not built yet logs its unavailable "Erro".
     const QStringList feitas = indisponiveis();
     ASSERT_FALSE(feitas.isEmpty());
     EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
-    for (const char *nome : {"Totais Cruzados", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG"})
+    for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
+                             "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
+                             "304 DX", "951 AP por cargo", "951 AP", "601 NE", "606 AE", "608 OR", "604 NP",
+                             "609 DP", "611 EG", "610 EL", "607 EF", "614 XD", "612 LQ", "602 NF", "603 IF", "605 CP",
+                             "401 TR", "402 AT", "403 TX", "404 AX", "701 CA", "702 FA", "501 LI", "502 PE", "503 CL",
+                             "504 MC", "505 LT", "506 TL", "507 DL", "511 CO", "513 CT", "999 RC", "802 CF",
+                             "807 TF", "805 DA", "901 OS", "902 MO", "903 SO"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
@@ -192,6 +232,60 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     EXPECT_EQ(std::count(barra1.begin() + 8, barra1.end(), 0), 1);
     for (auto it = barra1.begin() + 8; it != barra1.end(); ++it)
         EXPECT_TRUE(*it == 0 || *it >= 100) << *it;
+}
+
+// No condition keeps the budget kinds from a March competence of a chamber,
+// in either checker; each names its kind in its own way.
+TEST_F(OrdemAntigaTeste, TheBudgetKindsRunInEveryMonthForEveryEntity)
+{
+    ctx.TipoEntidadeSim = 2;
+    sql("INSERT INTO SIM_PG205 (PG_COMPETENCIA, GOVERNO, PG_CODIGO, PG_NOME) VALUES ('032021', 2, '0001', 'SAUDE')");
+    const QString fim = QStringLiteral("|Programas de Governo|Nome do programa do Programa|Tamanho do Campo diferente "
+                                       "do especificado pelo manual do SIM|SAUDE|0001 - SAUDE|0");
+    ChecaSimAntigo2010(ctx, db());
+    EXPECT_TRUE(achados().contains("Erro|205-Programas de Gov" + fim));
+    esvaziaAchados();
+    ChecaSimAntigo2009(ctx, db());
+    EXPECT_TRUE(achados().contains("Erro|Programas de Governo" + fim));
+}
+
+// The position counts run in January for the prefeitura and the chamber
+// alone, before the agents' rows, their findings on LINHA 0.
+TEST_F(OrdemAntigaTeste, PositionCountsInJanuaryByEntityType)
+{
+    ctx.Competencia = QStringLiteral("012021");
+    const auto contagens = [this] {
+        QStringList r;
+        for (const QString &a : achados())
+            if (a.section(u'|', 3, 3) == QLatin1String("Tipo de Cargo")
+                || a.section(u'|', 3, 3) == QLatin1String("Total de Vereadores"))
+                r << a;
+        return r;
+    };
+    const QString a = QStringLiteral("|951-Agentes Públicos|Agentes Públicos|Tipo de Cargo|");
+    struct Caso {
+        int tipoEntidade;
+        const char *competencia;
+        QStringList esperados;
+    };
+    const std::vector<Caso> casos = {
+        {1, "012021",
+         {"Erro" + a + "Nenhum cargo tipo \"00\" (Prefeito) Encontrado|||0",
+          "Aviso" + a + "Nenhum cargo tipo \"01\" (Vice Prefeito) Encontrado|||0"}},
+        {2, "012021",
+         {"Erro" + a + "Nenhum cargo \"02\" Presidente de Câmara Encontrado|||0",
+          "Erro|951-Agentes Públicos|Agentes Públicos|Total de Vereadores|Total de vereadores (0) menor do que "
+          "quantidade mínima|||0"}},
+        {3, "012021", {}},
+        {1, "022021", {}},
+    };
+    for (const Caso &c : casos) {
+        esvaziaAchados();
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        ctx.Competencia = QString::fromLatin1(c.competencia);
+        ChecaSimAntigo2010(ctx, db());
+        EXPECT_EQ(contagens(), c.esperados) << c.tipoEntidade << " " << c.competencia;
+    }
 }
 
 TEST_F(OrdemAntigaTeste, The2010CheckerRestartsTheCountsThe2009OneKeepsThem)

@@ -218,3 +218,24 @@ TEST_F(CadastroAntigoTeste, ManagingUnitCodeByEntityTypeAndTheInclusionDate)
               QStringList{"Erro|Unidades Gestoras|Unidades Gestoras|Unidade Orçamentária|Unidade Orçamentária não "
                           "localizada na tabela de Unidades Orçamentária|01 - 03|1 - PREFEITURA|1"});
 }
+
+TEST_F(CadastroAntigoTeste, TheControlRecord)
+{
+    const QString cpf = QStringLiteral("52998224725");
+    const platform::Params registro = {
+        {"RC_COMPETENCIA", "032021"}, {"GOVERNO", 2}, {"RC_TIPO_CARGO", "5"}, {"RC_NOME_GESTOR", "MARIA DA SILVA"},
+        {"RC_CONTADOR", "JOAO CONTADOR"}, {"RC_EMP_CONTABIL", "CONTAB LTDA"}, {"RC_ASSE_INFORMATICA", "PEDRO SISTEMAS"},
+        {"RC_EMP_INFORMATICA", "SISTEMAS SA"}, {"RC_CPF_GESTOR", cpf}, {"RC_CPF_CONTADOR", cpf},
+        {"RC_CPF_ASSE_INFORMATICA", cpf}, {"RC_CNPJ_EMP_CONTABIL", CnpjValido}, {"RC_CNPJ_EMP_INFORMATICA", CnpjValido}};
+    insere("SIM_RC999", registro);
+    EXPECT_EQ(roda(SecaoAssinaturasSim(De2010)), QStringList());
+    sql("DELETE FROM SIM_RC999");
+    insere("SIM_RC999", ComValoresSim(registro, {{"RC_TIPO_CARGO", "07"}, {"RC_CPF_GESTOR", "52998224724"}}));
+    for (const auto &[forma, tabela] : {std::pair{De2010, "999-Assinaturas"}, std::pair{De2009, "Assinaturas"}})
+        EXPECT_EQ(roda(SecaoAssinaturasSim(forma)),
+                  (QStringList{QStringLiteral("Erro|") + tabela + "|Assinaturas|Tipo de Cargo|" + Faixa
+                                   + "|07|MARIA DA SILVA|1",
+                               QStringLiteral("Erro|") + tabela
+                                   + "|Assinaturas|CPF do gestor|CPF Inválido|52998224724|52998224724|1"}))
+            << tabela;
+}

@@ -157,3 +157,90 @@ TEST_F(CreditosTeste, OnlyTheExecutiveRunsTheCreditSections)
         EXPECT_EQ(titulos.value(1), QStringLiteral("Abertura de Créditos")) << tipoGoverno;
     }
 }
+
+// The same kinds in the two checkers of the window before 2023.
+namespace {
+
+constexpr auto De2010 = FormaVerificadorSim::Antigo2010;
+constexpr auto De2009 = FormaVerificadorSim::Antigo2009;
+
+class CreditosAntigoTeste : public CreditosTeste {
+protected:
+    CreditosAntigoTeste()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        // Room for a credit type of two letters.
+        testing_support::CompletaColunasSim(db(), QStringLiteral("SIM_CA701"),
+                                            testing_support::colunas({{"CA_TIPO_CREDITO", "VARCHAR(3)"}}));
+    }
+    QStringList achadosDe(const SecaoVerificacaoSim &s, const QString &tabela, const platform::Params &linha)
+    {
+        sql("DELETE FROM " + tabela);
+        esvaziaAchados();
+        insere(tabela, linha);
+        verifica(s);
+        return achados();
+    }
+};
+
+}
+
+TEST_F(CreditosAntigoTeste, TheBudgetLookUpIsThe2010CheckersAlone)
+{
+    for (const char *p : {"CA", "FA"}) {
+        const QString q = QString::fromLatin1(p);
+        const QString tabela = "SIM_" + q + (q == "CA" ? "701" : "702");
+        const platform::Params outraFonte = ComValoresSim(credito(q), {{q + "_ESPECIFICA_FONTE", "500000001"}});
+        auto secao = [&q](FormaVerificadorSim forma) {
+            return q == "CA" ? SecaoAberturaCreditosSim(forma) : SecaoFontesCreditosSim(forma);
+        };
+        EXPECT_EQ(achadosDe(secao(De2010), tabela, outraFonte),
+                  QStringList{QStringLiteral("Erro|") + (q == "CA" ? "701-Abertura" : "702-Fontes Abertura")
+                              + "|204-Orçamento|Classificação|Classificação não localizada no orçamento|01-02-2001-"
+                                "319011-1-500000001|1|1"});
+        EXPECT_EQ(achadosDe(secao(De2009), tabela, outraFonte), QStringList()) << p;
+    }
+}
+
+TEST_F(CreditosAntigoTeste, SourceLettersTypesAndSequences)
+{
+    struct Caso {
+        platform::Params mudancas;
+        QStringList esperados;   // CAMPO|ERRO|OCORRENCIA1
+    };
+    const QString letra = QStringLiteral("Tipo de Fonte|Tipo de fonte fora da faixa de abrangência|");
+    const QString superavit = QStringLiteral("Vl Abertura P/ Superávit|Valor da abertura para esta fonte Inválido|0,00");
+    const QString tipo = QStringLiteral("Tipo de Crédito|Tipo de abertura de crédito fora da faixa de abrangência|");
+    const QString seq = QStringLiteral("Seq de Abertura|Sequencial de Abertura igual a Zero|0");
+    const platform::Params semValores = {{"CA_VALOR_SUPERAVITE", "0"}, {"CA_VALOR_EXCESSO", "0"},
+                                         {"CA_VALOR_ANULACAO", "0"}, {"CA_VALOR_OPE_FINAN", "0"}};
+    const std::vector<Caso> casos = {
+        {{{"CA_FONTE", "SE"}, {"CA_VALOR_SUPERAVITE", "0"}, {"CA_VALOR_EXCESSO", "100.00"}}, {superavit}},
+        {{{"CA_FONTE", "SX"}, {"CA_VALOR_SUPERAVITE", "0"}}, {letra + "SX", superavit}},
+        {{{"CA_FONTE", "XY"}}, {letra + "XY", letra + "XY"}},
+        {ComValoresSim(semValores, {{"CA_FONTE", ""}}), {}},
+        {ComValoresSim(semValores, {{"CA_FONTE", "s"}}), {letra + "s"}},
+        {{{"CA_TIPO_CREDITO", "SX"}}, {}},
+        {{{"CA_TIPO_CREDITO", "ES"}}, {tipo + "ES"}},
+        {{{"CA_TIPO_CREDITO", "C"}}, {tipo + "C"}},
+        {{{"CA_TIPO_CREDITO", ""}}, {tipo}},
+        {{{"CA_SEQ_DIA_ABERTURA", 0}}, {seq}},
+        {{{"CA_SEQ_DIA_ABERTURA", QVariant()}}, {seq}},
+    };
+    for (const FormaVerificadorSim forma : {De2010, De2009}) {
+        for (const Caso &c : casos) {
+            QStringList esperados;
+            for (const QString &e : c.esperados)
+                esperados << Cred + e + "|PA - 2001|1";
+            EXPECT_EQ(OrdenadosSim(achadosDe(SecaoAberturaCreditosSim(forma), "SIM_CA701",
+                                             ComValoresSim(credito("CA"), c.mudancas))),
+                      OrdenadosSim(esperados))
+                << esperados.join(u'\n').toStdString();
+        }
+        const QString fa = QStringLiteral("Erro|702-Fontes Cred|702-Fontes Cred|");
+        EXPECT_EQ(achadosDe(SecaoFontesCreditosSim(forma), "SIM_FA702",
+                            ComValoresSim(credito("FA"), {{"FA_VALOR_ANULACAO", "-5"}, {"FA_SEQ_DIA_ABERTURA", QVariant()}})),
+                  (QStringList{fa + "Valor|Valor da fonte de abertura|-5,00|PA - 2001|1", fa + seq + "|PA - 2001|1"}));
+    }
+}

@@ -348,3 +348,286 @@ TEST_F(LicitacaoTeste, AppropriationsOfAnyCompetenceOrGovernoPass)
                            "orçamento|01-02-2001-33903000-1-500000001|001/2024|0"}));
     EXPECT_EQ(ctx.ItensVerificadosSim, 3);
 }
+
+// The same kinds in the two checkers of the window before 2023: the
+// competence's rows of every governo; the 2009 checker has no 507.
+namespace {
+
+constexpr auto De2010 = FormaVerificadorSim::Antigo2010;
+constexpr auto De2009 = FormaVerificadorSim::Antigo2009;
+
+class LicitacaoAntigoTeste : public LicitacaoTeste {
+protected:
+    LicitacaoAntigoTeste()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+    }
+    // A tender of another governo, with its notice's date.
+    QStringList licitacoesDe(FormaVerificadorSim forma, const platform::Params &mudancas)
+    {
+        return verificaLinhas(SecaoLicitacoesSim(forma), "SIM_LI501",
+                              {licitacao(ComValoresSim({{"GOVERNO", 2}, {"LI_DATA_EDITAL", 20240108}}, mudancas))});
+    }
+};
+
+const QString L1 = QStringLiteral("Erro|501 - Licitacoes|501 - Licitacoes|");
+const QString L2 = QStringLiteral("Erro|501 - Licitação|501 - Licitação|");
+const QString Fim = QStringLiteral("|001/2024|1");
+
+}
+
+TEST_F(LicitacaoAntigoTeste, TendersOfTheMonthlySendIn2010AndOfEverySendIn2009)
+{
+    EXPECT_EQ(licitacoesDe(De2010, {}), QStringList());
+    EXPECT_EQ(licitacoesDe(De2009, {}), QStringList());
+    EXPECT_EQ(licitacoesDe(De2010, {{"TPENVIO", "A"}, {"LI_TIPO", "X"}}), QStringList());
+    EXPECT_EQ(licitacoesDe(De2009, {{"TPENVIO", "A"}, {"LI_TIPO", "X"}}),
+              QStringList{L2 + "Tipo de Licitação|Tipo de Licitação fora da faixa de abrangência|X" + Fim});
+}
+
+TEST_F(LicitacaoAntigoTeste, TenderCodesAndNumbers)
+{
+    const QString tipo = L2 + "Tipo de Licitação|Tipo de Licitação fora da faixa de abrangência|";
+    const QString modalidade = L2 + "Modalidade de Licitação|Modaliade de Licitação fora da faixa de abrangência|";
+    struct Caso {
+        const char *coluna, *valor;
+        bool falha2010, falha2009;
+    };
+    for (const Caso &c : {Caso{"LI_TIPO", "12", false, false}, Caso{"LI_TIPO", "0", true, true},
+                          Caso{"LI_TIPO", "10", true, true}, Caso{"LI_TIPO", "", true, true},
+                          Caso{"LI_TIPO", "5", false, true}, Caso{"LI_MODALIDADE", "8", true, true},
+                          Caso{"LI_MODALIDADE", "O", false, true}, Caso{"LI_MODALIDADE", "7", false, true},
+                          Caso{"LI_MODALIDADE", "56", false, false}}) {
+        const QString esperado = (QLatin1String(c.coluna) == QLatin1String("LI_TIPO") ? tipo : modalidade) + c.valor + Fim;
+        EXPECT_EQ(licitacoesDe(De2010, {{c.coluna, c.valor}}), c.falha2010 ? QStringList{esperado} : QStringList())
+            << c.coluna << c.valor;
+        EXPECT_EQ(licitacoesDe(De2009, {{c.coluna, c.valor}}), c.falha2009 ? QStringList{esperado} : QStringList())
+            << c.coluna << c.valor;
+    }
+    for (const auto &[numero, falha] : {std::pair{"123", false}, {"123456789012345", false}, {"12", true},
+                                         {"1234567890123456", true}}) {
+        const QString n = QString::fromLatin1(numero);
+        const QStringList esperados =
+            falha ? QStringList{L1 + "Nº da Licitacao|Nº da Licitacao Inválido|" + n + "|" + n + "|1"} : QStringList();
+        for (const FormaVerificadorSim forma : {De2010, De2009})
+            EXPECT_EQ(licitacoesDe(forma, {{"LI_NUMERO", n}}), esperados) << numero;
+    }
+    // The direct process wants the type 9.
+    EXPECT_EQ(licitacoesDe(De2010, {{"LI_MODALIDADE_PROCESSO", "D"}, {"LI_TIPO", "9"}, {"LI_MODALIDADE", "9"},
+                                    {"LI_JUSTIFICATIVA_PRECO", "abc"}, {"LI_ESCOLHA_FORNECEDOR", "abc"},
+                                    {"LI_FUNDAMENTACAO", "abc"}}),
+              QStringList());
+    EXPECT_EQ(licitacoesDe(De2010, {{"LI_MODALIDADE_PROCESSO", "D"}, {"LI_TIPO", "1"}, {"LI_MODALIDADE", "9"},
+                                    {"LI_JUSTIFICATIVA_PRECO", "abc"}, {"LI_ESCOLHA_FORNECEDOR", "abc"},
+                                    {"LI_FUNDAMENTACAO", "abc"}}),
+              QStringList{L2 + "Tipo de Licitação|Tipo de Licitação deve ser igual 9|1" + Fim});
+}
+
+TEST_F(LicitacaoAntigoTeste, TenderSignersIn2010)
+{
+    const QString vazio = QStringLiteral("Erro|501-Licitação|Licitação|CPF Reponsável pelo Parecer Jurídico |CPF "
+                                         "Inválido||001/2024|1");
+    const QString parecer = QStringLiteral("Aviso|501-Licitações|Agentes Públicos||Resposável pelo parecer jurídico "
+                                           "não localizado na tabela de Agentes Públicos AP||001/2024|1");
+    for (const int tipo : {1, 3}) {
+        ctx.TipoEntidadeSim = tipo;
+        EXPECT_EQ(licitacoesDe(De2010, {{"LI_CPF_RESP_PARECER_JURIDICO", ""}}), (QStringList{vazio, vazio, parecer}));
+        EXPECT_EQ(licitacoesDe(De2009, {{"LI_CPF_RESP_PARECER_JURIDICO", ""}}), QStringList());
+    }
+    const QString outro = QStringLiteral("11144477736");
+    for (const auto &[tipo, gravidade] : {std::pair{1, "Erro"}, {2, "Erro"}, {3, "Aviso"}}) {
+        ctx.TipoEntidadeSim = tipo;
+        EXPECT_EQ(licitacoesDe(De2010, {{"LI_CPF_RESPON_HOMOLOGACAO", outro}}),
+                  (QStringList{"Erro|501-Licitação|Licitação|CPF Responsável pela Homologação |CPF Inválido|" + outro
+                                   + Fim,
+                               QString::fromLatin1(gravidade)
+                                   + "|501-Licitações|Agentes Públicos||Resposável pela homologação não localizado na "
+                                     "tabela de Agentes Públicos AP|" + outro + Fim}))
+            << tipo;
+    }
+    insere("SIM_AP951", agente(""));
+    EXPECT_EQ(licitacoesDe(De2010, {{"LI_CPF_RESP_PARECER_JURIDICO", ""}}), (QStringList{vazio, vazio}));
+}
+
+TEST_F(LicitacaoAntigoTeste, The2009TenderChecks)
+{
+    EXPECT_EQ(licitacoesDe(De2009, {{"LI_MODALIDADE_PROCESSO", "D"}, {"LI_HORA", "9h"}, {"LI_DATA_ABERTURA", 0},
+                                    {"LI_DATA_EDITAL", QVariant()}, {"LI_SEQ_COMISSAO", "02"},
+                                    {"LI_CPF_GESTOR_COMISSAO", "52998224726"}, {"LI_DATA_PROCESSO", 0}}),
+              (QStringList{L1 + "Hora da Realizacao|Tamanho do campo diferente 5(cinco). Tamanho exigido para o SIM "
+                                "|9h|Licitacao  001/2024|1",
+                           L1 + "Data da Licitacao|Data Inválida|0" + Fim, L1 + "Data da Licitacao|Data Inválida|" + Fim,
+                           "Erro|Licitação|Comissão||Dados da comissão desta licitação não localizado na tabela de "
+                           "Comissão de Licitação|52998224726 - 20240102 - 02" + Fim,
+                           "Erro|Licitação|Licitação|CPF Gestor |CPF Inválido|52998224726" + Fim}));
+}
+
+TEST_F(LicitacaoAntigoTeste, PublicationsCommissionsAndMembers)
+{
+    const platform::Params publicacao = {{"PE_COMPETENCIA", "032024"}, {"GOVERNO", 2},
+                                         {"PE_COD_VEICULO_PUBLIC", "1"}, {"PE_NUMERO_LICITACAO", "001/2024"},
+                                         {"PE_DATA_ABERTURA", 20240105}, {"PE_VEICULO_PUBLICACAO", "Diário Oficial"},
+                                         {"PE_DATA_PUBLICACAO", 20240103}};
+    const QString naoLocalizada = QStringLiteral("|Licitação||Publicação de Edital não locaçizado na tabela de "
+                                                 "Licitação|001/2024-");
+    // The 2009 checker matches the tender's opening date.
+    EXPECT_EQ(verificaLinhas(SecaoPublicacoesEditaisSim(De2010), "SIM_PE502", {publicacao}), QStringList());
+    EXPECT_EQ(verificaLinhas(SecaoPublicacoesEditaisSim(De2009), "SIM_PE502", {publicacao}),
+              QStringList{"Erro|Publicação Editais" + naoLocalizada + "20240105" + Fim});
+    const platform::Params aberta = ComValoresSim(publicacao, {{"PE_DATA_ABERTURA", 20240110}});
+    EXPECT_EQ(verificaLinhas(SecaoPublicacoesEditaisSim(De2010), "SIM_PE502", {aberta}),
+              QStringList{"Erro|502-Publicação Edita" + naoLocalizada + "20240110" + Fim});
+    const QString menor = QStringLiteral("Campo com tamanho menor do que tamanho definido pelo manual do SIM");
+    EXPECT_EQ(verificaLinhas(SecaoPublicacoesEditaisSim(De2009), "SIM_PE502",
+                             {ComValoresSim(aberta, {{"PE_COD_VEICULO_PUBLIC", "7"}, {"PE_DATA_PUBLICACAO", 0}})}),
+              (QStringList{"Erro|Publicação de Editai|Publicação de Editai|Código Veículo de Publicação|Código Veículo "
+                           "de Publicação fora da faixa de abrangência|7" + Fim,
+                           "Erro|Publicação Editais|Publicação Editais|Data da Publicação|" + menor + "|0" + Fim}));
+
+    insere("SIM_GE101", {{"GE_COMPETENCIA", "012024"}, {"GE_CPF", Gestor}});
+    const platform::Params comissao = {{"CL_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"CL_CPF_GESTOR", Gestor},
+                                       {"CL_DATA_CRIACAO", 20240102}, {"CL_SEQ_COMISSAO", "01"}, {"CL_TIPO", "2"},
+                                       {"CL_PORTARIA_CRIA", "P01/2024"}};
+    for (const auto &[forma, tabela] :
+         {std::pair{De2010, "503-Comissão Licitaç"}, std::pair{De2009, "Comissão Licitação"}}) {
+        const QString cl = QStringLiteral("Erro|") + tabela + "|Comissão Licitação|";
+        EXPECT_EQ(verificaLinhas(SecaoComissoesLicitacaoSim(forma), "SIM_CL503", {comissao}), QStringList());
+        for (const char *seq : {"1", "001"})
+            EXPECT_EQ(verificaLinhas(SecaoComissoesLicitacaoSim(forma), "SIM_CL503",
+                                     {ComValoresSim(comissao, {{"CL_SEQ_COMISSAO", seq}})}),
+                      QStringList{cl + "Sequencial da Comissão|Sequencial da Comissão Inválido|" + seq + "|" + seq
+                                  + "|1"})
+                << seq;
+        EXPECT_EQ(verificaLinhas(SecaoComissoesLicitacaoSim(forma), "SIM_CL503",
+                                 {ComValoresSim(comissao, {{"CL_TIPO", "S"}})}),
+                  forma == De2010 ? QStringList() : QStringList{cl + "Tipo de Comissão|Tipo de Comissão Inválido|S|01|1"});
+    }
+
+    sql("DELETE FROM SIM_CL503");
+    insere("SIM_CL503", comissao);
+    const platform::Params membro = ComValoresSim(
+        {{"MC_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"MC_CPF_GESTOR_COMISSAO", Gestor},
+         {"MC_DATA_CRIACAO_COMISSAO", 20240102}, {"MC_SEQ_COMISSAO", "02"}, {"MC_CPF_MEMBRO", "1"},
+         {"MC_NOME_MEMBRO", "Ze \"Z\""}, {"MC_FONE", "3222110"}, {"MC_ENDERECO", "Rua B, 200"},
+         {"MC_TIPO_MEMBRO", "P"}, {"MC_DATA_ADM", 0}},
+        {});
+    const QString definido = QStringLiteral("Campo com Tamanho diferente do definido pelo manual do SIM");
+    const QString mc = QStringLiteral("Erro|504-Membros Comissão|Membros Comissão|");
+    const QString fim = QStringLiteral("|1|1");
+    EXPECT_EQ(verificaLinhas(SecaoMembrosComissaoSim(De2010), "SIM_MC504", {membro}),
+              (QStringList{"Erro|504-Membros Comissão|Comissão||Comissão não encontrada|" + Gestor + " - 20240102 - 02|02|1",
+                           mc + "CPF do Membro|CPF do Membro da Comisão Inválido|1" + fim,
+                           mc + "Nome  do Membro|" + definido + "|Ze \"Z\"" + fim,
+                           mc + "Fone do Membro|Campo menor do que tamanho mínimo|3222110" + fim,
+                           mc + "Nome  do Membro|Aspas dentro de um campo caractere|Ze \"Z\"" + fim,
+                           mc + "Data da Inclusão|Campo com tamnho diferente do definido pelo manual do SIM|0" + fim}));
+    const QString m9 = QStringLiteral("Erro|Membros Comissão|Comissão|");
+    const QString c9 = QStringLiteral("Erro|Comissão Licitação|Comissão Licitação|");
+    EXPECT_EQ(verificaLinhas(SecaoMembrosComissaoSim(De2009), "SIM_MC504", {membro}),
+              (QStringList{m9 + "|Comissão na Tabela de Comissões|" + Gestor + " - 20240102 - 02|02|1",
+                           m9 + "CPF do Membro|CPF do Membro da Comisão Inválido|1" + fim,
+                           m9 + "Nome  do Membro|" + definido + "|Ze \"Z\"" + fim,
+                           m9 + "Nome  do Membro|Aspas dentro de um campo caractere|Ze \"Z\"" + fim,
+                           c9 + "Tipo de Comissão|Tipo de Comissão Inválido|P" + fim,
+                           c9 + "Data da Inclusão|Campo com tamnho diferente do definido pelo manual do SIM|0" + fim}));
+}
+
+TEST_F(LicitacaoAntigoTeste, BiddersInBothForms)
+{
+    const platform::Params licitante = {{"LT_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"TPENVIO", "A"},
+                                        {"LT_NUMERO", "001/2024"}, {"LI_DATA_ABERTURA", 20240105},
+                                        {"LT_TIPO_DOC_LICITANTE", "3"}, {"LT_DOC_LICITANTE", "1"},
+                                        {"LT_LICITANTE", "Empresa Alfa"}, {"LT_CEP", "60000000"},
+                                        {"LT_MUNICIPIO", "Fortaleza"}, {"LT_ENDERECO", "Rua A, 100"},
+                                        {"LT_FONE", "8532221100"}, {"LT_UF", "CE"}};
+    const QString fim = QStringLiteral("|001/2024|1");
+    EXPECT_EQ(verificaLinhas(SecaoLicitantesSim(De2010), "SIM_LT505", {licitante}), QStringList());
+    EXPECT_EQ(edit6, QStringList{"1"});
+    edit6.clear();
+    // The 2009 checker tests every send's type and matches the tender's
+    // opening date; it shows no document.
+    const platform::Params aberta = ComValoresSim(licitante, {{"LI_DATA_ABERTURA", 20240110}});
+    EXPECT_EQ(verificaLinhas(SecaoLicitantesSim(De2009), "SIM_LT505", {aberta}),
+              QStringList{"Erro|Licitantes|Licitação|Tipo de Documento|Campo fara da faixa de Abrangência|3" + fim});
+    EXPECT_EQ(edit6, QStringList());
+    // A blank and fourteen digits: sized trimmed, written as stored.
+    const platform::Params cnpj = {{"LT_TIPO_DOC_LICITANTE", "1"}, {"LT_DOC_LICITANTE", " 11222333000182"}};
+    for (const auto &[forma, tabela] : {std::pair{De2010, "505-Licitantes"}, std::pair{De2009, "Licitantes"}})
+        EXPECT_EQ(verificaLinhas(SecaoLicitantesSim(forma), "SIM_LT505",
+                                 {ComValoresSim(forma == De2010 ? licitante : aberta, cnpj)}),
+                  QStringList{QStringLiteral("Erro|") + tabela + "|Licitação|CNPJ do Licitante|CNPJ Inválido| "
+                                                                 "11222333000182" + fim});
+    // The town's quotes and sizes, the phone.
+    const platform::Params curtos = {{"LT_MUNICIPIO", "F\""}, {"LT_FONE", "3222110"}};
+    const QString lt = QStringLiteral("|Licitação|Municipio|Aspas dentro de um campo caractere|Empresa Alfa") + fim;
+    EXPECT_EQ(verificaLinhas(SecaoLicitantesSim(De2010), "SIM_LT505", {ComValoresSim(licitante, curtos)}),
+              (QStringList{"Erro|505-Licitantes" + lt,
+                           "Erro|505-Licitantes|Licitação|Municipio|" + DeCampo + "|Empresa Alfa" + fim,
+                           "Erro|505-Licitantes|Licitação|Telefone|" + DeCampo + "|3222110" + fim}));
+    EXPECT_EQ(verificaLinhas(SecaoLicitantesSim(De2009), "SIM_LT505",
+                             {ComValoresSim(aberta, ComValoresSim(curtos, {{"LT_TIPO_DOC_LICITANTE", "1"},
+                                                                           {"LT_DOC_LICITANTE", "11222333000181"}}))}),
+              QStringList{"Erro|Licitantes" + lt});
+}
+
+TEST_F(LicitacaoAntigoTeste, TenderedItemsInBothForms)
+{
+    const platform::Params item = {{"TL_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"TL_NUMERO", "001/2024"},
+                                   {"TL_DATA_ABERTURA", 20240105}, {"TL_TIPO_DOC_VENCEDOR", "2"},
+                                   {"TL_DOC_VENCEDOR", "52998224725"}, {"TL_SEQ_ITEM", 1234},
+                                   {"TL_DESC_ITEM", "Caneta azul"}, {"TL_UNIDADE_ITEM", "UN"},
+                                   {"TL_QUANTIDADE_ITEM", "10"}, {"TL_VALOR_UNITARIO", "1.5"},
+                                   {"TL_VALOR_VENCEDOR", "15.00"}};
+    const platform::Params aberta = ComValoresSim(item, {{"TL_DATA_ABERTURA", 20240110}});
+    const QString fim = QStringLiteral("|001/2024|1");
+    EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2010), "SIM_TL506", {item}), QStringList());
+    EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2009), "SIM_TL506", {aberta}), QStringList());
+    EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2009), "SIM_TL506", {item}),
+              QStringList{"Erro|Ítens Licitados|Licitação||Dados da Licitação não localizado na tabela de Licitação|"
+                          "001/2024-20240105" + fim});
+    for (const auto &[sequencia, falha] : {std::pair{QVariant(), false}, {QVariant(1234), false}, {QVariant(12345), true}}) {
+        EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2010), "SIM_TL506",
+                                 {ComValoresSim(item, {{"TL_SEQ_ITEM", sequencia}})}),
+                  falha ? QStringList{"Erro|505-Ítens Licitados|Ítens Licitados|Sequencial do Ítem|" + Especificado
+                                      + "|12345" + fim}
+                        : QStringList());
+        EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2009), "SIM_TL506",
+                                 {ComValoresSim(aberta, {{"TL_SEQ_ITEM", sequencia}})}),
+                  falha ? QStringList{"Erro|Ítens Licitados|Ítens Licitados|Sequencial do Ítem|" + Especificado
+                                      + "|12345" + fim}
+                        : QStringList());
+    }
+    const platform::Params ruins = {{"TL_DESC_ITEM", "C\"a"}, {"TL_UNIDADE_ITEM", "U"}, {"TL_QUANTIDADE_ITEM", "0"},
+                                    {"TL_VALOR_UNITARIO", "0"}, {"TL_VALOR_VENCEDOR", "0"}};
+    const QString semValor = QStringLiteral("|Campo sem Valor Significativo|0") + fim;
+    const QString tl = QStringLiteral("Erro|505-Ítens Licitados|Ítens Licitados|");
+    EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2010), "SIM_TL506", {ComValoresSim(item, ruins)}),
+              (QStringList{tl + "Descrição do Ítem|Aspas dentro de campo caractere|C\"a" + fim,
+                           tl + "Unidade do Ítem|" + Especificado + "|U|001/2024-C\"a|1",
+                           tl + "Quantidade do Ítem" + semValor, tl + "Valor Unitário do Ítem" + semValor,
+                           tl + "Valor do Ítem" + semValor}));
+    EXPECT_EQ(edit6.value(0), QStringLiteral("001/2024"));
+    // The 2009 checker shows no tender number.
+    edit6.clear();
+    const QString t9 = QStringLiteral("Erro|Ítens Licitados|Ítens Licitados|");
+    EXPECT_EQ(verificaLinhas(SecaoItensLicitadosSim(De2009), "SIM_TL506", {ComValoresSim(aberta, ruins)}),
+              (QStringList{t9 + "~Descrição do Ítem|Aspas dentro de campo caractere|C\"a" + fim,
+                           t9 + "Sequencial do Ítem|" + Especificado + "|C\"a" + fim, t9 + "Valor do Ítem" + semValor}));
+    EXPECT_EQ(edit6, QStringList());
+}
+
+TEST_F(LicitacaoAntigoTeste, AppropriationsCarryLineZero)
+{
+    const platform::Params dotacao = {{"DL_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"DL_NUMERO", "001/2024"},
+                                      {"DL_CODIGO_ORGAO", "01"}, {"DL_CODIGO_UNIDADE", "02"},
+                                      {"DL_CODIGO_FUNCAO", "04"}, {"DL_CODIGO_SUBFUNCAO", "122"},
+                                      {"DL_CODIGO_PROGRAMA", "0001"}, {"DL_CODIGO_PA", "2"}, {"DL_NUMERO_PA", "001"},
+                                      {"DL_ELEMENTO", "33903000"}, {"DL_GRUPO_FONTE", "1"},
+                                      {"DL_ESPECIFICA_FONTE", "500000000"}};
+    const QString achado = QStringLiteral("Erro|507-Dot. Licitação|204-Orçamento|Classificação|Classificação não "
+                                          "localizada no orçamento|01-02-2001-33903000-1-500000000|001/2024|0");
+    EXPECT_EQ(verificaLinhas(SecaoDotacoesLicitacaoSim(De2010), "SIM_DL507",
+                             {dotacao, ComValoresSim(dotacao, {{"DL_COMPETENCIA", "022024"}}), dotacao}),
+              (QStringList{achado, achado}));
+}

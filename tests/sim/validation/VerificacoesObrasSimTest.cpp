@@ -113,3 +113,79 @@ TEST_F(ObrasTeste, WorksAndTheirCompany)
                            aviso + "Data Licença|" + Tamanho + "|0" + fim,
                            os + "UF da Empresa|Campo fora da faixa de abrangência|XX" + fim}));
 }
+
+// The same kinds in the two checkers of the window before 2023 (902 and 903
+// in the 2010 one alone): the competence's rows of every governo.
+namespace {
+
+constexpr auto De2010 = FormaVerificadorSim::Antigo2010;
+constexpr auto De2009 = FormaVerificadorSim::Antigo2009;
+
+class ObrasAntigoTeste : public ObrasTeste {
+protected:
+    ObrasAntigoTeste()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+    }
+};
+
+}
+
+TEST_F(ObrasAntigoTeste, MeasurementsOfWorksStartedAfter2019)
+{
+    const QString obras = QStringLiteral("Erro|902 MEDIÇÕES OBRAS|Obras|Número Obra|Obra não localizada na tabela de "
+                                         "Obras|");
+    const QString empenho = QStringLiteral("Erro|902 MEDIÇÕES OBRAS|Notas de Empenho|Número Obra|Obra não localizada na "
+                                           "tabela de Empenhos|");
+    // The commitment of an earlier competence is found; a start of 2019-01-01 is not read.
+    EXPECT_EQ(verificaLinhas(SecaoMedicoesObrasSim(De2010), "SIM_MO902",
+                             {medicao({{"GOVERNO", 2}}), medicao({{"MO_DATA_INICIO", 20190101}, {"MO_NUMERO", "0009"}}),
+                              medicao({{"MO_DATA_INICIO", 20190102}, {"MO_NUMERO", "0008"}})}),
+              (QStringList{obras + "0001|0001|0", empenho + "0008|0001|0", obras + "0008|0008|0"}));
+    EXPECT_EQ(ctx.ItensVerificadosSim, 4);
+    insere("SIM_OS901", obra({{"OS_COMPETENCIA", "012023"}, {"GOVERNO", 2}}));
+    EXPECT_EQ(verificaLinhas(SecaoStatusObrasSim(De2010), "SIM_SO903",
+                             {{{"SO_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"SO_DATA_INICIO", 20240105},
+                               {"SO_NUMERO", "0001"}},
+                              {{"SO_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"SO_DATA_INICIO", 20240105},
+                               {"SO_NUMERO", "0009"}},
+                              {{"SO_COMPETENCIA", "032024"}, {"GOVERNO", 1}, {"SO_DATA_INICIO", 20230105},
+                               {"SO_NUMERO", "0008"}}}),
+              QStringList{"Erro|903 STATUS OBRA|Obras|Número Obra|Obra não localizada na tabela de Obras|0009|0009|0"});
+}
+
+TEST_F(ObrasAntigoTeste, WorksInBothForms)
+{
+    for (const auto &[forma, tabela] : {std::pair{De2010, "901-Obras"}, std::pair{De2009, "Obras"}}) {
+        const QString os = QStringLiteral("Erro|") + tabela + "|Obras|";
+        const QString fim = QStringLiteral("|Obra - 0001|1");
+        EXPECT_EQ(verificaLinhas(SecaoObrasSim(forma), "SIM_OS901", {obra({{"GOVERNO", 2}})}), QStringList());
+        // The company of a direct execution, none of an indirect one.
+        const platform::Params semEmpresa = {{"OS_CNPJ_EMPRESA", ""}, {"OS_EMPRESA", "Co"}};
+        EXPECT_EQ(verificaLinhas(SecaoObrasSim(forma), "SIM_OS901",
+                                 {obra(ComValoresSim(semEmpresa, {{"OS_TIPO_EXECUCAO", "I"}}))}),
+                  QStringList());
+        EXPECT_EQ(verificaLinhas(SecaoObrasSim(forma), "SIM_OS901", {obra(semEmpresa)}),
+                  (QStringList{os + "CNPJ Empresa|CNPJ Inválido|" + fim,
+                               os + "Empresa de Engenharia|" + Tamanho + "|Co" + fim}));
+        for (const auto &[tipo, passa] : {std::pair{"O", true}, {"X", false}, {"", false}})
+            EXPECT_EQ(verificaLinhas(SecaoObrasSim(forma), "SIM_OS901", {obra({{"OS_TIPO", tipo}})}),
+                      passa ? QStringList()
+                            : QStringList{os + "Tipo da Obra|Campo fora da faixa de abrangência|" + tipo + fim})
+                << tipo;
+        QStringList esperados = {"Erro|" + QString::fromLatin1(tabela)
+                                     + "|Unidades Orçamrntári||Unidade não localizada|01-03" + fim,
+                                 os + "Valor da Obra|Campo com valor Inválido|0" + fim};
+        // The property, licence and CEI checks are the 2010 checker's alone.
+        if (forma == De2010)
+            esperados << os + "Clas. do Bem|" + Tamanho + "|12" + fim
+                      << "Aviso|901-Obras|Obras|CEI|" + Tamanho + "|" + fim;
+        esperados << os + "UF da Empresa|Campo fora da faixa de abrangência|XX" + fim;
+        EXPECT_EQ(verificaLinhas(SecaoObrasSim(forma), "SIM_OS901",
+                                 {obra({{"OS_VALOR_TOTAL", "0"}, {"OS_CODIGO_UNIDADE", "03"}, {"OS_CLAS_BEM", "12"},
+                                        {"OS_CEI", ""}, {"OS_UF_EMPRESA", "XX"}})}),
+                  esperados)
+            << tabela;
+    }
+}

@@ -119,3 +119,112 @@ TEST_F(TransferenciasTeste, PerDiemLookUpsOnlyForTheCurrentYear)
                            da + "Valor Unitário da diária|Campo com valor Inválido|0|P1|1",
                            da + "Valor total da portaria|Campo com valor Inválido|-1|P1|1"}));
 }
+
+// The agreements and the same kinds in the two checkers of the window before
+// 2023: the competence's rows of every governo.
+namespace {
+
+constexpr auto De2010 = FormaVerificadorSim::Antigo2010;
+constexpr auto De2009 = FormaVerificadorSim::Antigo2009;
+
+class TransferenciasAntigoTeste : public TransferenciasTeste {
+protected:
+    TransferenciasAntigoTeste()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.Competencia = QStringLiteral("032024");
+        ctx.Exercicio = 2024;
+    }
+    static platform::Params convenio(const platform::Params &mudancas = {})
+    {
+        return ComValoresSim({{"CF_COMPETENCIA", "032024"}, {"GOVERNO", 2}, {"CF_DATA_CELEBRACAO", 20240105},
+                              {"CF_SEQ_CONVENIO", "01"}, {"CF_DATA_REFERENCIA", 202403},
+                              {"CF_NOME_CEDENTE", "Ministério"}, {"CF_NUMERO_ORIGINAL", "123"},
+                              {"CF_OBJETO", "Convênio de saúde pública"}, {"CF_DATA_INICIO_VIGENCIA", 20240110},
+                              {"CF_DATA_FIM_VIGENCIA", 0}, {"CF_BANCO", "0001"}, {"CF_AGENCIA", "000123"},
+                              {"CF_CONTA", "0000012345"}, {"CF_VALOR_CONVENIO", "1000.00"}},
+                             mudancas);
+    }
+};
+
+}
+
+TEST_F(TransferenciasAntigoTeste, Agreements)
+{
+    for (const auto &[forma, tabela] : {std::pair{De2010, "802-Convênio Firmado"}, std::pair{De2009, "Convênio Firmados"}}) {
+        const QString cf = QStringLiteral("Erro|") + tabela + "|Convênio Firmados|";
+        EXPECT_EQ(verificaLinhas(SecaoConveniosSim(forma), "SIM_CF802",
+                                 {convenio(), convenio({{"CF_DATA_FIM_VIGENCIA", QVariant()}, {"CF_SEQ_CONVENIO", ""}}),
+                                  // Another competence's agreement is not read.
+                                  convenio({{"CF_COMPETENCIA", "022024"}, {"CF_SEQ_CONVENIO", "123"}})}),
+                  QStringList());
+        EXPECT_EQ(verificaLinhas(SecaoConveniosSim(forma), "SIM_CF802",
+                                 {convenio({{"CF_DATA_FIM_VIGENCIA", 2024123}, {"CF_SEQ_CONVENIO", "123"}})}),
+                  (QStringList{cf + "Sequencisal do Convênio|" + Tamanho + "|123|123 - 20240105 - 123|1",
+                               cf + "Fim de Vigência|" + Tamanho + "|2024123|123 - 20240105 - 123|1"}));
+        EXPECT_EQ(verificaLinhas(SecaoConveniosSim(forma), "SIM_CF802",
+                                 {convenio({{"CF_DATA_CELEBRACAO", 0}, {"CF_DATA_REFERENCIA", 20243},
+                                            {"CF_NOME_CEDENTE", "Mi\"n"}, {"CF_NUMERO_ORIGINAL", "1"},
+                                            {"CF_OBJETO", "Obra\"s"}, {"CF_DATA_INICIO_VIGENCIA", 0},
+                                            {"CF_CONTA", "9"}, {"CF_VALOR_CONVENIO", "0"}})}),
+                  (QStringList{cf + "Data da Celebração|" + Tamanho + "|0|01 - 0 - 1|1",
+                               cf + "Data de Referência|" + Tamanho + "|20243|01 - 0 - 1|1",
+                               cf + "Órgão Cedente|" + Tamanho + "|Mi\"n|01 - 0 - 1|1",
+                               cf + "Órgão Cedente|Aspas dentro de um campo caractere|Mi\"n|01 - 0 - 1|1",
+                               cf + "Nº do Convênio|" + Tamanho + "|1|01 - 0 - 1|1",
+                               cf + "Objeto|" + Tamanho + "|Obra\"s|01 - 0 - 1|1",
+                               cf + "Objeto|Aspas dentro de um campo caractere|Obra\"s|01 - 0 - 1|1",
+                               cf + "Início de Vigência|" + Tamanho + "|0|01 - 0 - 1|1",
+                               cf + "Conta Bancária|Conta não Localizada na Tabela de Contas Bancária|9|01 - 0 - 1|1",
+                               cf + "Valor do Convênio|Campo sem valor significativo|0|01 - 0 - 1|1"}))
+            << tabela;
+    }
+}
+
+TEST_F(TransferenciasAntigoTeste, TransfersByType)
+{
+    const QString tf = QStringLiteral("Erro|807-Transferencias|Transferencias|");
+    const platform::Params semDados = {{"TF_DATA_CELEBRACAO", 0}, {"TF_DATA_INICIO_VIGENCIA", 0},
+                                       {"TF_DATA_FIM_VIGENCIA", 2024123}, {"TF_VALOR_CONVENIO", "0"},
+                                       {"GOVERNO", 2}};
+    for (const char *tipo : {"1", "2", "3"})
+        EXPECT_EQ(verificaLinhas(SecaoTransferenciasRecebidasSim(De2010), "SIM_TF807",
+                                 {transferencia(ComValoresSim(semDados, {{"TF_TIPO", tipo}}))}),
+                  QStringList())
+            << tipo;
+    EXPECT_EQ(verificaLinhas(SecaoTransferenciasRecebidasSim(De2010), "SIM_TF807",
+                             {transferencia(ComValoresSim(semDados, {{"TF_TIPO", "5"}}))}),
+              QStringList{tf + "Tipo de Transferencia|Campo fora da faixa de abrangência|5|T1|1"});
+    EXPECT_EQ(verificaLinhas(SecaoTransferenciasRecebidasSim(De2010), "SIM_TF807", {transferencia(semDados)}),
+              (QStringList{tf + "Data da Celebração|" + Tamanho + "|0|T1|1", tf + "Início de Vigência|" + Tamanho + "|0|T1|1",
+                           tf + "Fim de Vigência|" + Tamanho + "|2024123|T1|1",
+                           tf + "Valor do Convênio|Campo sem valor significativo|0|T1|1"}));
+    // The reference month keyed by the code thrice.
+    EXPECT_EQ(verificaLinhas(SecaoTransferenciasRecebidasSim(De2010), "SIM_TF807",
+                             {transferencia({{"TF_COD_TRANSFERENCIA", "12"}, {"TF_DATA_REFERENCIA", 20243},
+                                             {"TF_FUNCAO", "1"}})}),
+              (QStringList{tf + "Data da Referencia|" + Tamanho + "|20243|12 - 12 - 12|1",
+                           "Erro|807-Transferencias|807-Transferencias|Função Vinculada|" + Tamanho + "|1|12|1"}));
+}
+
+TEST_F(TransferenciasAntigoTeste, PerDiems)
+{
+    for (const auto &[forma, tabela] : {std::pair{De2010, "805-Diárias"}, std::pair{De2009, "Diárias"}}) {
+        const QString dias = QStringLiteral("Erro|") + tabela + "|Diárias|Nº de diárias|Campo com valor Inválido|";
+        for (const auto &[numero, falha] : {std::pair{"31", false}, {"32", true}, {"0", true}, {"-1", true}})
+            EXPECT_EQ(verificaLinhas(SecaoDiariasSim(forma), "SIM_DA805",
+                                     {diaria({{"GOVERNO", 2}, {"DA_NUMERO_DIARIAS", numero}})}),
+                      falha ? QStringList{dias + numero + "|P01|1"} : QStringList())
+                << numero << tabela;
+    }
+    // Another exercise's per diem of an unknown unit and an agent of another
+    // unit: the look-ups are the 2009 checker's alone.
+    const platform::Params outra = {{"DA_EXERCICIO", "202300"}, {"DA_CODIGO_UNIDADE", "03"}};
+    EXPECT_EQ(verificaLinhas(SecaoDiariasSim(De2010), "SIM_DA805", {diaria(outra)}), QStringList());
+    const QStringList buscas = {"Erro|805 - Diárias|Unidades Orçamrntári||Unidade não localizada|01-03|P01|1",
+                                "Erro|805 - Diárias|951-Agentes Públicos||Servidor não localizado na tabela de "
+                                "Agentes Públicos|01-03-52998224725|P01|1"};
+    EXPECT_EQ(verificaLinhas(SecaoDiariasSim(De2009), "SIM_DA805", {diaria(outra)}), buscas);
+    EXPECT_EQ(verificaLinhas(SecaoDiariasSim(De2010), "SIM_DA805", {diaria({{"DA_CODIGO_UNIDADE", "03"}})}), buscas);
+}

@@ -14,14 +14,18 @@ QString c(const char *nome)
     return QString::fromLatin1(nome);
 }
 
-// The appropriation key of table prefix p against the line X.
-QString chave(const QString &p)
+// The appropriation key of table prefix p against the line X; before 2015
+// it compares no source.
+QString chave(const QString &p, bool comFonte = true)
 {
     return QStringLiteral("%1_ELEMENTO = X.EP_ELEMENTO AND %1_CODIGO_ORGAO = X.EP_CODIGO_ORGAO "
                           "AND %1_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND %1_CODIGO_PA = X.EP_CODIGO_PA "
-                          "AND %1_NUMERO_PA = X.EP_NUMERO_PA AND %1_GRUPO_FONTE = X.EP_GRUPO_FONTE "
-                          "AND %1_ESPECIFICA_FONTE = X.EP_ESPECIFICA_FONTE")
-        .arg(p);
+                          "AND %1_NUMERO_PA = X.EP_NUMERO_PA")
+               .arg(p)
+        + (comFonte ? QStringLiteral(" AND %1_GRUPO_FONTE = X.EP_GRUPO_FONTE "
+                                     "AND %1_ESPECIFICA_FONTE = X.EP_ESPECIFICA_FONTE")
+                          .arg(p)
+                    : QString());
 }
 
 // A month sum and a cumulative sum of one expression as two named fields:
@@ -88,14 +92,51 @@ struct Agrupada {
     std::function<QString(bool mes)> periodo;
     QString soMes;    // a further condition of the month sum only
     FuncaoSoma funcao = FuncaoSoma::NaoCompara;
+    bool comFonte = true;   // the key's last two columns are the source's
 };
 
 const QString chaveCompromisso = QStringLiteral(
     "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_GRUPO_FONTE, "
     "N.NE_ESPECIFICA_FONTE");
 
-std::vector<Agrupada> agrupadas(const SimContexto &ctx)
+// Before 2015 (B302): no source in the key, no sum compares a function; the
+// liquidations by their reference month and, like the payments, of any
+// exercise.
+std::vector<Agrupada> agrupadasAntes2015()
 {
+    const QString chave = QStringLiteral(
+        "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
+    std::vector<Agrupada> lista;
+    lista.push_back({c("EMP"), c("N.NE_VALOR_EMPENHO"), c("SIM_NE601 N WHERE 1 = 1"), chave,
+                     porCompetencia(c("N.NE_COMPETENCIA")), {}, FuncaoSoma::NaoCompara, false});
+    lista.push_back({c("AEM"), c("A.AE_VALOR_NOTA_ANULADO"),
+                     c("SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"), chave,
+                     porCompetencia(c("A.AE_COMPETENCIA")), {}, FuncaoSoma::NaoCompara, false});
+    lista.push_back({c("LIQ"), c("L.LQ_VALOR_LIQUIDADO"),
+                     c("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"), chave,
+                     porAnoMes(c("L.LQ_DATA_REFERENCIA")),
+                     c("N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE"),
+                     FuncaoSoma::NaoCompara, false});
+    lista.push_back({c("ELQ"), c("L.LQ_VALOR_LIQUIDADO"),
+                     c("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
+                       "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
+                       "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE 1 = 1"),
+                     chave, porCompetencia(c("E.EL_COMPETENCIA")), {}, FuncaoSoma::NaoCompara, false});
+    lista.push_back({c("PAG"), c("P.NP_VALOR_NOTA"),
+                     c("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"),
+                     c("N.NE_ELEMENTO, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA"),
+                     porAnoMes(c("P.NP_DATA_REFERENCIA")), {}, FuncaoSoma::NaoCompara, false});
+    lista.push_back({c("EPG"), c("P.NP_VALOR_NOTA"),
+                     c("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
+                       "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1"),
+                     chave, porCompetencia(c("G.EG_COMPETENCIA")), {}, FuncaoSoma::NaoCompara, false});
+    return lista;
+}
+
+std::vector<Agrupada> agrupadas(const SimContexto &ctx, FormaBD302 forma)
+{
+    if (forma == FormaBD302::Antes2015)
+        return agrupadasAntes2015();
     const bool porGoverno = ctx.PorGoverno;
     const auto governo = [porGoverno](const QString &alias) {
         return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
@@ -150,10 +191,12 @@ QString preencheSomas(const Agrupada &a)
     QString mes = a.periodo(true);
     if (!a.soMes.isEmpty())
         mes += QStringLiteral(" AND ") + a.soMes;
+    const QString fontes = a.comFonte ? QString()
+                                      : QStringLiteral(", CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20))");
     return QStringLiteral("INSERT INTO BD302_SOMAS (TIPO, ELEMENTO, ORGAO, UNIDADE, PA, NUMERO_PA, GRUPO, ESPECIFICA, "
-                          "FUNCAO, SUBFUNCAO, MES, ATE) SELECT '%1', %2, %3, SUM(CASE WHEN %4 THEN %5 END), SUM(%5) "
+                          "FUNCAO, SUBFUNCAO, MES, ATE) SELECT '%1', %2%8, %3, SUM(CASE WHEN %4 THEN %5 END), SUM(%5) "
                           "FROM %6 AND %7 GROUP BY %2")
-               .arg(a.nome, a.chave, funcoes, mes, a.expressao, a.de, a.periodo(false))
+               .arg(a.nome, a.chave, funcoes, mes, a.expressao, a.de, a.periodo(false), fontes)
         + (funcao ? QStringLiteral(", N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO") : QString());
 }
 
@@ -165,9 +208,10 @@ QString somasAgrupadas(const Agrupada &a)
         QString sql = QStringLiteral(
                           "(SELECT COALESCE(SUM(G.%1), 0) FROM BD302_SOMAS G WHERE G.TIPO = '%2' "
                           "AND G.ELEMENTO = X.EP_ELEMENTO AND G.ORGAO = X.EP_CODIGO_ORGAO "
-                          "AND G.UNIDADE = X.EP_CODIGO_UNIDADE AND G.PA = X.EP_CODIGO_PA AND G.NUMERO_PA = X.EP_NUMERO_PA "
-                          "AND G.GRUPO = X.EP_GRUPO_FONTE AND G.ESPECIFICA = X.EP_ESPECIFICA_FONTE")
+                          "AND G.UNIDADE = X.EP_CODIGO_UNIDADE AND G.PA = X.EP_CODIGO_PA AND G.NUMERO_PA = X.EP_NUMERO_PA")
                           .arg(mes ? QStringLiteral("MES") : QStringLiteral("ATE"), a.nome);
+        if (a.comFonte)
+            sql += QStringLiteral(" AND G.GRUPO = X.EP_GRUPO_FONTE AND G.ESPECIFICA = X.EP_ESPECIFICA_FONTE");
         if (a.funcao == FuncaoSoma::Sempre || (mes && a.funcao == FuncaoSoma::NoMes))
             sql += QStringLiteral(" AND G.FUNCAO = X.EP_CODIGO_FUNCAO AND G.SUBFUNCAO = X.EP_CODIGO_SUBFUNCAO");
         campos << sql + QStringLiteral(") AS ") + a.nome + (mes ? QStringLiteral("_MES") : QStringLiteral("_ATE"));
@@ -203,19 +247,20 @@ platform::Params parametrosDe(const QString &sql, const SimContexto &ctx)
 }
 
 // The commitments' sums grouped once, before the lines are read.
-void preparaSomas(ExecucaoRegistroSim &e)
+void preparaSomas(ExecucaoRegistroSim &e, FormaBD302 forma)
 {
     const SimContexto &ctx = e.contexto();
     e.banco().exec(QStringLiteral("DELETE FROM BD302_SOMAS"));
-    for (const Agrupada &a : agrupadas(ctx)) {
+    for (const Agrupada &a : agrupadas(ctx, forma)) {
         const QString sql = preencheSomas(a);
         e.banco().exec(sql, parametrosDe(sql, ctx));
     }
 }
 
-ConsultaSim origemDespesa(const SimContexto &ctx)
+ConsultaSim origemDespesa(const SimContexto &ctx, FormaBD302 forma)
 {
-    const bool porGoverno = ctx.PorGoverno;
+    const bool antes2015 = forma == FormaBD302::Antes2015;
+    const bool porGoverno = ctx.PorGoverno && !antes2015;
     const auto governo = [porGoverno](const QString &alias) {
         return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
     };
@@ -226,9 +271,11 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
         lista.push_back({c("SUP"),
                          c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
                            "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
-                         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA")),
+                         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ")
+                             + chave(c("K.CA"), !antes2015),
                          porCompetencia(c("K.CA_COMPETENCIA")), {}});
-        lista.push_back({c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA")),
+        lista.push_back({c("ANU"), c("F.FA_VALOR_ANULACAO"),
+                         QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA"), !antes2015),
                          porCompetencia(c("F.FA_COMPETENCIA")), {}});
     } else {
         const QString decretos = QStringLiteral(
@@ -249,13 +296,16 @@ ConsultaSim origemDespesa(const SimContexto &ctx)
         "AND M.MF_CODIGO_UNIDADE = X.EP_CODIGO_UNIDADE AND M.MF_CODIGO_PA = X.EP_CODIGO_PA "
         "AND M.MF_NUMERO_PA = X.EP_NUMERO_PA AND M.MF_GRUPO_%1 = X.EP_GRUPO_FONTE "
         "AND M.MF_ESPECIFICA_%1 = X.EP_ESPECIFICA_FONTE");
-    lista.push_back({c("FMAIS"), c("M.MF_VALOR"), moves.arg(c("DEST")) + governo(c("M")),
-                     porCompetencia(c("M.MF_COMPETENCIA")), c("M.TPENVIO = 'M'")});
-    lista.push_back({c("FMENOS"), c("M.MF_VALOR"), moves.arg(c("ORI")) + governo(c("M")),
-                     porCompetencia(c("M.MF_COMPETENCIA")), {}});
+    // The source moves from 2015.
+    if (!antes2015) {
+        lista.push_back({c("FMAIS"), c("M.MF_VALOR"), moves.arg(c("DEST")) + governo(c("M")),
+                         porCompetencia(c("M.MF_COMPETENCIA")), c("M.TPENVIO = 'M'")});
+        lista.push_back({c("FMENOS"), c("M.MF_VALOR"), moves.arg(c("ORI")) + governo(c("M")),
+                         porCompetencia(c("M.MF_COMPETENCIA")), {}});
+    }
 
     QStringList campos{somas(lista)};
-    for (const Agrupada &a : agrupadas(ctx))
+    for (const Agrupada &a : agrupadas(ctx, forma))
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
         + linhasDaJanela(ctx);
@@ -312,8 +362,9 @@ ElementoSim zero(const char *coluna)
 
 } // namespace
 
-DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
+DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx, FormaBD302 forma)
 {
+    const bool antes2015 = forma == FormaBD302::Antes2015;
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("302"), QStringLiteral("BD"), QStringLiteral("BAL"),
                  QStringLiteral("BALANCETE DE DESPESAS ORÇAMENTÁRIAS"), QStringLiteral("D"), OrdensArquivoBD302Sim[0]};
@@ -324,8 +375,8 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
     // The rows are staged only: the file is GravaArquivoBD302's.
     d.forma = FormaEscritorSim::A;
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
-    d.aoIniciar = preparaSomas;
-    d.origem = origemDespesa;
+    d.aoIniciar = [forma](ExecucaoRegistroSim &e) { preparaSomas(e, forma); };
+    d.origem = [forma](const SimContexto &x) { return origemDespesa(x, forma); };
     d.contagem = contagemDespesa;
     d.elementos = elemento::cabecalho(QStringLiteral("BD"), QStringLiteral("302"));
     const auto mesOuAte = [](const char *mes, const char *ate) {
@@ -346,9 +397,13 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
          somaDe("BD_SUPLEMENTADO_ATE_MES", "SUP_ATE"), dinheiro("BD_ANULADO_MES", mesOuAte("ANU_MES", "ANU_ATE")),
          somaDe("BD_ANUALDO_ATE_MES", "ANU_ATE"), zero("BD_SUB_TRANSPOSICAO_MES"), zero("BD_SUB_TRANSPOSICAO_ATE_MES"),
          zero("BD_ADD_TRANSPOSICAO_MES"), zero("BD_ADD_TRANSPOSICAO_ATE_MES"),
-         // The appropriation's balance, never below 0: commitments do not enter it.
+         // The appropriation's balance: from 2015 never below 0 and without the
+         // commitments; before, what commitments leave free, negative kept.
          dinheiro("BD_SALDO",
-                  [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  [antes2015](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                      if (antes2015)
+                          return QVariant::fromValue(soma(r, "EP_VALOR") + soma(r, "SUP_ATE") - soma(r, "ANU_ATE")
+                                                     + soma(r, "AEM_ATE") - soma(r, "EMP_ATE"));
                       const Currency saldo = soma(r, "EP_VALOR") + soma(r, "SUP_ATE") - soma(r, "ANU_ATE")
                           + soma(r, "FMAIS_ATE") - soma(r, "FMENOS_ATE");
                       return QVariant::fromValue(saldo < Currency() ? Currency() : saldo);
@@ -364,11 +419,14 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
          somaDe("BD_ESTORNO_LIQ_MES", "ELQ_MES"), somaDe("BD_ESTORNO_LIQ_ATE_MES", "ELQ_ATE"),
          somaDe("BD_PAGO_MES", "PAG_MES"), somaDe("BD_PAGO_ATE_MES", "PAG_ATE"),
          somaDe("BD_ESTORNO_PAGO_MES", "EPG_MES"), somaDe("BD_ESTORNO_PAGO_ATE_MES", "EPG_ATE"),
-         elemento::competencia(c("BD_COMPETENCIA")), elemento::envio(), campo("BD_GRUPO_FONTE", "EP_GRUPO_FONTE"),
-         campo("BD_ESPECIFICA_FONTE", "EP_ESPECIFICA_FONTE"), somaDe("BD_FONTE_MAIS_MES", "FMAIS_MES"),
-         somaDe("BD_FONTE_MAIS_ATEMES", "FMAIS_ATE"), somaDe("BD_FONTE_MENOS_MES", "FMENOS_MES"),
-         somaDe("BD_FOTE_MENOS_ATEMES", "FMENOS_ATE")});
-    if (ctx.PorGoverno)
+         elemento::competencia(c("BD_COMPETENCIA")), elemento::envio()});
+    // The source and its moves from 2015 (columns 40 on).
+    if (!antes2015)
+        elemento::acrescenta(d.elementos,
+                             {campo("BD_GRUPO_FONTE", "EP_GRUPO_FONTE"), campo("BD_ESPECIFICA_FONTE", "EP_ESPECIFICA_FONTE"),
+                              somaDe("BD_FONTE_MAIS_MES", "FMAIS_MES"), somaDe("BD_FONTE_MAIS_ATEMES", "FMAIS_ATE"),
+                              somaDe("BD_FONTE_MENOS_MES", "FMENOS_MES"), somaDe("BD_FOTE_MENOS_ATEMES", "FMENOS_ATE")});
+    if (ctx.PorGoverno && !antes2015)
         d.elementos.push_back(elemento::governo());
     // The current item; a prefeitura leaves out the lines of a câmara's unit.
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
@@ -380,7 +438,7 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx)
                                .join(u'-'));
         return ctx.TipoEntidadeSim == 2 || r.campo(c("UNDTIPOUNIDADEADM")) != QLatin1String("02");
     };
-    if (ctx.PorGoverno)
+    if (ctx.PorGoverno && !antes2015)
         d.aoFinal = [](ExecucaoRegistroSim &e) { GravaArquivoBD302(e.contexto(), e.banco()); };
     return d;
 }
@@ -390,7 +448,13 @@ void BD2015Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(DescricaoBalanceteDespesaBD302(ctx), ctx, db);
 }
 
+void B302Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoBalanceteDespesaBD302(ctx, FormaBD302::Antes2015), ctx, db);
+}
+
 void RegistraEscritoresBalanceteDespesa(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("BD2015"), BD2015Click);
+    registro.registra(QStringLiteral("B302"), B302Click, JanelaSimAntiga);
 }

@@ -6,6 +6,9 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <memory>
 
 namespace {
 
@@ -89,6 +92,21 @@ ContaBancariaSim contaDe(const RegistroSim &r)
                               o.value(QStringLiteral("CONDV")));
 }
 
+const QStringList colunasChaveBB{QStringLiteral("BB_UNIDADE_GESTORA"), QStringLiteral("BB_BANCO"),
+                                 QStringLiteral("BB_CONTA"), QStringLiteral("BB_COMPETENCIA"),
+                                 QStringLiteral("GOVERNO")};
+
+// A row's key in the run's memory: the merge key's values.
+QString chaveBB(const ColunasSim &colunas)
+{
+    QStringList partes;
+    for (const QString &nome : colunasChaveBB)
+        for (const auto &coluna : colunas)
+            if (coluna.first == nome)
+                partes << nome + u'=' + coluna.second.toString();
+    return partes.join(u'|');
+}
+
 const QString tabelaBB = QStringLiteral("306-BB ");
 const QString relacaoBB = QStringLiteral("Bal Bancos");
 const QString campoBB = QStringLiteral("Conta Bacária");
@@ -104,7 +122,12 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil)
     d.origem = [porGoverno](const SimContexto &ctx) { return origemContas(ctx, porGoverno); };
     // The older window reads back the competence's rows of no governo.
     d.leituraPorGoverno = porGoverno;
-    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+    // The registered opening nature of the account that made each row of the
+    // run ("C" for a credit-registered account): a merge that turns the summed
+    // opening positive gives the row back that nature.
+    auto registradas = std::make_shared<QHash<QString, QString>>();
+    d.aoIniciar = [registradas](ExecucaoRegistroSim &e) {
+        registradas->clear();
         const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
         e.banco().exec(QStringLiteral("DELETE FROM BB306_MOVIMENTOS"));
         e.banco().exec(preencheMovimentos(QStringLiteral("D"), QStringLiteral("MBACONTADEBITO")), mes);
@@ -186,11 +209,16 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil)
     d.acumula->ajustes = {
         QStringLiteral("BB_NAT_SALDO_INICIAL = CASE WHEN SUBSTRING(BB_COMPETENCIA FROM 1 FOR 2) = '01' "
                        "THEN BB_NAT_SALDO_INICIAL "
-                       "WHEN BB_SALDO_INICIAL + :BB_SALDO_INICIAL < 0 THEN 'C' "
-                       "WHEN BB_SALDO_INICIAL < 0 THEN 'D' ELSE BB_NAT_SALDO_INICIAL END"),
+                       "WHEN BB_SALDO_INICIAL + :BB_SALDO_INICIAL < 0 THEN 'C' ELSE CAST(:BB_NAT_SALDO_INICIAL AS CHAR(1)) END"),
         QStringLiteral("BB_NAT_SALDO_FINAL = CASE WHEN BB_SALDO_FINAL + :BB_SALDO_FINAL < 0 THEN 'C' ELSE 'D' END")};
 
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.gravado = [registradas](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &colunas) {
+        const QString chave = chaveBB(colunas);
+        if (!registradas->contains(chave))
+            registradas->insert(chave, o.integer(QStringLiteral("CONTIPOSALDOINICIAL")) == 2 ? QStringLiteral("C")
+                                                                                           : QStringLiteral("D"));
+    };
+    d.verifica = [registradas](ExecucaoRegistroSim &e, RegistroSim &r) {
         SimContexto &ctx = e.contexto();
         const platform::Query &o = origemDe(r);
         const QString numero = o.text(QStringLiteral("CONNUMERO"));
@@ -208,7 +236,17 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil)
                       QStringLiteral("Conta Bancária sem indicação da conta PCASP"), QString(), numero, e.contador()});
         // A câmara reports only managing unit 99; every other entity never.
         const bool unidade99 = r.integer(QStringLiteral("BB_UNIDADE_GESTORA")) == 99;
-        return ctx.TipoEntidadeSim == 2 ? unidade99 : !unidade99;
+        if (ctx.TipoEntidadeSim == 2 ? !unidade99 : unidade99)
+            return false;
+        // A merge carries the row's registered nature to its adjustment.
+        ColunasSim chave;
+        for (const QString &coluna : colunasChaveBB)
+            if (r.tem(coluna))
+                chave.emplace_back(coluna, r.value(coluna));
+        const auto registrada = registradas->constFind(chaveBB(chave));
+        if (registrada != registradas->constEnd())
+            r.define(QStringLiteral("BB_NAT_SALDO_INICIAL"), *registrada);
+        return true;
     };
 
     RecusasSim recusas;

@@ -17,6 +17,10 @@ const QString Tabela601 = QStringLiteral("601-Empenhos");
 
 
 
+// The forms of the older window before 2018: NE601 (before 2015) and NE2015.
+bool anterior2018(const PerfilSim &perfil) { return !perfil.porGoverno && perfil.exercicio < 2018; }
+bool forma2015(const PerfilSim &perfil) { return anterior2018(perfil) && perfil.exercicio >= 2015; }
+
 // Delphi's Pos(texto, lista) > 0 for a non-empty text.
 bool estaEm(const QString &texto, const char *lista)
 {
@@ -66,6 +70,30 @@ const char *const JuncoesEmpenhos = "FROM EMPENHO E "
 QString condicaoEmpenhos(const SimContexto &ctx)
 {
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
+}
+
+// Before 2018: every commitment of the month whose creditor is a person, whatever its unit.
+const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD ";
+const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES";
+
+ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT E.*, P.PESTIPO, P.PESCNPJ, P.PESCPF, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, "
+                           "P.PESCEP, P.PESCIDADE, P.PESUF, P.PESTELEFONE, F.FONVINCULACAO, F.FONESPECIFICACAO, "
+                           "CV.CONNUMERO, L.LICCOD, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICMODALIDADE ")
+                + QString::fromLatin1(JuncoesEmpenhosAnteriores)
+                + QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
+                                 "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
+                                 "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
+                + QString::fromLatin1(CondicaoEmpenhosAnteriores) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+ConsultaSim contagemEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return {QStringLiteral("SELECT E.EMPCOD ") + QString::fromLatin1(JuncoesEmpenhosAnteriores)
+                + QString::fromLatin1(CondicaoEmpenhosAnteriores),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
 // Each commitment with the creditor's fields the rules read, its source,
@@ -149,10 +177,19 @@ struct Procura {
     }
 };
 
-void regraLicitacao(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0 || r.valorCampo(QStringLiteral("LICCOD")).isNull())
+    if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0)
         return;
+    if (r.valorCampo(QStringLiteral("LICCOD")).isNull()) {
+        if (anterior2018(perfil)) {
+            const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
+            e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Licitação"), QString(),
+                      QStringLiteral("A licitação informada no empenho não consta no histórico  do SIM"), numero,
+                      numero, e.contador()});
+        }
+        return;
+    }
     const QString numero = r.campo(QStringLiteral("LICNUMERO"));
     r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
     int data = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
@@ -187,7 +224,7 @@ bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
     return true;
 }
 
-void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
@@ -203,12 +240,13 @@ void regraContrato(ExecucaoRegistroSim &e, RegistroSim &r)
         return v.isNull() ? QString() : v.toString();
     };
     const QString numero = texto(3);
-    const QString chave = NumeroDocumentoContratoSim(texto(1), numero, texto(2), texto(0), false);
+    // Before 2018 an amendment is looked for by the number's first 13 characters and its own.
+    const QString chave = NumeroDocumentoContratoSim(texto(1), numero, texto(2), texto(0), anterior2018(perfil));
     if (!contratoSim(e, r, chave)) {
         r.define(QStringLiteral("NE_NUMERO_CONTRATO"), numero);
         contratoSim(e, r, numero);
     }
-    if (primeiro(a, 4).toInt() > 3) {
+    if (!anterior2018(perfil) && primeiro(a, 4).toInt() > 3) {
         const QVariantList &ps = Procura{e}("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
                                             "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N",
                                             {{QStringLiteral("N"), numero}});
@@ -231,7 +269,7 @@ QString elementoDespesa(const RegistroSim &r)
     return r.campo(QStringLiteral("EMPNATUREZA")).mid(4, 2);
 }
 
-void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraCredor(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const QVariant tipoPessoa = r.valorCampo(QStringLiteral("PESTIPO"));
     QString tipo = tipoPessoa.isNull() ? QString() : tipoPessoa.toString();
@@ -248,7 +286,9 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
         tipo = QStringLiteral("1");
         numero = e.contexto().CnpjEntidadeSim;
     }
-    if (estaEm(elemento, "11 16")) {
+    // The payroll natures: by element from 2018, by the six first characters before.
+    if (anterior2018(perfil) ? estaEm(natureza.left(6), "319001 319003 319009 319011 319016")
+                             : estaEm(elemento, "11 16")) {
         numero = QStringLiteral("66666666666");
         tipo = QStringLiteral("6");
     }
@@ -258,15 +298,17 @@ void regraCredor(ExecucaoRegistroSim &e, RegistroSim &r)
     }
     r.define(QStringLiteral("NE_TIPO_DOC_CREDOR"), tipo);
     r.define(QStringLiteral("NE_NUMERO_DOC_CREDOR"), numero);
+    if (anterior2018(perfil) && !forma2015(perfil))
+        return;
     if (r.valorCampo(QStringLiteral("PESCIDADE")).isNull())
         e.para(QStringLiteral("Campo CIDADE não informado no endereço do Credor - ") + r.campo(QStringLiteral("PESNOME")));
-    if (tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
+    if (!anterior2018(perfil) && tipo == QLatin1String("6") && !estaEm(elemento, "01 03 04 05 08 11 16"))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Credor"), QStringLiteral("Tipo"),
                   QStringLiteral("O credor tipo 6-Folha não poderá ser vinculado a este elemento de gasto:"), natureza,
                   r.text(QStringLiteral("NE_EMPENHO")), e.contador()});
 }
 
-void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
+void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
@@ -287,6 +329,8 @@ void regraObra(ExecucaoRegistroSim &e, RegistroSim &r)
         r.define(QStringLiteral("NE_SEQ_OBRA"), os[2].isNull() ? QString() : os[2].toString());
         return;
     }
+    if (anterior2018(perfil))
+        return;
     const QVariantList &ob = Procura{e}("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C",
                                         {{QStringLiteral("C"), obra}});
     if (ob.isEmpty())
@@ -336,14 +380,24 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
         QStringLiteral("SELECT EMIEMPENHO, COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO IN "
                        "(SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES) GROUP BY EMIEMPENHO"),
         {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}}, r.valorCampo(QStringLiteral("EMPCOD")));
-    if (primeiro(itens, 0).toInt() > 0
+    const bool anterior = anterior2018(perfil);
+    if (!anterior && primeiro(itens, 0).toInt() > 0
         && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ítens de Empenho"), QStringLiteral("Valor"),
                   QStringLiteral("Valor do Empenho Difere do Total dos Ítens do Empenho"), numero, numero, linha});
-    regraLicitacao(e, r);
-    regraContrato(e, r);
-    regraCredor(e, r);
-    regraObra(e, r);
+    regraLicitacao(perfil, e, r);
+    // Before 2018 a process of another kind ("N") outside the elements 35,
+    // 36, 39 and 51 has its items add up to the commitment less its discount.
+    if (anterior && r.text(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO")) == QLatin1String("N")
+        && !estaEm(elementoDespesa(r), "35 36 39 51")
+        && Currency::fromVariant(primeiro(itens, 1))
+            != r.origem()->money(QStringLiteral("EMPVALOR")) - r.origem()->money(QStringLiteral("EMPDESCONTO")))
+        e.achado({OcorrenciaAviso, QStringLiteral("Empenhos"), QStringLiteral("Licitação"), QString(),
+                  QStringLiteral("Itens da Licitação não informados no Empenho ou diferem do valor empenhado"),
+                  r.text(QStringLiteral("NE_NUMERO_LICITACAO")), numero, linha});
+    regraContrato(perfil, e, r);
+    regraCredor(perfil, e, r);
+    regraObra(perfil, e, r);
     regraOrdenador(e, r);
     if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(r.campo(QStringLiteral("EMPNATUREZA")), r.valorCampo(QStringLiteral("NATEVENTOPCASP")))
         && r.valorCampo(QStringLiteral("EMPPCASP")).isNull())
@@ -609,8 +663,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     using namespace elemento;
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), perfil);
-    d.origem = origemEmpenhos;
-    d.contagem = contagemEmpenhos;
+    const bool anterior = anterior2018(perfil);
+    d.origem = anterior ? origemEmpenhosAnteriores : origemEmpenhos;
+    d.contagem = anterior ? contagemEmpenhosAnteriores : contagemEmpenhos;
 
     const QString vazio;
     std::vector<ElementoSim> e{
@@ -630,12 +685,18 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         texto(QStringLiteral("NE_NUMERO_SUBPA"), QStringLiteral("EMPSUBPA")),
         texto(QStringLiteral("NE_ELEMENTO"), QStringLiteral("EMPNATUREZA")),
     };
-    for (ElementoSim &f : fonte(perfil))
-        e.push_back(std::move(f));
+    // The source and the transfer from 2015.
+    if (!anterior || forma2015(perfil)) {
+        for (ElementoSim &f : fonte(perfil))
+            e.push_back(std::move(f));
+        e.push_back(texto(QStringLiteral("NE_COD_TRANSFERENCIA"),
+                          regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                              return r.valorCampo(QStringLiteral("EMPTRANSFERENCIA")).toLongLong() > 0
+                                  ? r.campo(QStringLiteral("CONNUMERO"))
+                                  : QString();
+                          })));
+    }
     e.insert(e.end(), {
-        texto(QStringLiteral("NE_COD_TRANSFERENCIA"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  return r.valorCampo(QStringLiteral("EMPTRANSFERENCIA")).toLongLong() > 0 ? r.campo(QStringLiteral("CONNUMERO")) : QString();
-              })),
         texto(QStringLiteral("NE_MODALIDADE_EMPENHO"), QStringLiteral("EMPMODALIDADE")),
         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
@@ -656,9 +717,10 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         fixo(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("F")),
         fixo(QStringLiteral("NE_TIPO_DOC_CREDOR"), vazio),
         fixo(QStringLiteral("NE_NUMERO_DOC_CREDOR"), QVariant()),
-        texto(QStringLiteral("NE_NOME_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_NOME_CREDOR"), regra([anterior](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   const QString nome = RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESNOME")));
-                  const QString cortado = nome.left(60);
+                  // Uncut before 2018.
+                  const QString cortado = anterior ? nome : nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
         texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
@@ -666,7 +728,10 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                                                    + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
                                                    + cidadeCredor(x, r) + u',' + r.campo(QStringLiteral("PESUF")));
               })),
-        texto(QStringLiteral("NE_FONE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_FONE_CREDOR"), regra([perfil](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  // Before 2015 the phone's first 11 characters as stored.
+                  if (anterior2018(perfil) && !forma2015(perfil))
+                      return r.campo(QStringLiteral("PESTELEFONE")).left(11);
                   const QString digitos = SoNumeros(r.campo(QStringLiteral("PESTELEFONE")));
                   return digitos.isEmpty() ? x.contexto().FoneEntidadeSim
                                            : CompletaComZeros(QStringLiteral("00000000000"), digitos.left(11));
@@ -686,16 +751,18 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         fixo(QStringLiteral("NE_TIPO_OBRA"), vazio),
         fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
         fixo(QStringLiteral("NE_CPF_ORDENADOR"), QVariant()),
-        fixo(QStringLiteral("NE_DT_OSC"), 0, FormaLinhaSim::Bruto),
-        fixo(QStringLiteral("NE_NUMERO_OSC"), vazio),
-        fixo(QStringLiteral("NE_TP_OSC"), vazio),
     });
+    // The partnership and the source complement from 2018.
+    if (!anterior)
+        e.insert(e.end(), {fixo(QStringLiteral("NE_DT_OSC"), 0, FormaLinhaSim::Bruto),
+                           fixo(QStringLiteral("NE_NUMERO_OSC"), vazio), fixo(QStringLiteral("NE_TP_OSC"), vazio)});
     ElementoSim complemento =
         texto(QStringLiteral("NE_COMP_FONTE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
             const QVariant c = r.valorCampo(QStringLiteral("EMPFONTECOMPLEMENTO"));
             return c.isNull() ? QStringLiteral("0000") : c.toString();
         }));
-    e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));
+    if (!anterior)
+        e.push_back(perfil.porGoverno || perfil.exercicio >= 2020 ? complemento : gravado(complemento));
     for (ElementoSim &c : cabecalho(QStringLiteral("NE"), QStringLiteral("601")))
         e.push_back(std::move(c));
     e.push_back(competencia(QStringLiteral("NE_COMPETENCIA")));
@@ -710,7 +777,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     d.recusaDetalhada = [](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &c, const QString &texto,
                            int) { return recusaEmpenho(x, c, texto); };
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
-    d.comparacao = [](ExecucaoRegistroSim &x) {
+    // Before 2018 the file is registered with its sum alone.
+    if (!anterior)
+        d.comparacao = [](ExecucaoRegistroSim &x) {
         return ComparacaoDocumentoSim(x, {QStringLiteral("SUM(EMPVALOR)"), QStringLiteral("FROM EMPENHO"),
                                           QStringLiteral("EMPDATA"), QStringLiteral("SIM_NE601"),
                                           QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("NE_COMPETENCIA")});
@@ -719,6 +788,16 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
 }
 
 void NE2018Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+}
+
+void NE601Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+}
+
+void NE2015Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
 }
@@ -742,5 +821,7 @@ void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
         },
         JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2018"), NE2018Click);
+    registro.registra(QStringLiteral("NE601"), NE601Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("NE2015"), NE2015Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("LQ612"), LQ612Click);
 }

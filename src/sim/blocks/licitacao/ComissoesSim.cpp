@@ -29,12 +29,17 @@ QString sequencia(Era era, qint64 codigo, const QVariant &colSim)
     return SequenciaComZeroSim(codigo);
 }
 
-// The generator's writers stage only: its file step writes the lines.
+// The generator's writers stage only, reading nothing back: its file step
+// writes the lines.
 void geradorSemArquivo(DescricaoRegistroSim &d, const QString &passo)
 {
     d.titulo = QStringLiteral("Comissões de Licitação");
     d.passo = passo;
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    d.condicaoLeitura = QStringLiteral("1 = 0");
+    d.leituraEnvio.clear();
+    // The generator's run counts its steps itself.
+    d.fimDoPasso = [](ExecucaoRegistroSim &) {};
 }
 
 // The generator's month and year as texts MM and YYYY, and its type limit.

@@ -3,6 +3,8 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <memory>
+
 namespace {
 
 QString c(const char *nome) { return QString::fromLatin1(nome); }
@@ -68,7 +70,9 @@ QString noMes(const char *data)
     return QStringLiteral("(EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO)").arg(c(data));
 }
 
-DescricaoRegistroSim descricaoMO902()
+// porGoverno false: the older window's form from 2015, with no unit filter,
+// no governo and the works' number by its code.
+DescricaoRegistroSim descricaoMO902(bool porGoverno)
 {
     DescricaoRegistroSim d;
     d.arquivo = {c("902"), c("MO"), c("OSE"), QStringLiteral("Medições de Obras"), c("O"), c("12")};
@@ -76,18 +80,18 @@ DescricaoRegistroSim descricaoMO902()
     d.passo = c("9/57");
     d.tabela = c("SIM_MO902");
     d.colunaCompetencia = c("MO_COMPETENCIA");
-    d.leituraPorGoverno = true;
+    d.leituraPorGoverno = porGoverno;
     d.destino = DestinoArquivoSim::Saida;
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
-    d.origem = [](const SimContexto &ctx) {
+    d.origem = [porGoverno](const SimContexto &ctx) {
         return ConsultaSim{
             QStringLiteral("SELECT O.*, M.*, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
                            "RE.PESCPF AS RESP_EMPRESA_CPF, RE.PESNOME AS RESP_EMPRESA_NOME, "
                            "EN.PESCPF AS ENGENHEIRO_CPF, EN.PESNOME AS ENGENHEIRO_NOME, RO.PESCPF AS RESP_OBRA_CPF "
                            "FROM OBRAS O JOIN OBRASMEDICAO M ON M.OMEOBRA = O.OBRCOD "
                            "JOIN EMPENHO E ON E.EMPCOD = M.OMEEMPENHO")
-                + unidadesDoGoverno(ctx)
+                + (porGoverno ? unidadesDoGoverno(ctx) : QString())
                 + QStringLiteral(" LEFT JOIN PESSOA RE ON RE.PESCOD = M.OMERESPEMPRESA "
                                  "LEFT JOIN PESSOA EN ON EN.PESCOD = M.OMEENGENHEIRO "
                                  "LEFT JOIN PESSOA RO ON RO.PESCOD = O.OBRRESPONSAVEL WHERE ")
@@ -106,7 +110,7 @@ DescricaoRegistroSim descricaoMO902()
         d.elementos,
         {elemento::data(c("MO_DATA_INICIO"), c("OBRINICIO")), elemento::texto(c("MO_TIPO"), c("OBRTIPO")),
          // The number the works' OS line carries: the checks find the works by it.
-         numeroObra("MO_NUMERO", RegraNumeroObraSim::NumeroSim),
+         numeroObra("MO_NUMERO", porGoverno ? RegraNumeroObraSim::NumeroSim : RegraNumeroObraSim::Codigo),
          elemento::texto(c("MO_MEDICAO"), c("OMENUMEROMANUAL")), elemento::valor(c("MO_VALOR_MED"), c("OMEVALOR")),
          elemento::data(c("MO_DATA_MED"), c("OMEDATA")), elemento::texto(c("MO_CPF_MED_EMP"), c("RESP_EMPRESA_CPF")),
          cortado("MO_RESP_MED_EMP", "RESP_EMPRESA_NOME", 40),
@@ -115,12 +119,16 @@ DescricaoRegistroSim descricaoMO902()
                          [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(c("E")); }),
          elemento::texto(c("MO_CPF_RESP"), c("RESP_OBRA_CPF")), inicioResponsavel,
          elemento::texto(c("MO_ART"), c("OMEART")), elemento::anoMes(c("MO_DATA_REF")),
-         elemento::competencia(c("MO_COMPETENCIA")), elemento::envio(), elemento::governo()});
+         elemento::competencia(c("MO_COMPETENCIA")), elemento::envio()});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::governo()});
     d.recusaDetalhada = recusaObra(QStringLiteral("902-Medições de Obras"), QStringLiteral("902-Medições de Obras"));
     return d;
 }
 
-DescricaoRegistroSim descricaoSO903()
+// porGoverno false: the older window's form from 2015, with no unit filter
+// and no governo, every report of the competence staged anew.
+DescricaoRegistroSim descricaoSO903(bool porGoverno)
 {
     DescricaoRegistroSim d;
     d.arquivo = {c("903"), c("SO"), c("OSE"), QStringLiteral("OBRAS E SERVIÇOS DE ENGENHARIA"), c("O"), c("13")};
@@ -128,20 +136,25 @@ DescricaoRegistroSim descricaoSO903()
     d.passo = c("9/57");
     d.tabela = c("SIM_SO903");
     d.colunaCompetencia = c("SO_COMPETENCIA");
-    d.leituraPorGoverno = true;
+    d.leituraPorGoverno = porGoverno;
     d.destino = DestinoArquivoSim::Saida;
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     // The governo's reports of the competence are staged anew on every run.
-    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+    d.aoIniciar = [porGoverno](ExecucaoRegistroSim &e) {
+        if (!porGoverno) {
+            e.banco().exec(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C"),
+                           {{c("C"), e.contexto().Competencia}});
+            return;
+        }
         e.banco().exec(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C AND GOVERNO = :G"),
                        {{c("C"), e.contexto().Competencia}, {c("G"), e.contexto().GovernoAtual}});
     };
-    d.origem = [](const SimContexto &ctx) {
+    d.origem = [porGoverno](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT O.*, S.*, P.PESCOD AS RESPONSAVEL, P.PESCPF, P.PESNOME, "
                                           "P.PESTELEFONE, P.PESEMAIL "
                                           "FROM OBRAS O JOIN OBRASSTATUS S ON S.OSTOBRA = O.OBRCOD")
-                               + unidadesDoGoverno(ctx)
+                               + (porGoverno ? unidadesDoGoverno(ctx) : QString())
                                + QStringLiteral(" LEFT JOIN PESSOA P ON P.PESCOD = S.OSTRESPONSAVEL WHERE ")
                                + noMes("S.OSTDATA") + QStringLiteral(" ORDER BY S.OSTCOD"),
                            mesAno(ctx)};
@@ -149,7 +162,8 @@ DescricaoRegistroSim descricaoSO903()
     d.elementos = elemento::cabecalho(c("SO"), c("903"));
     elemento::acrescenta(d.elementos, {elemento::data(c("SO_DATA_INICIO"), c("OBRINICIO"))});
     elemento::acrescenta(d.elementos, aparado("SO_TIPO", "OBRTIPO"));
-    elemento::acrescenta(d.elementos, {numeroObra("SO_NUMERO", RegraNumeroObraSim::NumeroSim),
+    elemento::acrescenta(d.elementos, {numeroObra("SO_NUMERO", porGoverno ? RegraNumeroObraSim::NumeroSim
+                                                                          : RegraNumeroObraSim::NumeroSimSeHouver),
                                        elemento::data(c("SO_DATA_INFORM"), c("OSTDATA"))});
     elemento::acrescenta(d.elementos, aparado("SO_STATUS", "OSTSTATUS", FormaLinhaSim::Bruto));
     elemento::acrescenta(d.elementos, aparado("SO_CPF_RESP", "PESCPF"));
@@ -178,12 +192,74 @@ DescricaoRegistroSim descricaoSO903()
                                                  : r.campo(c("OSTTIPOCONCLUSAO")));
                          }),
          elemento::texto(c("SO_REG_TOMBO"), c("OBSTOMBO")), elemento::competencia(c("SO_COMPETENCIA")),
-         elemento::envio(), elemento::governo()});
+         elemento::envio()});
+    if (porGoverno)
+        elemento::acrescenta(d.elementos, {elemento::governo()});
     d.recusaDetalhada = recusaObra(QStringLiteral("903- Status Obras"), QStringLiteral("903-Status Obras"));
     return d;
 }
 
 } // namespace
+
+DescricaoRegistroSim DescricaoObrasAntiga2015OS901()
+{
+    DescricaoRegistroSim d = DescricaoObrasSim(true);
+    d.leituraPorGoverno = false;
+    d.contadorInicial = 100;
+    std::erase_if(d.elementos, [](const ElementoSim &e) { return e.coluna == QLatin1String("GOVERNO"); });
+    // Three passes: the works begun in the month, those with a commitment of
+    // the month and those with a measurement of the month, one row per
+    // commitment or measurement.
+    auto passo = std::make_shared<int>(1);
+    d.grupos = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
+                                          "UNION ALL SELECT 3 FROM RDB$DATABASE ORDER BY 1"),
+                           {}};
+    };
+    d.preparaGrupo = [passo](ExecucaoRegistroSim &e) { *passo = e.grupo().value(0).toInt(); };
+    d.origem = [passo, base = DescricaoObrasSim(false).origem](const SimContexto &ctx) {
+        ConsultaSim q = base(ctx);
+        const QString inicio = QStringLiteral(" WHERE ") + noMes("O.OBRINICIO") + QStringLiteral(" ORDER BY O.OBRCOD");
+        if (*passo == 2)
+            q.sql.replace(inicio, QStringLiteral(" JOIN CONTRATOS CT ON CT.CTROBRA = O.OBRCOD "
+                                                 "JOIN EMPENHO E ON E.EMPCONTRATO = CT.CTRCOD WHERE ")
+                                      + noMes("E.EMPDATA") + QStringLiteral(" ORDER BY O.OBRCOD, E.EMPCOD"));
+        else if (*passo == 3)
+            q.sql.replace(inicio, QStringLiteral(" JOIN OBRASMEDICAO M ON M.OMEOBRA = O.OBRCOD WHERE ")
+                                      + noMes("M.OMEDATA") + QStringLiteral(" ORDER BY O.OBRCOD, M.OMECOD"));
+        return q;
+    };
+    // The SIM number of the first pass only.
+    for (ElementoSim &e : d.elementos)
+        if (e.coluna == QLatin1String("OS_NUMERO"))
+            e.regra = [passo](ExecucaoRegistroSim &, const RegistroSim &r) {
+                return QVariant(NumeroObraSim(*passo == 1 ? RegraNumeroObraSim::NumeroSimSeHouver
+                                                          : RegraNumeroObraSim::Codigo,
+                                              r.valorCampo(c("OBRCOD")), r.valorCampo(c("OBRNUMEROSIM"))));
+            };
+    // The last pass counts its rows from 0.
+    d.recusaDetalhada = [passo, recusa = recusaObra(c("901-Obras"), c("901-Obras"))](
+                            ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &colunas,
+                            const QString &mensagem, int sequencia) {
+        std::optional<AchadoSim> a = recusa(e, origem, colunas, mensagem, sequencia);
+        if (a && *passo == 3)
+            a->linha = sequencia;
+        return a;
+    };
+    return d;
+}
+
+const DescricaoRegistroSim &RegistroMedicoesObrasAntiga2015MO902()
+{
+    static const DescricaoRegistroSim d = descricaoMO902(false);
+    return d;
+}
+
+const DescricaoRegistroSim &RegistroStatusObrasAntiga2015SO903()
+{
+    static const DescricaoRegistroSim d = descricaoSO903(false);
+    return d;
+}
 
 QString NumeroObraSim(RegraNumeroObraSim regra, const QVariant &codigo, const QVariant &numeroSim)
 {
@@ -398,18 +474,23 @@ DescricaoRegistroSim HistoricoStatusObrasSO903()
 
 const DescricaoRegistroSim &RegistroMedicoesObrasMO902()
 {
-    static const DescricaoRegistroSim d = descricaoMO902();
+    static const DescricaoRegistroSim d = descricaoMO902(true);
     return d;
 }
 
 const DescricaoRegistroSim &RegistroStatusObrasSO903()
 {
-    static const DescricaoRegistroSim d = descricaoSO903();
+    static const DescricaoRegistroSim d = descricaoSO903(true);
     return d;
 }
 
 void OS2015Click(SimContexto &ctx, platform::Database &db)
 {
+    if (!ctx.PorGoverno) {
+        static const DescricaoRegistroSim antiga = DescricaoObrasAntiga2015OS901();
+        ExecutaRegistroSim(antiga, ctx, db);
+        return;
+    }
     static const DescricaoRegistroSim d = DescricaoObrasSim(true);
     ExecutaRegistroSim(d, ctx, db);
 }
@@ -420,14 +501,21 @@ void OS901Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(d, ctx, db);
 }
 
-void MO2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroMedicoesObrasMO902(), ctx, db); }
+void MO2015Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(ctx.PorGoverno ? RegistroMedicoesObrasMO902() : RegistroMedicoesObrasAntiga2015MO902(), ctx, db);
+}
 
-void SO2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroStatusObrasSO903(), ctx, db); }
+void SO2015Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(ctx.PorGoverno ? RegistroStatusObrasSO903() : RegistroStatusObrasAntiga2015SO903(), ctx, db);
+}
 
 void RegistraEscritoresObras(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("OS2015"), OS2015Click);
-    registro.registra(QStringLiteral("MO2015"), MO2015Click);
-    registro.registra(QStringLiteral("SO2015"), SO2015Click);
+    // Each serves the older window from 2015 in its own form.
+    registro.registra(QStringLiteral("OS2015"), OS2015Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("MO2015"), MO2015Click, JanelasSimTodas);
+    registro.registra(QStringLiteral("SO2015"), SO2015Click, JanelasSimTodas);
     registro.registra(QStringLiteral("OS901"), OS901Click);
 }

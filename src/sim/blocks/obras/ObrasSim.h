@@ -26,6 +26,13 @@ DescricaoRegistroSim DescricaoObrasSim(bool porGoverno);
 // competence's month of any year, a row already stored passed over.
 DescricaoRegistroSim DescricaoObras2009OS901();
 const DescricaoRegistroSim &RegistroMedicoesObrasMO902();
+// The older window's forms from 2015: the 32 fields in three passes (begun,
+// committed and measured in the month; the SIM number in the first only),
+// the measurements by the works' code and the status reports by the SIM
+// number when there is one; no unit filter and no governo.
+DescricaoRegistroSim DescricaoObrasAntiga2015OS901();
+const DescricaoRegistroSim &RegistroMedicoesObrasAntiga2015MO902();
+const DescricaoRegistroSim &RegistroStatusObrasAntiga2015SO903();
 const DescricaoRegistroSim &RegistroStatusObrasSO903();
 // The works' kinds rewritten from the history: 901 with 25 fields before the
 // exercise 2015 and 32 from it (type, exercise, organ and unit trimmed), 902

@@ -1,5 +1,6 @@
 #include "AnulacoesReceitaSim.h"
 
+#include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 
 #include <algorithm>
@@ -54,16 +55,19 @@ const QString movimentosDeducaoAnulada = QStringLiteral(
     "FROM MOV_BANCO M WHERE M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND "
     "M.MBARECEITAORCANULACAO IS NOT NULL AND M.MBACONTACREDITO IS NULL AND EXTRACT(MONTH FROM M.MBADATALANCA) ");
 
-const QString selecaoDeducoes = QStringLiteral(
-    "SELECT 2, M.MBACOD, CAST(NULL AS INTEGER), R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, "
-    "A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, CAST(NULL AS VARCHAR(10)), CAST(NULL AS NUMERIC(18,2)), "
-    "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(9)), M.MBAVALOR "
+// The month's annulled FUNDEB deductions with the first annulment of their receipt.
+const QString origemDeducoesAnuladas = QStringLiteral(
     "FROM MOV_BANCO M LEFT JOIN RECEITA_ORC_ANULACAO A ON A.ROACOD = (SELECT FIRST 1 A2.ROACOD "
     "FROM RECEITA_ORC_ANULACAO A2 JOIN RECEITA_ORC R2 ON A2.ROARECEITAORC = R2.REOCOD "
     "WHERE R2.REOCOD = M.MBARECEITAORCANULACAO ORDER BY A2.ROACOD) "
     "LEFT JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
     "WHERE M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND M.MBARECEITAORCANULACAO IS NOT NULL AND "
     "M.MBACONTACREDITO IS NULL AND EXTRACT(MONTH FROM M.MBADATALANCA) = :MES");
+
+const QString selecaoDeducoes = QStringLiteral(
+    "SELECT 2, M.MBACOD, CAST(NULL AS INTEGER), R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, "
+    "A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, CAST(NULL AS VARCHAR(10)), CAST(NULL AS NUMERIC(18,2)), "
+    "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(9)), M.MBAVALOR ") + origemDeducoesAnuladas;
 
 // The older window's: every unit's annulments with the unit's UNDSIMINDIVIDUAL
 // (null without the unit), tested per row; the deductions of every entity.
@@ -170,9 +174,10 @@ void calculaAnulacao(ExecucaoRegistroSim &e, RegistroSim &r)
 }
 
 // An annulled FUNDEB deduction: the deduction receipt sent, of any governo and competence.
-void calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
+void calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r,
+                    const QString &titulo = QStringLiteral("Anulação de Talões de Receita Dedutora"))
 {
-    e.contexto().status(QStringLiteral("Anulação de Talões de Receita Dedutora"));
+    e.contexto().status(titulo);
     comuns(e, r);
     const QVariantList &t = e.procura(
         QStringLiteral("SELECT FIRST 1 TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_GRUPO_FONTE, "
@@ -184,7 +189,7 @@ void calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r)
     const char *colunas[] = {"AT_CODIGO_ORGAO",     "AT_CODIGO_UNIDADE", "AT_CODIGO_RUBRICA", "AT_GRUPO_FONTE",
                              "AT_ESPECIFICA_FONTE", "",                  "AT_CD_RUBRICA_COM", "AT_COMP_FONTE"};
     for (int i = 0; i < 8; ++i)
-        if (*colunas[i])
+        if (*colunas[i] && r.tem(c(colunas[i])))
             r.define(c(colunas[i]), texto(t, i));
     r.define(c("AT_DATA_TALAO_ANULADO"), t.isEmpty() || t[5].isNull() ? 0 : t[5].toInt());
     r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(-Currency::fromVariant(r.valorCampo(c("MBAVALOR")))));
@@ -421,6 +426,194 @@ DescricaoRegistroSim descricaoAT402Anterior()
     return d;
 }
 
+// --- older window, competences 2015 to 2017 ----------------------------------------
+
+enum Passo2015 { EnviadoIndevido = 3, ValorReduzido = 4 };
+
+const QString HistoricoIndevido = QStringLiteral("Anulação de talão por lançamento indevido");
+
+// The columns of the four passes, in one order: the accounting side's, then
+// the sent receipt's and the present value of its receipt.
+const QString colunasTR2015Nulas = QStringLiteral(
+    "CAST(NULL AS VARCHAR(20)) AS TR_NUMERO_TALAO, CAST(NULL AS VARCHAR(2)) AS TR_CODIGO_ORGAO, "
+    "CAST(NULL AS VARCHAR(2)) AS TR_CODIGO_UNIDADE, CAST(NULL AS VARCHAR(12)) AS TR_CODIGO_RUBRICA, "
+    "CAST(NULL AS VARCHAR(3)) AS TR_CD_RUBRICA_COM, CAST(NULL AS INTEGER) AS TR_DATA_TALAO, "
+    "CAST(NULL AS VARCHAR(1)) AS TR_GRUPO_FONTE, CAST(NULL AS VARCHAR(9)) AS TR_ESPECIFICA_FONTE, "
+    "CAST(NULL AS VARCHAR(6)) AS TR_DATA_REFERENCIA, CAST(NULL AS NUMERIC(15,2)) AS TR_VALOR, "
+    "CAST(NULL AS NUMERIC(15,2)) AS REOVALOR_ATUAL ");
+
+QString selecaoEnviados(int passo, const QString &comparacao)
+{
+    return QStringLiteral(
+               "SELECT %1, CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), T.TR_NUMERO_TALAO, CAST(NULL AS VARCHAR(20)), "
+               "CAST(NULL AS DATE), CAST(NULL AS VARCHAR(2)), CAST(NULL AS VARCHAR(2)), CAST(NULL AS DATE), "
+               "CAST(NULL AS NUMERIC(15,2)), CAST(NULL AS VARCHAR(500)), CAST(NULL AS NUMERIC(15,2)), "
+               "T.TR_NUMERO_TALAO, T.TR_CODIGO_ORGAO, T.TR_CODIGO_UNIDADE, T.TR_CODIGO_RUBRICA, T.TR_CD_RUBRICA_COM, "
+               "T.TR_DATA_TALAO, T.TR_GRUPO_FONTE, T.TR_ESPECIFICA_FONTE, T.TR_DATA_REFERENCIA, T.TR_VALOR, %2 "
+               "FROM SIM_TR401 T ")
+               .arg(passo)
+               .arg(passo == ValorReduzido ? QStringLiteral("COALESCE(P.REOVALOR, 0)")
+                                           : QStringLiteral("CAST(NULL AS NUMERIC(15,2))"))
+        + (passo == ValorReduzido
+               ? QStringLiteral("LEFT JOIN (SELECT REOTALAO, REOVALOR, ROW_NUMBER() OVER (PARTITION BY REOTALAO "
+                                "ORDER BY REOCOD) AS N FROM RECEITA_ORC) P ON P.REOTALAO = T.TR_NUMERO_TALAO AND "
+                                "P.N = 1 ")
+               : QString())
+        + QStringLiteral("WHERE T.TR_COMPETENCIA = :COMPETENCIA AND SUBSTRING(T.TR_NUMERO_TALAO FROM 3 FOR 2) ")
+        + comparacao + QStringLiteral(" :MM");
+}
+
+// The month's annulments, the annulled deductions, the competence's sent
+// receipts whose number carries another month, and those of this month whose
+// receipt is now worth less.
+ConsultaSim origemAT2015(const SimContexto &ctx)
+{
+    const QString anulacoes = QStringLiteral(
+        "SELECT 1 AS PASSO, A.ROACOD AS CHAVE, R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, "
+        "R.REOORGAO, R.REOUNIDADE, A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, CAST(NULL AS NUMERIC(15,2)) AS MBAVALOR, ")
+        + colunasTR2015Nulas
+        + QStringLiteral("FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON A.ROARECEITAORC = R.REOCOD "
+                         "WHERE EXTRACT(MONTH FROM A.ROADATA) = :MES");
+    const QString deducoes = QStringLiteral(
+        "SELECT 2, M.MBACOD, R.REOCOD, R.REOTALAO, R.REOCLASSIFICACAO, R.REODATARECEITA, R.REOORGAO, R.REOUNIDADE, "
+        "A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA, M.MBAVALOR, ")
+        + colunasTR2015Nulas + origemDeducoesAnuladas;
+    const QStringList partes{anulacoes, deducoes, selecaoEnviados(EnviadoIndevido, QStringLiteral("<>")),
+                             selecaoEnviados(ValorReduzido, QStringLiteral("="))};
+    return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 13, 14, 15, 16, 17, 18, 19, 20"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
+             {QStringLiteral("COMPETENCIA"), ctx.Competencia},
+             {QStringLiteral("MM"), ctx.mesCompetencia()}}};
+}
+
+QString naoNulo(const QString &texto) { return texto.isNull() ? QStringLiteral("") : texto; }
+
+// An annulment of the month: the accounting side's, then the first receipt
+// sent under its number, partial when that receipt's value differs.
+void calculaAnulacao2015(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    comuns(e, r);
+    const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
+    const Currency anulado = Currency::fromVariant(r.valorCampo(c("ROAVALOR")));
+    r.define(c("AT_CODIGO_ORGAO"), r.campo(c("REOORGAO")));
+    r.define(c("AT_CODIGO_UNIDADE"), r.campo(c("REOUNIDADE")));
+    r.define(c("AT_CODIGO_RUBRICA"), classificacao.left(12));
+    r.define(c("AT_CD_RUBRICA_COM"), naoNulo(classificacao.mid(12, 3)));
+    r.define(c("AT_DATA_TALAO_ANULADO"), DataInteiraSim(r.valorCampo(c("REODATARECEITA"))));
+    r.define(c("AT_GRUPO_FONTE"), QStringLiteral(""));
+    r.define(c("AT_ESPECIFICA_FONTE"), QStringLiteral(""));
+    r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(anulado));
+    const QVariantList &t = e.procura(
+        QStringLiteral("SELECT FIRST 1 TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_DATA_TALAO, "
+                       "TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_CD_RUBRICA_COM, TR_VALOR FROM SIM_TR401 "
+                       "WHERE TR_NUMERO_TALAO = :TALAO ORDER BY TR_COMPETENCIA, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, "
+                       "TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_DATA_TALAO, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE"),
+        {{c("TALAO"), r.campo(c("REOTALAO"))}});
+    if (t.isEmpty())
+        return;
+    const char *colunas[] = {"AT_CODIGO_ORGAO", "AT_CODIGO_UNIDADE",   "AT_CODIGO_RUBRICA", "",
+                             "AT_GRUPO_FONTE",  "AT_ESPECIFICA_FONTE", "AT_CD_RUBRICA_COM"};
+    for (int i = 0; i < 7; ++i)
+        if (*colunas[i])
+            r.define(c(colunas[i]), naoNulo(texto(t, i)));
+    r.define(c("AT_DATA_TALAO_ANULADO"), t[3].isNull() ? 0 : t[3].toInt());
+    if (Currency::fromVariant(t[7]) != anulado)
+        r.define(c("AT_MODALIDADE"), c("P"));
+}
+
+// A receipt sent in the competence annulled by its own history row: whole
+// when its number carries another month, by the part its receipt has lost
+// since (whole when the receipt is gone); false when it lost nothing.
+bool calculaEnviado2015(ExecucaoRegistroSim &e, RegistroSim &r, int passo)
+{
+    e.contexto().status(QStringLiteral("Anulação Talão Enviado Indevido"));
+    const Currency enviado = Currency::fromVariant(r.valorCampo(c("TR_VALOR")));
+    const Currency atual = Currency::fromVariant(r.valorCampo(c("REOVALOR_ATUAL")));
+    Currency anulado = enviado;
+    QString modalidade = c("T");
+    if (passo == ValorReduzido) {
+        anulado = enviado - atual;
+        if (!(anulado > Currency()))
+            return false;
+        if (atual > Currency())
+            modalidade = c("P");
+    }
+    const auto t = [&](const char *campo) { return naoNulo(r.campo(c(campo))); };
+    r.define(c("AT_CODIGO_ORGAO"), t("TR_CODIGO_ORGAO"));
+    r.define(c("AT_CODIGO_UNIDADE"), t("TR_CODIGO_UNIDADE"));
+    r.define(c("AT_CODIGO_RUBRICA"), t("TR_CODIGO_RUBRICA").left(12));
+    r.define(c("AT_NUMERO_TALAO_ANULADO"), t("TR_NUMERO_TALAO"));
+    const int data = int(r.valorCampo(c("TR_DATA_TALAO")).toLongLong());
+    r.define(c("AT_DATA_TALAO_ANULADO"), data);
+    r.define(c("AT_DATA_ANULACAO_TALAO"), data);
+    r.define(c("AT_DATA_REFERENCIA"), t("TR_DATA_REFERENCIA"));
+    r.define(c("AT_MODALIDADE"), modalidade);
+    r.define(c("AT_VALOR_ANULADO"), QVariant::fromValue(anulado));
+    r.define(c("AT_HISTORICO"), HistoricoIndevido);
+    r.define(c("AT_GRUPO_FONTE"), t("TR_GRUPO_FONTE"));
+    r.define(c("AT_ESPECIFICA_FONTE"), t("TR_ESPECIFICA_FONTE"));
+    r.define(c("AT_CD_RUBRICA_COM"), t("TR_CD_RUBRICA_COM"));
+    return true;
+}
+
+bool calculaAT2015(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    switch (const int passo = passoDe(r)) {
+    case Anulacoes:
+        calculaAnulacao2015(e, r);
+        return true;
+    case Deducoes:
+        calculaDeducao(e, r, QStringLiteral("Talões de Receita Dedutora"));
+        return true;
+    default:
+        return calculaEnviado2015(e, r, passo);
+    }
+}
+
+DescricaoRegistroSim descricaoAT2015()
+{
+    DescricaoRegistroSim d = descricaoBaseAT();
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.titulo = QStringLiteral("Anulação de Receita Orçamentária");
+    // The annulments go out with "W", the send type kept for the writers that follow.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) { e.contexto().TipoEnvioSim = c("W"); };
+    d.leituraEnvio = c("W");
+    d.origem = origemAT2015;
+    d.elementos = elementosAT();
+    for (const char *coluna : {"AT_GRUPO_FONTE", "AT_ESPECIFICA_FONTE", "AT_CD_RUBRICA_COM"})
+        d.elementos.push_back(calculado(c(coluna)));
+    d.verifica = calculaAT2015;
+    // No municipality adds a duplicate's value here.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &colunas,
+                           const QString &mensagem, int sequencia) -> std::optional<AchadoSim> {
+        if (ClassificaRecusaSim(mensagem) == RecusaSim::ChavePrimaria) {
+            const QString talao = origem.text(c("REOTALAO"));
+            return AchadoSim{Aviso, QStringLiteral("402-Anulação Talão"), QStringLiteral("Anulação Talão"), QString(),
+                             QStringLiteral("Registro já Existe no Banco"), talao, talao, LinhaAchados};
+        }
+        return recusaAT(e, origem, colunas, mensagem, sequencia);
+    };
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LayoutLinhaReceitaSim layout;
+        layout.complementoRubrica = e.contexto().anoCompetencia() >= QLatin1String("2016");
+        LinhaAnulacoesReceitaSim(r, layout, linha);
+    };
+    // The register row carries the receipts' total of the competence.
+    d.colunasSomatorio.clear();
+    d.somatorioArquivo = [](ExecucaoRegistroSim &e) {
+        const QVariantList &s =
+            e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :COMPETENCIA"),
+                      {{QStringLiteral("COMPETENCIA"), e.contexto().Competencia}});
+        return s.isEmpty() ? Currency() : Currency::fromVariant(s[0]);
+    };
+    d.fimDoPasso = [](ExecucaoRegistroSim &e) {
+        e.contexto().avancaPasso();
+        SimInforma(QStringLiteral("ok"));
+    };
+    return d;
+}
+
 // --- the 2009 layout ----------------------------------------------------------
 
 bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
@@ -535,6 +728,7 @@ const DescricaoRegistroSim &RegistroAnulacoesReceitaAT402Anterior()
 }
 
 void at2018Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroAnulacoesReceitaAT402(), ctx, db); }
+void AT2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(descricaoAT2015(), ctx, db); }
 void AT402Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(RegistroAnulacoesReceitaAT402Anterior(), ctx, db);

@@ -25,3 +25,9 @@ DescricaoRegistroSim DescricaoAnulacoesReceita2009AT402();
 void at2018Click(SimContexto &ctx, platform::Database &db);
 // The older window, competences before 2015.
 void AT402Click(SimContexto &ctx, platform::Database &db);
+// The older window, competences 2015 to 2017: the month's annulments under
+// the receipt sent with their number, the annulled deductions, and the
+// competence's sent receipts annulled whole when their number carries another
+// month or by the part their receipt has lost; the "W" rows go out (the send
+// type kept "W"), registered with the receipts' total; "ok" at the end.
+void AT2015Click(SimContexto &ctx, platform::Database &db);

@@ -8,9 +8,12 @@
 #include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QSet>
+
+#include <array>
 
 #include <memory>
 #include <optional>
@@ -197,6 +200,8 @@ struct RegrasCreditoTR {
     QString diferenca;        // the debit sum differs from the receipt
     QString semLancamento;    // no movement
     int linha = 0;            // LINHA of the findings
+    bool extraAntesDosRestos = false;   // the extra-budget link tested before the remains payment
+    bool comparaValor = true;           // the debit sum compared with the receipt
 };
 
 // The credit fields of a receipt split (A.7 and B.1 to B.4).
@@ -205,9 +210,11 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
     const QString talao = r.campo(c("REOTALAO"));
     CreditoReceitaSim credito;
     QString vinculo;
-    for (const auto &[campoReceita, campoMovimento] :
-         {std::pair{"REOPAGAMENTO", "MBAPAGAMENTO"}, std::pair{"REORPPAGAMENTO", "MBARPPAGAMENTO"},
-          std::pair{"REOMOVIMENTOEXTRA", "MBACODRECDESEXT"}})
+    const std::pair<const char *, const char *> pagamento{"REOPAGAMENTO", "MBAPAGAMENTO"},
+        restos{"REORPPAGAMENTO", "MBARPPAGAMENTO"}, extra{"REOMOVIMENTOEXTRA", "MBACODRECDESEXT"};
+    const std::array vinculos = regras.extraAntesDosRestos ? std::array{pagamento, extra, restos}
+                                                           : std::array{pagamento, restos, extra};
+    for (const auto &[campoReceita, campoMovimento] : vinculos)
         if ((regras.movimentoExtra || qstrcmp(campoReceita, "REOMOVIMENTOEXTRA") != 0)
             && r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
             vinculo = c(campoMovimento);
@@ -231,7 +238,7 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
     const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
     const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
     const QString numero = r.text(c("TR_NUMERO_TALAO"));
-    if (valorTalao.formatBr() != lancado.formatBr())
+    if (regras.comparaValor && valorTalao.formatBr() != lancado.formatBr())
         e.achado({regras.diferenca, QStringLiteral("401-Receita Orçamentária"), c("0"),
                   QStringLiteral("Lançamento Financeiro"),
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
@@ -350,26 +357,39 @@ void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
     defineCredito(r, credito);
 }
 
+// How a layout reads a deduction: the budget line looked up again by the
+// classification alone, the source complement, the payer's name cut, the
+// number shown with the movement's code.
+struct RegrasDeducaoTR {
+    bool orcamentoPorClassificacao = true;
+    bool complementoFonte = true;
+    int limiteNome = 60;
+    bool mostraMovimento = true;
+};
+
 // A FUNDEB deduction (pass 2); false when the receipt has no deduction
 // movement of positive value.
-bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, const PosicaoTR &posicao)
+bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, int linha, const RegrasDeducaoTR &regras = {})
 {
     const QVariant codigo = r.valorCampo(c("MBACOD_DEDUCAO"));
     const QString talao = r.campo(c("REOTALAO"));
-    mostraDado(e, talao + u'-' + (codigo.isNull() ? QString() : codigo.toString()));
+    if (regras.mostraMovimento)
+        mostraDado(e, talao + u'-' + (codigo.isNull() ? QString() : codigo.toString()));
     if (codigo.isNull())
         return false;
     const QVariantList &m = movimento(e, c("MBACOD"), codigo);
     const Currency valor = m.isEmpty() ? Currency() : Currency::fromVariant(m[MbaValor]);
     if (valor <= Currency())
         return false;
+    if (!regras.mostraMovimento)
+        mostraDado(e, talao);
 
     const QString classificacao = r.campo(c("ORCCLASSIFICACAO"));
     r.define(c("TR_CODIGO_RUBRICA"), classificacao.left(12));
     if (classificacao.isEmpty())
         e.achado({Erro, c("Receita"), QStringLiteral("Orçamento"), QString(),
                   QStringLiteral("Talão dedução sem a conta dedutoura correspondente"), classificacao,
-                  r.campo(c("REOCLASSIFICACAO")), posicao.linha});
+                  r.campo(c("REOCLASSIFICACAO")), linha});
     const QString detalhe = r.campo(c("ORC_DETALHE"));
     const QString codigoReceita = detalhe.size() == 15 ? detalhe : classificacao;
     const QString colunasRE = QStringLiteral(
@@ -386,20 +406,22 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, const PosicaoTR &pos
                    {QStringLiteral("COM"), codigoReceita.mid(12, 3)},
                    {QStringLiteral("ORGAO"), r.campo(c("ORCORGAO"))},
                    {QStringLiteral("UNIDADE"), r.campo(c("ORCUNIDADE"))}});
-    if (orcamento.isEmpty())
+    if (orcamento.isEmpty() && regras.orcamentoPorClassificacao)
         orcamento = e.procura(colunasRE + QStringLiteral("RE_CODIGO_RUBRICA || RE_CD_RUBRICA_COM = :CLASSIFICACAO")
                                   + ordemRE,
                               {{QStringLiteral("CLASSIFICACAO"), classificacao}});
     const char *colunas[] = {"TR_CODIGO_ORGAO",     "TR_CODIGO_UNIDADE", "TR_GRUPO_FONTE",
                              "TR_ESPECIFICA_FONTE", "TR_CD_RUBRICA_COM", "TR_CODIGO_RUBRICA"};
+    // Empty, not null: the key columns take no null.
     for (int i = 0; i < 6; ++i)
         if (!orcamento.isEmpty() || i < 5)
-            r.define(c(colunas[i]), texto(orcamento, i));
+            r.define(c(colunas[i]), texto(orcamento, i).isNull() ? QStringLiteral("") : texto(orcamento, i));
     if (orcamento.isEmpty())
         e.achado({Erro, QStringLiteral("Talões"), QStringLiteral("Orçamento Receita"), QStringLiteral("Classificação"),
                   QStringLiteral("Classificação da receita não consta no orçamento"),
-                  QStringLiteral(" -  - ") + r.text(c("TR_CODIGO_RUBRICA")), talao, posicao.linha});
-    r.define(c("TR_COMP_FONTE"),
+                  QStringLiteral(" -  - ") + r.text(c("TR_CODIGO_RUBRICA")), talao, linha});
+    if (regras.complementoFonte)
+        r.define(c("TR_COMP_FONTE"),
              complementoFonte(e, QStringLiteral("PRENATUREZARECEITA = :NATUREZA AND PREFONTERECURSO = :FONTE"),
                               {{QStringLiteral("NATUREZA"),
                                 r.text(c("TR_CODIGO_RUBRICA")) + r.text(c("TR_CD_RUBRICA_COM"))},
@@ -413,7 +435,7 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, const PosicaoTR &pos
     r.define(c("TR_DATA_TALAO"), std::max(data, primeiroDia));
     r.define(c("TR_DATA_CREDITO"), data);
     r.define(c("TR_VALOR"), QVariant::fromValue(-valor));
-    defineContribuinte(e, r);
+    defineContribuinte(e, r, regras.limiteNome);
 
     CreditoReceitaSim credito;
     credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
@@ -449,7 +471,7 @@ bool calculaTR(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
                                               : QStringLiteral("Talões de Receita Orçamentária Mês atual"));
     r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
     if (passo == Deducoes)
-        return calculaDeducao(e, r, posicao);
+        return calculaDeducao(e, r, posicao.linha);
     calculaSplit(e, r, posicao);
     return true;
 }
@@ -914,6 +936,15 @@ std::optional<AchadoSim> recusaTRAnterior(const EstadoTRAnterior &estado, const 
                        estado.passo == Deducoes ? QStringLiteral("Talões") : QStringLiteral("401-Talões"), estado.linha);
 }
 
+// The competence's rows of every send type.
+Currency somaTaloesDaCompetencia(ExecucaoRegistroSim &e)
+{
+    const QVariantList &s =
+        e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :COMPETENCIA"),
+                  {{QStringLiteral("COMPETENCIA"), e.contexto().Competencia}});
+    return s.isEmpty() ? Currency() : Currency::fromVariant(s[0]);
+}
+
 DescricaoRegistroSim descricaoTR401Anterior(const QString &tipoEnvio)
 {
     DescricaoRegistroSim d = descricaoBaseTR();
@@ -943,18 +974,252 @@ DescricaoRegistroSim descricaoTR401Anterior(const QString &tipoEnvio)
     d.linha = [](ExecucaoRegistroSim &, const RegistroSim &r, LinhaRegistroSim &linha) {
         LinhaTaloesReceitaSim(r, LayoutLinhaReceitaAnterior2015(), linha);
     };
-    // The competence's rows of every send type.
-    d.somatorioArquivo = [](ExecucaoRegistroSim &e) {
-        const QVariantList &s = e.procura(
-            QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE TR_COMPETENCIA = :COMPETENCIA"),
-            {{QStringLiteral("COMPETENCIA"), e.contexto().Competencia}});
-        return s.isEmpty() ? Currency() : Currency::fromVariant(s[0]);
-    };
+    d.somatorioArquivo = somaTaloesDaCompetencia;
     // A câmara writes nothing.
     d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
     d.aoFinal = [](ExecucaoRegistroSim &e) {
         if (camara(e.contexto()))
             e.contexto().LinhasArquivoSim.clear();
+    };
+    return d;
+}
+
+// --- older window, competences 2015 to 2017 ----------------------------------------
+
+// The writer's state over one run: the pass and LINHA of the row in hand and
+// the send type the run had when the writer started (the deductions').
+struct EstadoTR2015 {
+    int passo = 0;
+    int receitas = 0;
+    int linha = 0;
+    QString envioInicial;
+};
+enum Passo2015 { Deducoes2015 = 1, Receitas2015 = 2 };
+
+// The prefeitura's deductions first: every classified account of the budget
+// line of each receipt of the month, with the receipt's first FUNDEB movement;
+// then every source split of the month's receipts once per budget line of
+// their nature, whatever the unit (none for a câmara).
+ConsultaSim origemTR2015(const SimContexto &ctx)
+{
+    const QString colunasReceita = QStringLiteral(
+        "R.REOCOD, R.REOTALAO, R.REODATARECEITA, R.REOVALOR, R.REOHISTORICO, R.REOPESSOA, R.REOORGAO, R.REOUNIDADE, "
+        "R.REOCLASSIFICACAO, R.REOORCAMENTORECEITA, R.REOPAGAMENTO, R.REORPPAGAMENTO, R.REOMOVIMENTOEXTRA, "
+        "R.REOCODCONTA, ");
+    QStringList partes;
+    if (ctx.TipoEntidadeSim == 1)
+        partes << QStringLiteral("SELECT 1 AS PASSO, ") + QString(colunasReceita).replace(QStringLiteral("R.REO"), QStringLiteral("L.REO"))
+                      + QStringLiteral(
+                          "CAST(NULL AS VARCHAR(10)) AS ROFFONTE, CAST(NULL AS NUMERIC(18,2)) AS ROFVALOR, "
+                          "O.ORCORGAO, O.ORCUNIDADE, C.ORCCLASSIFICACAO, O.ORC_DETALHE, "
+                          "(SELECT FIRST 1 M.MBACOD FROM MOV_BANCO M WHERE M.MBACODRECEITAORC = L.REOCOD AND "
+                          "M.MBASUBTIPOLANC = 'X' ORDER BY M.MBACOD) AS MBACOD_DEDUCAO, CAST(NULL AS INTEGER) AS ROFCOD, "
+                          "O.ORCCOD, C.ORCCONTA "
+                          "FROM ORCAMENTORECEITA O JOIN ORCAMENTORECEITACONTA C ON C.ORCORCAMENTORECEITA = O.ORCCOD "
+                          "JOIN RECEITA_ORC L ON L.REOORCAMENTORECEITA = O.ORCCOD "
+                          "WHERE EXTRACT(MONTH FROM L.REODATARECEITA) = :MES AND C.ORCCLASSIFICACAO IS NOT NULL");
+    if (!camara(ctx))
+        partes << QStringLiteral("SELECT 2 AS PASSO, ") + colunasReceita
+                      + QStringLiteral(
+                          "F.ROFFONTE, F.ROFVALOR, O.ORCORGAO, O.ORCUNIDADE, CAST(NULL AS VARCHAR(20)) AS "
+                          "ORCCLASSIFICACAO, O.ORC_DETALHE, CAST(NULL AS INTEGER) AS MBACOD_DEDUCAO, F.ROFCOD, "
+                          "O.ORCCOD, CAST(NULL AS INTEGER) AS ORCCONTA "
+                          "FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD "
+                          "JOIN ORCAMENTORECEITA O ON O.ORCNATUREZARECEITA = R.REOCLASSIFICACAO "
+                          "WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = :MES");
+    if (partes.isEmpty())
+        return {QStringLiteral("SELECT 0 AS PASSO FROM RDB$DATABASE WHERE 1 = 0"), {}};
+    // Each pass by receipt, then split, budget line and account.
+    return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 23, 24, 25, 20"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+// A receipt's source split (pass 2): its own organ and unit, the rubric of
+// the budget line's detail, a date before the month moved to its tenth.
+bool calculaReceita2015(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTR2015 &estado)
+{
+    const SimContexto &ctx = e.contexto();
+    estado.linha = ++estado.receitas;
+    const QString talao = r.campo(c("REOTALAO"));
+    mostraDado(e, talao);
+    const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
+    const QVariantList &fonte =
+        e.procura(QStringLiteral("SELECT FONVINCULACAO, FONESPECIFICACAO FROM FONTERECURSO WHERE FONCOD = :FONTE"),
+                  {{QStringLiteral("FONTE"), r.valorCampo(c("ROFFONTE"))}});
+    if (fonte.isEmpty())
+        e.achado({Erro, QStringLiteral("401-Talões"), QStringLiteral("Orçamento"), QString(),
+                  QStringLiteral("Talão de Receita sem fonte Informada"),
+                  QStringList{r.campo(c("REOORGAO")), r.campo(c("REOUNIDADE")), classificacao.left(12)}.join(
+                      QStringLiteral(" - ")),
+                  talao, estado.linha});
+    r.define(c("TR_GRUPO_FONTE"), texto(fonte, 0).isNull() ? QStringLiteral("") : texto(fonte, 0));
+    r.define(c("TR_ESPECIFICA_FONTE"), texto(fonte, 1).isNull() ? QStringLiteral("") : texto(fonte, 1));
+    r.define(c("TR_CODIGO_ORGAO"), r.campo(c("REOORGAO")));
+    r.define(c("TR_CODIGO_UNIDADE"), r.campo(c("REOUNIDADE")));
+    const QString detalhe = r.campo(c("ORC_DETALHE"));
+    const QString codigo = detalhe.size() == 15 ? detalhe : classificacao;
+    r.define(c("TR_CODIGO_RUBRICA"), codigo.left(12));
+    r.define(c("TR_CD_RUBRICA_COM"), codigo.mid(12, 3));
+    const int data = DataInteiraSim(r.valorCampo(c("REODATARECEITA")));
+    const QString anoMes = ctx.anoCompetencia() + ctx.mesCompetencia();
+    const int dataTalao = data < (anoMes + QStringLiteral("01")).toInt() ? (anoMes + QStringLiteral("10")).toInt() : data;
+    r.define(c("TR_DATA_TALAO"), dataTalao);
+    r.define(c("TR_DATA_CREDITO"), dataTalao);
+    r.define(c("TR_VALOR"), QVariant::fromValue(Currency::fromVariant(r.valorCampo(c("ROFVALOR")))));
+    r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+    defineContribuinte(e, r, 0);
+    RegrasCreditoTR regras{true, Erro, Erro, estado.linha};
+    regras.extraAntesDosRestos = true;
+    regras.comparaValor = ctx.Competencia != QLatin1String("072017");
+    CreditoReceitaSim credito = creditoDaReceita(e, r, regras);
+    NormalizaCreditoReceitaSim(credito, talao);
+    defineCredito(r, credito);
+    return true;
+}
+
+bool calculaTR2015(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTR2015 &estado)
+{
+    const int passo = passoDe(r);
+    if (passo == Receitas2015 && estado.passo != Receitas2015)
+        e.contexto().status(QStringLiteral("Talões de Receita Orçamentária"));
+    estado.passo = passo;
+    if (passo == Receitas2015)
+        return calculaReceita2015(e, r, estado);
+    estado.linha = estado.receitas;
+    r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+    r.define(c("TPENVIO"), estado.envioInicial);
+    RegrasDeducaoTR regras;
+    regras.orcamentoPorClassificacao = false;
+    regras.complementoFonte = false;
+    regras.limiteNome = 0;
+    regras.mostraMovimento = false;
+    return calculaDeducao(e, r, estado.linha, regras);
+}
+
+QVariant valorColuna(const ColunasSim &colunas, const char *nome)
+{
+    for (const auto &coluna : colunas)
+        if (coluna.first == QLatin1String(nome))
+            return coluna.second;
+    return {};
+}
+
+// A split refused as a duplicate: the part of its value above the row stored
+// under its key goes out under the next number of the receipt date (the
+// highest number's first four characters and its characters 5 to 8 plus one).
+std::optional<AchadoSim> divideDuplicado(ExecucaoRegistroSim &e, const EstadoTR2015 &estado,
+                                         const platform::Query &origem, const ColunasSim &colunas)
+{
+    const auto v = [&](const char *nome) { return valorColuna(colunas, nome); };
+    auto &gravado = e.preparada(QStringLiteral(
+        "SELECT FIRST 1 TR_VALOR FROM SIM_TR401 WHERE TR_EXERCICIO = :EXERCICIO AND TR_CODIGO_ORGAO = :ORGAO AND "
+        "TR_CODIGO_UNIDADE = :UNIDADE AND TR_CODIGO_RUBRICA = :RUBRICA AND TR_DATA_REFERENCIA = :REFERENCIA AND "
+        "TR_NUMERO_TALAO = :TALAO AND TR_DATA_TALAO = :DATA AND TR_GRUPO_FONTE = :GRUPO AND "
+        "TR_ESPECIFICA_FONTE = :ESPECIFICACAO AND TR_CD_RUBRICA_COM = :COMPLEMENTO ORDER BY TR_COMPETENCIA, TPENVIO"));
+    gravado
+        .bind({{QStringLiteral("EXERCICIO"), v("TR_EXERCICIO")},
+               {QStringLiteral("ORGAO"), v("TR_CODIGO_ORGAO")},
+               {QStringLiteral("UNIDADE"), v("TR_CODIGO_UNIDADE")},
+               {QStringLiteral("RUBRICA"), v("TR_CODIGO_RUBRICA")},
+               {QStringLiteral("REFERENCIA"), v("TR_DATA_REFERENCIA")},
+               {QStringLiteral("TALAO"), v("TR_NUMERO_TALAO")},
+               {QStringLiteral("DATA"), v("TR_DATA_TALAO")},
+               {QStringLiteral("GRUPO"), v("TR_GRUPO_FONTE")},
+               {QStringLiteral("ESPECIFICACAO"), v("TR_ESPECIFICA_FONTE")},
+               {QStringLiteral("COMPLEMENTO"), v("TR_CD_RUBRICA_COM")}})
+        .exec();
+    const Currency anterior = gravado.next() ? gravado.money(0) : Currency();
+    const Currency valor = Currency::fromVariant(v("TR_VALOR"));
+    if (!(valor > anterior))
+        return std::nullopt;
+
+    auto &maior = e.preparada(QStringLiteral("SELECT MAX(TR_NUMERO_TALAO) FROM SIM_TR401 WHERE TR_DATA_TALAO = :DATA"));
+    maior.bind({{QStringLiteral("DATA"), v("TR_DATA_TALAO")}}).exec();
+    const QString numero = maior.next() && !maior.isNull(0) ? maior.value(0).toString() : QString();
+    const QString digitos = numero.mid(4, 4);
+    bool inteiro = false;
+    const int sequencia = digitos.trimmed().toInt(&inteiro);
+    const auto outra = [&](const QString &mensagem) {
+        return recusaTalao(origem, colunas, mensagem, QStringLiteral("401-Talões"), estado.linha);
+    };
+    // A number without digits there, or a refused second insert, is logged; the writer goes on.
+    if (!inteiro)
+        return outra(QStringLiteral("'%1' is not a valid integer value").arg(digitos));
+    ColunasSim diferenca = colunas;
+    for (auto &[nome, valorColuna] : diferenca) {
+        if (nome == QLatin1String("TR_VALOR"))
+            valorColuna = QVariant::fromValue(valor - anterior);
+        else if (nome == QLatin1String("TR_NUMERO_TALAO"))
+            valorColuna = numero.left(4)
+                + AlinhaTexto(4, QStringLiteral("0"), QString::number(sequencia + 1), QStringLiteral("I"));
+    }
+    try {
+        e.grava(diferenca);
+    } catch (const DatabaseError &erro) {
+        return outra(erro.message());
+    }
+    return std::nullopt;
+}
+
+std::optional<AchadoSim> recusaTR2015(ExecucaoRegistroSim &e, const EstadoTR2015 &estado,
+                                      const platform::Query &origem, const ColunasSim &colunas,
+                                      const QString &mensagem)
+{
+    PosicaoTR posicao;
+    posicao.passo = estado.passo == Deducoes2015 ? Deducoes : Receitas;
+    posicao.linha = estado.linha;
+    if (estado.passo == Deducoes2015)
+        return recusaTR(posicao, origem, colunas, mensagem);
+    switch (ClassificaRecusaSim(mensagem)) {
+    case RecusaSim::ChaveEstrangeira:
+        return recusaTR(posicao, origem, colunas, mensagem);
+    case RecusaSim::ChavePrimaria:
+        return divideDuplicado(e, estado, origem, colunas);
+    case RecusaSim::Outra:
+        break;
+    }
+    return recusaTalao(origem, colunas, mensagem, QStringLiteral("401-Talões"), estado.linha);
+}
+
+DescricaoRegistroSim descricaoTR2015()
+{
+    DescricaoRegistroSim d = descricaoBaseTR();
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.titulo = QStringLiteral("Talões de Receita Orçamentária de deduções de pagamento no mês");
+    // The receipts go out with "W", the run's deductions stay in the history.
+    d.leituraEnvio = c("W");
+    d.origem = origemTR2015;
+    for (const char *coluna : {"TR_GRUPO_FONTE", "TR_ESPECIFICA_FONTE", "TR_CD_RUBRICA_COM"})
+        d.elementos.push_back(calculado(c(coluna)));
+    auto estado = std::make_shared<EstadoTR2015>();
+    d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
+        *estado = {};
+        SimContexto &ctx = e.contexto();
+        estado->envioInicial = ctx.TipoEnvioSim;
+        // Kept for the writers that follow and later runs.
+        if (!camara(ctx))
+            ctx.TipoEnvioSim = c("W");
+    };
+    d.verifica = [estado](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTR2015(e, r, *estado); };
+    d.recusaDetalhada = [estado](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &colunas,
+                                 const QString &mensagem, int) {
+        return recusaTR2015(e, *estado, origem, colunas, mensagem);
+    };
+    d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
+        LayoutLinhaReceitaSim layout;
+        layout.complementoRubrica = e.contexto().anoCompetencia() >= QLatin1String("2016");
+        LinhaTaloesReceitaSim(r, layout, linha);
+    };
+    d.somatorioArquivo = somaTaloesDaCompetencia;
+    d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
+    d.aoFinal = [](ExecucaoRegistroSim &e) {
+        if (camara(e.contexto()))
+            e.contexto().LinhasArquivoSim.clear();
+    };
+    d.fimDoPasso = [](ExecucaoRegistroSim &e) {
+        e.contexto().avancaPasso();
+        SimInforma(QStringLiteral("ok"));
     };
     return d;
 }
@@ -1030,12 +1295,35 @@ void TR401Click(SimContexto &ctx, platform::Database &db)
     ExecutaRegistroSim(descricaoTR401Anterior(ctx.TipoEnvioSim), ctx, db);
 }
 
+void TR2015Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(descricaoTR2015(), ctx, db); }
+
+void Button42Click(SimContexto &ctx, platform::Database &db)
+{
+    if (!ctx.temDireito(DireitoSimReceitaAuditoria))
+        return;
+    platform::inTransaction(db, [&] {
+        for (const auto &[tabela, titulo] :
+             {std::pair{"SIM_AT402", "Apagado Hist AT "}, std::pair{"SIM_TR401", "Apagado Histórico do Arquivo SIM_TR401"},
+              std::pair{"SIM_BR301", "Apagado Histórico do Arquivo SIM_BR301"}}) {
+            db.exec(QStringLiteral("DELETE FROM ") + c(tabela));
+            ctx.status(QString::fromUtf8(titulo));
+            if (ctx.processaEventos)
+                ctx.processaEventos();
+        }
+    });
+    TR2015Click(ctx, db);
+    SimInforma(QStringLiteral("ok"));
+}
+
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("tr2018"), tr2018Click);
     registro.registra(QStringLiteral("TR401"), TR401Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("TR2015"), TR2015Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("Button42"), Button42Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("at2018"), at2018Click);
     registro.registra(QStringLiteral("AT402"), AT402Click);
+    registro.registra(QStringLiteral("AT2015"), AT2015Click, JanelaSimAntiga);
     RegistraEscritoresReceitaExtra(registro);
     RegistraEscritoresTransferencias(registro);
     RegistraEscritoresDiarias(registro);

@@ -28,6 +28,21 @@ void tr2018Click(SimContexto &ctx, platform::Database &db);
 // line, every receipt of the month once under its number and the month's
 // FUNDEB deductions, the rows of the run's send type read back.
 void TR401Click(SimContexto &ctx, platform::Database &db);
+// The older window's receipts of the competences 2015 to 2017 (and of the
+// "Receita" rewrite, any year): the prefeitura's deductions first under the
+// run's send type, then every source split of the month's receipts under "W"
+// (the send type kept for the writers that follow), a duplicate's larger
+// share as the difference under the date's next number; the "W" rows go out,
+// registered with the sum of every send type; "ok" once the step is counted.
+void TR2015Click(SimContexto &ctx, platform::Database &db);
+
+// The right of the audit panel's "Receita" (a button right of the older window).
+inline const QString DireitoSimReceitaAuditoria = QStringLiteral("Button42");
+// "Receita": with its right, empties the annulments', receipts' and revenue
+// balances' histories of every competence in one transaction, then runs the
+// 2015 receipts writer on the window's competence, whatever its year, and
+// shows "ok". Without the right nothing happens.
+void Button42Click(SimContexto &ctx, platform::Database &db);
 
 // Every writer of the revenue-document, per-diem and transfer kinds, by button name.
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro);

@@ -123,7 +123,95 @@ DescricaoRegistroSim descricaoTF807()
     return d;
 }
 
+// The agreements signed in the competence's month (any year: the database
+// holds one exercise), of a prefeitura, with their agency and account.
+DescricaoRegistroSim descricaoCF802()
+{
+    DescricaoRegistroSim d;
+    d.arquivo = {c("802"), c("CF"), c("OUT"), c("CONVENIOS FIRMADOS"), c("B"), c("23")};
+    d.titulo = QStringLiteral("Convênios Firmados");
+    d.passo = c("8/57");
+    d.tabela = c("SIM_CF802");
+    d.colunaCompetencia = c("CF_COMPETENCIA");
+    d.destino = DestinoArquivoSim::Saida;
+    d.contadorInicial = 0;
+    d.contadorLeitura = 100;
+    d.origem = [](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT C.*, A.AGENUMERO, A.AGEDV, T.CONNUMERO AS NUMERO_CONTA, "
+                                          "T.CONDV AS DV_CONTA FROM CONVENIOS C "
+                                          "LEFT JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA "
+                                          "LEFT JOIN CONTA T ON T.CONCOD = C.CONCONTA "
+                                          "WHERE CAST(:PREFEITURA AS INTEGER) = 1 AND "
+                                          "EXTRACT(MONTH FROM C.CONDATA) = :MES ORDER BY C.CONCOD"),
+                           {{c("PREFEITURA"), prefeitura(ctx) ? 1 : 0}, {c("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    // Zeros before a code up to the template's width; nothing found gives the zeros alone.
+    const auto zeros = [](const QString &modelo, const QString &valor) {
+        return valor.isEmpty() ? modelo : CompletaComZeros(modelo, valor);
+    };
+    const auto aparado = [](const char *coluna, RegraElementoSim regra) {
+        ElementoSim e = elemento::texto(c(coluna), std::move(regra));
+        e.forma = FormaLinhaSim::TextoAparado;
+        return e;
+    };
+    const auto campo = [](const char *nome) {
+        return [nome](ExecucaoRegistroSim &, const RegistroSim &r) { return QVariant(r.campo(c(nome))); };
+    };
+    ElementoSim sequencia = elemento::texto(c("CF_SEQ_CONVENIO"), c("CONCOD"));
+    sequencia.forma = FormaLinhaSim::BrutoAparado;
+    d.elementos = elemento::cabecalho(c("CF"), c("802"));
+    elemento::acrescenta(
+        d.elementos,
+        {elemento::data(c("CF_DATA_CELEBRACAO"), c("CONDATA")), sequencia, elemento::anoMes(c("CF_DATA_REFERENCIA")),
+         aparado("CF_NOME_CEDENTE", campo("CONORGAO")), aparado("CF_NUMERO_ORIGINAL", campo("CONNUMERO")),
+         aparado("CF_OBJETO",
+                 [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                     return QVariant(RemoveCaracteresInvalidos(r.campo(c("CONDESCRICAO"))));
+                 }),
+         elemento::data(c("CF_DATA_INICIO_VIGENCIA"), c("CONINICIO")),
+         elemento::data(c("CF_DATA_FIM_VIGENCIA"), c("CONFINAL")),
+         elemento::valor(c("CF_VALOR_CONTRAPARTIDA"), c("CONCONTRAPARTIDA")),
+         elemento::texto(c("CF_BANCO"),
+                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(zeros(c("0000"), r.campo(c("CONBANCO"))));
+                         }),
+         elemento::texto(c("CF_AGENCIA"),
+                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(zeros(c("00000"), r.campo(c("AGENUMERO"))) + r.campo(c("AGEDV")));
+                         }),
+         elemento::texto(c("CF_CONTA"),
+                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
+                             return QVariant(zeros(c("000000000"), r.campo(c("NUMERO_CONTA"))) + r.campo(c("DV_CONTA")));
+                         }),
+         elemento::valor(c("CF_VALOR_CONVENIO"), c("CONREPASSE")), elemento::competencia(c("CF_COMPETENCIA"))});
+    // A refused agreement is named by its number; one already stored is a warning.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                           const QString &mensagem, int) -> std::optional<AchadoSim> {
+        const QString numero = origem.text(c("CONNUMERO"));
+        const bool primaria = ClassificaRecusaSim(mensagem) == RecusaSim::ChavePrimaria;
+        return AchadoSim{primaria ? OcorrenciaAviso : OcorrenciaErro, QStringLiteral("803-Convênios"),
+                         QStringLiteral("Convênios"), QString(),
+                         primaria ? QStringLiteral("Registro já Existe no Banco") : mensagem, numero, numero,
+                         std::nullopt};
+    };
+    // Only a prefeitura sends agreements: another entity reads nothing back.
+    d.retemArquivo = [](ExecucaoRegistroSim &e) { return !prefeitura(e.contexto()); };
+    d.aoFinal = [](ExecucaoRegistroSim &e) {
+        if (!prefeitura(e.contexto()))
+            e.contexto().LinhasArquivoSim.clear();
+    };
+    return d;
+}
+
 } // namespace
+
+const DescricaoRegistroSim &RegistroConveniosCF802()
+{
+    static const DescricaoRegistroSim d = descricaoCF802();
+    return d;
+}
+
+void CF802Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroConveniosCF802(), ctx, db); }
 
 void LinhaTransferenciasSim(const RegistroSim &r, LinhaRegistroSim &linha)
 {
@@ -190,5 +278,8 @@ void TF2011Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(
 
 void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("TF2011"), TF2011Click);
+    // The same writer serves the older window from 2011.
+    registro.registra(QStringLiteral("TF2011"), TF2011Click, JanelasSimTodas);
+    // The agreements signed, sent by the older window in 2010.
+    registro.registra(QStringLiteral("CF802"), CF802Click, JanelaSimAntiga);
 }

@@ -16,5 +16,9 @@ const DescricaoRegistroSim &RegistroTransferenciasTF807();
 DescricaoRegistroSim HistoricoTransferenciasTF807();
 DescricaoRegistroSim HistoricoConveniosCF802();
 void TF2011Click(SimContexto &ctx, platform::Database &db);
+// The agreements signed (CF 802, file CF<yyyy><mm>.OUT) of the older window
+// in 2010: a prefeitura's agreements celebrated in the competence's month.
+const DescricaoRegistroSim &RegistroConveniosCF802();
+void CF802Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresTransferencias(RegistroEscritoresSim &registro);

@@ -1,5 +1,6 @@
 // The staging of the expense balance BD 302 and, per governo, its file.
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
@@ -288,6 +289,101 @@ TEST_F(BalanceteDespesa, TheSumsByFunctionAndThePaymentsUnit)
               (QStringList{QStringLiteral("01/04|400.00|457.00|300.00|300.00|0.00|0.00"),
                            QStringLiteral("01/10|7.00|457.00|0.00|30.00|0.00|20.00"),
                            QStringLiteral("02/04|0.00|0.00|0.00|0.00|250.00|250.00")}));
+}
+
+// Before 2015 (B302): no source in the key or the credits, no sum by
+// function, liquidations by their reference month, payments and liquidations
+// of any exercise, the balance less the commitments kept below 0, and no
+// source column or governo staged.
+TEST_F(BalanceteDespesa, TheFormBefore2015)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoGovernoSim = 0;
+    ctx.Competencia = QStringLiteral("052014");
+    ctx.Exercicio = 2014;
+    unidade("01", "01", 1);
+    unidade("01", "02", 1, "02");   // a câmara's unit
+    exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+         "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+         "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES ('01', '01', '04', '122', '0001', '2', '001', '0000', "
+         "'31900000', '1', '500000000', 100, '012014')");
+    exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+         "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+         "EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES ('01', '02', '01', '031', '0001', '2', '001', '0000', "
+         "'31900000', '1', '500000000', 7, '012014')");
+    // Commitments of the key: another function and another source count too.
+    struct Empenho {
+        const char *numero, *competencia, *funcao, *grupo, *valor;
+    };
+    for (const Empenho &x : {Empenho{"E1", "052014", "04", "1", "80"}, Empenho{"E2", "052014", "10", "1", "50"},
+                             Empenho{"E3", "042014", "04", "1", "20"}, Empenho{"E4", "052014", "04", "2", "10"}})
+        t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_EMPENHO, "
+                                   "NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, "
+                                   "NE_GRUPO_FONTE, NE_ESPECIFICA_FONTE, NE_VALOR_EMPENHO, NE_COMPETENCIA) "
+                                   "VALUES ('01', '01', :N, :F, '122', '2', '001', '31900000', :G, '500000000', :V, :C)"),
+                    {{"N", QString::fromLatin1(x.numero)},
+                     {"F", QString::fromLatin1(x.funcao)},
+                     {"G", QString::fromLatin1(x.grupo)},
+                     {"V", QString::fromLatin1(x.valor)},
+                     {"C", QString::fromLatin1(x.competencia)}});
+    exec("INSERT INTO SIM_AE606 (AE_EMPENHO, AE_VALOR_NOTA_ANULADO, AE_COMPETENCIA) VALUES ('E1', 5, '052014')");
+    // E1's liquidation of May staged in June's competence; E3's of April under
+    // another unit (cumulative only); E2's of another exercise.
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EXERCICIO, LQ_DATA_REFERENCIA, "
+         "LQ_VALOR_LIQUIDADO, LQ_COMPETENCIA) VALUES ('E1', '01', '01', '201400', '201405', 60, '062014')");
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EXERCICIO, LQ_DATA_REFERENCIA, "
+         "LQ_VALOR_LIQUIDADO, LQ_COMPETENCIA) VALUES ('E3', '09', '09', '201400', '201404', 15, '052014')");
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EXERCICIO, LQ_DATA_REFERENCIA, "
+         "LQ_VALOR_LIQUIDADO, LQ_COMPETENCIA) VALUES ('E2', '01', '01', '201300', '201405', 3, '052014')");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_REFERENCIA, "
+         "NP_EXERCICIO, NP_VALOR_NOTA, NP_COMPETENCIA) VALUES ('E1', 'P1', '01', '01', '201405', '201300', 40, '052014')");
+    // A supplement of another source; an annulment of March.
+    exec("INSERT INTO SIM_CA701 (CA_CODIGO_ORGAO, CA_CODIGO_UNIDADE, CA_CODIGO_PA, CA_NUMERO_PA, CA_ELEMENTO, "
+         "CA_GRUPO_FONTE, CA_ESPECIFICA_FONTE, CA_TIPO_CREDITO, CA_VALOR_SUPERAVITE, CA_COMPETENCIA) VALUES "
+         "('01', '01', '2', '001', '31900000', '2', '999999999', 'S', 30, '052014')");
+    exec("INSERT INTO SIM_FA702 (FA_CODIGO_ORGAO, FA_CODIGO_UNIDADE, FA_CODIGO_PA, FA_NUMERO_PA, FA_ELEMENTO, "
+         "FA_VALOR_ANULACAO, FA_COMPETENCIA) VALUES ('01', '01', '2', '001', '31900000', 10, '032014')");
+    QStringList titulos;
+    QStringList passos;
+    ctx.mostraStatus = [&](const QString &texto) { titulos << texto; };
+    ctx.mostraPasso = [&](const QString &texto) { passos << texto; };
+    B302Click(ctx, t.db());
+
+    // Fixed 100, supplemented 30 (month and year), annulled 0 / 10, balance
+    // 100 + 30 - 10 + 5 - 160 = -35; committed 140 / 160, annulled 5 / 5, to
+    // pay 160 - 40 - 5; liquidated 60 + 3 / 60 + 3 + 15; paid 40 / 40.
+    const char *colunas[] = {"BD_VALOR_FIXADO", "BD_SUPLEMENTADO_MES", "BD_SUPLEMENTADO_ATE_MES", "BD_ANULADO_MES",
+                             "BD_ANUALDO_ATE_MES", "BD_SALDO", "BD_EMPENHADO_MES", "BD_EMPENHADO_ATE_MES",
+                             "BD_ANULA_EMPENHO_MES", "BD_ANULA_EMPENHO_ATE_MES", "BD_EMPENHADO_A_PAGAR",
+                             "BD_LIQUIDADO_MES", "BD_LIQUIDADO_ATE_MES", "BD_PAGO_MES", "BD_PAGO_ATE_MES"};
+    QString sql = QStringLiteral("SELECT BD_CODIGO_UNIDADE");
+    for (const char *coluna : colunas)
+        sql += QStringLiteral(" || '|' || CAST(%1 AS NUMERIC(18,2))").arg(QString::fromLatin1(coluna));
+    EXPECT_EQ(valoresSql((sql + QStringLiteral(" FROM SIM_BD302")).toUtf8().constData()),
+              QStringList{QStringLiteral("01|100.00|30.00|30.00|0.00|10.00|-35.00|140.00|160.00|5.00|5.00|115.00|63.00|"
+                                         "78.00|40.00|40.00")});
+    EXPECT_EQ(valoresSql("SELECT COALESCE(BD_GRUPO_FONTE, '-') || COALESCE(BD_ESPECIFICA_FONTE, '-') || "
+                         "COALESCE(CAST(BD_FONTE_MAIS_MES AS VARCHAR(20)), '-') || "
+                         "COALESCE(CAST(BD_FOTE_MENOS_ATEMES AS VARCHAR(20)), '-') || "
+                         "COALESCE(CAST(GOVERNO AS VARCHAR(5)), '-') || BD_COMPETENCIA FROM SIM_BD302"),
+              QStringList{QStringLiteral("-----052014")});
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Balancete de Despesas Orçamentárias"))) << titulos.join(u'|').toStdString();
+    EXPECT_TRUE(passos.contains(QStringLiteral("45/57"))) << passos.join(u'|').toStdString();
+    EXPECT_FALSE(existe(QStringLiteral("BD201405.BAL")));
+
+    // A câmara keeps its unit of type 02; the file has 37 fields a line.
+    exec("DELETE FROM SIM_BD302");
+    ctx.TipoEntidadeSim = 2;
+    B302Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT BD_CODIGO_UNIDADE || '|' || BD_SALDO FROM SIM_BD302 ORDER BY BD_CODIGO_UNIDADE"),
+              (QStringList{QStringLiteral("01|-35.00"), QStringLiteral("02|7.00")}));
+    GravaArquivoBD302(ctx, t.db());
+    const QList<QByteArray> linhas = arquivo("BD201405.BAL").split('\n');
+    ASSERT_EQ(linhas.size(), 3);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(linhas[i].count(',') + 1, 37) << linhas[i].constData();
+    EXPECT_NE(EscritoresSim().procura(QStringLiteral("B302"), JanelaSimAntiga), nullptr);
 }
 
 TEST_F(BalanceteDespesa, ThePerGovernoRunFindsTheBalanceWriters)

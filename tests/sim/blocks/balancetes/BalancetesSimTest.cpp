@@ -211,6 +211,43 @@ TEST_F(Bancos, AnAccountWithoutAManagingUnitIsLoggedAndAGovernoWithoutAccountsWr
                               "03-01", "77", 1}}));
 }
 
+TEST_F(Bancos, AMergedRowsOpeningNatureIsTheFirstAccountsRegisteredOneUnlessTheSumIsNegative)
+{
+    // Pairs of "Movimento" accounts, one managing unit each: the first
+    // account makes the row (its opening below 0 makes it "C"), the second
+    // merges into it.
+    struct Caso {
+        const char *unidade;
+        int gestora;
+        const char *primeiro;
+        int naturezaPrimeiro;
+        const char *segundo;
+        const char *linha;
+    };
+    const Caso casos[] = {
+        // A credit-registered row whose summed opening turns positive stays "C".
+        {"03", 3, "-100", 2, "300", "3,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202305,\"C\",200.00,"
+                                   "0.00,0.00,\"D\",200.00"},
+        // A debit-registered row that was "C" only for its negative opening.
+        {"04", 4, "-100", 1, "300", "4,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202305,\"D\",200.00,"
+                                   "0.00,0.00,\"D\",200.00"},
+        // A negative sum is a credit whatever the registry says.
+        {"05", 5, "100", 1, "-300", "5,\"111110000000000\",\"9999\",\"999999\",\"9999999999\",202305,\"C\",-200.00,"
+                                   "0.00,0.00,\"C\",-200.00"},
+    };
+    QByteArray esperado;
+    int codigo = 20;
+    for (const Caso &c : casos) {
+        unidade(c.unidade, "01", 1, c.gestora);
+        conta(codigo++, 1, c.primeiro, c.naturezaPrimeiro, c.unidade, "1", "1", "2023-01-01");
+        conta(codigo++, 1, c.segundo, 1, c.unidade, "2", "2", "2023-01-01");
+        esperado += linhaBB(c.linha);
+    }
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202305.BAL"), esperado);
+    EXPECT_TRUE(achados().empty());
+}
+
 // --- BB 306 of the window before 2023 ------------------------------------------
 
 namespace {

@@ -201,6 +201,49 @@ TEST_F(Anulacoes, TheBalanceBeforeAnAnnulmentIsTheAppropriationsOnItsDay)
                            "15 494.00 494.00"}));
 }
 
+// The stand-in keeps an appropriation's sums for the transaction: a change of
+// a commitment, an annulment or the appropriation made after them in the same
+// transaction is in the next balance asked for.
+TEST_F(Anulacoes, TheBalanceFollowsWhatTheTransactionChangedAfterItWasFirstAsked)
+{
+    const auto saldo = [&] {
+        return t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM SP_SALDO_DOTACAO_EMPENHO("
+                                            "DATE '2023-05-10', 10, DATE '9999-12-31', '0', '0001', 0)")).toString();
+    };
+    struct Passo {
+        const char *sql;
+        const char *saldo;
+    };
+    // 1000 + 200 of March's credit - 300 - 90 - 10 committed by 10/05.
+    const Passo passos[] = {
+        {nullptr, "800.00"},
+        {"INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO) "
+         "VALUES (5, '0005', DATE '2023-05-05', 40, 10)", "760.00"},
+        {"INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (9, 5, DATE '2023-05-06', 15)",
+         "775.00"},
+        {"UPDATE EMPENHO SET EMPDATA = DATE '2023-05-15' WHERE EMPCOD = 5", "815.00"},
+        {"UPDATE DOTACOES SET DOTVALOR = 1100 WHERE DOTREDUZIDO = 10", "915.00"},
+        {"DELETE FROM EMPENHOANULACAO WHERE EMACOD = 9", "900.00"},
+        {"DELETE FROM EMPENHO WHERE EMPCOD = 1", "1200.00"},
+    };
+    platform::inTransaction(t.db(), [&] {
+        for (const Passo &p : passos) {
+            if (p.sql)
+                exec(p.sql);
+            EXPECT_EQ(saldo(), QLatin1String(p.saldo)) << (p.sql ? p.sql : "");
+            EXPECT_EQ(saldo(), QLatin1String(p.saldo)) << "asked again";
+        }
+    });
+    EXPECT_EQ(saldo(), QStringLiteral("1200.00"));
+    // Another appropriation and none at all.
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM SP_SALDO_DOTACAO_EMPENHO("
+                                           "DATE '2023-05-10', 77, NULL, NULL, NULL, NULL)")).toString(),
+              QStringLiteral("0.00"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM SP_SALDO_DOTACAO_EMPENHO("
+                                           "DATE '2023-05-10', NULL, NULL, NULL, NULL, NULL)")).toString(),
+              QStringLiteral("0.00"));
+}
+
 // A customer's database computes the balance its own way: the annulment
 // carries what its procedure gives for the annulment's day and commitment.
 TEST_F(Anulacoes, TheBalanceIsTheDatabasesOwnProcedures)

@@ -4,10 +4,12 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
@@ -397,6 +399,212 @@ TEST_F(Empenhos, AMonthWithoutCommitmentsWritesNothingAndTheRunFindsBothWriters)
     EXPECT_EQ(ctx.PassoSim, 1);
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("NE2018")), nullptr);
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("LQ612Click")), nullptr);
+}
+
+// --- Before 2018 (NE601, NE2015) ---------------------------------------------
+
+// Every commitment of the month whose creditor is a person, the unit sent on
+// its own included; no accounting-plan account, no items total of 2018;
+// registered with the sum alone. Files of tests/fixtures/sim/despesa.
+TEST_F(Empenhos, BeforeTwoThousandFifteenThirtyEightFieldsThePhoneAsStored)
+{
+    janela(false, 2014);
+    mesDeMarco();
+    NE601Click(ctx, t.db());
+
+    EXPECT_EQ(arquivo(), readAll(testing_support::fixturePath(QStringLiteral("sim/despesa/empenhos2014/NE201403.DCD"))));
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201403.DCD", "NOTAS DE EMPENHOS", "B", "23", "3", "157,00",
+                                                   "", "", "", ""}}));
+    EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", "Ordenadores",
+                                               "Não encontrado ORDENADOR para Unidade Oçamentária 0202", "", "0202",
+                                               103}}));
+    // No send type, governo, source or complement staged.
+    EXPECT_EQ(valoresSql("SELECT DISTINCT COALESCE(TPENVIO, '-') || '|' || COALESCE(GOVERNO, '-') || '|' || "
+                         "COALESCE(NE_GRUPO_FONTE, '-') || '|' || COALESCE(NE_COMP_FONTE, '-') FROM SIM_NE601 "
+                         "WHERE NE_COMPETENCIA = '032014'"),
+              QStringList{QStringLiteral("-|-|-|-")});
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+TEST_F(Empenhos, From2015ToSeventeenTheSourceAndTransferAfterTheElement)
+{
+    janela(false, 2016);
+    mesDeMarco();
+    NE2015Click(ctx, t.db());
+    EXPECT_EQ(arquivo(), readAll(testing_support::fixturePath(QStringLiteral("sim/despesa/empenhos2016/NE201603.DCD"))));
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201603.DCD", "NOTAS DE EMPENHOS", "B", "23", "3", "157,00",
+                                                   "", "", "", ""}}));
+}
+
+// The creditor overrides before 2018: the payroll natures by their six first
+// characters, element 14 as "7", a type other than 1, 2 and 6 without document,
+// the name uncut.
+TEST_F(Empenhos, BeforeTwoThousandEighteenTheCreditorOverridesAreTheirOwn)
+{
+    janela(false, 2016);
+    ordenador("02", "01", 20000101, "11111111111");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCIDADE, PESUF, PESCEP) "
+         "VALUES (3, 'ASSOCIACAO DE MORADORES', 3, '11222333000181', 1, 'CE', '60010000')");
+    struct Caso {
+        const char *numero, *natureza;
+        int pessoa;
+        const char *tipo, *documento;
+    };
+    const Caso casos[] = {
+        {"0001", "31909200", 6, "1", "07654321000188"}, {"0002", "31900100", 1, "6", "66666666666"},
+        {"0003", "31901600", 1, "6", "66666666666"},    {"0004", "33901100", 1, "1", "11222333000181"},
+        {"0005", "33901400", 1, "7", "77777777777"},    {"0006", "33903900", 3, "3", ""},
+        {"0007", "33903900", 6, "6", "66666666666"},
+    };
+    int cod = 1;
+    for (const Caso &c : casos)
+        empenho(cod++, c.numero, "03-05", c.natureza, "1", c.pessoa);
+    NE2015Click(ctx, t.db());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(staged(c.numero, "NE_TIPO_DOC_CREDOR"), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(staged(c.numero, "NE_NUMERO_DOC_CREDOR"), QString::fromLatin1(c.documento));
+    }
+    EXPECT_EQ(staged("0001", "NE_NOME_CREDOR"),
+              QStringLiteral("FOLHA DE PAGAMENTO DOS SERVIDORES MUNICIPAIS DA ADMINISTRACAO DIRETA DO MUNICIPIO"));
+    // No payroll-type finding before 2018.
+    EXPECT_TRUE(achados().empty());
+}
+
+// The process of the commitment before 2018: a missing one is warned of; one
+// of another kind ("N") outside the elements 35, 36, 39 and 51 has its items
+// add up to the commitment less its discount.
+TEST_F(Empenhos, BeforeTwoThousandEighteenTheProcessAndItsItems)
+{
+    janela(false, 2014);
+    ordenador("02", "01", 20000101, "11111111111");
+    exec("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATAAUTUACAO, LICMODALIDADE) VALUES (5, '0005/2014', "
+         "'2014-02-01', '3')");
+    exec("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATAAUTUACAO, LICMODALIDADE) VALUES (6, '0006/2014', "
+         "'2014-02-02', '7')");
+    empenho(1, "0001", "03-05", "33903000", "100", 1, "02", "01", "EMPLICITACAO = 5, EMPDESCONTO = 10");
+    exec("INSERT INTO EMPENHOITEM (EMICOD, EMIEMPENHO, EMIVALORTOTALITEM) VALUES (1, 1, 60)");
+    empenho(2, "0002", "03-06", "33903000", "90", 1, "02", "01", "EMPLICITACAO = 5, EMPDESCONTO = 10");
+    exec("INSERT INTO EMPENHOITEM (EMICOD, EMIEMPENHO, EMIVALORTOTALITEM) VALUES (2, 2, 80)");
+    empenho(3, "0003", "03-07", "33903900", "100", 1, "02", "01", "EMPLICITACAO = 5");
+    empenho(4, "0004", "03-08", "33903000", "100", 1, "02", "01", "EMPLICITACAO = 6");
+    empenho(5, "0005", "03-09", "33903000", "100", 1, "02", "01", "EMPLICITACAO = 9");
+    NE601Click(ctx, t.db());
+    EXPECT_EQ(staged("0001", "NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("N"));
+    EXPECT_EQ(staged("0001", "NE_DATA_LICITACAO"), QStringLiteral("20140201"));
+    EXPECT_EQ(staged("0004", "NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("I"));
+    EXPECT_EQ(staged("0005", "NE_TIPO_PROCESSO_LICITACAO"), QStringLiteral("F"));
+    std::vector<std::tuple<QString, QString, QString, QString, QString, int>> r;
+    auto q = t.db().query(QStringLiteral("SELECT * FROM SIM_ERROS ORDER BY LINHA"));
+    q.exec();
+    while (q.next())
+        r.emplace_back(q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("ERRO"), q.text("OCORRENCIA1"),
+                       int(q.integer("LINHA")));
+    using T = std::tuple<QString, QString, QString, QString, QString, int>;
+    EXPECT_EQ(r, (std::vector<T>{
+                     T{"Aviso", "Empenhos", QString::fromUtf8("Licitação"),
+                       QString::fromUtf8("Itens da Licitação não informados no Empenho ou diferem do valor empenhado"),
+                       "0005/2014", 101},
+                     T{"Aviso", "601-Empenhos", QString::fromUtf8("Licitação"),
+                       QString::fromUtf8("A licitação informada no empenho não consta no histórico  do SIM"), "0005",
+                       105},
+                 }));
+}
+
+// The contract and works before 2018: an amendment of another modality is
+// looked for by the number's first 13 characters and its own number, then by
+// the plain number; the works only from the staged works of the contract's
+// CTROBRA; no partnership.
+TEST_F(Empenhos, BeforeTwoThousandEighteenTheContractAndWorks)
+{
+    janela(false, 2016);
+    ordenador("02", "01", 20000101, "11111111111");
+    exec("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRTIPO, CTROBRA) VALUES (1, '2016/0000000012', 1, 7)");
+    exec("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRTIPO, CTROBRA) VALUES (2, '002/2016', 1, 8)");
+    exec("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRTIPO) VALUES (3, '003/2016', 4)");
+    exec("INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE) VALUES (1, 1, 3, '2')");
+    exec("INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE) VALUES (2, 2, 1, '2')");
+    exec("INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE) VALUES (3, 3, 1, '1')");
+    exec("INSERT INTO SIM_CO511 (CO_NUM_CONTRATO, CO_CPF_GESTOR, CO_DATA_CONTRATO) "
+         "VALUES ('2016/000000003', '55555555555', 20160110)");
+    exec("INSERT INTO SIM_CO511 (CO_NUM_CONTRATO, CO_CPF_GESTOR, CO_DATA_CONTRATO) "
+         "VALUES ('002/2016', '66666666600', 20160115)");
+    exec("INSERT INTO SIM_PS537 (PS_NUM_INTRUMENTO, PS_TP_INSTRUMENTO, PS_DT_INSTRUMENTO) "
+         "VALUES ('003/2016', '2', 20160120)");
+    exec("INSERT INTO SIM_OS901 (OS_NUMERO, OS_DATA_INICIO, OS_TIPO) VALUES ('0007', 20160301, '2')");
+    exec("INSERT INTO OBRAS (OBRCOD, OBRINICIO, OBRTIPO) VALUES (8, '2016-01-02', '1')");
+    empenho(1, "0001", "03-05", "33903900", "1", 1, "02", "01", "EMPCONTRATO = 1");
+    empenho(2, "0002", "03-05", "33903900", "1", 1, "02", "01", "EMPCONTRATO = 2");
+    empenho(3, "0003", "03-05", "33903900", "1", 1, "02", "01", "EMPCONTRATO = 3");
+    NE2015Click(ctx, t.db());
+
+    const char *nomes[] = {"NE_CPF_GESTOR_CONTRATO", "NE_NUMERO_CONTRATO", "NE_DATA_CONTRATO",
+                           "NE_DATA_INICIO_OBRA",    "NE_TIPO_OBRA",       "NE_SEQ_OBRA"};
+    struct Caso {
+        const char *numero;
+        const char *colunas[6];
+    };
+    const Caso casos[] = {
+        {"0001", {"55555555555", "2016/000000003", "20160110", "20160301", "2", "0007"}},
+        {"0002", {"66666666600", "002/2016", "20160115", "0", "", ""}},
+        {"0003", {"", "003/2016", "0", "0", "", ""}},
+    };
+    for (const Caso &c : casos)
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(staged(c.numero, nomes[i]), QString::fromUtf8(c.colunas[i])) << c.numero << ' ' << nomes[i];
+}
+
+// NE2015 stops at a creditor without city, the commitments before it staged;
+// NE601 writes it with an empty city.
+TEST_F(Empenhos, TheCityCheckIsTheTwoThousandFifteenForms)
+{
+    ordenador("02", "01", 20000101, "11111111111");
+    for (const int ano : {2016, 2014}) {
+        SCOPED_TRACE(ano);
+        exec("DELETE FROM SIM_NE601");
+        exec("DELETE FROM EMPENHO");
+        janela(false, ano);
+        ctx.PassoSim = 0;
+        empenho(1, "0001", "03-05", "33903900", "10");
+        empenho(2, "0002", "03-05", "33903900", "10", 7);
+        empenho(3, "0003", "03-05", "33903900", "10");
+        ScriptedPrompt prompt;
+        if (ano == 2016) {
+            EXPECT_THROW(NE2015Click(ctx, t.db()), SilentAbort);
+            EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(
+                                          "Campo CIDADE não informado no endereço do Credor - SEM CIDADE DEFINIDA")});
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 1);
+            EXPECT_FALSE(existe(QStringLiteral("NE201603.DCD")));
+            EXPECT_EQ(ctx.PassoSim, 0);
+        } else {
+            NE601Click(ctx, t.db());
+            EXPECT_TRUE(prompt.texts().isEmpty());
+            EXPECT_EQ(staged("0002", "NE_CIDADE_CREDOR"), QString());
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 3);
+            EXPECT_EQ(ctx.PassoSim, 1);
+        }
+    }
+}
+
+TEST(EmpenhosAnteriores, TheOlderRunsCallTheFormOfTheirEra)
+{
+    const auto formas = [](int ano) {
+        CondicoesOrdemSim c;
+        c.ano = ano;
+        c.tipoEntidade = 1;
+        QStringList r;
+        for (const QString &b : BotoesDaOrdem(OrdemEscritoresAntiga(c)))
+            if (b.startsWith(QLatin1String("NE"))) {
+                r << b;
+                EXPECT_NE(EscritoresSim().procura(b, JanelaSimAntiga), nullptr) << b.toStdString();
+            }
+        return r;
+    };
+    EXPECT_EQ(formas(2010), QStringList{"NE601"});
+    EXPECT_EQ(formas(2013), QStringList{"NE601"});
+    EXPECT_EQ(formas(2016), QStringList{"NE2015"});
+    for (const char *b : {"NE601", "NE2015"})
+        EXPECT_EQ(EscritoresSim().procura(QString::fromLatin1(b), JanelaSimPorGoverno), nullptr) << b;
 }
 
 } // namespace

@@ -97,3 +97,34 @@ TEST_F(Anulacoes2018Antiga, SemAnulacaoORegistroFicaVazio)
 }
 
 } // namespace
+
+namespace {
+
+// From the exercise 2020 the older window's annulments end with the sent
+// receipt's source complement (16 fields).
+class Anulacoes2020Antiga : public ReceitaSimTeste {
+protected:
+    Anulacoes2020Antiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.Competencia = QStringLiteral("052020");
+        ctx.Exercicio = 2020;
+    }
+};
+
+TEST_F(Anulacoes2020Antiga, OComplementoDaFonteEnviadaEODecimoSextoCampo)
+{
+    exec("INSERT INTO SIM_TR401 (TR_COMPETENCIA, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, "
+         "TR_CD_RUBRICA_COM, TR_NUMERO_TALAO, TR_DATA_TALAO, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_VALOR, "
+         "TR_COMP_FONTE) VALUES ('042020', '02', '01', '111250010000', '001', '100', 20200410, '1', '6000000', 100, "
+         "'1001')");
+    receita(1, "100", "2020-04-10", "100.00", "111250010000001");
+    fonte(1, 1, "16000000", "100.00");
+    exec("INSERT INTO RECEITA_ORC_ANULACAO (ROACOD, ROARECEITAORC, ROADATA, ROAVALOR, ROAJUSTIFICATIVA) "
+         "VALUES (1, 1, '2020-05-12', 100.00, 'Estorno do talao 100')");
+    at2018Click(ctx, t.db());
+    EXPECT_EQ(arquivo("AT202005.DCR"), readAll(fixturePath(QStringLiteral("sim/receita/antiga2020/AT202005.DCR"))));
+}
+
+} // namespace

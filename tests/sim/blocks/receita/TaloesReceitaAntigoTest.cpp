@@ -306,3 +306,39 @@ TEST_F(Taloes2018Antiga, OutraEntidadeNaoEnviaDeducoes)
 }
 
 } // namespace
+
+namespace {
+
+// From the exercise 2020 the older window's receipts carry the source
+// complement of the budget forecast as a 23rd field.
+class Taloes2020Antiga : public ReceitaSimTeste {
+protected:
+    Taloes2020Antiga()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+        ctx.Competencia = QStringLiteral("052020");
+        ctx.Exercicio = 2020;
+        exec("UPDATE UNIDADEORCAMENTARIA SET UNDTIPOUNIDADEADM = '01'");
+        exec("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, "
+             "RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_COMPETENCIA) VALUES ('02', '01', '111250010000', '001', '1', "
+             "'6000000', '002020')");
+        exec("INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORCAMENTORECEITA, PREFONTERECURSO, PREFONTECOMPLEMENTO) "
+             "VALUES (1, 50, '16000000', '1001')");
+    }
+};
+
+TEST_F(Taloes2020Antiga, OComplementoDaFonteEOVigesimoTerceiroCampo)
+{
+    receita(1, "100", "2020-05-10", "100.00", "111250010000001");
+    exec("UPDATE RECEITA_ORC SET REOPESSOA = 10 WHERE REOCOD = 1");
+    fonte(1, 1, "16000000", "100.00");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBATIPOMOVIMENTO, MBANUMDOCUMENTO, "
+         "MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO) VALUES (1, 100.00, 1, 'D', '4567', '8', '1', 5)");
+    tr2018Click(ctx, t.db());
+    EXPECT_EQ(arquivo("TR202005.DCR"),
+              testing_support::readAll(fixturePath(QStringLiteral("sim/receita/antiga2020/TR202005.DCR"))));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '052020' AND TR_COMP_FONTE = '1001'"), 1);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The stand-alone procurement generator's benchmark: for each N (default 20000)
+# a competence of N tenders with ten items each; the tender writers and the
+# file step against their floors, the ratio and the process's peak memory.
+#   scripts/bench-gerador.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_licitacao_gerador >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-20000}"; do
+  "$build/tests/bench_licitacao_gerador" "$n"
+done

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The annual government accounts' benchmark: for each N (default 100000) an
+# exercise of N commitments, receipts, bank and extra-budget movements and
+# accounting entries; the run against its floor, their ratio and the process's
+# peak memory.
+#   scripts/bench-pcg.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_contas_governo >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-100000}"; do
+  "$build/tests/bench_contas_governo" "$n"
+done

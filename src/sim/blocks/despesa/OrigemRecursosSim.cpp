@@ -1,0 +1,123 @@
+#include "OrigemRecursosSim.h"
+
+#include "platform/Database.h"
+#include "sim/blocks/receita/RegrasReceitaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimRotinas.h"
+
+namespace {
+
+QString c(const char *nome) { return QString::fromLatin1(nome); }
+
+// Every finding of the staging pass carries this row number.
+constexpr int LinhaAchados = 100;
+
+// An origin funded by an agreement: an agreement code above 0 and a resource
+// type among A, B, E, G, H and F.
+bool porConvenio(const RegistroSim &r, const char *campoConvenio)
+{
+    return r.valorCampo(c(campoConvenio)).toLongLong() > 0 && ParteDeSim(r.campo(c("EMERECURSO")), c("ABEGHF"));
+}
+
+// The month's resource origins with their commitment and agreement (the
+// commitment's in 2010, the origin's from 2011), whatever the year.
+ConsultaSim origem(const SimContexto &ctx, bool de2010)
+{
+    return {QStringLiteral("SELECT R.*, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPCONVENIO, "
+                           "C.CONDATA, C.CONNUMERO FROM EMPENHORECURSO R JOIN EMPENHO E ON R.EMEEMPENHO = E.EMPCOD "
+                           "LEFT JOIN CONVENIOS C ON C.CONCOD = %1 "
+                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES ORDER BY R.EMECOD")
+                .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO")),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
+std::optional<AchadoSim> recusa(const platform::Query &origem, const QString &textoBanco)
+{
+    const QString empenho = origem.text(c("EMPNUMERO"));
+    const auto achado = [&](const QString &erro) {
+        return AchadoSim{OcorrenciaErro, QStringLiteral("608-Origem de Recurso"), QStringLiteral("Empenhos"),
+                         QString(), erro, empenho, empenho, LinhaAchados};
+    };
+    switch (ClassificaRecusaSim(textoBanco)) {
+    case RecusaSim::ChaveEstrangeira:
+        return achado(QStringLiteral("Registro não localizado na Tabela de Empenhos"));
+    case RecusaSim::ChavePrimaria:
+        return std::nullopt;
+    case RecusaSim::Outra:
+        break;
+    }
+    return achado(textoBanco);
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
+{
+    using namespace elemento;
+    const bool de2010 = perfil.exercicio <= 2010;
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(c("608"), perfil);
+    d.origem = [de2010](const SimContexto &ctx) { return origem(ctx, de2010); };
+    d.elementos = cabecalho(c("OR"), c("608"));
+    acrescenta(d.elementos, {exercicio(c("OR_EXERCICIO")), texto(c("OR_CODIGO_ORGAO"), c("EMPORGAO")),
+                             texto(c("OR_CODIGO_UNIDADE"), c("EMPUNIDADE")), data(c("OR_DATA_EMPENHO"), c("EMPDATA")),
+                             texto(c("OR_EMPENHO"), c("EMPNUMERO")), texto(c("OR_TIPO"), c("EMERECURSO")),
+                             texto(c("OR_SEQ"), c("EMESEQUENCIAL"))});
+    const ElementoSim valor = elemento::valor(c("OR_VALOR"), c("EMEVALOR"));
+    const ElementoSim especificacao = texto(c("OR_ESPECIFICACAO"), [](ExecucaoRegistroSim &, const RegistroSim &r) {
+        return QVariant(AparaBrancos(r.campo(c("EMEOUTROSRECURSO"))));
+    });
+    if (de2010) {
+        // The commitment's agreement date and code, 0 and 0 when unfunded.
+        acrescenta(d.elementos,
+                   {bruto(c("OR_DATA_CONVENIO"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(porConvenio(r, "EMPCONVENIO") ? DataInteiraSim(r.valorCampo(c("CONDATA")))
+                                                                            : 0);
+                          }),
+                    bruto(c("OR_SEQ_CONVENIO"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(porConvenio(r, "EMPCONVENIO")
+                                                  ? QString::number(r.valorCampo(c("EMPCONVENIO")).toLongLong())
+                                                  : c("0"));
+                          }),
+                    valor, especificacao, competencia(c("OR_COMPETENCIA"))});
+    } else {
+        // The origin's agreement number in 15 digits, empty when unfunded; the
+        // agreement date and sequence stored only.
+        acrescenta(d.elementos,
+                   {texto(c("OR_COD_TRANSFERENCIA"),
+                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(porConvenio(r, "EMECONVENIO")
+                                                  ? CompletaComZeros(QStringLiteral("000000000000000"),
+                                                                     r.campo(c("CONNUMERO")))
+                                                  : QStringLiteral(""));
+                          }),
+                    valor, especificacao, anoMes(c("OR_DATA_REFERENCIA")), competencia(c("OR_COMPETENCIA")),
+                    gravado(data(c("OR_DATA_CONVENIO"), c("EMPDATA"))), gravado(fixo(c("OR_SEQ_CONVENIO"), c("1")))});
+    }
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (e.contexto().mostraDado)
+            e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
+        return true;
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                           const QString &textoBanco, int) { return recusa(origem, textoBanco); };
+    d.colunasSomatorio = {c("OR_VALOR")};
+    return d;
+}
+
+void RP608Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoOrigemRecursosOR608(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RP2011Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoOrigemRecursosOR608(PerfilSim::de(ctx)), ctx, db);
+}
+
+void RegistraEscritoresOrigemRecursos(RegistroEscritoresSim &registro)
+{
+    registro.registra(QStringLiteral("RP608"), RP608Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("RP2011"), RP2011Click, JanelaSimAntiga);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Origin of the resources of commitments (kind 608, RP<YYYY><MM>.DCD) of the
+// older SIM window, 2010 to 2014: one staged row per resource origin of each
+// commitment of the month and one file, registered with its sum. The 2010
+// form carries the commitment's agreement date and code, the 2011-2014 form
+// the origin's agreement number and the reference month.
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
+class RegistroEscritoresSim;
+
+// The form of the competence year: 2010, or 2011 to 2014.
+DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil);
+
+void RP608Click(SimContexto &ctx, platform::Database &db);
+void RP2011Click(SimContexto &ctx, platform::Database &db);
+
+// RP608 and RP2011, for the older window.
+void RegistraEscritoresOrigemRecursos(RegistroEscritoresSim &registro);

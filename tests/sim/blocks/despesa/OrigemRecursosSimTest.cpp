@@ -1,0 +1,136 @@
+// The origin of the resources of commitments of the older window (RP608 in
+// 2010, RP2011 from 2011 to 2014): the month's origins of every commitment,
+// the agreement fields of each form, a twice-staged origin dropped in
+// silence; files compared with the hand-written ones of
+// tests/fixtures/sim/despesa.
+#include "sim/blocks/despesa/OrigemRecursosSim.h"
+
+#include "platform/Database.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "../EscritorSimFixtureTest.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::fixturePath;
+using testing_support::readAll;
+
+namespace {
+
+class OrigemRecursos : public EscritorSimTeste {
+protected:
+    OrigemRecursos()
+    {
+        ctx.PorGoverno = false;
+        ctx.GovernoAtual = 0;
+    }
+
+    void empenho(int cod, const char *numero, const char *data, int convenio)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPCONVENIO) "
+                                   "VALUES (:C, :N, '02', '01', :D, :V)"),
+                    {{"C", cod}, {"N", numero}, {"D", data}, {"V", convenio}});
+    }
+    void recurso(int cod, int empenho, const char *tipo, int sequencial, double valor, const char *especificacao,
+                 int convenio)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO EMPENHORECURSO (EMECOD, EMEEMPENHO, EMERECURSO, EMESEQUENCIAL, "
+                                   "EMEVALOR, EMEOUTROSRECURSO, EMECONVENIO) VALUES (:C, :E, :T, :S, :V, :O, :K)"),
+                    {{"C", cod}, {"E", empenho}, {"T", tipo}, {"S", sequencial}, {"V", valor}, {"O", especificacao},
+                     {"K", convenio}});
+    }
+    void convenio(int cod, const char *numero, const char *data)
+    {
+        t.db().exec(QStringLiteral("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA) VALUES (:C, :N, :D)"),
+                    {{"C", cod}, {"N", numero}, {"D", data}});
+    }
+    QByteArray esperado(const char *caminho) const
+    {
+        return readAll(fixturePath(QStringLiteral("sim/despesa/") + QString::fromLatin1(caminho)));
+    }
+};
+
+// 2010: the commitment's agreement for the types A, B, E, G, H and F only;
+// a commitment of May 2009 read too, one of April not; a repeated origin
+// refused by the key without a finding.
+TEST_F(OrigemRecursos, Em2010OConvenioDoEmpenho)
+{
+    ctx.Competencia = QStringLiteral("052010");
+    ctx.Exercicio = 2010;
+    convenio(7, "123", "2010-01-15");
+    empenho(1, "0000001", "2010-05-03", 7);
+    empenho(2, "0000002", "2009-05-20", 0);
+    empenho(3, "0000003", "2010-04-01", 7);
+    recurso(1, 1, "B", 1, 100.5, "  Recurso proprio \t", 0);
+    recurso(2, 1, "C", 2, 50, "Outros", 0);
+    recurso(3, 2, "B", 1, 25, "Sem convenio", 9);
+    recurso(4, 3, "A", 1, 10, "Abril", 0);
+    recurso(5, 1, "B", 1, 100.5, "Repetido", 0);
+    RP608Click(ctx, t.db());
+
+    EXPECT_EQ(arquivo("RP201005.DCD"), esperado("origem2010/RP201005.DCD"));
+    EXPECT_EQ(registrosArquivo(), (std::vector<RegistroArquivoTeste>{
+                                      {"608", "RP201005.DCD", "ORIGEM DE RECURSO PARA EMPENHO", "B", "23", "3",
+                                       "175,50", ""}}));
+    EXPECT_TRUE(achadosSim().empty());
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// 2011 to 2014: the origin's agreement number in 15 digits (a longer one as
+// it is), an empty field when unfunded, the reference month last.
+TEST_F(OrigemRecursos, De2011A2014ONumeroDoConvenioDaOrigem)
+{
+    ctx.Competencia = QStringLiteral("032011");
+    ctx.Exercicio = 2011;
+    convenio(7, "123", "2011-01-15");
+    convenio(8, "1234567890123456", "2011-01-20");
+    empenho(1, "0000001", "2011-03-03", 0);
+    recurso(1, 1, "B", 1, 100, " Saude ", 7);
+    recurso(2, 1, "C", 2, 20, "Outros", 7);
+    recurso(3, 1, "E", 3, 30, "Longo", 8);
+    RP2011Click(ctx, t.db());
+
+    EXPECT_EQ(arquivo("RP201103.DCD"), esperado("origem2011/RP201103.DCD"));
+    EXPECT_EQ(registrosArquivo(), (std::vector<RegistroArquivoTeste>{
+                                      {"608", "RP201103.DCD", "ORIGEM DE RECURSO PARA EMPENHO", "B", "23", "3",
+                                       "150,00", ""}}));
+    // The agreement date and sequence stay out of the file.
+    EXPECT_EQ(valoresSql("SELECT DISTINCT OR_DATA_CONVENIO || '|' || OR_SEQ_CONVENIO FROM SIM_OR608"),
+              QStringList{QStringLiteral("20110303|1")});
+}
+
+TEST_F(OrigemRecursos, SemOrigemNoMesNemArquivoNemRegistro)
+{
+    ctx.Competencia = QStringLiteral("032012");
+    ctx.Exercicio = 2012;
+    empenho(1, "0000001", "2012-03-03", 0);
+    RP2011Click(ctx, t.db());
+    EXPECT_FALSE(existe(QStringLiteral("RP201203.DCD")));
+    EXPECT_TRUE(registrosArquivo().empty());
+    EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// The older runs of 2010 and 2013 call their form, each answering in the
+// older window; none from 2015.
+TEST(OrdemOrigemRecursos, EachEraCallsItsForm)
+{
+    const auto formas = [](int ano) {
+        CondicoesOrdemSim c;
+        c.ano = ano;
+        c.tipoEntidade = 1;
+        QStringList r;
+        for (const QString &b : BotoesDaOrdem(OrdemEscritoresAntiga(c)))
+            if (b == QLatin1String("RP608") || b == QLatin1String("RP2011")) {
+                r << b;
+                EXPECT_NE(EscritoresSim().procura(b, JanelaSimAntiga), nullptr) << b.toStdString();
+            }
+        return r;
+    };
+    EXPECT_EQ(formas(2010), QStringList{"RP608"});
+    EXPECT_EQ(formas(2013), QStringList{"RP2011"});
+    EXPECT_TRUE(formas(2016).isEmpty());
+    EXPECT_EQ(EscritoresSim().procura(QStringLiteral("RP2011"), JanelaSimPorGoverno), nullptr);
+}
+
+} // namespace
