@@ -208,6 +208,18 @@ public:
                                "EMAMODALIDADE, EMAHISTORICO) VALUES ")
                 + QString::fromLatin1(a));
     }
+    // 0001 funded by agreement 14 (one origin of type "B", one "C"), 0002 without agreement, 0004 of May.
+    void origens()
+    {
+        sql("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA) VALUES (14, '14/2009', '2009-03-10')");
+        sql("UPDATE EMPENHO SET EMPCONVENIO = 14 WHERE EMPCOD = 1");
+        sql("UPDATE EMPENHO SET EMPCONVENIO = 0 WHERE EMPCOD = 2");
+        for (const char *o : {"(1, 1, 'B', 1, 1500, '  Convenio estadual  ')", "(2, 1, 'C', 2, 500, 'Proprio')",
+                              "(3, 2, 'B', 1, 100.5, NULL)", "(4, 4, 'A', 1, 50, 'Maio')"})
+            sql(QStringLiteral("INSERT INTO EMPENHORECURSO (EMECOD, EMEEMPENHO, EMERECURSO, EMESEQUENCIAL, EMEVALOR, "
+                               "EMEOUTROSRECURSO) VALUES ")
+                + QString::fromLatin1(o));
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -578,6 +590,53 @@ TEST_F(Despesa2009Teste, RefusedAnnulmentsByTheirRules)
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AE606")), QStringList{"2"}) << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_AE606");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 33: the resource origins of June's commitments, file RP.
+TEST_F(Despesa2009Teste, TheResourceOriginsOfJuneWithTheirAgreements)
+{
+    origens();
+    executa({36});
+    EXPECT_EQ(readAll(arquivo("RP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/RP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("608|RP200906.DCD|ORIGEM DE RECURSO PARA EMPENHO|3|B|23|2.100,50")});
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0001", "0002"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedResourceOriginsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Origem de Recurso|Empenhos|Registro não localizado na Tabela de Empenhos|0002|0002|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Origem de Recurso|Empenhos|*|0002|0002|100"},
+    };
+    origens();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_OR_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_OR608 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.OR_EMPENHO = '0002') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({36});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR608")), QStringList{"2"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_OR608");
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
