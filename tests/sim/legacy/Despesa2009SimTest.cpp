@@ -220,6 +220,29 @@ public:
                                "EMEOUTROSRECURSO) VALUES ")
                 + QString::fromLatin1(o));
     }
+    // Payments of June: 500.00 with 60.00 and 40.00 retained and 400.00 moved, the same with 399.99 moved,
+    // 100.50 never moved, 0.00 never moved; one of May. The treasurer signs for a unit of 02 01.
+    void pagamentos()
+    {
+        pessoa(62, "2", "Eva Tesoureira", "'62626262626'", "NULL", "Rua H", "Centro", "60000000", "CE", "NULL");
+        sql("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01')");
+        sql("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO) "
+            "VALUES (1, 1, 62, 2)");
+        for (const char *p : {"(1, 1, '001', '1001', '2009-06-20', 500)", "(2, 1, '002', '1002', '2009-06-21', 500)",
+                              "(3, 2, '001', '1003', '2009-06-22', 100.5)", "(4, 3, '001', '1004', '2009-06-23', 0)",
+                              "(5, 4, '001', '1005', '2009-05-23', 10)"})
+            sql(QStringLiteral("INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGSUBEMPENHO, PAGDOC, PAGDATA, PAGVALOR) "
+                               "VALUES ")
+                + QString::fromLatin1(p));
+        for (int pagamento : {1, 2}) {
+            sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOPAGAMENTO) VALUES (%1, 60, %1)")
+                    .arg(pagamento));
+            sql(QStringLiteral("INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEVALOR, MOEPAGAMENTO) VALUES (%1, 40, %1)")
+                    .arg(pagamento));
+        }
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (1, 400, 1)");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (2, 399.99, 2)");
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -637,6 +660,73 @@ TEST_F(Despesa2009Teste, RefusedResourceOriginsByTheirRules)
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR608")), QStringList{"2"}) << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_OR608");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 30: the payment notes of June, checked against their bank movements.
+TEST_F(Despesa2009Teste, ThePaymentNotesOfJuneAgainstTheirBankMovements)
+{
+    pagamentos();
+    executa({31});
+    EXPECT_EQ(readAll(arquivo("NP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("604|NP200906.DCD|NOTAS DE PAGAMNETO|4|B|23|1.100,50")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
+                                    "FROM SIM_ERROS ORDER BY LINHA")),
+              (QStringList{QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento|Valor do lançamento finaceiro "
+                                          "(399,99 )difere do valor do Pagamento menos retenções|400,00|1002|1"),
+                           QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento|Valor do lançamento finaceiro "
+                                          "(0,00 )difere do valor do Pagamento menos retenções|100,50|1003|2")}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(Despesa2009Teste, WithoutTreasurerEachPaymentShowsTheMessageAndGoesWithoutOne)
+{
+    pagamentos();
+    sql("DELETE FROM UNIDADEGESTORAASSINATURA");
+    executa({31});
+    const QString mensagem = QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ");
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{mensagem + "0201", mensagem + "0201", mensagem + "0301", mensagem + "0201"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA, COALESCE(NP_CPF_RESPON_PAGAMENTO, '-'), "
+                                    "COALESCE(NP_RESPON_PAGAMENTO, '-') FROM SIM_NP604 ORDER BY NP_NOTA")),
+              (QStringList{"1001|-|-", "1002|-|-", "1003|-|-", "1004|-|-"}));
+    EXPECT_TRUE(QFile::exists(arquivo("NP200906.DCD")));
+}
+
+TEST_F(Despesa2009Teste, RefusedPaymentNotesByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Notas de Pagamento|Empenhos|Registro não localizado na Tabela de Empenhos|1003|0002|3"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Notas de Pagamento|Notas de Pagamento|*|1003|1003|3"},
+    };
+    pagamentos();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_NP_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_NP604 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.NP_NOTA = '1003') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({31});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                        "WHERE OCORRENCIA3 = 'Erro'")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_NP604")), QStringList{"3"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_NP604");
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
