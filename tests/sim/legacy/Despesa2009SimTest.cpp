@@ -243,6 +243,21 @@ public:
         sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (1, 400, 1)");
         sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (2, 399.99, 2)");
     }
+    // The payments of June with a registered account: 1001's first movement a cheque, 1002's first movement of
+    // another document and a later cheque.
+    void cheques()
+    {
+        pagamentos();
+        sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'Banco Um')");
+        sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1)");
+        sql("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 1, '98765', 'X')");
+        sql("UPDATE MOV_BANCO SET MBACONTACREDITO = 1, MBADATALANCA = '2009-06-20', MBATIPDOCUMENTO = '1', "
+            "MBANUMDOCUMENTO = '  0012', MBADIGITO = '3 ' WHERE MBACOD = 1");
+        sql("UPDATE MOV_BANCO SET MBACONTACREDITO = 1, MBADATALANCA = '2009-06-21', MBATIPDOCUMENTO = '2', "
+            "MBANUMDOCUMENTO = '77' WHERE MBACOD = 2");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO) VALUES (3, 0.01, 2, 1, '2009-06-21', '1', '78')");
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -729,5 +744,50 @@ TEST_F(Despesa2009Teste, RefusedPaymentNotesByTheirRules)
         sql("DELETE FROM SIM_NP604");
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 30, second kind: a cheque of the payment whose first movement is one; the second payment's first movement is
+// of another document, its later cheque not sent.
+TEST_F(Despesa2009Teste, TheChequesOfJuneFromThePaymentsFirstMovement)
+{
+    cheques();
+    executa({32});
+    EXPECT_EQ(readAll(arquivo("CP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/CP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("605|CP200906.DCD|CHEQUES DAS NOTAS DE PAGAMNETO|1|B|23|")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CP_NOTA, CP_CHEQUE FROM SIM_CP605")), QStringList{"1001|  00123 "});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedChequesByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Cheques|Notas de Pagamento|Registro não localizado na Tabela Pagamentos|Doc. Caixa - 1001|"
+         "Empenho - 0001|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Cheques|Notas de Pagamento|*|Doc. Caixa - 1001|Empenho - 0001|100"},
+    };
+    cheques();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_CP_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_CP605 BEFORE INSERT AS BEGIN EXCEPTION %1; END").arg(excecao));
+        executa({32});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_FALSE(QFile::exists(arquivo("CP200906.DCD"))) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_ERROS");
     }
 }
