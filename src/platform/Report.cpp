@@ -784,7 +784,8 @@ void addExport(QMenu *menu, QWidget *parent, const QString &caption, const QStri
     QAction *action = menu->addAction(caption);
     action->setObjectName(QStringLiteral("exportar") + caption);
     QObject::connect(action, &QAction::triggered, parent, [parent, caption, filter, suggestedName, write] {
-        const QString path = askSaveFileName(parent, caption, filter, suggestedName);
+        // Replaced without a question.
+        const QString path = askSaveFileName(parent, caption, filter, suggestedName, false);
         if (path.isEmpty())
             return;
         runHandler([&] {
