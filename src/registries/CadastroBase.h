@@ -237,6 +237,9 @@ struct DescricaoCadastro {
     bool gradeAbreCadastro = true;   // double click and Enter in the grid show the data page
     // The first search column when the window opens (empty: camposBusca[0]).
     QString campoInicial;
+    // Enter in the search text first takes the column of the field combo's
+    // item (no item selected: the column stays).
+    bool campoLidoNaPesquisa = false;
     std::vector<ConsultaCadastro> consultas;
     // Columns whose values are kept when an edit begins (ValoresAnteriores).
     QStringList chaveComposta;
