@@ -52,7 +52,9 @@ QString ValorDoMetodo(int item, const QString &valor);
 
 // Rights of the registry buttons. Unset hooks grant everything.
 struct AdaptadorDireitos {
-    std::function<void(const QString &janela, const QString &grupo, const QStringList &botoes)> declara;
+    // titulo: the window's caption shown for it in the rights windows.
+    std::function<void(const QString &janela, const QString &grupo, const QStringList &botoes, const QString &titulo)>
+        declara;
     std::function<void(QWidget *janela, const QString &nomeJanela)> vincula;
     std::function<bool(const QString &janela, const QString &botao)> temDireito;
     // Shows the refusal and ends the handler silently when not granted.
