@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libzip-dev libcurl4-openssl-dev libsodium-dev
+  libxlsxwriter-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest
   xvfb xauth x11-utils xdotool
   fonts-liberation2

@@ -135,7 +135,9 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
 
     curl_easy_setopt(c.easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    const bool tlsOpcional = configuracao.porta != 465 && configuracao.tlsSeOferecido
+                             && (configuracao.usuario.isEmpty() || configuracao.senhaSemTls);
+    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(tlsOpcional ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificados.isEmpty())
@@ -169,7 +171,8 @@ void EnviaEmail(const ConfiguracaoEmail &configuracao, const MensagemEmail &mens
     curl_mimepart *arquivo = curl_mime_addpart(c.mime);
     curl_mime_filedata(arquivo, anexo.constData());
     curl_mime_filename(arquivo, nomeAnexo.constData());
-    curl_mime_type(arquivo, "application/octet-stream");
+    const QByteArray tipoAnexo = mensagem.tipoAnexo.toUtf8();
+    curl_mime_type(arquivo, tipoAnexo.constData());
     curl_mime_encoder(arquivo, "base64");
     curl_easy_setopt(c.easy, CURLOPT_MIMEPOST, c.mime);
 

@@ -20,6 +20,10 @@ struct ConfiguracaoEmail {
     QString remetente;
     QString suporte;        // the support addresses, comma-separated
     QString certificados;   // a file of trusted CA certificates; empty: the system's
+    // Without a user TLS is used when the server offers it; with one it stays
+    // required unless senhaSemTls lets the password go over a plain connection.
+    bool tlsSeOferecido = false;
+    bool senhaSemTls = false;
 };
 
 ConfiguracaoEmail LeConfiguracaoEmail(const platform::IniFile &ini);
@@ -30,6 +34,7 @@ struct MensagemEmail {
     QString assunto;
     QStringList corpo;
     QString anexo;   // the file attached (it must exist)
+    QString tipoAnexo = QStringLiteral("application/octet-stream");
 };
 
 // The body's lines for an archive, the sender's user, entity and sector.

@@ -161,7 +161,9 @@ bool TSelEntidade::ValidaPeriodo()
 
 bool TSelEntidade::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edtPeriodo && event->type() == QEvent::FocusOut && isVisible() && !m_sair) {
+    // Leaving the period for "Sair" (click or Alt+S) ends the program unchecked.
+    if (watched == edtPeriodo && event->type() == QEvent::FocusOut && isVisible() && !m_sair
+        && QApplication::focusWidget() != btnSair) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
             && motivo != Qt::MenuBarFocusReason)

@@ -275,7 +275,8 @@ void RegistraModuloOrcamento()
     RegistraFabricaJanela(QStringLiteral("TFrmAcoes"), [](TPrincipal &p) -> QWidget * { return budget::CriaAcoes(p); });
     if (registries::Direitos().declara)
         for (const registries::DescricaoCadastro *d : {&budget::DescricaoDotacoes(), &budget::DescricaoOrcamentoReceita()})
-            registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos);
+            registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos, d->titulo);
     if (registries::Direitos().declara)
-        registries::Direitos().declara(budget::DescricaoAcoes().classe, budget::DescricaoAcoes().grupoDireitos, {});
+        registries::Direitos().declara(budget::DescricaoAcoes().classe, budget::DescricaoAcoes().grupoDireitos, {},
+                                       budget::DescricaoAcoes().titulo);
 }

@@ -93,12 +93,14 @@ void prepareDesktop(QCoreApplication &app)
     }
 }
 
-QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &suggestedName)
+QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &suggestedName,
+                        bool confirmOverwrite)
 {
     const QDir folder(initialDialogFolder());
     return QFileDialog::getSaveFileName(parent, caption,
                                         suggestedName.isEmpty() ? folder.path() : folder.filePath(suggestedName),
-                                        filter);
+                                        filter, nullptr,
+                                        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 void announceSavedFile(const QString &path)

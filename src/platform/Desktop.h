@@ -29,9 +29,11 @@ QString initialDialogFolder();
 void prepareDesktop(QCoreApplication &app);
 
 // The save dialog of an export, starting in initialDialogFolder() with the
-// suggested file name; the empty text when cancelled.
+// suggested file name; the empty text when cancelled. Without confirmOverwrite
+// an existing file is chosen without a question.
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                        const QString &suggestedName = {});
+                        const QString &suggestedName = {},
+                        bool confirmOverwrite = true);
 // Tells the user where a file was written.
 void announceSavedFile(const QString &path);
 

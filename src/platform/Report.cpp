@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Handler.h"
 #include "MatrixPrint.h"
+#include "ReportParts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -17,7 +18,11 @@
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QToolButton>
 #include <QPrinter>
 #include <QToolBar>
 #include <cmath>
@@ -487,7 +492,9 @@ bool isText(const PlacedItem &item)
     return (item.kind == Item::Text || item.kind == Item::PageNumber) && !item.text.isEmpty();
 }
 
-// Texts of each band instance in page order, each row left to right.
+}
+
+namespace detail {
 std::vector<std::vector<const PlacedItem *>> textRows(const Page &page)
 {
     std::vector<const PlacedItem *> texts;
@@ -511,6 +518,10 @@ std::vector<std::vector<const PlacedItem *>> textRows(const Page &page)
     }
     return rows;
 }
+}
+
+namespace {
+using detail::textRows;
 
 QString csvField(const QString &text)
 {
@@ -523,9 +534,7 @@ QString csvField(const QString &text)
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+    writeWholeFile(path, bytes);
 }
 
 }
@@ -602,6 +611,47 @@ void drawIndented(QPainter &painter, const QRectF &r, double indent, Align align
 }
 }
 
+namespace detail {
+void paintPage(QPainter &painter, const Page &page, double sx, double sy)
+{
+    const auto toDevice = [sx, sy](const QRectF &r) {
+        return QRectF(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy);
+    };
+    for (const PlacedItem &item : page.items) {
+        const QRectF r = toDevice(item.rect);
+        switch (item.kind) {
+        case Item::Rule:
+            painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * sx)));
+            painter.drawLine(r.topLeft(), r.topRight());
+            break;
+        case Item::Picture: {
+            const QSizeF scaled = QSizeF(item.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(r.topLeft(), scaled), item.image);
+            break;
+        }
+        case Item::Text:
+        case Item::PageNumber: {
+            if (item.background.isValid())
+                painter.fillRect(r, item.background);
+            painter.setPen(Qt::black);
+            painter.setFont(qtFont(item.font));
+            int flags = Qt::AlignTop;
+            flags |= item.align == Align::Center ? Qt::AlignHCenter
+                     : item.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+            if (item.firstLineIndent > 0) {
+                drawIndented(painter, r, item.firstLineIndent * sx, item.align, item.text);
+                break;
+            }
+            if (item.wordWrap)
+                flags |= Qt::TextWordWrap;
+            painter.drawText(r, flags, item.text);
+            break;
+        }
+        }
+    }
+}
+}
+
 void PreparedReport::render(QPagedPaintDevice &device) const
 {
     device.setPageLayout(QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -613,63 +663,43 @@ void PreparedReport::render(QPagedPaintDevice &device) const
         throw FileError(QStringLiteral("Não foi possível iniciar a impressão."));
     const double sx = device.logicalDpiX() / 25.4;
     const double sy = device.logicalDpiY() / 25.4;
-    const auto toDevice = [sx, sy](const QRectF &r) {
-        return QRectF(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy);
-    };
     for (size_t p = 0; p < pages.size(); ++p) {
         if (p > 0)
             device.newPage();
-        for (const PlacedItem &item : pages[p].items) {
-            const QRectF r = toDevice(item.rect);
-            switch (item.kind) {
-            case Item::Rule:
-                painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * sx)));
-                painter.drawLine(r.topLeft(), r.topRight());
-                break;
-            case Item::Picture: {
-                const QSizeF scaled = QSizeF(item.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(r.topLeft(), scaled), item.image);
-                break;
-            }
-            case Item::Text:
-            case Item::PageNumber: {
-                if (item.background.isValid())
-                    painter.fillRect(r, item.background);
-                painter.setPen(Qt::black);
-                painter.setFont(qtFont(item.font));
-                int flags = Qt::AlignTop;
-                flags |= item.align == Align::Center ? Qt::AlignHCenter
-                         : item.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-                if (item.firstLineIndent > 0) {
-                    drawIndented(painter, r, item.firstLineIndent * sx, item.align, item.text);
-                    break;
-                }
-                if (item.wordWrap)
-                    flags |= Qt::TextWordWrap;
-                painter.drawText(r, flags, item.text);
-                break;
-            }
-            }
-        }
+        detail::paintPage(painter, pages[p], sx, sy);
     }
     painter.end();
 }
 
 void PreparedReport::exportPdf(const QString &path) const
 {
+    detail::checkFolder(path);
+    // Rendered aside, then put in place whole.
+    QTemporaryFile temporary;
+    if (!temporary.open())
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
     {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+        QPdfWriter writer(&temporary);
+        writer.setTitle(name);
+        writer.setCreator(QStringLiteral("Varneo"));
+        render(writer);
     }
-    QPdfWriter writer(path);
-    writer.setTitle(name);
-    writer.setCreator(QStringLiteral("Varneo"));
-    render(writer);
+    // The writer does not tell of a short write: the file does.
+    if (!temporary.flush() || temporary.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, temporary.errorString()));
+    temporary.close();
+    if (!temporary.open())
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+    writeWholeFile(path, [&](const std::function<void(const char *, qsizetype)> &part) {
+        QByteArray chunk;
+        while (!(chunk = temporary.read(1 << 16)).isEmpty())
+            part(chunk.constData(), chunk.size());
+    });
 }
 
 void PreparedReport::exportCsv(const QString &path) const
 {
+    detail::checkFolder(path);
     QStringList lines;
     for (const Page &page : pages)
         for (const auto &row : textRows(page)) {
@@ -683,6 +713,7 @@ void PreparedReport::exportCsv(const QString &path) const
 
 void PreparedReport::exportText(const QString &path) const
 {
+    detail::checkFolder(path);
     constexpr double ColumnMm = 25.4 / 17;   // condensed print positions
     constexpr double LineMm = 25.4 / 8;
     QStringList lines;
@@ -712,6 +743,7 @@ void PreparedReport::exportText(const QString &path) const
 
 void PreparedReport::exportHtml(const QString &path) const
 {
+    detail::checkFolder(path);
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n")
                        .arg(name.toHtmlEscaped());
     for (const Page &page : pages) {
@@ -737,17 +769,39 @@ Preview &previewHook()
     return hook;
 }
 
-void addExport(QToolBar *bar, QWidget *parent, const QString &caption, const QString &filter,
-               const QString &suggestedName, std::function<void(const QString &)> write)
+Mailer &mailerHook()
 {
-    QAction *action = bar->addAction(caption);
+    static Mailer hook;
+    return hook;
+}
+
+// A report of this many pages shows the progress of its export.
+constexpr int ProgressFromPages = 20;
+
+void addExport(QMenu *menu, QWidget *parent, const QString &caption, const QString &filter, const QString &suggestedName,
+               std::function<void(const QString &, const PreparedReport::Progress &)> write)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QStringLiteral("exportar") + caption);
     QObject::connect(action, &QAction::triggered, parent, [parent, caption, filter, suggestedName, write] {
-        const QString path = askSaveFileName(parent, caption, filter, suggestedName);
-        if (!path.isEmpty())
-            runHandler([&] {
-                write(path);
-                announceSavedFile(path);
+        // Replaced without a question.
+        const QString path = askSaveFileName(parent, caption, filter, suggestedName, false);
+        if (path.isEmpty())
+            return;
+        runHandler([&] {
+            QProgressDialog progress(QStringLiteral("Exportando %1...").arg(caption), QString(), 0, 0, parent);
+            progress.setWindowModality(Qt::WindowModal);
+            progress.setCancelButton(nullptr);
+            progress.setMinimumDuration(0);
+            write(path, [&](int done, int total) {
+                if (total < ProgressFromPages)
+                    return;
+                progress.setMaximum(total);
+                progress.setValue(done);
             });
+            progress.reset();
+            announceSavedFile(path);
+        });
     });
 }
 
@@ -760,6 +814,42 @@ QString suggestedFileName(const PreparedReport &report, const QString &suffix)
 }
 }
 
+// Every output of the report, one entry each.
+static void addExportMenu(QMenu *menu, QWidget *parent, const PreparedReport &report)
+{
+    const auto add = [&](const QString &caption, const QString &filter, const QString &suffix,
+                         std::function<void(const QString &, const PreparedReport::Progress &)> write) {
+        addExport(menu, parent, caption, filter, suggestedFileName(report, suffix), std::move(write));
+    };
+    add(QStringLiteral("PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"),
+        [&report](const QString &p, const PreparedReport::Progress &) { report.exportPdf(p); });
+    // The spreadsheet saves the current workbook format.
+    add(QStringLiteral("XLS"), QStringLiteral("Planilha (*.xlsx)"), QStringLiteral(".xlsx"),
+        [&report](const QString &p, const PreparedReport::Progress &g) { report.exportXlsx(p, g); });
+    add(QStringLiteral("ODS"), QStringLiteral("Planilha OpenDocument (*.ods)"), QStringLiteral(".ods"),
+        [&report](const QString &p, const PreparedReport::Progress &g) { report.exportOds(p, g); });
+    add(QStringLiteral("ODT"), QStringLiteral("Texto OpenDocument (*.odt)"), QStringLiteral(".odt"),
+        [&report](const QString &p, const PreparedReport::Progress &g) { report.exportOdt(p, g); });
+    add(QStringLiteral("RTF"), QStringLiteral("RTF (*.rtf)"), QStringLiteral(".rtf"),
+        [&report](const QString &p, const PreparedReport::Progress &g) { report.exportRtf(p, g); });
+    add(QStringLiteral("XML"), QStringLiteral("XML (*.xml)"), QStringLiteral(".xml"),
+        [&report](const QString &p, const PreparedReport::Progress &g) { report.exportXml(p, g); });
+    add(QStringLiteral("HTML"), QStringLiteral("HTML (*.html)"), QStringLiteral(".html"),
+        [&report](const QString &p, const PreparedReport::Progress &) { report.exportHtml(p); });
+    add(QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"),
+        [&report](const QString &p, const PreparedReport::Progress &) { report.exportCsv(p); });
+    add(QStringLiteral("Texto"), QStringLiteral("Texto (*.txt)"), QStringLiteral(".txt"),
+        [&report](const QString &p, const PreparedReport::Progress &) { report.exportText(p); });
+    if (mailerHook()) {
+        QAction *mail = menu->addAction(QStringLiteral("E-mail"));
+        mail->setObjectName(QStringLiteral("exportarE-mail"));
+        QObject::connect(mail, &QAction::triggered, parent, [&report] { runHandler([&] { mailerHook()(report); }); });
+    }
+    for (const QString &format : PreparedReport::imageFormats())
+        add(format.toUpper(), QStringLiteral("Imagem (*.%1)").arg(format), QStringLiteral(".") + format,
+            [&report](const QString &p, const PreparedReport::Progress &g) { report.exportImages(p, 150, g); });
+}
+
 static void fitPreviewToWidth(QPrintPreviewDialog &dialog)
 {
     // The toolbar's own "fit width" action keeps its buttons in step.
@@ -770,6 +860,11 @@ static void fitPreviewToWidth(QPrintPreviewDialog &dialog)
         }
     if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
         preview->fitToWidth();
+}
+
+void setMailer(Mailer mailer)
+{
+    mailerHook() = std::move(mailer);
 }
 
 void setPreview(Preview preview)
@@ -795,14 +890,14 @@ void showPreview(const PreparedReport &report)
                      [&report](QPrinter *target) { runHandler([&] { report.render(*target); }); });
     if (auto *bar = dialog.findChild<QToolBar *>()) {
         bar->addSeparator();
-        addExport(bar, &dialog, QStringLiteral("PDF"), QStringLiteral("PDF (*.pdf)"), suggestedFileName(report, QStringLiteral(".pdf")),
-                  [&report](const QString &p) { report.exportPdf(p); });
-        addExport(bar, &dialog, QStringLiteral("CSV"), QStringLiteral("CSV (*.csv)"), suggestedFileName(report, QStringLiteral(".csv")),
-                  [&report](const QString &p) { report.exportCsv(p); });
-        addExport(bar, &dialog, QStringLiteral("Texto"), QStringLiteral("Texto (*.txt)"),
-                  suggestedFileName(report, QStringLiteral(".txt")), [&report](const QString &p) { report.exportText(p); });
-        addExport(bar, &dialog, QStringLiteral("HTML"), QStringLiteral("HTML (*.html)"),
-                  suggestedFileName(report, QStringLiteral(".html")), [&report](const QString &p) { report.exportHtml(p); });
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("exportar"));
+        button->setText(QStringLiteral("Exportar"));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        addExportMenu(menu, &dialog, report);
+        button->setMenu(menu);
+        bar->addWidget(button);
     }
     // Large, at the page's width.
     openLarge(dialog, owner);

@@ -254,6 +254,29 @@ public:
     void exportText(const QString &path) const;
     // One table per page, one row per band instance; UTF-8.
     void exportHtml(const QString &path) const;
+
+    // The exports below are told of each page gone through (done of total).
+    using Progress = std::function<void(int done, int total)>;
+    // One sheet, one row per band instance, its texts left to right as cells:
+    // amounts ("1.234,50") as numbers in the money format, dates (dd/mm/yyyy)
+    // as dates, every other text as text.
+    void exportXlsx(const QString &path, const Progress &progress = {}) const;
+    // The same sheet as an OpenDocument spreadsheet.
+    void exportOds(const QString &path, const Progress &progress = {}) const;
+    // Each page's lines() as paragraphs, a page break between pages.
+    void exportOdt(const QString &path, const Progress &progress = {}) const;
+    // Each band instance's texts on one paragraph, separated by tabs, a page
+    // break between pages; windows-1252 escapes, other characters as \u.
+    void exportRtf(const QString &path, const Progress &progress = {}) const;
+    // <relatorio nome> of <pagina numero> of <linha> of <campo> texts; UTF-8.
+    void exportXml(const QString &path, const Progress &progress = {}) const;
+    // One image per page, in the format of path's suffix (png, jpg, bmp, tiff,
+    // gif where Qt has a writer for it), the page's size at dpi; a report of
+    // one page writes path, of more "<name>_<n>.<suffix>" beside it. Returns
+    // the files written. Throws FileError for a format without writer.
+    QStringList exportImages(const QString &path, int dpi = 150, const Progress &progress = {}) const;
+    // The image formats exportImages writes here.
+    static QStringList imageFormats();
 };
 
 // Shows a prepared report. The default opens the modal preview (print, page
@@ -261,5 +284,9 @@ public:
 using Preview = std::function<void(const PreparedReport &)>;
 void setPreview(Preview preview);   // empty restores the dialog
 void showPreview(const PreparedReport &report);
+// The preview's "E-mail" entry sends the report through this (set by the
+// program that holds the mail settings); no entry while it is empty.
+using Mailer = std::function<void(const PreparedReport &)>;
+void setMailer(Mailer mailer);
 
 }

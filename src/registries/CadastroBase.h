@@ -52,7 +52,9 @@ QString ValorDoMetodo(int item, const QString &valor);
 
 // Rights of the registry buttons. Unset hooks grant everything.
 struct AdaptadorDireitos {
-    std::function<void(const QString &janela, const QString &grupo, const QStringList &botoes)> declara;
+    // titulo: the window's caption shown for it in the rights windows.
+    std::function<void(const QString &janela, const QString &grupo, const QStringList &botoes, const QString &titulo)>
+        declara;
     std::function<void(QWidget *janela, const QString &nomeJanela)> vincula;
     std::function<bool(const QString &janela, const QString &botao)> temDireito;
     // Shows the refusal and ends the handler silently when not granted.
@@ -237,6 +239,9 @@ struct DescricaoCadastro {
     bool gradeAbreCadastro = true;   // double click and Enter in the grid show the data page
     // The first search column when the window opens (empty: camposBusca[0]).
     QString campoInicial;
+    // Enter in the search text first takes the column of the field combo's
+    // item (no item selected: the column stays).
+    bool campoLidoNaPesquisa = false;
     std::vector<ConsultaCadastro> consultas;
     // Columns whose values are kept when an edit begins (ValoresAnteriores).
     QStringList chaveComposta;

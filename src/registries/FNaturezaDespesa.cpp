@@ -68,6 +68,7 @@ const DescricaoCadastro &DescricaoNaturezaDespesa()
         d.camposBusca = {{QStringLiteral("Natureza da Despesa"), QStringLiteral("NATNOME")},
                          {QString::fromUtf8("Código"), QStringLiteral("NATCOD")}};
         d.campoInicial = QStringLiteral("NATCOD");
+        d.campoLidoNaPesquisa = true;
         d.grade = {{QStringLiteral("NATCOD"), QString::fromUtf8("Código"), naturezaComPontos},
                    {QStringLiteral("NATNOME"), QStringLiteral("Natureza da Despesa"), {}},
                    {QStringLiteral("NATLOCALIZACAO"), QString::fromUtf8("Abreviação"), {}}};

@@ -31,14 +31,10 @@ namespace {
 registries::AdaptadorDireitos AdaptadorDoControleDeAcesso()
 {
     registries::AdaptadorDireitos d;
-    d.declara = [](const QString &janela, const QString &grupo, const QStringList &botoes) {
+    d.declara = [](const QString &janela, const QString &grupo, const QStringList &botoes, const QString &titulo) {
         QList<platform::ButtonRight> lista;
         for (const QString &nome : botoes)
             lista.append({nome, registries::LegendaBotaoCadastro(nome)});
-        QString titulo;
-        for (const registries::DescricaoCadastro *d : registries::DescricoesCadastros())
-            if (d->classe == janela)
-                titulo = d->titulo;
         platform::UserAccess::declareButtons(janela, grupo, lista, titulo);
     };
     d.vincula = [](QWidget *janela, const QString &nomeJanela) {
@@ -103,5 +99,5 @@ void RegistraModuloCadastros()
     if (Direitos().declara)
         for (const DescricaoCadastro *d : DescricoesCadastros())
             if (!d->grupoDireitos.isEmpty())
-                Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos);
+                Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos, d->titulo);
 }

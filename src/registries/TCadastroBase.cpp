@@ -686,6 +686,8 @@ void TCadastroBase::btnimprimirClick()
 
 void TCadastroBase::pesquisa()
 {
+    if (m_descricao.campoLidoNaPesquisa && ComboBox1->currentIndex() >= 0)
+        m_logica->escolheCampo(ComboBox1->currentIndex());
     const bool achou = m_logica->pesquisa(Edit1->text());
     if (achou)
         JvDBGrid1->setFocus();

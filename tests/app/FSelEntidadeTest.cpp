@@ -203,6 +203,29 @@ TEST_F(TSelEntidadeTest, SairEndsTheProgramWhateverTheState)
     EXPECT_EQ(m_encerramentos, 1);
 }
 
+TEST_F(TSelEntidadeTest, SairLeavesAnInvalidPeriodWithoutTheMessage)
+{
+    // The button takes the focus first, by the mouse or by Alt+S.
+    for (const Qt::FocusReason motivo : {Qt::MouseFocusReason, Qt::ShortcutFocusReason}) {
+        TSelEntidade dialogo(*m_principal);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        dialogo.edtPeriodo->setText(QStringLiteral("13/2026"));
+        dialogo.edtPeriodo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialogo.edtPeriodo->hasFocus());
+        const qsizetype antes = m_prompt.texts().size();
+        dialogo.btnSair->setFocus(motivo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_prompt.texts().size(), antes) << motivo;
+        EXPECT_TRUE(dialogo.btnSair->hasFocus()) << motivo;
+        dialogo.btnSair->click();
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_TRUE(dialogo.saiu());
+    }
+    EXPECT_EQ(m_encerramentos, 2);
+}
+
 TEST_F(TSelEntidadeTest, AModuleWindowOfTheStartArgumentClosesWithoutTheRightOfItsItem)
 {
     // ANA has no right at all; the "dirf" argument opened a window before the login.

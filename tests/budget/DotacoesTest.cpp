@@ -2,9 +2,11 @@
 #include "budget/FDotacoes.h"
 #include "budget/FRelOrcamento.h"
 #include "registries/EditorDetalhe.h"
+#include "registries/ModuloCadastros.h"
 #include "../registries/AmbienteCadastros.h"
 
 #include "platform/Database.h"
+#include "platform/UserAccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -195,4 +197,16 @@ TEST(CadastroDotacoes, ARefusedTotalAfterASourcesDeleteKeepsTheSource)
     EXPECT_EQ(a.valor("SELECT DOTVALOR FROM DOTACOES"), C("10"));
     EXPECT_EQ(f->dados().recordCount(), 1);
     EXPECT_TRUE(a.prompt.allAnswered());
+}
+
+TEST(CadastroDotacoes, TheRightsWindowsShowTheBudgetWindowsByTheirCaptions)
+{
+    AmbienteDotacoes a;
+    // With the main window's rights layer, as the program registers its modules.
+    RegistraModuloCadastros();
+    RegistraModuloOrcamento();
+    EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TDotacoes")), QString::fromUtf8("Dotações da Despesa"));
+    EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TOrcamentoReceita")),
+              QString::fromUtf8("Orçamento da Receita"));
+    EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TFrmAcoes")), QString::fromUtf8("Ações"));
 }

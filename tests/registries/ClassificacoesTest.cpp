@@ -305,3 +305,30 @@ TEST(CadastroFontesRecurso, TypeNumbersAndDetailsStayWithinTwoDigits)
     EXPECT_EQ(a.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FONTERECURSO")).toInt(), 1);
     EXPECT_TRUE(a.prompt.allAnswered());
 }
+
+TEST(CadastroNaturezaDespesa, EnterSearchesTheColumnOfTheFieldBox)
+{
+    Ambiente a;
+    for (const auto &[codigo, nome] : {std::pair{"33903000", "MATERIAL DE CONSUMO"}, std::pair{"44905200", "EQUIPAMENTOS"},
+                                       std::pair{"33903900", "OUTROS SERVICOS DE TERCEIROS"}})
+        a.db().exec(QStringLiteral("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME) VALUES (:C, :N)"),
+                    {{QStringLiteral("C"), QString::fromLatin1(codigo)}, {QStringLiteral("N"), QString::fromLatin1(nome)}});
+    auto j = ativa(a, &CriaNaturezaDespesa);
+    // At opening the box shows the name item: Enter searches the names.
+    ASSERT_EQ(j->ComboBox1->currentText(), QStringLiteral("Natureza da Despesa"));
+    const struct {
+        int item;
+        const char *texto;
+        QStringList achados;
+    } casos[] = {{-1, "MATERIAL", {QStringLiteral("33903000")}},
+                 {1, "4490", {QStringLiteral("44905200")}},
+                 {0, "OUTROS", {QStringLiteral("33903900")}}};
+    for (const auto &c : casos) {
+        if (c.item >= 0)
+            j->ComboBox1->setCurrentIndex(c.item);
+        j->Edit1->setText(QString::fromLatin1(c.texto));
+        j->Edit1->setFocus();
+        tecla(j->Edit1, Qt::Key_Return);
+        EXPECT_EQ(a.codigos(j->dados(), QStringLiteral("NATCOD")), c.achados) << c.texto;
+    }
+}

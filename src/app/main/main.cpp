@@ -1,4 +1,5 @@
 // VarneoSim: the accounting program.
+#include "app/EmailRelatorio.h"
 #include "app/FPrincipal.h"
 #include "app/frmAtualizacao.h"
 #include "app/uWizard.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     RegistraLoginEConfiguracao();
     RegistraAtualizacao();
     RegistraBackup();
+    RegistraEmailRelatorios();
     RegistraModuloSim();
     RegistraModuloCadastros();
     RegistraModuloOrcamento();
