@@ -167,3 +167,30 @@ SecaoVerificacaoSim SecaoBensPorEmpenhoSim()
         },
     };
 }
+
+std::vector<SecaoVerificacaoSim> SecoesPatrimonioPreviaSim()
+{
+    std::vector<SecaoVerificacaoSim> secoes{SecaoBensIncorporadosSim(), SecaoBensPorUnidadeSim(), SecaoBaixasBensSim(),
+                                            SecaoBensPorEmpenhoSim()};
+    const QStringList prefixos{u"BP"_s, u"BO"_s, u"RB"_s, u"BN"_s};
+    for (std::size_t i = 0; i < secoes.size(); ++i) {
+        SecaoVerificacaoSim &s = secoes[i];
+        // The whole entity's rows of the competence, LINHA their ordinal.
+        s.filtro = prefixos[int(i)] + u"_COMPETENCIA = :PARAM1"_s;
+        s.linha = LinhaSecaoSim::Ordinal;
+        s.passo = false;
+        for (RegraVerificacaoSim &r : s.regras)
+            r.sobeLinha = false;
+    }
+    // Assets incorporated: the size check of the classification names its own
+    // value, and the person responsible is looked up in the asset's unit too.
+    SecaoVerificacaoSim &bens = secoes.front();
+    bens.regras[1].ocorrencia1.reset();
+    for (ConsultaVerificacaoSim &c : bens.consultas)
+        if (c.nome == u"AP951"_s)
+            c.chaves.insert(c.chaves.end(), {chave(u"AP_CODIGO_ORGAO"_s, u"BP_CODIGO_ORGAO"_s),
+                                             chave(u"AP_CODIGO_UNIDADE"_s, u"BP_CODIGO_UNIDADE"_s)});
+    // Disposals name the public agents' table as the other kinds do.
+    secoes[2].regras.back().relacao = u"951-Agentes Públicos"_s;
+    return secoes;
+}

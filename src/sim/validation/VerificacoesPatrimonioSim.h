@@ -9,3 +9,9 @@ SecaoVerificacaoSim SecaoBensIncorporadosSim();   // 980 BP
 SecaoVerificacaoSim SecaoBensPorUnidadeSim();     // 981 BO
 SecaoVerificacaoSim SecaoBaixasBensSim();         // 982 RB
 SecaoVerificacaoSim SecaoBensPorEmpenhoSim();     // 983 BN
+
+// The same four kinds as the preview check reads them: the competence's rows
+// of the whole entity in the table's order, LINHA the row's ordinal within
+// its kind, no step of the checker; kind 980 looks the person responsible up
+// in the asset's organ and unit as well.
+std::vector<SecaoVerificacaoSim> SecoesPatrimonioPreviaSim();
