@@ -282,9 +282,10 @@ TEST_F(JanelaTSIM, Checa2009LiesOutsideTheWindowAndRunsThe2009CheckerKeepingTheC
     const auto erros = [&] {
         return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'")).toInt();
     };
+    // An asset of the month with nothing but its register number.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_COMPETENCIA) VALUES ('1', '032009')"));
     w.Button8->click();
     const int umaVez = erros();
-    // The kinds not built yet log their unavailable finding; no month goes unchecked.
     EXPECT_GT(umaVez, 0);
     EXPECT_EQ(w.contexto().QuantidadeErrosSim, umaVez);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Verificando Arquivos do SIM competência 03/2009"));
