@@ -33,13 +33,6 @@ QString U(const char *s)
     return QString::fromUtf8(s);
 }
 
-Font negrito(double tamanho = 9)
-{
-    Font f;
-    f.bold = true;
-    f.size = tamanho;
-    return f;
-}
 
 // --- The plan, read once per run --------------------------------------------------------
 
@@ -215,14 +208,14 @@ Report basePPA(const DadosPPA &d, const QString &titulo, const QString &rodape, 
     Band &h = r.pageHeader;
     h.add(Item::picture({0, 0, 25, 16}, QStringLiteral("ENTIMAGEM")));
     h.add(Item::label({28, 0, w - 56, 6}, QStringLiteral("GOVERNO MUNICIPAL DE ") + d.municipio, Align::Center)
-              .withFont(negrito(10)));
+              .withFont(FonteNegrito(10)));
     h.add(Item::label({28, 6, w - 56, 5}, QStringLiteral("Plano Plurianual - PPA 2014 - 2017"), Align::Center));
-    h.add(Item::label({28, 11, w - 56, 5}, titulo, Align::Center).withFont(negrito()));
+    h.add(Item::label({28, 11, w - 56, 5}, titulo, Align::Center).withFont(FonteNegrito()));
     double y = 17;
     if (!colunas.empty()) {
         h.add(Item::rule({0, y, w, 0}));
         for (const Coluna &c : colunas)
-            h.add(Item::label({c.esquerda, y + 0.5, c.largura, 4.5}, c.titulo, c.alinhamento).withFont(negrito()));
+            h.add(Item::label({c.esquerda, y + 0.5, c.largura, 4.5}, c.titulo, c.alinhamento).withFont(FonteNegrito()));
         y += 5.5;
     }
     h.add(Item::rule({0, y, w, 0}));
@@ -236,7 +229,7 @@ Report basePPA(const DadosPPA &d, const QString &titulo, const QString &rodape, 
     s.height = 22;
     s.add(Item::rule({w / 2 - 40, 12, 80, 0}));
     s.add(Item::label({0, 12.5, w, 5}, d.prefeito, Align::Center));
-    s.add(Item::label({0, 17, w, 5}, QStringLiteral("PREFEITO"), Align::Center).withFont(negrito()));
+    s.add(Item::label({0, 17, w, 5}, QStringLiteral("PREFEITO"), Align::Center).withFont(FonteNegrito()));
     return r;
 }
 
@@ -253,7 +246,7 @@ Item texto(double x, double y, double w, const QString &campo, bool estica = fal
 
 Item rotulo(double x, double y, double w, const QString &t, Align a = Align::Left)
 {
-    return Item::label({x, y, w, 4.5}, t, a).withFont(negrito());
+    return Item::label({x, y, w, 4.5}, t, a).withFont(FonteNegrito());
 }
 
 }
@@ -429,16 +422,14 @@ Report AnexoIPPA(platform::Database &db, const DadosPPA &dados)
 
     // The axis heads each of its functions' pages.
     r.master.band.visible = false;
-    r.master.detailRows = arvore.children();
-    r.master.detail = std::make_shared<DataLevel>();
-    DataLevel &funcao = *r.master.detail;
+    DataLevel &funcao = arvore.nest(r.master);
     Band &bf = funcao.band;
     bf.newPageBefore = true;
     bf.add(Item::computed({0, 0, w, 5}, [](const Context &c) { return QStringLiteral("Eixo - ") + c.field(QStringLiteral("ACAEIXO")).toString(); })
-               .withFont(negrito(10)));
+               .withFont(FonteNegrito(10)));
     bf.add(Item::computed({0, 5, w, 5},
                           [](const Context &c) { return U("Área Temática - ") + c.field(QStringLiteral("F")).toString(); })
-               .withFont(negrito(10)));
+               .withFont(FonteNegrito(10)));
     const Coluna anos[] = {{U("Realizado 2011"), 55, 35}, {U("Realizado 2012"), 90, 35}, {U("Fixado 2013"), 125, 35},
                            {U("Média"), 160, w - 160}};
     bf.add(Item::rule({0, 11, w, 0}));
@@ -461,9 +452,7 @@ Report AnexoIPPA(platform::Database &db, const DadosPPA &dados)
     bf.add(Item::rule({0, y + 0.5, w, 0}));
     bf.height = y + 2;
 
-    funcao.detailRows = arvore.children();
-    funcao.detail = std::make_shared<DataLevel>();
-    DataLevel &programa = *funcao.detail;
+    DataLevel &programa = arvore.nest(funcao);
     Band &bp = programa.band;
     bp.add(rotulo(0, 1, 25, QStringLiteral("PROGRAMA")));
     bp.add(texto(25, 1, 15, QStringLiteral("PROCODIGO")));
@@ -484,14 +473,12 @@ Report AnexoIPPA(platform::Database &db, const DadosPPA &dados)
         bp.add(valor(valores[1], QLatin1String(l.dois), y));
         y += 5;
     }
-    bp.add(Item::field({80, y, 80, 4.5}, QStringLiteral("totalgeral"), Align::Center).withFont(negrito()));
+    bp.add(Item::field({80, y, 80, 4.5}, QStringLiteral("totalgeral"), Align::Center).withFont(FonteNegrito()));
     bp.add(rotulo(0, y + 6, 25, QStringLiteral("Meta Global:")));
     bp.add(texto(25, y + 6, w - 25, QStringLiteral("PROOBEJETO"), true));
     bp.height = y + 12;
 
-    programa.detailRows = arvore.children();
-    programa.detail = std::make_shared<DataLevel>();
-    DataLevel &acao = *programa.detail;
+    DataLevel &acao = arvore.nest(programa);
     Band &ba = acao.band;
     ba.add(rotulo(0, 1, 15, U("Ação")));
     ba.add(texto(15, 1, 15, QStringLiteral("ACAOCOD")));
@@ -500,11 +487,10 @@ Report AnexoIPPA(platform::Database &db, const DadosPPA &dados)
     ba.add(texto(30, 6.5, w - 30, QStringLiteral("ACAOOBJETO"), true));
     ba.add(rotulo(0, 12, 40, QStringLiteral("Iniciativas")));
     ba.height = 17;
-    acao.detailRows = arvore.children();
-    acao.detail = std::make_shared<DataLevel>();
-    acao.detail->band.height = 5;
-    acao.detail->band.add(texto(5, 0, 25, QStringLiteral("INIELEMENTO")));
-    acao.detail->band.add(texto(30, 0, w - 30, QStringLiteral("INIOBJETO"), true));
+    DataLevel &iniciativa = arvore.nest(acao);
+    iniciativa.band.height = 5;
+    iniciativa.band.add(texto(5, 0, 25, QStringLiteral("INIELEMENTO")));
+    iniciativa.band.add(texto(30, 0, w - 30, QStringLiteral("INIOBJETO"), true));
     return r;
 }
 
@@ -589,7 +575,7 @@ Report AnexoIIPPA(platform::Database &db, const DadosPPA &dados)
         n.band.height = 5;
         Item i = Item::computed({recuo, 0, 100 - recuo, 4.5}, std::move(nome)).stretched();
         if (destaque)
-            i.withFont(negrito());
+            i.withFont(FonteNegrito());
         n.band.add(i);
         tresValores(n.band, col, QStringLiteral("UM"), QStringLiteral("DOIS"), QStringLiteral("SOMA"));
     };
@@ -598,22 +584,16 @@ Report AnexoIIPPA(platform::Database &db, const DadosPPA &dados)
     };
     r.master.band.newPageBefore = true;
     linha(r.master, campo("Eixo - ", "ACAEIXO"), 0, true);
-    r.master.detailRows = arvore.children();
-    r.master.detail = std::make_shared<DataLevel>();
-    DataLevel &funcao = *r.master.detail;
+    DataLevel &funcao = arvore.nest(r.master);
     linha(funcao, campo("Área Temática - ", "F"), 2, true);
-    funcao.detailRows = arvore.children();
-    funcao.detail = std::make_shared<DataLevel>();
-    DataLevel &programa = *funcao.detail;
+    DataLevel &programa = arvore.nest(funcao);
     linha(programa,
           [](const Context &c) {
               return QStringLiteral("PROGRAMA ") + c.field(QStringLiteral("PROCODIGO")).toString() + QLatin1Char(' ')
                      + c.field(QStringLiteral("PRONOME")).toString();
           },
           4, false);
-    programa.detailRows = arvore.children();
-    programa.detail = std::make_shared<DataLevel>();
-    DataLevel &iniciativa = *programa.detail;
+    DataLevel &iniciativa = arvore.nest(programa);
     iniciativa.band.height = 5;
     iniciativa.band.add(texto(6, 0, 20, QStringLiteral("INIELEMENTO")));
     iniciativa.band.add(texto(26, 0, 74, QStringLiteral("NATNOME"), true));
@@ -742,10 +722,9 @@ Report AnexoIIIPPA(platform::Database &db, const DadosPPA &dados)
         return c.field(QStringLiteral("ACAREGIAO")).toString() + U(" Município - Zonas Urbana e Rural");
     }));
     const auto abaixo = [&](DataLevel &acima) -> DataLevel & {
-        acima.detailRows = arvore.children();
-        acima.detail = std::make_shared<DataLevel>();
-        acima.detail->band.height = 5;
-        return *acima.detail;
+        DataLevel &n = arvore.nest(acima);
+        n.band.height = 5;
+        return n;
     };
     DataLevel &funcao = abaixo(*n);
     funcao.band.add(rotulo(0, 0, 50, U("Área Temática \\ Secretaria")));
@@ -801,10 +780,9 @@ Report AnexoVPPA(platform::Database &db, const DadosPPA &dados)
     }));
     valores(n->band, 0.5);
     const auto abaixo = [&](DataLevel &acima) -> DataLevel & {
-        acima.detailRows = arvore.children();
-        acima.detail = std::make_shared<DataLevel>();
-        acima.detail->band.height = 5;
-        return *acima.detail;
+        DataLevel &n = arvore.nest(acima);
+        n.band.height = 5;
+        return n;
     };
     DataLevel &funcao = abaixo(*n);
     funcao.band.add(rotulo(0, 0, 30, U("Área Temática")));
@@ -886,13 +864,11 @@ Report AnexoIVPPA(platform::Database &db, const DadosPPA &dados)
     Band &h = r.master.band;
     h.height = 8;
     h.add(Item::rule({0, 1, w, 0}));
-    h.add(Item::field({0, 1.5, 110, 4.5}, QStringLiteral("TITULO")).withFont(negrito()));
+    h.add(Item::field({0, 1.5, 110, 4.5}, QStringLiteral("TITULO")).withFont(FonteNegrito()));
     for (const Coluna &c : {c1, c2, c3})
         h.add(rotulo(c.esquerda, 1.5, c.largura, c.titulo, Align::Right));
     h.add(Item::rule({0, 6.5, w, 0}));
-    r.master.detailRows = arvore.children();
-    r.master.detail = std::make_shared<DataLevel>();
-    DataLevel &linha = *r.master.detail;
+    DataLevel &linha = arvore.nest(r.master);
     linha.band.height = 5;
     linha.band.add(texto(0, 0, 110, QStringLiteral("APLNOME"), true));
     linha.band.add(valor(c1, QStringLiteral("UM")));
@@ -905,8 +881,8 @@ Report AnexoIVPPA(platform::Database &db, const DadosPPA &dados)
     const auto variavel = [](const char *coluna) {
         return [n = QLatin1String(coluna)](const Context &c) { return c.variable(c.field(n).toString()).toString(); };
     };
-    f.add(Item::computed({c1.esquerda, 1, c1.largura, 4.5}, variavel("T1"), Align::Right).withFont(negrito()));
-    f.add(Item::computed({c2.esquerda, 1, c2.largura, 4.5}, variavel("T2"), Align::Right).withFont(negrito()));
+    f.add(Item::computed({c1.esquerda, 1, c1.largura, 4.5}, variavel("T1"), Align::Right).withFont(FonteNegrito()));
+    f.add(Item::computed({c2.esquerda, 1, c2.largura, 4.5}, variavel("T2"), Align::Right).withFont(FonteNegrito()));
     f.add(rotulo(c3.esquerda, 1, c3.largura, QStringLiteral("100"), Align::Right));
     return r;
 }

@@ -225,6 +225,22 @@ Item TextoNaColuna(const DescricaoDemonstrativo &d, int coluna, const QString &c
     return Item::field({c.esquerda, topo, c.largura, altura}, campo, c.alinhamento);
 }
 
+Font FonteNegrito(double tamanho)
+{
+    Font f;
+    f.bold = true;
+    f.size = tamanho;
+    return f;
+}
+
+DescricaoDemonstrativo ComRotina(DescricaoDemonstrativo d,
+                                 void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
+{
+    const DescricaoDemonstrativo copia = d;
+    d.monta = [copia, monta](ContextoDemonstrativo &c) { monta(copia, c); };
+    return d;
+}
+
 void RegistraDemonstrativo(DescricaoDemonstrativo descricao)
 {
     const QString classe = descricao.classe;

@@ -110,6 +110,12 @@ platform::report::Item ValorNaColuna(const DescricaoDemonstrativo &d, int coluna
 platform::report::Item TextoNaColuna(const DescricaoDemonstrativo &d, int coluna, const QString &campo,
                                      double topo = 0, double altura = 4.5);
 
+// Bold text of the statements.
+platform::report::Font FonteNegrito(double tamanho = 9);
+// A description whose routine is given the description itself.
+DescricaoDemonstrativo ComRotina(DescricaoDemonstrativo d,
+                                 void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &));
+
 // The statements known to the printing window, by window class.
 void RegistraDemonstrativo(DescricaoDemonstrativo descricao);
 const DescricaoDemonstrativo *Demonstrativo(const QString &classe);

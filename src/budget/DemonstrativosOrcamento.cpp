@@ -27,9 +27,7 @@ QString U(const char *s)
 
 Font negrito()
 {
-    Font f;
-    f.bold = true;
-    return f;
+    return FonteNegrito();
 }
 
 // A one-column statement: the line's DESCRICAO and VALOR, "Total Geral:" and
@@ -1281,12 +1279,6 @@ void montaCriticaOrcamento(const DescricaoDemonstrativo &d, ContextoDemonstrativ
     s.height = y + 2;
 }
 
-DescricaoDemonstrativo com(DescricaoDemonstrativo d, void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
-{
-    const DescricaoDemonstrativo copia = d;
-    d.monta = [copia, monta](ContextoDemonstrativo &c) { monta(copia, c); };
-    return d;
-}
 
 }
 
@@ -1297,7 +1289,7 @@ DescricaoDemonstrativo DescricaoReceitaFonte()
     d.legenda = U("Relatório Receita por Fonte");
     d.titulo = U("Demonstrativo de Receita por Fontes");
     d.colunas = {{QStringLiteral("Fontes"), 0, Largura - 50}, {U("Previsão"), Largura - 50, 50, Align::Right}};
-    return com(d, &montaReceitaFonte);
+    return ComRotina(d, &montaReceitaFonte);
 }
 
 DescricaoDemonstrativo DescricaoDespesaOrgao()
@@ -1307,7 +1299,7 @@ DescricaoDemonstrativo DescricaoDespesaOrgao()
     d.legenda = U("Relatório Despesa por Orgão");
     d.titulo = U("Demonstrativo da Despesa por Orgão");
     d.colunas = {{U("Órgão"), 0, Largura - 50}, {U("Fixação"), Largura - 50, 50, Align::Right}};
-    return com(d, &montaDespesaOrgao);
+    return ComRotina(d, &montaDespesaOrgao);
 }
 
 DescricaoDemonstrativo DescricaoRecLegis()
@@ -1319,7 +1311,7 @@ DescricaoDemonstrativo DescricaoRecLegis()
     d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64 (Portaria SOF nº 8, de 04/02/85)")};
     d.cabecalhoEmCadaPagina = true;
     d.colunas = {{U("Código"), 0, 30}, {U("Especificação"), 32, 100}, {U("Legislação"), 134, Largura - 134}};
-    return com(d, &montaRecLegis);
+    return ComRotina(d, &montaRecLegis);
 }
 
 DescricaoDemonstrativo DescricaoAcoesporTipo()
@@ -1331,7 +1323,7 @@ DescricaoDemonstrativo DescricaoAcoesporTipo()
     d.cabecalhoEmCadaPagina = true;
     d.colunas = {{U("Código"), 0, 55}, {U("Especificação"), 57, 100}, {QStringLiteral("Valor"), 159, Largura - 159,
                                                                           Align::Right}};
-    return com(d, &montaAcoesporTipo);
+    return ComRotina(d, &montaAcoesporTipo);
 }
 
 DescricaoDemonstrativo DescricaoRecFonteDesFuncao()
@@ -1342,7 +1334,7 @@ DescricaoDemonstrativo DescricaoRecFonteDesFuncao()
     d.titulo = U("Receita por Fontes e Despesa por Funções");
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.colunas = colunasLadoALado(U("Funções"));
-    return com(d, &montaRecFonteDesFuncao);
+    return ComRotina(d, &montaRecFonteDesFuncao);
 }
 
 DescricaoDemonstrativo DescricaoRecFonteDespUso()
@@ -1353,7 +1345,7 @@ DescricaoDemonstrativo DescricaoRecFonteDespUso()
     d.titulo = U("Receita por Fontes e Despesa por Órgãos Municipais");
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.colunas = colunasLadoALado(U("Órgãos Municipais"));
-    return com(d, &montaRecFonteDespUso);
+    return ComRotina(d, &montaRecFonteDespUso);
 }
 
 DescricaoDemonstrativo DescricaoRecFonteDespUnidade()
@@ -1364,7 +1356,7 @@ DescricaoDemonstrativo DescricaoRecFonteDespUnidade()
     d.titulo = U("Receita por Fontes e Despesa por Unidades Orçamentárias");
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.colunas = colunasLadoALado(U("Unidades Orçamentárias"));
-    return com(d, &montaRecFonteDespUnidade);
+    return ComRotina(d, &montaRecFonteDespUnidade);
 }
 
 DescricaoDemonstrativo DescricaoRecDesCatEco()
@@ -1379,7 +1371,7 @@ DescricaoDemonstrativo DescricaoRecDesCatEco()
     d.paginacao = U("Página. : %1 / %2");
     d.colunas = colunasLadoALado(QStringLiteral("Despesas"));
     d.colunas[0].titulo = QStringLiteral("Receitas");
-    return com(d, &montaRecDesCatEco);
+    return ComRotina(d, &montaRecDesCatEco);
 }
 
 DescricaoDemonstrativo DescricaoDesenbolso()
@@ -1391,7 +1383,7 @@ DescricaoDemonstrativo DescricaoDesenbolso()
     d.linhasLegais = {U("ANEXO I – FLUXO BIMESTRAL DE RECEITA")};
     d.colunas = colunasDeSeis(QStringLiteral("Fonte"), {U("1º Bimestre"), U("2º Bimestre"), U("3º Bimestre"),
                                                         U("4º Bimestre"), U("5º Bimestre"), U("6º Bimestre")});
-    return com(d, &montaDesenbolso);
+    return ComRotina(d, &montaDesenbolso);
 }
 
 DescricaoDemonstrativo DescricaoRecCatEco()
@@ -1409,7 +1401,7 @@ DescricaoDemonstrativo DescricaoRecCatEco()
                  {QStringLiteral("Detalhamento"), 112, 27, Align::Right},
                  {QStringLiteral("Fonte"), 140, 27, Align::Right},
                  {U("Cat. Econômica"), 168, Largura - 168, Align::Right}};
-    return com(d, &montaRecCatEco);
+    return ComRotina(d, &montaRecCatEco);
 }
 
 DescricaoDemonstrativo DescricaoDesCatEco()
@@ -1422,7 +1414,7 @@ DescricaoDemonstrativo DescricaoDesCatEco()
                       U("Adendo III a Portaria Nº 8 de 4 de Fevereiro de 1985")};
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
-    return com(d, &montaDesCatEco);
+    return ComRotina(d, &montaDesCatEco);
 }
 
 DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
@@ -1438,7 +1430,7 @@ DescricaoDemonstrativo DescricaoDesCatEcoConsolidado()
                       U("Adendo III a Portaria Nº 8 de 4 de Fevereiro de 1985")};
     d.cabecalhoEmCadaPagina = true;
     d.colunas.assign(std::begin(ColunasNatureza), std::end(ColunasNatureza));
-    return com(d, &montaDesCatEcoConsolidado);
+    return ComRotina(d, &montaDesCatEcoConsolidado);
 }
 
 DescricaoDemonstrativo DescricaoDetalhamentoDespesa()
@@ -1452,7 +1444,7 @@ DescricaoDemonstrativo DescricaoDetalhamentoDespesa()
     d.linhasLegais = {U("Anexo 2, da Lei nº 4320, de 17/03/64, (Portaria SOF nº 8, de 04/02/85)")};
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
-    return com(d, &montaDetalhamentoDespesa);
+    return ComRotina(d, &montaDetalhamentoDespesa);
 }
 
 DescricaoDemonstrativo DescricaoCriticaOrcamento()
@@ -1465,7 +1457,7 @@ DescricaoDemonstrativo DescricaoCriticaOrcamento()
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
     d.colunas = ColunasComparativo;
-    return com(d, &montaCriticaOrcamento);
+    return ComRotina(d, &montaCriticaOrcamento);
 }
 
 void RegistraDemonstrativosOrcamento()

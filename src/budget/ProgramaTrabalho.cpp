@@ -22,12 +22,6 @@ QString U(const char *s)
     return QString::fromUtf8(s);
 }
 
-Font negrito()
-{
-    Font f;
-    f.bold = true;
-    return f;
-}
 
 // The kind of an appropriation by its action type (DOTCODTIPO).
 enum class Especie { Projeto, Atividade, Operacao, Outra };
@@ -219,8 +213,8 @@ struct Cadeia {
         Item codigo = TextoNaColuna(d, 0, QStringLiteral("CODIGO"));
         Item nome = TextoNaColuna(d, 1, QStringLiteral("NOME")).stretched();
         if (n == Funcao) {
-            codigo.withFont(negrito());
-            nome.withFont(negrito());
+            codigo.withFont(FonteNegrito());
+            nome.withFont(FonteNegrito());
         }
         nivel.band.add(codigo);
         nivel.band.add(nome);
@@ -228,17 +222,16 @@ struct Cadeia {
             nivel.band.add(ValorNaColuna(d, 2 + i, colunasValor[i] + sufixo(n)));
         if (n == ultimo && n != AcaoDoPrograma)
             return;
-        nivel.detailRows = nos.children();
-        nivel.detail = std::make_shared<DataLevel>();
+        DataLevel &abaixo = nos.nest(nivel);
         if (n < ultimo) {
-            bandas(*nivel.detail, d, n + 1);
+            bandas(abaixo, d, n + 1);
             return;
         }
         // The action's objective, under its name; no line when it has none.
-        Band &b = nivel.detail->band;
+        Band &b = abaixo.band;
         const ColunaDemonstrativo &col = d.colunas.at(1);
         b.height = 5;
-        b.add(Item::label({col.esquerda, 0, 16, 4.5}, QStringLiteral("Objetivo")).withFont(negrito()));
+        b.add(Item::label({col.esquerda, 0, 16, 4.5}, QStringLiteral("Objetivo")).withFont(FonteNegrito()));
         b.add(Item::field({col.esquerda + 17, 0, Largura - col.esquerda - 17, 4.5}, QStringLiteral("PRJOBJETO"))
                   .stretched());
     }
@@ -250,12 +243,12 @@ Band totais(const DescricaoDemonstrativo &d, const QString &rotulo, const QStrin
     Band b;
     b.height = 7;
     b.add(Item::rule({0, 0.5, Largura, 0}));
-    b.add(Item::label({d.colunas.at(1).esquerda, 1.5, d.colunas.at(1).largura, 5}, rotulo).withFont(negrito()));
+    b.add(Item::label({d.colunas.at(1).esquerda, 1.5, d.colunas.at(1).largura, 5}, rotulo).withFont(FonteNegrito()));
     for (int i = 0; i < nomes.size(); ++i) {
         const ColunaDemonstrativo &c = d.colunas.at(size_t(2 + i));
         const QRectF r{c.esquerda, 1.5, c.largura, 5};
         b.add((variaveis ? Item::variable(r, nomes[i], Align::Right) : Item::field(r, nomes[i], Align::Right))
-                  .withFont(negrito()));
+                  .withFont(FonteNegrito()));
     }
     return b;
 }
@@ -393,9 +386,9 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
     // names itself before its page starts; the first page names the first unit.
     Band &h = r.pageHeader;
     const double y = h.height;
-    h.add(Item::label({0, y, 40, 5}, U("Órgão:")).withFont(negrito()));
+    h.add(Item::label({0, y, 40, 5}, U("Órgão:")).withFont(FonteNegrito()));
     h.add(Item::variable({40, y, Largura - 40, 5}, QStringLiteral("ORGAOPAGINA")));
-    h.add(Item::label({0, y + 5, 40, 5}, U("Unidade Orlamentária:")).withFont(negrito()));
+    h.add(Item::label({0, y + 5, 40, 5}, U("Unidade Orlamentária:")).withFont(FonteNegrito()));
     h.add(Item::variable({40, y + 5, Largura - 40, 5}, QStringLiteral("UNIDADEPAGINA")));
     h.add(Item::rule({0, y + 10.5, Largura, 0}));
     h.height = y + 11.5;
@@ -417,23 +410,20 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
 
     r.master.rows = std::move(orgaos);
     r.master.band.visible = false;
-    r.master.detailRows = cadeia.nos.children();
-    r.master.detail = std::make_shared<DataLevel>();
-    DataLevel &unidades = *r.master.detail;
+    DataLevel &unidades = cadeia.nos.nest(r.master);
     unidades.band.newPageBefore = true;
     unidades.beforeRow = [nomeiaPagina](Context &x) {
         nomeiaPagina(x.variables, *x.levels.back().rows, x.levels.back().row);
         return true;
     };
-    unidades.detailRows = cadeia.nos.children();
-    unidades.detail = std::make_shared<DataLevel>();
-    cadeia.bandas(*unidades.detail, d, Funcao);
+    DataLevel &funcoes = cadeia.nos.nest(unidades);
+    cadeia.bandas(funcoes, d, Funcao);
     QStringList daUnidadeNomes, doOrgaoNomes;
     for (const QString &v : ValoresQuatro) {
         daUnidadeNomes << v + QStringLiteral("UND");
         doOrgaoNomes << v + QStringLiteral("ORG");
     }
-    unidades.detail->footer = totais(d, QStringLiteral("Total da Unidade:"), daUnidadeNomes, false);
+    funcoes.footer = totais(d, QStringLiteral("Total da Unidade:"), daUnidadeNomes, false);
     unidades.footer = totais(d, U("Total do Órgao:"), doOrgaoNomes, false);
     r.summary = totais(d, QStringLiteral("Total:"), TotaisQuatro, true);
 }
@@ -588,11 +578,11 @@ void bandasAnexo9(Report &r, const std::vector<ColunaDemonstrativo> &col, const 
     f.height = 7;
     f.add(Item::rule({0, 0.5, Largura, 0}));
     f.add(Item::label({0, 1.5, LarguraOrgao, 5}, pagina == 7 ? QStringLiteral("Totall:") : QStringLiteral("Total:"))
-              .withFont(negrito()));
+              .withFont(FonteNegrito()));
     for (int i = 0; i < variaveis.size(); ++i) {
         const ColunaDemonstrativo &c = col.at(size_t(1 + i));
         r.master.band.add(Item::field({c.esquerda, 0, c.largura, 4.5}, variaveis[i], Align::Right));
-        f.add(Item::variable({c.esquerda, 1.5, c.largura, 5}, totais[i], Align::Right).withFont(negrito()));
+        f.add(Item::variable({c.esquerda, 1.5, c.largura, 5}, totais[i], Align::Right).withFont(FonteNegrito()));
     }
 }
 
@@ -645,12 +635,6 @@ void montaDespOrgFuncao(const DescricaoDemonstrativo &, ContextoDemonstrativo &c
     }
 }
 
-DescricaoDemonstrativo com(DescricaoDemonstrativo d, void (*monta)(const DescricaoDemonstrativo &, ContextoDemonstrativo &))
-{
-    const DescricaoDemonstrativo copia = d;
-    d.monta = [copia, monta](ContextoDemonstrativo &c) { monta(copia, c); };
-    return d;
-}
 
 std::vector<ColunaDemonstrativo> colunasQuatro(const char *projetos, const char *atividades)
 {
@@ -679,7 +663,7 @@ DescricaoDemonstrativo DescricaoProgTrabalho()
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
     d.colunas = colunasQuatro("Projeto", "Atividade");
-    return com(d, &montaProgTrabalho);
+    return ComRotina(d, &montaProgTrabalho);
 }
 
 DescricaoDemonstrativo DescricaoProgTrabConsoliado()
@@ -693,7 +677,7 @@ DescricaoDemonstrativo DescricaoProgTrabConsoliado()
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
     d.colunas = colunasQuatro("Projeto", "Atividade");
-    return com(d, &montaPorUnidade);
+    return ComRotina(d, &montaPorUnidade);
 }
 
 DescricaoDemonstrativo DescricaoDepAnexo7()
@@ -708,7 +692,7 @@ DescricaoDemonstrativo DescricaoDepAnexo7()
     d.variavelExercicio = QStringLiteral("EXERCICIIO");
     d.cabecalhoEmCadaPagina = true;
     d.colunas = colunasQuatro("Projetos", "Atividades");
-    return com(d, &montaAnexo7);
+    return ComRotina(d, &montaAnexo7);
 }
 
 DescricaoDemonstrativo DescricaoProgTrabVinculo()
@@ -725,7 +709,7 @@ DescricaoDemonstrativo DescricaoProgTrabVinculo()
                  {QStringLiteral("Vinculados"), 117, 26, Align::Right},
                  {U("Ordinários"), 144, 26, Align::Right},
                  {QStringLiteral("Total"), 171, Largura - 171, Align::Right}};
-    return com(d, &montaProgTrabVinculo);
+    return ComRotina(d, &montaProgTrabVinculo);
 }
 
 DescricaoDemonstrativo DescricaoDespOrgFuncao()
@@ -739,7 +723,7 @@ DescricaoDemonstrativo DescricaoDespOrgFuncao()
     d.grupos = {{U("ÓRGÃOS"), 0, LarguraOrgao}, {U("FUNÇÕES"), LarguraOrgao + 1, Largura - LarguraOrgao - 1, Align::Center}};
     QStringList variaveis, totais;
     d.colunas = colunasAnexo9(1, variaveis, totais);
-    return com(d, &montaDespOrgFuncao);
+    return ComRotina(d, &montaDespOrgFuncao);
 }
 
 void RegistraProgramaTrabalho()

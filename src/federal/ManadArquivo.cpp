@@ -251,53 +251,26 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
         ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
 }
 
-// The statement with the count of its rows as a last column (TOTAL_ETAPA), taken in
-// the same pass; empty when the statement cannot take it (DISTINCT counts before it).
-QString comContagem(const QString &sql)
-{
-    if (sql.startsWith(u"SELECT DISTINCT"_s))
-        return {};
-    int nivel = 0;
-    for (qsizetype i = 0; i + 6 <= sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (nivel == 0 && sql.mid(i, 6) == u" FROM "_s)
-            return sql.left(i) + u", COUNT(*) OVER () AS TOTAL_ETAPA"_s + sql.mid(i);
-    }
-    return {};
-}
-
 // One stage: its rows counted, then one line per row (or per group's last row).
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    const QString contado = comContagem(e.sql);
-    qint64 total = 0;
-    if (contado.isEmpty()) {
-        // The count needs no order: the statement's final ORDER BY is left out of it.
-        const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
-        const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
-        platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s);
-        conta.bind(e.params).exec();
-        total = conta.next() ? conta.integer(u"N"_s) : 0;
-    }
-    platform::Query q = db.query(contado.isEmpty() ? e.sql : contado);
+    // The bar's total, counted apart: a count of the statement without its order costs
+    // a scan, where COUNT(*) OVER () would hold every sorted row in a window buffer.
+    const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+    const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+    platform::Query conta =
+        db.query(e.contagem.isEmpty() ? u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s : e.contagem);
+    conta.bind(e.params).exec();
+    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
+    platform::Query q = db.query(e.sql);
     q.bind(e.params).exec();
-    const int colunaTotal = contado.isEmpty() ? -1 : q.indexOf(u"TOTAL_ETAPA"_s);
     qint64 feitos = 0;
-    const auto conta = [&] {
-        if (colunaTotal >= 0 && feitos == 0)
-            total = q.value(colunaTotal).toLongLong();
-    };
     const LayoutResolvido layout(e.layout, q);
     QString linha;
     linha.reserve(512);
     if (e.grupo.isEmpty()) {
         while (q.next()) {
-            conta();
             if (!e.omite || !e.omite(q)) {
                 layout.linha(linha, e.tipo, q);
                 arquivo.acrescentaLinha(e.tipo, linha);
@@ -317,7 +290,6 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
             arquivo.acrescentaLinha(e.tipo, linha);
     };
     while (q.next()) {
-        conta();
         const QVariant v = colunaGrupo >= 0 ? q.value(colunaGrupo) : q.value(e.grupo);
         const QString chave = v.isNull() ? QString() : v.toString();
         if (temAnterior && chave != anterior)
@@ -503,7 +475,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
              doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
              u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
          com(intervalo, {{u"EXERCICIO"_s, exercicio}}),
-         l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+         l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM SIM_LQ612 L WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s +
+             noIntervalo(u"L.LQ_COMPETENCIA"_s)},
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
          u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
          "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
@@ -514,7 +488,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
          "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
              doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-         com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+         com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s +
+             noIntervalo(u"P.NP_COMPETENCIA"_s)},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
          u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
          "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "

@@ -93,6 +93,9 @@ struct EtapaManad {
     QString grupo;
     // Rows skipped (whose line is not written): may be empty.
     std::function<bool(const platform::Query &)> omite;
+    // The progress bar's total: a count statement on the same parameters; empty, the
+    // statement's own rows are counted.
+    QString contagem = {};
 };
 
 // The entity values the records read.

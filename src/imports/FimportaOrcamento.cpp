@@ -1,4 +1,6 @@
 #include "FimportaOrcamento.h"
+#include "OrcamentoDadosAbertos.h"
+#include "OrcamentoTribunal.h"
 
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
@@ -7,6 +9,7 @@
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/Database.h"
 #include "platform/AvisosBanco.h"
+#include "platform/ClienteWeb.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "sim/core/UntSimSiafic.h"
@@ -129,7 +132,8 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     Label1 = rotulo(this, QStringLiteral("Arquivo Importado"), 440, 4, 210);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    rotulo(this, QStringLiteral("Mes/Ano"), 10, 46);
+    Label3 = rotulo(this, QStringLiteral("Mes/Ano"), 10, 46);
+    Label3->setObjectName(QStringLiteral("Label3"));
     MaskEdit1 = campo(this, "MaskEdit1", 10, 64, 80);
     MaskEdit1->setInputMask(QStringLiteral("99/9999;_"));
     rotulo(this, QStringLiteral("U.O.:"), 100, 46);
@@ -246,12 +250,11 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
             DirectoryListBox1->setText(escolhida);
     });
     connect(Im2016, &QPushButton::clicked, this, handler([this] { executa([this] { Im2016Click(); }); }));
-    connect(Imp2015, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Imp2015Click")); }));
-    connect(SpeedButton2, &QPushButton::clicked, this,
-            handler([this] { indisponivel(QStringLiteral("SpeedButton2Click")); }));
+    connect(Imp2015, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2015Click(); }); }));
+    connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
             handler([this] { ImpAutarquiaClick(); }));
-    connect(Button1, &QPushButton::clicked, this, handler([this] { indisponivel(QStringLiteral("Button1Click")); }));
+    connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     mascaraArquivos(MascaraMensal + QStringLiteral(";*.SIG"));
 }
@@ -432,9 +435,46 @@ void TImportaOrcamento::ImpAutarquiaClick()
     });
 }
 
-void TImportaOrcamento::indisponivel(const QString &rotina)
+void TImportaOrcamento::Imp2015Click()
 {
-    MostraAviso(QStringLiteral("Rotina %1 indisponível").arg(rotina));
+    if (RadioGroup2->itemIndex() != 1)
+        return;
+    ContextoOrcamentoTribunal ctx;
+    ctx.janela = contextoDaJanela();
+    ctx.exercicio = ExercicioImportacao;
+    ctx.incremento = CheckBox6->isChecked();
+    ctx.percentual = MaskEdit4->text();
+    ctx.arredonda = CheckBox7->isChecked();
+    ctx.casas = CasasArredondamento;
+    ctx.reescreveCompetencia = [this](const QString &competencia) {
+        MaskEdit1->setText(competencia);
+    };
+    ctx.copiaPasta = [this](const QString &pasta) { Edit1->setText(pasta); };
+    ctx.grade = [this](bool visivel) { DBGrid1->setVisible(visivel); };
+    ImportaArquivosOrcamentoTribunal(ctx, m_db);
+}
+
+void TImportaOrcamento::SpeedButton2Click()
+{
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    ImportaLicitacoesTribunal(ctx, m_db, ArquivoContratadosTribunal());
+}
+
+void TImportaOrcamento::Button1Click()
+{
+    bool fecha = false;
+    executa([this, &fecha] {
+        ContextoRreoTribunal ctx;
+        ctx.janela = contextoDaJanela();
+        ctx.exercicio = ExercicioImportacao;
+        ctx.passo = [this](const QString &texto) { Label3->setText(texto); };
+        ctx.fechaJanela = [&fecha] { fecha = true; };
+        platform::ClienteWeb cliente;
+        ExecutaRreoTribunal(ctx, m_db, cliente);
+    });
+    // The window closes once the run no longer holds it.
+    if (fecha)
+        close();
 }
 
 void TImportaOrcamento::executa(const std::function<void()> &run)

@@ -71,6 +71,7 @@ public:
     QProgressBar *Gauge2 = nullptr;
     QLabel *Label1 = nullptr;         // "Arquivo Importado": the kind being imported
     QLabel *Label2 = nullptr;         // the step text ("3/66"), never seen
+    QLabel *Label3 = nullptr;         // "Mes/Ano": the open-data run's step texts
     QLineEdit *Edit1 = nullptr;       // hidden: the run's folder
     QLineEdit *Edit2 = nullptr;       // hidden scratch text of the budget steps
     QCheckBox *CheckBox6 = nullptr;   // "Incremento:"
@@ -105,6 +106,9 @@ public:
     void DirectoryListBox1Change();
     void Im2016Click();
     void ImpAutarquiaClick();
+    void Imp2015Click();
+    void SpeedButton2Click();
+    void Button1Click();
 
     // The competence as MaskEdit1's text holds it: six digits MMYYYY.
     QString competencia() const;
@@ -119,7 +123,6 @@ protected:
 
 private:
     void mascaraArquivos(const QString &mascara);
-    void indisponivel(const QString &rotina);
     void executa(const std::function<void()> &run);
 
     platform::Database &m_db;

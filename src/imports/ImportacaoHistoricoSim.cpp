@@ -13,8 +13,17 @@
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/cadastro/CadastroSim.h"
 #include "sim/blocks/cadastro/ContasSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DeducoesPagamentoSim.h"
+#include "sim/blocks/despesa/DespesasExtraSim.h"
+#include "sim/blocks/despesa/DocumentosPagamentoSim.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/blocks/despesa/NotasFiscaisSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimMarcas.h"
 #include "sim/core/SimSiafic.h"
 #include "sim/history/LimpaCompetencia.h"
 
@@ -162,6 +171,28 @@ void registroDoBalanco(TipoHistoricoSim &t, const char *ordem, const char *colun
     t.colunaSomatorio = s(coluna);
 }
 
+// What the document kinds read otherwise than their writers' lines: NE's
+// source fields and transfer code are named GF, EF and TF; NF's protocol and
+// electronic key are texts (a 44-digit key is no number); IF's item sequence
+// (read whole, four characters) and unit value, and CP's cheque, have their
+// columns; XD's creditor (C17) is not read.
+PerfilLeituraSim PerfilDocumentoHistoricoSim(const QString &prefixo)
+{
+    PerfilLeituraSim p;
+    if (prefixo == QLatin1String("NE"))
+        p.nomes = {{16, s("GF")}, {17, s("EF")}, {18, s("TF")}};
+    else if (prefixo == QLatin1String("NF"))
+        p.formatos = {{26, {platform::CsvType::Text, 60, true}}, {27, {platform::CsvType::Text, 60, true}}};
+    else if (prefixo == QLatin1String("IF")) {
+        p.colunas = {{11, s("IF_SEQ_ITEM")}, {15, s("IF_VALOR_UNITARIO")}};
+        p.formatos = {{11, {platform::CsvType::Text, 4, true}}, {15, {platform::CsvType::Decimal, 0, false}}};
+    } else if (prefixo == QLatin1String("CP"))
+        p.colunas = {{13, s("CP_CHEQUE")}};
+    else if (prefixo == QLatin1String("XD"))
+        p.colunas = {{17, QString()}};
+    return p;
+}
+
 } // namespace
 
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia)
@@ -217,6 +248,56 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
                                  s("Balancete da Despesa ExtraOrçamentária DX-304"), s("14/66"), QString());
     registroDoBalanco(dx, "22", "DX_PAGO_MES");
     tipos.push_back(std::move(dx));
+    return tipos;
+}
+
+std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db, const QString &competencia)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
+    struct Documento {
+        DescricaoRegistroSim (*escritor)(const PerfilSim &);
+        const char *titulo;
+        const char *passo;
+        const char *nome;
+        const char *somatorio;   // "" : none
+    };
+    const Documento documentos[] = {
+        {DescricaoEmpenhosNE601, "Empenhos NE-601", "27/66", "NOTAS DE EMPENHOS", "NE_VALOR_EMPENHO"},
+        {DescricaoLiquidacoesLQ612, "Liquidações LQ-612", "28/66", "LIQUIDAÇÕES", "LQ_VALOR_LIQUIDADO"},
+        {DescricaoNotasFiscaisNF602, "Notas Fiscais NF-602", "29/66", "NOTAS FISCAIS", "NF_VALOR_BRUTO_NOTA"},
+        {DescricaoItensNotasFiscaisIF603, "Ítens das Notas Fiscais IF-603", "30/66", "ITENS DE NOTAS FISCAIS",
+         "IF_VALOR_TOTAL"},
+        {DescricaoNotasPagamentoNP604, "Notas de Pagamento NP-6042", "31/66", "NOTAS DE PAGAMNETO", "NP_VALOR_NOTA"},
+        {DescricaoFolhasPF613, "Notas de Pagamento de Folha PF-613", "32/66", "PAGAMENTO DE FOLHAS", "PF_VALOR_FOLHA"},
+        {DescricaoChequesCP605, "Cheques das Notas de Pagamento CP-605", "33/66", "CHEQUES DAS NOTAS DE PAGAMNETO", ""},
+        {DescricaoAnulacoesAE606, "Notas de Anulação de Empenhos AE-606", "34/66", "NOTAS DE ANULAÇÃO DE EMPENHOS", ""},
+        {DescricaoDeducoesDP609, "Dedução de Notas de pagamento DP-609", "36/66", "DEDUÇÃO DAS NOTAS DE PAGAMNETO", ""},
+        {DescricaoEstornosLiquidacaoEL610, "Estorno de Liquidação EL-610", "37/66", "ESTORNO DE LIQUIDAÇÃO", ""},
+        {DescricaoEstornosPagamentoEG611, "Estorno de Pagamento EG-611", "38/66", "ESTORNO DE PAGAMENTO", ""},
+        {DescricaoDespesasExtraXD614, "Despesa extra XD-614", "39/66", "DESPESAS ESTRA-RÇAMENTÁRIAS",
+         "XD_VALOR_DESPESA"},
+        {DescricaoEstornosDespesaExtraXE615, "Estorno de Despesa extra XE-615", "39/66",
+         "EXTORNO DESPESAS ESTRA-RÇAMENTÁRIAS", ""},
+    };
+    std::vector<TipoHistoricoSim> tipos;
+    for (const Documento &d : documentos) {
+        const DescricaoRegistroSim escritor = d.escritor(perfil);
+        const bool xe = escritor.arquivo.prefixo == QLatin1String("XE");
+        TipoHistoricoSim t = tipoDe(db, escritor, s(d.titulo), s(d.passo), xe ? s("M") : QString(),
+                                    PerfilDocumentoHistoricoSim(escritor.arquivo.prefixo));
+        t.tipo.nome = s(d.nome);
+        t.bloco = s("B");
+        t.ordem = s("23");
+        t.colunaSomatorio = s(d.somatorio);
+        // IF's sequence: characters 2 to 4 ("0001" stores "001").
+        if (escritor.arquivo.prefixo == QLatin1String("IF"))
+            t.ajusta = [](RegistroImportacaoSim &r) { r.define(11, r.texto(11).mid(1, 3)); };
+        if (escritor.arquivo.prefixo == QLatin1String("LQ")) {
+            t.ordem = s("23 Total");
+            t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true}};
+        }
+        tipos.push_back(std::move(t));
+    }
     return tipos;
 }
 
@@ -536,12 +617,7 @@ void apagaOrcamento(const ContextoHistoricoSim &ctx, platform::Database &db)
     if (!platform::prompt().question(s("Confirmação"), s("Já Exitem Dados no Banco, Apaga Dados Existentes??"), true,
                                      platform::PromptIcon::Question))
         return;
-    // The register holds monthly competences too (their lock rows among
-    // them): they go with it, so the user is asked again.
-    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO IS NOT NULL AND SUBSTRING(MESANO FROM 1 FOR 2) "
-                    "<> '00' AND CHAR_LENGTH(MESANO) = 6")))
-        ConfirmaImportacaoSim(s("O registro dos arquivos do SIM tem competências mensais (e seus bloqueios), "
-                                "que também serão apagadas. Confirma?"));
+    ConfirmaApagarRegistroSim(db);
     for (const char *tabela : {"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
                                "SIM_UO104", "SIM_OR103", "SIM_ERROS"})
         db.exec(s("DELETE FROM ") + s(tabela));
@@ -596,6 +672,16 @@ void linhaDoCadastro(LinhasOrcamentoSim &c, const QString &prefixo, const Regist
 
 } // namespace
 
+void ConfirmaApagarRegistroSim(platform::Database &db)
+{
+    // The register holds monthly competences too (their lock rows among
+    // them): they go with it, so the user is asked again.
+    if (db.exists(s("SELECT FIRST 1 1 FROM SIM_ARQUIVOS WHERE MESANO IS NOT NULL AND SUBSTRING(MESANO FROM 1 FOR 2) "
+                    "<> '00' AND CHAR_LENGTH(MESANO) = 6")))
+        ConfirmaImportacaoSim(s("O registro dos arquivos do SIM tem competências mensais (e seus bloqueios), "
+                                "que também serão apagadas. Confirma?"));
+}
+
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo)
 {
@@ -645,9 +731,12 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 
     // The kinds of the mode and their order.
     std::vector<TipoHistoricoSim> tipos = TiposOrcamentoHistoricoSim(db, ctx.competencia, ctx.orcamento, ctx.unidade);
-    if (!ctx.orcamento)
+    if (!ctx.orcamento) {
         for (TipoHistoricoSim &t : TiposCadastroBalancoHistoricoSim(db, ctx.competencia))
             tipos.push_back(std::move(t));
+        for (TipoHistoricoSim &t : TiposDocumentosHistoricoSim(db, ctx.competencia))
+            tipos.push_back(std::move(t));
+    }
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
 
     ContextoImportacaoSim importacao;
@@ -744,6 +833,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     cadastro.processaEventos = ctx.processaEventos;
     cadastro.progresso = ctx.progressoTexto;
     const QString arrecadadora = ctx.unidadeArrecadadora;
+    int arquivosComLinhas = 0;
     for (const PassoHistoricoSim &passo : passos) {
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
@@ -772,6 +862,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                             nomeProjeto = r.texto(13);
                             r.define(13, nomeProjeto.left(12));
                         }
+                        if (t.ajusta)
+                            t.ajusta(r);
                         const std::optional<QString> recusa = run.insere(r);
                         // A refused history row of the other kinds is left out.
                         if (recusa && receita)
@@ -783,6 +875,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     [&](const platform::CsvFile &f, int i, const platform::CsvFieldError &) {
                         verificaLinha(f, i, t, falhas);
                     });
+                if (tomados > 0)
+                    ++arquivosComLinhas;
                 if (receita && cadastro.marcaErro) {
                     ctx.marcaErro = true;
                     if (ctx.mostraEditor)
@@ -831,12 +925,21 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                  {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
             db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
     }
+    // The close of a monthly run marks the month as produced and locked,
+    // only when it read a file of the month: an empty folder locks nothing.
+    if (!ctx.orcamento) {
+        if (arquivosComLinhas == 0)
+            para(s("Nenhum arquivo do SIM da competência foi importado"));
+        SimGravaFechoImportado(db, ctx.competencia, *governo);
+    }
     run.confirma();
     if (substituida)
         ApagaArquivosCompetenciaSim(limpeza);
     if (ctx.orcamento)
         MensagemImportacaoSim(ctx.marcaErro ? s("Arquivos do Sim Orçamento com Erros! ")
                                             : s("Arquivos do Sim Orçamento com Sucesso! "));
+    else
+        MensagemImportacaoSim(s("Arquivos do Sim Importados com Sucesso! "));
 }
 
 // --- The autarchy's files ----------------------------------------------------

@@ -76,11 +76,19 @@ struct TipoHistoricoSim {
     bool registra = true;
     // Which lines the kind takes (none: C1 of 3 characters).
     std::function<bool(const platform::CsvFile &, int)> toma;
+    // A field's value the row stores otherwise than read (none: as read).
+    std::function<void(RegistroImportacaoSim &)> ajusta;
 };
 
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
 // RX, DX) of a competence MMYYYY, read from their writers' column tables.
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The thirteen expense-document kinds of a competence (NE, LQ, NF, IF, NP, PF,
+// CP, AE, DP, EL, EG, XD, XE) read from their writers' column tables, with
+// their register rows (block "B", order "23"; LQ "23 Total" and its payroll
+// total "231Folha").
+std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db, const QString &competencia);
 
 // The budget kinds (OR, UO, RE, DE, PG, PA, EP) and, in monthly mode, the
 // ledger balances of the public-sector chart (BA, BB, BC, BE) of a run: the
@@ -162,6 +170,11 @@ std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoric
 // anything else the database's message.
 void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBanco, const QString &rubrica, int linha,
                                std::optional<int> governo);
+
+// Before the whole register SIM_ARQUIVOS is emptied: when it holds monthly
+// competences (their lock rows among them) the user is asked; No ends the run
+// silently.
+void ConfirmaApagarRegistroSim(platform::Database &db);
 
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way

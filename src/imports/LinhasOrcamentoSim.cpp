@@ -21,6 +21,26 @@ QString soNumeros(const QString &texto)
 
 const QString FonteOrdinaria = QString::fromUtf8("Recursos Próprios ou Ordinários");
 
+// An insert with further columns, each with its value's text.
+QString com(QString sql, std::initializer_list<std::pair<const char *, const char *>> mais, bool inclui = true)
+{
+    if (!inclui)
+        return sql;
+    QString colunas, valores;
+    for (const auto &[coluna, valor] : mais) {
+        colunas += s(", ") + s(coluna);
+        valores += s(", ") + s(valor);
+    }
+    sql.insert(sql.indexOf(s(") VALUES (")), colunas);
+    sql.insert(sql.lastIndexOf(u')'), valores);
+    return sql;
+}
+
+bool abreTabela(const ModeloLinhasOrcamentoSim &m, const char *tabela)
+{
+    return m.abertura && (m.tabelasAbertura.isEmpty() || m.tabelasAbertura.contains(QString::fromLatin1(tabela)));
+}
+
 } // namespace
 
 const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoSim()
@@ -53,52 +73,73 @@ const std::vector<GuardaOrcamentoSim> &GuardasOrcamentoSim()
 }
 
 struct LinhasOrcamentoSim::Instrucoes {
-    explicit Instrucoes(platform::Database &db)
-        : orgao(db, s("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, "
-                      "ORGFONE, ORGFAX, ORGEMAIL) VALUES (:COD, :NOME, :ABREV, :TIPO, :CNPJ, :END, :CEP, :FONE, :FAX, "
-                      ":EMAIL)")),
-          unidade(db, s("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDTIPOUNIDADEADM, UNDNOME, "
-                        "UNDTIPOADM, UNDUNIFICADO, UNDABREV) VALUES (:ORG, :COD, :TIPO, :NOME, :ADM, :UNIF, :ABREV)")),
+    Instrucoes(platform::Database &db, const ModeloLinhasOrcamentoSim &m)
+        : orgao(db, com(s("INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, "
+                          "ORGCEP, ORGFONE, ORGFAX, ORGEMAIL) VALUES (:COD, :NOME, :ABREV, :TIPO, :CNPJ, :END, :CEP, "
+                          ":FONE, :FAX, :EMAIL)"),
+                        {{"ORGDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "ORGAO"))),
+          unidade(db, com(s("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDTIPOUNIDADEADM, UNDNOME, "
+                            "UNDTIPOADM, UNDUNIFICADO, UNDABREV) VALUES (:ORG, :COD, :TIPO, :NOME, :ADM, :UNIF, "
+                            ":ABREV)"),
+                          {{"UNDDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "UNIDADEORCAMENTARIA"))),
           naturezaReceita(db, s("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, "
                                 "NATUSO) VALUES (:COD, :NOME, 1, 7, '.', '.')")),
           naturezaDespesa(db, s("INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATTIPO, NATNIVEL) VALUES (:COD, :NOME, "
                                 "1, 5)")),
           procuraReceita(db, s("SELECT FIRST 1 ORCCOD FROM ORCAMENTORECEITA WHERE ORCNATUREZARECEITA = :NAT AND "
                                "ORCORGAOUNIDADE = :OU")),
-          receita(db, s("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCPREVISAO, ORCTIPORECEITA, ORCNATUREZARECEITA, ORCNOME, "
-                        "ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCABREVIACAO) VALUES (:COD, :PREV, 1, :NAT, :NOME, "
-                        ":ORG, :UND, :OU, :ABREV)")),
+          receita(db, com(s("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCPREVISAO, ORCTIPORECEITA, ORCNATUREZARECEITA, "
+                            "ORCNOME, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCABREVIACAO) VALUES (:COD, :PREV, 1, "
+                            ":NAT, :NOME, :ORG, :UND, :OU, :ABREV)"),
+                          {{"ORCDATABERTURA", ":ABERTURA"}}, abreTabela(m, "ORCAMENTORECEITA"))),
+          procuraReceitaNatureza(db, s("SELECT FIRST 1 ORCCOD FROM ORCAMENTORECEITA WHERE ORCNATUREZARECEITA = "
+                                       ":NAT")),
           somaReceita(db, s("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = COALESCE(ORCPREVISAO, 0) + :PREV WHERE ORCCOD = "
                             ":COD")),
-          previsao(db, s("INSERT INTO PREVISAOFONTERECEITA (PRENATUREZARECEITA, PRETIPOORCAMENTO, PREFONTERECURSO, "
-                         "PREORGAO, PREUNIDADE, PREORGAUNIDADE, PREVALOR, PREDESCFONTE, PREORCAMENTORECEITA) VALUES "
-                         "(:NAT, 1, :FONTE, :ORG, :UND, :OU, :VALOR, :DESC, :COD)")),
+          previsao(db, com(com(s("INSERT INTO PREVISAOFONTERECEITA (PRENATUREZARECEITA, PRETIPOORCAMENTO, "
+                                 "PREFONTERECURSO, PREORGAO, PREUNIDADE, PREORGAUNIDADE, PREVALOR, PREDESCFONTE, "
+                                 "PREORCAMENTORECEITA) VALUES (:NAT, 1, :FONTE, :ORG, :UND, :OU, :VALOR, :DESC, :COD)"),
+                               {{"PREFONTECOMPLEMENTO", ":COMPL"}}),
+                           {{"PREDATA", ":ABERTURA"}}, abreTabela(m, "PREVISAOFONTERECEITA"))),
           programa(db, s("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO, PROTIPOOPRCAMENTO) "
                          "VALUES (:COD, :NOME, :FUN, :SUB, :TIPO)")),
           nomePrograma(db, s("SELECT FIRST 1 PG_NOME FROM SIM_PG205 WHERE PG_CODIGO = :COD")),
-          projeto(db, s("INSERT INTO PROJETOSATIVIDADES (PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
-                        "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJABREV, PRJTIPOORCAMENTO, PRJNUMERO, "
-                        "PRJORGAOUNIDADE, PRJNUMIDENT) VALUES (:ORG, :UND, :FUN, :SUB, :PROG, :TIPO, :COD, :SUBCOD, "
-                        ":NOME, :ABREV, :TORC, :NUM, :OU, :IDENT)")),
+          projeto(db, com(s("INSERT INTO PROJETOSATIVIDADES (PRJORGAO, PRJUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, "
+                            "PRJPROGRAMA, PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJABREV, PRJTIPOORCAMENTO, "
+                            "PRJNUMERO, PRJORGAOUNIDADE, PRJNUMIDENT) VALUES (:ORG, :UND, :FUN, :SUB, :PROG, :TIPO, "
+                            ":COD, :SUBCOD, :NOME, :ABREV, :TORC, :NUM, :OU, :IDENT)"),
+                          {{"PRJDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "PROJETOSATIVIDADES"))),
           procuraDotacao(db, s("SELECT FIRST 1 DOTREDUZIDO FROM DOTACOES WHERE DOTNUMEROPROJETO = :NUM AND DOTELEMENTO "
                                "= :ELE AND DOTCODORGAO = :ORG AND DOTCODUNIDADE = :UND")),
-          dotacao(db, s("INSERT INTO DOTACOES (DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, "
-                        "DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTVALOR, "
-                        "DOTTIPOCREDITO, DOTREDUZIDO, DOTNUMIDENT, DOTTIPOORCAMENTO) VALUES (:NUM, :ELE, :ORG, :UND, "
-                        ":FUN, :SUB, :PROG, :TIPO, :PRJ, :SUBPRJ, :VALOR, 1, :RED, :IDENT, 1)")),
+          dotacao(db, com(com(s("INSERT INTO DOTACOES (DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
+                                "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, "
+                                "DOTCODSUBPROJETO, DOTVALOR, DOTTIPOCREDITO, DOTREDUZIDO, DOTNUMIDENT, "
+                                "DOTTIPOORCAMENTO) VALUES (:NUM, :ELE, :ORG, :UND, :FUN, :SUB, :PROG, :TIPO, :PRJ, "
+                                ":SUBPRJ, :VALOR, 1, :RED, :IDENT, 1)"),
+                              {{"DOTBLOQUEADA", "2"}}, m.dotacaoBloqueada),
+                          {{"DOTDATAABERTURA", ":ABERTURA"}}, abreTabela(m, "DOTACOES"))),
           somaDotacao(db, s("UPDATE DOTACOES SET DOTVALOR = COALESCE(DOTVALOR, 0) + :VALOR WHERE DOTREDUZIDO = :RED")),
-          dotacaoFonte(db, s("INSERT INTO DOTACOESPORFONTE (DPFNUMEROPROJETO, DPFELEMENTO, DPFCODFONTE, DPFVALOR, "
-                             "DPFFONTE, DPFREDUZIDO, DPFNUMIDENT) VALUES (:NUM, :ELE, :FONTE, :VALOR, :DESC, :RED, "
-                             ":IDENT)"))
+          dotacaoFonte(db, com(s("INSERT INTO DOTACOESPORFONTE (DPFNUMEROPROJETO, DPFELEMENTO, DPFCODFONTE, "
+                                 "DPFVALOR, DPFFONTE, DPFREDUZIDO, DPFNUMIDENT) VALUES (:NUM, :ELE, :FONTE, :VALOR, "
+                                 ":DESC, :RED, :IDENT)"),
+                               {{"DPFDATA", ":ABERTURA"}}, abreTabela(m, "DOTACOESPORFONTE")))
     {
     }
-    platform::Query orgao, unidade, naturezaReceita, naturezaDespesa, procuraReceita, receita, somaReceita, previsao,
-        programa, nomePrograma, projeto, procuraDotacao, dotacao, somaDotacao, dotacaoFonte;
+    platform::Query orgao, unidade, naturezaReceita, naturezaDespesa, procuraReceita, receita, procuraReceitaNatureza,
+        somaReceita, previsao, programa, nomePrograma, projeto, procuraDotacao, dotacao, somaDotacao, dotacaoFonte;
 };
 
-LinhasOrcamentoSim::LinhasOrcamentoSim(platform::Database &db) : m_db(db), m_q(std::make_unique<Instrucoes>(db)) {}
+LinhasOrcamentoSim::LinhasOrcamentoSim(platform::Database &db, const ModeloLinhasOrcamentoSim &modelo)
+    : m_db(db), m_modelo(modelo), m_q(std::make_unique<Instrucoes>(db, modelo))
+{
+}
 
 LinhasOrcamentoSim::~LinhasOrcamentoSim() = default;
+
+bool LinhasOrcamentoSim::abre(const char *tabela) const
+{
+    return abreTabela(m_modelo, tabela);
+}
 
 std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QString &instrucao,
                                                    const QHash<QString, QString> &codigos, const QString &prefixoEditor)
@@ -108,9 +149,11 @@ std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QSt
         return std::nullopt;
     } catch (const DatabaseError &e) {
         const QString m = e.message();
-        for (const GuardaOrcamentoSim &g : GuardasOrcamentoSim()) {
+        for (const GuardaOrcamentoSim &g : m_modelo.guardas ? *m_modelo.guardas : GuardasOrcamentoSim()) {
             if (g.instrucao != instrucao)
                 continue;
+            if (g.acao == AcaoGuardaSim::Para)
+                throw;
             if (g.acao == AcaoGuardaSim::Editor) {
                 if (linhaEditor)
                     linhaEditor(prefixoEditor + s(" - ") + m);
@@ -131,11 +174,14 @@ std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QSt
                         texto = m + u'-' + codigos.value(QString());
                     if (mensagem)
                         mensagem(texto);
-                    break;
+                    if (!r.segue)
+                        break;
                 }
             }
             break;
         }
+        if (recusado)
+            recusado(instrucao, m);
         return m;
     }
 }
@@ -152,6 +198,8 @@ void LinhasOrcamentoSim::orgao(const OrgaoSim &o)
                      {s("FONE"), o.fone.mid(1, 10)},
                      {s("FAX"), o.fax.mid(1, 10)},
                      {s("EMAIL"), o.email}});
+    if (abre("ORGAO"))
+        m_q->orgao.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->orgao, s("ORGAO"), {});
 }
 
@@ -164,6 +212,8 @@ void LinhasOrcamentoSim::unidade(const UnidadeSim &u)
                        {s("ADM"), u.tipoAdm == QLatin1String("D") ? 1 : 2},
                        {s("UNIF"), u.orgao + u.codigo},
                        {s("ABREV"), u.nome.left(20)}});
+    if (abre("UNIDADEORCAMENTARIA"))
+        m_q->unidade.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->unidade, s("UNIDADEORCAMENTARIA"), {});
 }
 
@@ -218,17 +268,21 @@ void LinhasOrcamentoSim::naturezaDespesa(const QString &codigo, const QString &n
 
 std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
 {
-    m_q->procuraReceita.bind({{s("NAT"), r.natureza}, {s("OU"), r.orgaoUnidade}});
-    m_q->procuraReceita.exec();
+    platform::Query &procura = m_modelo.receitaPorNatureza ? m_q->procuraReceitaNatureza : m_q->procuraReceita;
+    if (m_modelo.receitaPorNatureza)
+        procura.bind(s("NAT"), r.natureza);
+    else
+        procura.bind({{s("NAT"), r.natureza}, {s("OU"), r.orgaoUnidade}});
+    procura.exec();
     std::optional<int> codigo;
-    if (m_q->procuraReceita.next()) {
-        codigo = m_q->procuraReceita.value(0).toInt();
+    if (procura.next()) {
+        codigo = procura.value(0).toInt();
         m_q->somaReceita.bind(s("PREV"), r.previsao).bind(s("COD"), *codigo);
         executa(m_q->somaReceita, s("ORCAMENTORECEITA+"), {});
     } else {
         if (!m_ultimaReceita)
             m_ultimaReceita = int(m_db.scalar(s("SELECT COALESCE(MAX(ORCCOD), 0) FROM ORCAMENTORECEITA")).toLongLong());
-        const int novo = *m_ultimaReceita + 1;
+        const int novo = r.codigo ? *r.codigo : *m_ultimaReceita + 1;
         m_q->receita.bind({{s("COD"), novo},
                            {s("NAT"), r.natureza},
                            {s("NOME"), r.nome},
@@ -237,30 +291,45 @@ std::optional<int> LinhasOrcamentoSim::receita(const ReceitaSim &r)
                            {s("OU"), r.orgaoUnidade},
                            {s("ABREV"), r.abreviacao}});
         m_q->receita.bind(s("PREV"), r.previsao);
+        if (abre("ORCAMENTORECEITA"))
+            m_q->receita.bind(s("ABERTURA"), *m_modelo.abertura);
         if (!executa(m_q->receita, s("ORCAMENTORECEITA"), {}, r.natureza)) {
-            m_ultimaReceita = novo;
+            m_ultimaReceita = std::max(*m_ultimaReceita, novo);
             codigo = novo;
         }
     }
-    if (!m_fontes)
-        m_fontes = nomes(m_db, s("SELECT FONCOD, FONNOME FROM FONTERECURSO"));
-    const auto nomeFonte = m_fontes->constFind(r.fonte);
     m_q->previsao.bind({{s("NAT"), r.natureza},
                         {s("FONTE"), r.fonte},
                         {s("ORG"), r.orgao},
-                        {s("UND"), r.unidade},
+                        {s("UND"), r.unidadePrevisao ? *r.unidadePrevisao : r.unidade},
                         {s("OU"), r.orgaoUnidade},
-                        {s("DESC"), r.descricaoFonte ? *r.descricaoFonte
-                                        : nomeFonte == m_fontes->cend() ? FonteOrdinaria
-                                                                        : *nomeFonte},
-                        {s("COD"), codigo ? QVariant(*codigo) : QVariant(QMetaType(QMetaType::Int))}});
+                        {s("DESC"), nomeFonte(r.fonte, r.descricaoFonte)},
+                        {s("COD"), codigo ? QVariant(*codigo) : QVariant(QMetaType(QMetaType::Int))},
+                        {s("COMPL"), r.complementoFonte ? QVariant(*r.complementoFonte)
+                                                        : QVariant(QMetaType(QMetaType::QString))}});
     m_q->previsao.bind(s("VALOR"), r.previsao);
+    if (abre("PREVISAOFONTERECEITA"))
+        m_q->previsao.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->previsao, s("PREVISAOFONTERECEITA"), {}, r.fonte);
     return codigo;
 }
 
+QString LinhasOrcamentoSim::nomeFonte(const QString &fonte, const std::optional<QString> &fixo)
+{
+    if (fixo)
+        return *fixo;
+    if (!m_fontes)
+        m_fontes = nomes(m_db, s("SELECT FONCOD, FONNOME FROM FONTERECURSO"));
+    const auto nome = m_fontes->constFind(fonte);
+    if (nome != m_fontes->cend())
+        return *nome;
+    if (m_modelo.fontesConferidas && mensagem)
+        mensagem(fonte + s(" - Fonte não Inexistente"));
+    return FonteOrdinaria;
+}
+
 void LinhasOrcamentoSim::programa(const QString &codigo, const QString &funcao, const QString &subfuncao,
-                                  const QString &tipoOrcamento)
+                                  const QString &tipoOrcamento, const QString &ident)
 {
     if (!m_programas)
         m_programas = codigos(m_db, s("SELECT PROCODIGO FROM PROGRAMAS"));
@@ -268,13 +337,14 @@ void LinhasOrcamentoSim::programa(const QString &codigo, const QString &funcao, 
         return;
     m_q->nomePrograma.bind(s("COD"), codigo);
     m_q->nomePrograma.exec();
-    const QString nome = m_q->nomePrograma.next() ? m_q->nomePrograma.text(s("PG_NOME")) : QString();
+    const QString nome = m_q->nomePrograma.next() ? m_q->nomePrograma.text(s("PG_NOME")) : QStringLiteral("");
     m_q->programa.bind({{s("COD"), codigo},
                         {s("NOME"), nome},
                         {s("FUN"), funcao},
                         {s("SUB"), subfuncao},
                         {s("TIPO"), tipoOrcamento == QLatin1String("F") ? 1 : 2}});
-    if (!executa(m_q->programa, s("PROGRAMAS"), {{s("funcao"), funcao}, {s("subfuncao"), subfuncao}}))
+    if (!executa(m_q->programa, s("PROGRAMAS"),
+                 {{s("funcao"), funcao}, {s("subfuncao"), subfuncao}, {s("ident"), ident}}))
         m_programas->insert(codigo);
 }
 
@@ -299,8 +369,11 @@ void LinhasOrcamentoSim::projeto(const ProjetoSim &p)
                        {s("NUM"), numero},
                        {s("OU"), p.orgao + p.unidade},
                        {s("IDENT"), p.tipo + p.codigo}});
+    if (abre("PROJETOSATIVIDADES"))
+        m_q->projeto.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->projeto, s("PROJETOSATIVIDADES"),
             {{QString(), numero},
+             {s("ident"), p.tipo + p.codigo},
              {s("funcao"), p.funcao},
              {s("subfuncao"), p.subfuncao},
              {s("unidade"), p.orgao + u'-' + p.unidade},
@@ -340,16 +413,22 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
                            {s("RED"), reduzido},
                            {s("IDENT"), d.tipo + d.projeto}});
         m_q->dotacao.bind(s("VALOR"), d.valor);
+        if (abre("DOTACOES"))
+            m_q->dotacao.bind(s("ABERTURA"), *m_modelo.abertura);
         if (!executa(m_q->dotacao, s("DOTACOES"), {}))
             m_ultimaDotacao = reduzido;
     }
     m_q->dotacaoFonte.bind({{s("NUM"), numero},
                             {s("ELE"), d.elemento},
                             {s("FONTE"), d.fonte},
-                            {s("DESC"), FonteOrdinaria},
+                            {s("DESC"), d.descricaoFonte            ? *d.descricaoFonte
+                                        : m_modelo.fontesConferidas ? nomeFonte(d.fonte, std::nullopt)
+                                                                    : FonteOrdinaria},
                             {s("RED"), reduzido},
                             {s("IDENT"), d.tipo + d.projeto}});
     m_q->dotacaoFonte.bind(s("VALOR"), d.valor);
+    if (abre("DOTACOESPORFONTE"))
+        m_q->dotacaoFonte.bind(s("ABERTURA"), *m_modelo.abertura);
     executa(m_q->dotacaoFonte, s("DOTACOESPORFONTE"), {});
     return reduzido;
 }

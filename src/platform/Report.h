@@ -170,6 +170,13 @@ public:
         return int(m_nodes->size()) - 1;
     }
     const Rows &at(int index) const { return m_nodes->at(size_t(index)); }
+    // A detail level under parent, fed with the children of parent's row.
+    DataLevel &nest(DataLevel &parent) const
+    {
+        parent.detailRows = children();
+        parent.detail = std::make_shared<DataLevel>();
+        return *parent.detail;
+    }
     // A level's detailRows: the children of its current row.
     std::function<Rows(const Context &)> children() const
     {

@@ -6,6 +6,7 @@
 #include "platform/Prompt.h"
 #include "TestSupport.h"
 
+#include <string>
 #include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -262,7 +263,8 @@ TEST_P(AnoFuncoes, TheYearButtonWritesEachFunctionsCurrentAndCapitalAmounts)
 
 INSTANTIATE_TEST_SUITE_P(AnexosPPA, AnoFuncoes,
                          testing::Values(CasoAno{2011, "0.00/200.00"}, CasoAno{2012, "0.00/200.00"},
-                                         CasoAno{2013, "705.00/300.00"}));
+                                         CasoAno{2013, "705.00/300.00"}),
+                         [](const testing::TestParamInfo<CasoAno> &i) { return std::to_string(i.param.ano); });
 
 TEST(AnexosPPA, AYearButtonOfAnotherExerciseWarnsAndWritesNothing)
 {

@@ -58,6 +58,11 @@ protected:
 
     void historico(const QString &exercicio)
     {
+        // The natures the history's codes name.
+        destino.db().exec(QStringLiteral("UPDATE OR INSERT INTO NATUREZARECEITA (NATCOD) VALUES ('111250010000') "
+                                         "MATCHING (NATCOD)"));
+        destino.db().exec(QStringLiteral("UPDATE OR INSERT INTO NATUREZADESPESA (NATCOD) VALUES ('31901100') "
+                                         "MATCHING (NATCOD)"));
         destino.db().exec(QStringLiteral("INSERT INTO HISTORICO_RECEITA (HISRECCOD, HISRECEXERCICIO, "
                                          "HISRECCODRECEITA, HISRECMES01) VALUES (1, :E, '111250010000', 10)"),
                           {{QStringLiteral("E"), exercicio}});

@@ -96,6 +96,8 @@ protected:
     int relatorios = 0;
 };
 
+const QString Sucesso = QStringLiteral("Arquivos do Sim Importados com Sucesso! ");
+
 // A Part's field definition: name, type ('$' text, '%' integer, '&' decimal,
 // ' ' any text) and width.
 struct CampoDefinido {
@@ -172,7 +174,7 @@ TEST_F(ImportacaoHistorico, ImportsTheNineKindsAndRegistersTheirFiles)
                        "BR_ESPECIFICA_FONTE, BR_ARECADADO_MES, BR_COMPETENCIA, GOVERNO) "
                        "VALUES ('03', '01', '111250000', '1', '00', 100.25, '032023', 2)"));
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
     EXPECT_EQ(relatorios, 0);
 
     // The repeated GE line is refused by the table's key and still counted;
@@ -219,7 +221,8 @@ TEST_F(ImportacaoHistorico, ImportsTheNineKindsAndRegistersTheirFiles)
                            "-|-|-|B|16 Liquidado|-|800,00|032023|-",
                            "-|-|-|B|17 Pago|-|-|032023|-",
                            "303|RX202303.BAL|BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS|B|21|1|10,00|032023|-",
-                           "304|DX202303.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|5,00|032023|-"}));
+                           "304|DX202303.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|5,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
 }
 
 TEST_F(ImportacaoHistorico, BudgetExpenseRegistersSupplementsAndAnnulmentsOnlyAboveZero)
@@ -443,26 +446,36 @@ TEST_F(ImportacaoHistorico, AStoredCompetenceOfTheYearBeforeLetsTheRunPass)
 TEST_F(ImportacaoHistorico, AddingKeepsTheStoredRowsAndReplacingClearsTheCompetence)
 {
     ASSERT_TRUE(importa());
-    // Enter on the question: the lines are inserted beside the stored ones.
+    // A locked month takes no addition.
+    prompt.press(B::OK);
+    EXPECT_FALSE(importa());
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Operação rejeitada."))) << prompt.texts().last().toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
+    // Enter on the question once the lock is released: the lines are
+    // inserted beside the stored ones.
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE CODARQ = '000'"));
     prompt.press(B::OK);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), (QStringList{Pergunta, "Importação Complementar"}));
+    EXPECT_EQ(prompt.texts().mid(3), (QStringList{Pergunta, "Importação Complementar", Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '101'")), QStringList{"2"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
 
     // "Substituir": the competence's history of the governo goes (the
     // cadastral rows imported with TPENVIO "I" stay, as the clearing keeps
     // them), then the files come in again.
-    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', '3', 1)"));
+    sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE CODARQ = '000';"
+                       "INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM, GOVERNO) VALUES ('032023', '000', '3', 1)"));
     fonte(QStringLiteral("BR202303.BAL"),
           {QStringLiteral("\"301\",\"123\",202300,\"02\",\"01\",\"111250000\",\"1\",\"00\",202303,\"C\","
                           "1000.00,0.00,0.00,250.75,500.00")});
     prompt.press(B::Yes);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts().mid(2), (QStringList{Pergunta, "Importar Novamente"}));
+    EXPECT_EQ(prompt.texts().mid(6), (QStringList{Pergunta, "Importar Novamente", Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BR301")), QStringList{"1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"2"});
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000'")), QStringList{"0"});
+    // The governo's lock rows went with the competence; the close wrote its own.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORDEM, GOVERNO FROM SIM_ARQUIVOS WHERE CODARQ = '000'")),
+              QStringList{"S|1"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '301'")), QStringList{"1"});
 }
 
@@ -471,7 +484,7 @@ TEST_F(ImportacaoHistorico, TheTitleBarClosingTheQuestionGoesOnWithoutDeleting)
     ASSERT_TRUE(importa());
     prompt.press(B::Cancel);
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts(), (QStringList{Sucesso, Pergunta, Sucesso}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CB106")), QStringList{"1"});
 }
 
@@ -765,7 +778,7 @@ TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWi
           {QStringLiteral("\"305\",\"123\",2023,1,\"111110200\",\"N\",\"1\",\"001\",\"0000\",202303,\"N\",\"0\",\"D\","
                           "0.1000,1234567.8912,0.0100,\"D\",1234567.9812,1.00,2.00,3.00,4.00")});
     ASSERT_TRUE(importa());
-    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
     EXPECT_EQ(linhas(QStringLiteral("SELECT OR_COMPETENCIA FROM SIM_OR103 ORDER BY 1")),
               (QStringList{"032023", "032023"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT BB_CONTA, BB_DEBITOS, BB_SALDO_FINAL, BB_COMPETENCIA, TPENVIO, GOVERNO "
@@ -1066,3 +1079,165 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE PROGRAMAS ADD CONSTRAINT CK_TESTE_PROGRAMA CHECK (PROCODIGO <> '0001')",
                   {"Programa 0001"}}),
     [](const ::testing::TestParamInfo<CasoChave> &i) { return std::string(i.param.nome); });
+
+TEST_F(ImportacaoHistorico, TheCloseLocksTheMonthInBothMarksReplacingOnlyItsOwnCalendarRow)
+{
+    sql(QStringLiteral(
+        "SET GENERATOR GEN_FERIADO_ID TO 40;"
+        // The month's earlier mark of origin "1", the bookkeeping's own closing
+        // row of the month (origin "2") and February's lock.
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (7, '2023-01-01', 'Sim Em Processamento', 99, '2', '1', '2023-03-31');"
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (8, '2023-03-01', 'Mes encerrado', 99, '2', '2', '2023-03-31');"
+        "INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, FERDATAFINAL) "
+        "VALUES (9, '2023-01-01', 'Sim para esta data já Gerado', 99, '2', '1', '2023-02-28')"));
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                                    "FERDATAFINAL, FERUNIDADEORC FROM FERIADO ORDER BY FERCODIGO")),
+              (QStringList{"8|2023-03-01|Mes encerrado|99|2|2|2023-03-31|-",
+                           "9|2023-01-01|Sim para esta data já Gerado|99|2|1|2023-02-28|-",
+                           "41|2023-01-01|Sim para esta data já Gerado|99|2|1|2023-03-31|"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, ARQUIVO, NOME, SOMATORIO, BLOCO, MESANO, ORDEM, GOVERNO FROM "
+                                    "SIM_ARQUIVOS WHERE CODARQ = '000'")),
+              QStringList{"0|||-|-|032023|S|1"});
+}
+
+TEST_F(ImportacaoHistorico, AFolderWithoutAFileOfTheMonthLocksNothing)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+    // A file of another month is not the month's.
+    fonte(QStringLiteral("GE202302.BAS"), {QStringLiteral("\"101\",\"123\",202300,1,\"01\",\"12345678901\"")});
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Nenhum arquivo do SIM da competência foi importado")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM FERIADO")), QStringList{"0"});
+}
+
+// The expense-document data sets of the import window against the layouts
+// derived from the writers' column tables. The landed writers' lines of NE,
+// NF and XD end with fields of the current layout the data sets predate
+// (NE's four partnership and source fields, NF's issuer document, XD's
+// principal and interest): those are read too. XD's C17 is read into no
+// column.
+TEST(LayoutLeituraSimTest, DocumentKindsMatchTheImportDataSetsAndReadTheirNewerFieldsToo)
+{
+    testing_support::TempDatabase t;
+    const std::vector<TipoHistoricoSim> tipos = TiposDocumentosHistoricoSim(t.db(), QStringLiteral("032023"));
+    struct Esperada {
+        const char *definicao;
+        int acrescimos;
+    };
+    const std::map<QString, Esperada> esperadas{
+        {"NE", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$2,C10:$3,C11:$4,C12:$1,C13:$3,C14:$4,C15:$8,GF:$1,"
+                "EF:$9,TF:$15,C16:$1,C17:$510,C18:&,C19:&,C20:&,C21:$11,C22:$15,C23:%,C24:$15,C25:%,C26:$1,C27:$1,"
+                "C28:$25,C29:$60,C30:$255,C31:$11,C32:$8,C33:$30,C34:$2,C35:%,C36:$1,C37:$4,C38:$11", 4}},
+        {"LQ", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:$11,C11:$40,C12:$3,C13:&,C14:%,C15:$2,C16:%,"
+                "C17:&", 0}},
+        {"NF", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:%,C12:$2,C13:$10,C14:$10,C15:$255,"
+                "C16:%,C17:$16,C18:$2,C19:%,C20:&,C21:&,C22:&,C23:&,C24:&,C25:%,C26:$15,C27:$44,C28:$50", 1}},
+        {"IF", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:$4,C12:$510,C13:$10,C14:&,C15:&,"
+                "C16:&,C17:$8", 0}},
+        {"NP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$8,C12:%,C13:&,C14:&,C15:$11,C16:$40",
+                0}},
+        {"PF", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$2,C12:%,C13:&,C14:&", 0}},
+        {"CP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:$4,C11:$6,C12:$10,C13:$20,C14:%,C15:%,C16:&,"
+                "C17:%", 0}},
+        {"AE", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$8,C9:%,C10:%,C11:$1,C12:$255,C13:&,C14:&,C15:&", 0}},
+        {"DP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:&,C13:$1", 0}},
+        {"EL", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$40,C12:$255", 0}},
+        {"EG", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:$40,C13:$255", 0}},
+        {"XD", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:$8,C13:%,C14:&,C15:&,C16:%,"
+                "C17,C18:$6", 2}},
+        {"XE", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:%,C13:$40,C14:$255", 0}}};
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        SCOPED_TRACE(tipo.tipo.prefixo.toStdString());
+        const Esperada &e = esperadas.at(tipo.tipo.prefixo);
+        const auto esperada = definicao(QString::fromLatin1(e.definicao));
+        const auto derivada = definicao(DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil));
+        ASSERT_EQ(derivada.size(), esperada.size() + std::size_t(e.acrescimos));
+        for (std::size_t i = 0; i < esperada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            const bool naoLido = tipo.tipo.prefixo == QLatin1String("XD") && esperada[i].nome == QLatin1String("C17");
+            EXPECT_EQ(tipo.tipo.campos[i].coluna.isEmpty(), naoLido);
+            if (naoLido)
+                continue;
+            // XD's competence of the SIM and PF's reference date are read
+            // as the whole numbers their columns take.
+            if ((tipo.tipo.prefixo == QLatin1String("XD") && esperada[i].nome == QLatin1String("C18"))
+                || (tipo.tipo.prefixo == QLatin1String("PF") && esperada[i].nome == QLatin1String("C13"))) {
+                EXPECT_EQ(derivada[i].tipo, u'%');
+                continue;
+            }
+            if (esperada[i].tipo == u'$') {
+                EXPECT_EQ(derivada[i].tipo, u'$');
+                // NE's creditor document (a CPF or CNPJ, at most 14 digits)
+                // keeps its column's 20 characters.
+                if (tipo.tipo.prefixo == QLatin1String("NE") && esperada[i].nome == QLatin1String("C28"))
+                    EXPECT_EQ(derivada[i].largura, 20);
+                else
+                    EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
+}
+
+// A month of expense documents: each kind's rows under the competence and
+// governo, XE's send type, IF's sequence of three characters, XD's creditor
+// left unread; the register rows of the kinds' table, the refused rows
+// counted, LQ's payroll total beside its own.
+TEST_F(ImportacaoHistorico, TheExpenseDocumentsComeInWithTheirRegisterRows)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+    // Another governo's settlement of the competence counts in the totals.
+    sql(QStringLiteral("INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
+                       "LQ_CODIGO_UNIDADE, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO, LQ_VALOR_FOLHA, "
+                       "LQ_COMPETENCIA, GOVERNO) VALUES ('612', '123', 2023, '03', '01', '0000000009', 20230302, "
+                       "1000.00, 0.50, '032023', 2)"));
+    fonte(QStringLiteral("LQ202303.DCD"),
+          {QStringLiteral("\"612\",\"123\",2023,\"02\",\"01\",20230301,\"0000000001\",20230305,202303,\"12345678901\","
+                          "\"FULANO DE TAL\",\"0000000001\",150.25,202303,\"01\",20230310,100.00"),
+           QStringLiteral("\"6120\",\"123\",2023,\"02\",\"01\",20230301,\"0000000002\",20230305,202303,\"\",\"\",\"\","
+                          "9.99,0,\"\",0,0.00")});
+    fonte(QStringLiteral("IF202303.DCD"),
+          {QStringLiteral("\"603\",\"123\",2023,\"02\",\"01\",20230301,\"0000000001\",20230305,\"1\",\"123\",\"0001\","
+                          "\"CANETA AZUL\",\"UN\",10.0000,2.50,25.00,\"96081000\""),
+           QStringLiteral("\"603\",\"123\",2023,\"02\",\"01\",20230301,\"0000000001\",20230305,\"1\",\"123\",\"0001\","
+                          "\"CANETA AZUL\",\"UN\",10.0000,2.50,25.00,\"96081000\"")});
+    fonte(QStringLiteral("XD202303.DCD"),
+          {QStringLiteral("\"614\",\"123\",2023,\"02\",\"01\",101,\"001\",\"1234\",\"12345-6\",\"DOC1\",202303,\"CX1\","
+                          "20230310,500.00,0.00,1,\"CREDOR QUALQUER\",202303,500.00,0.00")});
+    fonte(QStringLiteral("XE202303.DCD"),
+          {QStringLiteral("\"615\",\"123\",2023,\"02\",\"01\",101,\"001\",\"1234\",\"12345-6\",\"DOC1\",20230315,202303,"
+                          "\"JOAO\",\"LANCADO EM DUPLICIDADE\"")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO, LQ_CPF_LIQUIDANTE, LQ_LIQUIDANTE, LQ_VALOR_LIQUIDADO, "
+                                    "LQ_VALOR_FOLHA, LQ_COMPETENCIA, TPENVIO, GOVERNO FROM SIM_LQ612 WHERE GOVERNO = 1")),
+              QStringList{"0000000001|12345678901|FULANO DE TAL|150.25|100|032023|-|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IF_SEQ_ITEM, IF_ITEM, IF_QUANTIDADE_COMPRADA, IF_VALOR_UNITARIO, "
+                                    "IF_VALOR_TOTAL, IF_COD_NCM, IF_COMPETENCIA, GOVERNO FROM SIM_IF603")),
+              QStringList{"001|CANETA AZUL|10|2.5|25|96081000|032023|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XD_CONTAEXTRA, XD_VALOR_DESPESA, XD_CREDOR, XD_COMPET_SIM, XD_COMPETENCIA, "
+                                    "TPENVIO, GOVERNO FROM SIM_XD614")),
+              QStringList{"101|500|-|202303|032023|-|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XE_CONTADOR, XE_JUSTIFICATIVA, XE_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_XE615")),
+              QStringList{"JOAO|LANCADO EM DUPLICIDADE|032023|M|1"});
+    EXPECT_EQ(registro(), (QStringList{"612|LQ202303.DCD|LIQUIDAÇÕES|B|23 Total|1|1.150,25|032023|-",
+                                       "-|-|-|B|231Folha|-|100,50|032023|-",
+                                       "603|IF202303.DCD|ITENS DE NOTAS FISCAIS|B|23|2|25,00|032023|-",
+                                       "614|XD202303.DCD|DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|500,00|032023|-",
+                                       "615|XE202303.DCD|EXTORNO DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|-|032023|-",
+                                       "000|||-|S|0|-|032023|1"}));
+}

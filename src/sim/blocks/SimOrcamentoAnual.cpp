@@ -1099,12 +1099,7 @@ void GeracaoOrcamentoSim::executa()
     {
         platform::Transaction t(m_db);
         const QDate primeiro(ano().toInt(), 1, 1);
-        m_db.exec(QStringLiteral("DELETE FROM FERIADO WHERE FERTIPO = 97"));
-        m_db.exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, "
-                                 "FERORIGEM, FERDATAFINAL, FERUNIDADEORC) VALUES (97, :DATA, :DESCR, 97, '2', '1', "
-                                 ":DATA, NULL)"),
-                  {{QStringLiteral("DATA"), primeiro},
-                   {QStringLiteral("DESCR"), QStringLiteral("Sim para esta data já Gerado")}});
+        GravaBloqueioOrcamentoSim(m_db, primeiro, primeiro);
         t.commit();
     }
     MostraAviso(QStringLiteral(" Arquivos salvos na Pasta ") + m_ctx.PastaSaida);
@@ -1114,6 +1109,18 @@ void GeracaoOrcamentoSim::executa()
         m_ligacoes.empacota(m_ctx);
     if (m_ligacoes.abrePasta)
         m_ligacoes.abrePasta(m_ctx.PastaSaida);
+}
+
+void GravaBloqueioOrcamentoSim(platform::Database &db, const QDate &inicio, const QDate &fim)
+{
+    db.exec(QStringLiteral("DELETE FROM FERIADO WHERE FERTIPO = 97"));
+    // The code comes from the generator: a fixed one could meet a monthly mark's.
+    db.exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                           "FERDATAFINAL, FERUNIDADEORC) VALUES (GEN_ID(GEN_FERIADO_ID, 1), :DATA, :DESCR, 97, '2', "
+                           "'1', :FIM, NULL)"),
+            {{QStringLiteral("DATA"), inicio},
+             {QStringLiteral("DESCR"), QStringLiteral("Sim para esta data já Gerado")},
+             {QStringLiteral("FIM"), fim}});
 }
 
 void GeraOrcamentoSim(SimContexto &ctx, platform::Database &db, const LigacoesOrcamentoSim &ligacoes)

@@ -7,6 +7,7 @@
 #include "platform/Currency.h"
 #include "sim/core/SimContexto.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -117,6 +118,11 @@ private:
 
 // Button22Click of the SIM windows.
 void GeraOrcamentoSim(SimContexto &ctx, platform::Database &db, const LigacoesOrcamentoSim &ligacoes);
+
+// The row of FERIADO type 97 that says the year's budget was sent or imported:
+// every earlier one deleted, one written from inicio to fim. Runs in the
+// caller's transaction.
+void GravaBloqueioOrcamentoSim(platform::Database &db, const QDate &inicio, const QDate &fim);
 
 // Button26Click: refuses while a competence is locked, asks, then empties the
 // whole SIM history, the register and the error log.

@@ -441,6 +441,18 @@ SimEstadoMarca SimLeMarcaAntiga(platform::Database &db, const QString &competenc
     return estado;
 }
 
+void SimGravaFechoImportado(platform::Database &db, const QString &competencia, int governo)
+{
+    apagaMarcaFeriado(db, competencia);
+    db.exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERDESCRICAO, FERTIPO, FERSITUACAO, FERORIGEM, "
+                           "FERDATAFINAL, FERUNIDADEORC) VALUES (GEN_ID(GEN_FERIADO_ID, 1), :DATA, :DESCRICAO, 99, "
+                           "'2', '1', :FINAL, '')"),
+            {{QStringLiteral("DATA"), QDate(competencia.mid(2, 4).toInt(), 1, 1)},
+             {QStringLiteral("DESCRICAO"), kDescricaoBloqueada},
+             {QStringLiteral("FINAL"), ultimoDiaDa(competencia)}});
+    insereMarca(db, competencia, governo, QStringLiteral("S"));
+}
+
 bool SimGravaMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio, bool emProcessamento)
 {
     return sobTravaDaEntidade(db, [&] {

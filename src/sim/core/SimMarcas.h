@@ -132,3 +132,9 @@ bool SimBloqueiaCompetenciaAntiga(platform::Database &db, const SimParametrosGer
 
 // The lock message of a locked competence.
 QString SimMensagemCompetenciaBloqueada();
+
+// The close of a month read back from SIM files: the month's FERIADO mark rows
+// of origin "1" give way to its locked row (dated 1 January, the month's last
+// day as final date, its key from GEN_FERIADO_ID), and the governo's lock row
+// ("000", "S") is added. Runs in the caller's transaction.
+void SimGravaFechoImportado(platform::Database &db, const QString &competencia, int governo);

@@ -213,7 +213,9 @@ TEST_F(OrcamentoAnual, BalancedBudgetWritesEightFilesAndLocksTheBudget)
     auto f = t.db().query(QStringLiteral("SELECT * FROM FERIADO WHERE FERTIPO = 97"));
     f.exec();
     ASSERT_TRUE(f.next());
-    EXPECT_EQ(f.integer("FERCODIGO"), 97);
+    // The code is the generator's, not a fixed 97 a monthly mark could hold.
+    EXPECT_EQ(f.integer("FERCODIGO"),
+              t.db().scalar(QStringLiteral("SELECT GEN_ID(GEN_FERIADO_ID, 0) FROM RDB$DATABASE")).toInt());
     EXPECT_EQ(f.value("FERDATA").toDate(), QDate(2024, 1, 1));
     EXPECT_EQ(f.value("FERDATAFINAL").toDate(), QDate(2024, 1, 1));
     EXPECT_EQ(f.text("FERDESCRICAO"), QStringLiteral("Sim para esta data já Gerado"));

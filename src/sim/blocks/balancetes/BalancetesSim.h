@@ -56,5 +56,10 @@ void SpeedButton1Click(SimContexto &ctx, platform::Database &db);
 // The window before 2023's hidden "AJBA" (nothing clicks it): one paid-pass
 // row per budget line, no file, register row or step.
 void Button2Click(SimContexto &ctx, platform::Database &db);
+// The window before 2023's hidden "BA-2018" (nothing clicks it): the budgeted
+// and paid passes of every budget line and, in December, the remains to pay
+// paid, with the file and register row of BA 308.
+DescricaoRegistroSim DescricaoDespesaBA2018(const PerfilSim &perfil);
+void ba2018Click(SimContexto &ctx, platform::Database &db);
 
 void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro);

@@ -4,7 +4,11 @@
 #include "BalancetesSim.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
+#include "sim/core/SimRotinas.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -546,4 +550,431 @@ void Button2Click(SimContexto &ctx, platform::Database &db)
                     ":CREDITO, 'C', :FINAL, 0, :COMPETENCIA, 'P')"),
                 p);
     }
+}
+
+namespace {
+
+// ba2018's paid pass posts to the control account of commitments to liquidate too.
+const QString ContaALiquidar = QStringLiteral("622130500000000");
+const QString ContaRestosPagos = QStringLiteral("632100000000000");
+const QString ContaRestosAPagar = QStringLiteral("632200000000000");
+
+// A row of ba2018: the classification, the account and its amounts.
+struct LancamentoBA {
+    QString orgao, unidade, funcao, subfuncao, programa, pa, numeroPa, subpa, elemento, grupo, especifica;
+    QVariant ug;
+    QString conta;
+    QString naturezaInicial;
+    Currency inicial;
+    Currency debito;
+    Currency credito;
+    QString naturezaFinal;
+    Currency final;
+    QString exercicio;
+    int exercicioRestos = 0;
+    QString envio;
+    QString complemento;
+};
+
+// The competence before (month less one, two digits, then the year); January's is "00" + year.
+QString competenciaAnterior(const SimContexto &ctx)
+{
+    return AlinhaTexto(2, QStringLiteral("0"), QString::number(ctx.mesCompetencia().toInt() - 1), QStringLiteral("I"))
+        + ctx.anoCompetencia();
+}
+
+class VarianteBA2018 {
+public:
+    explicit VarianteBA2018(ExecucaoRegistroSim &e) : e(e), ctx(e.contexto()) {}
+
+    void executa()
+    {
+        orcadaEPaga();
+        if (ctx.mesCompetencia() == QLatin1String("12"))
+            restos();
+    }
+
+private:
+    ExecucaoRegistroSim &e;
+    SimContexto &ctx;
+    int linha = 0;
+
+    bool desde2020() const { return ctx.anoCompetencia().toInt() >= 2020; }
+
+    void semUnidade(const QVariant &ug, const QString &orgao, const QString &unidade)
+    {
+        if (!ug.isNull())
+            return;
+        const QString nome = orgao + QStringLiteral(" - ") + unidade;
+        e.achado({OcorrenciaErro, QStringLiteral("U.O."), QStringLiteral("U.G."), QString(),
+                  QStringLiteral("Unidade Orçamentária não Vinculada a uma Unidade Gestora"), nome, nome, linha});
+    }
+
+    static platform::Params chaveDe(const LancamentoBA &l, const QString &competencia)
+    {
+        return {{QStringLiteral("CONTA"), l.conta},         {QStringLiteral("ORGAO"), l.orgao},
+                {QStringLiteral("UNIDADE"), l.unidade},     {QStringLiteral("FUNCAO"), l.funcao},
+                {QStringLiteral("SUBFUNCAO"), l.subfuncao}, {QStringLiteral("PROGRAMA"), l.programa},
+                {QStringLiteral("PA"), l.pa},               {QStringLiteral("NUMERO_PA"), l.numeroPa},
+                {QStringLiteral("ELEMENTO"), l.elemento},   {QStringLiteral("GRUPO"), l.grupo},
+                {QStringLiteral("ESPECIFICA"), l.especifica}, {QStringLiteral("COMPETENCIA"), competencia}};
+    }
+
+    static QString ondeChave()
+    {
+        return QStringLiteral(
+            "BA_CONTA_CONTABIL = :CONTA AND BA_CODIGO_ORGAO IS NOT DISTINCT FROM :ORGAO "
+            "AND BA_CODIGO_UNIDADE IS NOT DISTINCT FROM :UNIDADE AND BA_COD_FUNCAO IS NOT DISTINCT FROM :FUNCAO "
+            "AND BA_COD_SUNFUNCAO IS NOT DISTINCT FROM :SUBFUNCAO AND BA_COD_PROGRAMA IS NOT DISTINCT FROM :PROGRAMA "
+            "AND BA_COD_PA IS NOT DISTINCT FROM :PA AND BAD_NUMERO_PA IS NOT DISTINCT FROM :NUMERO_PA "
+            "AND BA_ELEMENTO IS NOT DISTINCT FROM :ELEMENTO AND BA_GRUPO_FONTE IS NOT DISTINCT FROM :GRUPO "
+            "AND BA_ESPECIFICA_FONTE IS NOT DISTINCT FROM :ESPECIFICA AND BA_COMPETENCIA = :COMPETENCIA");
+    }
+
+    // Inserted without merging: a row already there for the whole key (no
+    // governo) is passed over, as the refused duplicate was; a refusal for
+    // another reason is a finding where registra says so.
+    void insere(const LancamentoBA &l, bool registra)
+    {
+        platform::Params chave = chaveDe(l, ctx.Competencia);
+        chave.emplace_back(QStringLiteral("REFERENCIA"), (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt());
+        chave.emplace_back(QStringLiteral("COMP"), l.complemento);
+        auto &existe = e.preparada(QStringLiteral("SELECT FIRST 1 1 FROM SIM_BA308 WHERE ") + ondeChave()
+                                   + QStringLiteral(" AND BA_DATA_REFERENCIA = :REFERENCIA "
+                                                    "AND BA_COMP_FONTE IS NOT DISTINCT FROM :COMP "
+                                                    "AND GOVERNO IS NULL"));
+        existe.bind(chave).exec();
+        if (existe.next())
+            return;
+        const auto dinheiro = [](const Currency &c) { return QVariant::fromValue(c); };
+        const ColunasSim colunas{
+            {QStringLiteral("BA_TIPO_DOCUMENTO"), QStringLiteral("308")},
+            {QStringLiteral("BA_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
+            {QStringLiteral("BA_EXERCICIO"), l.exercicio},
+            {QStringLiteral("BA_UNIDADE_GESTORA"), l.ug.isNull() ? QVariant() : QVariant(l.ug.toString())},
+            {QStringLiteral("BA_CONTA_CONTABIL"), l.conta},
+            {QStringLiteral("BA_CODIGO_ORGAO"), l.orgao},
+            {QStringLiteral("BA_CODIGO_UNIDADE"), l.unidade},
+            {QStringLiteral("BA_COD_FUNCAO"), l.funcao},
+            {QStringLiteral("BA_COD_SUNFUNCAO"), l.subfuncao},
+            {QStringLiteral("BA_COD_PROGRAMA"), l.programa},
+            {QStringLiteral("BA_COD_PA"), l.pa},
+            {QStringLiteral("BAD_NUMERO_PA"), l.numeroPa},
+            {QStringLiteral("BA_NUMERO_SUBPA"), l.subpa},
+            {QStringLiteral("BA_ELEMENTO"), l.elemento},
+            {QStringLiteral("BA_GRUPO_FONTE"), l.grupo},
+            {QStringLiteral("BA_ESPECIFICA_FONTE"), l.especifica},
+            {QStringLiteral("BA_DATA_REFERENCIA"), (ctx.anoCompetencia() + ctx.mesCompetencia()).toInt()},
+            {QStringLiteral("BA_NAT_SALDO_INICIAL"), l.naturezaInicial},
+            {QStringLiteral("BA_SALDO_INICIAL"), dinheiro(l.inicial)},
+            {QStringLiteral("BA_DEBITOS"), dinheiro(l.debito)},
+            {QStringLiteral("BA_CREDITO"), dinheiro(l.credito)},
+            {QStringLiteral("BA_NAT_SALDO_FINAL"), l.naturezaFinal},
+            {QStringLiteral("BA_SALDO_FINAL"), dinheiro(l.final)},
+            {QStringLiteral("BA_EXERCICIO_ORC_RP"), l.exercicioRestos},
+            {QStringLiteral("BA_COMPETENCIA"), ctx.Competencia},
+            {QStringLiteral("TPENVIO"), l.envio},
+            {QStringLiteral("BA_COMP_FONTE"), l.complemento}};
+        try {
+            e.grava(colunas);
+        } catch (const DatabaseError &erro) {
+            if (!registra || ClassificaRecusaSim(erro.message()) != RecusaSim::Outra)
+                return;
+            e.achado({OcorrenciaErro, QStringLiteral("308 -BA"), QStringLiteral("Bal desp"), QString(), erro.message(),
+                      l.orgao, l.orgao, linha});
+        }
+    }
+
+    // The opening of a paid-pass row: the previous competence's row of its
+    // account and classification, its closing balance and nature.
+    void abre(LancamentoBA &l)
+    {
+        auto &anterior = e.preparada(
+            QStringLiteral("SELECT FIRST 1 BA_SALDO_FINAL, BA_NAT_SALDO_FINAL FROM SIM_BA308 WHERE ") + ondeChave());
+        anterior.bind(chaveDe(l, competenciaAnterior(ctx))).exec();
+        if (anterior.next()) {
+            l.inicial = anterior.money(QStringLiteral("BA_SALDO_FINAL"));
+            l.naturezaInicial = anterior.text(QStringLiteral("BA_NAT_SALDO_FINAL"));
+        }
+    }
+
+    void orcadaEPaga()
+    {
+        // The sums' key (element, organ, unit, project/activity, source; no
+        // function, sub-function or programme) on the commitment N.
+        QString filtro = filtroSomas;
+        filtro.replace(QStringLiteral("M.ORGAO"), QStringLiteral("N.NE_CODIGO_ORGAO"))
+            .replace(QStringLiteral("M.UNIDADE"), QStringLiteral("N.NE_CODIGO_UNIDADE"))
+            .replace(QStringLiteral("M.ELEMENTO"), QStringLiteral("N.NE_ELEMENTO"))
+            .replace(QStringLiteral("M.NUMERO_PA"), QStringLiteral("N.NE_NUMERO_PA"))
+            .replace(QStringLiteral("M.PA"), QStringLiteral("N.NE_CODIGO_PA"))
+            .replace(QStringLiteral("M.GRUPO"), QStringLiteral("N.NE_GRUPO_FONTE"))
+            .replace(QStringLiteral("M.ESPECIFICA"), QStringLiteral("N.NE_ESPECIFICA_FONTE"));
+        // "Not greater than a competence as text": that year's months up to its month.
+        const auto ate = [](const QString &coluna, const QString &mes) {
+            return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 4) = :ANO AND SUBSTRING(%1 FROM 1 FOR 2) <= %2")
+                .arg(coluna, mes);
+        };
+        const QString sql =
+            QStringLiteral(
+                "SELECT L.*, %4 AS COMP, "
+                "COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = "
+                "X.LQ_EMPENHO WHERE X.LQ_COMPETENCIA = :COMP AND %1), 0) "
+                "- COALESCE((SELECT SUM(X.LQ_VALOR_LIQUIDADO) FROM SIM_LQ612 X JOIN SIM_NE601 N ON N.NE_EMPENHO = "
+                "X.LQ_EMPENHO JOIN SIM_EL610 R ON R.EL_EMPENHO = X.LQ_EMPENHO WHERE R.EL_COMPETENCIA = :COMP AND %1), "
+                "0) AS LIQUIDADO, "
+                "COALESCE((SELECT SUM(P.NP_VALOR_NOTA) FROM SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+                "WHERE P.NP_EXERCICIO = :EXERCICIO AND %2 AND %1), 0) "
+                "- COALESCE((SELECT SUM(P.NP_VALOR_NOTA) FROM SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+                "JOIN SIM_EG611 G ON G.EG_EMPENHO = N.NE_EMPENHO WHERE P.NP_EXERCICIO = :EXERCICIO AND %2 AND %3 "
+                "AND %1), 0) AS PAGO_ATE, "
+                "COALESCE((SELECT SUM(B.BA_CREDITO) FROM SIM_BA308 B WHERE B.BA_CONTA_CONTABIL = '%5' "
+                "AND B.BA_CODIGO_ORGAO = L.ORGAO AND B.BA_CODIGO_UNIDADE = L.UNIDADE AND B.BA_COD_FUNCAO = L.FUNCAO "
+                "AND B.BA_COD_SUNFUNCAO = L.SUBFUNCAO AND B.BA_COD_PROGRAMA = L.PROGRAMA AND B.BA_COD_PA = L.PA "
+                "AND B.BAD_NUMERO_PA = L.NUMERO_PA AND B.BA_ELEMENTO = L.ELEMENTO AND B.BA_GRUPO_FONTE = L.GRUPO "
+                "AND B.BA_ESPECIFICA_FONTE = L.ESPECIFICA AND %6), 0) AS POSTADO, "
+                "COALESCE((SELECT SUM(N.NE_VALOR_EMPENHO) FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :COMP AND %1), 0) "
+                "- COALESCE((SELECT SUM(A.AE_VALOR_NOTA_ANULADO) FROM SIM_AE606 A JOIN SIM_NE601 N "
+                "ON N.NE_EMPENHO = A.AE_EMPENHO WHERE A.AE_COMPETENCIA = :COMP AND %1), 0) AS EMPENHADO "
+                "FROM (%7) L ORDER BY L.LINHA")
+                .arg(filtro, ate(QStringLiteral("P.NP_COMPETENCIA"), QStringLiteral(":MES")),
+                     ate(QStringLiteral("G.EG_COMPETENCIA"), QStringLiteral(":MES")),
+                     desde2020() ? complementoDotacao : QStringLiteral("'0000'"), ba::PagaDebito,
+                     ate(QStringLiteral("B.BA_COMPETENCIA"), QStringLiteral(":MES_ANTERIOR")),
+                     linhasOrcamentoDe(ctx));
+        const QString mes = ctx.mesCompetencia();
+        const platform::Params parametros{
+            {QStringLiteral("COMP"), ctx.Competencia},
+            {QStringLiteral("ANO"), ctx.anoCompetencia()},
+            {QStringLiteral("MES"), mes},
+            {QStringLiteral("MES_ANTERIOR"), competenciaAnterior(ctx).left(2)},
+            {QStringLiteral("EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")}};
+        std::vector<std::pair<LancamentoBA, std::array<Currency, 5>>> dotacoes;   // L, paid to date, posted, E, budget
+        {
+            auto q = e.banco().query(sql);
+            q.bind(parametros).exec();
+            while (q.next()) {
+                LancamentoBA l;
+                l.orgao = q.text(QStringLiteral("ORGAO"));
+                l.unidade = q.text(QStringLiteral("UNIDADE"));
+                l.funcao = q.text(QStringLiteral("FUNCAO"));
+                l.subfuncao = q.text(QStringLiteral("SUBFUNCAO"));
+                l.programa = q.text(QStringLiteral("PROGRAMA"));
+                l.pa = q.text(QStringLiteral("PA"));
+                l.numeroPa = q.text(QStringLiteral("NUMERO_PA"));
+                l.subpa = q.text(QStringLiteral("SUBPA"));
+                l.elemento = q.text(QStringLiteral("ELEMENTO"));
+                l.grupo = q.text(QStringLiteral("GRUPO"));
+                l.especifica = q.text(QStringLiteral("ESPECIFICA"));
+                l.ug = q.value(QStringLiteral("UG"));
+                l.exercicio = ctx.anoCompetencia() + QStringLiteral("00");
+                l.complemento = q.text(QStringLiteral("COMP"));
+                dotacoes.push_back({l,
+                                    {q.money(QStringLiteral("LIQUIDADO")), q.money(QStringLiteral("PAGO_ATE")),
+                                     q.money(QStringLiteral("POSTADO")), q.money(QStringLiteral("EMPENHADO")),
+                                     q.money(QStringLiteral("VALOR"))}});
+            }
+        }
+        e.totalPasso(int(dotacoes.size()));
+
+        // The budget: debit the appropriation, credit what is available.
+        linha = 0;
+        for (const auto &[base, somas] : dotacoes) {
+            e.avancaContador(++linha);
+            for (const QString &conta : {ba::Orcada, ba::Disponivel}) {
+                semUnidade(base.ug, base.orgao, base.unidade);
+                LancamentoBA l = base;
+                l.conta = conta;
+                l.naturezaInicial = l.naturezaFinal = QStringLiteral("D");
+                (conta == ba::Orcada ? l.debito : l.credito) = somas[4];
+                l.final = somas[4];
+                l.envio = QStringLiteral("O");
+                insere(l, false);
+            }
+            ctx.eventos();
+        }
+
+        // The paid: liquidated, paid and to liquidate of each appropriation,
+        // its budget row moved by what is committed beyond the paid.
+        ctx.status(tituloDe(Paga));
+        linha = 0;
+        for (const auto &[base, somas] : dotacoes) {
+            e.avancaContador(++linha);
+            const Currency liquidado = somas[0];
+            const Currency pago = somas[1] - somas[2];
+            const Currency empenhado = somas[3];
+            const Currency zero;
+            struct Passo {
+                QString conta;
+                Currency debito, credito;
+                QString natureza;
+            };
+            const Passo passos[] = {
+                {ba::PagaDebito, pago, liquidado, QStringLiteral("D")},
+                {ba::Paga, zero, pago, QStringLiteral("C")},
+                {ContaALiquidar, empenhado - liquidado < zero ? liquidado - empenhado : zero,
+                 empenhado - liquidado >= zero ? empenhado - liquidado : zero, QStringLiteral("C")},
+                {ba::Restos, liquidado - pago <= zero ? pago - liquidado : zero,
+                 liquidado - pago > zero ? liquidado - pago : zero, QStringLiteral("C")},
+            };
+            for (const Passo &p : passos) {
+                semUnidade(base.ug, base.orgao, base.unidade);
+                LancamentoBA l = base;
+                l.conta = p.conta;
+                l.naturezaInicial = l.naturezaFinal = p.natureza;
+                l.debito = p.debito;
+                l.credito = p.credito;
+                l.final = p.debito - p.credito;
+                l.envio = QStringLiteral("P");
+                abre(l);
+                insere(l, true);
+            }
+            semUnidade(base.ug, base.orgao, base.unidade);
+            const Currency m = empenhado - pago;
+            if (m != zero) {
+                LancamentoBA orcada = base;
+                orcada.conta = ba::Orcada;
+                platform::Params p = chaveDe(orcada, ctx.Competencia);
+                p.emplace_back(QStringLiteral("M"), QVariant::fromValue(m > zero ? m : zero - m));
+                e.banco().exec(QStringLiteral("UPDATE SIM_BA308 SET %1 = %1 + :M WHERE ")
+                                   .arg(m > zero ? QStringLiteral("BA_DEBITOS") : QStringLiteral("BA_CREDITO"))
+                                   + ondeChave(),
+                               p);
+            }
+            ctx.eventos();
+        }
+    }
+
+    // December: the payments of the remains to pay by classification and
+    // source, those of the earlier months as opening.
+    void restos()
+    {
+        ctx.status(QStringLiteral("BALANCETES CONTÁBEIS - Restos a Pagar"));
+        auto q = e.banco().query(QStringLiteral(
+            "SELECT DISTINCT E.RPEORGAO, E.RPEUNIDADE, E.RPEFUNCAO, E.RPESUBFUNCAO, E.RPEPROGRAMA, E.RPEPA, "
+            "E.RPENATUREZA, E.RPEEXERCICIO, F.RPFFONTE FROM RPEMPENHO E "
+            "JOIN RPPAGAMENTO P ON P.RPGRPEMPENHO = E.RPECOD JOIN RPEMPENHOFONTERECURSO F ON F.RPFEMPENHO = E.RPECOD"));
+        q.exec();
+        const int mes = ctx.mesCompetencia().toInt();
+        linha = 0;
+        while (q.next()) {
+            e.avancaContador(++linha);
+            LancamentoBA l;
+            l.orgao = q.text(QStringLiteral("RPEORGAO"));
+            l.unidade = q.text(QStringLiteral("RPEUNIDADE"));
+            l.funcao = q.text(QStringLiteral("RPEFUNCAO"));
+            l.subfuncao = q.text(QStringLiteral("RPESUBFUNCAO"));
+            l.programa = q.text(QStringLiteral("RPEPROGRAMA"));
+            const QString pa = q.text(QStringLiteral("RPEPA"));
+            l.pa = pa.left(1);
+            l.numeroPa = pa.mid(1, 3);
+            l.subpa = QStringLiteral("0000");
+            l.elemento = q.text(QStringLiteral("RPENATUREZA"));
+            const QString fonte = q.text(QStringLiteral("RPFFONTE"));
+            const int exercicio = int(q.integer(QStringLiteral("RPEEXERCICIO")));
+            if (exercicio >= 2015) {
+                const QVariantList &f = e.procura(
+                    QStringLiteral("SELECT FONVINCULACAO, FONESPECIFICACAO FROM FONTERECURSO WHERE FONCOD = :F"),
+                    {{QStringLiteral("F"), fonte}});
+                if (!f.isEmpty()) {
+                    l.grupo = f[0].toString();
+                    l.especifica = f[1].toString();
+                }
+            }
+            l.exercicio = QString::number(exercicio) + QStringLiteral("00");
+            l.exercicioRestos = l.exercicio.toInt();
+            // The managing unit of the current organ and unit of the first
+            // remains commitment of that organ and unit.
+            const QVariantList &atual = e.procura(
+                QStringLiteral("SELECT FIRST 1 RPEORGAOATUAL, RPEUNIDADEATUAL FROM RPEMPENHO "
+                               "WHERE RPEORGAO = :O AND RPEUNIDADE = :U ORDER BY RPECOD"),
+                {{QStringLiteral("O"), l.orgao}, {QStringLiteral("U"), l.unidade}});
+            const QString orgaoAtual = atual.isEmpty() ? QString() : atual[0].toString();
+            const QString unidadeAtual = atual.isEmpty() ? QString() : atual[1].toString();
+            const QVariantList &ug = e.procura(
+                QStringLiteral("SELECT FIRST 1 UOGUNIDADEGESTORA FROM UND_ORC_UND_GES WHERE UOGORGAO = :O AND UOGUNIDADE = :U"),
+                {{QStringLiteral("O"), orgaoAtual}, {QStringLiteral("U"), unidadeAtual}});
+            l.ug = ug.isEmpty() ? QVariant() : ug[0];
+            l.complemento = QStringLiteral("0000");
+            if (desde2020()) {
+                const QVariantList &c = e.procura(
+                    QStringLiteral("SELECT FIRST 1 F.DPFFONTECOMPLEMENTO FROM DOTACOES D JOIN DOTACOESPORFONTE F "
+                                   "ON F.DPFREDUZIDO = D.DOTREDUZIDO AND F.DPFCODFONTE = :FONTE "
+                                   "WHERE D.DOTCODORGAO = :O AND D.DOTCODUNIDADE = :U AND D.DOTCODFUNCAO = :F "
+                                   "AND D.DOTCODSUBFUNCAO = :S AND D.DOTCODPROGRAMA = :P AND D.DOTCODTIPO = :T "
+                                   "AND D.DOTCODPROJETO = :N AND D.DOTELEMENTO = :E AND F.DPFFONTECOMPLEMENTO IS NOT NULL"),
+                    {{QStringLiteral("FONTE"), fonte}, {QStringLiteral("O"), l.orgao}, {QStringLiteral("U"), l.unidade},
+                     {QStringLiteral("F"), l.funcao}, {QStringLiteral("S"), l.subfuncao},
+                     {QStringLiteral("P"), l.programa}, {QStringLiteral("T"), l.pa}, {QStringLiteral("N"), l.numeroPa},
+                     {QStringLiteral("E"), l.elemento}});
+                if (!c.isEmpty())
+                    l.complemento = c[0].toString();
+            }
+            // The payments of the classification (exercise, function,
+            // sub-function and programme not compared) before and in the month.
+            auto &pagos = e.preparada(QStringLiteral(
+                "SELECT COALESCE(SUM(IIF(EXTRACT(MONTH FROM P.RPGDATA) < :MES, P.RPGVALOR, 0)), 0), "
+                "COALESCE(SUM(IIF(EXTRACT(MONTH FROM P.RPGDATA) = :MES, P.RPGVALOR, 0)), 0) FROM RPEMPENHO E "
+                "JOIN RPPAGAMENTO P ON P.RPGRPEMPENHO = E.RPECOD JOIN RPEMPENHOFONTERECURSO F ON F.RPFEMPENHO = E.RPECOD "
+                "WHERE E.RPENATUREZA IS NOT DISTINCT FROM :NAT AND E.RPEORGAO IS NOT DISTINCT FROM :O "
+                "AND E.RPEUNIDADE IS NOT DISTINCT FROM :U AND E.RPEPA IS NOT DISTINCT FROM :PA AND F.RPFFONTE = :F"));
+            pagos.bind({{QStringLiteral("MES"), mes}, {QStringLiteral("NAT"), q.value(QStringLiteral("RPENATUREZA"))},
+                        {QStringLiteral("O"), q.value(QStringLiteral("RPEORGAO"))},
+                        {QStringLiteral("U"), q.value(QStringLiteral("RPEUNIDADE"))},
+                        {QStringLiteral("PA"), q.value(QStringLiteral("RPEPA"))}, {QStringLiteral("F"), fonte}})
+                .exec();
+            pagos.next();
+            const Currency abertura = Currency::fromVariant(pagos.value(0));
+            const Currency doMes = Currency::fromVariant(pagos.value(1));
+            l.envio = QStringLiteral("R");
+            l.inicial = abertura;
+            for (const bool debito : {true, false}) {
+                if (orgaoAtual.isEmpty() || l.ug.isNull())
+                    semUnidade(QVariant(), orgaoAtual, unidadeAtual);
+                LancamentoBA r = l;
+                r.conta = debito ? ContaRestosPagos : ContaRestosAPagar;
+                r.naturezaInicial = r.naturezaFinal = debito ? QStringLiteral("D") : QStringLiteral("C");
+                r.debito = debito ? doMes : Currency();
+                r.credito = debito ? Currency() : doMes;
+                r.final = abertura + doMes;
+                insere(r, true);
+            }
+            ctx.eventos();
+        }
+    }
+};
+
+} // namespace
+
+DescricaoRegistroSim DescricaoDespesaBA2018(const PerfilSim &perfil)
+{
+    DescricaoRegistroSim d = DescricaoDespesaBA308(PerfilSim{perfil.exercicio, false});
+    // Its own passes stage the rows; the frame reads them back as the lines.
+    d.origem = [](const SimContexto &) {
+        return ConsultaSim{QStringLiteral("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0"), {}};
+    };
+    d.contagem = [](const SimContexto &ctx) { return ConsultaSim{linhasOrcamentoDe(ctx), parametrosLinhas(ctx)}; };
+    d.aoIniciar = nullptr;
+    d.verifica = nullptr;
+    d.acumula.reset();
+    d.aposOrigem = [](ExecucaoRegistroSim &e) { VarianteBA2018(e).executa(); };
+    // From 2020 the complement closes the line, after the remains' exercise.
+    const auto especifica = std::find_if(d.elementos.begin(), d.elementos.end(), [](const ElementoSim &e) {
+        return e.coluna == QLatin1String("BA_ESPECIFICA_FONTE");
+    });
+    if (especifica != d.elementos.end() && std::next(especifica) != d.elementos.end()
+        && std::next(especifica)->coluna.isEmpty()) {
+        const ElementoSim complemento = *std::next(especifica);
+        d.elementos.erase(std::next(especifica));
+        const auto restos = std::find_if(d.elementos.begin(), d.elementos.end(), [](const ElementoSim &e) {
+            return e.coluna == QLatin1String("BA_EXERCICIO_ORC_RP");
+        });
+        d.elementos.insert(restos == d.elementos.end() ? restos : std::next(restos), complemento);
+    }
+    return d;
+}
+
+void ba2018Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoDespesaBA2018(PerfilSim::de(ctx)), ctx, db);
 }

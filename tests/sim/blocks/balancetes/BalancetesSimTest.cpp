@@ -581,6 +581,105 @@ TEST_F(DespesaAntiga, TheHiddenAdjustmentPostsTheLiquidatedLessThePaid)
     EXPECT_TRUE(achados().empty());
 }
 
+// The hidden "BA-2018": the budget every month, the paid in five postings
+// from the year's payments (January takes them all), the budget row moved by
+// what is committed beyond the paid; no governo; a second run adds no row.
+TEST_F(DespesaAntiga, TheVariantPostsTheBudgetAndThePaidFromTheYearsPayments)
+{
+    ctx.Competencia = QStringLiteral("012019");
+    ctx.Exercicio = 2019;
+    empenho("0001", "012019", "500");
+    liquidacao("0001", "012019", "200", 20190110);
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_EXERCICIO, NP_VALOR_NOTA) "
+         "VALUES ('0001', 1, '012019', '201900', 150)");
+    ba2018Click(ctx, t.db());
+    // L 200, P 150 - 0 posted before, E 500: to liquidate 300, remains 50,
+    // the budget's debit 5000 + (500 - 150).
+    const QByteArray janeiro =
+        linha("2019", "522110100000000", "", "\"D\",0.00,5350.00,0.00,\"D\",5000.00")
+        + linha("2019", "622110000000000", "", "\"D\",0.00,0.00,5000.00,\"D\",5000.00")
+        + linha("2019", "622130300000000", "", "\"D\",0.00,150.00,200.00,\"D\",-50.00")
+        + linha("2019", "622130400000000", "", "\"C\",0.00,0.00,150.00,\"C\",-150.00")
+        + linha("2019", "622130500000000", "", "\"C\",0.00,0.00,300.00,\"C\",-300.00")
+        + linha("2019", "622130700000000", "", "\"C\",0.00,0.00,50.00,\"C\",-50.00");
+    EXPECT_EQ(arquivo("BA201901.BAL"), janeiro);
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BA308 WHERE GOVERNO IS NULL AND TPENVIO IN ('O', 'P')"),
+              QStringList{QStringLiteral("6")});
+    EXPECT_EQ(registrosArquivo().size(), 1u);
+    EXPECT_TRUE(achados().empty());
+    ba2018Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_BA308"), QStringList{QStringLiteral("6")});
+
+    // February: the paid to date less what January posted on 622130300, the
+    // openings of the paid rows are January's closings.
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_COMPETENCIA, NP_EXERCICIO, NP_VALOR_NOTA) "
+         "VALUES ('0001', 2, '022019', '201900', 250)");
+    ctx.Competencia = QStringLiteral("022019");
+    ba2018Click(ctx, t.db());
+    // Paid to date 400 less 200 posted: P 200; L 0, E 0.
+    EXPECT_EQ(valoresSql("SELECT BA_CONTA_CONTABIL || '|' || BA_NAT_SALDO_INICIAL || CAST(BA_SALDO_INICIAL AS "
+                         "NUMERIC(18,2)) || '|' || CAST(BA_DEBITOS AS NUMERIC(18,2)) || '|' || CAST(BA_CREDITO AS "
+                         "NUMERIC(18,2)) || '|' || CAST(BA_SALDO_FINAL AS NUMERIC(18,2)) FROM SIM_BA308 WHERE "
+                         "BA_COMPETENCIA = '022019' AND TPENVIO = 'P' ORDER BY BA_CONTA_CONTABIL"),
+              (QStringList{QStringLiteral("622130300000000|D-50.00|200.00|0.00|200.00"),
+                           QStringLiteral("622130400000000|C-150.00|0.00|200.00|-200.00"),
+                           QStringLiteral("622130500000000|C-300.00|0.00|0.00|0.00"),
+                           QStringLiteral("622130700000000|C-50.00|200.00|0.00|200.00")}));
+}
+
+// December: two rows per remains classification and source with payments,
+// the earlier months' as opening; before 2015 no source; from 2020 the
+// complement closes the line after the remains' exercise.
+TEST_F(DespesaAntiga, TheVariantsDecemberPostsTheRemainsPaid)
+{
+    exec("UPDATE SIM_EP2004 SET EP_COMPETENCIA = '012020'");
+    dotacao("0001");
+    ctx.Competencia = QStringLiteral("122020");
+    ctx.Exercicio = 2020;
+    exec("INSERT INTO FONTERECURSO (FONCOD, FONVINCULACAO, FONESPECIFICACAO) VALUES ('1501000000', '1', '501000000')");
+    struct Resto {
+        int codigo;
+        const char *natureza;
+        int exercicio;
+    };
+    for (const Resto &r : {Resto{1, "33903900", 2019}, Resto{2, "31900000", 2014}}) {
+        t.db().exec(QStringLiteral("INSERT INTO RPEMPENHO (RPECOD, RPEORGAO, RPEUNIDADE, RPEORGAOATUAL, RPEUNIDADEATUAL, "
+                                   "RPEFUNCAO, RPESUBFUNCAO, RPEPROGRAMA, RPEPA, RPENATUREZA, RPEEXERCICIO) VALUES "
+                                   "(:C, '01', '01', '01', '01', '04', '122', '0001', '2001', :N, :E)"),
+                    {{QStringLiteral("C"), r.codigo},
+                     {QStringLiteral("N"), QString::fromLatin1(r.natureza)},
+                     {QStringLiteral("E"), r.exercicio}});
+        t.db().exec(QStringLiteral("INSERT INTO RPEMPENHOFONTERECURSO (RPFEMPENHO, RPFFONTE) VALUES (:C, '1501000000')"),
+                    {{QStringLiteral("C"), r.codigo}});
+    }
+    exec("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR) VALUES (1, 1, '2020-03-10', 40)");
+    exec("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR) VALUES (2, 1, '2020-12-05', 25)");
+    exec("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR) VALUES (3, 2, '2020-12-10', 10)");
+    ba2018Click(ctx, t.db());
+    QByteArray restos;
+    QByteArray orcada;
+    for (const QByteArray &l : arquivo("BA202012.BAL").split('\n')) {
+        if (l.contains("\"6321") || l.contains("\"6322"))
+            restos += l + '\n';
+        if (l.contains("\"522110100000000\""))
+            orcada = l + '\n';
+    }
+    const QByteArray inicio("\"308\",\"027\",");
+    EXPECT_EQ(restos,
+              inicio + "201400,1,\"632100000000000\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\","
+                       "\"31900000\",\"\",\"\",202012,\"D\",0.00,10.00,0.00,\"D\",10.00,201400,\"0000\"\r\n"
+                  + inicio + "201400,1,\"632200000000000\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\","
+                       "\"31900000\",\"\",\"\",202012,\"C\",0.00,0.00,10.00,\"C\",10.00,201400,\"0000\"\r\n"
+                  + inicio + "201900,1,\"632100000000000\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\","
+                       "\"33903900\",\"1\",\"501000000\",202012,\"D\",40.00,25.00,0.00,\"D\",65.00,201900,\"0000\"\r\n"
+                  + inicio + "201900,1,\"632200000000000\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\","
+                       "\"33903900\",\"1\",\"501000000\",202012,\"C\",40.00,0.00,25.00,\"C\",65.00,201900,\"0000\"\r\n");
+    EXPECT_EQ(orcada, inicio + "202000,1,\"522110100000000\",\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\","
+                               "\"0001\",\"33903900\",\"1\",\"500000000\",202012,\"D\",0.00,5000.00,0.00,\"D\","
+                               "5000.00,0,\"0001\"\r\n");
+    EXPECT_TRUE(achados().empty());
+}
+
 TEST_F(Despesa, JanuaryThenFebruaryCarryTheClosingsNaturesIncluded)
 {
     dotacao(nullptr);

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The open-data history benchmark: for each N (default 100000) a 2024 year of N
+# receipts and N commitments with their liquidations for 20 units, served by a
+# loopback server; the history steps against their floor, their ratio and the
+# process's peak memory.
+#   scripts/bench-historico-api.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_historico_dados_abertos >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-100000}"; do
+  "$build/tests/bench_historico_dados_abertos" "$n"
+done
