@@ -3,6 +3,7 @@
 // every row and column it reads, one prepared INSERT per staged row in one
 // transaction, and the lines written to a file), measured in the same run on
 // the same rows. Prints one line per kind; run by scripts/bench-writers.sh.
+//   bench_escritores N [part of a kind's name]
 #include "BenchPiso.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -184,6 +185,7 @@ struct Caso {
     std::function<void(SimContexto &, platform::Database &)> escritor;
     QString tabela;
     QString selecao;   // what the writer reads, in one statement
+    int exercicio = 2023;   // before 2023: the older window's whole-entity run of that year
 };
 
 } // namespace
@@ -203,7 +205,7 @@ int main(int argc, char **argv)
         "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = D.CADDOTACAO "
         "LEFT JOIN FONTERECURSO F ON F.FONCOD = D.CADFONTERECURSO "
         "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = 5 AND D.CADTIPO IN (%1)");
-    const std::vector<Caso> casos{
+    std::vector<Caso> casos{
         {"RT (remanejamentos, origem)", B703Click, QStringLiteral("SIM_RT703"), detalhes.arg(QStringLiteral("'W'"))},
         {"DT (remanejamentos, destino)", B704Click, QStringLiteral("SIM_DT704"), detalhes.arg(QStringLiteral("'W'"))},
         {"CA (aberturas de crédito)", CA2015Click, QStringLiteral("SIM_CA701"),
@@ -218,18 +220,28 @@ int main(int argc, char **argv)
                         "LEFT JOIN DOTACOES O ON O.DOTREDUZIDO = E.EMPDOTACAO "
                         "WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5")},
     };
+    // The older window's commitments: every commitment of the month with its creditor.
+    const QString empenhosAntigos = QStringLiteral(
+        "SELECT E.*, P.*, C.CIDADEDESC FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+        "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5");
+    casos.push_back({"NE 2015 (janela antiga)", NE2015Click, QStringLiteral("SIM_NE601"), empenhosAntigos, 2016});
+    casos.push_back({"NE 601 (janela antiga)", NE601Click, QStringLiteral("SIM_NE601"), empenhosAntigos, 2014});
     // The floor twice: through the layer, and straight on the client library.
     std::printf("N=%d\n%-32s %10s %12s %12s %8s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin",
                 "razao", "pisoAPI/lin", "razaoAPI", "pico(MB)");
+    // A second argument keeps only the kinds whose name contains it.
+    const QString filtro = argc > 2 ? QString::fromUtf8(argv[2]) : QString();
     for (const Caso &c : casos) {
+        if (!filtro.isEmpty() && !QString::fromUtf8(c.nome).contains(filtro))
+            continue;
         SimContexto ctx;
         ctx.CodigoMunicipio = QStringLiteral("027");
-        ctx.Competencia = QStringLiteral("052023");
-        ctx.Exercicio = 2023;
-        ctx.GovernoAtual = 1;
+        ctx.Competencia = QStringLiteral("05%1").arg(c.exercicio);
+        ctx.Exercicio = c.exercicio;
+        ctx.GovernoAtual = c.exercicio >= 2023 ? 1 : 0;
         ctx.TipoGovernoSim = 1;
         ctx.TipoEntidadeSim = 1;
-        ctx.PorGoverno = true;
+        ctx.PorGoverno = c.exercicio >= 2023;
         ctx.PastaSaida = pasta;
         QElapsedTimer relogio;
         relogio.start();

@@ -46,6 +46,7 @@
 #include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
+#include "sim/core/ReescritaEmpenhosSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -95,6 +96,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
+        RegistraReescritaEmpenhos(r);
         RegistraContasGovernoSim(r);
         RegistraImportacaoOrcamentoTribunal(r);
         // The window before 2023: its older forms, and the writers and

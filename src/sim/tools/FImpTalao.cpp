@@ -6,8 +6,11 @@
 #include "platform/Handler.h"
 #include "sim/core/FSim.h"
 #include "sim/core/SimContexto.h"
+#include "sim/tools/AjusteAnulacoesSim.h"
 #include "sim/tools/AtualizaHistoricoTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
+#include "sim/tools/DiferencasHistoricoSim.h"
+#include "sim/tools/GeraTaloesSim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +74,7 @@ QString seletorPadrao(QWidget *dono, const QString &titulo, const QString &ultim
 
 }
 
-TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<const SimContexto *()> sim, QWidget *parent)
+TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()> sim, QWidget *parent)
     : QWidget(parent), m_db(db), m_sim(std::move(sim))
 {
     setObjectName(QStringLiteral("FrmImpTalao"));
@@ -140,8 +143,9 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<const SimContex
     Button1 = botao<QPushButton>(GroupBox2, "Button1", "Ok", 320, 45, 70);
 
     Button7 = botao<QPushButton>(this, "Button7", "AC - AT", 10, 440, 90);
-    auto *pasta = new QLabel(QStringLiteral("Pasta de Saída:"), this);
-    pasta->setGeometry(10, 475, 100, 18);
+    Label3 = new QLabel(QStringLiteral("Pasta de Saída:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(10, 475, 300, 18);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(10, 495, 320, 22);
@@ -164,6 +168,12 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<const SimContex
     btn2 = botao<QPushButton>(this, "btn2", "Imprime TR", 0, 0, 80, false);
     btn3 = botao<QPushButton>(this, "btn3", "Imprime AT", 0, 0, 80, false);
     btn1 = botao<QPushButton>(this, "btn1", "Compara Rec", 0, 0, 80, false);
+    Button2 = botao<QPushButton>(this, "Button2", "Exclui TCE AT", 0, 0, 80, false);
+    Button4 = botao<QPushButton>(this, "Button4", "Gera AT", 0, 0, 80, false);
+    Button5 = botao<QPushButton>(this, "Button5", "Gera TR", 0, 0, 80, false);
+    diferencaReceitas = [this] { SpeedButton2Click(); };
+    diferencaLiquidacoes = [this] { SpeedButton1Click(); };
+    diferencaEmpenhos = [this] { Button8Click(); };
 
     connect(CheckBox1, &QCheckBox::clicked, this, handler([this] { CheckBox1Click(); }));
     connect(CheckBox9, &QCheckBox::clicked, this, handler([this] { CheckBox1Click(); }));
@@ -190,6 +200,10 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<const SimContex
     connect(btn2, &QPushButton::clicked, this, handler([this] { btn2Click(); }));
     connect(btn3, &QPushButton::clicked, this, handler([this] { btn3Click(); }));
     connect(btn1, &QPushButton::clicked, this, handler([this] { btn1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, handler([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, handler([this] { Button5Click(); }));
+    connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
+    connect(Button2, &QPushButton::clicked, this, handler([this] { Button2Click(); }));
     connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
 
     seletorPasta = seletorPadrao;
@@ -251,19 +265,15 @@ void TFrmImpTalao::marcaImpressao(QCheckBox *marcada)
 
 void TFrmImpTalao::SpeedButton3Click()
 {
-    ComboBox1Exit();
-    if (ComboBox1->currentIndex() < 0) {
-        MostraAviso(SemMes);
+    if (!competenciaEscolhida())
         return;
-    }
     PedidoAtualizacaoTribunalSim pedido;
     pedido.receitas = CheckBox3->isChecked();
     pedido.anulacoes = CheckBox4->isChecked();
     pedido.cancelamentos = CheckBox21->isChecked();
     pedido.mes = ComboBox1->currentIndex() + 1;
     pedido.exercicio = SpinEdit1->value();
-    const SimContexto *sim = m_sim ? m_sim() : nullptr;
-    pedido.municipio = sim ? sim->CodigoMunicipio : QString();
+    pedido.municipio = contextoSim()->CodigoMunicipio;
     AtualizaHistoricoTribunalSim(m_db, IdHTTP1, pedido, [this](const QString &texto) { Label1->setText(texto); });
 }
 
@@ -310,12 +320,106 @@ void TFrmImpTalao::btnLocFolderClick()
     Edit2->setText(m_ultimaPasta);
 }
 
+bool TFrmImpTalao::competenciaEscolhida()
+{
+    ComboBox1Exit();
+    if (ComboBox1->currentIndex() >= 0)
+        return true;
+    MostraAviso(SemMes);
+    return false;
+}
+
+SimContexto *TFrmImpTalao::contextoSim()
+{
+    if (SimContexto *sim = m_sim ? m_sim() : nullptr)
+        return sim;
+    return &m_semJanelaSim;
+}
+
+namespace {
+
+CompetenciaDiferencaSim competencia(const QComboBox *mes, const QSpinBox *exercicio)
+{
+    return {mes->currentIndex() + 1, exercicio->value()};
+}
+
+}
+
+void TFrmImpTalao::SpeedButton2Click()
+{
+    if (competenciaEscolhida())
+        DiferencaReceitasSim(*contextoSim(), m_db, competencia(ComboBox1, SpinEdit1), mostraDocumento());
+}
+
+void TFrmImpTalao::SpeedButton1Click()
+{
+    if (competenciaEscolhida())
+        DiferencaLiquidacoesSim(*contextoSim(), m_db, competencia(ComboBox1, SpinEdit1), mostraDocumento());
+}
+
+void TFrmImpTalao::Button8Click()
+{
+    if (competenciaEscolhida())
+        DiferencaEmpenhosSim(*contextoSim(), m_db, competencia(ComboBox1, SpinEdit1), mostraDocumento());
+}
+
+void TFrmImpTalao::Button2Click()
+{
+    if (competenciaEscolhida())
+        ExcluiAnulacoesTribunalSim(m_db, competencia(ComboBox1, SpinEdit1), contextoSim()->CodigoMunicipioSimBruto,
+                                   Edit2->text(), [this](const QString &texto) { Label2->setText(texto); });
+}
+
+void TFrmImpTalao::Button7Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    AjustaAnulacoesSim(m_db, pedido,
+                       {[this](const QString &texto) { Label3->setText(texto); },
+                        [this](int v) { ProgressBar1->setValue(v); }, [this](int v) { ProgressBar2->setValue(v); }});
+}
+
+void TFrmImpTalao::Button4Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    GeraAnulacoesSim(m_db, pedido, [this](const QString &texto) { Label2->setText(texto); });
+}
+
+void TFrmImpTalao::Button5Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    PedidoAjusteAnulacoesSim pedido;
+    pedido.mes = ComboBox1->currentIndex() + 1;
+    pedido.exercicio = SpinEdit1->value();
+    pedido.codigoMunicipioBruto = contextoSim()->CodigoMunicipioSimBruto;
+    pedido.pasta = Edit2->text();
+    GeraTaloesSim(m_db, pedido, contextoSim()->CnpjEntidadeSim,
+                  [this](const QString &texto) { Label2->setText(texto); });
+}
+
+std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()
+{
+    return [this](const QString &documento) { Edit4->setText(documento); };
+}
+
 void RegistraAjustaHistoricoSim()
 {
     RegistraFabricaJanela(QStringLiteral("TFrmImpTalao"), [](TPrincipal &principal) -> QWidget * {
         if (!FrmImpTalao)
             FrmImpTalao = new TFrmImpTalao(principal.SQLConnection1,
-                                           []() -> const SimContexto * { return SIM ? &SIM->contexto() : nullptr; });
+                                           []() -> SimContexto * { return SIM ? &SIM->contexto() : nullptr; });
         return FrmImpTalao;
     });
 }

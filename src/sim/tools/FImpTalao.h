@@ -5,6 +5,7 @@
 // on close. Its commands live beside it (AtualizaHistoricoTribunalSim,
 // AjustaHistoricoSim, ComparaReceitaSim); the window gives them its boxes.
 #include "platform/ClienteWeb.h"
+#include "sim/core/SimContexto.h"
 #include "sim/tools/AjustaHistoricoSim.h"
 
 #include <QPointer>
@@ -20,7 +21,6 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-struct SimContexto;
 
 namespace platform {
 class Database;
@@ -30,7 +30,7 @@ class TFrmImpTalao : public QWidget {
     Q_OBJECT
 public:
     // sim: the context of the SIM window that opened it (its municipality code).
-    TFrmImpTalao(platform::Database &db, std::function<const SimContexto *()> sim, QWidget *parent = nullptr);
+    TFrmImpTalao(platform::Database &db, std::function<SimContexto *()> sim, QWidget *parent = nullptr);
 
     QComboBox *ComboBox1 = nullptr;   // month; "Competência" until one is picked
     QSpinBox *SpinEdit1 = nullptr;    // exercise
@@ -73,6 +73,7 @@ public:
     QPushButton *Button1 = nullptr;    // "Ok"
 
     QPushButton *Button7 = nullptr;        // "AC - AT"
+    QLabel *Label3 = nullptr;              // "Pasta de Saída:", the caption of "AC - AT"'s passes
     QLineEdit *Edit2 = nullptr;            // "Pasta de Saída:"
     QToolButton *btnLocFolder = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
@@ -86,8 +87,11 @@ public:
     QPushButton *btn2 = nullptr;           // "Imprime TR"
     QPushButton *btn3 = nullptr;           // "Imprime AT"
     QPushButton *btn1 = nullptr;           // "Compara Rec"
+    QPushButton *Button2 = nullptr;        // "Exclui TCE AT", reached by nothing
+    QPushButton *Button4 = nullptr;        // "Gera AT", reached by nothing
+    QPushButton *Button5 = nullptr;        // "Gera TR", reached by nothing
 
-    // The differences finders the difference group's "Ok" runs (none yet: empty).
+    // The difference finders the difference group's "Ok" runs (replaceable in tests).
     std::function<void()> diferencaReceitas;
     std::function<void()> diferencaLiquidacoes;
     std::function<void()> diferencaEmpenhos;
@@ -116,13 +120,25 @@ public:
     void btn3Click();
     void btn1Click();
     void btnLocFolderClick();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void Button8Click();
+    void Button2Click();
+    void Button7Click();
+    void Button4Click();
+    void Button5Click();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
     platform::Database &m_db;
-    std::function<const SimContexto *()> m_sim;
+    std::function<SimContexto *()> m_sim;
+    SimContexto *contextoSim();
+    // The competence of the boxes, refreshed; false (after the message) when no month is chosen.
+    bool competenciaEscolhida();
+    std::function<void(const QString &)> mostraDocumento();
+    SimContexto m_semJanelaSim;   // the context when no SIM window is open
     QString m_municipioRelatorio;
     QString m_entidadeRelatorio;
     QString m_competenciaAjuste;

@@ -208,7 +208,7 @@ TEST_F(JanelaAjuste, RefreshTakesTheWindowsBoxesWhenItStarts)
                "[Tribunal]\r\nHostDadosAbertos=" + servidor.host().toLatin1() + "\r\n");
     SimContexto sim;
     sim.CodigoMunicipio = QStringLiteral("178");
-    TFrmImpTalao w(t.db(), [&]() -> const SimContexto * { return &sim; });
+    TFrmImpTalao w(t.db(), [&]() -> SimContexto * { return &sim; });
     w.CheckBox21->click();
     w.SpeedButton3->click();
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
@@ -265,4 +265,43 @@ TEST_F(JanelaAjuste, AjustaSimOpensOneWindowThatClosingOnlyHides)
         EXPECT_EQ(w->Edit2->text(), QStringLiteral("/saida"));
     }
     delete FrmImpTalao.data();
+}
+
+TEST_F(JanelaAjuste, FindersNeedAMonthAndShowEachDocument)
+{
+    t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO) VALUES (7, '0001')"));
+    t.db().exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (1, 7, "
+                               "'2021-04-10', 10)"));
+    TFrmImpTalao w(t.db(), {});
+    EXPECT_TRUE(w.Button2->isHidden());
+    EXPECT_EQ(w.Button2->text(), QStringLiteral("Exclui TCE AT"));
+    w.CheckBox14->click();
+    w.SpeedButton4->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0);
+
+    w.ComboBox1->setCurrentIndex(3);
+    w.SpeedButton4->click();
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("ok"));
+    EXPECT_EQ(w.Edit4->text(), QStringLiteral("0001"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT OCORRENCIA1 || ' ' || OCORRENCIA2 FROM SIM_ERROS")).toString(),
+              QStringLiteral("0,00 10,00"));
+
+    // "Exclui TCE AT" writes into the folder box, the hidden label taking its status.
+    w.Edit2->setText(raiz.path());
+    w.Button2->click();
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Anulação de Receita Orçamentária"));
+
+    // "AC - AT": the passes' captions on the folder label, the second gauge full at the end.
+    w.Button7->click();
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("ok"));
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Anulação Talão Enviado Indevido"));
+    EXPECT_EQ(w.ProgressBar2->value(), 100);
+
+    for (QPushButton *b : {w.Button4, w.Button5}) {
+        EXPECT_TRUE(b->isHidden());
+        b->click();
+        EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
+    }
 }

@@ -1,6 +1,7 @@
 #include "TransferenciasSim.h"
 
 #include "sim/blocks/receita/RegrasReceitaSim.h"
+#include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -145,9 +146,14 @@ DescricaoRegistroSim descricaoCF802()
                                           "EXTRACT(MONTH FROM C.CONDATA) = :MES ORDER BY C.CONCOD"),
                            {{c("PREFEITURA"), prefeitura(ctx) ? 1 : 0}, {c("MES"), ctx.mesCompetencia().toInt()}}};
     };
-    // Zeros before a code up to the template's width; nothing found gives the zeros alone.
-    const auto zeros = [](const QString &modelo, const QString &valor) {
-        return valor.isEmpty() ? modelo : CompletaComZeros(modelo, valor);
+    // The agreement's bank, its agency and its account, zero-filled; nothing found gives the zeros alone.
+    const auto conta = [](int campo) {
+        return [campo](ExecucaoRegistroSim &, const RegistroSim &r) {
+            const ContaBancariaSim conta =
+                ContaBancariaSimDe(r.valorCampo(c("CONBANCO")), r.valorCampo(c("AGENUMERO")), r.valorCampo(c("AGEDV")),
+                                   r.valorCampo(c("NUMERO_CONTA")), r.valorCampo(c("DV_CONTA")));
+            return QVariant(campo == 0 ? conta.banco : campo == 1 ? conta.agencia : conta.conta);
+        };
     };
     const auto aparado = [](const char *coluna, RegraElementoSim regra) {
         ElementoSim e = elemento::texto(c(coluna), std::move(regra));
@@ -171,18 +177,8 @@ DescricaoRegistroSim descricaoCF802()
          elemento::data(c("CF_DATA_INICIO_VIGENCIA"), c("CONINICIO")),
          elemento::data(c("CF_DATA_FIM_VIGENCIA"), c("CONFINAL")),
          elemento::valor(c("CF_VALOR_CONTRAPARTIDA"), c("CONCONTRAPARTIDA")),
-         elemento::texto(c("CF_BANCO"),
-                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
-                             return QVariant(zeros(c("0000"), r.campo(c("CONBANCO"))));
-                         }),
-         elemento::texto(c("CF_AGENCIA"),
-                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
-                             return QVariant(zeros(c("00000"), r.campo(c("AGENUMERO"))) + r.campo(c("AGEDV")));
-                         }),
-         elemento::texto(c("CF_CONTA"),
-                         [zeros](ExecucaoRegistroSim &, const RegistroSim &r) {
-                             return QVariant(zeros(c("000000000"), r.campo(c("NUMERO_CONTA"))) + r.campo(c("DV_CONTA")));
-                         }),
+         elemento::texto(c("CF_BANCO"), conta(0)), elemento::texto(c("CF_AGENCIA"), conta(1)),
+         elemento::texto(c("CF_CONTA"), conta(2)),
          elemento::valor(c("CF_VALOR_CONVENIO"), c("CONREPASSE")), elemento::competencia(c("CF_COMPETENCIA"))});
     // A refused agreement is named by its number; one already stored is a warning.
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,

@@ -134,6 +134,20 @@ TEST_F(ObrasAntiga, StatusPeloNumeroDoSimQuandoHouver)
               (QStringList{"0000|M|-", "0055|M|-", "0097|-|-"}));
 }
 
+// Corrected between two runs: only the corrected report stays; a status
+// outside 1 to 4 without observation leaves it empty.
+TEST_F(ObrasAntiga, StatusCorrigidoEntreDuasExecucoes)
+{
+    SO2015Click(ctx, t.db());
+    exec("UPDATE OBRASSTATUS SET OSTSTATUS = '7', OSTDATA = '2016-05-11' WHERE OSTCOD = 1");
+    SO2015Click(ctx, t.db());
+    EXPECT_TRUE(achados().empty());
+    EXPECT_EQ(valoresSql("SELECT SO_NUMERO || '|' || SO_DATA_INFORM || '|' || SO_STATUS || '|' || "
+                         "COALESCE(SO_OBS, '') FROM SIM_SO903 ORDER BY SO_NUMERO"),
+              (QStringList{"0000|20160511|7|", "0055|20160512|2|Obra Em andamento"}));
+    EXPECT_TRUE(arquivo("SO201605.OSE").startsWith("\"903\",\"027\",20160401,\"1\",\"0000\",20160511,7,"));
+}
+
 TEST_F(ObrasAntiga, MesSemObrasNadaRegistra)
 {
     ctx.Competencia = QStringLiteral("062016");

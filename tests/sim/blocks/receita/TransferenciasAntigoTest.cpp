@@ -73,6 +73,22 @@ TEST_F(TransferenciasAntiga, OsConveniosDoMesSempreComoMensais)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// Celebrated in March with the first transfer in May: read in both; one of
+// another year's March in neither.
+TEST_F(TransferenciasAntiga, CelebradoEmMarcoTransferidoEmMaio)
+{
+    convenio(5, "500", "2012-03-05", 2, "Merenda", "12");
+    exec("UPDATE CONVENIOS SET CONPRIMEIRATRANSF = '2012-05-02' WHERE CONCOD = 5");
+    convenio(6, "600", "2011-03-10", 2, "Antigo", "12");
+    TF2011Click(ctx, t.db());
+    ctx.Competencia = QStringLiteral("052012");
+    TF2011Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT TF_COD_TRANSFERENCIA || '|' || TF_COMPETENCIA FROM SIM_TF807 "
+                         "ORDER BY TF_COMPETENCIA"),
+              (QStringList{"000000000000500|032012", "000000000000500|052012"}));
+    EXPECT_TRUE(achados().empty());
+}
+
 TEST_F(TransferenciasAntiga, CamaraNadaEnvia)
 {
     convenios();
@@ -140,11 +156,10 @@ protected:
     }
 };
 
-// The customer's key refuses the agreement already stored: a warning at the
-// agreement's count, the stored row sent as it is.
+// The key refuses the agreement already stored: a warning at the agreement's
+// count, the stored row sent as it is.
 TEST_F(ConveniosAntiga, FirmadosNoMesDoAno)
 {
-    exec("CREATE UNIQUE INDEX UNQ_SIM_CF802 ON SIM_CF802 (CF_SEQ_CONVENIO, CF_COMPETENCIA)");
     convenios();
     CF802Click(ctx, t.db());
 
