@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/blocks/balancetes/BalanceteContabilSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimPrevia.h"
@@ -347,6 +348,9 @@ void TFrmSimSIAFIC::montaJanela()
     Button23->setObjectName(QStringLiteral("Button23"));
     Button23->setGeometry(410, 264, 100, 26);
     Panel1->hide();
+    SpeedButton3 = new QPushButton(QStringLiteral("Atz"), this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->hide();
 
     PopupMenu1 = new QMenu(this);
     QAction *ok1 = PopupMenu1->addAction(QStringLiteral("ok"));
@@ -377,6 +381,7 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
     connect(Panel1Button, &QToolButton::clicked, this, handler([this] { Button23Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, handler([this] { BitBtn3Click(); }));
+    connect(SpeedButton3, &QPushButton::clicked, this, handler([this] { SpeedButton3Click(); }));
     connect(BitBtn4, &QPushButton::clicked, this, handler([this] { BitBtn4Click(); }));
     connect(Button18, &QPushButton::clicked, this, handler([this] { Button18Click(); }));
     // Ticking a box ticks its companions; unticking unticks nothing.
@@ -732,6 +737,11 @@ void TFrmSimSIAFIC::Button18Click()
         TErroSim::imprimeDireto(1);
     };
     ExecutaPreviaSim(m_ctx, m_db, marcadas, l);
+}
+
+void TFrmSimSIAFIC::SpeedButton3Click()
+{
+    SpeedButton3ClickSim(m_ctx, m_db);
 }
 
 void TFrmSimSIAFIC::Button22Click()

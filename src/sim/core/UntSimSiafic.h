@@ -131,6 +131,7 @@ public:
     // CheckBox1 .. CheckBox19 of the preview by number (CaixasPreviaSim).
     QCheckBox *caixaPrevia(int numero) const { return m_caixasPrevia.value(numero - 1); }
     QMenu *PopupMenu1 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;     // "Atz", kept hidden
 
     // Handlers
     void FormCreate(const QString &codigoGoverno);
@@ -157,6 +158,8 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
     void Button18Click();
+    // "Atz": the property accounts against the tagged assets (SpeedButton3ClickSim).
+    void SpeedButton3Click();
     void Button22Click();   // "Gerar Orçamento"
     virtual void Button26Click();   // "Excluir Orçamento"
     void Button35Click();   // "Balancete": the revenue balance comparison and its report
