@@ -11,6 +11,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using testing_support::ScriptedPrompt;
@@ -21,7 +23,14 @@ struct Achado {
     QString ocorrencia3, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2;
     int linha;
     bool operator==(const Achado &) const = default;
+    auto chave() const { return std::tie(linha, tabela, campo, erro, ocorrencia1, ocorrencia2, relacao, ocorrencia3); }
 };
+// SIM_ERROS has no key: rows inserted after a delete come back in any order.
+std::vector<Achado> ordenados(std::vector<Achado> v)
+{
+    std::sort(v.begin(), v.end(), [](const Achado &a, const Achado &b) { return a.chave() < b.chave(); });
+    return v;
+}
 std::ostream &operator<<(std::ostream &os, const Achado &a)
 {
     return os << '{' << a.ocorrencia3.toStdString() << '|' << a.tabela.toStdString() << '|'
@@ -71,7 +80,7 @@ protected:
         while (q.next())
             r.push_back({q.text("OCORRENCIA3"), q.text("TABELA"), q.text("RELACAO"), q.text("CAMPO"), q.text("ERRO"),
                          q.text("OCORRENCIA1"), q.text("OCORRENCIA2"), int(q.integer("LINHA"))});
-        return r;
+        return ordenados(r);
     }
 
     // The messages since the last vistos.
@@ -393,7 +402,7 @@ TEST_F(Previa, TheWorksCheckKeepsWhatTheWritersWroteAndSkipsTheChecker)
 
     roda({12, 18});
 
-    EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", "Obras", "Status da Obra", "Obra",
+    EXPECT_EQ(achados(), ordenados(std::vector<Achado>{{"Erro", "Obras", "Status da Obra", "Obra",
                                                "Obra não finalizada Sem Status Informado", "1", "1", 1}}));
     EXPECT_EQ(chamados, (QStringList{"esconde", "limpa", "OS2015", "MO2015", "SO2015", "relatorio"}));
 }
@@ -455,7 +464,7 @@ TEST_F(PreviaPatrimonio, AssetsIncorporatedGiveTheirElevenChecks)
     const QString registro = QStringLiteral("Registro do Bem");
     const QString tabela = QStringLiteral("980-Bens Incorporado");
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{
+              ordenados(std::vector<Achado>{
                   {"Erro", tabela, "Bens Incorporados", registro, Tamanho, Tombo2, Tombo2, 2},
                   {"Erro", tabela, "Bens Incorporados", "Valor do Bem", SemValor, "0", Tombo2, 2},
                   {"Aviso", tabela, "Bens Incorporados", "Vida Útil", SemValor, "0", Tombo2, 2},
@@ -495,7 +504,7 @@ TEST_F(PreviaPatrimonio, TheOtherKindsLookUpUnitsAssetsAndCommitments)
 
     const QString um = QString::fromLatin1(Tombo1);
     EXPECT_EQ(achados(),
-              (std::vector<Achado>{
+              ordenados(std::vector<Achado>{
                   {"Erro", "981-Bens p/Unidades", "Bens p/Unidades", "U.O.",
                    "Unidade não localizada na tabela de Unidades Orçamentárias", "02-01", um, 1},
                   {"Aviso", "982-Baixa de Bens", "Baixa de Bens", "Bem ",
