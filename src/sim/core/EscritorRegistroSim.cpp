@@ -583,6 +583,7 @@ void ExecucaoRegistroSim::executa()
             m_descricao.aposOrigem(*this);
         escreveLinhas();
         gravaArquivo();
+        contexto().LinhasEscritorSim = linhas();
         if (m_descricao.aoFinal)
             m_descricao.aoFinal(*this);
     };

@@ -129,8 +129,9 @@ void TSIM::montaJanelaAntiga()
     Button56 = botaoPainel(ContasGoverno, QStringLiteral("Button56"), QStringLiteral("Consultar Hitórico"), 62);
     Button60 = botaoPainel(ContasGoverno, QStringLiteral("Button60"), QStringLiteral("Sair"), 314);
 
-    // The preview panel lies beyond the window's width; nothing moves it in.
-    Panel1->move(700, Panel1->y());
+    // The preview checks ("Checar"); "Simula SIM" shows its panel inside the
+    // window, where the per-governo window puts it.
+    Button18->setText(QStringLiteral("Checar"));
     // So does the 2009 checker's button.
     Button8 = new QPushButton(QStringLiteral("Checa"), this);
     Button8->setObjectName(QStringLiteral("Button8"));
@@ -151,7 +152,14 @@ void TSIM::montaJanelaAntiga()
     disconnect(Button22, &QPushButton::clicked, this, nullptr);
     connect(Button22, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button22Click(); }); }));
     disconnect(Button3, &QPushButton::clicked, this, nullptr);
-    connect(Button3, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button3Click(); }); }));
+    connect(Button3, &QPushButton::clicked, this, handler([this] {
+        comandoLongo([this] {
+            Panel1->move(125, 120);
+            Button3Click();
+        });
+    }));
+    disconnect(Button18, &QPushButton::clicked, this, nullptr);
+    connect(Button18, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button18Click(); }); }));
 
     // The tools of other subsystems, by the names of their buttons.
     connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));

@@ -91,6 +91,7 @@ struct SimContexto {
     int LinhaSim = 0;           // the LINHA of the run's findings
     int PassoSim = 0;           // finished writer steps behind ProgressBar2
     int ContadorRegistrosSim = 0;   // the window's row counter (source rows of the writers)
+    int LinhasEscritorSim = 0;      // the lines of the latest record writer's file
     QString MarcaCreditoEspecial;
 
     // --- the writers' line list and the counters --------------------------

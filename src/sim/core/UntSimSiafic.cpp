@@ -15,8 +15,10 @@
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
+#include "sim/blocks/balancetes/BalanceteContabilSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimGeracao.h"
+#include "sim/core/SimPrevia.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 
@@ -313,20 +315,42 @@ void TFrmSimSIAFIC::montaJanela()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(125, 120, 360, 200);
+    Panel1->setGeometry(125, 120, 520, 300);
     // An opaque panel over the controls it covers.
     Panel1->setAutoFillBackground(true);
     auto *tituloPrevia = new QLabel(QStringLiteral("Prévia Checagem"), Panel1);
     QFont fonteTitulo = tituloPrevia->font();
     fonteTitulo.setBold(true);
     tituloPrevia->setFont(fonteTitulo);
-    tituloPrevia->setGeometry(8, 6, 344, QFontMetrics(fonteTitulo).height() + 4);
+    tituloPrevia->setGeometry(8, 6, 480, QFontMetrics(fonteTitulo).height() + 4);
+    Panel1Button = new QToolButton(Panel1);
+    Panel1Button->setObjectName(QStringLiteral("Panel1Button"));
+    Panel1Button->setText(QStringLiteral("X"));
+    Panel1Button->setGeometry(494, 4, 20, 20);
+    // The boxes in two columns, in their order.
+    for (const CaixaPreviaSim &c : CaixasPreviaSim()) {
+        auto *caixa = new QCheckBox(c.legenda, Panel1);
+        caixa->setObjectName(QStringLiteral("CheckBox%1").arg(c.numero));
+        const int i = c.numero - 1;
+        caixa->setGeometry(i < 10 ? 10 : 262, 30 + (i % 10) * 22, 250, 20);
+        m_caixasPrevia << caixa;
+    }
     Button18 = new QPushButton(QStringLiteral("Gerar"), Panel1);
-    Button18->setGeometry(10, 160, 100, 26);
-    Button18->setEnabled(false);
+    Button18->setObjectName(QStringLiteral("Button18"));
+    Button18->setGeometry(10, 264, 100, 26);
+    BitBtn3 = new QPushButton(QStringLiteral("Selecionar Todos"), Panel1);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(120, 264, 130, 26);
+    BitBtn4 = new QPushButton(QStringLiteral("Limpar Seleção"), Panel1);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setGeometry(260, 264, 130, 26);
     Button23 = new QPushButton(QStringLiteral("Sair"), Panel1);
-    Button23->setGeometry(250, 160, 100, 26);
+    Button23->setObjectName(QStringLiteral("Button23"));
+    Button23->setGeometry(410, 264, 100, 26);
     Panel1->hide();
+    SpeedButton3 = new QPushButton(QStringLiteral("Atz"), this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->hide();
 
     PopupMenu1 = new QMenu(this);
     QAction *ok1 = PopupMenu1->addAction(QStringLiteral("ok"));
@@ -355,6 +379,19 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Button21, &QPushButton::clicked, this, handler([this] { Button21Click(); }));
     connect(Button3, &QPushButton::clicked, this, handler([this] { Button3Click(); }));
     connect(Button23, &QPushButton::clicked, this, handler([this] { Button23Click(); }));
+    connect(Panel1Button, &QToolButton::clicked, this, handler([this] { Button23Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, handler([this] { BitBtn3Click(); }));
+    connect(SpeedButton3, &QPushButton::clicked, this, handler([this] { SpeedButton3Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, handler([this] { BitBtn4Click(); }));
+    connect(Button18, &QPushButton::clicked, this, handler([this] { Button18Click(); }));
+    // Ticking a box ticks its companions; unticking unticks nothing.
+    for (const CaixaPreviaSim &c : CaixasPreviaSim())
+        connect(caixaPrevia(c.numero), &QCheckBox::toggled, this, [this, numero = c.numero](bool marcada) {
+            if (!marcada)
+                return;
+            for (int companheira : CaixaPreviaDe(numero).companheiras)
+                caixaPrevia(companheira)->setChecked(true);
+        });
     connect(Button22, &QPushButton::clicked, this, handler([this] { Button22Click(); }));
     connect(Button26, &QPushButton::clicked, this, handler([this] { Button26Click(); }));
     connect(Button35, &QPushButton::clicked, this, handler([this] { Button35Click(); }));
@@ -663,6 +700,50 @@ void TFrmSimSIAFIC::Button23Click()
     Panel1->hide();
 }
 
+void TFrmSimSIAFIC::BitBtn3Click()
+{
+    for (int numero : CaixasSelecaoPreviaSim(m_ctx.PorGoverno))
+        caixaPrevia(numero)->setChecked(true);
+}
+
+void TFrmSimSIAFIC::BitBtn4Click()
+{
+    for (int numero : CaixasSelecaoPreviaSim(m_ctx.PorGoverno))
+        caixaPrevia(numero)->setChecked(false);
+}
+
+void TFrmSimSIAFIC::Button18Click()
+{
+    QSet<int> marcadas;
+    for (const CaixaPreviaSim &c : CaixasPreviaSim())
+        if (caixaPrevia(c.numero)->isChecked())
+            marcadas.insert(c.numero);
+    LigacoesPreviaSim l;
+    l.escondePainel = [this] { Panel1->hide(); };
+    l.mostraPainel = [this] {
+        Panel1->show();
+        Panel1->raise();
+    };
+    l.limpaIndicadores = [this] {
+        Edit4->clear();
+        Edit5->clear();
+    };
+    l.focaMunicipio = [this] { Edit1->setFocus(); };
+    l.focaMes = [this] { ComboBox1->setFocus(); };
+    l.limpaCompetencia = [this] { LimpaCompetencia(); };
+    l.relatorioErros = [this] {
+        setUpdatesEnabled(false);
+        const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
+        TErroSim::imprimeDireto(1);
+    };
+    ExecutaPreviaSim(m_ctx, m_db, marcadas, l);
+}
+
+void TFrmSimSIAFIC::SpeedButton3Click()
+{
+    SpeedButton3ClickSim(m_ctx, m_db);
+}
+
 void TFrmSimSIAFIC::Button22Click()
 {
     LigacoesOrcamentoSim l;
@@ -786,6 +867,7 @@ void TFrmSimSIAFIC::Button24Click()
         TErroSim::imprimeDireto(2);
     };
     l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, false, false); };
+    l.janela = janelaEscritores();
     GeraBlocoLicitacaoSim(m_ctx, m_db, l);
 }
 

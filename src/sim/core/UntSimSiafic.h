@@ -125,7 +125,13 @@ public:
     // Panel1
     QPushButton *Button18 = nullptr;         // "Gerar"
     QPushButton *Button23 = nullptr;         // "Sair"
+    QPushButton *BitBtn3 = nullptr;          // "Selecionar Todos"
+    QPushButton *BitBtn4 = nullptr;          // "Limpar Seleção"
+    QToolButton *Panel1Button = nullptr;     // the close button of its caption
+    // CheckBox1 .. CheckBox19 of the preview by number (CaixasPreviaSim).
+    QCheckBox *caixaPrevia(int numero) const { return m_caixasPrevia.value(numero - 1); }
     QMenu *PopupMenu1 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;     // "Atz", kept hidden
 
     // Handlers
     void FormCreate(const QString &codigoGoverno);
@@ -148,6 +154,12 @@ public:
     virtual void Button21Click();
     void Button3Click();
     void Button23Click();
+    // The preview: "Selecionar Todos", "Limpar Seleção", "Gerar"/"Checar".
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void Button18Click();
+    // "Atz": the property accounts against the tagged assets (SpeedButton3ClickSim).
+    void SpeedButton3Click();
     void Button22Click();   // "Gerar Orçamento"
     virtual void Button26Click();   // "Excluir Orçamento"
     void Button35Click();   // "Balancete": the revenue balance comparison and its report
@@ -202,6 +214,7 @@ protected:
 
 private:
     SeletorPasta m_seletorPasta;
+    QList<QCheckBox *> m_caixasPrevia;
     QString m_tituloSeletor;
     bool m_mostrou = false;
     bool m_mesEscolhido = false;

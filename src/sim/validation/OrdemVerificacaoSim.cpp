@@ -156,9 +156,11 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     if (SecaoOrdemVerificacaoSim *s = so2010("", "969 ME", ExercicioDesde2015)) {
         s->passosAoAbrir = 100;
         s->semPasso = true;
+        s->executa = secao(SecaoConselhoSim(forma));
     }
-    ambos("folhas de pagamento", "958 FP");
-    so2010("Agentes da folhas de pagamento", "959 AF");
+    ambos("folhas de pagamento", "958 FP")->executa = secao(SecaoFolhasPagamentoSim(forma));
+    if (SecaoOrdemVerificacaoSim *s = so2010("Agentes da folhas de pagamento", "959 AF"))
+        s->executa = secao(SecaoAgentesFolhaSim(forma));
     if (SecaoOrdemVerificacaoSim *s = ambos("Gestores", "101 GE")) {
         s->barraZeradaAoAbrir = true;
         s->executa = secao(SecaoGestoresSim(forma));
@@ -195,7 +197,7 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Anualçao Talões de Receita Orçamentária", "402 AT")->executa = secao(SecaoAnulacoesTaloesReceitaSim(forma));
     ambos("Talões de Receita Extra", "403 TX")->executa = secao(SecaoTaloesReceitaExtraSim(forma));
     ambos("Anulação de Talões de Receita Extra", "404 AX")->executa = secao(SecaoAnulacoesTaloesExtraSim(forma));
-    ambos("pagamento de Folhas", "613 PF");
+    ambos("pagamento de Folhas", "613 PF")->executa = secao(SecaoPagamentoFolhasSim(forma));
     // The position counts of kind 951 come first, in January for a prefeitura
     // or a câmara; their place advances the step counter in every month.
     r.push_back(mesmoPulada(linha("", "951 AP por cargo",
@@ -242,10 +244,10 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
         s->executa = secao(SecaoTransferenciasRecebidasSim(forma));
     ambos("Diárias", "805 DA")->executa = secao(SecaoDiariasSim(forma));
     ambos("Obras e Serviços de Engenharia", "901 OS")->executa = secao(SecaoObrasSim(forma));
-    ambos("Bens Incorporados", "980 BP");
-    ambos("Bens por unidades orçamrntárias", "981 BO");
-    ambos("Baixa de Bens Incorporados", "982 RB");
-    ambos("Bens Por Notas de Empenhos", "983 BN");
+    ambos("Bens Incorporados", "980 BP")->executa = secao(SecaoBensIncorporadosSim(forma));
+    ambos("Bens por unidades orçamrntárias", "981 BO")->executa = secao(SecaoBensPorUnidadeSim(forma));
+    ambos("Baixa de Bens Incorporados", "982 RB")->executa = secao(SecaoBaixasBensSim(forma));
+    ambos("Bens Por Notas de Empenhos", "983 BN")->executa = secao(SecaoBensPorEmpenhoSim(forma));
     return r;
 }
 

@@ -95,9 +95,9 @@ void contagensDaForma(SecaoVerificacaoSim &s, FormaVerificadorSim forma)
 
 }
 
-SecaoVerificacaoSim SecaoConselhoSim()
+SecaoVerificacaoSim SecaoConselhoSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"969 - M.Conselho"_s,
         .relacao = u"Conselho"_s,
         .identificacao = u"{ME_CPF_MEMBRO}-{ME_NOME_MEMBRO}"_s,
@@ -109,13 +109,16 @@ SecaoVerificacaoSim SecaoConselhoSim()
             regra(u"ME_EMAIL"_s, contem(u"@"_s), u"E-mail"_s, u"email inválido"_s),
         },
     };
+    if (forma != FormaVerificadorSim::PorGoverno)
+        s.filtro = u"ME_COMPETENCIA = :PARAM1"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoFolhasPagamentoSim()
+SecaoVerificacaoSim SecaoFolhasPagamentoSim(FormaVerificadorSim forma)
 {
     const QString total = u"Total dos Ítens Orçamentários"_s;
     const QString valorZero = u"Valor não pode ser Zero"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = FolhaTabela,
         .relacao = FolhaRelacao,
         .identificacao = chaveDaFolha(u"FP"_s),
@@ -145,9 +148,39 @@ SecaoVerificacaoSim SecaoFolhasPagamentoSim()
              somaDaFolha(u"LIQUIDADO_FOLHA"_s, u"Liquidação de Folhas"_s, u"Liquidado"_s)},
         }),
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The older checkers: the whole entity's sheets; a sheet without items
+    // (2010) or without liquidations is not found there instead of compared.
+    s.filtro = u"FP_COMPETENCIA = :PARAM1"_s;
+    const std::pair<QString, QString> somas[] = {
+        {u"ITENS_ORCAMENTARIOS"_s, u"Folha Nao localizada na tabela de Agentes da Folha"_s},
+        {u"LIQUIDADO_FOLHA"_s, u"Folha Nao localizada na tabela de Liquidacao"_s}};
+    std::vector<RegraVerificacaoSim> regras(s.regras.begin(), s.regras.begin() + 10);
+    for (int i = 0; i < 2; ++i) {
+        // The 2009 checker does not compare the items.
+        if (forma == FormaVerificadorSim::Antigo2009 && i == 0)
+            continue;
+        const auto &[soma, erro] = somas[i];
+        RegraVerificacaoSim comparada = s.regras[std::size_t(10 + i)];
+        RegraVerificacaoSim naoAchada = comparada;
+        comparada.condicao = seTextoNao(soma, QString());
+        naoAchada.teste = sempre();
+        naoAchada.condicao = seTexto(soma, QString());
+        naoAchada.erro = erro;
+        naoAchada.itens = 0;
+        regras.push_back(std::move(naoAchada));
+        regras.push_back(std::move(comparada));
+    }
+    s.regras = std::move(regras);
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        s.tabela = s.relacao;
+        s.semLinhas.reset();
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoAgentesFolhaSim()
+SecaoVerificacaoSim SecaoAgentesFolhaSim(FormaVerificadorSim forma)
 {
     const QString agentes = u"959-Agentes da Folha"_s;
     const QString carga = u"Carga Horária"_s;
@@ -164,7 +197,7 @@ SecaoVerificacaoSim SecaoAgentesFolhaSim()
     RegraVerificacaoSim nula = acima;
     nula.teste = inteiroIgual(0);
     nula.itens = 0;
-    return {
+    SecaoVerificacaoSim s{
         // Checks 3 to 8 carry the sheet kind's TABELA and RELACAO.
         .tabela = FolhaTabela,
         .relacao = FolhaRelacao,
@@ -194,9 +227,16 @@ SecaoVerificacaoSim SecaoAgentesFolhaSim()
               .ocorrencia1 = chaveDaFolha(u"AF"_s)}},
         }),
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The whole entity's items, every own check under the items' labels.
+    s.filtro = u"AF_COMPETENCIA = :PARAM1"_s;
+    s.tabela = agentes;
+    s.relacao = u"Agentes da Folha"_s;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoPagamentoFolhasSim()
+SecaoVerificacaoSim SecaoPagamentoFolhasSim(FormaVerificadorSim forma)
 {
     const QString empenho = u"{PF_CODIGO_ORGAO}-{PF_CODIGO_UNIDADE}-{PF_EMPENHO}"_s;
     auto tamanhoDe = [](const QString &coluna, int n, const QString &campo) {
@@ -205,7 +245,7 @@ SecaoVerificacaoSim SecaoPagamentoFolhasSim()
     auto consulta = [](const QString &nome, const QString &tabela, std::vector<ChaveConsultaSim> chaves) {
         return ConsultaVerificacaoSim{.nome = nome, .tabela = tabela, .chaves = std::move(chaves)};
     };
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"613-Pagamento Folha"_s,
         .relacao = u"Pagamento Folha"_s,
         .identificacao = u"{PF_NOTA}"_s,
@@ -263,6 +303,17 @@ SecaoVerificacaoSim SecaoPagamentoFolhasSim()
             tamanhoDe(u"PF_DATA_REFERNECIA"_s, 6, u"data de Referência"_s),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    // The whole entity's notes: of the payroll month in 2010, of the
+    // competence in 2009.
+    if (forma == FormaVerificadorSim::Antigo2010) {
+        s.filtro = u"PF_DATA_COMPET_FOLHA = :ANOMES"_s;
+    } else {
+        s.filtro = u"PF_COMPETENCIA = :PARAM1"_s;
+        s.tabela = s.relacao;
+    }
+    return s;
 }
 
 SecaoVerificacaoSim SecaoCargosCamaraSim(FormaVerificadorSim forma)

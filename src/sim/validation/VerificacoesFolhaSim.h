@@ -3,10 +3,10 @@
 // 613 PF, the January counts of 951 AP by office type, and 951 AP.
 #include "sim/validation/VerificacaoSim.h"
 
-SecaoVerificacaoSim SecaoConselhoSim();              // 969 ME
-SecaoVerificacaoSim SecaoFolhasPagamentoSim();       // 958 FP with 959 AF and 612 LQ
-SecaoVerificacaoSim SecaoAgentesFolhaSim();          // 959 AF with 958 FP
-SecaoVerificacaoSim SecaoPagamentoFolhasSim();       // 613 PF with 958 FP, 612 LQ and 604 NP
+SecaoVerificacaoSim SecaoConselhoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);              // 969 ME
+SecaoVerificacaoSim SecaoFolhasPagamentoSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);       // 958 FP with 959 AF and 612 LQ
+SecaoVerificacaoSim SecaoAgentesFolhaSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);          // 959 AF with 958 FP
+SecaoVerificacaoSim SecaoPagamentoFolhasSim(FormaVerificadorSim forma = FormaVerificadorSim::PorGoverno);       // 613 PF with 958 FP, 612 LQ and 604 NP
 // The counts and the agents take the checker's form: the older checkers
 // keep their own rules and labels (see VerificacaoSim.h).
 // 951 AP counts of a chamber

@@ -46,6 +46,27 @@ RegraVerificacaoSim sobeLinha(RegraVerificacaoSim r)
     return r;
 }
 
+// The older checkers' form of a kind: the competence's rows of the whole
+// entity, LINHA the row's ordinal, TABELA without the kind's number in 2009.
+void antiga(SecaoVerificacaoSim &s, const QString &p, FormaVerificadorSim forma)
+{
+    s.filtro = p + u"_COMPETENCIA = :PARAM1"_s;
+    s.linha = LinhaSecaoSim::Ordinal;
+    for (RegraVerificacaoSim &r : s.regras)
+        r.sobeLinha = false;
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.tabela = s.relacao;
+}
+
+// The person responsible looked up in the row's organ and unit as well.
+void responsavelDaUnidade(SecaoVerificacaoSim &s, const QString &p)
+{
+    for (ConsultaVerificacaoSim &c : s.consultas)
+        if (c.nome == u"AP951"_s)
+            c.chaves.insert(c.chaves.end(), {chave(u"AP_CODIGO_ORGAO"_s, p + u"_CODIGO_ORGAO"_s),
+                                             chave(u"AP_CODIGO_UNIDADE"_s, p + u"_CODIGO_UNIDADE"_s)});
+}
+
 // The first four characters of a date column equal the exercise.
 CondicaoRegraSim seDoExercicio(const QString &coluna)
 {
@@ -56,10 +77,10 @@ CondicaoRegraSim seDoExercicio(const QString &coluna)
 
 }
 
-SecaoVerificacaoSim SecaoBensIncorporadosSim()
+SecaoVerificacaoSim SecaoBensIncorporadosSim(FormaVerificadorSim forma)
 {
     const QString classificacao = u"Classificação do Bem"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"980-Bens Incorporados"_s,
         .relacao = u"Bens Incorporados"_s,
         .identificacao = u"{BP_REG_TOMBO}"_s,
@@ -84,11 +105,26 @@ SecaoVerificacaoSim SecaoBensIncorporadosSim()
             comRelacao(u"951-Agentes Públicos"_s, responsavelNaoLocalizado(u"BP"_s, u"-"_s)),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    antiga(s, u"BP"_s, forma);
+    // The classification's size check names its own value.
+    s.regras[1].ocorrencia1.reset();
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // Checks 1, 3, 4, the classification in "123", 5, 6 and the person
+        // responsible in the asset's unit; no amounts; Edit6 left alone.
+        const std::vector<RegraVerificacaoSim> r = s.regras;
+        s.regras = {r[0], r[2], r[3], regra(u"BP_CLASSIFICACAO"_s, conjunto(u"123"_s), classificacao, MensagemFaixaSim),
+                    r[4], r[5], r[10]};
+        s.dado.clear();
+        responsavelDaUnidade(s, u"BP"_s);
+    }
+    return s;
 }
 
-SecaoVerificacaoSim SecaoBensPorUnidadeSim()
+SecaoVerificacaoSim SecaoBensPorUnidadeSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"981-Bens p/Unidades"_s,
         .relacao = u"Bens p/Unidades"_s,
         .identificacao = u"{BO_REG_TOMBO}"_s,
@@ -107,11 +143,17 @@ SecaoVerificacaoSim SecaoBensPorUnidadeSim()
             comRelacao(u"951-Agentes Públicos"_s, responsavelNaoLocalizado(u"BO"_s, u"-"_s)),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    antiga(s, u"BO"_s, forma);
+    if (forma == FormaVerificadorSim::Antigo2009)
+        responsavelDaUnidade(s, u"BO"_s);
+    return s;
 }
 
-SecaoVerificacaoSim SecaoBaixasBensSim()
+SecaoVerificacaoSim SecaoBaixasBensSim(FormaVerificadorSim forma)
 {
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"982-Baixa de Bens"_s,
         .relacao = u"Baixa de Bens"_s,
         .identificacao = u"{RB_REG_TOMBO}"_s,
@@ -137,15 +179,21 @@ SecaoVerificacaoSim SecaoBaixasBensSim()
             responsavelNaoLocalizado(u"RB"_s, u" - "_s),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    antiga(s, u"RB"_s, forma);
+    if (forma == FormaVerificadorSim::Antigo2009)
+        s.regras[4].gravidade = OcorrenciaErro;
+    return s;
 }
 
-SecaoVerificacaoSim SecaoBensPorEmpenhoSim()
+SecaoVerificacaoSim SecaoBensPorEmpenhoSim(FormaVerificadorSim forma)
 {
     ConsultaVerificacaoSim empenho = ConsultaEmpenhoDaUnidadeSim(u"BN"_s);
     for (ChaveConsultaSim &k : empenho.chaves)
         if (k.coluna == u"NE_EMPENHO"_s)
             k.daLinha = u"BN_NOTA_EMPENHO"_s;
-    return {
+    SecaoVerificacaoSim s{
         .tabela = u"983-Bens p/Empenho"_s,
         .relacao = u"Bens p/Empenho"_s,
         .identificacao = u"{BN_REG_TOMBO}"_s,
@@ -166,4 +214,30 @@ SecaoVerificacaoSim SecaoBensPorEmpenhoSim()
             regra(u"BN_DATA_REFERENCIA"_s, tamanho(6), Exercicio, MensagemTamanhoSim),
         },
     };
+    if (forma == FormaVerificadorSim::PorGoverno)
+        return s;
+    antiga(s, u"BN"_s, forma);
+    s.regras[4].campo = u"Dt Referencia."_s;
+    if (forma == FormaVerificadorSim::Antigo2009) {
+        // Every commitment is looked up; dates from 2009 on pass.
+        s.regras[2].condicao = {};
+        s.regras[3].teste = inteiroAbaixo(20090000);
+    }
+    return s;
+}
+
+std::vector<SecaoVerificacaoSim> SecoesPatrimonioPreviaSim()
+{
+    // The 2010 checker's form, but no checker step, the person responsible of
+    // kind 980 in the asset's unit, the disposals' one under the agents' table
+    // and the reference date of kind 983 named "Exercício".
+    constexpr FormaVerificadorSim forma = FormaVerificadorSim::Antigo2010;
+    std::vector<SecaoVerificacaoSim> secoes{SecaoBensIncorporadosSim(forma), SecaoBensPorUnidadeSim(forma),
+                                            SecaoBaixasBensSim(forma), SecaoBensPorEmpenhoSim(forma)};
+    for (SecaoVerificacaoSim &s : secoes)
+        s.passo = false;
+    responsavelDaUnidade(secoes[0], u"BP"_s);
+    secoes[2].regras.back().relacao = u"951-Agentes Públicos"_s;
+    secoes[3].regras[4].campo = Exercicio;
+    return secoes;
 }

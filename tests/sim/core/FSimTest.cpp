@@ -8,7 +8,9 @@
 #include "sim/core/SimAntigo.h"
 #include "TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -280,9 +282,10 @@ TEST_F(JanelaTSIM, Checa2009LiesOutsideTheWindowAndRunsThe2009CheckerKeepingTheC
     const auto erros = [&] {
         return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'")).toInt();
     };
+    // An asset of the month with nothing but its register number.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_BP980 (BP_REG_TOMBO, BP_COMPETENCIA) VALUES ('1', '032009')"));
     w.Button8->click();
     const int umaVez = erros();
-    // The kinds not built yet log their unavailable finding; no month goes unchecked.
     EXPECT_GT(umaVez, 0);
     EXPECT_EQ(w.contexto().QuantidadeErrosSim, umaVez);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Verificando Arquivos do SIM competência 03/2009"));
@@ -345,4 +348,30 @@ TEST_F(JanelaTSIM, GerarOSimOfThe2009BudgetPanelWritesTheSubmissionIntoTheFolder
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '002009'")).toInt(), 7);
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT OR_CODIGO_ORGAO FROM SIM_OR103")).toString(), QStringLiteral("AA"));
     EXPECT_FALSE(w.comandoLongoEmCurso());
+}
+
+TEST_F(JanelaTSIM, ThePreviewPanelComesIntoTheWindowAndItsSelectionLeavesPatrimonyAlone)
+{
+    entidade(t.db(), 1, 2010);
+    t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD) VALUES (1)"));
+    t.db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('042010', '302', '1')"));
+    TSIM w(t.db());
+    w.show();
+    escolheMes(w, 3);
+    ASSERT_TRUE(w.Button3->isEnabled());
+    w.Button3->click();
+    EXPECT_TRUE(w.Panel1->isVisible());
+    EXPECT_EQ(w.Panel1->pos(), QPoint(125, 120));
+    EXPECT_EQ(w.Button18->text(), QStringLiteral("Checar"));
+
+    w.BitBtn3->click();
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_TRUE(w.caixaPrevia(i)->isChecked()) << i;
+    EXPECT_FALSE(w.caixaPrevia(19)->isChecked());
+    w.caixaPrevia(19)->setChecked(true);
+    w.BitBtn4->click();
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_FALSE(w.caixaPrevia(i)->isChecked()) << i;
+    EXPECT_TRUE(w.caixaPrevia(19)->isChecked());
+    w.close();
 }

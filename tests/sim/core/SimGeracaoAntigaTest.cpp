@@ -583,11 +583,12 @@ TEST_F(SimGeracaoAntigaTeste, WithTheRealRegistryAMonthLackingAWriterOrTheChecke
     EXPECT_TRUE(fim == SimFimGeracao::ComErros || fim == SimFimGeracao::Parada);
     EXPECT_NE(marca(), QStringLiteral("S"));
     EXPECT_FALSE(QFile::exists(arquivoZip(ctx)));
-    // The checker runs; the kinds it has no checks for yet are its own findings.
+    // The checker runs, and every kind has its checks.
     if (fim == SimFimGeracao::ComErros) {
         EXPECT_FALSE(erros.contains(MensagemGeradorIndisponivel(QStringLiteral("Checa2010"))));
-        EXPECT_TRUE(erros.contains(MensagemVerificacaoIndisponivel(QStringLiteral("958 FP"))))
-            << erros.join("\n").toStdString();
+        for (const QString &e : erros)
+            EXPECT_FALSE(e.startsWith(QStringLiteral("Verificação ")) && e.endsWith(QStringLiteral(" indisponível")))
+                << e.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -519,4 +520,47 @@ TEST_F(JanelaSim, ExportarHistoricoRewritesTheCompetencesFilesIntoTheFolder)
               QByteArray("\"205\",\"027\",202300,\"0001\",\"Gest\xe3o\"\r\n"));
     EXPECT_EQ(prompt.texts(),
               QStringList{QStringLiteral("Sim Exportado com Sucesso! Arquivos salvos na Pasta ") + w.Edit2->text()});
+}
+
+TEST_F(JanelaSim, ThePreviewBoxesTickTheirCompanionsAndTheSelectionCoversAll)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    EXPECT_EQ(w.Button18->text(), QStringLiteral("Gerar"));
+    EXPECT_EQ(w.caixaPrevia(19)->text(), QStringLiteral("Patrimônio"));
+    const auto marcadas = [&w] {
+        QList<int> r;
+        for (int i = 1; i <= 19; ++i)
+            if (w.caixaPrevia(i)->isChecked())
+                r << i;
+        return r;
+    };
+    w.caixaPrevia(7)->click();
+    EXPECT_EQ(marcadas(), (QList<int>{2, 3, 4, 6, 7, 11}));
+    w.caixaPrevia(7)->click();
+    EXPECT_EQ(marcadas(), (QList<int>{2, 3, 4, 6, 11}));
+    w.caixaPrevia(15)->click();
+    EXPECT_EQ(marcadas(), (QList<int>{2, 3, 4, 6, 8, 11, 15}));
+
+    w.BitBtn3->click();
+    EXPECT_EQ(marcadas().size(), 19);
+    w.BitBtn4->click();
+    EXPECT_TRUE(marcadas().isEmpty());
+}
+
+TEST_F(JanelaSim, ThePreviewWithoutAMonthStopsWithThePanelHidden)
+{
+    municipio(t.db());
+    TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+    w.show();
+    w.Button3Click();
+    ASSERT_TRUE(w.Panel1->isVisible());
+    w.Edit5->setText(QStringLiteral("12"));
+    w.caixaPrevia(3)->setChecked(true);
+    w.Button18->click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Escolha o Mês de Geração"});
+    EXPECT_FALSE(w.Panel1->isVisible());
+    EXPECT_TRUE(w.Edit5->text().isEmpty());
+    EXPECT_TRUE(QDir(w.Edit2->text()).exists());
+    w.close();
 }

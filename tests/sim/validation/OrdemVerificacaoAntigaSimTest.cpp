@@ -141,6 +141,7 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
         sql("INSERT INTO SIM_SO903 (SO_COMPETENCIA, GOVERNO, SO_NUMERO, SO_DATA_INICIO) VALUES (:C, 1, 'X', :D)",
             {{"C", c}, {"D", (c.right(4) + QStringLiteral("0101")).toInt()}});
         sql("INSERT INTO SIM_CF802 (CF_COMPETENCIA, GOVERNO) VALUES (:C, 1)", {{"C", c}});
+        sql("INSERT INTO SIM_ME969 (ME_COMPETENCIA, GOVERNO, ME_EMAIL) VALUES (:C, 1, 'x')", {{"C", c}});
         sql("INSERT INTO SIM_TF807 (TF_COMPETENCIA, GOVERNO) VALUES (:C, 1)", {{"C", c}});
     }
     const auto recursos = [this](QStringList &feitas) {
@@ -149,7 +150,8 @@ TEST_F(OrdemAntigaTeste, SectionConditionsOfThe2010Checker)
             {QStringLiteral("903 STATUS OBRA"), QStringLiteral("903 SO")},
             {QStringLiteral("802-Convênio Firmado"), QStringLiteral("802 CF")},
             {QStringLiteral("Convênio Firmados"), QStringLiteral("802 CF")},
-            {QStringLiteral("807-Transferencias"), QStringLiteral("807 TF")}};
+            {QStringLiteral("807-Transferencias"), QStringLiteral("807 TF")},
+            {QStringLiteral("969 - M.Conselho"), QStringLiteral("969 ME")}};
         for (const QString &a : achados()) {
             if (a.contains(QStringLiteral("|Tipo de recurso fora da faixa de abrangência|")))
                 feitas << QStringLiteral("608 OR");
@@ -200,19 +202,18 @@ TEST_F(OrdemAntigaTeste, AnEmptyCompetenceEndsFiftySevenOfFiftySevenWithTheBarFu
     ASSERT_FALSE(barra2.empty());
     EXPECT_EQ(barra2.back(), 100);
     EXPECT_EQ(ctx.PassoSim, 57);
-    // Every row not built yet logs its unavailable "Erro".
+    // Every row has its checks: none logs an unavailable "Erro".
     const QStringList feitas = indisponiveis();
-    ASSERT_FALSE(feitas.isEmpty());
-    EXPECT_EQ(feitas.front(), QStringLiteral("969 ME"));
-    for (const char *nome : {"Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
+    EXPECT_TRUE(feitas.isEmpty()) << feitas.join(u',').toStdString();
+    for (const char *nome : {"969 ME", "958 FP", "959 AF", "613 PF", "Totais Cruzados", "101 GE", "103 OR", "104 UO", "106 CB", "107 CX", "108 UG", "109 OD",
                              "201 RE", "202 DE", "203 PA", "2004 EP", "205 PG", "301 BR", "302 BD", "303 RX",
                              "304 DX", "951 AP por cargo", "951 AP", "601 NE", "606 AE", "608 OR", "604 NP",
                              "609 DP", "611 EG", "610 EL", "607 EF", "614 XD", "612 LQ", "602 NF", "603 IF", "605 CP",
                              "401 TR", "402 AT", "403 TX", "404 AX", "701 CA", "702 FA", "501 LI", "502 PE", "503 CL",
                              "504 MC", "505 LT", "506 TL", "507 DL", "511 CO", "513 CT", "999 RC", "802 CF",
-                             "807 TF", "805 DA", "901 OS", "902 MO", "903 SO"})
+                             "807 TF", "805 DA", "901 OS", "902 MO", "903 SO", "980 BP", "981 BO", "982 RB",
+                             "983 BN"})
         EXPECT_FALSE(feitas.contains(QString::fromLatin1(nome))) << nome;
-    EXPECT_EQ(feitas.back(), QStringLiteral("983 BN"));
     for (const QString &a : achados())
         EXPECT_TRUE(a.startsWith(QStringLiteral("Erro|"))) << a.toStdString();
     // Section 1 sets the step counter to 100 when it opens, and the bar is
@@ -315,8 +316,13 @@ TEST_F(OrdemAntigaTeste, TheRegistryGivesEachWindowItsCheckers)
     ASSERT_NE(de2010, nullptr);
     ASSERT_NE(de2009, nullptr);
     EXPECT_EQ(EscritoresSim().procura(ServicoVerificador2009Sim, JanelaSimPorGoverno), nullptr);
-    // The older window's context runs the 2010 order (the per-governo one
-    // has no section 1 to report unavailable).
+    // The older window's context runs the 2010 order: the council members
+    // of the whole entity, under its label.
+    sql("INSERT INTO SIM_ME969 (ME_COMPETENCIA, GOVERNO, ME_EMAIL) VALUES ('032021', 5, 'x')");
     (*de2010)(ctx, db());
-    EXPECT_TRUE(indisponiveis().contains(QStringLiteral("969 ME")));
+    bool conselho = false;
+    for (const QString &a : achados())
+        conselho = conselho || a.startsWith(QStringLiteral("Erro|969 - M.Conselho|Conselho|E-mail|"));
+    EXPECT_TRUE(conselho);
+    EXPECT_TRUE(indisponiveis().isEmpty());
 }

@@ -352,73 +352,17 @@ void verificaPartes(ExecucaoRegistroSim &e, const PerfilSim &perfil)
     }
 }
 
-// The movable (1231) and immovable (1232) property accounts of each managing
-// unit of the governo against the patrimony records up to the competence.
+// The property accounts of each managing unit of the governo, with the
+// assets of the exercise.
 void comparaPatrimonio(ExecucaoRegistroSim &e)
 {
     SimContexto &ctx = e.contexto();
-    const QString ocorrencia = OcorrenciaPatrimonioBC305(ctx.Competencia);
-    const int exercicio = (ctx.anoCompetencia() + QStringLiteral("00")).toInt();
-    std::vector<QVariant> unidades;
-    {
-        auto q = e.banco().query(QStringLiteral(
-            "SELECT DISTINCT G.UOGUNIDADEGESTORA FROM UND_ORC_UND_GES G JOIN UNIDADEORCAMENTARIA U "
-            "ON G.UOGORGAO || G.UOGUNIDADE = U.UNDCODORGAO || U.UNDCODIGO WHERE U.UNDGOVERNO = :PGOV "
-            "ORDER BY G.UOGUNIDADEGESTORA"));
-        q.bind({{QStringLiteral("PGOV"), ctx.GovernoAtual}}).exec();
-        while (q.next())
-            unidades.push_back(q.value(0));
-    }
-    const QString juncaoUnidade = QStringLiteral(
-        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO || G.UOGUNIDADE = N.BN_CODIGO_ORGAO || N.BN_CODIGO_UNIDADE "
-        "AND G.UOGUNIDADEGESTORA = :UG ");
-    const QString sql =
-        QStringLiteral("SELECT (SELECT COALESCE(SUM(BC_DEBITOS - BC_CREDITO), 0) FROM SIM_BC305 "
-                       " WHERE BC_COMPETENCIA <= :COMP AND BC_CONTA_CONTABIL STARTING WITH :PREFIXO "
-                       " AND BC_UNIDADE_GESTORA = :UGTEXTO), "
-                       "(SELECT COALESCE(SUM(P.BP_VALOR_BEM), 0) FROM SIM_BP980 P "
-                       " JOIN SIM_BN983 N ON N.BN_REG_TOMBO = P.BP_REG_TOMBO AND N.BN_EXERCICIO = :EXERCICIO ")
-        + juncaoUnidade
-        + QStringLiteral(" WHERE P.BP_COMPETENCIA <= :COMP AND P.BP_CLASSIFICACAO STARTING WITH :PREFIXO), "
-                         "(SELECT COALESCE(SUM(CASE WHEN R.RB_SITUACAO IN (1, 3, 7) THEN R.RB_VALOR_BEM "
-                         " WHEN R.RB_SITUACAO IN (2, 4, 5, 6, 8) THEN -R.RB_VALOR_BEM ELSE 0 END), 0) "
-                         " FROM SIM_RB982 R JOIN SIM_BP980 P ON P.BP_REG_TOMBO = R.RB_REG_TOMBO "
-                         " JOIN SIM_BN983 N ON N.BN_REG_TOMBO = P.BP_REG_TOMBO ")
-        + juncaoUnidade
-        + QStringLiteral(" WHERE R.RB_COMPETENCIA <= :COMP AND R.RB_EXERCICIO = :EXERCICIO "
-                         " AND P.BP_CLASSIFICACAO STARTING WITH :PREFIXO) FROM RDB$DATABASE");
-    platform::Query &q = e.preparada(sql);
-    const auto compara = [&](const QVariant &unidade, const QString &prefixo, const QString &contaBalancete,
-                             const QString &contaTombados) {
-        q.bind({{QStringLiteral("COMP"), ctx.Competencia},
-                {QStringLiteral("PREFIXO"), prefixo},
-                {QStringLiteral("UGTEXTO"), unidade.toString()},
-                {QStringLiteral("UG"), unidade},
-                {QStringLiteral("EXERCICIO"), exercicio}})
-            .exec();
-        q.next();
-        const Currency balancete = Currency::fromVariant(q.value(0));
-        const Currency tombados = Currency::fromVariant(q.value(1)) + Currency::fromVariant(q.value(2));
-        if (balancete == tombados)
-            return;
-        e.achado({ocorrencia, QStringLiteral("Balancete-BC"), QStringLiteral("Bens Patrimoniais"),
-                  QStringLiteral("Ug-") + unidade.toString(),
-                  QStringLiteral("Valor da conta ") + contaBalancete + QStringLiteral(" no Balancete-BC(")
-                      + balancete.formatBr() + QStringLiteral(") difere do valor de ") + contaTombados
-                      + QStringLiteral(" - BN/RB(") + tombados.formatBr() + u')',
-                  balancete.formatBr(), tombados.formatBr(), e.linhas()});
-    };
-    const auto mostraItens = [&ctx](int mais) {
-        ctx.ItensVerificadosSim += mais;
-        if (ctx.mostraItens)
-            ctx.mostraItens(ItensVerificadosTexto(ctx.ItensVerificadosSim));
-    };
-    for (const QVariant &unidade : unidades) {
-        mostraItens(1);
-        compara(unidade, QStringLiteral("1231"), QStringLiteral("Bens Móveis"), QStringLiteral("Bens Móveis Tombados"));
-        mostraItens(2);
-        compara(unidade, QStringLiteral("1232"), QStringLiteral("Bens Imóveis"), QStringLiteral("Bens Tombados"));
-    }
+    ComparacaoPatrimonioSim c;
+    c.governo = ctx.GovernoAtual;
+    c.exercicio = (ctx.anoCompetencia() + QStringLiteral("00")).toInt();
+    c.ocorrencia = OcorrenciaPatrimonioBC305(ctx.Competencia);
+    c.linha = e.linhas();
+    ComparaPatrimonioSim(ctx, e.banco(), c, [&e](const AchadoSim &a) { e.achado(a); });
 }
 
 ElementoSim regra(ElementoSim (*construtor)(const QString &, RegraElementoSim), const char *coluna,
@@ -568,4 +512,83 @@ void bc305Click(SimContexto &ctx, platform::Database &db)
 void RegistraEscritoresBalanceteContabil(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("bc305"), bc305Click);
+}
+
+void ComparaPatrimonioSim(SimContexto &ctx, platform::Database &db, const ComparacaoPatrimonioSim &c,
+                          const std::function<void(const AchadoSim &)> &achado)
+{
+    std::vector<QVariant> unidades;
+    {
+        auto q = db.query(QStringLiteral(
+            "SELECT DISTINCT G.UOGUNIDADEGESTORA FROM UND_ORC_UND_GES G JOIN UNIDADEORCAMENTARIA U "
+            "ON G.UOGORGAO || G.UOGUNIDADE = U.UNDCODORGAO || U.UNDCODIGO WHERE U.UNDGOVERNO = :PGOV "
+            "ORDER BY G.UOGUNIDADEGESTORA"));
+        q.bind({{QStringLiteral("PGOV"), c.governo}}).exec();
+        while (q.next())
+            unidades.push_back(q.value(0));
+    }
+    const QString juncaoUnidade = QStringLiteral(
+        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO || G.UOGUNIDADE = N.BN_CODIGO_ORGAO || N.BN_CODIGO_UNIDADE "
+        "AND G.UOGUNIDADEGESTORA = :UG ");
+    const bool doExercicio = c.exercicio.has_value();
+    const QString sql =
+        QStringLiteral("SELECT (SELECT COALESCE(SUM(BC_DEBITOS - BC_CREDITO), 0) FROM SIM_BC305 "
+                       " WHERE BC_COMPETENCIA <= :COMP AND BC_CONTA_CONTABIL STARTING WITH :PREFIXO "
+                       " AND BC_UNIDADE_GESTORA = :UGTEXTO), "
+                       "(SELECT COALESCE(SUM(P.BP_VALOR_BEM), 0) FROM SIM_BP980 P "
+                       " JOIN SIM_BN983 N ON N.BN_REG_TOMBO = P.BP_REG_TOMBO ")
+        + (doExercicio ? QStringLiteral("AND N.BN_EXERCICIO = :EXERCICIO ") : QString()) + juncaoUnidade
+        + QStringLiteral(" WHERE P.BP_COMPETENCIA <= :COMP AND P.BP_CLASSIFICACAO STARTING WITH :PREFIXO), "
+                         "(SELECT COALESCE(SUM(CASE WHEN R.RB_SITUACAO IN (1, 3, 7) THEN R.RB_VALOR_BEM "
+                         " WHEN R.RB_SITUACAO IN (2, 4, 5, 6, 8) THEN -R.RB_VALOR_BEM ELSE 0 END), 0) "
+                         " FROM SIM_RB982 R JOIN SIM_BP980 P ON P.BP_REG_TOMBO = R.RB_REG_TOMBO "
+                         " JOIN SIM_BN983 N ON N.BN_REG_TOMBO = P.BP_REG_TOMBO ")
+        + juncaoUnidade + QStringLiteral(" WHERE R.RB_COMPETENCIA <= :COMP ")
+        + (doExercicio ? QStringLiteral("AND R.RB_EXERCICIO = :EXERCICIO ") : QString())
+        + QStringLiteral(" AND P.BP_CLASSIFICACAO STARTING WITH :PREFIXO) FROM RDB$DATABASE");
+    auto q = db.query(sql);
+    const auto compara = [&](const QVariant &unidade, const QString &prefixo, const QString &contaBalancete,
+                             const QString &contaTombados) {
+        platform::Params p{{QStringLiteral("COMP"), ctx.Competencia},
+                           {QStringLiteral("PREFIXO"), prefixo},
+                           {QStringLiteral("UGTEXTO"), unidade.toString()},
+                           {QStringLiteral("UG"), unidade}};
+        if (doExercicio)
+            p.emplace_back(QStringLiteral("EXERCICIO"), *c.exercicio);
+        q.bind(p).exec();
+        q.next();
+        const Currency balancete = Currency::fromVariant(q.value(0));
+        const Currency tombados = Currency::fromVariant(q.value(1)) + Currency::fromVariant(q.value(2));
+        if (balancete == tombados)
+            return;
+        achado({c.ocorrencia, QStringLiteral("Balancete-BC"), QStringLiteral("Bens Patrimoniais"),
+                QStringLiteral("Ug-") + unidade.toString(),
+                QStringLiteral("Valor da conta ") + contaBalancete + QStringLiteral(" no Balancete-BC(")
+                    + balancete.formatBr() + QStringLiteral(") difere do valor de ") + contaTombados
+                    + QStringLiteral(" - BN/RB(") + tombados.formatBr() + u')',
+                balancete.formatBr(), tombados.formatBr(), c.linha});
+    };
+    const auto mostraItens = [&ctx](int mais) {
+        ctx.ItensVerificadosSim += mais;
+        if (ctx.mostraItens)
+            ctx.mostraItens(ItensVerificadosTexto(ctx.ItensVerificadosSim));
+    };
+    for (const QVariant &unidade : unidades) {
+        mostraItens(1);
+        compara(unidade, QStringLiteral("1231"), QStringLiteral("Bens Móveis"), QStringLiteral("Bens Móveis Tombados"));
+        mostraItens(2);
+        compara(unidade, QStringLiteral("1232"), QStringLiteral("Bens Imóveis"), QStringLiteral("Bens Tombados"));
+    }
+}
+
+void SpeedButton3ClickSim(SimContexto &ctx, platform::Database &db)
+{
+    ComparacaoPatrimonioSim c;
+    c.governo = 1;
+    c.ocorrencia = OcorrenciaAviso;
+    c.linha = ctx.LinhasEscritorSim;
+    ComparaPatrimonioSim(ctx, db, c, [&ctx, &db](const AchadoSim &a) {
+        GravaErroSim(ctx, db, a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1, a.ocorrencia2,
+                     a.linha.value_or(ctx.LinhaSim));
+    });
 }

@@ -372,7 +372,7 @@ void GeraBlocoLicitacaoSim(SimContexto &ctx, platform::Database &db, const Ligac
     std::vector<PassoOrdemSim> ordem;
     for (const QString &botao : OrdemBlocoLicitacaoSim())
         ordem.push_back({PassoOrdemSim::Tipo::Escritor, botao, {}, {}, false});
-    ExecutaOrdemSim(ctx, db, ordem, ligacoes.escritores ? *ligacoes.escritores : EscritoresSim());
+    ExecutaOrdemSim(ctx, db, ordem, ligacoes.escritores ? *ligacoes.escritores : EscritoresSim(), ligacoes.janela);
 
     if (db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND MODULO IS NULL"))) {
         if (ligacoes.relatorioErros)

@@ -179,6 +179,8 @@ struct LigacoesBlocoLicitacaoSim {
     std::function<void(const QString &pasta)> abrePasta;
     // The writers by button; EscritoresSim() when unset.
     const RegistroEscritoresSim *escritores = nullptr;
+    // The window whose writers run.
+    JanelaEscritorSim janela = JanelaSimPorGoverno;
 };
 
 // Empties SIM_ERROS, creates the output folder (and, for an entity type above

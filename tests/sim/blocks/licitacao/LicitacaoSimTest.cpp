@@ -249,6 +249,28 @@ TEST_F(BlocoLicitacao, AnEntityAboveTheCamaraGetsTheAdditionsFolder)
     }
 }
 
+TEST_F(BlocoLicitacao, TheOlderWindowRunsItsOwnWritersAndRefusesADeliveredMonth)
+{
+    ctx.PorGoverno = false;
+    ctx.Competencia = QStringLiteral("052022");
+    ctx.Exercicio = 2022;
+    RegistroEscritoresSim antigos;
+    for (const QString &b : OrdemBlocoLicitacaoSim())
+        antigos.registra(b, [this, b](SimContexto &, platform::Database &) { chamados << b; }, JanelaSimAntiga);
+    ligacoes.escritores = &antigos;
+    ligacoes.janela = JanelaSimAntiga;
+    ligacoes.limpaCompetencia = [this] { LimpaCompetencia(ctx, t.db()); };
+    GeraBlocoLicitacaoSim(ctx, t.db(), ligacoes);
+    EXPECT_EQ(chamados, OrdemBlocoLicitacaoSim() + QStringList{"pasta " + ctx.PastaSaida});
+
+    // After a locked run of 2022 the block is refused and the lock row stays.
+    chamados.clear();
+    exec("INSERT INTO SIM_ARQUIVOS (CODARQ, ORDEM, MESANO) VALUES ('000', 'S', '052022')");
+    EXPECT_THROW(GeraBlocoLicitacaoSim(ctx, t.db(), ligacoes), SilentAbort);
+    EXPECT_TRUE(chamados.isEmpty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000' AND ORDEM = 'S'"), 1);
+}
+
 TEST_F(BlocoLicitacao, AMonthWithoutProcessesWritesNoFileButCountsEveryFilesStep)
 {
     ctx.PassoSim = 0;
