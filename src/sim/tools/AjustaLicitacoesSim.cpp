@@ -3,6 +3,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
+#include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
@@ -16,40 +17,17 @@
 namespace {
 
 using F = FormaLinhaSim;
-struct Coluna {
-    const char *nome;
-    FormaLinhaSim forma;
-};
+using Colunas = std::vector<std::pair<const char *, FormaLinhaSim>>;
 
 // The tender line (501) after its code and municipality.
-constexpr Coluna LinhaLicitacao[] = {
-    {"LI_DATA_PROCESSO", F::Bruto},
-    {"LI_NUMERO", F::Texto},
-    {"LI_MODALIDADE_PROCESSO", F::Texto},
-    {"LI_OBJETO", F::Texto},
-    {"LI_VALOR_ESTIMADO", F::Valor},
-    {"LI_CPF_RESP_PARECER_JURIDICO", F::Texto},
-    {"LI_NOME_RESP_PARECER_JURIDICO", F::Texto},
-    {"LI_CPF_GESTOR_COMISSAO", F::Texto},
-    {"LI_DATA_CRIACAO_COMISSAO", F::Bruto},
-    {"LI_SEQ_COMISSAO", F::Texto},
-    {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
-    {"LI_RESPON_HOMOLOGACAO", F::Texto},
-    {"LI_DATA_HOMOLOGACAO", F::Bruto},
-    {"LI_HORA", F::Texto},
-    {"LI_DATA_ABERTURA", F::Bruto},
-    {"LI_MODALIDADE", F::Texto},
-    {"LI_TIPO", F::Texto},
-    {"LI_SUPERIOR_DESCLASIFICATORIO", F::Valor},
-    {"LI_JUSTIFICATIVA_PRECO", F::Texto},
-    {"LI_ESCOLHA_FORNECEDOR", F::Texto},
-    {"LI_FUNDAMENTACAO", F::Texto},
-    {"LI_ORGAO_GERENCIADOR", F::Texto},
-    {"LI_DATA_REFERENCIA", F::Bruto},
-};
+Colunas linhaLicitacao()
+{
+    Colunas r = ColunasLinhaLicitacaoSim();
+    r.emplace_back("LI_DATA_REFERENCIA", F::Bruto);
+    return r;
+}
 
-// The partnership-process line (531), from the same history row.
-constexpr Coluna LinhaParceria[] = {
+const Colunas LinhaParceria = {
     {"LI_DATA_PROCESSO", F::Bruto},
     {"LI_NUMERO", F::Texto},
     {"LI_MODALIDADE_PROCESSO", F::Texto},
@@ -63,9 +41,8 @@ constexpr Coluna LinhaParceria[] = {
     {"LI_DATA_REFERENCIA", F::Bruto},
 };
 
-template <std::size_t N>
 QStringList linhas(platform::Database &db, const QString &condicao, const platform::Params &params,
-                   const QString &codigo, const Coluna (&colunas)[N])
+                   const QString &codigo, const Colunas &colunas)
 {
     platform::Query q(db, QStringLiteral("SELECT * FROM SIM_LI501 WHERE ") + condicao +
                               QStringLiteral(" AND TPENVIO = 'A' ORDER BY LI_DATA_PROCESSO, LI_NUMERO, "
@@ -75,8 +52,8 @@ QStringList linhas(platform::Database &db, const QString &condicao, const platfo
     while (q.next()) {
         LinhaRegistroSim l(codigo);
         l.texto(q.text(QStringLiteral("LI_CODIGO_MUNICIPIO")));
-        for (const Coluna &c : colunas)
-            AcrescentaValorLinhaSim(l, c.forma, q.value(QString::fromLatin1(c.nome)));
+        for (const auto &[coluna, forma] : colunas)
+            AcrescentaValorLinhaSim(l, forma, q.value(QString::fromLatin1(coluna)));
         r << l.str();
     }
     return r;
@@ -169,7 +146,7 @@ QStringList AjustaLicitacoesSim(platform::Database &db, const PedidoAjusteLicita
     for (int m = 1; m <= 12; ++m) {
         const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         const QStringList li = linhas(db, QStringLiteral("LI_DATA_REFERENCIA = :R AND LI_MODALIDADE <> 'O'"),
-                                      {{QStringLiteral("R"), ano + mes}}, QStringLiteral("501"), LinhaLicitacao);
+                                      {{QStringLiteral("R"), ano + mes}}, QStringLiteral("501"), linhaLicitacao());
         if (!li.isEmpty()) {
             arquivos << pasta.filePath(QStringLiteral("LI") + ano + mes + QStringLiteral(".LCO"));
             platform::writeAnsiLines(arquivos.last(), li);

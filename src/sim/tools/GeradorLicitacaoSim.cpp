@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/licitacao/ComissoesSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/tools/SimLicitacao.h"
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace {
+
+// The tenders' lines carry each row's own municipality code.
+std::vector<ElementoSim> linhaLicitacao()
+{
+    std::vector<ElementoSim> r = elemento::lidos({{"LI_CODIGO_MUNICIPIO", FormaLinhaSim::Texto}});
+    const std::vector<ElementoSim> resto = ElementosLinhaLicitacaoSim();
+    r.insert(r.end(), resto.begin(), resto.end());
+    r.push_back(elemento::lido(QStringLiteral("LI_DATA_REFERENCIA"), FormaLinhaSim::Bruto));
+    return r;
+}
 
 using Era = EraLicitacaoSim;
 using F = FormaLinhaSim;
@@ -818,32 +829,8 @@ std::vector<DescricaoRegistroSim> FinalGeradorLicitacaoSim()
                                        {"MC_DATA_ADM", F::Bruto},
                                        {"MC_DATA_SAIDA", F::Bruto},
                                        {"MC_DATA_REFERENCIA", F::Bruto}})));
-    // The tenders' lines carry each row's own municipality code.
     r.push_back(final(GeradorLicitacoesLI501(), QStringLiteral("LICITAÇÃO"), I::Codigo,
-                      elemento::lidos({{"LI_CODIGO_MUNICIPIO", F::Texto},
-                                       {"LI_DATA_PROCESSO", F::Bruto},
-                                       {"LI_NUMERO", F::Texto},
-                                       {"LI_MODALIDADE_PROCESSO", F::Texto},
-                                       {"LI_OBJETO", F::Texto},
-                                       {"LI_VALOR_ESTIMADO", F::Valor},
-                                       {"LI_CPF_RESP_PARECER_JURIDICO", F::Texto},
-                                       {"LI_NOME_RESP_PARECER_JURIDICO", F::Texto},
-                                       {"LI_CPF_GESTOR_COMISSAO", F::Texto},
-                                       {"LI_DATA_CRIACAO_COMISSAO", F::Bruto},
-                                       {"LI_SEQ_COMISSAO", F::Texto},
-                                       {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
-                                       {"LI_RESPON_HOMOLOGACAO", F::Texto},
-                                       {"LI_DATA_HOMOLOGACAO", F::Bruto},
-                                       {"LI_HORA", F::Texto},
-                                       {"LI_DATA_ABERTURA", F::Bruto},
-                                       {"LI_MODALIDADE", F::Texto},
-                                       {"LI_TIPO", F::Texto},
-                                       {"LI_SUPERIOR_DESCLASIFICATORIO", F::Valor},
-                                       {"LI_JUSTIFICATIVA_PRECO", F::Texto},
-                                       {"LI_ESCOLHA_FORNECEDOR", F::Texto},
-                                       {"LI_FUNDAMENTACAO", F::Texto},
-                                       {"LI_ORGAO_GERENCIADOR", F::Texto},
-                                       {"LI_DATA_REFERENCIA", F::Bruto}})));
+                      linhaLicitacao()));
     r.push_back(final(GeradorPublicacoesPE502(), QStringLiteral("Publicação e Editais de Licitação"), I::Municipio,
                       elemento::lidos({{"PE_DATA_ABERTURA", F::Bruto},
                                        {"PE_NUMERO_LICITACAO", F::Texto},

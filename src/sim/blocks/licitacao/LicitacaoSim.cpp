@@ -140,6 +140,43 @@ void defineArquivo(DescricaoRegistroSim &d, const ArquivoLicitacaoSim &a)
 }
 } // namespace
 
+const std::vector<std::pair<const char *, FormaLinhaSim>> &ColunasLinhaLicitacaoSim()
+{
+    static const std::vector<std::pair<const char *, FormaLinhaSim>> colunas{
+        {"LI_DATA_PROCESSO", FormaLinhaSim::Bruto},
+        {"LI_NUMERO", FormaLinhaSim::Texto},
+        {"LI_MODALIDADE_PROCESSO", FormaLinhaSim::Texto},
+        {"LI_OBJETO", FormaLinhaSim::Texto},
+        {"LI_VALOR_ESTIMADO", FormaLinhaSim::Valor},
+        {"LI_CPF_RESP_PARECER_JURIDICO", FormaLinhaSim::Texto},
+        {"LI_NOME_RESP_PARECER_JURIDICO", FormaLinhaSim::Texto},
+        {"LI_CPF_GESTOR_COMISSAO", FormaLinhaSim::Texto},
+        {"LI_DATA_CRIACAO_COMISSAO", FormaLinhaSim::Bruto},
+        {"LI_SEQ_COMISSAO", FormaLinhaSim::Texto},
+        {"LI_CPF_RESPON_HOMOLOGACAO", FormaLinhaSim::Texto},
+        {"LI_RESPON_HOMOLOGACAO", FormaLinhaSim::Texto},
+        {"LI_DATA_HOMOLOGACAO", FormaLinhaSim::Bruto},
+        {"LI_HORA", FormaLinhaSim::Texto},
+        {"LI_DATA_ABERTURA", FormaLinhaSim::Bruto},
+        {"LI_MODALIDADE", FormaLinhaSim::Texto},
+        {"LI_TIPO", FormaLinhaSim::Texto},
+        {"LI_SUPERIOR_DESCLASIFICATORIO", FormaLinhaSim::Valor},
+        {"LI_JUSTIFICATIVA_PRECO", FormaLinhaSim::Texto},
+        {"LI_ESCOLHA_FORNECEDOR", FormaLinhaSim::Texto},
+        {"LI_FUNDAMENTACAO", FormaLinhaSim::Texto},
+        {"LI_ORGAO_GERENCIADOR", FormaLinhaSim::Texto},
+    };
+    return colunas;
+}
+
+std::vector<ElementoSim> ElementosLinhaLicitacaoSim()
+{
+    std::vector<ElementoSim> r;
+    for (const auto &[coluna, forma] : ColunasLinhaLicitacaoSim())
+        r.push_back(elemento::lido(QString::fromLatin1(coluna), forma));
+    return r;
+}
+
 DescricaoRegistroSim DescricaoRegistroLicitacaoSim(const QString &botao, EraLicitacaoSim era)
 {
     const ArquivoLicitacaoSim &a = ArquivoLicitacaoSimDe(botao);
@@ -440,28 +477,7 @@ std::vector<ElementoSim> layoutHistoricoLicitacao(const QString &codigo, const Q
                                     {"LI_SEQ_COMISSAO", F::Texto},
                                     {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
                                     {"LI_RESPON_HOMOLOGACAO", F::Texto}});
-        std::vector<ElementoSim> l = elemento::lidos({{"LI_DATA_PROCESSO", F::Bruto},
-                                                      {"LI_NUMERO", F::Texto},
-                                                      {"LI_MODALIDADE_PROCESSO", F::Texto},
-                                                      {"LI_OBJETO", F::Texto},
-                                                      {"LI_VALOR_ESTIMADO", F::Valor},
-                                                      {"LI_CPF_RESP_PARECER_JURIDICO", F::Texto},
-                                                      {"LI_NOME_RESP_PARECER_JURIDICO", F::Texto},
-                                                      {"LI_CPF_GESTOR_COMISSAO", F::Texto},
-                                                      {"LI_DATA_CRIACAO_COMISSAO", F::Bruto},
-                                                      {"LI_SEQ_COMISSAO", F::Texto},
-                                                      {"LI_CPF_RESPON_HOMOLOGACAO", F::Texto},
-                                                      {"LI_RESPON_HOMOLOGACAO", F::Texto},
-                                                      {"LI_DATA_HOMOLOGACAO", F::Bruto},
-                                                      {"LI_HORA", F::Texto},
-                                                      {"LI_DATA_ABERTURA", F::Bruto},
-                                                      {"LI_MODALIDADE", F::Texto},
-                                                      {"LI_TIPO", F::Texto},
-                                                      {"LI_SUPERIOR_DESCLASIFICATORIO", F::Valor},
-                                                      {"LI_JUSTIFICATIVA_PRECO", F::Texto},
-                                                      {"LI_ESCOLHA_FORNECEDOR", F::Texto},
-                                                      {"LI_FUNDAMENTACAO", F::Texto},
-                                                      {"LI_ORGAO_GERENCIADOR", F::Texto}});
+        std::vector<ElementoSim> l = ElementosLinhaLicitacaoSim();
         if (!ate2010)
             l.push_back(elemento::lido(QStringLiteral("LI_DATA_REFERENCIA"), F::Bruto));
         return l;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The layout a writer is described for: the 2010 writers of the older window
@@ -67,6 +68,12 @@ GovernoLicitacaoSim GovernoLicitacaoSimDe(const QString &codigo);
 // over the source's alias of the kind's table (the commission, the process
 // or the contract).
 QString CondicaoGovernoLicitacaoSim(GovernoLicitacaoSim governo, const QString &alias);
+
+// The tender line's (501) columns after its code and municipality, up to the
+// managing organ; the reference date follows them from 2011.
+const std::vector<std::pair<const char *, FormaLinhaSim>> &ColunasLinhaLicitacaoSim();
+// The same columns as read elements of the frame.
+std::vector<ElementoSim> ElementosLinhaLicitacaoSim();
 
 // The description of a procurement writer's first file with the family's
 // settings: file, register values, step, history table SIM_<KK><code>, its
