@@ -3,6 +3,7 @@
 // every row and column it reads, one prepared INSERT per staged row in one
 // transaction, and the lines written to a file), measured in the same run on
 // the same rows. Prints one line per kind; run by scripts/bench-writers.sh.
+//   bench_escritores N [part of a kind's name]
 #include "BenchPiso.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -401,7 +402,11 @@ int main(int argc, char **argv)
     // The floor twice: through the layer, and straight on the client library.
     std::printf("N=%d\n%-32s %10s %12s %12s %8s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin",
                 "razao", "pisoAPI/lin", "razaoAPI", "pico(MB)");
+    // A second argument keeps only the kinds whose name contains it.
+    const QString filtro = argc > 2 ? QString::fromUtf8(argv[2]) : QString();
     for (const Caso &c : casos) {
+        if (!filtro.isEmpty() && !QString::fromUtf8(c.nome).contains(filtro))
+            continue;
         SimContexto ctx;
         ctx.CodigoMunicipio = QStringLiteral("027");
         ctx.Competencia = QStringLiteral("05%1").arg(c.exercicio);

@@ -10,6 +10,7 @@
 #include "sim/tools/AtualizaHistoricoTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 #include "sim/tools/DiferencasHistoricoSim.h"
+#include "sim/tools/AjustaLicitacoesSim.h"
 #include "sim/tools/GeraTaloesSim.h"
 
 #include <QCheckBox>
@@ -171,6 +172,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     Button2 = botao<QPushButton>(this, "Button2", "Exclui TCE AT", 0, 0, 80, false);
     Button4 = botao<QPushButton>(this, "Button4", "Gera AT", 0, 0, 80, false);
     Button5 = botao<QPushButton>(this, "Button5", "Gera TR", 0, 0, 80, false);
+    Button6 = botao<QPushButton>(this, "Button6", "Ajusta LI", 0, 0, 80, false);
     diferencaReceitas = [this] { SpeedButton2Click(); };
     diferencaLiquidacoes = [this] { SpeedButton1Click(); };
     diferencaEmpenhos = [this] { Button8Click(); };
@@ -202,6 +204,7 @@ TFrmImpTalao::TFrmImpTalao(platform::Database &db, std::function<SimContexto *()
     connect(btn1, &QPushButton::clicked, this, handler([this] { btn1Click(); }));
     connect(Button4, &QPushButton::clicked, this, handler([this] { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, this, handler([this] { Button5Click(); }));
+    connect(Button6, &QPushButton::clicked, this, handler([this] { Button6Click(); }));
     connect(Button7, &QPushButton::clicked, this, handler([this] { Button7Click(); }));
     connect(Button2, &QPushButton::clicked, this, handler([this] { Button2Click(); }));
     connect(btnLocFolder, &QToolButton::clicked, this, handler([this] { btnLocFolderClick(); }));
@@ -407,6 +410,14 @@ void TFrmImpTalao::Button5Click()
     pedido.pasta = Edit2->text();
     GeraTaloesSim(m_db, pedido, contextoSim()->CnpjEntidadeSim,
                   [this](const QString &texto) { Label2->setText(texto); });
+}
+
+void TFrmImpTalao::Button6Click()
+{
+    if (!competenciaEscolhida())
+        return;
+    AjustaLicitacoesSim(m_db, {SpinEdit1->value(), Edit2->text()},
+                        {[this](const QString &texto) { Label3->setText(texto); }, mostraDocumento()});
 }
 
 std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()

@@ -90,6 +90,7 @@ public:
     QPushButton *Button2 = nullptr;        // "Exclui TCE AT", reached by nothing
     QPushButton *Button4 = nullptr;        // "Gera AT", reached by nothing
     QPushButton *Button5 = nullptr;        // "Gera TR", reached by nothing
+    QPushButton *Button6 = nullptr;        // "Ajusta LI", reached by nothing
 
     // The difference finders the difference group's "Ok" runs (replaceable in tests).
     std::function<void()> diferencaReceitas;
@@ -127,6 +128,7 @@ public:
     void Button7Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;

@@ -197,6 +197,67 @@ public:
                                "'0005', 'X', '5501', '%1', 5, '052009')")
                     .arg(QString::fromLatin1(seq)));
     }
+    // Two annulments of 0001 (the second after the first) and one of 0002 in June, one of 0004 in May.
+    void anulacoes()
+    {
+        for (const char *a : {"(1, 1, '2009-06-28', 500, '0001', '1', 'Cancelamento \"parcial\"')",
+                              "(2, 2, '2009-06-29', 100.5, '0002', '2', 'Anulacao total')",
+                              "(3, 1, '2009-06-30', 100, '0001', '1', 'Segunda')",
+                              "(4, 4, '2009-05-30', 10, '0004', '1', 'Maio')"})
+            sql(QStringLiteral("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, "
+                               "EMAMODALIDADE, EMAHISTORICO) VALUES ")
+                + QString::fromLatin1(a));
+    }
+    // 0001 funded by agreement 14 (one origin of type "B", one "C"), 0002 without agreement, 0004 of May.
+    void origens()
+    {
+        sql("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA) VALUES (14, '14/2009', '2009-03-10')");
+        sql("UPDATE EMPENHO SET EMPCONVENIO = 14 WHERE EMPCOD = 1");
+        sql("UPDATE EMPENHO SET EMPCONVENIO = 0 WHERE EMPCOD = 2");
+        for (const char *o : {"(1, 1, 'B', 1, 1500, '  Convenio estadual  ')", "(2, 1, 'C', 2, 500, 'Proprio')",
+                              "(3, 2, 'B', 1, 100.5, NULL)", "(4, 4, 'A', 1, 50, 'Maio')"})
+            sql(QStringLiteral("INSERT INTO EMPENHORECURSO (EMECOD, EMEEMPENHO, EMERECURSO, EMESEQUENCIAL, EMEVALOR, "
+                               "EMEOUTROSRECURSO) VALUES ")
+                + QString::fromLatin1(o));
+    }
+    // Payments of June: 500.00 with 60.00 and 40.00 retained and 400.00 moved, the same with 399.99 moved,
+    // 100.50 never moved, 0.00 never moved; one of May. The treasurer signs for a unit of 02 01.
+    void pagamentos()
+    {
+        pessoa(62, "2", "Eva Tesoureira", "'62626262626'", "NULL", "Rua H", "Centro", "60000000", "CE", "NULL");
+        sql("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01')");
+        sql("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO) "
+            "VALUES (1, 1, 62, 2)");
+        for (const char *p : {"(1, 1, '001', '1001', '2009-06-20', 500)", "(2, 1, '002', '1002', '2009-06-21', 500)",
+                              "(3, 2, '001', '1003', '2009-06-22', 100.5)", "(4, 3, '001', '1004', '2009-06-23', 0)",
+                              "(5, 4, '001', '1005', '2009-05-23', 10)"})
+            sql(QStringLiteral("INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGSUBEMPENHO, PAGDOC, PAGDATA, PAGVALOR) "
+                               "VALUES ")
+                + QString::fromLatin1(p));
+        for (int pagamento : {1, 2}) {
+            sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOPAGAMENTO) VALUES (%1, 60, %1)")
+                    .arg(pagamento));
+            sql(QStringLiteral("INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEVALOR, MOEPAGAMENTO) VALUES (%1, 40, %1)")
+                    .arg(pagamento));
+        }
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (1, 400, 1)");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO) VALUES (2, 399.99, 2)");
+    }
+    // The payments of June with a registered account: 1001's first movement a cheque, 1002's first movement of
+    // another document and a later cheque.
+    void cheques()
+    {
+        pagamentos();
+        sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'Banco Um')");
+        sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1)");
+        sql("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 1, '98765', 'X')");
+        sql("UPDATE MOV_BANCO SET MBACONTACREDITO = 1, MBADATALANCA = '2009-06-20', MBATIPDOCUMENTO = '1', "
+            "MBANUMDOCUMENTO = '  0012', MBADIGITO = '3 ' WHERE MBACOD = 1");
+        sql("UPDATE MOV_BANCO SET MBACONTACREDITO = 1, MBADATALANCA = '2009-06-21', MBATIPDOCUMENTO = '2', "
+            "MBANUMDOCUMENTO = '77' WHERE MBACOD = 2");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO) VALUES (3, 0.01, 2, 1, '2009-06-21', '1', '78')");
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -447,7 +508,8 @@ TEST_F(Despesa2009Teste, ThePartOfALiquidationLeftByAnAnnulmentIsLiquidatedAgain
               (QStringList{QStringLiteral("Erro|Liquidação|Empenhos|*|0004|0004|106"),
                            QStringLiteral("Erro|Liquidação|Empenhos|Liquidação não localizada na Tabela de "
                                           "Empenhos|0002|0002|107")}));
-    executa({37});
+    // The liquidation file of step 34 alone.
+    ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db());
     EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
               readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-restos.DCD"))));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
@@ -461,4 +523,271 @@ TEST_F(Despesa2009Teste, WithoutLiquidationsStepThirtyFourRegistersNothing)
     executa({27, 28, 37});
     EXPECT_FALSE(QFile::exists(arquivo("LQ200906.DCD")));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS")), QStringList{"601"});
+}
+
+// Step 34 through its writers: the reversals, then the liquidation file with the rest of the partial one.
+TEST_F(Despesa2009Teste, TheReversalsOfJuneAndTheLiquidationFileAfterThem)
+{
+    liquidacoes();
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR, LQARESPONSAVEL, LQAJUSTIFICATIVA) "
+        "VALUES (1, 3, '2009-06-25', 20, 'Dora Contadora', 'Valor a maior')");
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR, LQARESPONSAVEL, LQAJUSTIFICATIVA) "
+        "VALUES (2, 4, '2009-06-26', 25, 'Dora Contadora', '  Servico nao prestado  ')");
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (3, 1, '2009-05-30', 5)");
+    mostrados.clear();
+    executa({27, 28, 37});
+    EXPECT_EQ(readAll(arquivo("EL200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/EL200906.DCD"))));
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-estornos.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ IS NULL OR CODARQ <> '601'")),
+              (QStringList{QStringLiteral("610|EL200906.DCD|ESTORNO DE LIQUIDAÇÃO|2|B|23|"),
+                           QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|6|B|23 Total|465,00"),
+                           QStringLiteral("||||B|231Folha|200,00")}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(mostrados.mid(mostrados.size() - 2), (QStringList{"0002", "0002"}));
+}
+
+TEST_F(Despesa2009Teste, RefusedReversalsByTheirRulesStillLeaveTheRestLiquidated)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Estorno Liquidação|liquidação|Registro dnão localizado na Tabela de Liquidação|0002|0002|1"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Estorno Liquidação|liquidação|*|0002|0002|1"},
+    };
+    liquidacoes();
+    executa({27, 28});
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 3, '2009-06-25', 20)");
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_EL_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_EL610 BEFORE INSERT AS BEGIN EXCEPTION %1; END").arg(excecao));
+        executa({37});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_VALOR_LIQUIDADO FROM SIM_LQ612 "
+                                        "WHERE LQ_DATA_LIQUIDACAO = 20090625")),
+                  QStringList{"30"})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_LQ612 WHERE LQ_DATA_LIQUIDACAO = 20090625");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 31: the balance of the appropriation before and after each annulment of June.
+TEST_F(Despesa2009Teste, TheAnnulmentsOfJuneWithTheBalancesOfTheirAppropriations)
+{
+    anulacoes();
+    executa({27, 34});
+    EXPECT_EQ(readAll(arquivo("AE200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/AE200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ <> '601'")),
+              QStringList{QStringLiteral("606|AE200906.DCD|NOTAS DE ANULAÇÃO DE EMPENHOS|3|B|23|")});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedAnnulmentsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Anulação Empenho|Empenhos|Registro não localizado na Tabela de Empenhos|0002|0002|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Anulação Empenho|Empenhos|*|0002|0002|100"},
+    };
+    anulacoes();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_AE_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_AE606 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.AE_EMPENHO = '0002') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({34});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AE606")), QStringList{"2"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_AE606");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 33: the resource origins of June's commitments, file RP.
+TEST_F(Despesa2009Teste, TheResourceOriginsOfJuneWithTheirAgreements)
+{
+    origens();
+    executa({36});
+    EXPECT_EQ(readAll(arquivo("RP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/RP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("608|RP200906.DCD|ORIGEM DE RECURSO PARA EMPENHO|3|B|23|2.100,50")});
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0001", "0002"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedResourceOriginsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Origem de Recurso|Empenhos|Registro não localizado na Tabela de Empenhos|0002|0002|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Origem de Recurso|Empenhos|*|0002|0002|100"},
+    };
+    origens();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_OR_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_OR608 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.OR_EMPENHO = '0002') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({36});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_OR608")), QStringList{"2"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_OR608");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 30: the payment notes of June, checked against their bank movements.
+TEST_F(Despesa2009Teste, ThePaymentNotesOfJuneAgainstTheirBankMovements)
+{
+    pagamentos();
+    executa({31});
+    EXPECT_EQ(readAll(arquivo("NP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("604|NP200906.DCD|NOTAS DE PAGAMNETO|4|B|23|1.100,50")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
+                                    "FROM SIM_ERROS ORDER BY LINHA")),
+              (QStringList{QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento|Valor do lançamento finaceiro "
+                                          "(399,99 )difere do valor do Pagamento menos retenções|400,00|1002|1"),
+                           QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento|Valor do lançamento finaceiro "
+                                          "(0,00 )difere do valor do Pagamento menos retenções|100,50|1003|2")}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(Despesa2009Teste, WithoutTreasurerEachPaymentShowsTheMessageAndGoesWithoutOne)
+{
+    pagamentos();
+    sql("DELETE FROM UNIDADEGESTORAASSINATURA");
+    executa({31});
+    const QString mensagem = QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ");
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{mensagem + "0201", mensagem + "0201", mensagem + "0301", mensagem + "0201"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA, COALESCE(NP_CPF_RESPON_PAGAMENTO, '-'), "
+                                    "COALESCE(NP_RESPON_PAGAMENTO, '-') FROM SIM_NP604 ORDER BY NP_NOTA")),
+              (QStringList{"1001|-|-", "1002|-|-", "1003|-|-", "1004|-|-"}));
+    EXPECT_TRUE(QFile::exists(arquivo("NP200906.DCD")));
+}
+
+TEST_F(Despesa2009Teste, RefusedPaymentNotesByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Notas de Pagamento|Empenhos|Registro não localizado na Tabela de Empenhos|1003|0002|3"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Notas de Pagamento|Notas de Pagamento|*|1003|1003|3"},
+    };
+    pagamentos();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_NP_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_NP604 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.NP_NOTA = '1003') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({31});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                        "WHERE OCORRENCIA3 = 'Erro'")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_NP604")), QStringList{"3"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_NP604");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
+// Step 30, second kind: a cheque of the payment whose first movement is one; the second payment's first movement is
+// of another document, its later cheque not sent.
+TEST_F(Despesa2009Teste, TheChequesOfJuneFromThePaymentsFirstMovement)
+{
+    cheques();
+    executa({32});
+    EXPECT_EQ(readAll(arquivo("CP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/CP200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("605|CP200906.DCD|CHEQUES DAS NOTAS DE PAGAMNETO|1|B|23|")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CP_NOTA, CP_CHEQUE FROM SIM_CP605")), QStringList{"1001|  00123 "});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, RefusedChequesByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Cheques|Notas de Pagamento|Registro não localizado na Tabela Pagamentos|Doc. Caixa - 1001|"
+         "Empenho - 0001|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Cheques|Notas de Pagamento|*|Doc. Caixa - 1001|Empenho - 0001|100"},
+    };
+    cheques();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_CP_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_CP605 BEFORE INSERT AS BEGIN EXCEPTION %1; END").arg(excecao));
+        executa({32});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_FALSE(QFile::exists(arquivo("CP200906.DCD"))) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_ERROS");
+    }
 }

@@ -422,10 +422,10 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
     opcoes.escritores = nullptr;
     EXPECT_EQ(gera(), SimFimGeracao::ComErros);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FERIADO"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = 'Gerador NP604_2009 "
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = 'Gerador PF613_2009 "
                     "indisponível'"),
               1);
-    // The run's own kinds of steps 1 to 29, and of step 34, are built.
+    // The run's own kinds of steps 1 to 29, 31, 33 and 34, and NP and CP of step 30, are built.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %_2009 indisponível' AND ERRO IN "
                     "('Gerador OR103_2009 indisponível', 'Gerador UO104_2009 indisponível', "
                     "'Gerador OS901_2009 indisponível', 'Gerador CB106_2009 indisponível', "
@@ -442,7 +442,9 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
                     "'Gerador DL507_2009 indisponível', 'Gerador CO511_2009 indisponível', "
                     "'Gerador CT513_2009 indisponível', 'Gerador NE601_2009 indisponível', "
                     "'Gerador LQ612_2009 indisponível', 'Gerador EL610_2009 indisponível', "
-                    "'Gerador NF602_2009 indisponível', 'Gerador IF603_2009 indisponível')"),
+                    "'Gerador NF602_2009 indisponível', 'Gerador IF603_2009 indisponível', "
+                    "'Gerador AE606_2009 indisponível', 'Gerador OR608_2009 indisponível', "
+                    "'Gerador NP604_2009 indisponível', 'Gerador CP605_2009 indisponível')"),
               0);
     EXPECT_EQ(relatorios, std::vector<int>{1});
 }

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,4 +306,31 @@ TEST_F(JanelaAjuste, FindersNeedAMonthAndShowEachDocument)
         b->click();
         EXPECT_EQ(prompt.texts().last(), QStringLiteral("Arquivo Gerado"));
     }
+}
+
+TEST_F(JanelaAjuste, AjustaLiNeedsAMonthAndWritesIntoTheFolderBox)
+{
+    t.db().runScript(QStringLiteral(
+        "INSERT INTO COMISSAOLICITACAO (COLCOD) VALUES (4);"
+        "INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATA, LICCOMISSAOLICITACAO) VALUES (1, '001/2021', "
+        "'2021-03-10', 4);"
+        "INSERT INTO SIM_LI501 (LI_COMPETENCIA, GOVERNO, LI_NUMERO, LI_DATA_PROCESSO, LI_CPF_GESTOR_COMISSAO, "
+        "LI_MODALIDADE, LI_DATA_REFERENCIA, TPENVIO) VALUES ('032021', 1, '001/2021', 20210310, 'velho', 'PP', "
+        "'202103', 'M');"));
+    TFrmImpTalao w(t.db(), {});
+    EXPECT_TRUE(w.Button6->isHidden());
+    EXPECT_EQ(w.Button6->text(), QStringLiteral("Ajusta LI"));
+    w.SpinEdit1->setValue(2021);
+    w.Edit2->setText(raiz.path());
+    w.Button6->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Escolha o Mês de Geração")});
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT TPENVIO FROM SIM_LI501")).toString(), QStringLiteral("M"));
+
+    w.ComboBox1->setCurrentIndex(0);
+    w.Button6->click();
+    EXPECT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Processos Administrativos para aquisição de bens e Serviços"));
+    EXPECT_EQ(w.Edit4->text(), QStringLiteral("001/2021"));
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT TPENVIO FROM SIM_LI501")).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(QFile::exists(QDir(raiz.path()).filePath(QStringLiteral("LI202103.LCO"))));
 }

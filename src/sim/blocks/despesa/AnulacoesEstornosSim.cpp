@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
@@ -169,6 +170,65 @@ DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoAnulacoes2009AE606()
+{
+    DescricaoRegistroSim d = DescricaoAnulacoesAE606(PerfilSim{2009, false});
+    d.filtroUnidade.reset();
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    d.colunasSomatorio.clear();
+    d.comparacao = nullptr;
+    d.registraSemLinhas = false;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) {
+        return recusaDocumento(QStringLiteral("Anulação Empenho"), QStringLiteral("Empenhos"),
+                               QStringLiteral("Registro não localizado na Tabela de Empenhos"),
+                               TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
+    };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610()
+{
+    DescricaoRegistroSim d = DescricaoEstornosLiquidacaoEL610(PerfilSim{2009, false});
+    d.filtroUnidade.reset();
+    d.origem = [](const SimContexto &ctx) -> ConsultaSim {
+        return {QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA, "
+                               "L.LIQVALOR FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
+                               "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO "
+                               "WHERE EXTRACT(MONTH FROM A.LQADATA) = :MES ORDER BY A.LQACOD"),
+                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    d.colunasSomatorio.clear();
+    d.contadorInicial = 0;
+    d.contadorLeitura = 0;
+    // After each reversal, stored or refused, the rest of a partial one is liquidated again on its day;
+    // LINHA is the reversal's place among the month's.
+    const auto resto = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c, int linha) {
+        LiquidacaoRestanteAnulacao2009(e.contexto(), e.banco(), o,
+                                       TextoColunaSim(c, QStringLiteral("EL_DATA_EMPENHO")).toInt(), linha);
+    };
+    d.gravado = [resto](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c) {
+        resto(e, o, c, e.contador());
+    };
+    d.recusaDetalhada = [resto](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c,
+                                const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+        std::optional<AchadoSim> achado =
+            recusaDocumento(QStringLiteral("Estorno Liquidação"), QStringLiteral("liquidação"),
+                            QStringLiteral("Registro dnão localizado na Tabela de Liquidação"),
+                            TextoColunaSim(c, QStringLiteral("EL_EMPENHO")), textoBanco);
+        if (achado) {
+            achado->linha = sequencia;
+            e.achado(*achado);
+        }
+        resto(e, o, c, sequencia);
+        return std::nullopt;
+    };
+    return d;
+}
+
 DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
 {
     using namespace elemento;
@@ -233,4 +293,8 @@ void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("AE606"), AE606Click);
     registro.registra(QStringLiteral("EL610"), EL610Click);
     registro.registra(QStringLiteral("eg2010"), eg2010Click);
+    registro.registra(
+        QStringLiteral("AE606_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoAnulacoes2009AE606(), ctx, db); },
+        JanelaSimAntiga);
 }

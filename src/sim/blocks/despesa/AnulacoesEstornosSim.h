@@ -10,10 +10,16 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil);
+// The 2009 commitment annulments (step 31): no control sum, nothing
+// registered without lines, refusals with LINHA 100.
+DescricaoRegistroSim DescricaoAnulacoes2009AE606();
+// The 2009 liquidation reversals (step 34): each reversal's rest of a partial
+// one staged as a liquidation by LiquidacaoRestanteAnulacao2009; no sum.
+DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
 
 void AE606Click(SimContexto &ctx, platform::Database &db);
 void EL610Click(SimContexto &ctx, platform::Database &db);
 void eg2010Click(SimContexto &ctx, platform::Database &db);
 
-// AE606, EL610 and eg2010.
+// AE606, EL610, eg2010 and the 2009 AE606_2009.
 void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro);

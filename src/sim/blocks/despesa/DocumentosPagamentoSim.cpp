@@ -162,6 +162,62 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoCheques2009CP605()
+{
+    using namespace elemento;
+    const PerfilSim perfil{2009, false};
+    // The payment's first bank movement by key among those whose account and
+    // agency are registered: a row only when it is a cheque (document type 1).
+    const QString sql = fontePagamentos(
+        perfil,
+        QStringLiteral(", M.MBANUMDOCUMENTO, M.MBADIGITO, M.MBATIPDOCUMENTO, M.MBADATALANCA, M.MBAVALOR, "
+                       "C.CONNUMERO, C.CONDV, A.AGEBANCO, A.AGENUMERO, A.AGEDV"),
+        QStringLiteral(" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = P.PAGCOD "
+                       "JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD"),
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MOV_BANCO X "
+                       "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
+                       "WHERE X.MBAPAGAMENTO = P.PAGCOD AND X.MBACOD < M.MBACOD) AND M.MBATIPDOCUMENTO = '1'"));
+    DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {},
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim));
+    d.filtroUnidade.reset();
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    acrescenta(d.elementos,
+               {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
+                colunaConta(QStringLiteral("CP_AGENCIA"), &ContaBancariaSim::agencia),
+                colunaConta(QStringLiteral("CP_CONTA"), &ContaBancariaSim::conta),
+                gravado(texto(QStringLiteral("CP_CHEQUE"), [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                    return r.campo(QStringLiteral("MBANUMDOCUMENTO")) + r.campo(QStringLiteral("MBADIGITO"));
+                })),
+                linha(FormaLinhaSim::Texto,
+                      [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                          return r.text(QStringLiteral("CP_CHEQUE")).trimmed();
+                      }),
+                anoMes(QStringLiteral("CP_DATA_REFERENCIA")),
+                data(QStringLiteral("CP_DATA_CHEQUE"), QStringLiteral("MBADATALANCA")),
+                valor(QStringLiteral("CP_VALOR_NOTA"), QStringLiteral("MBAVALOR")),
+                bruto(QStringLiteral("CP_TIPO"), QStringLiteral("MBATIPDOCUMENTO"))});
+    fecha(d, QStringLiteral("CP"), perfil);
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString caixa = QStringLiteral("Doc. Caixa - ") + TextoColunaSim(c, QStringLiteral("CP_NOTA"));
+        const QString empenho = QStringLiteral("Empenho - ") + TextoColunaSim(c, QStringLiteral("CP_EMPENHO"));
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, QStringLiteral("Cheques"), QStringLiteral("Notas de Pagamento"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela Pagamentos"), caixa, empenho,
+                             LinhaStaging};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, QStringLiteral("Cheques"), QStringLiteral("Notas de Pagamento"), QString(),
+                         textoBanco, caixa, empenho, LinhaStaging};
+    };
+    return d;
+}
+
 DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil)
 {
     using namespace elemento;
@@ -220,4 +276,8 @@ void RegistraEscritoresDocumentosPagamento(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("CP605"), CP605Click);
     registro.registra(QStringLiteral("PF613"), PF613Click);
+    registro.registra(
+        QStringLiteral("CP605_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoCheques2009CP605(), ctx, db); },
+        JanelaSimAntiga);
 }

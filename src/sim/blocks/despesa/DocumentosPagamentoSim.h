@@ -11,6 +11,9 @@ class RegistroEscritoresSim;
 
 DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil);
+// The 2009 cheques (step 30): a payment's first registered bank movement when
+// it is a cheque (type 1), its number and digit as stored; no sum.
+DescricaoRegistroSim DescricaoCheques2009CP605();
 
 void CP605Click(SimContexto &ctx, platform::Database &db);
 void PF613Click(SimContexto &ctx, platform::Database &db);

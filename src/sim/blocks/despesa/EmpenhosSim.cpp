@@ -1,6 +1,7 @@
 #include "EmpenhosSim.h"
 
 #include "platform/Database.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
@@ -811,10 +812,11 @@ void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
         QStringLiteral("LQ612_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(), ctx, db); },
         JanelaSimAntiga);
-    // Step 34: the liquidation file (the reversals of liquidations are not written yet).
+    // Step 34: the liquidation reversals, then the liquidation file with the rows they added.
     registro.registra(
         QStringLiteral("EL610_2009"),
         [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoEstornosLiquidacao2009EL610(), ctx, db);
             ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db);
         },
         JanelaSimAntiga);

@@ -1,6 +1,7 @@
 #include "NotasPagamentoSim.h"
 
 #include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
@@ -381,6 +382,92 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoNotasPagamento2009NP604()
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("604"), PerfilSim{2009, false});
+    d.origem = [](const SimContexto &ctx) -> ConsultaSim {
+        return {QStringLiteral(
+                    "SELECT P.PAGCOD, P.PAGDOC, P.PAGDATA, P.PAGVALOR, P.PAGSUBEMPENHO, E.EMPORGAO, E.EMPUNIDADE, "
+                    "E.EMPDATA, E.EMPNUMERO, "
+                    "E.EMPVALOR - COALESCE((SELECT SUM(X.PAGVALOR) FROM PAGAMENTO X WHERE X.PAGEMPENHO = E.EMPCOD), 0) "
+                    "AS APAGAR, "
+                    "COALESCE((SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD), 0) AS BANCO, "
+                    "COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOPAGAMENTO = P.PAGCOD), 0) "
+                    "+ COALESCE((SELECT SUM(M.MOEVALOR) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD), 0) "
+                    "AS RETIDO FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
+                    "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES ORDER BY P.PAGCOD"),
+                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contagem = [](const SimContexto &ctx) -> ConsultaSim {
+        return {QStringLiteral("SELECT PAGCOD FROM PAGAMENTO WHERE EXTRACT(MONTH FROM PAGDATA) = :MES"),
+                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    };
+    d.contadorInicial = 0;
+    d.contadorLeitura = 0;
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
+    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NP")));
+    acrescenta(e, {texto(QStringLiteral("NP_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
+                   texto(QStringLiteral("NP_NOTA"), QStringLiteral("PAGDOC")),
+                   anoMes(QStringLiteral("NP_DATA_REFERENCIA")),
+                   texto(QStringLiteral("NP_NUM_DOC_CAIXA"), QStringLiteral("PAGDOC")),
+                   data(QStringLiteral("NP_DATA_NOTA"), QStringLiteral("PAGDATA")),
+                   valor(QStringLiteral("NP_VALOR_NOTA"), QStringLiteral("PAGVALOR")),
+                   valor(QStringLiteral("NP_EMENHADO_APAGAR"), QStringLiteral("APAGAR")),
+                   // The treasurer's, filled by the row's checks.
+                   fixo(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), QString()),
+                   fixo(QStringLiteral("NP_RESPON_PAGAMENTO"), QString()),
+                   competencia(QStringLiteral("NP_COMPETENCIA")),
+                   gravado(fixo(QStringLiteral("NP_ORIGEM"), QStringLiteral("O"))),
+                   gravado(numero(QStringLiteral("NP_CODIGO_PAGAMENTO"), QStringLiteral("PAGCOD")))});
+    d.elementos = std::move(e);
+    // The bank movements against the payment net of what it retained (a warning
+    // of the row before, as the counter moves after it), then the treasurer of
+    // any unit (none: its message, and the run goes on).
+    d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) {
+        const platform::Query &o = *r.origem();
+        const Currency liquido = o.money(QStringLiteral("PAGVALOR")) - o.money(QStringLiteral("RETIDO"));
+        const Currency banco = o.money(QStringLiteral("BANCO"));
+        if (liquido.formatBr() != banco.formatBr())
+            x.achado({OcorrenciaAviso, NotasPagamento, NotasPagamento, QString(),
+                      QStringLiteral("Valor do lançamento finaceiro (") + banco.formatBr()
+                          + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
+                      liquido.formatBr(), r.campo(QStringLiteral("PAGDOC")), r.sequencia() - 1});
+        const QVariantList &t = x.procura(
+            QStringLiteral("SELECT FIRST 1 P.PESCPF, P.PESNOME FROM UNIDADEGESTORAASSINATURA A "
+                           "JOIN UND_ORC_UND_GES G ON A.UGAUNIDADEGESTORA = G.UOGUNIDADEGESTORA "
+                           "JOIN PESSOA P ON A.UGAPESSOA = P.PESCOD WHERE A.UGATIPO = 2 ORDER BY A.UGACOD"),
+            {});
+        if (t.isEmpty()) {
+            MostraAviso(QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ")
+                        + r.campo(QStringLiteral("EMPORGAO")) + r.campo(QStringLiteral("EMPUNIDADE")));
+        } else {
+            r.define(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), t[0].isNull() ? QString() : t[0].toString());
+            r.define(QStringLiteral("NP_RESPON_PAGAMENTO"), t[1].isNull() ? QString() : t[1].toString().left(40));
+        }
+        return true;
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+        const QString nota = o.text(QStringLiteral("PAGDOC"));
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, NotasPagamento, QStringLiteral("Empenhos"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota,
+                             o.text(QStringLiteral("EMPNUMERO")), sequencia};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, NotasPagamento, NotasPagamento, QString(), textoBanco, nota, nota, sequencia};
+    };
+    d.colunasSomatorio = {QStringLiteral("NP_VALOR_NOTA")};
+    return d;
+}
+
 void NP604Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoNotasPagamentoNP604(PerfilSim::de(ctx)), ctx, db);
@@ -389,4 +476,10 @@ void NP604Click(SimContexto &ctx, platform::Database &db)
 void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("NP604"), NP604Click);
+    registro.registra(
+        QStringLiteral("NP604_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(), ctx, db);
+        },
+        JanelaSimAntiga);
 }

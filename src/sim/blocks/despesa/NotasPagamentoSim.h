@@ -11,5 +11,10 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil);
 void NP604Click(SimContexto &ctx, platform::Database &db);
 
-// NP604.
+// The 2009 layout (step 30): the month's payments of the exercise, each
+// checked against its bank movements (a warning), with the first treasurer of
+// any unit (none: its message per payment, the columns empty).
+DescricaoRegistroSim DescricaoNotasPagamento2009NP604();
+
+// NP604 and the 2009 NP604_2009.
 void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro);

@@ -106,6 +106,21 @@ DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoOrigemRecursos2009OR608()
+{
+    DescricaoRegistroSim d = DescricaoOrigemRecursosOR608(PerfilSim{2009, false});
+    d.arquivo.bloco = c("B");
+    d.arquivo.ordem = c("23");
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                           const QString &textoBanco, int) {
+        std::optional<AchadoSim> achado = recusa(origem, textoBanco);
+        if (achado)
+            achado->tabela = QStringLiteral("Origem de Recurso");
+        return achado;
+    };
+    return d;
+}
+
 void RP608Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoOrigemRecursosOR608(PerfilSim::de(ctx)), ctx, db);
@@ -119,5 +134,11 @@ void RP2011Click(SimContexto &ctx, platform::Database &db)
 void RegistraEscritoresOrigemRecursos(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("RP608"), RP608Click, JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("OR608_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoOrigemRecursos2009OR608(), ctx, db);
+        },
+        JanelaSimAntiga);
     registro.registra(QStringLiteral("RP2011"), RP2011Click, JanelaSimAntiga);
 }

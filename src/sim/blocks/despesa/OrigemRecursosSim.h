@@ -10,6 +10,8 @@ class RegistroEscritoresSim;
 
 // The form of the competence year: 2010, or 2011 to 2014.
 DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil);
+// The 2009 layout (step 33, file RP): the register's "B" "23", refusals of "Origem de Recurso".
+DescricaoRegistroSim DescricaoOrigemRecursos2009OR608();
 
 void RP608Click(SimContexto &ctx, platform::Database &db);
 void RP2011Click(SimContexto &ctx, platform::Database &db);

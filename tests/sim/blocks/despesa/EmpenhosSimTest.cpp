@@ -376,9 +376,13 @@ TEST_F(Empenhos, ATownTypedByNameNamesNoCityAndTheCodeWithBlanksStillDoes)
     EXPECT_EQ(staged("0002", "NE_CIDADE_CREDOR"), QStringLiteral("FORTALEZA"));
 }
 
-TEST_F(Empenhos, ADuplicateCommitmentIsRefusedAndWrittenOnce)
+// Every layout of the older window: a commitment staged again is refused by the
+// history's key and written once.
+class EmpenhoDuplicado : public Empenhos, public testing::WithParamInterface<int> {};
+
+TEST_P(EmpenhoDuplicado, ADuplicateCommitmentIsRefusedAndWrittenOnce)
 {
-    janela(false, 2019);
+    janela(false, GetParam());
     ordenador("02", "01", 20000101, "11111111111");
     empenho(1, "0001", "03-05", "33903900", "10");
     gera();
@@ -388,6 +392,9 @@ TEST_F(Empenhos, ADuplicateCommitmentIsRefusedAndWrittenOnce)
                                                101}}));
     EXPECT_EQ(arquivo().count('\n'), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(JanelaAntiga, EmpenhoDuplicado, testing::Values(2014, 2016, 2019),
+                         [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
 
 TEST_F(Empenhos, AMonthWithoutCommitmentsWritesNothingAndTheRunFindsBothWriters)
 {
