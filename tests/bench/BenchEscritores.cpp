@@ -10,6 +10,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
 #include "ClienteFirebird.h"
@@ -109,6 +110,172 @@ void municipio(platform::Database &db, int n)
     });
 }
 
+// N revenue receipts of May 2019 in five units of organ 03 not sent on their
+// own, one budget line per nature and unit (five, the last with a FUNDEB
+// deduction account), every fourth receipt split over two sources, each with
+// its bank credit movement; the FUNDEB nature's receipts with their deduction
+// movement; the revenue budget lines of every nature, unit and source.
+void receitas(platform::Database &db, int n)
+{
+    const char *naturezas[] = {"111250010000001", "111250020000000", "111303110000000", "112250000000000",
+                               "172810000000000"};
+    const char *fontes[][2] = {{"1", "500000000"}, {"1", "600000000"}, {"2", "540000000"}, {"1", "700000000"}};
+    const auto unidade = [](int k) { return QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0')); };
+    const auto fonte = [](int f) { return QString::number(40 + f); };
+    platform::inTransaction(db, [&] {
+        exec(db, QStringLiteral("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'Banco do Brasil')"));
+        exec(db, QStringLiteral(
+                     "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (7, 'Centro', 321, 'X', 1)"));
+        exec(db, QStringLiteral(
+                     "INSERT INTO CONTA (CONCOD, CONBANCO, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 1, 7, '12345', '6')"));
+        exec(db, QStringLiteral(
+                     "INSERT INTO CONTA (CONCOD, CONBANCO, CONAGENCIA, CONNUMERO, CONDV) VALUES (2, 1, 7, '54321', '0')"));
+        auto fonteRecurso = db.query(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONVINCULACAO, "
+                                                    "FONESPECIFICACAO) VALUES (:F, 'Fonte', :G, :E)"));
+        for (int f = 0; f < 4; ++f)
+            fonteRecurso.bind(QStringLiteral("F"), fonte(f))
+                .bind(QStringLiteral("G"), QString::fromLatin1(fontes[f][0]))
+                .bind(QStringLiteral("E"), QString::fromLatin1(fontes[f][1]))
+                .exec();
+        auto unidades = db.query(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, "
+                                                "UNDSIMINDIVIDUAL, UNDTIPOUNIDADEADM) VALUES ('03', :U, 0, '01')"));
+        auto natureza = db.query(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME) VALUES (:N, 'Receita')"));
+        auto orcamento = db.query(QStringLiteral("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, "
+                                                 "ORCUNIDADE, ORC_DETALHE) VALUES (:C, :N, '03', :U, :N)"));
+        auto previsto = db.query(QStringLiteral(
+            "INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, "
+            "RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_COMPETENCIA) VALUES ('03', :U, :R, :C, :G, :E, '002019')"));
+        for (int k = 0; k < 5; ++k) {
+            const QString nat = QString::fromLatin1(naturezas[k]);
+            unidades.bind(QStringLiteral("U"), unidade(k)).exec();
+            natureza.bind(QStringLiteral("N"), nat).exec();
+            orcamento.bind(QStringLiteral("C"), 200 + k).bind(QStringLiteral("N"), nat).bind(QStringLiteral("U"), unidade(k)).exec();
+            for (int f = 0; f < 4; ++f)
+                previsto.bind(QStringLiteral("U"), unidade(k))
+                    .bind(QStringLiteral("R"), nat.left(12))
+                    .bind(QStringLiteral("C"), nat.mid(12))
+                    .bind(QStringLiteral("G"), QString::fromLatin1(fontes[f][0]))
+                    .bind(QStringLiteral("E"), QString::fromLatin1(fontes[f][1]))
+                    .exec();
+        }
+        exec(db, QStringLiteral("INSERT INTO ORCAMENTORECEITACONTA (ORCORCAMENTORECEITA, ORCCONTA, ORCTIPOCONTA, "
+                                "ORCCLASSIFICACAO) VALUES (204, 1, 3, '951000000000000')"));
+        exec(db, QStringLiteral("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, "
+                                "RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, RE_ESPECIFICA_FONTE, RE_COMPETENCIA) "
+                                "VALUES ('03', '05', '951000000000', '000', '2', '540000000', '002019')"));
+
+        auto receita = db.query(QStringLiteral(
+            "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REODATARECEITA, REOVALOR, REOHISTORICO, REOPESSOA, REOORGAO, "
+            "REOUNIDADE, REOCLASSIFICACAO, REOORCAMENTORECEITA, REOCODCONTA) "
+            "VALUES (:C, :T, :D, 100.00, 'Receita arrecadada no mes de maio', :P, '03', :U, :N, :O, 1)"));
+        auto parte = db.query(QStringLiteral("INSERT INTO RECEITA_ORC_FONTE (ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR) "
+                                             "VALUES (:C, :R, :F, :V)"));
+        auto movimento = db.query(QStringLiteral(
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBASUBTIPOLANC, MBATIPOMOVIMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO, MBACODRECEITAORC) "
+            "VALUES (:C, :V, :D, :S, :M, :N, '1', '1', :K, :R)"));
+        int partes = 0;
+        for (int i = 0; i < n; ++i) {
+            const int k = i % 5;
+            const QDate data(2019, 5, 1 + i % 28);
+            receita.bind(QStringLiteral("C"), i + 1)
+                .bind(QStringLiteral("T"), QStringLiteral("%1").arg(i + 1, 8, 10, QChar(u'0')))
+                .bind(QStringLiteral("D"), data)
+                .bind(QStringLiteral("P"), 1 + i % 500)
+                .bind(QStringLiteral("U"), unidade(k))
+                .bind(QStringLiteral("N"), QString::fromLatin1(naturezas[k]))
+                .bind(QStringLiteral("O"), 200 + k)
+                .exec();
+            // The FUNDEB nature's receipts: one source, its own.
+            const bool duas = k != 4 && i % 4 == 0;
+            const int f = k == 4 ? 2 : i % 4;
+            parte.bind(QStringLiteral("C"), ++partes)
+                .bind(QStringLiteral("R"), i + 1)
+                .bind(QStringLiteral("F"), fonte(f))
+                .bind(QStringLiteral("V"), duas ? QStringLiteral("60.00") : QStringLiteral("100.00"))
+                .exec();
+            if (duas)
+                parte.bind(QStringLiteral("C"), ++partes)
+                    .bind(QStringLiteral("R"), i + 1)
+                    .bind(QStringLiteral("F"), fonte((f + 1) % 4))
+                    .bind(QStringLiteral("V"), QStringLiteral("40.00"))
+                    .exec();
+            movimento.bind(QStringLiteral("C"), i + 1)
+                .bind(QStringLiteral("V"), QStringLiteral("100.00"))
+                .bind(QStringLiteral("D"), data)
+                .bind(QStringLiteral("S"), QVariant())
+                .bind(QStringLiteral("M"), QStringLiteral("D"))
+                .bind(QStringLiteral("N"), QString::number(1000 + i))
+                .bind(QStringLiteral("K"), 1 + i % 2)
+                .bind(QStringLiteral("R"), i + 1)
+                .exec();
+            if (k == 4)
+                movimento.bind(QStringLiteral("C"), n + i + 1)
+                    .bind(QStringLiteral("V"), QStringLiteral("20.00"))
+                    .bind(QStringLiteral("D"), data)
+                    .bind(QStringLiteral("S"), QStringLiteral("X"))
+                    .bind(QStringLiteral("M"), QVariant())
+                    .bind(QStringLiteral("N"), QString::number(500000 + i))
+                    .bind(QStringLiteral("K"), 1)
+                    .bind(QStringLiteral("R"), i + 1)
+                    .exec();
+        }
+    });
+}
+
+// What the receipt writers read, in one statement: every source split of the
+// month's receipts with its budget line, source, payer, credit movement,
+// account and revenue budget line; then the month's receipts of a budget
+// line with a deduction account, with their FUNDEB movement and the
+// deduction's budget line. janelaAntiga2018: the 2018 form (the receipt's own
+// budget line, the window's units); else the 2015 one (every budget line of
+// the receipt's nature).
+QString leituraReceitas(bool janelaAntiga2018)
+{
+    const auto colunas = [](bool deducao) {
+        return QStringLiteral(
+                   "SELECT R.REOCOD, R.REOTALAO, R.REODATARECEITA, R.REOVALOR, R.REOHISTORICO, R.REOORGAO, "
+                   "R.REOUNIDADE, R.REOCLASSIFICACAO, %1, O.ORCORGAO, O.ORCUNIDADE, O.ORC_DETALHE, P.PESTIPO, "
+                   "P.PESCPF, P.PESCNPJ, P.PESNOME, M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, "
+                   "M.MBATIPDOCUMENTO, C.CONBANCO, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV, E.RE_GRUPO_FONTE, "
+                   "E.RE_ESPECIFICA_FONTE ")
+            .arg(deducao ? QStringLiteral("CAST(NULL AS VARCHAR(10)), CAST(NULL AS NUMERIC(18,2)), "
+                                          "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(9)), OC.ORCCLASSIFICACAO")
+                         : QStringLiteral("F.ROFFONTE, F.ROFVALOR, FR.FONVINCULACAO, FR.FONESPECIFICACAO, "
+                                          "CAST(NULL AS VARCHAR(20))"));
+    };
+    const QString comuns = QStringLiteral(
+        "LEFT JOIN PESSOA P ON P.PESCOD = R.REOPESSOA LEFT JOIN CONTA C ON C.CONCOD = M.MBACONTADEBITO "
+        "LEFT JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA ");
+    const QString unidades = janelaAntiga2018
+        ? QStringLiteral("JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+                         "AND (U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL) AND U.UNDTIPOUNIDADEADM <> '02' ")
+        : QString();
+    return colunas(false)
+        + QStringLiteral("FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD ") + unidades
+        + (janelaAntiga2018 ? QStringLiteral("JOIN ORCAMENTORECEITA O ON O.ORCCOD = R.REOORCAMENTORECEITA ")
+                            : QStringLiteral("JOIN ORCAMENTORECEITA O ON O.ORCNATUREZARECEITA = R.REOCLASSIFICACAO "))
+        + QStringLiteral("LEFT JOIN FONTERECURSO FR ON FR.FONCOD = F.ROFFONTE "
+                         "LEFT JOIN MOV_BANCO M ON M.MBACODRECEITAORC = R.REOCOD AND M.MBATIPOMOVIMENTO = 'D' ")
+        + comuns
+        + QStringLiteral("LEFT JOIN SIM_RE201 E ON E.RE_CODIGO_ORGAO = R.REOORGAO AND E.RE_CODIGO_UNIDADE = "
+                         "R.REOUNIDADE AND E.RE_CODIGO_RUBRICA = SUBSTRING(R.REOCLASSIFICACAO FROM 1 FOR 12) AND "
+                         "E.RE_CD_RUBRICA_COM = SUBSTRING(R.REOCLASSIFICACAO FROM 13 FOR 3) AND "
+                         "E.RE_GRUPO_FONTE = FR.FONVINCULACAO AND E.RE_ESPECIFICA_FONTE = FR.FONESPECIFICACAO "
+                         "WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = 5 UNION ALL ")
+        + colunas(true)
+        + QStringLiteral("FROM ORCAMENTORECEITA O JOIN ORCAMENTORECEITACONTA OC ON OC.ORCORCAMENTORECEITA = O.ORCCOD ")
+        + (janelaAntiga2018 ? QStringLiteral("JOIN RECEITA_ORC R ON R.REOORGAO = O.ORCORGAO AND R.REOUNIDADE = "
+                                             "O.ORCUNIDADE AND R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA ")
+                            : QStringLiteral("JOIN RECEITA_ORC R ON R.REOORCAMENTORECEITA = O.ORCCOD "))
+        + QStringLiteral("JOIN MOV_BANCO M ON M.MBACODRECEITAORC = R.REOCOD AND M.MBASUBTIPOLANC = 'X' ") + comuns
+        + QStringLiteral("LEFT JOIN SIM_RE201 E ON E.RE_CODIGO_ORGAO = O.ORCORGAO AND E.RE_CODIGO_UNIDADE = "
+                         "O.ORCUNIDADE AND E.RE_CODIGO_RUBRICA = SUBSTRING(OC.ORCCLASSIFICACAO FROM 1 FOR 12) AND "
+                         "E.RE_CD_RUBRICA_COM = SUBSTRING(OC.ORCCLASSIFICACAO FROM 13 FOR 3) "
+                         "WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = 5 AND OC.ORCCLASSIFICACAO IS NOT NULL")
+        + (janelaAntiga2018 ? QStringLiteral(" AND OC.ORCTIPOCONTA = 3") : QString());
+}
+
 // The floor: every row and column the writer reads, joined; one prepared
 // insert per row into a scratch copy of the history table in one
 // transaction; the lines written to a file.
@@ -195,7 +362,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
     testing_support::TempDatabase t;
+    // The writers' "ok" boxes answered without a window.
+    testing_support::ScriptedPrompt prompt;
     municipio(t.db(), n);
+    receitas(t.db(), n);
     const QString pasta = t.folder() + QStringLiteral("/saida");
     QDir().mkpath(pasta);
 
@@ -226,6 +396,9 @@ int main(int argc, char **argv)
         "LEFT JOIN CIDADE C ON C.CIDADECOD = P.PESCIDADE WHERE EXTRACT(MONTH FROM E.EMPDATA) = 5");
     casos.push_back({"NE 2015 (janela antiga)", NE2015Click, QStringLiteral("SIM_NE601"), empenhosAntigos, 2016});
     casos.push_back({"NE 601 (janela antiga)", NE601Click, QStringLiteral("SIM_NE601"), empenhosAntigos, 2014});
+    // The older window's receipts: the 2015 form (exercise 2016) and the 2018 one.
+    casos.push_back({"TR 2015 (janela antiga)", TR2015Click, QStringLiteral("SIM_TR401"), leituraReceitas(false), 2016});
+    casos.push_back({"TR 2018 (janela antiga)", tr2018Click, QStringLiteral("SIM_TR401"), leituraReceitas(true), 2019});
     // The floor twice: through the layer, and straight on the client library.
     std::printf("N=%d\n%-32s %10s %12s %12s %8s %12s %8s %10s\n", n, "tipo", "linhas", "escritor/lin", "piso/lin",
                 "razao", "pisoAPI/lin", "razaoAPI", "pico(MB)");

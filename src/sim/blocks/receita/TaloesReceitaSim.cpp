@@ -31,11 +31,13 @@ enum Passo { Receitas = 1, Deducoes = 2, ReceitasZeradas = 3 };
 
 // The current source row's pass and its place in the pass (from 1). The
 // receipts' passes are counted as their rows come in, in the order of their
-// receipt and split; the deductions carry both from the source.
+// receipt and split; the deductions carry their place from the source and
+// the count of the month's receipt rows (they come after them) as LINHA.
 struct PosicaoTR {
     int passo = 0;
     int ordem = 0;
     int linha = 0;   // LINHA of the row's findings
+    int receitas = 0;   // the month's receipt rows read so far
     // Whether SIM_RE201 holds a budget line, by its key (the writer does not
     // change that table).
     QHash<QString, bool> orcamentos;
@@ -91,15 +93,12 @@ const QString condicaoReceitasZeradas =
 
 // The month's receipts of a nature whose budget line has a deduction account,
 // with their first FUNDEB deduction movement. Their findings carry the row
-// counter that the month's receipts left.
-QString selecaoDeducoes(const SimContexto &ctx, bool comReceitas)
+// counter that the month's receipts left (counted as they are read).
+QString selecaoDeducoes()
 {
-    const QString linha = comReceitas ? QStringLiteral("(SELECT COUNT(*) ") + juncaoReceitas + QStringLiteral("WHERE ")
-                                            + unidadesReceitas(ctx) + QStringLiteral(" AND ") + receitasDoMes(ctx) + u')'
-                                      : QStringLiteral("0");
     return QStringLiteral(
                "SELECT 2 AS PASSO, ROW_NUMBER() OVER (ORDER BY L.REOCOD, R.ORCCOD, O.ORCCONTA, O.ORCCLASSIFICACAO) "
-               "AS ORDEM_PASSO, %1 AS LINHA, "
+               "AS ORDEM_PASSO, CAST(NULL AS BIGINT) AS LINHA, "
                "L.REOCOD, L.REOTALAO, L.REODATARECEITA, L.REOVALOR, L.REOHISTORICO, L.REOPESSOA, L.REOORGAO, "
                "L.REOUNIDADE, L.REOCLASSIFICACAO, L.REOORCAMENTORECEITA, L.REOPAGAMENTO, L.REORPPAGAMENTO, "
                "L.REOMOVIMENTOEXTRA, L.REOCODCONTA, L.REOPCASP, CAST(NULL AS VARCHAR(10)) AS ROFFONTE, "
@@ -111,13 +110,13 @@ QString selecaoDeducoes(const SimContexto &ctx, bool comReceitas)
                "JOIN RECEITA_ORC L ON L.REOORGAO = R.ORCORGAO AND L.REOUNIDADE = R.ORCUNIDADE AND "
                "L.REOCLASSIFICACAO = R.ORCNATUREZARECEITA "
                "WHERE EXTRACT(MONTH FROM L.REODATARECEITA) = :MES AND O.ORCCLASSIFICACAO IS NOT NULL AND "
-               "O.ORCTIPOCONTA = 3")
-        .arg(linha);
+               "O.ORCTIPOCONTA = 3");
 }
 
 bool camara(const SimContexto &ctx) { return ctx.TipoEntidadeSim == 2; }
 
-ConsultaSim origemTR(const SimContexto &ctx)
+// The source's passes, each a select of its own, and their parameters.
+std::pair<QStringList, platform::Params> passosTR(const SimContexto &ctx)
 {
     QStringList partes;
     const bool receitas = !camara(ctx);
@@ -127,7 +126,7 @@ ConsultaSim origemTR(const SimContexto &ctx)
     if (receitas)
         partes << selecaoReceitas(ctx, Receitas, receitasDoMes(ctx));
     if (deducoes)
-        partes << selecaoDeducoes(ctx, receitas);
+        partes << selecaoDeducoes();
     if (receitas && ctx.PorGoverno)
         partes << selecaoReceitas(ctx, ReceitasZeradas, condicaoReceitasZeradas);
     if (partes.isEmpty())
@@ -136,8 +135,23 @@ ConsultaSim origemTR(const SimContexto &ctx)
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (ctx.PorGoverno && (receitas || !deducoes))
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    return {partes, p};
+}
+
+ConsultaSim origemTR(const SimContexto &ctx)
+{
+    auto [partes, p] = passosTR(ctx);
     // The deductions by their place; the receipts (no place) by receipt and split.
     return {partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 4, 27"), p};
+}
+
+// The source's rows counted pass by pass, none of their columns computed.
+ConsultaSim contagemTR(const SimContexto &ctx)
+{
+    auto [partes, p] = passosTR(ctx);
+    for (QString &parte : partes)
+        parte = SemListaSelecaoSim(parte);
+    return {partes.join(QStringLiteral(" UNION ALL ")), p};
 }
 
 // The zero-valued source splits go for good, of every receipt and governo.
@@ -377,7 +391,11 @@ bool calculaDeducao(ExecucaoRegistroSim &e, RegistroSim &r, int linha, const Reg
         mostraDado(e, talao + u'-' + (codigo.isNull() ? QString() : codigo.toString()));
     if (codigo.isNull())
         return false;
-    const QVariantList &m = movimento(e, c("MBACOD"), codigo);
+    // The FUNDEB movements (the source's MBACOD_DEDUCAO is one), read once per writer.
+    const QVariantList &m = e.procuraPorChave(
+        QStringLiteral("SELECT MBACOD, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X'"),
+        {}, codigo);
     const Currency valor = m.isEmpty() ? Currency() : Currency::fromVariant(m[MbaValor]);
     if (valor <= Currency())
         return false;
@@ -454,9 +472,11 @@ void posiciona(PosicaoTR &posicao, const RegistroSim &r)
     if (passo == Deducoes) {
         posicao.passo = passo;
         posicao.ordem = int(r.valorCampo(c("ORDEM_PASSO")).toLongLong());
-        posicao.linha = int(r.valorCampo(c("LINHA")).toLongLong());
+        posicao.linha = posicao.receitas;
         return;
     }
+    if (passo == Receitas)
+        ++posicao.receitas;
     posicao.ordem = passo == posicao.passo ? posicao.ordem + 1 : 1;
     posicao.passo = passo;
     posicao.linha = posicao.ordem;
@@ -604,6 +624,7 @@ DescricaoRegistroSim descricaoTR401()
     d.titulo = QStringLiteral("Talões de Receita Orçamentária Mês atual");
     d.leituraPorGoverno = true;
     d.origem = origemTR;
+    d.contagem = contagemTR;
     for (const char *coluna : {"TR_GRUPO_FONTE", "TR_ESPECIFICA_FONTE", "TR_CD_RUBRICA_COM", "TR_COMP_FONTE"})
         d.elementos.push_back(calculado(c(coluna)));
     d.elementos.push_back(elemento::governo());
@@ -894,7 +915,11 @@ bool calculaDeducaoAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnte
     const QVariant codigo = r.valorCampo(c("MBACOD_DEDUCAO"));
     if (codigo.isNull())
         return false;
-    const QVariantList &m = movimento(e, c("MBACOD"), codigo);
+    // The FUNDEB movements (the source's MBACOD_DEDUCAO is one), read once per writer.
+    const QVariantList &m = e.procuraPorChave(
+        QStringLiteral("SELECT MBACOD, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X'"),
+        {}, codigo);
     const Currency valor = m.isEmpty() ? Currency() : Currency::fromVariant(m[MbaValor]);
     if (valor <= Currency())
         return false;
