@@ -237,17 +237,20 @@ struct Cadeia {
     }
 };
 
-// A closing line: a label and the value columns' variables or fields.
-Band totais(const DescricaoDemonstrativo &d, const QString &rotulo, const QStringList &nomes, bool variaveis)
+// A closing line: a rule, the label over the column colunaRotulo and the value
+// columns' variables or fields in the columns after it.
+Band totais(const std::vector<ColunaDemonstrativo> &colunas, const QString &rotulo, const QStringList &nomes,
+            bool variaveis, size_t colunaRotulo = 1)
 {
     Band b;
     b.height = 7;
     b.add(Item::rule({0, 0.5, Largura, 0}));
-    b.add(Item::label({d.colunas.at(1).esquerda, 1.5, d.colunas.at(1).largura, 5}, rotulo).withFont(FonteNegrito()));
+    const ColunaDemonstrativo &r = colunas.at(colunaRotulo);
+    b.add(Item::label({r.esquerda, 1.5, r.largura, 5}, rotulo).withFont(FonteNegrito()));
     for (int i = 0; i < nomes.size(); ++i) {
-        const ColunaDemonstrativo &c = d.colunas.at(size_t(2 + i));
-        const QRectF r{c.esquerda, 1.5, c.largura, 5};
-        b.add((variaveis ? Item::variable(r, nomes[i], Align::Right) : Item::field(r, nomes[i], Align::Right))
+        const ColunaDemonstrativo &c = colunas.at(colunaRotulo + 1 + size_t(i));
+        const QRectF q{c.esquerda, 1.5, c.largura, 5};
+        b.add((variaveis ? Item::variable(q, nomes[i], Align::Right) : Item::field(q, nomes[i], Align::Right))
                   .withFont(FonteNegrito()));
     }
     return b;
@@ -313,7 +316,7 @@ void montaPorFuncao(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c, b
     Report &r = c.relatorio;
     r.master.rows = cadeia.nos.at(cadeia.monta(Funcao, daEsfera));
     cadeia.bandas(r.master, d, Funcao);
-    r.summary = totais(d, QStringLiteral("Total:"), TotaisQuatro, true);
+    r.summary = totais(d.colunas, QStringLiteral("Total:"), TotaisQuatro, true);
 }
 
 // Annex 6 by organ and unit: every organ, every unit of it on a page of its
@@ -423,9 +426,9 @@ void montaPorUnidade(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
         daUnidadeNomes << v + QStringLiteral("UND");
         doOrgaoNomes << v + QStringLiteral("ORG");
     }
-    funcoes.footer = totais(d, QStringLiteral("Total da Unidade:"), daUnidadeNomes, false);
-    unidades.footer = totais(d, U("Total do Órgao:"), doOrgaoNomes, false);
-    r.summary = totais(d, QStringLiteral("Total:"), TotaisQuatro, true);
+    funcoes.footer = totais(d.colunas, QStringLiteral("Total da Unidade:"), daUnidadeNomes, false);
+    unidades.footer = totais(d.colunas, U("Total do Órgao:"), doOrgaoNomes, false);
+    r.summary = totais(d.colunas, QStringLiteral("Total:"), TotaisQuatro, true);
 }
 
 void montaProgTrabalho(const DescricaoDemonstrativo &d, ContextoDemonstrativo &c)
@@ -497,7 +500,7 @@ void montaProgTrabVinculo(const DescricaoDemonstrativo &d, ContextoDemonstrativo
     Report &r = c.relatorio;
     r.master.rows = cadeia.nos.at(cadeia.monta(Funcao, todas));
     cadeia.bandas(r.master, d, Funcao);
-    r.summary = totais(d, QStringLiteral("Total:"),
+    r.summary = totais(d.colunas, QStringLiteral("Total:"),
                        {QStringLiteral("TOTVINCULADO"), QStringLiteral("TOTORDINARIO"), QStringLiteral("TOTAL")}, true);
 }
 
@@ -570,20 +573,16 @@ std::vector<ColunaDemonstrativo> colunasAnexo9(int pagina, QStringList &variavei
 }
 
 void bandasAnexo9(Report &r, const std::vector<ColunaDemonstrativo> &col, const QStringList &variaveis,
-                  const QStringList &totais, int pagina)
+                  const QStringList &totaisPagina, int pagina)
 {
     r.master.band.height = 5;
     r.master.band.add(Item::field({0, 0, LarguraOrgao, 4.5}, QStringLiteral("DESCRICAO")).stretched());
-    Band &f = r.master.footer;
-    f.height = 7;
-    f.add(Item::rule({0, 0.5, Largura, 0}));
-    f.add(Item::label({0, 1.5, LarguraOrgao, 5}, pagina == 7 ? QStringLiteral("Totall:") : QStringLiteral("Total:"))
-              .withFont(FonteNegrito()));
     for (int i = 0; i < variaveis.size(); ++i) {
         const ColunaDemonstrativo &c = col.at(size_t(1 + i));
         r.master.band.add(Item::field({c.esquerda, 0, c.largura, 4.5}, variaveis[i], Align::Right));
-        f.add(Item::variable({c.esquerda, 1.5, c.largura, 5}, totais[i], Align::Right).withFont(FonteNegrito()));
     }
+    r.master.footer =
+        totais(col, pagina == 7 ? QStringLiteral("Totall:") : QStringLiteral("Total:"), totaisPagina, true, 0);
 }
 
 // Seven pages over one organ x function matrix read once: each organ a line
