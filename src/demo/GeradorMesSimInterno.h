@@ -206,6 +206,7 @@ inline const Elemento ElementoObra = {"44905100", "Obras e Instalações", "1232
 inline const Elemento ElementoDiaria = {"33901400", "Diárias - Civil", "332910100", "", true};
 inline const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
 inline const int AgentesFolha = 10;
+inline const int AgentesFolhaCamara = 4;   // the câmara's own sheet, of its own unit
 
 // One agent's pay in the month's sheet, in cents.
 inline qint64 salario(int agente) { return 320000 + agente * 15500; }
@@ -371,16 +372,46 @@ private:
         pagoPorUnidade[diarias.unidade] += diarias.empenhado;
         dotacaoDiarias = int(dotacoes.size());
         dotacoes.push_back(diarias);
-        Dotacao folha;
-        folha.reduzido = reduzido++;
-        folha.unidade = &Unidades[UnidadeFolha];
-        folha.elemento = &ElementoFolha;
-        folha.fonte = QStringLiteral("1500000000");
-        folha.projeto = zeros(1, 3);
-        for (int a = 1; a <= AgentesFolha; ++a)
-            folha.empenhado += salario(a);
-        dotacoes.push_back(folha);
+        // The payrolls: the prefeitura's, then the câmara's, each of its own
+        // agents (the câmara's registration numbers repeat the prefeitura's).
+        const FolhaDoMes doGoverno[] = {
+            {0, n + 1, AgentesFolha, 123456700LL, PrimeiroMovimentoDespesaExtra + 1, 1},
+            {0, n + 2 + obrasDoMes() + diariasDoMes(), AgentesFolhaCamara, 123457700LL, PrimeiroMovimentoDespesaExtra + 2, 2},
+        };
+        for (FolhaDoMes f : doGoverno) {
+            Dotacao folha;
+            folha.reduzido = reduzido++;
+            folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
+            folha.elemento = &ElementoFolha;
+            folha.fonte = QStringLiteral("1500000000");
+            folha.projeto = zeros(1, 3);
+            folha.empenhado = totalFolha(f);
+            f.dotacao = int(dotacoes.size());
+            dotacoes.push_back(folha);
+            folhas.push_back(f);
+        }
     }
+
+    // One payroll of the month: its appropriation, the code of its commitment,
+    // liquidation and payment, its agents (the first CPF's base before them),
+    // the extra-budget expense that pays its withholding over and its
+    // LIQUIDACAOFOLHA code.
+    struct FolhaDoMes {
+        int dotacao;
+        int codigo;
+        int agentes;
+        qint64 cpf;
+        int recolhimento;
+        int liquidacaoFolha;
+    };
+    static qint64 totalFolha(const FolhaDoMes &f)
+    {
+        qint64 total = 0;
+        for (int a = 1; a <= f.agentes; ++a)
+            total += salario(a);
+        return total;
+    }
+    const FolhaDoMes &folhaDaPrefeitura() const { return folhas.front(); }
 
     // The municipal tax withheld from a payment: 5% of the services of companies.
     static qint64 retencao(const Elemento &e, qint64 centavos)
@@ -455,11 +486,13 @@ private:
     void documentos();
     void receitas();
     void folha();
+    void folha(const FolhaDoMes &f);
     void balancete();
     void licitacoes();   // GeradorLicitacoes.cpp
     void estornos();     // GeradorEstornos.cpp
     void obras();        // GeradorObras.cpp
     void pagamentoFolha();   // GeradorPagamentoFolha.cpp
+    void pagamentoFolha(const FolhaDoMes &f);
     void restosAPagar();     // GeradorRestos.cpp
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
@@ -478,7 +511,8 @@ private:
     platform::Database &db;
     const GeradorMesSim &g;
     const int n;
-    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
+    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payrolls' last
+    std::vector<FolhaDoMes> folhas;   // the prefeitura's, the câmara's
     int ordinarias = 0;
     int dotacaoObras = 0;   // the works' appropriation, before the payroll's
     int dotacaoDiarias = 0;   // the per diems', after the works' 
@@ -523,6 +557,12 @@ private:
     static constexpr int PrimeiraFonteNova = 900000;   // DPFCOD of the sources added in the month
     static constexpr qint64 ValorTransferenciaFonte = 500000;   // cents moved to the new source
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
+    // The câmara's own extra-budget accounts (codes beginning with 2).
+    static constexpr int ContaExtraIssCamara = 4;
+    static constexpr int ContaExtraInssCamara = 5;
+    static constexpr int ContaExtraRestosCamara = 6;
+    static int contaExtraIss(const Unidade &u) { return u.governo == 2 ? ContaExtraIssCamara : ContaExtraIss; }
+    static int contaExtraInss(const Unidade &u) { return u.governo == 2 ? ContaExtraInssCamara : ContaExtraInss; }
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
