@@ -390,6 +390,12 @@ private:
             dotacoes.push_back(folha);
             folhas.push_back(f);
         }
+        // The câmara's works, on an appropriation of its own unit.
+        Dotacao obrasCamara = obras;
+        obrasCamara.reduzido = reduzido++;
+        obrasCamara.unidade = &Unidades[0];
+        dotacaoObrasCamara = int(dotacoes.size());
+        dotacoes.push_back(obrasCamara);
     }
 
     // One payroll of the month: its appropriation, the code of its commitment,
@@ -455,6 +461,12 @@ private:
     static qint64 valorCredito(int k, int j) { return 100000 + ((k * ParesPorDecreto + j) * 7907LL) % 900000; }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
+    // The câmara's works, as many, after the prefeitura's: the tenders' and
+    // works' codes after the prefeitura's, the commitments after the câmara's
+    // payroll.
+    int licitacaoDaObraCamara(int w) const { return licitacaoDaObra(obrasDoMes()) + w; }
+    int obraCamara(int w) const { return obrasDoMes() + 1 + w; }
+    int empenhoDaObraCamara(int w) const { return n + 3 + obrasDoMes() + diariasDoMes() + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
     static qint64 medicao(int w) { return valorObra(w) / 5; }
     // Receipts annulled whole, one in a hundred (at least one), none of the
@@ -511,10 +523,11 @@ private:
     platform::Database &db;
     const GeradorMesSim &g;
     const int n;
-    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payrolls' last
+    std::vector<Dotacao> dotacoes;   // the month's commitments', the works', per diems', payrolls', the câmara's works'
     std::vector<FolhaDoMes> folhas;   // the prefeitura's, the câmara's
     int ordinarias = 0;
     int dotacaoObras = 0;   // the works' appropriation, before the payroll's
+    int dotacaoObrasCamara = 0;   // the câmara's works', the last
     int dotacaoDiarias = 0;   // the per diems', after the works' 
     std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
     // The month's postings outside the bank accounts, per managing unit,
@@ -567,6 +580,7 @@ private:
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
     static constexpr int Engenheiro = 13;   // the municipality's engineer, in charge of the works
+    static constexpr int GestorCamara = 4;   // the manager of the câmara's managing unit
     static constexpr int PrimeiroContratoAnterior = 5000000;   // codes of the year before's tenders and contracts
 };
 
