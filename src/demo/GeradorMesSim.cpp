@@ -677,6 +677,31 @@ void Gerador::cadastrosDeJaneiro()
     db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
 }
 
+// The budget-expense ledger of the months before this one, of both governos,
+// as their monthly runs staged it: January posts the yearly submission's
+// budget, and each month opens at the one before's closing.
+void Gerador::razoesOrcamentariosAnteriores()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw FileError(QStringLiteral("Gerador: não foi possível criar uma pasta temporária"));
+    RespostasGerador respostas;
+    const EscritorSim *escritor = EscritoresSim().procura(QStringLiteral("ba308"));
+    if (!escritor)
+        return;
+    for (int mes = 1; mes < g.mes; ++mes) {
+        for (int governo : {1, 2}) {
+            GeradorMesSim anterior = g;
+            anterior.mes = mes;
+            anterior.governo = governo;
+            SimContexto ctx = ContextoMesSim(db, anterior, pasta.filePath(QStringLiteral("%1/%2").arg(mes).arg(governo)));
+            QDir().mkpath(ctx.PastaSaida);
+            (*escritor)(ctx, db);
+        }
+    }
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+}
+
 }
 
 void GeraMesSim(platform::Database &db, const GeradorMesSim &g)

@@ -288,6 +288,7 @@ public:
         // The yearly submission refuses a year with a locked month: it goes first.
         envioOrcamento();
         cadastrosDeJaneiro();
+        razoesOrcamentariosAnteriores();
         platform::inTransaction(db, [&] {
             fechamentos();
             documentos();
@@ -519,6 +520,7 @@ private:
     void cadastrosEcontas();        // GeradorEcontas.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
+    void razoesOrcamentariosAnteriores();
 
     platform::Database &db;
     const GeradorMesSim &g;

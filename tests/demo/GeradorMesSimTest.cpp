@@ -488,6 +488,22 @@ void verificaRazoes(platform::Database &db, int governo)
     EXPECT_EQ(diferenca("SIM_BE307", "BE"), 0) << governo;
     EXPECT_NE(diferenca("SIM_BB306", "BB"), 0) << governo;
     EXPECT_EQ(diferenca("SIM_BC305", "BC") + diferenca("SIM_BB306", "BB"), 0) << governo;
+    // The budget in the budget-expense ledger: January posts the governo's
+    // budget of the yearly submission on the appropriations' account, which
+    // carries it to the month's opening.
+    const qint64 orcamento = centavos(
+        db, QStringLiteral("SELECT SUM(E.EP_VALOR) FROM SIM_EP2004 E JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = "
+                           "E.EP_CODIGO_ORGAO AND U.UNDCODIGO = E.EP_CODIGO_UNIDADE WHERE E.EP_COMPETENCIA = '002023' "
+                           "AND U.UNDSIMINDIVIDUAL = %1")
+                .arg(governo));
+    EXPECT_GT(orcamento, 0) << governo;
+    const auto dotacao = [&](const char *coluna, const char *competencia) {
+        return centavos(db, QStringLiteral("SELECT SUM(%1) FROM SIM_BA308 WHERE BA_CONTA_CONTABIL STARTING WITH "
+                                           "'522110100' AND BA_COMPETENCIA = '%2' AND %3")
+                                .arg(QLatin1String(coluna), QLatin1String(competencia), doGoverno));
+    };
+    EXPECT_EQ(dotacao("BA_DEBITOS", "012023"), orcamento) << governo;
+    EXPECT_EQ(dotacao("BA_SALDO_INICIAL", "032023"), orcamento) << governo;
     for (const char *tabela : {"SIM_BA308 WHERE BA_UNIDADE_GESTORA", "SIM_BE307 WHERE BE_UNIDADE_GESTORA",
                                "SIM_BB306 WHERE BB_UNIDADE_GESTORA", "SIM_BC305 WHERE BC_UNIDADE_GESTORA"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2 99 AND %3")
