@@ -10,6 +10,7 @@
 # one generated for this server; with a second user without rights on any
 # database it is written to <folder>/ambiente (readable by its owner only):
 #   porta=<port>  usuario=SYSDBA  senha=<password>  restrito=<user>  senha_restrito=<password>
+# VARNEO_SERVIDOR_PAGINAS sets the page cache of each database it opens.
 # The start returns once the server accepts connections.
 set -euo pipefail
 
@@ -89,6 +90,9 @@ RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $pasta/seguranca.fdb
 TempCacheLimit = 8M
 EOF
+    # The page cache of each database, when asked (the benchmark gives the
+    # server the embedded engine's).
+    [ -z "${VARNEO_SERVIDOR_PAGINAS:-}" ] || echo "DefaultDbCachePages = $VARNEO_SERVIDOR_PAGINAS" >>"$pasta/raiz/firebird.conf"
     if [ ! -f "$pasta/seguranca.fdb" ]; then
       # The users are made through the embedded engine (no server yet); the
       # passwords go through the standard input, never the command line.
