@@ -47,6 +47,8 @@
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 #include "sim/core/ReescritaEmpenhosSim.h"
+#include "sim/core/ReescritaOrgaoSim.h"
+#include "sim/core/AtualizacaoEmpenhosSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -97,6 +99,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
         RegistraReescritaEmpenhos(r);
+        RegistraReescritaOrgao(r);
+        RegistraAtualizacaoEmpenhos(r);
         RegistraContasGovernoSim(r);
         RegistraImportacaoOrcamentoTribunal(r);
         // The window before 2023: its older forms, and the writers and

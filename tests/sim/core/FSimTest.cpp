@@ -232,9 +232,19 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button36, w.Button46})
+    for (QPushButton *b : {w.Button46})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.BtnSair->isEnabled());
+}
+
+TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOutOfReach)
+{
+    entidade(t.db(), 1, 2021);
+    TSIM w(t.db());
+    EXPECT_TRUE(w.Button36->isEnabled());
+    EXPECT_EQ(w.Button40->text(), QStringLiteral("Atualiza NE"));
+    EXPECT_FALSE(w.Button40->isEnabled());
+    EXPECT_TRUE(w.SpeedButton3->isHidden());
 }
 
 TEST_F(JanelaTSIM, Gerar2009RunsThe2009MonthlyRunOnTheWindowsCompetence)
