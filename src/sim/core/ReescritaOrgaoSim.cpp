@@ -48,7 +48,7 @@ DescricaoRegistroSim reescrita(const ReescritaOrgao &k, const SimContexto &ctx)
     escritor.parametrosLeitura = {{QStringLiteral("ORGAOREESCRITA"), ctx.OrgaoUnidadeSim}};
     DescricaoRegistroSim d = ReescritaSim(escritor);
     d.arquivo = {QString::fromLatin1(k.codigo), QString::fromLatin1(k.letras), QString::fromLatin1(k.extensao),
-                 QString::fromUtf8(k.nome), QStringLiteral("B"), QString::fromLatin1(k.ordem)};
+                 QString::fromUtf8(k.nome), QStringLiteral("B"), QString::fromUtf8(k.ordem)};
     d.codigoLinha.clear();
     d.destino = DestinoArquivoSim::Saida;
     d.contadorLeitura = 100;
