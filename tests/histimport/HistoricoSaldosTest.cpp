@@ -1,4 +1,6 @@
 #include "histimport/HistoricoSaldos.h"
+#include "histimport/ConferenciaHistorico.h"
+#include "demo/GeradorMesSim.h"
 
 #include "TestSupport.h"
 #include "platform/Database.h"
@@ -354,6 +356,36 @@ TEST_F(HistoricoSaldos, TheHistoryByMonthAndClassification)
     ASSERT_TRUE(executa(importanovo, QStringLiteral("0202")));
     EXPECT_EQ(linhas(destino.db(), receitas), QStringList{QStringLiteral("2023 1 111250010000 2 10.00 -")});
     EXPECT_EQ(linhas(destino.db(), despesas), QStringList{QStringLiteral("2023 1 04122 31901100 1 100.00 0.00")});
+}
+
+}
+
+namespace {
+
+// The demo's former exercise imported whole into the demo's current one: the
+// run ends with its success message and both conference reports have rows.
+TEST(HistoricoDemo, TheDemosFormerExerciseImportsWhole)
+{
+    TempDatabase destino(schema::Content::WithDemoData), fonte(schema::Content::WithDemoData);
+    GeraMesSim(destino.db(), GeradorMesSim{});
+    GeradorMesSim anterior;
+    anterior.exercicio = 2022;
+    GeraMesSim(fonte.db(), anterior);
+    const ContextoPrincipal principal = LeContextoPrincipal(destino.db());
+    platform::Database origem(QStringLiteral("SQLConnectionPlus"));
+    ContextoImportacao c{QStringLiteral("2022"), fonte.path(), QString(), QStringLiteral("Todos"), principal,
+                         destino.db(), origem, nullptr};
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(platform::runHandler([&] { Importar(c); })) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts().back(), QStringLiteral("A importação dos históricos foi realizada com sucesso"));
+    for (const char *tabela : {"HISTORICO_RECEITA", "HISTORICO_DESPESA", "HISTORICO_EMPENHO",
+                               "HISTORICO_RECEITA_EXERCICIOS", "HISTORICO_DESPESA_EXERCICIOS"})
+        EXPECT_GT(destino.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(), 0)
+            << tabela;
+    EXPECT_GT(RelatorioConferenciaReceita(destino.db(), principal.NomeEntidade).master.rows.size(), 0);
+    EXPECT_GT(RelatorioConferenciaDespesa(destino.db(), principal.NomeEntidade, QStringLiteral("2022"), QDate())
+                  .master.rows.size(),
+              0);
 }
 
 }
