@@ -143,11 +143,19 @@ int main(int argc, char **argv)
                  for (const char *t : {"HISTORICO_RECEITA", "HISTORICO_DESPESA", "HISTORICO_EMPENHO"})
                      destino.db().exec(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
                  relogio.start();
-                 histimport::CarregaHistoricoReceita(c);
-                 histimport::CarregaHistoricoDespesa(c);
-                 histimport::importaempenho(c);
-                 histimport::importanovo(c);
-                 histimport::ImportaComplementoFonte(c);
+                 const std::pair<const char *, void (*)(histimport::ContextoImportacao &)> rotinas[] = {
+                     {"CarregaHistoricoReceita", histimport::CarregaHistoricoReceita},
+                     {"CarregaHistoricoDespesa", histimport::CarregaHistoricoDespesa},
+                     {"importaempenho", histimport::importaempenho},
+                     {"importanovo", histimport::importanovo},
+                     {"ImportaComplementoFonte", histimport::ImportaComplementoFonte}};
+                 QElapsedTimer etapa;
+                 for (const auto &[nome, rotina] : rotinas) {
+                     etapa.start();
+                     rotina(c);
+                     if (qEnvironmentVariableIsSet("PERFIL"))
+                         std::printf("  %s %lld ms\n", nome, static_cast<long long>(etapa.elapsed()));
+                 }
                  run = relogio.elapsed();
                  if (tabelas.empty())
                      tabelas = escritas(destino.db());
