@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace histimport {
@@ -79,9 +81,79 @@ void bindMeses(platform::Query &q, const Meses &meses)
         q.bind(QStringLiteral("M%1").arg(m, 2, 10, QLatin1Char('0')), meses[size_t(m - 1)]);
 }
 
-const QString TipoDaUnidade = QStringLiteral("CASE WHEN U.UNDTIPOUNIDADEADM = '07' THEN '07' ELSE '00' END");
-const QString JuntaUnidade =
-    QStringLiteral("JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE");
+
+} // namespace
+
+// One group of the source's commitments, annulments, liquidations and their
+// annulments: the commitment's nature, function, sub-function, its unit (and
+// whether the source has it) and whether it is within the unit filter, the
+// month of each document's date.
+struct MovimentoDespesa {
+    struct Grupo {
+        QString natureza, funcao, subfuncao;
+        bool unidade = false;
+        QVariant tipo;   // UNDTIPOUNIDADEADM; null without a unit or a type
+        bool filtro = false;
+        QVariant mes;
+        Currency empenhado, liquidado;
+        qint64 empenhos = 0, liquidacoes = 0;   // commitment and liquidation rows
+
+        // "07" for the own pension regime's units, "00" for all others.
+        QString tipoHistorico() const
+        {
+            return tipo.toString() == QLatin1String("07") ? QStringLiteral("07") : QStringLiteral("00");
+        }
+        int mesNumero() const { return mes.isNull() ? 0 : mes.toInt(); }
+    };
+    std::vector<Grupo> grupos;
+};
+
+namespace {
+
+const MovimentoDespesa &movimentoDespesa(ContextoImportacao &c)
+{
+    if (c.movimentoDespesa)
+        return *c.movimentoDespesa;
+    const QString unidade = QStringLiteral(
+        "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE");
+    const QString colunas = QStringLiteral(
+        "E.EMPNATUREZA, E.EMPFUNCAO, E.EMPSUBFUNCAO, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END, "
+        "U.UNDTIPOUNIDADEADM, CASE WHEN %1 THEN 1 ELSE 0 END")
+                                .arg(filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE")));
+    platform::Query q = c.origem.query(
+        QStringLiteral(
+            "SELECT N, FN, SF, UE, TP, F, M, SUM(EMP), SUM(LIQ), SUM(NE), SUM(NL) FROM (SELECT E.EMPNATUREZA AS N, "
+            "E.EMPFUNCAO AS FN, E.EMPSUBFUNCAO AS SF, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END AS UE, "
+            "U.UNDTIPOUNIDADEADM AS TP, CASE WHEN %3 THEN 1 ELSE 0 END AS F, EXTRACT(MONTH FROM E.EMPDATA) AS M, "
+            "CAST(E.EMPVALOR AS NUMERIC(18,4)) AS EMP, CAST(0 AS NUMERIC(18,4)) AS LIQ, 1 AS NE, 0 AS NL FROM "
+            "EMPENHO E %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM A.EMADATA), -A.EMAVALOR, 0, 0, 0 FROM "
+            "EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM "
+            "L.LIQDATA), 0, L.LIQVALOR, 0, 1 FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1 UNION "
+            "ALL SELECT %2, EXTRACT(MONTH FROM Q.LQADATA), 0, -Q.LQAVALOR, 0, 0 FROM LIQUIDACAOANULACAO Q JOIN "
+            "LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1) GROUP BY 1, 2, "
+            "3, 4, 5, 6, 7")
+            .arg(unidade, colunas, filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"))));
+    comFiltro(q, c).exec();
+    auto m = std::make_shared<MovimentoDespesa>();
+    while (q.next()) {
+        MovimentoDespesa::Grupo g;
+        g.natureza = q.value(0).toString();
+        g.funcao = q.value(1).toString();
+        g.subfuncao = q.value(2).toString();
+        g.unidade = q.value(3).toInt() == 1;
+        g.tipo = q.value(4);
+        g.filtro = q.value(5).toInt() == 1;
+        g.mes = q.value(6);
+        g.empenhado = q.money(7);
+        g.liquidado = q.money(8);
+        g.empenhos = q.value(9).toLongLong();
+        g.liquidacoes = q.value(10).toLongLong();
+        m->grupos.push_back(std::move(g));
+        QCoreApplication::processEvents();
+    }
+    c.movimentoDespesa = m;
+    return *m;
+}
 
 } // namespace
 
@@ -167,35 +239,25 @@ void CarregaHistoricoReceita(ContextoImportacao &c)
 void CarregaHistoricoDespesa(ContextoImportacao &c)
 {
     ProgressoImportacao &barra = c.barra();
-    std::vector<std::pair<QString, QString>> pares;
-    {
-        platform::Query q = c.origem.query(
-            QStringLiteral("SELECT E.EMPNATUREZA, %1 FROM EMPENHO E LEFT %2 WHERE EXISTS (SELECT 1 FROM LIQUIDACAO L "
-                           "WHERE L.LIQEMPENHO = E.EMPCOD) GROUP BY 1, 2")
-                .arg(TipoDaUnidade, JuntaUnidade));
-        q.exec();
-        while (q.next())
-            pares.emplace_back(q.value(0).toString(), q.value(1).toString());
-    }
-    barra.inicia(int(pares.size()));
-
-    // Liquidations net of their annulments by nature, unit type and month,
-    // the excluded function left out; a unit without a type counts in neither.
-    const QString funcaoExcluida = c.principal.TipoEntidade == 1 ? QStringLiteral("01") : QStringLiteral("00");
-    const QString condicao =
-        QStringLiteral("E.EMPFUNCAO <> :FUNCAO AND U.UNDTIPOUNIDADEADM IS NOT NULL AND %1")
-            .arg(filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE")));
-    platform::Query meses = c.origem.query(
-        QStringLiteral("SELECT N, T, M, SUM(V) FROM (SELECT E.EMPNATUREZA AS N, %1 AS T, EXTRACT(MONTH FROM "
-                       "L.LIQDATA) AS M, CAST(L.LIQVALOR AS NUMERIC(18,4)) AS V FROM LIQUIDACAO L JOIN EMPENHO E ON "
-                       "E.EMPCOD = L.LIQEMPENHO %2 WHERE %3 UNION ALL SELECT E.EMPNATUREZA, %1, EXTRACT(MONTH FROM "
-                       "A.LQADATA), -A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = "
-                       "A.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %2 WHERE %3) GROUP BY 1, 2, 3")
-            .arg(TipoDaUnidade, JuntaUnidade, condicao));
-    comFiltro(meses, c).bind(QStringLiteral("FUNCAO"), funcaoExcluida);
     using Par = std::pair<QString, QString>;
-    const std::map<Par, Meses> valores = porMes<Par>(
-        meses, 2, [](const platform::Query &q) { return Par{q.value(0).toString(), q.value(1).toString()}; });
+    // The pairs of commitments with a liquidation (whatever the filter; a
+    // unit the source lacks is "00"); the liquidations net of their
+    // annulments by month within the filter, the excluded function left out,
+    // a unit without a type in neither.
+    const QString funcaoExcluida = c.principal.TipoEntidade == 1 ? QStringLiteral("01") : QStringLiteral("00");
+    std::set<Par> conjunto;
+    std::map<Par, Meses> valores;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        const Par par{g.natureza, g.tipoHistorico()};
+        if (g.liquidacoes > 0)
+            conjunto.insert(par);
+        const int mes = g.mesNumero();
+        if (g.filtro && g.unidade && !g.tipo.isNull() && !g.funcao.isNull() && g.funcao != funcaoExcluida && mes >= 1
+            && mes <= 12)
+            valores[par][size_t(mes - 1)] += g.liquidado;
+    }
+    const std::vector<Par> pares(conjunto.begin(), conjunto.end());
+    barra.inicia(int(pares.size()));
 
     QStringList registradas;
     {
@@ -251,25 +313,21 @@ void importaempenho(ContextoImportacao &c)
     qint64 numero =
         c.destino.scalar(QStringLiteral("SELECT COALESCE(MAX(HISDESPCOD), 0) FROM HISTORICO_EMPENHO")).toLongLong() + 1;
     using Par = std::pair<QString, QString>;
-    std::vector<Par> pares;
-    {
-        platform::Query q = c.origem.query(
-            QStringLiteral("SELECT DISTINCT E.EMPNATUREZA, %1 FROM EMPENHO E %2 ORDER BY 1, 2").arg(TipoDaUnidade,
-                                                                                                   JuntaUnidade));
-        q.exec();
-        while (q.next())
-            pares.emplace_back(q.value(0).toString(), q.value(1).toString());
+    // The pairs of the commitments whose unit the source has (whatever the
+    // filter); their commitments net of annulments by month within the filter.
+    std::set<Par> conjunto;
+    std::map<Par, Meses> valores;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        if (!g.unidade)
+            continue;
+        const Par par{g.natureza, g.tipoHistorico()};
+        if (g.empenhos > 0)
+            conjunto.insert(par);
+        const int mes = g.mesNumero();
+        if (g.filtro && mes >= 1 && mes <= 12)
+            valores[par][size_t(mes - 1)] += g.empenhado;
     }
-    const QString f = filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
-    platform::Query meses = c.origem.query(
-        QStringLiteral("SELECT N, T, M, SUM(V) FROM (SELECT E.EMPNATUREZA AS N, %1 AS T, EXTRACT(MONTH FROM "
-                       "E.EMPDATA) AS M, CAST(E.EMPVALOR AS NUMERIC(18,4)) AS V FROM EMPENHO E %2 WHERE %3 UNION ALL "
-                       "SELECT E.EMPNATUREZA, %1, EXTRACT(MONTH FROM A.EMADATA), -A.EMAVALOR FROM EMPENHOANULACAO A "
-                       "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO %2 WHERE %3) GROUP BY 1, 2, 3")
-            .arg(TipoDaUnidade, JuntaUnidade, f));
-    comFiltro(meses, c);
-    const std::map<Par, Meses> valores = porMes<Par>(
-        meses, 2, [](const platform::Query &q) { return Par{q.value(0).toString(), q.value(1).toString()}; });
+    const std::vector<Par> pares(conjunto.begin(), conjunto.end());
     platform::Query grava = c.destino.query(
         QStringLiteral("UPDATE OR INSERT INTO HISTORICO_EMPENHO (HISDESPCOD, HISDESPEXERCICIO, %1, HISDESPCODDOT, "
                        "HISTIPO) VALUES (:K, :E, %2, :C, :T) MATCHING (HISDESPCODDOT, HISDESPEXERCICIO, HISTIPO)")
@@ -360,34 +418,40 @@ void importanovo(ContextoImportacao &c)
     }
 
     // SQL_DESPESA: commitments, their annulments, liquidations and their
-    // annulments by month, function, sub-function, nature and flag.
-    const QString flagDespesa = QStringLiteral("CASE WHEN U.UNDTIPOUNIDADEADM = '07' THEN 1 ELSE 2 END");
-    const QString fe = filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
-    const QString colunas = QStringLiteral("E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPNATUREZA, %1").arg(flagDespesa);
-    platform::Query despesa = c.origem.query(
-        QStringLiteral(
-            "SELECT M, FN, SF, N, F, SUM(EMP), SUM(LIQ) FROM (SELECT EXTRACT(MONTH FROM E.EMPDATA) AS M, E.EMPFUNCAO "
-            "AS FN, E.EMPSUBFUNCAO AS SF, E.EMPNATUREZA AS N, %1 AS F, CAST(E.EMPVALOR AS NUMERIC(18,4)) AS EMP, "
-            "CAST(0 AS NUMERIC(18,4)) AS LIQ FROM EMPENHO E %2 WHERE %4 UNION ALL SELECT EXTRACT(MONTH FROM "
-            "A.EMADATA), %3, -A.EMAVALOR, 0 FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO %2 "
-            "WHERE %4 UNION ALL SELECT EXTRACT(MONTH FROM L.LIQDATA), %3, 0, L.LIQVALOR FROM LIQUIDACAO L JOIN "
-            "EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %2 WHERE %4 UNION ALL SELECT EXTRACT(MONTH FROM Q.LQADATA), %3, 0, "
-            "-Q.LQAVALOR FROM LIQUIDACAOANULACAO Q JOIN LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E ON "
-            "E.EMPCOD = L.LIQEMPENHO %2 WHERE %4) GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5")
-            .arg(flagDespesa, JuntaUnidade, colunas, fe));
-    comFiltro(despesa, c).exec();
+    // annulments of the units the source has, within the filter, by month,
+    // function, sub-function, nature and flag (1 for the own pension regime).
+    struct ChaveDespesa {
+        QVariant mes;
+        QString funcao, subfuncao, natureza;
+        int flag;
+        bool operator<(const ChaveDespesa &o) const
+        {
+            const int m = mes.isNull() ? -1 : mes.toInt(), om = o.mes.isNull() ? -1 : o.mes.toInt();
+            return std::tie(m, funcao, subfuncao, natureza, flag) <
+                   std::tie(om, o.funcao, o.subfuncao, o.natureza, o.flag);
+        }
+    };
+    std::map<ChaveDespesa, std::pair<Currency, Currency>> despesas;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        if (!g.unidade || !g.filtro)
+            continue;
+        auto &[empenhado, liquidado] =
+            despesas[{g.mes, g.funcao, g.subfuncao, g.natureza, g.tipoHistorico() == QLatin1String("07") ? 1 : 2}];
+        empenhado += g.empenhado;
+        liquidado += g.liquidado;
+    }
     platform::Query insereDespesa = c.destino.query(QStringLiteral(
         "INSERT INTO HISTORICO_DESPESA_EXERCICIOS (HDEEXERCICIO, HDEMES, HDEFUNCAO, HDESUBFUNCAO, HDENATUREZA, "
         "HDERPPS, HDEEMPENHADO, HDELIQUIDADO) VALUES (:E, :M, :FN, :SF, :N, :F, :EMP, :LIQ)"));
-    while (despesa.next()) {
+    for (const auto &[chave, valores] : despesas) {
         insereDespesa.bind(QStringLiteral("E"), exercicio)
-            .bind(QStringLiteral("M"), despesa.value(0))
-            .bind(QStringLiteral("FN"), despesa.value(1))
-            .bind(QStringLiteral("SF"), despesa.value(2))
-            .bind(QStringLiteral("N"), despesa.value(3))
-            .bind(QStringLiteral("F"), despesa.value(4))
-            .bind(QStringLiteral("EMP"), despesa.money(5))
-            .bind(QStringLiteral("LIQ"), despesa.money(6))
+            .bind(QStringLiteral("M"), chave.mes)
+            .bind(QStringLiteral("FN"), chave.funcao)
+            .bind(QStringLiteral("SF"), chave.subfuncao)
+            .bind(QStringLiteral("N"), chave.natureza)
+            .bind(QStringLiteral("F"), chave.flag)
+            .bind(QStringLiteral("EMP"), valores.first)
+            .bind(QStringLiteral("LIQ"), valores.second)
             .exec();
         QCoreApplication::processEvents();
     }
