@@ -11,34 +11,47 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// Creates the database file when absent, filled by preenche; built under a
+// temporary name and renamed once complete, so a failed fill leaves no
+// half-made database that the next start would keep. True when created.
+bool CriaBancoDemo(const QString &banco, const PreencheBancoDemo &preenche)
+{
+    if (QFileInfo::exists(banco))
+        return false;
+    const QString provisorio = banco + QStringLiteral(".novo");
+    QFile::remove(provisorio);
+    {
+        platform::Database db(QStringLiteral("demo"));
+        try {
+            schema::createDatabase(db, provisorio, schema::Content::WithDemoData);
+            if (preenche)
+                preenche(db);
+        } catch (...) {
+            db.close();
+            QFile::remove(provisorio);
+            throw;
+        }
+        db.close();
+    }
+    if (!QFile::rename(provisorio, banco))
+        throw FileError(QStringLiteral("Não foi possível criar o banco de demonstração ") + banco);
+    return true;
+}
+
+const QString PastaDadosDemo = QStringLiteral("c:\\quarvo\\contabilidade\\dados");
+
+}
+
 QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche)
 {
-    const QString pasta = platform::mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+    const QString pasta = platform::mapFixedPath(PastaDadosDemo);
     const QString banco = pasta + QStringLiteral("/VARNEO.FDB");
     QStringList feito;
     QDir().mkpath(pasta);
-    if (!QFileInfo::exists(banco)) {
-        // Built under a temporary name and renamed once complete, so a failed
-        // fill leaves no half-made demo database that the next start would keep.
-        const QString provisorio = banco + QStringLiteral(".novo");
-        QFile::remove(provisorio);
-        {
-            platform::Database db(QStringLiteral("demo"));
-            try {
-                schema::createDatabase(db, provisorio, schema::Content::WithDemoData);
-                if (preenche)
-                    preenche(db);
-            } catch (...) {
-                db.close();
-                QFile::remove(provisorio);
-                throw;
-            }
-            db.close();
-        }
-        if (!QFile::rename(provisorio, banco))
-            throw FileError(QStringLiteral("Não foi possível criar o banco de demonstração ") + banco);
+    if (CriaBancoDemo(banco, preenche))
         feito << QStringLiteral("banco de demonstração %1").arg(banco);
-    }
     const QString arquivo = platform::settingsFilePath();
     if (!QFileInfo::exists(arquivo)) {
         platform::IniFile ini(arquivo);
@@ -63,4 +76,13 @@ QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche)
     }
     return feito.isEmpty() ? QStringLiteral("Ambiente de demonstração já existe.")
                            : QStringLiteral("Criado: ") + feito.join(QStringLiteral("; "));
+}
+
+QString PreparaBancoAnteriorDemo(const QString &arquivo, const PreencheBancoDemo &preenche)
+{
+    const QString pasta = platform::mapFixedPath(PastaDadosDemo);
+    QDir().mkpath(pasta);
+    const QString banco = pasta + u'/' + arquivo;
+    return CriaBancoDemo(banco, preenche) ? QStringLiteral("Criado: banco do exercício anterior %1").arg(banco)
+                                          : QStringLiteral("Banco do exercício anterior já existe.");
 }

@@ -18,3 +18,8 @@ using PreencheBancoDemo = std::function<void(platform::Database &)>;
 // the settings file that points at it, under the drive root. Returns a line
 // saying what was created.
 QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche = {});
+
+// Creates, when absent, a former exercise's database of the demo municipality
+// (file name under the demo's data folder), filled by preenche, for the
+// history program to import. Returns a line saying what was created.
+QString PreparaBancoAnteriorDemo(const QString &arquivo, const PreencheBancoDemo &preenche);

@@ -1,6 +1,7 @@
 #include "histimport/ImportaDados.h"
 #include "histimport/HistoricoDemonstracoes.h"
 #include "histimport/HistoricoFontes.h"
+#include "histimport/HistoricoSaldos.h"
 
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
@@ -147,10 +148,10 @@ QString ValorDaUnidade(const QString &textoDaMascara)
 const std::vector<RotinaImportacao> &RotinasImportacao()
 {
     static const std::vector<RotinaImportacao> rotinas = {
-        {QStringLiteral("CarregaHistoricoReceita"), {Todos, Saldos}, {}},
-        {QStringLiteral("CarregaHistoricoDespesa"), {Todos, Saldos}, {}},
-        {QStringLiteral("importaempenho"), {Todos, Saldos}, {}},
-        {QStringLiteral("importanovo"), {Todos, Saldos}, {}},
+        {QStringLiteral("CarregaHistoricoReceita"), {Todos, Saldos}, CarregaHistoricoReceita},
+        {QStringLiteral("CarregaHistoricoDespesa"), {Todos, Saldos}, CarregaHistoricoDespesa},
+        {QStringLiteral("importaempenho"), {Todos, Saldos}, importaempenho},
+        {QStringLiteral("importanovo"), {Todos, Saldos}, importanovo},
         {QStringLiteral("ImportaComplementoFonte"), {Todos, Saldos}, ImportaComplementoFonte},
         {QStringLiteral("brenvik_balancete_financeiro"), {Todos, QStringLiteral("Financeiro")}, brenvik_balancete_financeiro},
         {QStringLiteral("brenvik_fluxo_caixa"), {Todos, QStringLiteral("Fluxo")}, brenvik_fluxo_caixa},

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -46,6 +47,8 @@ public:
 // The history choices of the window, in the list's order.
 QStringList EscolhasHistorico();
 
+struct MovimentoDespesa;
+
 // One run of "Importar".
 struct ContextoImportacao {
     QString exercicio;   // the exercise field's text
@@ -56,6 +59,9 @@ struct ContextoImportacao {
     platform::Database &destino;   // the main connection
     platform::Database &origem;    // the source connection
     ProgressoImportacao *progresso = nullptr;
+    // The source's expense movements grouped once per run for the balances
+    // step's three expense routines (read by the first that needs them).
+    std::shared_ptr<const MovimentoDespesa> movimentoDespesa = {};
 
     int ano() const { return exercicio.toInt(); }
     QDate inicioExercicio() const { return QDate(ano(), 1, 1); }

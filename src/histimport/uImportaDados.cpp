@@ -1,4 +1,5 @@
 #include "histimport/uImportaDados.h"
+#include "histimport/ConferenciaHistorico.h"
 
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
@@ -118,12 +119,16 @@ TfrmImportaDados::TfrmImportaDados(platform::Database &conexao, const ContextoPr
     btnConferirReceita = new QPushButton(QStringLiteral("Conferir Receita"), this);
     btnConferirDespesa = new QPushButton(QStringLiteral("Conferir Despesa"), this);
     btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    // The conference reports are not part of this program yet.
-    btnConferirReceita->setEnabled(false);
-    btnConferirDespesa->setEnabled(false);
     for (QPushButton *b : {btnImportar, btnConferirReceita, btnConferirDespesa, btnSair})
         b->setAutoDefault(false);
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
+    connect(btnConferirReceita, &QPushButton::clicked, this, [this] {
+        platform::runHandler([this] { ConferirReceita(m_conexao, m_principal.NomeEntidade); });
+    });
+    connect(btnConferirDespesa, &QPushButton::clicked, this, [this] {
+        platform::runHandler(
+            [this] { ConferirDespesa(m_conexao, m_principal.NomeEntidade, edtExercicio->text()); });
+    });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
     auto *botoes = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -67,6 +68,11 @@ bool has(const std::vector<PromptButton> &set, PromptButton b)
 PromptButton PromptService::buttons(const QString &, PromptIcon, const std::vector<PromptButton> &, const QStringList &)
 {
     return PromptButton::Cancel;
+}
+
+bool PromptService::input(const QString &, const QString &, QString &)
+{
+    return false;
 }
 
 QDialog *makeButtonsDialog(const QString &text, PromptIcon icon, const std::vector<PromptButton> &standard,
@@ -151,6 +157,15 @@ bool WidgetPromptService::question(const QString &caption, const QString &text, 
     box.setDefaultButton(defaultYes ? yes : no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+bool WidgetPromptService::input(const QString &caption, const QString &label, QString &value)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(dialogOwner(), caption, label, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = typed;
+    return ok;
 }
 
 PromptButton WidgetPromptService::buttons(const QString &text, PromptIcon icon, const std::vector<PromptButton> &standard,

@@ -30,6 +30,9 @@ public:
     // Enter presses OK, else Yes, else Retry; Esc Cancel, else No, else OK.
     virtual PromptButton buttons(const QString &text, PromptIcon icon, const std::vector<PromptButton> &standard,
                                  const QStringList &captions);
+    // An input box of one line, the label above it, holding value at first:
+    // true with the text typed in value, false (value unchanged) when cancelled.
+    virtual bool input(const QString &caption, const QString &label, QString &value);
 };
 
 // The service in use; a message-box service unless a test installed another.
@@ -47,6 +50,7 @@ public:
     bool question(const QString &caption, const QString &text, bool defaultYes, PromptIcon icon) override;
     PromptButton buttons(const QString &text, PromptIcon icon, const std::vector<PromptButton> &standard,
                          const QStringList &captions) override;
+    bool input(const QString &caption, const QString &label, QString &value) override;
 };
 
 // The dialog of PromptService::buttons, not yet shown: its result() after

@@ -51,7 +51,8 @@ TEST(TfrmImportaDados, ShowsTheExerciseBeforeTheCurrentOneAtEveryShow)
     EXPECT_EQ(janela.windowTitle(), QStringLiteral(" Importação dos Históricos de Receita e Despesa"));
     EXPECT_EQ(janela.ComboBox1->currentIndex(), -1);
     EXPECT_EQ(janela.ComboBox1->count(), 6);
-    EXPECT_FALSE(janela.btnConferirReceita->isEnabled());
+    EXPECT_TRUE(janela.btnConferirReceita->isEnabled());
+    EXPECT_TRUE(janela.btnConferirDespesa->isEnabled());
     janela.show();
     EXPECT_EQ(janela.edtExercicio->text(), QStringLiteral("2023"));
     janela.edtExercicio->setText(QStringLiteral("2019"));

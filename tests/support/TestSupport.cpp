@@ -54,6 +54,20 @@ bool ScriptedPrompt::question(const QString &caption, const QString &text, bool 
     return yes;
 }
 
+bool ScriptedPrompt::input(const QString &caption, const QString &label, QString &value)
+{
+    m_entries.push_back({Entry::Input, caption, label, platform::PromptIcon::None, false});
+    if (m_inputs.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << label.toStdString();
+        return false;
+    }
+    const std::optional<QString> typed = m_inputs.front();
+    m_inputs.pop_front();
+    if (typed)
+        value = *typed;
+    return typed.has_value();
+}
+
 platform::PromptButton ScriptedPrompt::buttons(const QString &text, platform::PromptIcon icon,
                                               const std::vector<platform::PromptButton> &, const QStringList &captions)
 {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Failure output shows texts, not their bytes.
@@ -24,7 +25,7 @@ namespace testing_support {
 class ScriptedPrompt : public platform::PromptService {
 public:
     struct Entry {
-        enum Kind { Message, Question, Buttons } kind;
+        enum Kind { Message, Question, Buttons, Input } kind;
         QString caption;
         QString text;
         platform::PromptIcon icon;
@@ -37,20 +38,24 @@ public:
     void answer(bool yes) { m_answers.push_back(yes); }
     // The button pressed at the next dialog of buttons (PromptService::buttons).
     void press(platform::PromptButton button) { m_buttons.push_back(button); }
+    // The text typed at the next input box; no text cancels it.
+    void type(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     // The captions of the last dialog of buttons.
     const QStringList &lastCaptions() const { return m_lastCaptions; }
     const std::vector<Entry> &entries() const { return m_entries; }
     QStringList texts() const;
-    bool allAnswered() const { return m_answers.empty() && m_buttons.empty(); }
+    bool allAnswered() const { return m_answers.empty() && m_buttons.empty() && m_inputs.empty(); }
 
     void message(const QString &caption, const QString &text, platform::PromptIcon icon) override;
     bool question(const QString &caption, const QString &text, bool defaultYes, platform::PromptIcon icon) override;
     platform::PromptButton buttons(const QString &text, platform::PromptIcon icon,
                                    const std::vector<platform::PromptButton> &standard,
                                    const QStringList &captions) override;
+    bool input(const QString &caption, const QString &label, QString &value) override;
 
 private:
     std::deque<bool> m_answers;
+    std::deque<std::optional<QString>> m_inputs;
     std::deque<platform::PromptButton> m_buttons;
     QStringList m_lastCaptions;
     std::vector<Entry> m_entries;

@@ -1,6 +1,7 @@
 // Prepares the demo database and settings file for scripts/run.sh: the demo
 // municipality with its year's budget submitted and a small generated month,
-// one of whose payments is the cheque program's demo cheque.
+// one of whose payments is the cheque program's demo cheque; and the
+// exercise before it, for the history program.
 #include "app/AmbienteDemo.h"
 #include "demo/ChequeDemo.h"
 #include "demo/GeradorMesSim.h"
@@ -17,6 +18,13 @@ int main(int argc, char **argv)
             GeraMesSim(db, GeradorMesSim{});
             PreparaChequeDemo(db);
         })));
+        // The former exercise the history program imports from.
+        const QString anterior = PreparaBancoAnteriorDemo(QStringLiteral("VARNEO2022.FDB"), [](platform::Database &db) {
+            GeradorMesSim g;
+            g.exercicio = 2022;
+            GeraMesSim(db, g);
+        });
+        std::printf("%s\n", qPrintable(anterior));
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The history balances step's benchmark: a former exercise of N
+# documents (default 100000) made by the month generator, imported by the
+# balances step against its floor, their ratio and the peak memory.
+#   scripts/bench-historico-saldos.sh [N]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_historico_saldos >/dev/null
+export QT_QPA_PLATFORM=offscreen
+"$build/tests/bench_historico_saldos" "$@"

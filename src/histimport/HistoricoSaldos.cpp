@@ -1,0 +1,460 @@
+#include "histimport/HistoricoSaldos.h"
+#include "histimport/uMascaras.h"
+
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace histimport {
+
+namespace {
+
+using Meses = std::array<Currency, 12>;
+
+// The unit filter on a statement's organ and unit columns: every row when
+// both parameters are two blanks.
+QString filtro(const QString &orgao, const QString &unidade)
+{
+    return QStringLiteral("((:O = '  ' AND :U = '  ') OR (%1 = :O AND %2 = :U))").arg(orgao, unidade);
+}
+
+platform::Query &comFiltro(platform::Query &q, const ContextoImportacao &c)
+{
+    q.bind(QStringLiteral("O"), c.orgao()).bind(QStringLiteral("U"), c.unidadeOrcamentaria());
+    return q;
+}
+
+QSet<QString> codigos(platform::Database &db, const QString &sql)
+{
+    QSet<QString> r;
+    platform::Query q = db.query(sql);
+    q.exec();
+    while (q.next())
+        r.insert(q.value(0).toString());
+    return r;
+}
+
+// The month rows of a grouped statement (key columns, month, amount) by key.
+template <typename Chave, typename LeChave>
+std::map<Chave, Meses> porMes(platform::Query &q, int colunaMes, LeChave leChave)
+{
+    std::map<Chave, Meses> r;
+    q.exec();
+    while (q.next()) {
+        const int mes = int(q.value(colunaMes).toInt());
+        if (q.isNull(colunaMes) || mes < 1 || mes > 12)
+            continue;
+        r[leChave(q)][size_t(mes - 1)] += q.money(colunaMes + 1);
+        QCoreApplication::processEvents();
+    }
+    return r;
+}
+
+QString colunasMeses(const QString &prefixo)
+{
+    QStringList r;
+    for (int m = 1; m <= 12; ++m)
+        r << prefixo + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    return r.join(QStringLiteral(", "));
+}
+
+QString parametrosMeses()
+{
+    QStringList r;
+    for (int m = 1; m <= 12; ++m)
+        r << QStringLiteral(":M%1").arg(m, 2, 10, QLatin1Char('0'));
+    return r.join(QStringLiteral(", "));
+}
+
+void bindMeses(platform::Query &q, const Meses &meses)
+{
+    for (int m = 1; m <= 12; ++m)
+        q.bind(QStringLiteral("M%1").arg(m, 2, 10, QLatin1Char('0')), meses[size_t(m - 1)]);
+}
+
+
+} // namespace
+
+// One group of the source's commitments, annulments, liquidations and their
+// annulments: the commitment's nature, function, sub-function, its unit (and
+// whether the source has it) and whether it is within the unit filter, the
+// month of each document's date.
+struct MovimentoDespesa {
+    struct Grupo {
+        QString natureza, funcao, subfuncao;
+        bool unidade = false;
+        QVariant tipo;   // UNDTIPOUNIDADEADM; null without a unit or a type
+        bool filtro = false;
+        QVariant mes;
+        Currency empenhado, liquidado;
+        qint64 empenhos = 0, liquidacoes = 0;   // commitment and liquidation rows
+
+        // "07" for the own pension regime's units, "00" for all others.
+        QString tipoHistorico() const
+        {
+            return tipo.toString() == QLatin1String("07") ? QStringLiteral("07") : QStringLiteral("00");
+        }
+        int mesNumero() const { return mes.isNull() ? 0 : mes.toInt(); }
+    };
+    std::vector<Grupo> grupos;
+};
+
+namespace {
+
+const MovimentoDespesa &movimentoDespesa(ContextoImportacao &c)
+{
+    if (c.movimentoDespesa)
+        return *c.movimentoDespesa;
+    const QString unidade = QStringLiteral(
+        "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE");
+    const QString colunas = QStringLiteral(
+        "E.EMPNATUREZA, E.EMPFUNCAO, E.EMPSUBFUNCAO, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END, "
+        "U.UNDTIPOUNIDADEADM, CASE WHEN %1 THEN 1 ELSE 0 END")
+                                .arg(filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE")));
+    platform::Query q = c.origem.query(
+        QStringLiteral(
+            "SELECT N, FN, SF, UE, TP, F, M, SUM(EMP), SUM(LIQ), SUM(NE), SUM(NL) FROM (SELECT E.EMPNATUREZA AS N, "
+            "E.EMPFUNCAO AS FN, E.EMPSUBFUNCAO AS SF, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END AS UE, "
+            "U.UNDTIPOUNIDADEADM AS TP, CASE WHEN %3 THEN 1 ELSE 0 END AS F, EXTRACT(MONTH FROM E.EMPDATA) AS M, "
+            "CAST(E.EMPVALOR AS NUMERIC(18,4)) AS EMP, CAST(0 AS NUMERIC(18,4)) AS LIQ, 1 AS NE, 0 AS NL FROM "
+            "EMPENHO E %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM A.EMADATA), -A.EMAVALOR, 0, 0, 0 FROM "
+            "EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM "
+            "L.LIQDATA), 0, L.LIQVALOR, 0, 1 FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1 UNION "
+            "ALL SELECT %2, EXTRACT(MONTH FROM Q.LQADATA), 0, -Q.LQAVALOR, 0, 0 FROM LIQUIDACAOANULACAO Q JOIN "
+            "LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1) GROUP BY 1, 2, "
+            "3, 4, 5, 6, 7")
+            .arg(unidade, colunas, filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"))));
+    comFiltro(q, c).exec();
+    auto m = std::make_shared<MovimentoDespesa>();
+    while (q.next()) {
+        MovimentoDespesa::Grupo g;
+        g.natureza = q.value(0).toString();
+        g.funcao = q.value(1).toString();
+        g.subfuncao = q.value(2).toString();
+        g.unidade = q.value(3).toInt() == 1;
+        g.tipo = q.value(4);
+        g.filtro = q.value(5).toInt() == 1;
+        g.mes = q.value(6);
+        g.empenhado = q.money(7);
+        g.liquidado = q.money(8);
+        g.empenhos = q.value(9).toLongLong();
+        g.liquidacoes = q.value(10).toLongLong();
+        m->grupos.push_back(std::move(g));
+        QCoreApplication::processEvents();
+    }
+    c.movimentoDespesa = m;
+    return *m;
+}
+
+} // namespace
+
+QString CodigoDeducao(const QString &classificacao)
+{
+    return u'9' + classificacao.mid(1, 11);
+}
+
+QString NaturezaMaisProxima(const QString &natureza, const QStringList &registradas)
+{
+    for (qsizetype k = natureza.size() - 1; k >= 0; --k) {
+        const QString prefixo = natureza.left(k);
+        const auto i = std::lower_bound(registradas.begin(), registradas.end(), prefixo);
+        if (i != registradas.end() && i->startsWith(prefixo))
+            return *i;
+    }
+    return QString();
+}
+
+void CarregaHistoricoReceita(ContextoImportacao &c)
+{
+    ProgressoImportacao &barra = c.barra();
+    QStringList classificacoes;
+    {
+        platform::Query q = c.origem.query(QStringLiteral(
+            "SELECT REOCLASSIFICACAO FROM RECEITA_ORC WHERE REOVALOR IS NOT NULL UNION SELECT '9' || "
+            "SUBSTRING(R.REOCLASSIFICACAO FROM 2 FOR 11) FROM RECEITA_ORC R WHERE EXISTS (SELECT 1 FROM MOV_BANCO M "
+            "WHERE M.MBACODRECEITAORC = R.REOCOD AND M.MBASUBTIPOLANC = 'X') ORDER BY 1"));
+        q.exec();
+        while (q.next())
+            classificacoes << q.value(0).toString();
+    }
+    barra.inicia(int(classificacoes.size()));
+
+    // Postings of the source's budget classifications and their annulments,
+    // the "X" movements under the deduction code and the "F" movements of
+    // annulled postings against it; a posting or movement counts once.
+    const QString orcada = QStringLiteral(
+        "EXISTS (SELECT 1 FROM ORCAMENTORECEITA O WHERE O.ORCNATUREZARECEITA = R.REOCLASSIFICACAO)");
+    const QString deducao = QStringLiteral("'9' || SUBSTRING(R.REOCLASSIFICACAO FROM 2 FOR 11)");
+    const QString f = filtro(QStringLiteral("R.REOORGAO"), QStringLiteral("R.REOUNIDADE"));
+    platform::Query meses = c.origem.query(
+        QStringLiteral(
+            "SELECT C, M, SUM(V) FROM (SELECT CAST(R.REOCLASSIFICACAO AS VARCHAR(20)) AS C, EXTRACT(MONTH FROM "
+            "R.REODATARECEITA) AS M, CAST(R.REOVALOR AS NUMERIC(18,4)) AS V FROM RECEITA_ORC R WHERE %1 AND %3 "
+            "UNION ALL SELECT R.REOCLASSIFICACAO, EXTRACT(MONTH FROM A.ROADATA), -A.ROAVALOR FROM "
+            "RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC WHERE %1 AND %3 UNION ALL "
+            "SELECT %2, EXTRACT(MONTH FROM R.REODATARECEITA), M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON "
+            "R.REOCOD = M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'X' AND %3 UNION ALL SELECT %2, EXTRACT(MONTH "
+            "FROM R.REODATARECEITA), -M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = "
+            "M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'F' AND EXISTS (SELECT 1 FROM RECEITA_ORC_ANULACAO A WHERE "
+            "A.ROARECEITAORC = R.REOCOD) AND %3) GROUP BY 1, 2")
+            .arg(orcada, deducao, f));
+    comFiltro(meses, c);
+    const std::map<QString, Meses> valores =
+        porMes<QString>(meses, 1, [](const platform::Query &q) { return q.value(0).toString(); });
+
+    QSet<QString> orcamento =
+        codigos(c.destino, QStringLiteral("SELECT DISTINCT ORCNATUREZARECEITA FROM ORCAMENTORECEITA"));
+    QSet<QString> registro = codigos(c.destino, QStringLiteral("SELECT NATCOD FROM NATUREZARECEITA"));
+    platform::Query natureza = c.destino.query(QStringLiteral(
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, NATUSO) VALUES (:C, :T, 1, "
+        "8, :T, :T)"));
+    platform::Query insere = c.destino.query(
+        QStringLiteral("INSERT INTO HISTORICO_RECEITA (HISRECCOD, HISRECEXERCICIO, %1, HISRECCODRECEITA) VALUES (NEXT "
+                       "VALUE FOR GEN_HISTORICO_RECEITA_ID, :E, %2, :C)")
+            .arg(colunasMeses(QStringLiteral("HISRECMES")), parametrosMeses()));
+    const QString semEspecificacao = QStringLiteral("SEM EXPECIFICAÇÃO");
+    for (const QString &classificacao : classificacoes) {
+        barra.rotulo(QStringLiteral("Importando dados da Receita: ") + FormataConta(classificacao, MascaraReceita));
+        if (!orcamento.contains(classificacao) && !registro.contains(classificacao)) {
+            natureza.bind(QStringLiteral("C"), classificacao).bind(QStringLiteral("T"), semEspecificacao).exec();
+            registro.insert(classificacao);
+        }
+        const auto v = valores.find(classificacao);
+        bindMeses(insere, v == valores.end() ? Meses{} : v->second);
+        insere.bind(QStringLiteral("E"), c.exercicio).bind(QStringLiteral("C"), classificacao).exec();
+        barra.avanca();
+    }
+    barra.termina();
+}
+
+void CarregaHistoricoDespesa(ContextoImportacao &c)
+{
+    ProgressoImportacao &barra = c.barra();
+    using Par = std::pair<QString, QString>;
+    // The pairs of commitments with a liquidation (whatever the filter; a
+    // unit the source lacks is "00"); the liquidations net of their
+    // annulments by month within the filter, the excluded function left out,
+    // a unit without a type in neither.
+    const QString funcaoExcluida = c.principal.TipoEntidade == 1 ? QStringLiteral("01") : QStringLiteral("00");
+    std::set<Par> conjunto;
+    std::map<Par, Meses> valores;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        const Par par{g.natureza, g.tipoHistorico()};
+        if (g.liquidacoes > 0)
+            conjunto.insert(par);
+        const int mes = g.mesNumero();
+        if (g.filtro && g.unidade && !g.tipo.isNull() && !g.funcao.isNull() && g.funcao != funcaoExcluida && mes >= 1
+            && mes <= 12)
+            valores[par][size_t(mes - 1)] += g.liquidado;
+    }
+    const std::vector<Par> pares(conjunto.begin(), conjunto.end());
+    barra.inicia(int(pares.size()));
+
+    QStringList registradas;
+    {
+        platform::Query q = c.destino.query(QStringLiteral("SELECT NATCOD FROM NATUREZADESPESA"));
+        q.exec();
+        while (q.next())
+            registradas << q.value(0).toString();
+        std::sort(registradas.begin(), registradas.end());
+    }
+
+    // Every pair adds to the one row of its nature (or the nearest registered
+    // one) and type, made at its first use.
+    std::vector<std::pair<Par, Meses>> linhas;
+    QHash<QString, size_t> linhaDe;
+    for (const auto &[natureza, tipo] : pares) {
+        barra.rotulo(QStringLiteral("Importando dados da Despesa: ") + FormataConta(natureza, MascaraDespesa));
+        const auto i = std::lower_bound(registradas.cbegin(), registradas.cend(), natureza);
+        const QString codigo = i != registradas.cend() && i->startsWith(natureza)
+                                   ? natureza
+                                   : NaturezaMaisProxima(natureza, registradas);
+        if (!codigo.isEmpty()) {
+            const QString historico = tipo == QLatin1String("07") ? QStringLiteral("2") : QStringLiteral("1");
+            const QString chave = codigo + u'|' + historico;
+            auto l = linhaDe.find(chave);
+            if (l == linhaDe.end()) {
+                l = linhaDe.insert(chave, linhas.size());
+                linhas.push_back({{codigo, historico}, Meses{}});
+            }
+            const auto v = valores.find({natureza, tipo});
+            if (v != valores.end())
+                for (size_t m = 0; m < 12; ++m)
+                    linhas[*l].second[m] += v->second[m];
+        }
+        barra.avanca();
+        QCoreApplication::processEvents();
+    }
+    platform::Query insere = c.destino.query(
+        QStringLiteral("INSERT INTO HISTORICO_DESPESA (HISDESPCOD, HISDESPEXERCICIO, %1, HISDESPCODDOT, HISTIPO) "
+                       "VALUES (NEXT VALUE FOR GEN_HISTORICO_DESPESA_ID, :E, %2, :C, :T)")
+            .arg(colunasMeses(QStringLiteral("HISDESPMES")), parametrosMeses()));
+    for (const auto &[chave, meses12] : linhas) {
+        bindMeses(insere, meses12);
+        insere.bind(QStringLiteral("E"), c.exercicio)
+            .bind(QStringLiteral("C"), chave.first)
+            .bind(QStringLiteral("T"), chave.second.toInt())
+            .exec();
+    }
+    barra.termina();
+}
+
+void importaempenho(ContextoImportacao &c)
+{
+    qint64 numero =
+        c.destino.scalar(QStringLiteral("SELECT COALESCE(MAX(HISDESPCOD), 0) FROM HISTORICO_EMPENHO")).toLongLong() + 1;
+    using Par = std::pair<QString, QString>;
+    // The pairs of the commitments whose unit the source has (whatever the
+    // filter); their commitments net of annulments by month within the filter.
+    std::set<Par> conjunto;
+    std::map<Par, Meses> valores;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        if (!g.unidade)
+            continue;
+        const Par par{g.natureza, g.tipoHistorico()};
+        if (g.empenhos > 0)
+            conjunto.insert(par);
+        const int mes = g.mesNumero();
+        if (g.filtro && mes >= 1 && mes <= 12)
+            valores[par][size_t(mes - 1)] += g.empenhado;
+    }
+    const std::vector<Par> pares(conjunto.begin(), conjunto.end());
+    platform::Query grava = c.destino.query(
+        QStringLiteral("UPDATE OR INSERT INTO HISTORICO_EMPENHO (HISDESPCOD, HISDESPEXERCICIO, %1, HISDESPCODDOT, "
+                       "HISTIPO) VALUES (:K, :E, %2, :C, :T) MATCHING (HISDESPCODDOT, HISDESPEXERCICIO, HISTIPO)")
+            .arg(colunasMeses(QStringLiteral("HISDESPMES")), parametrosMeses()));
+    for (const Par &par : pares) {
+        const auto v = valores.find(par);
+        bindMeses(grava, v == valores.end() ? Meses{} : v->second);
+        grava.bind(QStringLiteral("K"), numero++)
+            .bind(QStringLiteral("E"), c.exercicio)
+            .bind(QStringLiteral("C"), par.first)
+            .bind(QStringLiteral("T"), par.second)
+            .exec();
+        QCoreApplication::processEvents();
+    }
+}
+
+void importanovo(ContextoImportacao &c)
+{
+    const int exercicio = c.ano();
+    c.destino.exec(QStringLiteral("DELETE FROM HISTORICO_RECEITA_EXERCICIOS WHERE HREEXERCICIO = :E"),
+                   {{QStringLiteral("E"), exercicio}});
+    c.destino.exec(QStringLiteral("DELETE FROM HISTORICO_DESPESA_EXERCICIOS WHERE HDEEXERCICIO = :E"),
+                   {{QStringLiteral("E"), exercicio}});
+
+    // SQL_RECEITA: postings, their annulments, deductions and deduction
+    // reversals of the units the source has, by month, classification, flag
+    // and origin. A deduction counts once, under the lowest classification of
+    // its budget revenue's type-3 account rows.
+    const QString unidade = QStringLiteral(
+        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE");
+    const QString flag = QStringLiteral(
+        "CASE WHEN U.UNDTIPOUNIDADEADM IS NOT NULL AND U.UNDTIPOUNIDADEADM <> '07' THEN 1 ELSE 2 END");
+    const QString contas = QStringLiteral(
+        "FROM ORCAMENTORECEITA O JOIN ORCAMENTORECEITACONTA K ON K.ORCORCAMENTORECEITA = O.ORCCOD WHERE O.ORCCOD = "
+        "R.REOORCAMENTORECEITA AND K.ORCTIPOCONTA = 3");
+    const QString f = filtro(QStringLiteral("R.REOORGAO"), QStringLiteral("R.REOUNIDADE"));
+    platform::Query receita = c.origem.query(
+        QStringLiteral(
+            "SELECT M, C, F, O, SUM(V) FROM (SELECT EXTRACT(MONTH FROM R.REODATARECEITA) AS M, CAST(R.REOCLASSIFICACAO "
+            "AS VARCHAR(20)) AS C, %2 AS F, CAST(NULL AS VARCHAR(20)) AS O, CAST(R.REOVALOR AS NUMERIC(18,4)) AS V "
+            "FROM RECEITA_ORC R %1 WHERE %4 UNION ALL SELECT EXTRACT(MONTH FROM A.ROADATA), R.REOCLASSIFICACAO, %2, "
+            "NULL, -A.ROAVALOR FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC %1 WHERE "
+            "%4 UNION ALL SELECT EXTRACT(MONTH FROM M.MBADATALANCA), (SELECT MIN(K.ORCCLASSIFICACAO) %3), %2, "
+            "R.REOCLASSIFICACAO, M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC %1 "
+            "WHERE M.MBASUBTIPOLANC = 'X' AND M.MBACONTACREDITO IS NOT NULL AND EXISTS (SELECT 1 %3) AND %4 UNION ALL "
+            "SELECT EXTRACT(MONTH FROM M.MBADATALANCA), (SELECT MIN(K.ORCCLASSIFICACAO) %3), %2, R.REOCLASSIFICACAO, "
+            "-M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBARECEITAORCANULACAO %1 WHERE "
+            "M.MBASUBTIPOLANC = 'F' AND M.MBACONTADEBITO IS NOT NULL AND M.MBACONTACREDITO IS NULL AND EXISTS "
+            "(SELECT 1 %3) AND %4) GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+            .arg(unidade, flag, contas, f));
+    comFiltro(receita, c).exec();
+
+    QSet<QString> registro = codigos(c.destino, QStringLiteral("SELECT NATCOD FROM NATUREZARECEITA"));
+    platform::Query naOrigem = c.origem.query(QStringLiteral(
+        "SELECT NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, NATUSO FROM NATUREZARECEITA WHERE NATCOD = :C"));
+    platform::Query copia = c.destino.query(QStringLiteral(
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATLOCALIZACAO, NATUSO, NATINATIVA) VALUES "
+        "(:C, :NOME, :TIPO, :NIVEL, :LOCAL, :USO, 1)"));
+    // The exercise's rows are gone and the statement gives one row per key:
+    // each row is inserted with its own amount.
+    platform::Query insereReceita = c.destino.query(QStringLiteral(
+        "INSERT INTO HISTORICO_RECEITA_EXERCICIOS (HREEXERCICIO, HREMES, HRENATUREZA, HRERPPS, HREARRECADADO, "
+        "HRENATUREZAORIGEM) VALUES (:E, :M, :C, :F, :V, :O)"));
+    while (receita.next()) {
+        const QString classificacao = receita.value(1).toString();
+        if (!registro.contains(classificacao)) {
+            naOrigem.bind(QStringLiteral("C"), classificacao).exec();
+            const bool achou = naOrigem.next();
+            copia.bind(QStringLiteral("C"), classificacao)
+                .bind(QStringLiteral("NOME"), achou ? naOrigem.value(0) : QVariant(QString(QLatin1String(""))))
+                .bind(QStringLiteral("TIPO"), achou ? naOrigem.value(1) : QVariant(0))
+                .bind(QStringLiteral("NIVEL"), achou ? naOrigem.value(2) : QVariant(0))
+                .bind(QStringLiteral("LOCAL"), achou ? naOrigem.value(3) : QVariant(QString(QLatin1String(""))))
+                .bind(QStringLiteral("USO"), achou ? naOrigem.value(4) : QVariant(QString(QLatin1String(""))))
+                .exec();
+            while (achou && naOrigem.next()) {
+            }
+            registro.insert(classificacao);
+        }
+        insereReceita.bind(QStringLiteral("E"), exercicio)
+            .bind(QStringLiteral("M"), receita.value(0))
+            .bind(QStringLiteral("C"), classificacao)
+            .bind(QStringLiteral("F"), receita.value(2))
+            .bind(QStringLiteral("V"), receita.money(4))
+            .bind(QStringLiteral("O"), receita.value(3))
+            .exec();
+        QCoreApplication::processEvents();
+    }
+
+    // SQL_DESPESA: commitments, their annulments, liquidations and their
+    // annulments of the units the source has, within the filter, by month,
+    // function, sub-function, nature and flag (1 for the own pension regime).
+    struct ChaveDespesa {
+        QVariant mes;
+        QString funcao, subfuncao, natureza;
+        int flag;
+        bool operator<(const ChaveDespesa &o) const
+        {
+            const int m = mes.isNull() ? -1 : mes.toInt(), om = o.mes.isNull() ? -1 : o.mes.toInt();
+            return std::tie(m, funcao, subfuncao, natureza, flag) <
+                   std::tie(om, o.funcao, o.subfuncao, o.natureza, o.flag);
+        }
+    };
+    std::map<ChaveDespesa, std::pair<Currency, Currency>> despesas;
+    for (const MovimentoDespesa::Grupo &g : movimentoDespesa(c).grupos) {
+        if (!g.unidade || !g.filtro)
+            continue;
+        auto &[empenhado, liquidado] =
+            despesas[{g.mes, g.funcao, g.subfuncao, g.natureza, g.tipoHistorico() == QLatin1String("07") ? 1 : 2}];
+        empenhado += g.empenhado;
+        liquidado += g.liquidado;
+    }
+    platform::Query insereDespesa = c.destino.query(QStringLiteral(
+        "INSERT INTO HISTORICO_DESPESA_EXERCICIOS (HDEEXERCICIO, HDEMES, HDEFUNCAO, HDESUBFUNCAO, HDENATUREZA, "
+        "HDERPPS, HDEEMPENHADO, HDELIQUIDADO) VALUES (:E, :M, :FN, :SF, :N, :F, :EMP, :LIQ)"));
+    for (const auto &[chave, valores] : despesas) {
+        insereDespesa.bind(QStringLiteral("E"), exercicio)
+            .bind(QStringLiteral("M"), chave.mes)
+            .bind(QStringLiteral("FN"), chave.funcao)
+            .bind(QStringLiteral("SF"), chave.subfuncao)
+            .bind(QStringLiteral("N"), chave.natureza)
+            .bind(QStringLiteral("F"), chave.flag)
+            .bind(QStringLiteral("EMP"), valores.first)
+            .bind(QStringLiteral("LIQ"), valores.second)
+            .exec();
+        QCoreApplication::processEvents();
+    }
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The balances step of the history import: the former exercise's revenue per
+// classification, liquidated expense per nature and unit type and committed
+// expense per nature and unit type, twelve months a row; then the same
+// figures by exercise, month and classification. Each routine reads a few
+// grouped statements of the source into memory and writes the target with one
+// prepared statement per table, inside the run's transaction.
+#include "histimport/ImportaDados.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace histimport {
+
+// The deduction code of a revenue classification: "9" and its characters 2-12.
+QString CodigoDeducao(const QString &classificacao);
+
+// The registered nature an unregistered one is counted under: the lowest code
+// of the longest leading part they share ("" when the registry, sorted, is empty).
+QString NaturezaMaisProxima(const QString &natureza, const QStringList &registradasOrdenadas);
+
+void CarregaHistoricoReceita(ContextoImportacao &contexto);
+void CarregaHistoricoDespesa(ContextoImportacao &contexto);
+void importaempenho(ContextoImportacao &contexto);
+void importanovo(ContextoImportacao &contexto);
+
+}
