@@ -7,6 +7,7 @@
 #include "sim/core/UntSimSiafic.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/history/ApagaCompetenciaSim.h"
+#include "sim/tools/FExporta.h"
 #include "sim/tools/FimpLicitacao.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
@@ -72,4 +73,5 @@ void RegistraModuloSim()
     RegistraSimLicitacao();
     RegistraAjustaHistoricoSim();
     RegistraImportaLicitacao();
+    RegistraImportaOrcamento();
 }
