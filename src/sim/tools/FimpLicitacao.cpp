@@ -88,6 +88,8 @@ TImpLicitacao::TImpLicitacao(platform::Database &db, QWidget *parent) : QWidget(
     DirectoryListBox1->setCurrentIndex(m_pastas->index(m_pasta));
     m_arquivos->setRootPath(m_pasta);
     FileListBox1->setRootIndex(m_arquivos->index(m_pasta));
+    // Enabled when the window opens; the folder's files decide from the first change on.
+    Button1->setEnabled(true);
     carregaLista();
 }
 

@@ -122,6 +122,7 @@ TEST_F(ContratosSim, WindowShowsTheListAndImportarPutsTheFolderInEdit1)
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
     EXPECT_EQ(w->DBGrid1->model()->index(0, 3).data().toString(), QStringLiteral("CT-001"));
     EXPECT_TRUE(w->Button2->isHidden());
+    EXPECT_TRUE(w->Button1->isEnabled());
     const QString origem = QDir(raiz.path()).filePath(QStringLiteral("origem"));
     QDir().mkpath(origem);
     w->definePasta(origem);
