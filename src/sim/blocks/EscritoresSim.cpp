@@ -42,6 +42,7 @@
 #include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
+#include "sim/tools/AuditoriaDespesaSim.h"
 #include "sim/tools/AuditoriaExternaSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 #include "sim/tools/OrcamentoTribunalSim.h"
@@ -105,6 +106,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraContasGovernoSim(r);
         RegistraImportacaoOrcamentoTribunal(r);
         RegistraAuditoriaExterna(r);
+        RegistraAuditoriaDespesa(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

@@ -7,6 +7,8 @@
 #include "sim/core/UntSimSiafic.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/history/ApagaCompetenciaSim.h"
+#include "sim/tools/FExporta.h"
+#include "sim/tools/FimpLicitacao.h"
 #include "sim/tools/FConsultaSIM.h"
 #include "sim/tools/FImportacaoSim.h"
 #include "sim/tools/FImpTalao.h"
@@ -70,4 +72,6 @@ void RegistraModuloSim()
     RegistraConsultaSim();
     RegistraSimLicitacao();
     RegistraAjustaHistoricoSim();
+    RegistraImportaLicitacao();
+    RegistraImportaOrcamento();
 }

@@ -570,7 +570,7 @@ private:
         for (const Registro &r : a.da(u)) {
             switch (s.valorApi) {
             case ValorApi::Soma:
-                total += conta(s, a, r, u);
+                total += conta(s, a, r);
                 break;
             case ValorApi::SomaTresDigitos:
                 if (r.c.value(0).size() == 3)
@@ -605,7 +605,7 @@ private:
 
     // A counted record of sections 7 and 9 also goes into the court's table;
     // a record the table refuses is left out of it.
-    Currency conta(const SecaoAuditoria &s, const Arquivo &a, const Registro &r, const Unidade &u)
+    Currency conta(const SecaoAuditoria &s, const Arquivo &a, const Registro &r)
     {
         const Currency v = valorCampo(a, r, s.campoValor);
         if (s.tabelaApi.isEmpty())
@@ -634,7 +634,6 @@ private:
             }
         } catch (const DatabaseError &) {
         }
-        (void)u;
         return v;
     }
 
