@@ -1241,3 +1241,89 @@ TEST_F(ImportacaoHistorico, TheExpenseDocumentsComeInWithTheirRegisterRows)
                                        "615|XE202303.DCD|EXTORNO DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|-|032023|-",
                                        "000|||-|S|0|-|032023|1"}));
 }
+
+// The revenue, procurement, credit, transfer, works, payroll and patrimony
+// data sets of the import window against the layouts the import derives:
+// each field's name, place and type; a text at least as wide as the court's
+// field. Fields of the newer lines that follow the data set's last are counted
+// apart.
+TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDataSets)
+{
+    testing_support::TempDatabase t;
+    std::vector<TipoHistoricoSim> tipos = TiposReceitaLicitacaoHistoricoSim(t.db(), QStringLiteral("032023"));
+    for (TipoHistoricoSim &k : TiposCreditoFolhaPatrimonioHistoricoSim(t.db(), QStringLiteral("032023")))
+        tipos.push_back(std::move(k));
+    struct Esperada {
+        const char *definicao;
+        int acrescimos;
+    };
+    const std::map<QString, Esperada> esperadas{
+        {"TR", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,GF:$1,EF:$9,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,"
+                "C14:$60,C15:$4,C16:$6,C17:$10,C18:$20,C19:%,C20:%", 0}},
+        {"AT", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,GF:$1,EF:$9,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255", 0}},
+        {"TX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+                "C16:$6,C17:$10,C18:$20,C19:%,C20:$1", 0}},
+        {"AX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255", 0}},
+        {"CL", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15", 0}},
+        {"MC", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%", 0}},
+        {"LI", {"C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$512,C7:&,C8:$11,C9:$40,C10:$11,C11:%,C12:$2,C13:$11,C14:$40,"
+                "C15:%,C16:$5,C17:%,C18:$1,C19:$1,C20:&,C21:$510,C22:$510,C23:$255,C24:$255,C25:%", 0}},
+        {"CA", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GF:$1,EF:$9,"
+                "C15:%,C16:$10,C17:$10,C18:$1,C19:$4,C20:&,C21:&,C22:&,C23:&", 0}},
+        {"FA", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GF:$1,EF:$9,"
+                "C15:&,C16:%", 0}},
+        {"RT", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+                "C17:$1,C18:&", 0}},
+        {"DT", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:&",
+                0}},
+        {"CF", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:$15,C8:$255,C9:%,C10:%,C11:&,C12:$4,C13:$6,C14:$10,C15:&", 0}},
+        {"DA", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$10,C8:%,C9:%,C10:$255,C11:$40,C12:$2,C13:%,C14:%,C15:&,"
+                "C16:&,C17:&,C18:%,C19:$8,C20:$3,C21:$8", 0}},
+        {"MF", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,TMOD:$1,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GFO:$1,"
+                "EFO:$9,GFD:$1,EFD:$9,C15:&,C16:%", 0}},
+        {"OS", {"C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$9,C11:$1,C12:%,C13:&,C14:$25,C15:$15,"
+                "C16:$40,C17:$11,C18:%,C19:$25,C20:$60,C21:$25,C22:$11,C23:$255,C24:$8,C25:$30,C26:$2,C27:$20,C28:$20,"
+                "C29:$12,C30,C31:%,C32:$12", 0}},
+        {"AP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:$1,C11:%,C12:$1,C13:$10,C14:%,C15:%,C16:%,"
+                "C17:$15,C18:$1,C19:$1,C20:$1,C21:$6,C22:$2,C23:%,C38:%,C39:$11,C24:$13,C25:$10,C26:$15,C27:$1,"
+                "C28:$1,C29:$1,C30:$40,C31:$40,C32:$40,C33:$255,C34:$11,C35:%,C36:%,C37:%", 0}},
+        {"FP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$1,C8:%,C9:%,C10:&,C11:&,C12:&", 0}},
+        {"IR", {"C1:$3,C2:$3,C3:%,C4:$1,C5:$150,C6:$1,C7:$10,C8:%,C9:%,C10:$10,C11:%,C12,C13:$1,C14:%", 0}},
+        {"CR", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:%,C11:$10,C12:$1,C13:%,C14:%,C15:%", 0}},
+        {"AF", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$2,C8:%,C9:$11,C10:$1,C11:$1,C12:$10,C13:%,C14:&,C15:$1", 2}},
+        {"BP", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:$510,C7:%,C8:%,C9:%,C10:$2,C11:$2,C12:$11,C13:$1,C14:$1,C15:$10,"
+                "C16:&", 11}},
+        {"BN", {"C1:$3,C2:$3,C3:$20,C4:%,C5:$2,C6:$2,C7:%,C8:$8,C9:%", 0}},
+        {"BO", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10", 0}},
+        {"RB", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10,C13:$1,C14:&,C15:$255",
+                3}}};
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        SCOPED_TRACE(tipo.tipo.prefixo.toStdString());
+        const Esperada &e = esperadas.at(tipo.tipo.prefixo);
+        const auto esperada = definicao(QString::fromLatin1(e.definicao));
+        const QString derivadaTexto = DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil);
+        SCOPED_TRACE(derivadaTexto.toStdString());
+        const auto derivada = definicao(derivadaTexto);
+        ASSERT_EQ(derivada.size(), esperada.size() + std::size_t(e.acrescimos));
+        for (std::size_t i = 0; i < esperada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            // Texts the columns take as whole numbers: TX's credit document
+            // type, IR's norm publication date, RB's situation (a key).
+            const QString campo = tipo.tipo.prefixo + u'.' + esperada[i].nome;
+            if (campo == QLatin1String("TX.C20") || campo == QLatin1String("IR.C12")
+                || campo == QLatin1String("RB.C13")) {
+                EXPECT_EQ(derivada[i].tipo, u'%');
+                continue;
+            }
+            if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+                EXPECT_EQ(derivada[i].tipo, u'$');
+                EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
+}
