@@ -464,19 +464,21 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
     TipoHistoricoSim fa = tipoDe(db, HistoricoFontesAnulacaoFA702(exercicio),
                                  s("Fontes para Abertura de Creditos Adicionais FA-702"), s("41/66"), QString(), fontes);
     fa.registra = false;
-    // The amounts moved are decimals.
-    const auto decimalEm = [](int campo) {
+    // The amounts moved and the days of a per diem: the line's own
+    // elements, decimals of their columns.
+    const auto decimalEm = [](int campo, const char *coluna) {
         PerfilLeituraSim p;
+        p.colunas = {{campo, s(coluna)}};
         p.formatos = {{campo, {platform::CsvType::Decimal, 0, false}}};
         return p;
     };
     TipoHistoricoSim rt = tipoDe(db, RegistroRemanejamentoRT703(),
                                  s("Remanejamento, TRansposição e Transferências de Dotações RT-703"), s("42/66"),
-                                 QString(), decimalEm(18));
+                                 QString(), decimalEm(18, "RT_VALOR_REMANEJADO"));
     registroDoDocumento(rt, "REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO", "");
     TipoHistoricoSim dt = tipoDe(db, RegistroDestinoRemanejamentoDT704(),
                                  s("Destino de Remanejamento, TRansposição e Transferências de Dotações DT-704"),
-                                 s("42/66"), QString(), decimalEm(16));
+                                 s("42/66"), QString(), decimalEm(16, "DT_VALOR_REMANEJADO"));
     registroDoDocumento(dt, "DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO", "");
     for (TipoHistoricoSim *t : {&ca, &fa, &rt, &dt}) {
         t->tipo.comGoverno = false;
@@ -486,8 +488,8 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
 
     TipoHistoricoSim cf = tipoDe(db, HistoricoConveniosCF802(), s("Convênios Firmados CF-802"), s("43/66"), QString());
     registroDoDocumento(cf, "CONVENIOS FIRMADOS", "");
-    // The number of days is a decimal (half days).
-    TipoHistoricoSim da = tipoDe(db, HistoricoDiariasDA805(), s("Diárias DA-805"), s("44/66"), QString(), decimalEm(15));
+    TipoHistoricoSim da = tipoDe(db, HistoricoDiariasDA805(), s("Diárias DA-805"), s("44/66"), QString(),
+                                 decimalEm(15, "DA_NUMERO_DIARIAS"));
     registroDoDocumento(da, "DIÁRIAS", "");
     PerfilLeituraSim origemDestino;
     origemDestino.nomes = {{6, s("TMOD")}, {16, s("GFO")}, {17, s("EFO")}, {18, s("GFD")}, {19, s("EFD")}};
@@ -1247,7 +1249,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                                       {{s("COMP"), ctx.competencia}}));
                     };
                     if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
-                        QString somatorio;
+                        QString somatorio = QStringLiteral("");
                         if (t.campoTotalCorrente > 0)
                             somatorio = totalCorrente.formatBr();
                         else if (!t.colunaSomatorio.isEmpty())

@@ -1309,6 +1309,9 @@ TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDa
         for (std::size_t i = 0; i < esperada.size(); ++i) {
             SCOPED_TRACE(esperada[i].nome.toStdString());
             EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            // Every field has its column but MF's month of the file (C16).
+            const bool naoLido = tipo.tipo.prefixo == QLatin1String("MF") && esperada[i].nome == QLatin1String("C16");
+            EXPECT_EQ(tipo.tipo.campos[i].coluna.isEmpty(), naoLido);
             // Texts the columns take as whole numbers: TX's credit document
             // type, IR's norm publication date, RB's situation (a key).
             const QString campo = tipo.tipo.prefixo + u'.' + esperada[i].nome;
@@ -1326,4 +1329,223 @@ TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDa
             }
         }
     }
+}
+
+namespace {
+
+void esvazia(const QString &pasta)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+}
+
+// A receipt line of the 2023 layout: organ, unit, receipt, day, value; the
+// source complement last is not read.
+QString talao(const char *codigo, const char *orgao, const char *numero, int dia, const char *valor)
+{
+    return QStringLiteral("\"%1\",\"123\",2023,\"%2\",\"01\",\"111100000000000\",\"1\",\"500000000\",\"%3\",%4,202303,"
+                          "%5,\"RECEITA\",\"1\",\"12345678901\",\"FULANO\",\"001\",\"1234\",\"12345\",\"DOC\",%4,1,"
+                          "\"000\"")
+        .arg(QLatin1String(codigo), QLatin1String(orgao), QLatin1String(numero))
+        .arg(dia)
+        .arg(QLatin1String(valor));
+}
+
+QString anulacao(const char *orgao, const char *numero)
+{
+    return QStringLiteral("\"402\",\"123\",2023,\"%1\",\"01\",\"111100000000000\",\"1\",\"500000000\",\"%2\",20230310,"
+                          "20230315,202303,\"T\",20.00,\"ANULADO\",\"000\"")
+        .arg(QLatin1String(orgao), QLatin1String(numero));
+}
+
+} // namespace
+
+// Receipts: every line taken whatever its C1 (a C1 of four characters keeps
+// three), C6 split into rubric and complement, "M"; the rows of organ "AA"
+// take the organ and unit of the revenue entry of their receipt dated in the
+// month (the lowest code), one without an entry and the rows of another
+// governo or competence keep theirs. The annulment of organ "AA" takes the
+// corrected receipt's codes, "I". Totals over the competence, every governo.
+TEST_F(ImportacaoHistorico, ReceiptsOfTheCollectingOrganTakeTheirEntrysCodesAndTheirAnnulmentsFollow)
+{
+    esvazia(pasta);
+    sql(QStringLiteral(
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (2, 'T1', '09', '09', "
+        "'2023-02-15');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (7, 'T1', '04', '04', "
+        "'2023-03-20');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (5, 'T1', '03', '02', "
+        "'2023-03-10');"
+        "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+        "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, "
+        "TR_DATA_TALAO, TR_VALOR, TR_COMPETENCIA, GOVERNO) VALUES ('401', '123', '2023', 'AA', '01', '111100000000', "
+        "'000', '1', '500000000', 'T1', 20230301, 1000.00, '032023', 2);"
+        "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+        "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, "
+        "TR_DATA_TALAO, TR_VALOR, TR_COMPETENCIA, GOVERNO) VALUES ('401', '123', '2023', 'AA', '01', '111100000000', "
+        "'000', '1', '500000000', 'T1', 20230201, 7.00, '022023', 1)"));
+    fonte(QStringLiteral("TR202303.DCR"), {talao("401", "AA", "T1", 20230310, "100.50"),
+                                           talao("4010", "02", "T2", 20230311, "50.00"),
+                                           talao("401", "AA", "T9", 20230312, "10.00")});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("AA", "T1")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_TIPO_DOCUMENTO, TR_NUMERO_TALAO, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, "
+                                    "TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_VALOR, TR_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_TR401 ORDER BY TR_COMPETENCIA, GOVERNO, TR_NUMERO_TALAO")),
+              (QStringList{"401|T1|AA|01|111100000000|000|7|022023|-|1",
+                           "401|T1|03|02|111100000000|000|100.5|032023|M|1",
+                           "401|T2|02|01|111100000000|000|50|032023|M|1",
+                           "401|T9|AA|01|111100000000|000|10|032023|M|1",
+                           "401|T1|AA|01|111100000000|000|1000|032023|-|2"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO, AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, "
+                                    "AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_VALOR_ANULADO, TPENVIO, GOVERNO "
+                                    "FROM SIM_AT402")),
+              QStringList{"T1|03|02|111100000000|000|20|I|1"});
+    EXPECT_EQ(registro(),
+              (QStringList{"401|TR202303.DCR|TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|3|1.160,50|032023|-",
+                           "402|AT202303.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|20,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
+}
+
+// Without a line of organ "AA" neither table is corrected: a receipt file
+// without one leaves its rows as read, and an annulment file without one is
+// not corrected even after the receipts' correction.
+TEST_F(ImportacaoHistorico, WithoutALineOfTheCollectingOrganNothingIsCorrected)
+{
+    esvazia(pasta);
+    sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (5, "
+                       "'T1', '03', '02', '2023-03-10')"));
+    fonte(QStringLiteral("TR202303.DCR"), {talao("401", "02", "T1", 20230310, "100.50")});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("AA", "T1")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE FROM SIM_TR401")), QStringList{"02|01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE FROM SIM_AT402")), QStringList{"02|01"});
+
+    // A second month: the receipts are corrected, the annulments are not.
+    ctx.competencia = QStringLiteral("042023");
+    sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (6, "
+                       "'T4', '03', '02', '2023-04-10')"));
+    fonte(QStringLiteral("TR202304.DCR"), {talao("401", "AA", "T4", 20230410, "1.00").replace(QStringLiteral("202303"), QStringLiteral("202304"))});
+    fonte(QStringLiteral("AT202304.DCR"), {anulacao("02", "T4").replace(QStringLiteral("202303"), QStringLiteral("202304"))});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE FROM SIM_TR401 WHERE TR_COMPETENCIA = "
+                                    "'042023'")),
+              QStringList{"03|02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE FROM SIM_AT402 WHERE AT_COMPETENCIA = "
+                                    "'042023'")),
+              QStringList{"02|01"});
+}
+
+// The credit, payroll and patrimony kinds of a month: CA's sources as its
+// 15th and 16th fields and its totals (surplus credits only: the total, the
+// supplementary and the surplus rows), FA imported and never registered, DT's
+// last field its amount, FP's zero total formatted, IR's stored item and the
+// file's repeat kept out but counted, AF's refused row counted with its value,
+// BP and RB with their sums, BN and BO with none; the payroll and patrimony
+// titles as they stand.
+TEST_F(ImportacaoHistorico, CreditPayrollAndPatrimonyKindsRegisterAsTheirStepsDo)
+{
+    esvazia(pasta);
+    sql(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_DESCRICAO, "
+                       "IR_COMPETENCIA, GOVERNO) VALUES ('954', '123', 7, 'ANTIGO', '022023', 2)"));
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao),
+           QStringLiteral("\"701\",\"123\",2023,20230305,2,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "250.00,0.00,0.00,0.00").arg(dotacao)});
+    fonte(QStringLiteral("FA202303.CRD"),
+          {QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao)});
+    fonte(QStringLiteral("DT202303.CRD"),
+          {QStringLiteral("\"704\",\"123\",2023,20230305,1,%1,202303,75.25").arg(dotacao)});
+    fonte(QStringLiteral("FP202303.CPF"),
+          {QStringLiteral("\"958\",\"123\",2023,\"02\",\"01\",202303,\"1\",20230330,202303,0.00,0.00,0.00")});
+    const QString item = QStringLiteral("\"954\",\"123\",%1,\"1\",\"SALARIO\",\"1\",\"LEI1\",20230101,20230102,"
+                                        "\"NORMA1\",20230101,20230102,\"1\",202303");
+    fonte(QStringLiteral("IR202303.CPF"), {item.arg(7), item.arg(8), item.arg(8)});
+    // No servant of its key: refused.
+    fonte(QStringLiteral("AF202303.CPF"),
+          {QStringLiteral("\"959\",\"123\",2023,\"02\",\"01\",202303,\"1\",20230330,\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\",8,250.00,\"1\",202303,40")});
+    fonte(QStringLiteral("BP202303.PAT"),
+          {QStringLiteral("\"980\",\"123\",\"TOMBO1\",202303,20230310,\"MESA\",123456789,1,2023,\"02\",\"01\","
+                          "\"12345678901\",\"1\",\"1\",\"EXP1\",999.90,0.00,999.90,10,\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\"\",0.00")});
+    fonte(QStringLiteral("BN202303.PAT"),
+          {QStringLiteral("\"983\",\"123\",\"TOMBO1\",2023,\"02\",\"01\",20230301,\"00000001\",202303")});
+    fonte(QStringLiteral("BO202303.PAT"),
+          {QStringLiteral("\"981\",\"123\",\"TOMBO1\",20230310,202303,2023,\"02\",\"01\",\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\"")});
+    fonte(QStringLiteral("RB202303.PAT"),
+          {QStringLiteral("\"982\",\"123\",\"TOMBO1\",20230320,202303,2023,\"02\",\"01\",\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\",1,100.00,\"REAVALIACAO\",0.00,0.00,\"10\"")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CA_SEQ_DIA_ABERTURA, CA_GRUPO_FONTE, CA_ESPECIFICA_FONTE, CA_TIPO_CREDITO, "
+                                    "CA_VALOR_SUPERAVITE, CA_COMPETENCIA FROM SIM_CA701 ORDER BY 1")),
+              (QStringList{"1|1|500000000|S|1000|032023", "2|1|500000000|S|250|032023"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT FA_GRUPO_FONTE, FA_ESPECIFICA_FONTE, FA_VALOR_ANULACAO, FA_DATA_REFERENCIA, "
+                                    "FA_COMPETENCIA FROM SIM_FA702")),
+              QStringList{"2|600000000|300|202303|032023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DT_VALOR_REMANEJADO, DT_COMPETENCIA FROM SIM_DT704")),
+              QStringList{"75.25|032023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IR_ITEM, IR_DESCRICAO, IR_COMPETENCIA, GOVERNO FROM SIM_IR954 ORDER BY 1")),
+              (QStringList{"7|ANTIGO|022023|2", "8|SALARIO|032023|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AF959")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BP_REG_TOMBO, BP_CLASSIFICACAO, BP_VALOR_BEM, BP_COMPETENCIA, GOVERNO "
+                                    "FROM SIM_BP980")),
+              QStringList{"TOMBO1|123456789|999.9|032023|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RB_SITUACAO, RB_VALOR_BEM, RB_MOTIVO, RB_COMPETENCIA, GOVERNO FROM "
+                                    "SIM_RB982")),
+              QStringList{"1|100|REAVALIACAO|032023|1"});
+    EXPECT_EQ(registro(),
+              (QStringList{"701|CA202303.CRD|ABERTURA DE CRÉDITOS ADICONAIS|B|24 Crédito Total|2|1.250,00|032023|-",
+                           "-|-|-|B|240Suplementar|-|1.250,00|032023|-",
+                           "-|-|-|B|242Superavit|-|1.250,00|032023|-",
+                           "704|DT202303.CRD|DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO|B|23|1|-|032023|-",
+                           "958|FP202303.CPF|FOLHAS DE PAGAMNETO|B|3|1|0,00|032023|-",
+                           "954|IR202303.CPF|ÍTENS REMUNERATORIOS|B|3|3||032023|-",
+                           "959|AF202303.CPF|AGENTES DA FOLHA DE PAGAMNETO|B|3|1|250,00|032023|-",
+                           "980|BP202303.PAT|BENS PATRIMONIAS|B|4|1|999,90|032023|-",
+                           "983|BN202303.PAT|BENS POR NOTAS DE EMPENHO|B|4|1||032023|-",
+                           "981|BO202303.PAT|Bens por Unidade Orçamentária|B|4|1||032023|-",
+                           "982|RB202303.PAT|Baixas de Bens Incorporados|B|4|1|100,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
+
+    // The same IR file again, in the next month, of an autarchy (type 3):
+    // nothing inserted, no IR row registered.
+    sql(QStringLiteral("UPDATE ENTIDADE SET ENTTIPO = 3"));
+    esvazia(pasta);
+    ctx.competencia = QStringLiteral("042023");
+    fonte(QStringLiteral("IR202304.CPF"), {item.arg(8)});
+    fonte(QStringLiteral("FP202304.CPF"),
+          {QStringLiteral("\"958\",\"123\",2023,\"02\",\"01\",202304,\"1\",20230430,202304,10.00,0.00,0.00")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), (QStringList{Sucesso, Sucesso}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_IR954")), QStringList{"2"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '042023' ORDER BY RDB$DB_KEY")),
+              (QStringList{"958", "000"}));
+}
+
+// A refused works row ends the run with the database's message naming file
+// and line: nothing of the run stays, the month is not locked.
+TEST_F(ImportacaoHistorico, ARefusedMovementOfSourcesEndsTheRunAndChangesNothing)
+{
+    esvazia(pasta);
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao)});
+    const QString movimento = QStringLiteral("\"705\",\"123\",2023,20230305,%1,\"1\",%2,\"1\",\"500000000\",\"1\","
+                                             "\"600000000\",100.00,202303");
+    fonte(QStringLiteral("MF202303.CRD"), {movimento.arg(1).arg(dotacao), movimento.arg(QStringLiteral("99999999999")).arg(dotacao)});
+    EXPECT_FALSE(importa());
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith(QStringLiteral("Arquivo MF202303.CRD, linha 2: ")))
+        << prompt.texts().first().toStdString();
+    for (const char *tabela : {"SIM_CA701", "SIM_MF705", "SIM_ARQUIVOS", "FERIADO"})
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), QStringList{"0"})
+            << tabela;
 }
