@@ -207,6 +207,24 @@ PerfilLeituraSim PerfilDocumentoHistoricoSim(const QString &prefixo)
 
 } // namespace
 
+namespace {
+
+// C6 of the revenue balance, receipts and annulments: the rubric (12 characters) and its
+// complement (3).
+void divideRubrica(TipoHistoricoSim &t, const QString &prefixo)
+{
+    t.perfil.formatos[6] = {platform::CsvType::Text, 15, true};
+    t.tipo.campos[5].formato = t.perfil.formatos[6];
+    const QString complemento = prefixo + s("_CD_RUBRICA_COM");
+    t.ajusta = [complemento](RegistroImportacaoSim &r) {
+        const QString rubrica = r.texto(6);
+        r.define(6, rubrica.left(12));
+        r.acrescenta(complemento, rubrica.mid(12, 3));
+    };
+}
+
+} // namespace
+
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia)
 {
     const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
@@ -239,6 +257,7 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     TipoHistoricoSim br = tipoDe(db, DescricaoBalanceteReceitaBR301(sim), s("Balancete da Receita Orçamentária BR-301"),
                                  s("12/66"), s("M"), fontes);
     registroDoBalanco(br, "14", "BR_ARECADADO_MES");
+    divideRubrica(br, s("BR"));
     tipos.push_back(std::move(br));
 
     PerfilLeituraSim fontesBD;
@@ -322,20 +341,6 @@ void registroDoDocumento(TipoHistoricoSim &t, const char *nome, const char *colu
     t.bloco = s("B");
     t.ordem = s("23");
     t.colunaSomatorio = s(coluna);
-}
-
-// C6 of the receipts and annulments: the rubric (12 characters) and its
-// complement (3).
-void divideRubrica(TipoHistoricoSim &t, const QString &prefixo)
-{
-    t.perfil.formatos[6] = {platform::CsvType::Text, 15, true};
-    t.tipo.campos[5].formato = t.perfil.formatos[6];
-    const QString complemento = prefixo + s("_CD_RUBRICA_COM");
-    t.ajusta = [complemento](RegistroImportacaoSim &r) {
-        const QString rubrica = r.texto(6);
-        r.define(6, rubrica.left(12));
-        r.acrescenta(complemento, rubrica.mid(12, 3));
-    };
 }
 
 } // namespace
@@ -427,6 +432,10 @@ std::vector<TipoHistoricoSim> TiposReceitaLicitacaoHistoricoSim(platform::Databa
         t.tipo.codigo = s(l.codigo);
         t.tipo.colunaCompetencia = t.tipo.prefixo + s("_COMPETENCIA");
         registroDoDocumento(t, l.nome, "");
+        // The commissions' and members' lines of the per-governo writer end
+        // with their reference month.
+        if (t.tipo.prefixo == QLatin1String("CL") || t.tipo.prefixo == QLatin1String("MC"))
+            t.tipo.campos.push_back({t.tipo.prefixo + s("_DATA_REFERENCIA"), {platform::CsvType::Text, 6, true}});
         if (t.tipo.prefixo == QLatin1String("LI"))
             t.recusa = RecusaHistoricoSim::Mostra;
         tipos.push_back(std::move(t));

@@ -1264,8 +1264,8 @@ TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDa
         {"TX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
                 "C16:$6,C17:$10,C18:$20,C19:%,C20:$1", 0}},
         {"AX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255", 0}},
-        {"CL", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15", 0}},
-        {"MC", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%", 0}},
+        {"CL", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15", 1}},
+        {"MC", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%", 1}},
         {"LI", {"C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$512,C7:&,C8:$11,C9:$40,C10:$11,C11:%,C12:$2,C13:$11,C14:$40,"
                 "C15:%,C16:$5,C17:%,C18:$1,C19:$1,C20:&,C21:$510,C22:$510,C23:$255,C24:$255,C25:%", 0}},
         {"CA", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GF:$1,EF:$9,"
@@ -1548,4 +1548,27 @@ TEST_F(ImportacaoHistorico, ARefusedMovementOfSourcesEndsTheRunAndChangesNothing
     for (const char *tabela : {"SIM_CA701", "SIM_MF705", "SIM_ARQUIVOS", "FERIADO"})
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), QStringList{"0"})
             << tabela;
+}
+
+// A refused tender row shows the database's message, one box per row, and
+// the run goes on; an annulment refused by its key shows nothing. Both stay
+// counted.
+TEST_F(ImportacaoHistorico, ARefusedTenderShowsItsMessageAndAKeyRefusedAnnulmentNone)
+{
+    esvazia(pasta);
+    const QString licitacao = QStringLiteral(
+        "\"501\",\"123\",20230301,\"%1\",\"1\",\"OBJETO\",1000.00,\"12345678901\",\"PARECERISTA\",\"12345678901\","
+        "20230101,\"001\",\"12345678901\",\"HOMOLOGADOR\",20230310,\"10:00\",20230305,\"1\",\"1\",0.00,\"JUST\","
+        "\"ESCOLHA\",\"FUND\",\"ORGAO\",202303");
+    fonte(QStringLiteral("LI202303.LCO"), {licitacao.arg(QStringLiteral("LIC001")), licitacao.arg(QStringLiteral("LIC001")),
+                                           licitacao.arg(QStringLiteral("LIC002"))});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("02", "T1"), anulacao("02", "T1")});
+    ASSERT_TRUE(importa());
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_TRUE(prompt.texts().first().contains(QLatin1String("UNQ_SIM_LI501"))) << prompt.texts().first().toStdString();
+    EXPECT_EQ(prompt.texts().last(), Sucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LI_NUMERO, LI_COMPETENCIA, GOVERNO FROM SIM_LI501 ORDER BY 1")),
+              (QStringList{"LIC001|032023|1", "LIC002|032023|1"}));
+    EXPECT_EQ(registro(), (QStringList{"402|AT202303.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|2|20,00|032023|-",
+                                       "501|LI202303.LCO|LICITAÇÃO|B|23|3|-|032023|-", "000|||-|S|0|-|032023|1"}));
 }
