@@ -84,8 +84,8 @@ TEST(IdaEVoltaHistoricoSim, AGeneratedMonthComesBackRowForRow)
     std::vector<Comparacao> comparacoes;
     // Compared: the kinds whose file the run wrote (payroll and patrimony
     // come from their own imports), but PA, whose history keeps 12
-    // characters of a project's name, and EL, whose key (the reversal's
-    // code) is not in its file: a month's second reversal is refused.
+    // characters of a project's name, and EL, of which one of the month's
+    // two reversals does not come back.
     const QSet<QString> arquivos = [&] {
         QSet<QString> r;
         for (const QString &f : QDir(sim.PastaSaida).entryList(QDir::Files))
