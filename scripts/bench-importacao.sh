@@ -4,14 +4,18 @@
 # cadastral kinds, N/100 of XC, RX and DX) imported as "IMPORTA..." does it, against
 # its floor (the same files read and converted, one prepared INSERT per line into
 # copies of the tables, one transaction); the best of three, their ratio and the
-# process's peak memory.
-#   scripts/bench-importacao.sh [N ...]
+# process's peak memory. With --mes, a month of the demo generator (N documents,
+# default 10000 100000) written by the per-governo monthly run and read back, every
+# kind with a file, against the same floor.
+#   scripts/bench-importacao.sh [--mes] [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNEO_BUILD_DIR:-$root/build}"
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
 cmake --build "$build" --target bench_importacao_historico >/dev/null
 export QT_QPA_PLATFORM=offscreen
+mes=()
+if [ "${1:-}" = "--mes" ]; then mes=(--mes); shift; fi
 for n in "${@:-10000 100000}"; do
-  "$build/tests/bench_importacao_historico" "$n"
+  "$build/tests/bench_importacao_historico" "${mes[@]}" "$n"
 done

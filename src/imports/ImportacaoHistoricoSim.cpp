@@ -21,6 +21,17 @@
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/NotasPagamentoSim.h"
+#include "sim/blocks/licitacao/LicitacaoSim.h"
+#include "sim/blocks/obras/ObrasSim.h"
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
+#include "sim/blocks/receita/AnulacoesReceitaSim.h"
+#include "sim/blocks/receita/DiariasSim.h"
+#include "sim/blocks/receita/ReceitaExtraSim.h"
+#include "sim/blocks/receita/TaloesReceitaSim.h"
+#include "sim/blocks/receita/TransferenciasSim.h"
+#include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/SimRemanejamentos.h"
+#include "sim/tools/ImportacaoFolhaSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimMarcas.h"
@@ -30,6 +41,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -195,6 +207,24 @@ PerfilLeituraSim PerfilDocumentoHistoricoSim(const QString &prefixo)
 
 } // namespace
 
+namespace {
+
+// C6 of the revenue balance, receipts and annulments: the rubric (12 characters) and its
+// complement (3).
+void divideRubrica(TipoHistoricoSim &t, const QString &prefixo)
+{
+    t.perfil.formatos[6] = {platform::CsvType::Text, 15, true};
+    t.tipo.campos[5].formato = t.perfil.formatos[6];
+    const QString complemento = prefixo + s("_CD_RUBRICA_COM");
+    t.ajusta = [complemento](RegistroImportacaoSim &r) {
+        const QString rubrica = r.texto(6);
+        r.define(6, rubrica.left(12));
+        r.acrescenta(complemento, rubrica.mid(12, 3));
+    };
+}
+
+} // namespace
+
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia)
 {
     const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
@@ -227,6 +257,7 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     TipoHistoricoSim br = tipoDe(db, DescricaoBalanceteReceitaBR301(sim), s("Balancete da Receita Orçamentária BR-301"),
                                  s("12/66"), s("M"), fontes);
     registroDoBalanco(br, "14", "BR_ARECADADO_MES");
+    divideRubrica(br, s("BR"));
     tipos.push_back(std::move(br));
 
     PerfilLeituraSim fontesBD;
@@ -234,10 +265,10 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     TipoHistoricoSim bd = tipoDe(db, DescricaoArquivoBD302(sim), s("Balancete da Despesa Orçamentária BD-302"),
                                  s("13/66"), s("M"), fontesBD);
     registroDoBalanco(bd, "15 Empenhado", "BD_EMPENHADO_MES");
-    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true},
-                 {s("17 Pago"), s("BD_PAGO_MES"), true},
-                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false},
-                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false}};
+    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true, QString()},
+                 {s("17 Pago"), s("BD_PAGO_MES"), true, QString()},
+                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false, QString()},
+                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false, QString()}};
     tipos.push_back(std::move(bd));
 
     TipoHistoricoSim rx = tipoDe(db, DescricaoBalanceteReceitaExtraRX303(sim),
@@ -294,8 +325,267 @@ std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db
             t.ajusta = [](RegistroImportacaoSim &r) { r.define(11, r.texto(11).mid(1, 3)); };
         if (escritor.arquivo.prefixo == QLatin1String("LQ")) {
             t.ordem = s("23 Total");
-            t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true}};
+            t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};
         }
+        tipos.push_back(std::move(t));
+    }
+    return tipos;
+}
+
+namespace {
+
+// The revenue and procurement kinds' register rows: block "B", order "23".
+void registroDoDocumento(TipoHistoricoSim &t, const char *nome, const char *coluna)
+{
+    t.tipo.nome = s(nome);
+    t.bloco = s("B");
+    t.ordem = s("23");
+    t.colunaSomatorio = s(coluna);
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposReceitaLicitacaoHistoricoSim(platform::Database &db, const QString &competencia)
+{
+    const int exercicio = competencia.mid(2, 4).toInt();
+    const QString ano = competencia.mid(2, 4);
+    SimContexto sim;
+    sim.Competencia = competencia;
+    sim.Exercicio = exercicio;
+    sim.PorGoverno = true;
+    std::vector<TipoHistoricoSim> tipos;
+
+    // The receipts and annulments: C6 split, the source fields GF and EF; the
+    // source complement of the newer line (TR's C21) is not read.
+    PerfilLeituraSim fontes;
+    fontes.nomes = {{7, s("GF")}, {8, s("EF")}};
+    fontes.naoLidos = 1;
+    TipoHistoricoSim tr = tipoDe(db, HistoricoTaloesReceitaTR401(exercicio, ano),
+                                 s("Talões da Receita Orçamentária TR-401"), s("15/66"), s("M"), fontes);
+    tr.tipo.colunaCompetencia = s("TR_COMPETENCIA");
+    registroDoDocumento(tr, "Talões de Receita Orçamentária", "TR_VALOR");
+    divideRubrica(tr, s("TR"));
+    tr.toma = [](const platform::CsvFile &, int) { return true; };
+    // The revenue entry of the receipt's number dated in the competence's
+    // month (the lowest code when several) gives its organ and unit.
+    tr.corrigeAA = [](platform::Database &banco, const QString &comp, int governo) {
+        const QString entrada = s("SELECT FIRST 1 R.%1 FROM RECEITA_ORC R WHERE R.REOTALAO = T.TR_NUMERO_TALAO AND "
+                                  "R.REODATARECEITA BETWEEN :INICIO AND :FIM ORDER BY R.REOCOD");
+        const QDate inicio(comp.mid(2, 4).toInt(), comp.left(2).toInt(), 1);
+        banco.exec(s("UPDATE SIM_TR401 T SET TR_CODIGO_ORGAO = (") + entrada.arg(s("REOORGAO"))
+                       + s("), TR_CODIGO_UNIDADE = (") + entrada.arg(s("REOUNIDADE"))
+                       + s(") WHERE T.TR_COMPETENCIA = :COMP AND T.GOVERNO = :GOV AND T.TR_CODIGO_ORGAO = 'AA' AND "
+                           "EXISTS (") + entrada.arg(s("REOCOD")) + u')',
+                   {{s("COMP"), comp}, {s("GOV"), governo}, {s("INICIO"), inicio},
+                    {s("FIM"), inicio.addMonths(1).addDays(-1)}});
+    };
+    tipos.push_back(std::move(tr));
+
+    PerfilLeituraSim fontesAT;
+    fontesAT.nomes = {{7, s("GF")}, {8, s("EF")}};
+    fontesAT.naoLidos = 1;
+    TipoHistoricoSim at = tipoDe(db, HistoricoAnulacoesReceitaAT402(exercicio, ano),
+                                 s("Anulação Talões da Receita Orçamentária AT-402"), s("16/66"), s("I"), fontesAT);
+    at.tipo.colunaCompetencia = s("AT_COMPETENCIA");
+    registroDoDocumento(at, "Anualação de Talões de Receita Orçamentária", "AT_VALOR_ANULADO");
+    divideRubrica(at, s("AT"));
+    at.recusa = RecusaHistoricoSim::MostraForaDeChaves;
+    // The receipt of the competence and governo it annuls (the lowest key
+    // when several) gives its organ and unit.
+    at.corrigeAA = [](platform::Database &banco, const QString &comp, int governo) {
+        const QString talao = s("SELECT FIRST 1 T.%1 FROM SIM_TR401 T WHERE T.TR_COMPETENCIA = A.AT_COMPETENCIA AND "
+                                "T.GOVERNO = A.GOVERNO AND T.TR_NUMERO_TALAO = A.AT_NUMERO_TALAO_ANULADO ORDER BY "
+                                "T.TR_EXERCICIO, T.TR_CODIGO_ORGAO, T.TR_CODIGO_UNIDADE, T.TR_CODIGO_RUBRICA, "
+                                "T.TR_CD_RUBRICA_COM, T.TR_DATA_TALAO, T.TR_GRUPO_FONTE, T.TR_ESPECIFICA_FONTE");
+        banco.exec(s("UPDATE SIM_AT402 A SET AT_CODIGO_ORGAO = (") + talao.arg(s("TR_CODIGO_ORGAO"))
+                       + s("), AT_CODIGO_UNIDADE = (") + talao.arg(s("TR_CODIGO_UNIDADE"))
+                       + s(") WHERE A.AT_COMPETENCIA = :COMP AND A.GOVERNO = :GOV AND A.AT_CODIGO_ORGAO = 'AA' AND "
+                           "EXISTS (") + talao.arg(s("TR_NUMERO_TALAO")) + u')',
+                   {{s("COMP"), comp}, {s("GOV"), governo}});
+    };
+    tipos.push_back(std::move(at));
+
+    // The credit document's number is the line's own (trimmed) element.
+    PerfilLeituraSim documento;
+    documento.colunas = {{18, s("TX_NUM_DOC_CREDITO")}};
+    TipoHistoricoSim tx = tipoDe(db, HistoricoReceitaExtraTX403(), s("Talões da Receita Extra Orçamentária TX-403"),
+                                 s("17/66"), QString(), documento);
+    tx.tipo.colunaCompetencia = s("TX_COMPETENCIA");
+    registroDoDocumento(tx, "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "TX_VALOR");
+    tipos.push_back(std::move(tx));
+    TipoHistoricoSim ax = tipoDe(db, HistoricoAnulacoesReceitaExtraAX404(),
+                                 s("Anulação Talões da Receita Extra Orçamentária AX-404"), s("18/66"), QString());
+    ax.tipo.colunaCompetencia = s("AX_COMPETENCIA");
+    registroDoDocumento(ax, "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO");
+    tipos.push_back(std::move(ax));
+
+    const struct {
+        const char *codigo;
+        const char *titulo;
+        const char *passo;
+        const char *nome;
+    } licitacoes[] = {{"503", "Comissão de Licitação CL-503", "19/66", "COMISSÕES DE LICITAÇÃO"},
+                      {"504", "Membros da Comissão de Licitação MC-504", "20/66", "MEMBROS DA COMISSÕES DE LICITAÇÃO"},
+                      {"501", "Licitação LI-501", "19/66", "LICITAÇÃO"}};
+    for (const auto &l : licitacoes) {
+        TipoHistoricoSim t = tipoDe(db, HistoricoLicitacaoSim(s(l.codigo), sim), s(l.titulo), s(l.passo), QString());
+        t.tipo.codigo = s(l.codigo);
+        t.tipo.colunaCompetencia = t.tipo.prefixo + s("_COMPETENCIA");
+        registroDoDocumento(t, l.nome, "");
+        // The commissions' and members' lines of the per-governo writer end
+        // with their reference month.
+        if (t.tipo.prefixo == QLatin1String("CL") || t.tipo.prefixo == QLatin1String("MC"))
+            t.tipo.campos.push_back({t.tipo.prefixo + s("_DATA_REFERENCIA"), {platform::CsvType::Text, 6, true}});
+        if (t.tipo.prefixo == QLatin1String("LI"))
+            t.recusa = RecusaHistoricoSim::Mostra;
+        tipos.push_back(std::move(t));
+    }
+    return tipos;
+}
+
+std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::Database &db,
+                                                                      const QString &competencia)
+{
+    const int exercicio = competencia.mid(2, 4).toInt();
+    SimContexto sim;
+    sim.Competencia = competencia;
+    sim.Exercicio = exercicio;
+    sim.PorGoverno = true;
+    std::vector<TipoHistoricoSim> tipos;
+    const auto competenciaDe = [](TipoHistoricoSim &t) { t.tipo.colunaCompetencia = t.tipo.prefixo + s("_COMPETENCIA"); };
+
+    // The credits: no governo; the source fields of CA and FA named GF and EF.
+    PerfilLeituraSim fontes;
+    fontes.nomes = {{15, s("GF")}, {16, s("EF")}};
+    TipoHistoricoSim ca = tipoDe(db, HistoricoAberturaCreditosCA701(exercicio),
+                                 s("Abertura de Creditos Adicionais CA-701"), s("40/66"), QString(), fontes);
+    const QString valores = s("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
+                              "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)");
+    registroDoDocumento(ca, "ABERTURA DE CRÉDITOS ADICONAIS", "");
+    ca.colunaSomatorio = valores;
+    ca.ordem = s("24 Crédito Total");
+    ca.totais = {{s("240Suplementar"), valores, false, s("CA_TIPO_CREDITO = 'S'")},
+                 {s("241Especial"), valores, false, s("CA_TIPO_CREDITO = 'E'")},
+                 {s("242Superavit"), s("CA_VALOR_SUPERAVITE"), false, QString()},
+                 {s("243Por Excesso"), s("CA_VALOR_EXCESSO"), false, QString()},
+                 {s("244Op. Financeiras"), s("CA_VALOR_OPE_FINAN"), false, QString()},
+                 {s("245Por Anulação"), s("CA_VALOR_ANULACAO"), false, QString()}};
+    TipoHistoricoSim fa = tipoDe(db, HistoricoFontesAnulacaoFA702(exercicio),
+                                 s("Fontes para Abertura de Creditos Adicionais FA-702"), s("41/66"), QString(), fontes);
+    fa.registra = false;
+    // The amounts moved and the days of a per diem: the line's own
+    // elements, decimals of their columns.
+    const auto decimalEm = [](int campo, const char *coluna) {
+        PerfilLeituraSim p;
+        p.colunas = {{campo, s(coluna)}};
+        p.formatos = {{campo, {platform::CsvType::Decimal, 0, false}}};
+        return p;
+    };
+    TipoHistoricoSim rt = tipoDe(db, RegistroRemanejamentoRT703(),
+                                 s("Remanejamento, TRansposição e Transferências de Dotações RT-703"), s("42/66"),
+                                 QString(), decimalEm(18, "RT_VALOR_REMANEJADO"));
+    registroDoDocumento(rt, "REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO", "");
+    TipoHistoricoSim dt = tipoDe(db, RegistroDestinoRemanejamentoDT704(),
+                                 s("Destino de Remanejamento, TRansposição e Transferências de Dotações DT-704"),
+                                 s("42/66"), QString(), decimalEm(16, "DT_VALOR_REMANEJADO"));
+    registroDoDocumento(dt, "DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO", "");
+    for (TipoHistoricoSim *t : {&ca, &fa, &rt, &dt}) {
+        t->tipo.comGoverno = false;
+        competenciaDe(*t);
+        tipos.push_back(std::move(*t));
+    }
+
+    TipoHistoricoSim cf = tipoDe(db, HistoricoConveniosCF802(), s("Convênios Firmados CF-802"), s("43/66"), QString());
+    registroDoDocumento(cf, "CONVENIOS FIRMADOS", "");
+    TipoHistoricoSim da = tipoDe(db, HistoricoDiariasDA805(), s("Diárias DA-805"), s("44/66"), QString(),
+                                 decimalEm(15, "DA_NUMERO_DIARIAS"));
+    registroDoDocumento(da, "DIÁRIAS", "");
+    PerfilLeituraSim origemDestino;
+    origemDestino.nomes = {{6, s("TMOD")}, {16, s("GFO")}, {17, s("EFO")}, {18, s("GFD")}, {19, s("EFD")}};
+    TipoHistoricoSim mf = tipoDe(db, HistoricoMovimentacaoFontesMF705(),
+                                 s("MOVIMENTAÇÕES DE FONTES DE RECURSOS MF-705"), s("45/66"), QString(), origemDestino);
+    mf.tipo.codigo = s("705");
+    mf.registra = false;
+    mf.recusa = RecusaHistoricoSim::Para;
+    TipoHistoricoSim os = tipoDe(db, HistoricoObrasOS901(sim), s("Obras e Serviços de Engenharia OS-901"), s("46/66"),
+                                 s("M"));
+    os.registra = false;
+    os.recusa = RecusaHistoricoSim::Para;
+    for (TipoHistoricoSim *t : {&cf, &da, &mf, &os}) {
+        competenciaDe(*t);
+        tipos.push_back(std::move(*t));
+    }
+
+    // The payroll kinds: the payroll import's tables; their register rows
+    // written by the step in block "B", order "3".
+    const struct {
+        const TipoImportacaoSim &(*tipo)();
+        const char *titulo;
+        const char *passo;
+    } folha[] = {{TipoFolhaAP951, "Importando Agentes Públicos AP-951", "2/6"},
+                 {TipoFolhaFP958, "Folhas de Pagamento FP-958", "48/66"},
+                 {TipoFolhaIR954, "Ítens Remuneratórios IR-954", "49/66"},
+                 {TipoFolhaCR956, "Concessão de Ítens Remuneratórios CR-956", "50/66"},
+                 {TipoFolhaAF959, "Agentes da Folha AF-959", "51/66"}};
+    for (const auto &f : folha) {
+        TipoHistoricoSim t;
+        t.tipo = f.tipo();
+        t.tipo.titulo = s(f.titulo);
+        t.tipo.passo = s(f.passo);
+        t.tipo.tpEnvio.clear();
+        t.tipo.fixos.clear();
+        t.tipo.textoVazio = true;
+        t.tipo.comGoverno = true;
+        t.tipo.extensao = s("CPF");
+        // Texts are cut to their columns, as every kind of the run.
+        for (CampoImportacaoSim &c : t.tipo.campos)
+            if (c.formato.type == platform::CsvType::Text)
+                c.formato.cut = true;
+        t.bloco = s("B");
+        t.ordem = s("3");
+        t.registroPor = RegistroHistoricoSim::PeloPasso;
+        // AP's programme and PIS/PASEP (C38, C39) are its 24th and 25th fields.
+        if (t.tipo.prefixo == QLatin1String("AP"))
+            t.perfil.nomes = {{24, s("C38")}, {25, s("C39")}};
+        if (t.tipo.prefixo == QLatin1String("FP"))
+            t.campoTotalCorrente = 10;
+        else if (t.tipo.prefixo == QLatin1String("AF"))
+            t.campoTotalCorrente = 14;
+        else if (t.tipo.prefixo == QLatin1String("IR")) {
+            t.campoJaGravado = 3;
+            t.registraAteCamara = true;
+        }
+        tipos.push_back(std::move(t));
+    }
+
+    // The patrimony kinds: register rows by the step in block "B", order
+    // "4"; BP and RB with the competence's sum of their values.
+    PerfilLeituraSim classificacao;
+    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
+    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
+    const struct {
+        DescricaoRegistroSim escritor;
+        const char *titulo;
+        const char *passo;
+        const char *nome;
+        const char *somatorio;
+        PerfilLeituraSim perfil;
+    } patrimonio[] = {
+        {DescricaoBensBP980(LayoutBensSim::Desde2015), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS",
+         "BP_VALOR_BEM", classificacao},
+        {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
+        {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66", "Bens por Unidade Orçamentária",
+         "", {}},
+        {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
+         "RB_VALOR_BEM", {}}};
+    for (const auto &p : patrimonio) {
+        TipoHistoricoSim t = tipoDe(db, p.escritor, s(p.titulo), s(p.passo), QString(), p.perfil);
+        competenciaDe(t);
+        t.tipo.nome = s(p.nome);
+        t.bloco = s("B");
+        t.ordem = s("4");
+        t.colunaSomatorio = s(p.somatorio);
+        t.registroPor = RegistroHistoricoSim::PeloPasso;
         tipos.push_back(std::move(t));
     }
     return tipos;
@@ -427,7 +717,7 @@ std::vector<PassoHistoricoSim> OrdemPassosHistoricoSim(bool orcamento, const std
     };
     std::vector<PassoHistoricoSim> passos;
     const auto adiciona = [&](const char *passo, const char *prefixo) {
-        passos.push_back({s(passo), s(prefixo), tipo(s(prefixo))});
+        passos.push_back({s(passo), s(prefixo), tipo(s(prefixo)), QString()});
     };
     // The budget kinds, read in both modes.
     int n = 1;
@@ -450,11 +740,22 @@ std::vector<PassoHistoricoSim> OrdemPassosHistoricoSim(bool orcamento, const std
         {"15/66", "TR"}, {"16/66", "AT"}, {"17/66", "TX"}, {"18/66", "AX"}, {"19/66", "CL"}, {"20/66", "MC"},
         {"19/66", "LI"}, {"27/66", "NE"}, {"28/66", "LQ"}, {"29/66", "NF"}, {"30/66", "IF"}, {"31/66", "NP"},
         {"32/66", "PF"}, {"33/66", "CP"}, {"34/66", "AE"}, {"36/66", "DP"}, {"37/66", "EL"}, {"38/66", "EG"},
-        {"39/66", "XD"}, {"39/66", "XE"}, {"40/66", "CA"}, {"41/66", "FA"}, {"42/66", "RT"}, {"43/66", "DT"},
-        {"44/66", "CF"}, {"45/66", "DA"}, {"46/66", "MF"}, {"47/66", "OS"}, {"48/66", "AP"}, {"49/66", "FP"},
-        {"50/66", "IR"}, {"51/66", "CR"}, {"52/66", "AF"}, {"53/66", "DS"}, {"54/66", "ER"}, {"55/66", "BP"},
-        {"56/66", "BN"}, {"57/66", "BO"}, {"58/66", "RB"}};
+        {"39/66", "XD"}, {"39/66", "XE"}, {"40/66", "CA"}, {"41/66", "FA"}, {"42/66", "RT"}, {"42/66", "DT"},
+        {"43/66", "CF"}, {"44/66", "DA"}, {"45/66", "MF"}, {"46/66", "OS"}, {"47/66", "AP"}, {"48/66", "FP"},
+        {"49/66", "IR"}, {"50/66", "CR"}, {"51/66", "AF"}};
     for (const auto &[passo, prefixo] : documentos)
+        adiciona(passo, prefixo);
+    passos[passos.size() - 5].titulo = s("Agentes Publicos Ap-951");
+    // Steps of no file: their texts and the gauge of files alone.
+    const std::pair<const char *, const char *> rotulos[] = {
+        {"52/66", "Desligamento Agentes da Folha DS-952"}, {"52/66", "Desligamento Agentes da Folha DS-952"},
+        {"53/66", "Reingresso de Agentes da Folha DS-952"}, {"54/66", "Extinção de Ítens Remuneratários ER-955"},
+        {"55/66", "Suspensão de Ítens Remuneratários ER-955"}};
+    for (const auto &[passo, titulo] : rotulos)
+        passos.push_back({s(passo), QString(), nullptr, s(titulo)});
+    const std::pair<const char *, const char *> patrimonio[] = {
+        {"56/66", "BP"}, {"57/66", "BN"}, {"58/66", "BO"}, {"59/66", "RB"}};
+    for (const auto &[passo, prefixo] : patrimonio)
         adiciona(passo, prefixo);
     return passos;
 }
@@ -595,6 +896,41 @@ std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoric
 
 namespace {
 
+// What a refused row of a kind does beyond being left out.
+void recusaDoTipo(const TipoHistoricoSim &t, const QString &mensagem, const QString &arquivo, int linha)
+{
+    switch (t.recusa) {
+    case RecusaHistoricoSim::Silenciosa:
+        return;
+    case RecusaHistoricoSim::MostraForaDeChaves:
+        if (mensagem.contains(QLatin1String("FOREIGN KEY")) || mensagem.contains(QLatin1String("PRIMARY")))
+            return;
+        [[fallthrough]];
+    case RecusaHistoricoSim::Mostra:
+        MensagemImportacaoSim(mensagem);
+        return;
+    case RecusaHistoricoSim::Para:
+        ParaImportacaoSim(QStringLiteral("Arquivo %1, linha %2: %3").arg(QFileInfo(arquivo).fileName()).arg(linha).arg(mensagem));
+    }
+}
+
+// The register row a payroll or patrimony step writes itself: its title as
+// it stands, its total as given (an empty text for none), no governo.
+void registroDoPasso(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
+                     const QString &arquivo, int linhas, const QString &somatorio)
+{
+    db.exec(s("INSERT INTO SIM_ARQUIVOS (LINHAS, ARQUIVO, NOME, SOMATORIO, MESANO, BLOCO, ORDEM, CODARQ) VALUES "
+              "(:LINHAS, :ARQUIVO, :NOME, :SOMATORIO, :MESANO, :BLOCO, :ORDEM, :CODARQ)"),
+            {{s("LINHAS"), QString::number(linhas)},
+             {s("ARQUIVO"), arquivo},
+             {s("NOME"), t.tipo.nome},
+             {s("SOMATORIO"), somatorio},
+             {s("MESANO"), competencia},
+             {s("BLOCO"), t.bloco},
+             {s("ORDEM"), t.ordem},
+             {s("CODARQ"), t.tipo.codigo}});
+}
+
 const QString TextoNovaCompetencia = s(" - Há Histórico de Competencias Posteriores! ");
 
 void para(const QString &mensagem)
@@ -723,7 +1059,6 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     // 5.
     const int tipoEntidade = int(db.scalar(s("SELECT FIRST 1 ENTTIPO FROM ENTIDADE")).toLongLong());
-    (void)tipoEntidade;
     if (ctx.progressoArquivo)
         ctx.progressoArquivo(0);
     if (ctx.progressoGeral)
@@ -734,7 +1069,11 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     if (!ctx.orcamento) {
         for (TipoHistoricoSim &t : TiposCadastroBalancoHistoricoSim(db, ctx.competencia))
             tipos.push_back(std::move(t));
+        for (TipoHistoricoSim &t : TiposReceitaLicitacaoHistoricoSim(db, ctx.competencia))
+            tipos.push_back(std::move(t));
         for (TipoHistoricoSim &t : TiposDocumentosHistoricoSim(db, ctx.competencia))
+            tipos.push_back(std::move(t));
+        for (TipoHistoricoSim &t : TiposCreditoFolhaPatrimonioHistoricoSim(db, ctx.competencia))
             tipos.push_back(std::move(t));
     }
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
@@ -834,11 +1173,27 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     cadastro.progresso = ctx.progressoTexto;
     const QString arrecadadora = ctx.unidadeArrecadadora;
     int arquivosComLinhas = 0;
+    // The items of the payroll already stored, read once (with the run's own
+    // added as they go in).
+    std::optional<QSet<QString>> itensGravados;
     for (const PassoHistoricoSim &passo : passos) {
+        if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
+            ctx.mostraArquivo(passo.titulo, passo.passo);
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
             const bool receita = t.tipo.prefixo == QLatin1String("RE");
             const bool elementos = t.tipo.prefixo == QLatin1String("EP");
+            if (t.campoJaGravado > 0 && !itensGravados) {
+                itensGravados.emplace();
+                const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
+                platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
+                                          .arg(coluna, t.tipo.tabela));
+                q.exec();
+                while (q.next())
+                    itensGravados->insert(q.value(0).toString());
+            }
+            Currency totalCorrente;
+            bool viuAA = false;
             const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
             if (arquivo) {
                 const int tomados = run.importaArquivo(
@@ -846,6 +1201,16 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     [&](RegistroImportacaoSim &r) {
                         if (!falhas.empty())
                             return;
+                        if (t.corrigeAA && r.texto(4) == QLatin1String("AA"))
+                            viuAA = true;
+                        if (t.campoTotalCorrente > 0)
+                            totalCorrente += r.dinheiro(t.campoTotalCorrente);
+                        if (t.campoJaGravado > 0) {
+                            const QString item = r.texto(t.campoJaGravado);
+                            if (itensGravados->contains(item))
+                                return;
+                            itensGravados->insert(item);
+                        }
                         if (receita)
                             chaveReceita.exec();
                         if (elementos)
@@ -868,6 +1233,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                         // A refused history row of the other kinds is left out.
                         if (recusa && receita)
                             RecusaReceitaHistoricoSim(db, *recusa, rubrica, r.linhaArquivo(), governo);
+                        if (recusa)
+                            recusaDoTipo(t, *recusa, arquivo->fileName(), r.linhaArquivo());
                         if (ctx.inserirBanco)
                             linhaDoCadastro(cadastro, prefixo, r, natureza, nomeProjeto, arrecadadora);
                     },
@@ -882,23 +1249,36 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     if (ctx.mostraEditor)
                         ctx.mostraEditor();
                 }
-                if (tomados > 0 && falhas.empty() && t.registra) {
-                    const auto soma = [&](const QString &coluna) {
+                if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3)) {
+                    const auto soma = [&](const QString &coluna, const QString &condicao) {
                         return Currency::fromVariant(
-                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP")
-                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia),
+                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
+                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
+                                               condicao.isEmpty() ? QString() : s(" AND ") + condicao),
                                       {{s("COMP"), ctx.competencia}}));
                     };
-                    const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio);
-                    RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo), t.tipo.nome,
-                                       t.bloco, t.ordem, tomados, total);
+                    if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
+                        QString somatorio = QStringLiteral("");
+                        if (t.campoTotalCorrente > 0)
+                            somatorio = totalCorrente.formatBr();
+                        else if (!t.colunaSomatorio.isEmpty())
+                            somatorio = soma(t.colunaSomatorio, QString()).formatBr();
+                        registroDoPasso(db, ctx.competencia, t, nomeDoArquivo(ctx, t.tipo), tomados, somatorio);
+                    } else {
+                        const Currency total =
+                            t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
+                        RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo),
+                                           t.tipo.nome, t.bloco, t.ordem, tomados, total);
+                    }
                     for (const TotalHistoricoSim &linha : t.totais) {
-                        const Currency valor = soma(linha.coluna);
+                        const Currency valor = soma(linha.coluna, linha.condicao);
                         if (linha.sempre || valor > Currency())
                             RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco,
                                                linha.ordem, 0, valor);
                     }
                 }
+                if (viuAA && falhas.empty())
+                    t.corrigeAA(db, ctx.competencia, *governo);
             }
         }
         run.arquivoProcessado();

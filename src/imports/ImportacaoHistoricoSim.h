@@ -61,9 +61,21 @@ QString DefinicaoCamposSim(const std::vector<CampoImportacaoSim> &campos, const 
 // A control-total row of the register after a kind's file row (BD's).
 struct TotalHistoricoSim {
     QString ordem;
-    QString coluna;
+    QString coluna;       // a column or a sum of columns
     bool sempre = true;   // false: only for a sum above 0
+    QString condicao;     // which rows of the competence it sums ("" : all)
 };
+
+// How a refused row of a kind ends: left out in silence, left out with the
+// database's message shown (every one, or all but a key's), or the end of the
+// run with the message naming file and line.
+enum class RecusaHistoricoSim { Silenciosa, Mostra, MostraForaDeChaves, Para };
+
+// Who writes a kind's register row: the file registration (title upper-cased,
+// a zero total empty) or the step (title as it stands, its own total text:
+// none, a running total of one field, or the competence's sum of
+// colunaSomatorio, each formatted even when zero).
+enum class RegistroHistoricoSim { Arquivo, PeloPasso };
 
 struct TipoHistoricoSim {
     TipoImportacaoSim tipo;    // file prefix and extension, code, table, texts, fields, TPENVIO
@@ -78,6 +90,20 @@ struct TipoHistoricoSim {
     std::function<bool(const platform::CsvFile &, int)> toma;
     // A field's value the row stores otherwise than read (none: as read).
     std::function<void(RegistroImportacaoSim &)> ajusta;
+
+    RecusaHistoricoSim recusa = RecusaHistoricoSim::Silenciosa;
+    RegistroHistoricoSim registroPor = RegistroHistoricoSim::Arquivo;
+    // PeloPasso: the field (1-based) whose values the step adds up as it
+    // reads, refused rows included (0: none).
+    int campoTotalCorrente = 0;
+    // Registered only for an entity whose type is below 3.
+    bool registraAteCamara = false;
+    // A field (1-based) whose value already stored in its column, under any
+    // competence, keeps the row out (counted all the same); 0: none.
+    int campoJaGravado = 0;
+    // Run after the kind's register row when a taken line carried organ
+    // "AA" (C4): the competence's and governo's rows get their codes.
+    std::function<void(platform::Database &, const QString &competencia, int governo)> corrigeAA;
 };
 
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
@@ -89,6 +115,15 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
 // their register rows (block "B", order "23"; LQ "23 Total" and its payroll
 // total "231Folha").
 std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The revenue and procurement kinds of a competence (TR, AT, TX, AX, CL, MC,
+// LI): TR takes every line, TR and AT correct their "AA" rows.
+std::vector<TipoHistoricoSim> TiposReceitaLicitacaoHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The credit, transfer, works, payroll and patrimony kinds of a competence
+// (CA, FA, RT, DT, CF, DA, MF, OS, AP, FP, IR, CR, AF, BP, BN, BO, RB).
+std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::Database &db,
+                                                                      const QString &competencia);
 
 // The budget kinds (OR, UO, RE, DE, PG, PA, EP) and, in monthly mode, the
 // ledger balances of the public-sector chart (BA, BB, BC, BE) of a run: the
@@ -104,6 +139,9 @@ struct PassoHistoricoSim {
     QString passo;
     QString prefixo;
     const TipoHistoricoSim *tipo = nullptr;
+    // The text shown with the step before its kind's own (a step of no
+    // kind shows only this).
+    QString titulo;
 };
 
 // --- The run -------------------------------------------------------------------

@@ -6,8 +6,14 @@
 // taken converted by the kind's layout and one prepared INSERT per line into a
 // copy of the kind's table with its indexes, in one transaction. Prints the
 // best of three runs and floors, their ratio and the process's peak memory;
-// run by scripts/bench-importacao.sh.
+// run by scripts/bench-importacao.sh. With --mes, a month of the demo
+// generator (N documents) written by the per-governo monthly run and read
+// back, every kind with a file, against the same floor.
 #include "BenchPiso.h"
+#include "demo/GeradorMesSim.h"
+#include "platform/Report.h"
+#include "sim/core/SimContexto.h"
+#include "sim/core/SimGeracao.h"
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/AnsiText.h"
 #include "platform/CsvReader.h"
@@ -18,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -90,7 +97,12 @@ void copias(platform::Database &db, const std::vector<TipoHistoricoSim> &tipos)
 {
     for (const TipoHistoricoSim &t : tipos) {
         const QString copia = u"P_"_s + t.tipo.tabela;
-        db.execSchema(u"CREATE TABLE \"%1\" (%2)"_s.arg(copia, bench::definicaoColunas(db, t.tipo.tabela)));
+        // Every kind's row has a governo and a place for a field of no column.
+        QString definicao = bench::definicaoColunas(db, t.tipo.tabela);
+        if (!definicao.contains(QRegularExpression(u"\\bGOVERNO\\b"_s)))
+            definicao += u", GOVERNO INTEGER"_s;
+        definicao += u", P_SEM_COLUNA VARCHAR(100)"_s;
+        db.execSchema(u"CREATE TABLE \"%1\" (%2)"_s.arg(copia, definicao));
         int k = 0;
         for (const QString &indice : bench::colunasDosIndices(db, t.tipo.tabela))
             db.execSchema(u"CREATE INDEX \"PI_%1_%2\" ON \"%1\" (%3)"_s.arg(copia).arg(++k).arg(indice));
@@ -104,7 +116,7 @@ qint64 piso(platform::Database &db, const QString &pasta, const std::vector<Tipo
         for (const TipoHistoricoSim &t : tipos) {
             QStringList colunas, marcas;
             for (const CampoImportacaoSim &c : t.tipo.campos) {
-                colunas << c.coluna;
+                colunas << (c.coluna.isEmpty() ? u"P_SEM_COLUNA"_s : c.coluna);
                 marcas << u":P%1"_s.arg(marcas.size());
             }
             colunas << t.tipo.colunaCompetencia << u"GOVERNO"_s;
@@ -138,6 +150,94 @@ qint64 piso(platform::Database &db, const QString &pasta, const std::vector<Tipo
     return linhas;
 }
 
+// Every monthly kind whose file the folder holds.
+std::vector<TipoHistoricoSim> tiposDoMes(platform::Database &db, const QString &pasta)
+{
+    const QString c = u"032023"_s;
+    std::vector<TipoHistoricoSim> todos = TiposOrcamentoHistoricoSim(db, c, false, u"  /  "_s);
+    for (auto *lista : {&TiposCadastroBalancoHistoricoSim, &TiposReceitaLicitacaoHistoricoSim,
+                        &TiposDocumentosHistoricoSim, &TiposCreditoFolhaPatrimonioHistoricoSim})
+        for (TipoHistoricoSim &t : (*lista)(db, c))
+            todos.push_back(std::move(t));
+    std::vector<TipoHistoricoSim> tipos;
+    for (TipoHistoricoSim &t : todos)
+        if (QFile::exists(QDir(pasta).filePath(t.tipo.prefixo + u"202303."_s + t.tipo.extensao)))
+            tipos.push_back(std::move(t));
+    return tipos;
+}
+
+// The month's history, register and locks removed (the earlier months' stay).
+void limpaMes(platform::Database &db, const std::vector<TipoHistoricoSim> &tipos, const QString &prefixoTabela = {})
+{
+    platform::inTransaction(db, [&] {
+        for (auto t = tipos.rbegin(); t != tipos.rend(); ++t)
+            db.exec(u"DELETE FROM \"%1%2\" WHERE %3 = '032023'"_s.arg(prefixoTabela, t->tipo.tabela,
+                                                                        t->tipo.colunaCompetencia));
+        if (prefixoTabela.isEmpty()) {
+            db.exec(u"DELETE FROM SIM_ARQUIVOS WHERE MESANO = '032023'"_s);
+            db.exec(u"DELETE FROM FERIADO WHERE FERTIPO = 99"_s);
+        }
+    });
+}
+
+int mes(int n)
+{
+    testing_support::TempRoot raiz;
+    platform::report::setPreview([](const platform::report::PreparedReport &) {});
+    testing_support::TempDatabase banco(schema::Content::WithDemoData);
+    platform::Database &db = banco.db();
+    GeradorMesSim g;
+    g.documentos = n;
+    GeraMesSim(db, g);
+    QTemporaryDir saida;
+    SimContexto sim = ContextoMesSim(db, g, saida.filePath(u"032023"_s));
+    // Installed after the generator, which leaves the default service.
+    bench::RespostasSim respostas;
+    SimJanelaGeracao janela;
+    janela.abrePasta = [](const QString &) {};
+    janela.relatorioErros = [](int) {};
+    if (GeraSimSiafic(sim, db, SimOpcoesGeracao{}, janela) != SimFimGeracao::Bloqueada) {
+        std::fprintf(stderr, "the month's run did not lock the month\n");
+        return 1;
+    }
+    const std::vector<TipoHistoricoSim> tipos = tiposDoMes(db, sim.PastaSaida);
+    qint64 linhas = 0;
+    for (const TipoHistoricoSim &t : tipos)
+        linhas += platform::CsvFile::read(QDir(sim.PastaSaida).filePath(t.tipo.prefixo + u"202303."_s + t.tipo.extensao))
+                      .size();
+    limpaMes(db, tipos);
+    copias(db, tipos);
+    double melhorRun = 1e30, melhorPiso = 1e30;
+    QStringList medidas;
+    const long memoriaAntes = bench::picoMemoriaKb();
+    for (int vez = 0; vez < 3; ++vez) {
+        ContextoHistoricoSim ctx;
+        ctx.competencia = u"032023"_s;
+        ctx.pasta = sim.PastaSaida;
+        ctx.codigoGoverno = u"1"_s;
+        QElapsedTimer relogio;
+        relogio.start();
+        if (!platform::runHandler([&] { ImportaHistoricoSim(ctx, db); })) {
+            std::fprintf(stderr, "the import stopped\n");
+            return 1;
+        }
+        const double run = bench::segundos(relogio);
+        limpaMes(db, tipos);
+        relogio.restart();
+        piso(db, sim.PastaSaida, tipos);
+        const double p = bench::segundos(relogio);
+        limpaMes(db, tipos, u"P_"_s);
+        melhorRun = std::min(melhorRun, run);
+        melhorPiso = std::min(melhorPiso, p);
+        medidas << u"%1/%2"_s.arg(run, 0, 'f', 2).arg(p, 0, 'f', 2);
+    }
+    std::printf("month N=%d (%lld lines in %d files)  import %.2f s  floor %.2f s  ratio %.2f  peak memory %ld kB "
+                "before, %ld kB after  [runs/floors %s]\n",
+                n, linhas, int(tipos.size()), melhorRun, melhorPiso, melhorRun / melhorPiso, memoriaAntes,
+                bench::picoMemoriaKb(), qPrintable(medidas.join(u' ')));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,8 +245,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     bench::RespostasSim respostas;
     QList<int> tamanhos;
-    for (int i = 1; i < argc; ++i)
-        tamanhos << QString::fromLatin1(argv[i]).toInt();
+    bool doMes = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLatin1(argv[i]) == u"--mes"_s)
+            doMes = true;
+        else
+            tamanhos << QString::fromLatin1(argv[i]).toInt();
+    }
+    if (doMes) {
+        for (const int n : tamanhos.isEmpty() ? QList<int>{100000} : tamanhos)
+            if (const int r = mes(n))
+                return r;
+        return 0;
+    }
     if (tamanhos.isEmpty())
         tamanhos << 100000;
     for (const int n : tamanhos) {

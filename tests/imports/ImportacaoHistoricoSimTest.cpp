@@ -1241,3 +1241,334 @@ TEST_F(ImportacaoHistorico, TheExpenseDocumentsComeInWithTheirRegisterRows)
                                        "615|XE202303.DCD|EXTORNO DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|-|032023|-",
                                        "000|||-|S|0|-|032023|1"}));
 }
+
+// The revenue, procurement, credit, transfer, works, payroll and patrimony
+// data sets of the import window against the layouts the import derives:
+// each field's name, place and type; a text at least as wide as the court's
+// field. Fields of the newer lines that follow the data set's last are counted
+// apart.
+TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDataSets)
+{
+    testing_support::TempDatabase t;
+    std::vector<TipoHistoricoSim> tipos = TiposReceitaLicitacaoHistoricoSim(t.db(), QStringLiteral("032023"));
+    for (TipoHistoricoSim &k : TiposCreditoFolhaPatrimonioHistoricoSim(t.db(), QStringLiteral("032023")))
+        tipos.push_back(std::move(k));
+    struct Esperada {
+        const char *definicao;
+        int acrescimos;
+    };
+    const std::map<QString, Esperada> esperadas{
+        {"TR", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,GF:$1,EF:$9,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,"
+                "C14:$60,C15:$4,C16:$6,C17:$10,C18:$20,C19:%,C20:%", 0}},
+        {"AT", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,GF:$1,EF:$9,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255", 0}},
+        {"TX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+                "C16:$6,C17:$10,C18:$20,C19:%,C20:$1", 0}},
+        {"AX", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255", 0}},
+        {"CL", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15", 1}},
+        {"MC", {"C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%", 1}},
+        {"LI", {"C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$512,C7:&,C8:$11,C9:$40,C10:$11,C11:%,C12:$2,C13:$11,C14:$40,"
+                "C15:%,C16:$5,C17:%,C18:$1,C19:$1,C20:&,C21:$510,C22:$510,C23:$255,C24:$255,C25:%", 0}},
+        {"CA", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GF:$1,EF:$9,"
+                "C15:%,C16:$10,C17:$10,C18:$1,C19:$4,C20:&,C21:&,C22:&,C23:&", 0}},
+        {"FA", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GF:$1,EF:$9,"
+                "C15:&,C16:%", 0}},
+        {"RT", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+                "C17:$1,C18:&", 0}},
+        {"DT", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:&",
+                0}},
+        {"CF", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:$15,C8:$255,C9:%,C10:%,C11:&,C12:$4,C13:$6,C14:$10,C15:&", 0}},
+        {"DA", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$10,C8:%,C9:%,C10:$255,C11:$40,C12:$2,C13:%,C14:%,C15:&,"
+                "C16:&,C17:&,C18:%,C19:$8,C20:$3,C21:$8", 0}},
+        {"MF", {"C1:$3,C2:$3,C3:%,C4:%,C5:%,TMOD:$1,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,GFO:$1,"
+                "EFO:$9,GFD:$1,EFD:$9,C15:&,C16:%", 0}},
+        {"OS", {"C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$9,C11:$1,C12:%,C13:&,C14:$25,C15:$15,"
+                "C16:$40,C17:$11,C18:%,C19:$25,C20:$60,C21:$25,C22:$11,C23:$255,C24:$8,C25:$30,C26:$2,C27:$20,C28:$20,"
+                "C29:$12,C30,C31:%,C32:$12", 0}},
+        {"AP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:$1,C11:%,C12:$1,C13:$10,C14:%,C15:%,C16:%,"
+                "C17:$15,C18:$1,C19:$1,C20:$1,C21:$6,C22:$2,C23:%,C38:%,C39:$11,C24:$13,C25:$10,C26:$15,C27:$1,"
+                "C28:$1,C29:$1,C30:$40,C31:$40,C32:$40,C33:$255,C34:$11,C35:%,C36:%,C37:%", 0}},
+        {"FP", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$1,C8:%,C9:%,C10:&,C11:&,C12:&", 0}},
+        {"IR", {"C1:$3,C2:$3,C3:%,C4:$1,C5:$150,C6:$1,C7:$10,C8:%,C9:%,C10:$10,C11:%,C12,C13:$1,C14:%", 0}},
+        {"CR", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:%,C11:$10,C12:$1,C13:%,C14:%,C15:%", 0}},
+        {"AF", {"C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$2,C8:%,C9:$11,C10:$1,C11:$1,C12:$10,C13:%,C14:&,C15:$1", 2}},
+        {"BP", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:$510,C7:%,C8:%,C9:%,C10:$2,C11:$2,C12:$11,C13:$1,C14:$1,C15:$10,"
+                "C16:&", 11}},
+        {"BN", {"C1:$3,C2:$3,C3:$20,C4:%,C5:$2,C6:$2,C7:%,C8:$8,C9:%", 0}},
+        {"BO", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10", 0}},
+        {"RB", {"C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10,C13:$1,C14:&,C15:$255",
+                3}}};
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        SCOPED_TRACE(tipo.tipo.prefixo.toStdString());
+        const Esperada &e = esperadas.at(tipo.tipo.prefixo);
+        const auto esperada = definicao(QString::fromLatin1(e.definicao));
+        const QString derivadaTexto = DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil);
+        SCOPED_TRACE(derivadaTexto.toStdString());
+        const auto derivada = definicao(derivadaTexto);
+        ASSERT_EQ(derivada.size(), esperada.size() + std::size_t(e.acrescimos));
+        for (std::size_t i = 0; i < esperada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            // Every field has its column but MF's month of the file (C16).
+            const bool naoLido = tipo.tipo.prefixo == QLatin1String("MF") && esperada[i].nome == QLatin1String("C16");
+            EXPECT_EQ(tipo.tipo.campos[i].coluna.isEmpty(), naoLido);
+            // Texts the columns take as whole numbers: TX's credit document
+            // type, IR's norm publication date, RB's situation (a key).
+            const QString campo = tipo.tipo.prefixo + u'.' + esperada[i].nome;
+            if (campo == QLatin1String("TX.C20") || campo == QLatin1String("IR.C12")
+                || campo == QLatin1String("RB.C13")) {
+                EXPECT_EQ(derivada[i].tipo, u'%');
+                continue;
+            }
+            if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+                EXPECT_EQ(derivada[i].tipo, u'$');
+                EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
+}
+
+namespace {
+
+void esvazia(const QString &pasta)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+}
+
+// A receipt line of the 2023 layout: organ, unit, receipt, day, value; the
+// source complement last is not read.
+QString talao(const char *codigo, const char *orgao, const char *numero, int dia, const char *valor)
+{
+    return QStringLiteral("\"%1\",\"123\",2023,\"%2\",\"01\",\"111100000000000\",\"1\",\"500000000\",\"%3\",%4,202303,"
+                          "%5,\"RECEITA\",\"1\",\"12345678901\",\"FULANO\",\"001\",\"1234\",\"12345\",\"DOC\",%4,1,"
+                          "\"000\"")
+        .arg(QLatin1String(codigo), QLatin1String(orgao), QLatin1String(numero))
+        .arg(dia)
+        .arg(QLatin1String(valor));
+}
+
+QString anulacao(const char *orgao, const char *numero)
+{
+    return QStringLiteral("\"402\",\"123\",2023,\"%1\",\"01\",\"111100000000000\",\"1\",\"500000000\",\"%2\",20230310,"
+                          "20230315,202303,\"T\",20.00,\"ANULADO\",\"000\"")
+        .arg(QLatin1String(orgao), QLatin1String(numero));
+}
+
+} // namespace
+
+// Receipts: every line taken whatever its C1 (a C1 of four characters keeps
+// three), C6 split into rubric and complement, "M"; the rows of organ "AA"
+// take the organ and unit of the revenue entry of their receipt dated in the
+// month (the lowest code), one without an entry and the rows of another
+// governo or competence keep theirs. The annulment of organ "AA" takes the
+// corrected receipt's codes, "I". Totals over the competence, every governo.
+TEST_F(ImportacaoHistorico, ReceiptsOfTheCollectingOrganTakeTheirEntrysCodesAndTheirAnnulmentsFollow)
+{
+    esvazia(pasta);
+    sql(QStringLiteral(
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (2, 'T1', '09', '09', "
+        "'2023-02-15');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (7, 'T1', '04', '04', "
+        "'2023-03-20');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (5, 'T1', '03', '02', "
+        "'2023-03-10');"
+        "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+        "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, "
+        "TR_DATA_TALAO, TR_VALOR, TR_COMPETENCIA, GOVERNO) VALUES ('401', '123', '2023', 'AA', '01', '111100000000', "
+        "'000', '1', '500000000', 'T1', 20230301, 1000.00, '032023', 2);"
+        "INSERT INTO SIM_TR401 (TR_TIPO_DOCUMENTO, TR_CODIGO_MUNICIPIO, TR_EXERCICIO, TR_CODIGO_ORGAO, "
+        "TR_CODIGO_UNIDADE, TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_GRUPO_FONTE, TR_ESPECIFICA_FONTE, TR_NUMERO_TALAO, "
+        "TR_DATA_TALAO, TR_VALOR, TR_COMPETENCIA, GOVERNO) VALUES ('401', '123', '2023', 'AA', '01', '111100000000', "
+        "'000', '1', '500000000', 'T1', 20230201, 7.00, '022023', 1)"));
+    fonte(QStringLiteral("TR202303.DCR"), {talao("401", "AA", "T1", 20230310, "100.50"),
+                                           talao("4010", "02", "T2", 20230311, "50.00"),
+                                           talao("401", "AA", "T9", 20230312, "10.00")});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("AA", "T1")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_TIPO_DOCUMENTO, TR_NUMERO_TALAO, TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE, "
+                                    "TR_CODIGO_RUBRICA, TR_CD_RUBRICA_COM, TR_VALOR, TR_COMPETENCIA, TPENVIO, GOVERNO "
+                                    "FROM SIM_TR401 ORDER BY TR_COMPETENCIA, GOVERNO, TR_NUMERO_TALAO")),
+              (QStringList{"401|T1|AA|01|111100000000|000|7|022023|-|1",
+                           "401|T1|03|02|111100000000|000|100.5|032023|M|1",
+                           "401|T2|02|01|111100000000|000|50|032023|M|1",
+                           "401|T9|AA|01|111100000000|000|10|032023|M|1",
+                           "401|T1|AA|01|111100000000|000|1000|032023|-|2"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO, AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, "
+                                    "AT_CODIGO_RUBRICA, AT_CD_RUBRICA_COM, AT_VALOR_ANULADO, TPENVIO, GOVERNO "
+                                    "FROM SIM_AT402")),
+              QStringList{"T1|03|02|111100000000|000|20|I|1"});
+    EXPECT_EQ(registro(),
+              (QStringList{"401|TR202303.DCR|TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|3|1.160,50|032023|-",
+                           "402|AT202303.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|20,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
+}
+
+// Without a line of organ "AA" neither table is corrected: a receipt file
+// without one leaves its rows as read, and an annulment file without one is
+// not corrected even after the receipts' correction.
+TEST_F(ImportacaoHistorico, WithoutALineOfTheCollectingOrganNothingIsCorrected)
+{
+    esvazia(pasta);
+    sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (5, "
+                       "'T1', '03', '02', '2023-03-10')"));
+    fonte(QStringLiteral("TR202303.DCR"), {talao("401", "02", "T1", 20230310, "100.50")});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("AA", "T1")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE FROM SIM_TR401")), QStringList{"02|01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE FROM SIM_AT402")), QStringList{"02|01"});
+
+    // A second month: the receipts are corrected, the annulments are not.
+    ctx.competencia = QStringLiteral("042023");
+    sql(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA) VALUES (6, "
+                       "'T4', '03', '02', '2023-04-10')"));
+    fonte(QStringLiteral("TR202304.DCR"), {talao("401", "AA", "T4", 20230410, "1.00").replace(QStringLiteral("202303"), QStringLiteral("202304"))});
+    fonte(QStringLiteral("AT202304.DCR"), {anulacao("02", "T4").replace(QStringLiteral("202303"), QStringLiteral("202304"))});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_CODIGO_ORGAO, TR_CODIGO_UNIDADE FROM SIM_TR401 WHERE TR_COMPETENCIA = "
+                                    "'042023'")),
+              QStringList{"03|02"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE FROM SIM_AT402 WHERE AT_COMPETENCIA = "
+                                    "'042023'")),
+              QStringList{"02|01"});
+}
+
+// The credit, payroll and patrimony kinds of a month: CA's sources as its
+// 15th and 16th fields and its totals (surplus credits only: the total, the
+// supplementary and the surplus rows), FA imported and never registered, DT's
+// last field its amount, FP's zero total formatted, IR's stored item and the
+// file's repeat kept out but counted, AF's refused row counted with its value,
+// BP and RB with their sums, BN and BO with none; the payroll and patrimony
+// titles as they stand.
+TEST_F(ImportacaoHistorico, CreditPayrollAndPatrimonyKindsRegisterAsTheirStepsDo)
+{
+    esvazia(pasta);
+    sql(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_DESCRICAO, "
+                       "IR_COMPETENCIA, GOVERNO) VALUES ('954', '123', 7, 'ANTIGO', '022023', 2)"));
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao),
+           QStringLiteral("\"701\",\"123\",2023,20230305,2,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "250.00,0.00,0.00,0.00").arg(dotacao)});
+    fonte(QStringLiteral("FA202303.CRD"),
+          {QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao)});
+    fonte(QStringLiteral("DT202303.CRD"),
+          {QStringLiteral("\"704\",\"123\",2023,20230305,1,%1,202303,75.25").arg(dotacao)});
+    fonte(QStringLiteral("FP202303.CPF"),
+          {QStringLiteral("\"958\",\"123\",2023,\"02\",\"01\",202303,\"1\",20230330,202303,0.00,0.00,0.00")});
+    const QString item = QStringLiteral("\"954\",\"123\",%1,\"1\",\"SALARIO\",\"1\",\"LEI1\",20230101,20230102,"
+                                        "\"NORMA1\",20230101,20230102,\"1\",202303");
+    fonte(QStringLiteral("IR202303.CPF"), {item.arg(7), item.arg(8), item.arg(8)});
+    // No servant of its key: refused.
+    fonte(QStringLiteral("AF202303.CPF"),
+          {QStringLiteral("\"959\",\"123\",2023,\"02\",\"01\",202303,\"1\",20230330,\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\",8,250.00,\"1\",202303,40")});
+    fonte(QStringLiteral("BP202303.PAT"),
+          {QStringLiteral("\"980\",\"123\",\"TOMBO1\",202303,20230310,\"MESA\",123456789,1,2023,\"02\",\"01\","
+                          "\"12345678901\",\"1\",\"1\",\"EXP1\",999.90,0.00,999.90,10,\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\"\",0.00")});
+    fonte(QStringLiteral("BN202303.PAT"),
+          {QStringLiteral("\"983\",\"123\",\"TOMBO1\",2023,\"02\",\"01\",20230301,\"00000001\",202303")});
+    fonte(QStringLiteral("BO202303.PAT"),
+          {QStringLiteral("\"981\",\"123\",\"TOMBO1\",20230310,202303,2023,\"02\",\"01\",\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\"")});
+    fonte(QStringLiteral("RB202303.PAT"),
+          {QStringLiteral("\"982\",\"123\",\"TOMBO1\",20230320,202303,2023,\"02\",\"01\",\"12345678901\",\"1\",\"1\","
+                          "\"EXP1\",1,100.00,\"REAVALIACAO\",0.00,0.00,\"10\"")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CA_SEQ_DIA_ABERTURA, CA_GRUPO_FONTE, CA_ESPECIFICA_FONTE, CA_TIPO_CREDITO, "
+                                    "CA_VALOR_SUPERAVITE, CA_COMPETENCIA FROM SIM_CA701 ORDER BY 1")),
+              (QStringList{"1|1|500000000|S|1000|032023", "2|1|500000000|S|250|032023"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT FA_GRUPO_FONTE, FA_ESPECIFICA_FONTE, FA_VALOR_ANULACAO, FA_DATA_REFERENCIA, "
+                                    "FA_COMPETENCIA FROM SIM_FA702")),
+              QStringList{"2|600000000|300|202303|032023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DT_VALOR_REMANEJADO, DT_COMPETENCIA FROM SIM_DT704")),
+              QStringList{"75.25|032023"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IR_ITEM, IR_DESCRICAO, IR_COMPETENCIA, GOVERNO FROM SIM_IR954 ORDER BY 1")),
+              (QStringList{"7|ANTIGO|022023|2", "8|SALARIO|032023|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AF959")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BP_REG_TOMBO, BP_CLASSIFICACAO, BP_VALOR_BEM, BP_COMPETENCIA, GOVERNO "
+                                    "FROM SIM_BP980")),
+              QStringList{"TOMBO1|123456789|999.9|032023|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RB_SITUACAO, RB_VALOR_BEM, RB_MOTIVO, RB_COMPETENCIA, GOVERNO FROM "
+                                    "SIM_RB982")),
+              QStringList{"1|100|REAVALIACAO|032023|1"});
+    EXPECT_EQ(registro(),
+              (QStringList{"701|CA202303.CRD|ABERTURA DE CRÉDITOS ADICONAIS|B|24 Crédito Total|2|1.250,00|032023|-",
+                           "-|-|-|B|240Suplementar|-|1.250,00|032023|-",
+                           "-|-|-|B|242Superavit|-|1.250,00|032023|-",
+                           "704|DT202303.CRD|DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO|B|23|1|-|032023|-",
+                           "958|FP202303.CPF|FOLHAS DE PAGAMNETO|B|3|1|0,00|032023|-",
+                           "954|IR202303.CPF|ÍTENS REMUNERATORIOS|B|3|3||032023|-",
+                           "959|AF202303.CPF|AGENTES DA FOLHA DE PAGAMNETO|B|3|1|250,00|032023|-",
+                           "980|BP202303.PAT|BENS PATRIMONIAS|B|4|1|999,90|032023|-",
+                           "983|BN202303.PAT|BENS POR NOTAS DE EMPENHO|B|4|1||032023|-",
+                           "981|BO202303.PAT|Bens por Unidade Orçamentária|B|4|1||032023|-",
+                           "982|RB202303.PAT|Baixas de Bens Incorporados|B|4|1|100,00|032023|-",
+                           "000|||-|S|0|-|032023|1"}));
+
+    // The same IR file again, in the next month, of an autarchy (type 3):
+    // nothing inserted, no IR row registered.
+    sql(QStringLiteral("UPDATE ENTIDADE SET ENTTIPO = 3"));
+    esvazia(pasta);
+    ctx.competencia = QStringLiteral("042023");
+    fonte(QStringLiteral("IR202304.CPF"), {item.arg(8)});
+    fonte(QStringLiteral("FP202304.CPF"),
+          {QStringLiteral("\"958\",\"123\",2023,\"02\",\"01\",202304,\"1\",20230430,202304,10.00,0.00,0.00")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), (QStringList{Sucesso, Sucesso}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_IR954")), QStringList{"2"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '042023' ORDER BY RDB$DB_KEY")),
+              (QStringList{"958", "000"}));
+}
+
+// A refused works row ends the run with the database's message naming file
+// and line: nothing of the run stays, the month is not locked.
+TEST_F(ImportacaoHistorico, ARefusedMovementOfSourcesEndsTheRunAndChangesNothing)
+{
+    esvazia(pasta);
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao)});
+    const QString movimento = QStringLiteral("\"705\",\"123\",2023,20230305,%1,\"1\",%2,\"1\",\"500000000\",\"1\","
+                                             "\"600000000\",100.00,202303");
+    fonte(QStringLiteral("MF202303.CRD"), {movimento.arg(1).arg(dotacao), movimento.arg(QStringLiteral("99999999999")).arg(dotacao)});
+    EXPECT_FALSE(importa());
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith(QStringLiteral("Arquivo MF202303.CRD, linha 2: ")))
+        << prompt.texts().first().toStdString();
+    for (const char *tabela : {"SIM_CA701", "SIM_MF705", "SIM_ARQUIVOS", "FERIADO"})
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), QStringList{"0"})
+            << tabela;
+}
+
+// A refused tender row shows the database's message, one box per row, and
+// the run goes on; an annulment refused by its key shows nothing. Both stay
+// counted.
+TEST_F(ImportacaoHistorico, ARefusedTenderShowsItsMessageAndAKeyRefusedAnnulmentNone)
+{
+    esvazia(pasta);
+    const QString licitacao = QStringLiteral(
+        "\"501\",\"123\",20230301,\"%1\",\"1\",\"OBJETO\",1000.00,\"12345678901\",\"PARECERISTA\",\"12345678901\","
+        "20230101,\"001\",\"12345678901\",\"HOMOLOGADOR\",20230310,\"10:00\",20230305,\"1\",\"1\",0.00,\"JUST\","
+        "\"ESCOLHA\",\"FUND\",\"ORGAO\",202303");
+    fonte(QStringLiteral("LI202303.LCO"), {licitacao.arg(QStringLiteral("LIC001")), licitacao.arg(QStringLiteral("LIC001")),
+                                           licitacao.arg(QStringLiteral("LIC002"))});
+    fonte(QStringLiteral("AT202303.DCR"), {anulacao("02", "T1"), anulacao("02", "T1")});
+    ASSERT_TRUE(importa());
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_TRUE(prompt.texts().first().contains(QLatin1String("UNQ_SIM_LI501"))) << prompt.texts().first().toStdString();
+    EXPECT_EQ(prompt.texts().last(), Sucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LI_NUMERO, LI_COMPETENCIA, GOVERNO FROM SIM_LI501 ORDER BY 1")),
+              (QStringList{"LIC001|032023|1", "LIC002|032023|1"}));
+    EXPECT_EQ(registro(), (QStringList{"402|AT202303.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|2|20,00|032023|-",
+                                       "501|LI202303.LCO|LICITAÇÃO|B|23|3|-|032023|-", "000|||-|S|0|-|032023|1"}));
+}
