@@ -228,7 +228,7 @@ TEST_F(JanelaTSIM, EscapeClosesFromAnyControlAndEnterMovesOn)
     EXPECT_TRUE(ref.isNull());
 }
 
-TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
+TEST_F(JanelaTSIM, TheOutsideAuditIsOfferedOnTheWindow)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
