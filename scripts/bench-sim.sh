@@ -16,7 +16,8 @@
 #                                      --antiga <year> runs the older window's month of that exercise
 #                                        (with its 2010 checker against reading the tables it reads),
 #                                      --antigas the older window's eras 2019 and 2016,
-#                                      --antiga 2009 the 2009 monthly run of that window)
+#                                      --antiga 2009 the 2009 monthly run of that window,
+#                                      --piso-escritor <W> writer W also against a floor of its own)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # An optimised build of its own: the figures of a Debug build are not the users'.
@@ -32,7 +33,7 @@ for a in "$@"; do
   if [ "$valor" = 1 ]; then opcoes+=("$a"); valor=0; continue; fi
   if [ "$valor" = 2 ]; then anos+=("$a"); valor=0; continue; fi
   case "$a" in
-    --mantem|--banco|--repete) opcoes+=("$a"); valor=1 ;;
+    --mantem|--banco|--repete|--piso-escritor) opcoes+=("$a"); valor=1 ;;
     --antiga) valor=2 ;;
     --antigas) anos+=(2019 2016) ;;
     --*) opcoes+=("$a") ;;

@@ -11,6 +11,9 @@
 // scripts/bench-sim.sh.
 //
 //   bench_geracao_sim N [--antiga <ano>] [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
+//                       [--piso-escritor W]
+//                                        --piso-escritor also times writer W against its own floor (every row
+//                                        of the tables its selects read, its stored rows inserted and written),
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
 //                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
@@ -482,6 +485,16 @@ struct Medida {
     long memoriaAposVerificador = 0;
     long picoAntesVerificador = 0;
     long picoAposVerificador = 0;
+    // One writer alone (--piso-escritor): its time, the tables it read, the
+    // table it stored into with the rows it stored, its floor and the memory
+    // around it.
+    double escritor = 0;
+    QSet<QString> tabelasEscritor;
+    QString tabelaEscritor;
+    qint64 gravadasEscritor = 0;
+    PisoVerificador chaoEscritor;
+    long memoriaAntesEscritor = 0;
+    long memoriaAposEscritor = 0;
 };
 
 struct Opcoes {
@@ -490,7 +503,47 @@ struct Opcoes {
     bool parcial = false;
     QStringList nomes;
     bool progresso = false;
+    QString pisoEscritor;   // the writer measured against a floor of its own
 };
+
+// One writer's floor: every row of the tables its statements read scanned and,
+// one prepared INSERT each, the rows it stored copied into a table of the same
+// columns and indexes and written as one file, in one transaction.
+PisoVerificador pisoEscritor(platform::Database &db, const QSet<QString> &lidas, const QString &tabela, qint64 n,
+                             const QString &pasta)
+{
+    if (!tabela.isEmpty() && n > 0) {
+        db.execSchema(QStringLiteral("CREATE TABLE \"%1_PISOE\" (%2)").arg(tabela, definicaoColunas(db, tabela)));
+        int indices = 0;
+        for (const QString &colunas : colunasDosIndices(db, tabela))
+            db.execSchema(QStringLiteral("CREATE INDEX IXE_%1 ON \"%2_PISOE\" (%3)")
+                              .arg(QString::number(++indices), tabela, colunas));
+    }
+    PisoVerificador p;
+    QStringList ordem(lidas.begin(), lidas.end());
+    ordem.sort();
+    const double cpu = cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    platform::inTransaction(db, [&] {
+        for (const QString &lida : ordem)
+            if (db.tableExists(lida))
+                p.linhas += varre(db, lida);
+        if (tabela.isEmpty() || n <= 0)
+            return;
+        auto c = db.query(QStringLiteral("SELECT FIRST 0 * FROM \"%1\"").arg(tabela));
+        c.exec();
+        auto ins = db.query(QStringLiteral("INSERT INTO \"%1_PISOE\" VALUES (:%2)")
+                                .arg(tabela, marcasInsercao(c.columnCount()).join(QStringLiteral(", :"))));
+        QStringList linhas;
+        varre(db, tabela, &linhas, &ins, n);
+        QDir().mkpath(pasta);
+        platform::writeAnsiLines(QDir(pasta).filePath(tabela + QStringLiteral(".DCD")), linhas);
+    });
+    p.segundos = segundos(t);
+    p.cpu = cpuSegundos() - cpu;
+    return p;
+}
 
 Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const QString &conexao)
 {
@@ -550,10 +603,46 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
         registro.registra(nome, [&, nome, e](SimContexto &c, platform::Database &d) {
             if (!inicioEscritores)
                 inicioEscritores = agora();
+            // The writer measured alone: the tables its selects read and the
+            // one it inserts into, and the rows that table gained.
+            const bool medido = nome == o.pisoEscritor;
+            platform::Database::Observer anterior;
+            if (medido) {
+                static const QRegularExpression lida(QStringLiteral(R"((?:FROM|JOIN)\s+"?([A-Z0-9_$]+))"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+                static const QRegularExpression gravada(QStringLiteral(R"(^\s*INSERT\s+INTO\s+"?([A-Z0-9_$]+))"),
+                                                        QRegularExpression::CaseInsensitiveOption);
+                anterior = d.observeStatements([&m](const QString &sql) {
+                    if (const auto g = gravada.match(sql); g.hasMatch()) {
+                        const QString t = g.captured(1).toUpper();
+                        if (t.startsWith(QStringLiteral("SIM_")) && t != QStringLiteral("SIM_ERROS")
+                            && t != QStringLiteral("SIM_ARQUIVOS"))
+                            m.tabelaEscritor = t;
+                    }
+                    // A select's tables, also those an INSERT ... SELECT reads.
+                    for (auto it = lida.globalMatch(sql); it.hasNext();) {
+                        const QString t = it.next().captured(1).toUpper();
+                        if (!t.startsWith(QStringLiteral("RDB$")) && !t.startsWith(QStringLiteral("MON$")))
+                            m.tabelasEscritor.insert(t);
+                    }
+                });
+                m.memoriaAntesEscritor = memoriaAtualKb();
+            }
             QElapsedTimer w;
             w.start();
             (*e)(c, d);
             const double gasto = segundos(w);
+            if (medido) {
+                d.observeStatements(anterior);
+                m.escritor = gasto;
+                m.memoriaAposEscritor = memoriaAtualKb();
+                if (!m.tabelaEscritor.isEmpty())
+                    pausa([&] {
+                        m.gravadasEscritor =
+                            d.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(m.tabelaEscritor)).toLongLong()
+                            - (antes.count(m.tabelaEscritor) ? antes.at(m.tabelaEscritor) : 0);
+                    });
+            }
             pausa([&] { medicao.escritor(nome, gasto, medicao.arquivosNovos()); });
         }, janelaEscritores);
     }
@@ -663,6 +752,9 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     m.nomeMaior = medicao.nomeMaior();
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
     m.memoriaPiso = picoMemoriaKb();
+    if (!o.pisoEscritor.isEmpty() && m.escritor > 0)
+        m.chaoEscritor = pisoEscritor(db, m.tabelasEscritor, m.tabelaEscritor, m.gravadasEscritor,
+                                      QDir(pasta).filePath(QStringLiteral("pisoe")));
     if (o.antiga > 0 && !m.tabelasVerificador.isEmpty())
         m.chaoVerificador = pisoVerificador(db, m.tabelasVerificador);
     {
@@ -723,6 +815,9 @@ int main(int argc, char **argv)
         }
     }
     o.progresso = args.contains(QStringLiteral("--progresso"));
+    // --piso-escritor W: that writer also against a floor of its own.
+    if (const qsizetype pe = args.indexOf(QStringLiteral("--piso-escritor")); pe > 0 && pe + 1 < args.size())
+        o.pisoEscritor = args[pe + 1];
     bool detalhe = args.contains(QStringLiteral("--detalhe"));
     // --so: the named writers and sections alone, the others skipped.
     const qsizetype so = args.indexOf(QStringLiteral("--so"));
@@ -859,6 +954,23 @@ int main(int argc, char **argv)
         std::printf("  memória do verificador: residente %.1f MB antes, %.1f MB depois; pico %.1f MB antes, %.1f MB depois\n",
                     m.memoriaAntesVerificador / 1024.0, m.memoriaAposVerificador / 1024.0,
                     m.picoAntesVerificador / 1024.0, m.picoAposVerificador / 1024.0);
+    }
+    if (!o.pisoEscritor.isEmpty()) {
+        // The writer alone against reading what it read and storing and writing what it stored.
+        const Medida &e = *menor([](const Medida &x) { return x.escritor > 0 ? x.escritor : 1e9; });
+        const Medida &pe = *menor([](const Medida &x) { return x.chaoEscritor.segundos > 0 ? x.chaoEscritor.segundos : 1e9; });
+        QStringList lidas(e.tabelasEscritor.begin(), e.tabelasEscritor.end());
+        lidas.sort();
+        std::printf("  %-52s %10.2f  (%lld linhas em %s)\n", qPrintable(QStringLiteral("escritor ") + o.pisoEscritor),
+                    e.escritor, static_cast<long long>(e.gravadasEscritor), qPrintable(e.tabelaEscritor));
+        std::printf("  %-52s %10.2f  (processador %.2f s; %lld linhas lidas de %lld tabelas: %s)\n",
+                    "piso do escritor (leitura, inserções, arquivo)", pe.chaoEscritor.segundos, pe.chaoEscritor.cpu,
+                    static_cast<long long>(pe.chaoEscritor.linhas), static_cast<long long>(lidas.size()),
+                    qPrintable(lidas.join(u' ')));
+        std::printf("  %-52s %10.2f\n", "razão escritor/piso",
+                    pe.chaoEscritor.segundos > 0 ? e.escritor / pe.chaoEscritor.segundos : 0.0);
+        std::printf("  memória do escritor: residente %.1f MB antes, %.1f MB depois\n", e.memoriaAntesEscritor / 1024.0,
+                    e.memoriaAposEscritor / 1024.0);
     }
     // The processor's share, which the disk's waits do not move.
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",

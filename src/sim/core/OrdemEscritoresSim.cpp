@@ -79,7 +79,9 @@ QStringList BotoesJanelaAntigaSim()
              "tr2018", "at2018", "TX403", "AX404", "B805", "DL2015", "NE2018", "LQ612", "NF2015", "IF2015", "NP604",
              "CP605", "PF613", "AE606", "EL610", "eg2010", "B609", "BR2015", "B303", "B304", "BD2015", "bc305",
              "CI965", "MI2015", "CN2015", "ME2015", "AR971", "LR2015", "IN2015", "PR972", "DR976", "AD977",
-             "GravaArquivoBD302", "Button35"})
+             "GravaArquivoBD302", "Button35", "OR103", "UO104", "CB106", "GE101", "UG108", "XC107", "OD109", "ef2015",
+             "PS2018", "XD2011", "B703", "B704", "B999", "B615", "gecons", "cs101", "ec1021", "CLCONS", "LICONS",
+             "PECONS", "LTCONS", "TLCONS", "DLCONS", "COCONS", "CTCONS"})
         r << QString::fromLatin1(botao);
     return r;
 }

@@ -422,7 +422,7 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
     opcoes.escritores = nullptr;
     EXPECT_EQ(gera(), SimFimGeracao::ComErros);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FERIADO"), 0);
-    // Every kind of steps 1 to 37 is built; of the clicked writers, those of the older window still missing.
+    // Every kind of steps 1 to 37 is built, and so is every writer the run clicks.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %_2009 indisponível'"), 0);
     auto q = db().query(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND "
                                        "ERRO STARTING WITH 'Gerador ' ORDER BY OCORRENCIA1"));
@@ -430,6 +430,6 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
     QStringList faltam;
     while (q.next())
         faltam << q.value(0).toString();
-    EXPECT_EQ(faltam, (QStringList{"B703", "B704", "B999"}));
+    EXPECT_EQ(faltam, QStringList());
     EXPECT_EQ(relatorios, std::vector<int>{1});
 }

@@ -179,7 +179,7 @@ QString ModalidadeProcessoSim(const QString &modalidade)
 
 // --- CL 503 ------------------------------------------------------------------
 
-DescricaoRegistroSim DescricaoComissoesConsorcio(const PerfilSim &)
+DescricaoRegistroSim DescricaoComissoesConsorcio(const PerfilSim &perfil)
 {
     const auto colcod = [](const platform::Query &o, const ColunasSim &) {
         return std::pair{o.text(QStringLiteral("COLCOD")), o.text(QStringLiteral("COLCOD"))};
@@ -206,8 +206,10 @@ DescricaoRegistroSim DescricaoComissoesConsorcio(const PerfilSim &)
                                + QStringLiteral(" ORDER BY C.COLCOD, G.GESCPF, G.GESINICIO"),
                            mesAno(ctx)};
     };
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        if (origemDe(r).integer(QStringLiteral("COLCOD")) >= 100)
+    // The per-governo window refuses a commission code above 99.
+    const bool porGoverno = perfil.porGoverno;
+    d.verifica = [porGoverno](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (porGoverno && origemDe(r).integer(QStringLiteral("COLCOD")) >= 100)
             e.para(QStringLiteral("Código da comissão de licitação deve ser menor ou igual a 99"));
         return true;
     };

@@ -321,3 +321,19 @@ TEST_F(LicitacoesConsorcio, AConsortiumsRunFindsItsWriters)
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("MCCONSClick")), nullptr);
     EXPECT_TRUE(existe(QStringLiteral("CL202305.LCO")));
 }
+
+namespace {
+
+TEST_F(LicitacoesConsorcio, TheOlderWindowSendsACommissionCodeAbove99)
+{
+    comissoes();
+    exec("DELETE FROM COMISSAOLICITACAO WHERE COLCOD = 45");
+    comissao(100, "2023-05-21", nullptr);
+    ctx.PorGoverno = false;
+    CLCONSClick(ctx, t.db());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(existe(QStringLiteral("CL202305.LCO")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CL503 WHERE CL_COMPETENCIA = '052023'"), 2);
+}
+
+} // namespace
