@@ -1,0 +1,134 @@
+// The 2009 monthly run over the demo municipality's generated month of 2009,
+// with the real writers of every step, the clicked writers and the checker.
+#include "demo/GeradorMesSim.h"
+#include "platform/Database.h"
+#include "platform/Prompt.h"
+#include "schema/Schema.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/core/ContagemParalelaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimAntigo.h"
+#include "sim/core/SimSiafic.h"
+#include "sim/legacy/Sim2009.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every question answered Yes; the texts kept.
+class RespondeSim : public platform::PromptService {
+public:
+    RespondeSim() { platform::setPromptService(this); }
+    ~RespondeSim() override { platform::setPromptService(nullptr); }
+    void message(const QString &, const QString &text, platform::PromptIcon) override { textos << text; }
+    bool question(const QString &, const QString &text, bool, platform::PromptIcon) override
+    {
+        textos << text;
+        return true;
+    }
+    platform::PromptButton buttons(const QString &text, platform::PromptIcon,
+                                   const std::vector<platform::PromptButton> &standard, const QStringList &) override
+    {
+        textos << text;
+        return standard.empty() ? platform::PromptButton::Yes : standard.front();
+    }
+    QStringList textos;
+};
+
+class Sim2009Demo : public ::testing::Test {
+protected:
+    Sim2009Demo()
+    {
+        g.documentos = 30;
+        g.exercicio = 2009;
+        GeraMesSim(t.db(), g);
+        CarregaContextoAntigo(ctx, t.db());
+        ctx.Exercicio = g.exercicio;
+        ctx.Competencia = CompetenciaSim(g.mes, g.exercicio);
+        ctx.PastaSaida = QDir(saida.path()).filePath(ctx.Competencia);
+        ctx.TipoEnvioSim = QStringLiteral("M");
+        janela.relatorioErros = [this](int tag) { relatorios.push_back(tag); };
+        janela.abrePasta = [](const QString &) {};
+        // The generator answers its own questions and leaves no service behind.
+        platform::setPromptService(&respostas);
+    }
+
+    QStringList linhas(const QString &consulta)
+    {
+        QStringList r;
+        auto q = t.db().query(consulta);
+        q.exec();
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.columnCount(); ++i)
+                campos << q.value(i).toString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
+    testing_support::TempRoot raiz;
+    testing_support::TempDatabase t{schema::Content::WithDemoData};
+    GeradorMesSim g;
+    QTemporaryDir saida;
+    SimContexto ctx;
+    RespondeSim respostas;
+    SimJanelaGeracao janela;
+    std::vector<int> relatorios;
+};
+
+} // namespace
+
+// Steps 1 to 37 with the real writers: the month's expense documents of every
+// kind the generated month holds go out, each staged row a line, without a
+// finding of their own.
+TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
+{
+    std::vector<PassoOrdemSim> passos = OrdemSim2009();
+    const auto fim = std::find_if(passos.begin(), passos.end(),
+                                  [](const PassoOrdemSim &p) { return p.passo == QLatin1String("37/57"); });
+    ASSERT_NE(fim, passos.end());
+    passos.erase(fim + 1, passos.end());
+    QDir().mkpath(ctx.PastaSaida);
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+    ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+    ExecutaOrdemSim(ctx, t.db(), passos, EscritoresSim(), JanelaSimAntiga);
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")), QStringList{"0"});
+    // The month has no payment whose first movement is a cheque and no resource rows: no CP, no RP.
+    const std::pair<const char *, const char *> tipos[] = {
+        {"601", "SIM_NE601 WHERE NE_COMPETENCIA"}, {"602", "SIM_NF602 WHERE NF_COMPETENCIA"},
+        {"603", "SIM_IF603 WHERE IF_COMPETENCIA"}, {"604", "SIM_NP604 WHERE NP_COMPETENCIA"},
+        {"606", "SIM_AE606 WHERE AE_COMPETENCIA"}, {"610", "SIM_EL610 WHERE EL_COMPETENCIA"},
+        {"611", "SIM_EG611 WHERE EG_COMPETENCIA"}, {"612", "SIM_LQ612 WHERE LQ_COMPETENCIA"},
+        {"613", "SIM_PF613 WHERE PF_COMPETENCIA"}, {"614", "SIM_XD614 WHERE XD_COMPETENCIA"}};
+    for (const auto &[codigo, tabela] : tipos) {
+        // The liquidations' file row is "23 Total" (its payroll rows "231Folha").
+        const QStringList registro = linhas(QStringLiteral("SELECT LINHAS, BLOCO, LEFT(ORDEM, 2) FROM SIM_ARQUIVOS "
+                                                           "WHERE MESANO = '%1' AND CODARQ = '%2' AND "
+                                                           "ORDEM IN ('23', '23 Total')")
+                                                .arg(ctx.Competencia, QLatin1String(codigo)));
+        const QString staged =
+            linhas(QStringLiteral("SELECT COUNT(*) FROM %1 = '%2'").arg(QLatin1String(tabela), ctx.Competencia)).value(0);
+        EXPECT_GT(staged.toInt(), 0) << codigo;
+        EXPECT_EQ(registro, QStringList{staged + QStringLiteral("|B|23")}) << codigo;
+    }
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE CODARQ IN ('605', '608')")).isEmpty());
+    // The generated talões carry classifications of 15 characters, wider than the 2009 column: the only findings.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TABELA FROM SIM_ERROS ORDER BY 1")),
+              (QStringList{QStringLiteral("Anulação Talão"), QStringLiteral("Talões")}));
+}
+
+// The whole run: the writers of the neighbouring blocks the older window still
+// lacks hold the month back; it is cleared and the report shown.
+TEST_F(Sim2009Demo, TheWholeRunNamesTheMissingClickedWritersAndLocksNothing)
+{
+    EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %' ORDER BY 1")),
+              (QStringList{"B703", "B704", "B999"}));
+    EXPECT_EQ(relatorios, std::vector<int>{1});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
+}
