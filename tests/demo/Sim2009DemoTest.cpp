@@ -117,9 +117,12 @@ TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
         EXPECT_EQ(registro, QStringList{staged + QStringLiteral("|B|23")}) << codigo;
     }
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE CODARQ IN ('605', '608')")).isEmpty());
-    // The generated talões carry classifications of 15 characters, wider than the 2009 column: the only findings.
-    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TABELA FROM SIM_ERROS ORDER BY 1")),
-              (QStringList{QStringLiteral("Anulação Talão"), QStringLiteral("Talões")}));
+    // No finding of the payment, annulment, reversal and extra-budget kinds (steps 30 to 36).
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Notas de Pagamento', 'Cheques', "
+                                    "'Pagamento de Folhas', 'Anulação Empenho', 'Origem de Recurso', "
+                                    "'Estorno Liquidação', 'Estorno Pagamento', 'Despesa Extra', 'Restos a Pagar', "
+                                    "'Pag Restos a Pagar') OR OCORRENCIA3 IS NULL")),
+              QStringList{"0"});
 }
 
 // The whole run: the writers of the neighbouring blocks the older window still

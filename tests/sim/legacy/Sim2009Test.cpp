@@ -417,6 +417,31 @@ TEST_F(Sim2009Teste, WarningsAloneKeepTheFilesWithoutLockOrBalanceFile)
     EXPECT_EQ(apoioHabilitado, 0);
 }
 
+// A payment reversal staged already leaves a problem row without kind: the
+// run shows the report and the month is neither locked nor cleared.
+TEST_F(Sim2009Teste, AProblemRowWithoutKindShowsTheReportAndKeepsTheMonthAsItIs)
+{
+    acaoDoEscritor = [](const QString &b, SimContexto &c, platform::Database &d) {
+        if (b != EscritorSim2009(QStringLiteral("EG611")))
+            return;
+        c.LinhasArquivoSim = QStringList{QStringLiteral("\"611\",\"027\"")};
+        GravaArquivoSim(c, d, QStringLiteral("611"), NomeArquivoSim("EG", c.Competencia, "DCD"),
+                        QStringLiteral("ESTORNO DE PAGAMENTO"), QStringLiteral("B"), QStringLiteral("23"), 1,
+                        std::nullopt, Currency());
+        InsereErroSim(d, QVariant(), QStringLiteral("Estorno Pagamento"), QStringLiteral("Estorno Pagamento"),
+                      QString(), QStringLiteral("Registro Já Existe no Banco"), QStringLiteral("1001"),
+                      QStringLiteral("0001"), 0);
+    };
+    EXPECT_EQ(gera(), SimFimGeracao::Mantida);
+    EXPECT_EQ(relatorios, std::vector<int>{1});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM FERIADO"), 0);
+    EXPECT_FALSE(chamados.contains(ServicoBalanceteDespesaSim));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 IS NULL AND LINHA = 0"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '052009' AND CODARQ = '611'"), 1);
+    EXPECT_TRUE(QFile::exists(QDir(ctx.PastaSaida).filePath("EG200905.DCD")));
+    EXPECT_TRUE(textos().isEmpty());
+}
+
 TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
 {
     opcoes.escritores = nullptr;
