@@ -82,9 +82,15 @@ QString initialDialogFolder()
     return varneoRoot();
 }
 
+void useBrazilianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
 void prepareDesktop(QCoreApplication &app)
 {
     keepQtSettingsUnderRoot();
+    useBrazilianLocale();
     installQtTranslations(app);
     static bool filterInstalled = false;
     if (!filterInstalled) {

@@ -24,7 +24,11 @@ QString qtSettingsFolder();
 // else the drive root.
 QString initialDialogFolder();
 
-// Applies the two above and the translations, and makes Qt's print dialog
+// Makes Brazilian Portuguese the default locale of the program (dates, month
+// and day names, numbers of Qt's dialogs), whatever the environment's.
+void useBrazilianLocale();
+
+// Applies the two above, the locale and the translations, and makes Qt's print dialog
 // propose its print-to-file name in that folder: called once by each program.
 void prepareDesktop(QCoreApplication &app);
 

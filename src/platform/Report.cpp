@@ -655,21 +655,44 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
 }
 }
 
+QPageLayout PreparedReport::pageLayout(size_t page) const
+{
+    if (page >= pages.size() || pages[page].size.isEmpty())
+        return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const QSizeF size = pages[page].size;
+    const bool wide = size.width() > size.height();
+    const QPageSize paper(wide ? size.transposed() : size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(paper, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
 void PreparedReport::render(QPagedPaintDevice &device) const
 {
-    device.setPageLayout(QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    if (auto *printer = dynamic_cast<QPrinter *>(&device))
+    // A PDF takes each page on its own paper; a printer (and its preview)
+    // keeps the first page's paper for the job, a page of another paper is
+    // scaled down to fit it.
+    auto *printer = dynamic_cast<QPrinter *>(&device);
+    device.setPageLayout(pageLayout(0));
+    if (printer)
         printer->setFullPage(true);
     QPainter painter;
     if (!painter.begin(&device))
         throw FileError(QStringLiteral("Não foi possível iniciar a impressão."));
     const double sx = device.logicalDpiX() / 25.4;
     const double sy = device.logicalDpiY() / 25.4;
+    const QSizeF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
     for (size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0)
+        if (p > 0) {
+            if (!printer)
+                device.setPageLayout(pageLayout(p));
             device.newPage();
-        detail::paintPage(painter, pages[p], sx, sy);
+        }
+        const QSizeF size = pages[p].size;
+        double fit = 1;
+        if (printer && !size.isEmpty())
+            fit = std::min({1.0, sheet.width() / size.width(), sheet.height() / size.height()});
+        detail::paintPage(painter, pages[p], sx * fit, sy * fit);
     }
     painter.end();
 }
@@ -883,9 +906,7 @@ void showPreview(const PreparedReport &report)
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.name);
-    printer.setPageLayout(QPageLayout(report.pageSize,
-                                      report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setPageLayout(report.pageLayout(0));
     QWidget *owner = dialogOwner();
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("Visualização") : report.name);

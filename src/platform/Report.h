@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
@@ -248,7 +249,11 @@ public:
     std::vector<Page> pages;
 
     QStringList lines() const;   // all pages' lines()
-    // Paints every page on a printer or PDF writer (margins set to zero there).
+    // The paper and orientation of a page (of the document when it has none),
+    // margins zero.
+    QPageLayout pageLayout(size_t page) const;
+    // Paints every page on a printer or PDF writer (margins set to zero there):
+    // a PDF page on its own paper, a printer's on the first page's paper.
     void render(QPagedPaintDevice &device) const;
     // Outputs; each throws FileError when the file cannot be written.
     void exportPdf(const QString &path) const;

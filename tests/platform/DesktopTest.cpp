@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -40,6 +42,20 @@ TEST(Desktop, QtDialogsSpeakPortuguese)
     EXPECT_EQ(botoes.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
     // Loading twice keeps one translator.
     EXPECT_TRUE(platform::installQtTranslations(*qApp));
+}
+
+TEST(Desktop, TheProgramSpeaksBrazilianPortugueseWhateverTheEnvironment)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale::c());
+    platform::useBrazilianLocale();
+    const QLocale l;
+    EXPECT_EQ(l.name(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(l.monthName(3), QStringLiteral("março"));
+    EXPECT_EQ(l.dayName(1), QStringLiteral("segunda-feira"));
+    EXPECT_EQ(l.toString(QDate(2023, 3, 5), QLocale::ShortFormat), QStringLiteral("05/03/2023"));
+    EXPECT_EQ(l.toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    QLocale::setDefault(antes);
 }
 
 TEST(Desktop, QtSettingsAndTheFirstDialogFolderLieUnderTheRoot)

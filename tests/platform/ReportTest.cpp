@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QStandardPaths>
@@ -193,6 +195,83 @@ TEST(Report, PdfExportHoldsTheTextOfThePages)
     const QString texto = QString::fromUtf8(processo.readAllStandardOutput()).replace(QLatin1Char('\t'), QLatin1Char(' '));
     EXPECT_EQ(texto.count(QStringLiteral("PREFEITURA MUNICIPAL DE SERRA CLARA")), 3);
     EXPECT_TRUE(texto.contains(QStringLiteral("3 / 3")));
+}
+
+TEST(Report, EachPageKeepsItsPaperInThePdfAndPagesAreNumberedOverTheDocument)
+{
+    // Letter portrait, A4 landscape, legal portrait: reports prepared together.
+    struct Folha {
+        QPageSize::PageSizeId papel;
+        bool paisagem;
+        double largura, altura;   // points of the PDF page
+    };
+    const std::vector<Folha> folhas = {
+        {QPageSize::Letter, false, 612, 792},
+        {QPageSize::A4, true, 841.9, 595.3},
+        {QPageSize::Legal, false, 612, 1008},
+    };
+    std::vector<Report> relatorios;
+    for (const Folha &f : folhas) {
+        Report r = relatorioDeLinhas(1);
+        r.pageSize = QPageSize(f.papel);
+        r.landscape = f.paisagem;
+        relatorios.push_back(r);
+    }
+    std::vector<Report *> juntos;
+    for (Report &r : relatorios)
+        juntos.push_back(&r);
+    const PreparedReport p = prepareTogether(juntos);
+    ASSERT_EQ(p.pages.size(), folhas.size());
+    for (size_t i = 0; i < folhas.size(); ++i) {
+        const QPageLayout layout = p.pageLayout(i);
+        EXPECT_EQ(layout.orientation(), folhas[i].paisagem ? QPageLayout::Landscape : QPageLayout::Portrait) << i;
+        EXPECT_EQ(layout.pageSize().id(), folhas[i].papel) << i;
+        EXPECT_TRUE(p.pages[i].lines().contains(QStringLiteral("%1 / 3").arg(i + 1))) << i;
+    }
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    p.exportPdf(pdf);
+    const QString conteudo = QString::fromLatin1(testing_support::readAll(pdf));
+    QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    std::vector<QSizeF> vistas;
+    for (auto it = caixa.globalMatch(conteudo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        vistas.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    ASSERT_EQ(vistas.size(), folhas.size());
+    for (size_t i = 0; i < folhas.size(); ++i) {
+        EXPECT_NEAR(vistas[i].width(), folhas[i].largura, 1) << i;
+        EXPECT_NEAR(vistas[i].height(), folhas[i].altura, 1) << i;
+    }
+}
+
+TEST(Report, APrinterKeepsTheFirstPaperAndScalesAWiderPageIntoIt)
+{
+    Report retrato = relatorioDeLinhas(1);
+    Report paisagem = relatorioDeLinhas(1);
+    paisagem.landscape = true;
+    paisagem.pageFooter.add(Item::label({270, 1, 20, 5}, QStringLiteral("FIM")));
+    const PreparedReport p = prepareTogether({&retrato, &paisagem});
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+    p.render(printer);
+    const QString conteudo = QString::fromLatin1(testing_support::readAll(dir.filePath(QStringLiteral("p.pdf"))));
+    EXPECT_EQ(conteudo.count(QStringLiteral("/MediaBox [0 0 595")), 2);
+
+    // The rightmost text of the wide page still lands on the sheet.
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
+    QProcess processo;
+    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"),
+                        dir.filePath(QStringLiteral("p.pdf"))});
+    ASSERT_TRUE(processo.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(processo.readAllStandardOutput()).contains(QStringLiteral("FIM")));
 }
 
 TEST(Report, PreviewGoesThroughTheInstalledService)

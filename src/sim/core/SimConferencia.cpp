@@ -201,11 +201,10 @@ Report RelatorioBalanceteReceitaSim(const PaginaBalanceteReceitaSim &pagina)
 
 PreparedReport PreparaConferenciaSim(const DadosConferenciaSim &dados)
 {
-    PreparedReport pronto = paginaArquivos(dados).prepare();
-    PreparedReport segunda = paginaBalancete(dados).prepare();
-    for (Page &p : segunda.pages)
-        pronto.pages.push_back(std::move(p));
-    return pronto;
+    // Each page on its own paper, numbered over the whole document.
+    Report arquivos = paginaArquivos(dados);
+    Report balancete = paginaBalancete(dados);
+    return prepareTogether({&arquivos, &balancete});
 }
 
 Rows ArquivosConferenciaSim(platform::Database &db, const QString &competencia, std::optional<int> governo)

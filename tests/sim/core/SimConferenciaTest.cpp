@@ -69,6 +69,12 @@ TEST(SimConferencia, RegisterRowsCountAndBothPages)
     EXPECT_TRUE(p2.contains("Comparativo Balancete da Receita SIM - Balancete da Receita Contábil"));
     EXPECT_TRUE(p2.contains("02 01 11120000 IPTU 100,00 10,00 90,00 300,00 20,00 280,00 5,50"));
     EXPECT_TRUE(p2.contains("150,00 10,00 140,00 380,00 20,00 360,00 4,50"));
+    // Numbered over the document; the revenue page on A4 landscape.
+    EXPECT_EQ(p1.filter("1 / 2").size(), 1);
+    EXPECT_EQ(p2.filter("2 / 2").size(), 1);
+    EXPECT_EQ(pronto.pageLayout(1).pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(pronto.pageLayout(1).orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pronto.pageLayout(0).orientation(), QPageLayout::Portrait);
 
     // The window before 2023 labels total rows with characters 4 to 11 of ORDEM.
     d.porGoverno = false;
