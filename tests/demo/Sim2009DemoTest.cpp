@@ -125,13 +125,13 @@ TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
               QStringList{"0"});
 }
 
-// The whole run: the writers of the neighbouring blocks the older window still
-// lacks hold the month back; it is cleared and the report shown.
-TEST_F(Sim2009Demo, TheWholeRunNamesTheMissingClickedWritersAndLocksNothing)
+// The whole run: every clicked writer exists; the generated talões, whose
+// classifications are wider than the 2009 column, hold the month back, so it
+// is cleared and the report shown.
+TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
 {
     EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
-    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %' ORDER BY 1")),
-              (QStringList{"B703", "B704", "B999"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
 }
