@@ -1,4 +1,5 @@
 #include "histimport/ImportaDados.h"
+#include "histimport/HistoricoDemonstracoes.h"
 #include "histimport/HistoricoFontes.h"
 
 #include "platform/AvisosBanco.h"
@@ -151,9 +152,9 @@ const std::vector<RotinaImportacao> &RotinasImportacao()
         {QStringLiteral("importaempenho"), {Todos, Saldos}, {}},
         {QStringLiteral("importanovo"), {Todos, Saldos}, {}},
         {QStringLiteral("ImportaComplementoFonte"), {Todos, Saldos}, ImportaComplementoFonte},
-        {QStringLiteral("brenvik_balancete_financeiro"), {Todos, QStringLiteral("Financeiro")}, {}},
-        {QStringLiteral("brenvik_fluxo_caixa"), {Todos, QStringLiteral("Fluxo")}, {}},
-        {QStringLiteral("importa_balancete_contabil"), {Todos, QStringLiteral("Contábil")}, {}},
+        {QStringLiteral("brenvik_balancete_financeiro"), {Todos, QStringLiteral("Financeiro")}, brenvik_balancete_financeiro},
+        {QStringLiteral("brenvik_fluxo_caixa"), {Todos, QStringLiteral("Fluxo")}, brenvik_fluxo_caixa},
+        {QStringLiteral("importa_balancete_contabil"), {Todos, QStringLiteral("Contábil")}, importa_balancete_contabil},
         {QStringLiteral("ImportaFonteCirculante"), {Todos, QStringLiteral("Fonte")}, ImportaFonteCirculante},
     };
     return rotinas;

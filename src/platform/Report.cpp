@@ -305,6 +305,9 @@ private:
             placed.font = item.font;
             placed.align = item.align;
             placed.background = item.background;
+            placed.color = item.color;
+            if (item.style)
+                item.style(m_context, placed.font, placed.color);
             placed.wordWrap = item.wordWrap;
             placed.firstLineIndent = item.firstLineIndent;
             placed.pagePattern = item.pagePattern;
@@ -633,7 +636,7 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
         case Item::PageNumber: {
             if (item.background.isValid())
                 painter.fillRect(r, item.background);
-            painter.setPen(Qt::black);
+            painter.setPen(item.color.isValid() ? item.color : QColor(Qt::black));
             painter.setFont(qtFont(item.font));
             int flags = Qt::AlignTop;
             flags |= item.align == Align::Center ? Qt::AlignHCenter

@@ -92,6 +92,9 @@ struct Item {
     Font font;
     Align align = Align::Left;
     QColor background;      // invalid: none
+    QColor color;           // text colour; invalid: black
+    // Runs as the item fills: may change its font and text colour for the row.
+    std::function<void(const Context &, Font &, QColor &)> style;
     bool stretch = false;   // grows downwards to show all its lines
     bool wordWrap = false;
     double firstLineIndent = 0;   // mm: the first line starts this far right
@@ -116,6 +119,8 @@ struct Item {
 
     Item &withFont(Font f) { font = std::move(f); return *this; }
     Item &withBackground(QColor c) { background = c; return *this; }
+    Item &withColor(QColor c) { color = c; return *this; }
+    Item &withStyle(std::function<void(const Context &, Font &, QColor &)> s) { style = std::move(s); return *this; }
     Item &stretched() { stretch = true; wordWrap = true; return *this; }
     // Word-wrapped lines whose first one starts indent mm to the right.
     Item &withFirstLineIndent(double indent) { firstLineIndent = indent; wordWrap = true; return *this; }
@@ -220,6 +225,7 @@ struct PlacedItem {
     Font font;
     Align align = Align::Left;
     QColor background;
+    QColor color;   // text colour; invalid: black
     bool wordWrap = false;
     double firstLineIndent = 0;   // mm
     QString pagePattern;

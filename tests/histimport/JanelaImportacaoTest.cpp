@@ -103,8 +103,13 @@ TEST(TfrmImportaDados, ImportarRunsOnTheFieldsAsTheyStand)
     janela.MaskEdit1->clear();
     EXPECT_EQ(janela.contexto().unidade, QString());
     janela.ComboBox1->setCurrentText(QStringLiteral("Fluxo"));
+    fonte.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME) "
+                                   "VALUES ('02', '01', 'A')"));
     ScriptedPrompt avisos;
-    // The routines are not in this program yet: the run stops at the first.
-    EXPECT_FALSE(janela.btnImportarClick());
-    EXPECT_EQ(avisos.texts(), QStringList{QStringLiteral("Rotina brenvik_fluxo_caixa indisponível")});
+    // The cash flow of the typed exercise is computed on the chosen database.
+    EXPECT_TRUE(janela.btnImportarClick());
+    EXPECT_EQ(avisos.texts(), QStringList{QStringLiteral("A importação dos históricos foi realizada com sucesso")});
+    EXPECT_EQ(fonte.db().scalar(QStringLiteral("SELECT TRIM(PROCEDIMENTO) || ' ' || DATAINI || ' ' || ORGAO || "
+                                               "UNIDADE FROM NBCASP_CHAMADAS")),
+              QVariant(QStringLiteral("SP_NBCASP_FLUXO_DE_CAIXA 2023-01-01 0201")));
 }

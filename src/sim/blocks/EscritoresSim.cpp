@@ -42,6 +42,7 @@
 #include "sim/blocks/previdencia/ParcelamentosPrevidenciaSim.h"
 #include "sim/blocks/previdencia/RepassesPrevidenciaSim.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
+#include "sim/tools/AuditoriaExternaSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 #include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
@@ -99,6 +100,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraReescritaEmpenhos(r);
         RegistraContasGovernoSim(r);
         RegistraImportacaoOrcamentoTribunal(r);
+        RegistraAuditoriaExterna(r);
         // The window before 2023: its older forms, and the writers and
         // services that read the window (SimContexto::PorGoverno).
         r.serveTambem(JanelaSimAntiga, BotoesJanelaAntigaSim());

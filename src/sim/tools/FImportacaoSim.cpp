@@ -7,6 +7,7 @@
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/AuditoriaTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 #include "sim/tools/ImportacaoPatrimonioSim.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 QPointer<TImpCpf> ImpCpf;
@@ -205,6 +207,36 @@ TImpCpf::TImpCpf(platform::Database &db, const SimContexto *sim, const QString &
                           codigoGoverno, parent)
 {
     setObjectName(QStringLiteral("ImpCpf"));
+
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1900, 2100);
+    SpinEdit1->setValue(2017);
+    SpinEdit1->hide();
+    Edit6 = campo(this, "Edit6", 10, 130, 240);
+    Edit6->hide();
+    Button3 = new QPushButton(QStringLiteral("Auditar"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(170, 350, 120, 28);
+    Button3->hide();
+    connect(Button3, &QPushButton::clicked, this, [this] { platform::runHandler([this] { Button3Click(); }); });
+}
+
+void TImpCpf::Button3Click()
+{
+    ContextoAuditoriaTribunalSim ctx;
+    ctx.municipio = Edit1->text();
+    ctx.exercicio = SpinEdit1->value();
+    ctx.competencia = MaskEdit1->text().remove(u'/');
+    ctx.nomeEntidade = nomeEntidade;
+    ctx.progresso = [this](const QString &texto) { Edit6->setText(texto); };
+    try {
+        AuditaTribunalSim(ctx, m_db, ClienteWeb1);
+    } catch (...) {
+        Edit1->setText(ctx.municipio);
+        throw;
+    }
+    Edit1->setText(ctx.municipio);
 }
 
 ResultadoImportacaoSim TImpCpf::importa(ContextoImportacaoSim &ctx, platform::Database &db)
@@ -258,8 +290,10 @@ void RegistraFerramentasImportacaoSim()
 {
     const auto contextoSim = []() -> const SimContexto * { return FrmSimSIAFIC ? &FrmSimSIAFIC->contexto() : nullptr; };
     RegistraFabricaJanela(QStringLiteral("TImpCpf"), [contextoSim](TPrincipal &principal) -> QWidget * {
-        if (!ImpCpf)
+        if (!ImpCpf) {
             ImpCpf = new TImpCpf(principal.SQLConnection1, contextoSim(), principal.CodigoGoverno);
+            ImpCpf->nomeEntidade = principal.NomeEntidade;
+        }
         return ImpCpf;
     });
     RegistraFabricaJanela(QStringLiteral("TImpPat"), [contextoSim](TPrincipal &principal) -> QWidget * {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
+class QSpinBox;
 class QPushButton;
 class QToolButton;
 struct SimContexto;
@@ -89,6 +90,15 @@ class TImpCpf : public JanelaImportacaoSim {
 public:
     TImpCpf(platform::Database &db, const SimContexto *sim, const QString &codigoGoverno, QWidget *parent = nullptr);
     QLabel *rotuloPastas() const { return Label7; }
+
+    // The hidden audit against the court's open data: nothing shows its button.
+    QSpinBox *SpinEdit1 = nullptr;    // hidden: the exercise of the requests (2017)
+    QLineEdit *Edit6 = nullptr;       // hidden: progress texts
+    QPushButton *Button3 = nullptr;   // "Auditar"
+    void Button3Click();
+    // The web client of "Auditar"; the entity name of its listing.
+    platform::ClienteWeb ClienteWeb1;
+    QString nomeEntidade;
 
 protected:
     ResultadoImportacaoSim importa(ContextoImportacaoSim &ctx, platform::Database &db) override;

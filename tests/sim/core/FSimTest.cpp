@@ -232,8 +232,9 @@ TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    for (QPushButton *b : {w.Button36, w.Button46})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(w.Button36->isEnabled());
+    // "Auditoria API" is offered by the outside audit program's command.
+    EXPECT_TRUE(w.Button46->isEnabled());
     EXPECT_TRUE(w.BtnSair->isEnabled());
 }
 

@@ -258,6 +258,64 @@ public:
         sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBATIPDOCUMENTO, "
             "MBANUMDOCUMENTO) VALUES (3, 0.01, 2, 1, '2009-06-21', '1', '78')");
     }
+    // Payroll payments: 1003 of June's payroll of August, 1004 of a payroll of June without issue date; 1001 of
+    // type XX and 1002 without competence are none.
+    void folhas()
+    {
+        sql("UPDATE PAGAMENTO SET PAGFOLHATIPO = 'XX', PAGFOLHACOMP = '2009-06-01' WHERE PAGCOD = 1");
+        sql("UPDATE PAGAMENTO SET PAGFOLHATIPO = 'FN' WHERE PAGCOD = 2");
+        sql("UPDATE PAGAMENTO SET PAGFOLHATIPO = 'FN', PAGFOLHACOMP = '2009-08-20', PAGFOLHAEMI = '2009-06-19' "
+            "WHERE PAGCOD = 3");
+        sql("UPDATE PAGAMENTO SET PAGFOLHATIPO = 'FE', PAGFOLHACOMP = '2009-06-15' WHERE PAGCOD = 4");
+    }
+    // Reversals of June of 1001 and of May's 1005; one of May.
+    void estornosPagamento()
+    {
+        for (const char *e : {"(1, 1, '2009-06-25', 'Contador Um', '  Pago em \"duplicidade\"  ')",
+                              "(2, 5, '2009-06-26', 'Contador Dois', NULL)", "(3, 3, '2009-05-28', 'Maio', 'Maio')"})
+            sql(QStringLiteral("INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAERESPONSAVEL, "
+                               "PAEJUSTIFICATIVA) VALUES ")
+                + QString::fromLatin1(e));
+    }
+    // Extra-budget expenses of June paid from account 1 (bank 1) or 2 (bank 999): X001 and X002 by one bank
+    // document, X001 under its value; X003 by a document of type 9, X004 from bank 999, X005 of type 3, X006
+    // without type, X007 without bank movement; movements without expense process and one of May. Remains of 2007
+    // paid by R01 (marked with errors) and R02.
+    void despesasExtra()
+    {
+        sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'Banco Um')");
+        sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1)");
+        sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (2, 'Caixa', 1, '0', 999)");
+        sql("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 1, '98765', 'X')");
+        sql("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (2, 2, '1', '1')");
+        sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD) VALUES (1, 1101)");
+        for (const char *m : {"(11, 'X002', '2009-06-10', 300)", "(12, 'X001', '2009-06-11', 200)",
+                              "(13, 'X003', '2009-06-12', 30)", "(14, 'X004', '2009-06-13', 40)",
+                              "(15, 'X005', '2009-06-14', 10)", "(16, 'X006', '2009-06-15', 5)",
+                              "(17, 'X007', '2009-06-16', 8)", "(18, '', '2009-06-17', 1)",
+                              "(19, NULL, '2009-06-18', 1)", "(20, 'X008', '2009-05-18', 1)"})
+            sql(QStringLiteral("INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEPROCESSODESPESA, MOEDATA, MOEVALOR, "
+                               "MOECONTAEXTRA, MOEORGAO, MOEUNIDADE) VALUES ")
+                + QString::fromLatin1(m).chopped(1) + QStringLiteral(", 1, '02', '01')"));
+        // MBACOD, MBACODRECDESEXT, MBACONTACREDITO, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO
+        for (const char *b : {"(11, 11, 1, 300, ' 45-6 ', ' 7', '1')", "(12, 12, 1, 150, '45-6', '7', '1')",
+                              "(13, 13, 1, 30, '55', NULL, '9')", "(14, 14, 2, 40, '66', NULL, '1')",
+                              "(15, 15, 1, 10, '77', NULL, '3')", "(16, 16, 1, 5, '78', NULL, '')",
+                              "(18, 18, 1, 1, '1', NULL, '1')", "(19, 19, 1, 1, '2', NULL, '1')"})
+            sql(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBACODRECDESEXT, MBACONTACREDITO, MBAVALOR, "
+                               "MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO) VALUES ")
+                + QString::fromLatin1(b));
+        sql("INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEEXERCICIO) "
+            "VALUES (1, '0900', '02', '01', 2007)");
+        sql("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGDOC, RPGVALOR, RPGSTATUS) "
+            "VALUES (1, 1, '2009-06-20', 'R01', 70, 'F')");
+        sql("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGDOC, RPGVALOR, RPGSTATUS) "
+            "VALUES (2, 1, '2009-06-21', 'R02', 25, NULL)");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBARPPAGAMENTO, MBACONTACREDITO, MBAVALOR, MBANUMDOCUMENTO, "
+            "MBATIPDOCUMENTO) VALUES (21, 1, 1, 70, '88', '1')");
+        sql("INSERT INTO MOV_BANCO (MBACOD, MBARPPAGAMENTO, MBACONTACREDITO, MBAVALOR, MBANUMDOCUMENTO, "
+            "MBATIPDOCUMENTO) VALUES (22, 2, 1, 25, '91', '1')");
+    }
     QString arquivo(const char *nome = "NE200906.DCD")
     {
         return QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome));
@@ -789,5 +847,245 @@ TEST_F(Despesa2009Teste, RefusedChequesByTheirRules)
         EXPECT_FALSE(QFile::exists(arquivo("CP200906.DCD"))) << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_ERROS");
+    }
+}
+
+// Step 30, third kind: the payroll payments of June with their payroll's month.
+TEST_F(Despesa2009Teste, ThePayrollPaymentsOfJuneWithTheirPayrollsMonth)
+{
+    pagamentos();
+    folhas();
+    executa({33});
+    EXPECT_EQ(readAll(arquivo("PF200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/PF200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("613|PF200906.DCD|PAGAMENTO DE FOLHAS|2|B|23|100,50")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PF_NOTA, PF_DATA_COMPET_FOLHA, PF_DATA_REFERNECIA, PF_COMPETENCIA "
+                                    "FROM SIM_PF613 ORDER BY PF_NOTA")),
+              (QStringList{"1003|200908|200906|062009", "1004|200906|200906|062009"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+// A payroll payment paid by a cheque is a payment note, a payroll note and a cheque.
+TEST_F(Despesa2009Teste, APayrollPaymentPaidByChequeIsInEachOfTheThreeKinds)
+{
+    cheques();
+    sql("UPDATE PAGAMENTO SET PAGFOLHATIPO = 'FN', PAGFOLHACOMP = '2009-06-05' WHERE PAGCOD = 1");
+    executa({31, 32, 33});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT 'NP', NP_NOTA FROM SIM_NP604 WHERE NP_NOTA = '1001' UNION ALL "
+                                    "SELECT 'CP', CP_NOTA FROM SIM_CP605 UNION ALL SELECT 'PF', PF_NOTA FROM SIM_PF613")),
+              (QStringList{"NP|1001", "CP|1001", "PF|1001"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS ORDER BY CODARQ")),
+              (QStringList{"604", "605", "613"}));
+}
+
+TEST_F(Despesa2009Teste, RefusedPayrollPaymentsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;   // empty: none
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Pagamento de Folhas|Empenhos|Registro não localizado na Tabela de Empenhos|1003|0002|100"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
+        {"valor recusado", "Erro|Pagamento de Folhas|Empenhos|*|1003|0002|100"},
+    };
+    pagamentos();
+    folhas();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_PF_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_PF613 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.PF_NOTA = '1003') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({33});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList())
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT PF_NOTA FROM SIM_PF613")), QStringList{"1004"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_PF613");
+        sql("DELETE FROM SIM_ERROS");
+    }
+}
+
+// Step 35: the payment reversals of June, each with its payment and commitment.
+TEST_F(Despesa2009Teste, ThePaymentReversalsOfJune)
+{
+    pagamentos();
+    estornosPagamento();
+    executa({38});
+    EXPECT_EQ(readAll(arquivo("EG200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/EG200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("611|EG200906.DCD|ESTORNO DE PAGAMENTO|2|B|23|")});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0004"}));
+}
+
+// A missing payment and a duplicate leave their own rows without kind on line 0; anything else is an error of
+// line 100.
+TEST_F(Despesa2009Teste, RefusedPaymentReversalsByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "-|Estorno Pagamento|Pagamentos|Pagamento Anualdo não localizado na tabela de Pagamentos|1001|0001|0"},
+        {"violation of PRIMARY or UNIQUE KEY constraint",
+         "-|Estorno Pagamento|Estorno Pagamento|Registro Já Existe no Banco|1001|0001|0"},
+        {"valor recusado", "Erro|Estorno Pagamento|Estorno Pagamento|*|1001|0001|100"},
+    };
+    pagamentos();
+    estornosPagamento();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_EG_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_EG611 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.EG_NP_ESTORNADA = '1001') THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({38});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COALESCE(OCORRENCIA3, '-'), TABELA, RELACAO, CASE WHEN "
+                                        "POSITION('%1' IN ERRO) > 0 THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, "
+                                        "LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  QStringList{QString::fromUtf8(c.esperado)})
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT EG_NP_ESTORNADA FROM SIM_EG611")), QStringList{"1005"}) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_EG611");
+        sql("DELETE FROM SIM_ERROS");
+    }
+    // A second run of the month meets its own rows: both are duplicates.
+    executa({38});
+    executa({38});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COALESCE(OCORRENCIA3, '-'), ERRO, LINHA FROM SIM_ERROS")),
+              (QStringList{"-|Registro Já Existe no Banco|0", "-|Registro Já Existe no Banco|0"}));
+}
+
+// Step 36: the movements of June by their bank data, then the remains paid in June.
+TEST_F(Despesa2009Teste, TheExtraBudgetExpensesOfJuneByTheirBankData)
+{
+    pagamentos();
+    despesasExtra();
+    executa({39});
+    EXPECT_EQ(readAll(arquivo("XD200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/XD200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("614|XD200906.DCD|DESPESAS EXTRA-RÇAMENTÁRIAS|8|B|23|688,00")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CAMPO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
+                                    "FROM SIM_ERROS ORDER BY OCORRENCIA2, LINHA")),
+              (QStringList{QStringLiteral("Erro|Restos a Pagar|Restos a Pagar|Conta Bancária|Pagamento de restos a "
+                                          "pagar com erros||R01|1"),
+                           QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento||Valor do lançamento finaceiro "
+                                          "(150,00 )difere do valor do Pagamento menos retenções|200,00|X001|0"),
+                           QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento||Valor do lançamento finaceiro "
+                                          "(0,00 )difere do valor do Pagamento menos retenções|8,00|X007|6"),
+                           QStringLiteral("Erro|Despesa Extra|Despesa Extra|Conta Bancária|Pagamento extra sem "
+                                          "movimentação bancária||X007|7")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_XD614 WHERE XD_COMPETENCIA = '062009'")),
+              QStringList{"8"});
+}
+
+// The remains' account by the entity: a câmara's begins with 2.
+TEST_F(Despesa2009Teste, TheRemainsAccountFollowsTheEntityType)
+{
+    const std::pair<int, const char *> casos[] = {{1, "100002007"}, {2, "200002007"}, {4, "100002007"}};
+    despesasExtra();
+    sql("DELETE FROM MOVIMENTO_EXTRA");
+    for (const auto &[tipo, conta] : casos) {
+        ctx.TipoEntidadeSim = tipo;
+        executa({39});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT XD_CONTAEXTRA FROM SIM_XD614")), QStringList{conta}) << tipo;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '614'")), QStringList{"2"})
+            << tipo;
+        sql("DELETE FROM SIM_XD614");
+        sql("DELETE FROM SIM_ARQUIVOS");
+        sql("DELETE FROM SIM_ERROS");
+    }
+}
+
+// A row of the same bank data staged in another competence is not summed into: in another exercise the month
+// has a row of its own; in the same exercise the table's key refuses it.
+TEST_F(Despesa2009Teste, ARowOfTheSameBankDataInAnotherCompetenceIsNotSummedInto)
+{
+    despesasExtra();
+    sql("DELETE FROM MOVIMENTO_EXTRA");
+    sql("DELETE FROM RPPAGAMENTO WHERE RPGCOD = 1");
+    const auto anterior = [this](const char *exercicio, const char *competencia) {
+        sql(QStringLiteral("INSERT INTO SIM_XD614 (XD_TIPO_DOCUMENTO, XD_CODIGO_MUNICIPIO, XD_EXERCICIO, "
+                           "XD_CODIGO_ORGAO, XD_CODIGO_UNIDADE, XD_CONTAEXTRA, XD_NUM_BANCO, XD_NUM_AGENCIA, "
+                           "XD_NUM_CONTA, XD_DOC_BANCARIO, XD_NUM_DOC_CAIXA, XD_VALOR_DESPESA, XD_COMPETENCIA) VALUES "
+                           "('614', '027', '%1', '02', '01', 100002007, '0001', '012345', '000098765X', '91', 'R00', "
+                           "10, '%2')")
+                .arg(QString::fromLatin1(exercicio), QString::fromLatin1(competencia)));
+    };
+    anterior("200800", "122008");
+    executa({39});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XD_COMPETENCIA, XD_NUM_DOC_CAIXA, XD_VALOR_DESPESA FROM SIM_XD614 "
+                                    "ORDER BY XD_COMPETENCIA")),
+              (QStringList{"062009|R02|25", "122008|R00|10"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+
+    sql("DELETE FROM SIM_XD614");
+    sql("DELETE FROM SIM_ARQUIVOS");
+    QFile::remove(arquivo("XD200906.DCD"));
+    anterior("200900", "052009");
+    executa({39});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XD_COMPETENCIA, XD_VALOR_DESPESA FROM SIM_XD614")),
+              QStringList{"052009|10"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, OCORRENCIA1, OCORRENCIA2, LINHA, "
+                                    "CASE WHEN POSITION('PK_SIM_XD614' IN ERRO) > 0 THEN '*' ELSE ERRO END "
+                                    "FROM SIM_ERROS")),
+              QStringList{"Erro|Pag Restos a Pagar|Pag Restos a Pagar||R02|1|*"});
+    EXPECT_FALSE(QFile::exists(arquivo("XD200906.DCD")));
+}
+
+TEST_F(Despesa2009Teste, RefusedExtraBudgetExpensesByTheirRules)
+{
+    struct Caso {
+        const char *mensagem;
+        const char *extra;    // the refusal of movement X005
+        const char *restos;   // the refusal of remains payment R02
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|Despesa Extra|Contas Extra|Registro não localizado na Tabela Contas Extra|1101|1101|5",
+         "Erro|Pag Restos a Pagar|Contas Extra|Registro não localizado na Tabela Contas Extra|100002007|100002007|2"},
+        {"violation of PRIMARY or UNIQUE KEY constraint",
+         "Erro|Despesa Extra|Despesa Extra|Registro já Existe no Banco|"
+         "1101 - 0001 - 012345 - 000098765X - X005|X005|5",
+         "Erro|Pag Restos a Pagar|Pag Restos a Pagar|*||R02|2"},
+        {"valor recusado", "Erro|Despesa Extra|Despesa Extra|*||X005|5",
+         "Erro|Pag Restos a Pagar|Pag Restos a Pagar|*||R02|2"},
+    };
+    despesasExtra();
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_XD_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_XD614 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.XD_NUM_DOC_CAIXA IN ('X005', 'R02')) THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executa({39});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                        "WHERE ERRO NOT LIKE 'Valor do %' AND ERRO NOT LIKE 'Pagamento %' ORDER BY TABELA")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  (QStringList{QString::fromUtf8(c.extra), QString::fromUtf8(c.restos)}))
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '614'")), QStringList{"6"})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_XD614");
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
     }
 }

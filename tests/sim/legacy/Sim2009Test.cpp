@@ -422,29 +422,14 @@ TEST_F(Sim2009Teste, WithTheRealWritersTheUnbuiltKindsAreNamedAndNoMonthLocks)
     opcoes.escritores = nullptr;
     EXPECT_EQ(gera(), SimFimGeracao::ComErros);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FERIADO"), 0);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND ERRO = 'Gerador PF613_2009 "
-                    "indisponível'"),
-              1);
-    // The run's own kinds of steps 1 to 29, 31, 33 and 34, and NP and CP of step 30, are built.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %_2009 indisponível' AND ERRO IN "
-                    "('Gerador OR103_2009 indisponível', 'Gerador UO104_2009 indisponível', "
-                    "'Gerador OS901_2009 indisponível', 'Gerador CB106_2009 indisponível', "
-                    "'Gerador GE101_2009 indisponível', 'Gerador UG108_2009 indisponível', "
-                    "'Gerador XC107_2009 indisponível', 'Gerador OD109_2009 indisponível', "
-                    "'Gerador TR401_2009 indisponível', 'Gerador AT402_2009 indisponível', "
-                    "'Gerador TX403_2009 indisponível', "
-                    "'Gerador RE201_2009 indisponível', 'Gerador DE202_2009 indisponível', "
-                    "'Gerador PG205_2009 indisponível', 'Gerador PA203_2009 indisponível', "
-                    "'Gerador EP204_2009 indisponível', 'Gerador CF802_2009 indisponível', "
-                    "'Gerador CL503_2009 indisponível', 'Gerador MC504_2009 indisponível', "
-                    "'Gerador LI501_2009 indisponível', 'Gerador PE502_2009 indisponível', "
-                    "'Gerador LT505_2009 indisponível', 'Gerador TL506_2009 indisponível', "
-                    "'Gerador DL507_2009 indisponível', 'Gerador CO511_2009 indisponível', "
-                    "'Gerador CT513_2009 indisponível', 'Gerador NE601_2009 indisponível', "
-                    "'Gerador LQ612_2009 indisponível', 'Gerador EL610_2009 indisponível', "
-                    "'Gerador NF602_2009 indisponível', 'Gerador IF603_2009 indisponível', "
-                    "'Gerador AE606_2009 indisponível', 'Gerador OR608_2009 indisponível', "
-                    "'Gerador NP604_2009 indisponível', 'Gerador CP605_2009 indisponível')"),
-              0);
+    // Every kind of steps 1 to 37 is built; of the clicked writers, those of the older window still missing.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %_2009 indisponível'"), 0);
+    auto q = db().query(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro' AND "
+                                       "ERRO STARTING WITH 'Gerador ' ORDER BY OCORRENCIA1"));
+    q.exec();
+    QStringList faltam;
+    while (q.next())
+        faltam << q.value(0).toString();
+    EXPECT_EQ(faltam, (QStringList{"B703", "B704", "B999"}));
     EXPECT_EQ(relatorios, std::vector<int>{1});
 }

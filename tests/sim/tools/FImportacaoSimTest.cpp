@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 class JanelaImportacao : public ImportacaoSimTeste {
 protected:
@@ -55,6 +56,22 @@ TEST_F(JanelaImportacao, PayrollWindowRunsOnItsSimWindowsContextAndCloses)
     EXPECT_EQ(w->Label1->text(), QStringLiteral("Agentes da Folha AF-959"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE GOVERNO = 1")).toInt(), 6);
     delete w;
+}
+
+TEST_F(JanelaImportacao, PayrollWindowHoldsTheHiddenAuditWithoutOfferingIt)
+{
+    TImpCpf w(db(), &sim, QStringLiteral("1"));
+    w.show();
+    ASSERT_TRUE(w.Button3);
+    EXPECT_EQ(w.Button3->text(), QStringLiteral("Auditar"));
+    EXPECT_TRUE(w.Button3->isHidden());
+    EXPECT_TRUE(w.SpinEdit1->isHidden());
+    EXPECT_EQ(w.SpinEdit1->value(), 2017);
+    EXPECT_TRUE(w.Edit6->isHidden());
+    // Without the open-data host set, the command ends with the error naming the setting.
+    w.Button3->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains(QStringLiteral("HostDadosAbertos"))) << prompt.texts().first().toStdString();
 }
 
 TEST_F(JanelaImportacao, PatrimonyWindowStaysOpenAndReportsFindings)

@@ -273,6 +273,37 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoEstornosPagamento2009EG611()
+{
+    DescricaoRegistroSim d = DescricaoEstornosPagamentoEG611(PerfilSim{2009, false});
+    d.filtroUnidade.reset();
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    // A missing payment and a reversal staged already leave a row of their
+    // own, without kind, on line 0: a problem that neither locks nor clears
+    // the competence. Anything else is a counted error.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString nota = TextoColunaSim(c, QStringLiteral("EG_NP_ESTORNADA"));
+        const QString numero = TextoColunaSim(c, QStringLiteral("EG_EMPENHO"));
+        const QString tabela = QStringLiteral("Estorno Pagamento");
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            InsereErroSim(e.banco(), QVariant(), tabela, QStringLiteral("Pagamentos"), QString(),
+                          QStringLiteral("Pagamento Anualdo não localizado na tabela de Pagamentos"), nota, numero, 0);
+            return std::nullopt;
+        case RecusaSim::ChavePrimaria:
+            InsereErroSim(e.banco(), QVariant(), tabela, tabela, QString(), QStringLiteral("Registro Já Existe no Banco"),
+                          nota, numero, 0);
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, nota, numero, LinhaStaging};
+    };
+    return d;
+}
+
 void AE606Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoAnulacoesAE606(PerfilSim::de(ctx)), ctx, db);
@@ -296,5 +327,11 @@ void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro)
     registro.registra(
         QStringLiteral("AE606_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoAnulacoes2009AE606(), ctx, db); },
+        JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("EG611_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(), ctx, db);
+        },
         JanelaSimAntiga);
 }

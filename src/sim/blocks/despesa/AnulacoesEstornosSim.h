@@ -16,6 +16,9 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606();
 // The 2009 liquidation reversals (step 34): each reversal's rest of a partial
 // one staged as a liquidation by LiquidacaoRestanteAnulacao2009; no sum.
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
+// The 2009 payment reversals (step 35): a missing payment and a duplicate
+// leave SIM_ERROS rows without kind on line 0; no sum.
+DescricaoRegistroSim DescricaoEstornosPagamento2009EG611();
 
 void AE606Click(SimContexto &ctx, platform::Database &db);
 void EL610Click(SimContexto &ctx, platform::Database &db);

@@ -84,8 +84,9 @@ struct BancoDespesa {
 };
 
 // The payment's first bank movement by key, with the placeholder, document
-// and type rules.
-BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r)
+// and type rules. The 2009 layout keeps only the digits of the number and its
+// digit together; the later ones those of the number, then the digit.
+BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r, bool documento2009 = false)
 {
     const QString coluna = ramo(r) == Extra ? QStringLiteral("MBACODRECDESEXT") : QStringLiteral("MBARPPAGAMENTO");
     const QVariantList &l = e.procura(
@@ -98,7 +99,8 @@ BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r)
     b.achado = !l.isEmpty();
     if (b.achado) {
         b.conta = ContaBancariaSimDe(l[0], l[1], l[2], l[3], l[4]);
-        b.documento = SoNumeros(texto(l[5]).trimmed()) + texto(l[6]).trimmed();
+        b.documento = documento2009 ? SoNumeros(texto(l[5]).trimmed() + texto(l[6]).trimmed())
+                                    : SoNumeros(texto(l[5]).trimmed()) + texto(l[6]).trimmed();
         b.tipo = texto(l[7]);
     } else {
         b.conta = ContaBancariaSimDe({}, {}, {}, {}, {});
@@ -114,10 +116,10 @@ BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r)
     return b;
 }
 
-ElementoSim colunaBanco(const QString &coluna, QString (*parte)(const BancoDespesa &))
+ElementoSim colunaBanco(const QString &coluna, QString (*parte)(const BancoDespesa &), bool documento2009 = false)
 {
-    return elemento::texto(coluna, [parte](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-        return parte(bancoDe(e, r));
+    return elemento::texto(coluna, [parte, documento2009](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+        return parte(bancoDe(e, r, documento2009));
     });
 }
 
@@ -197,6 +199,61 @@ std::optional<AchadoSim> recusaDespesa(const PerfilSim &perfil, const platform::
     }
     return AchadoSim{OcorrenciaErro, Tabela614, QStringLiteral("Despesa Extra"), QString(), textoBanco, QString(),
                      o.text(QStringLiteral("DOCUMENTO")), n};
+}
+
+// The 2009 checks: the movement's value against its bank movements (a
+// warning of the row before), a movement without one, a remains payment
+// marked with errors; every row is staged.
+bool verificaDespesa2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    const platform::Query &o = *r.origem();
+    const int n = int(o.integer(QStringLiteral("SEQ")));
+    const QString documento = r.campo(QStringLiteral("DOCUMENTO"));
+    if (ramo(r) == Extra) {
+        const QString valor = o.money(QStringLiteral("VALOR")).formatBr();
+        const QString banco = o.money(QStringLiteral("TOTALBANCO")).formatBr();
+        const QString notas = QStringLiteral("Notas de Pagamento");
+        if (valor != banco)
+            e.achado({OcorrenciaAviso, notas, notas, QString(),
+                      QStringLiteral("Valor do lançamento finaceiro (") + banco
+                          + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
+                      valor, documento, n - 1});
+        if (!bancoDe(e, r, true).achado)
+            e.achado({OcorrenciaErro, QStringLiteral("Despesa Extra"), QStringLiteral("Despesa Extra"),
+                      QStringLiteral("Conta Bancária"), QStringLiteral("Pagamento extra sem movimentação bancária"),
+                      QString(), documento, n});
+    } else if (r.campo(QStringLiteral("STATUS")) == QLatin1String("F")) {
+        e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("Restos a Pagar"),
+                  QStringLiteral("Conta Bancária"), QStringLiteral("Pagamento de restos a pagar com erros"), QString(),
+                  documento, n});
+    }
+    return true;
+}
+
+std::optional<AchadoSim> recusaDespesa2009(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+{
+    const int n = int(o.integer(QStringLiteral("SEQ")));
+    const auto col = [&](const char *nome) { return TextoColunaSim(c, QString::fromLatin1(nome)); };
+    const QString conta = col("XD_CONTAEXTRA");
+    const QString documento = o.text(QStringLiteral("DOCUMENTO"));
+    const QString contasExtra = QStringLiteral("Contas Extra");
+    const QString semConta = QStringLiteral("Registro não localizado na Tabela Contas Extra");
+    if (ramo(o) == Restos) {
+        const QString restos = QStringLiteral("Pag Restos a Pagar");
+        if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
+            return AchadoSim{OcorrenciaErro, restos, contasExtra, QString(), semConta, conta, conta, n};
+        return AchadoSim{OcorrenciaErro, restos, restos, QString(), textoBanco, QString(), documento, n};
+    }
+    const QString extra = QStringLiteral("Despesa Extra");
+    if (textoBanco.contains(QStringLiteral("PRIMARY")))
+        return AchadoSim{OcorrenciaErro, extra, extra, QString(), QStringLiteral("Registro já Existe no Banco"),
+                         QStringList{conta, col("XD_NUM_BANCO"), col("XD_NUM_AGENCIA"), col("XD_NUM_CONTA"),
+                                     col("XD_DOC_BANCARIO")}
+                             .join(QStringLiteral(" - ")),
+                         documento, n};
+    if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
+        return AchadoSim{OcorrenciaErro, extra, contasExtra, QString(), semConta, conta, conta, n};
+    return AchadoSim{OcorrenciaErro, extra, extra, QString(), textoBanco, QString(), documento, n};
 }
 
 // --- 615 ------------------------------------------------------------------------
@@ -409,6 +466,32 @@ DescricaoRegistroSim DescricaoEstornosDespesaExtraXE615(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoDespesasExtra2009XD614()
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoDespesasExtraXD614(PerfilSim{2009, false});
+    for (ElementoSim &e : d.elementos) {
+        if (e.coluna == QLatin1String("XD_NUM_BANCO"))
+            e = colunaBanco(e.coluna, [](const BancoDespesa &b) { return b.conta.banco; }, true);
+        else if (e.coluna == QLatin1String("XD_NUM_AGENCIA"))
+            e = colunaBanco(e.coluna, [](const BancoDespesa &b) { return b.conta.agencia; }, true);
+        else if (e.coluna == QLatin1String("XD_NUM_CONTA"))
+            e = colunaBanco(e.coluna, [](const BancoDespesa &b) { return b.conta.conta; }, true);
+        else if (e.coluna == QLatin1String("XD_DOC_BANCARIO"))
+            e = colunaBanco(e.coluna, [](const BancoDespesa &b) { return b.documento; }, true);
+        else if (e.coluna == QLatin1String("XD_TIPO_DOC"))
+            e = bruto(e.coluna, RegraElementoSim([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                          return bancoDe(x, r, true).tipo;
+                      }));
+    }
+    d.verifica = verificaDespesa2009;
+    // Every row looks for the row of its bank data in the competence.
+    d.acumula->chaveDe = nullptr;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                           const QString &textoBanco, int) { return recusaDespesa2009(o, c, textoBanco); };
+    return d;
+}
+
 void XD2011Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoDespesasExtraXD614(PerfilSim::de(ctx)), ctx, db);
@@ -424,4 +507,10 @@ void RegistraEscritoresDespesasExtra(RegistroEscritoresSim &registro)
     registro.registra(QStringLiteral("XD2011"), XD2011Click);
     registro.registra(QStringLiteral("XD2010"), XD2011Click);
     registro.registra(QStringLiteral("B615"), B615Click);
+    registro.registra(
+        QStringLiteral("XD614_2009"),
+        [](SimContexto &ctx, platform::Database &db) {
+            ExecutaRegistroSim(DescricaoDespesasExtra2009XD614(), ctx, db);
+        },
+        JanelaSimAntiga);
 }

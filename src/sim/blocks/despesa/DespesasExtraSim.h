@@ -10,6 +10,10 @@ class RegistroEscritoresSim;
 
 DescricaoRegistroSim DescricaoDespesasExtraXD614(const PerfilSim &perfil);
 DescricaoRegistroSim DescricaoEstornosDespesaExtraXE615(const PerfilSim &perfil);
+// The 2009 extra-budget expenses (step 36): both passes into one table summed
+// over the bank data of the competence, the 2009 findings; the digits of the
+// bank document's number and digit together.
+DescricaoRegistroSim DescricaoDespesasExtra2009XD614();
 
 // XD2011 and XD2010 (the profile picks the layout).
 void XD2011Click(SimContexto &ctx, platform::Database &db);

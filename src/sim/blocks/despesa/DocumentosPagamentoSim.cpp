@@ -262,6 +262,37 @@ DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoFolhas2009PF613()
+{
+    DescricaoRegistroSim d = DescricaoFolhasPF613(PerfilSim{2009, false});
+    d.filtroUnidade.reset();
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    // The reference is the competence's month, whatever the payroll's.
+    for (ElementoSim &e : d.elementos)
+        if (e.coluna == QLatin1String("PF_DATA_REFERNECIA"))
+            e = elemento::anoMes(QStringLiteral("PF_DATA_REFERNECIA"));
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString nota = TextoColunaSim(c, QStringLiteral("PF_NOTA"));
+        const QString empenho = TextoColunaSim(c, QStringLiteral("PF_EMPENHO"));
+        const QString tabela = QStringLiteral("Pagamento de Folhas");
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, empenho,
+                             LinhaStaging};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), textoBanco, nota, empenho,
+                         LinhaStaging};
+    };
+    return d;
+}
+
 void CP605Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(DescricaoChequesCP605(PerfilSim::de(ctx)), ctx, db);
@@ -279,5 +310,9 @@ void RegistraEscritoresDocumentosPagamento(RegistroEscritoresSim &registro)
     registro.registra(
         QStringLiteral("CP605_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoCheques2009CP605(), ctx, db); },
+        JanelaSimAntiga);
+    registro.registra(
+        QStringLiteral("PF613_2009"),
+        [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoFolhas2009PF613(), ctx, db); },
         JanelaSimAntiga);
 }

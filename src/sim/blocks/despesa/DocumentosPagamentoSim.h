@@ -14,6 +14,9 @@ DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil);
 // The 2009 cheques (step 30): a payment's first registered bank movement when
 // it is a cheque (type 1), its number and digit as stored; no sum.
 DescricaoRegistroSim DescricaoCheques2009CP605();
+// The 2009 payroll payment notes (step 30): the payroll's month as its
+// competence, the competence's as reference; the sum of the values.
+DescricaoRegistroSim DescricaoFolhas2009PF613();
 
 void CP605Click(SimContexto &ctx, platform::Database &db);
 void PF613Click(SimContexto &ctx, platform::Database &db);
