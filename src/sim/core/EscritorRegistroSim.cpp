@@ -1629,8 +1629,10 @@ ConsultaSim ConsultaLeituraSim(const DescricaoRegistroSim &d, const SimContexto 
         condicoes << QStringLiteral("TPENVIO = :ENVIO");
         parametros.emplace_back(QStringLiteral("ENVIO"), d.leituraEnvio);
     }
-    if (!d.condicaoLeitura.isEmpty())
+    if (!d.condicaoLeitura.isEmpty()) {
         condicoes << u'(' + d.condicaoLeitura + u')';
+        parametros.insert(parametros.end(), d.parametrosLeitura.begin(), d.parametrosLeitura.end());
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(colunas, d.tabela);
     if (!condicoes.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));

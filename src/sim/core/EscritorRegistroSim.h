@@ -369,6 +369,8 @@ struct DescricaoRegistroSim {
     // A further condition of the read-back over the kind's table (by its name), such as
     // an EXISTS on another table; none when empty.
     QString condicaoLeitura;
+    // The values condicaoLeitura binds.
+    platform::Params parametrosLeitura;
 
     // The kind as a column table (empty for a kind that stages through registro).
     std::vector<ElementoSim> elementos;
