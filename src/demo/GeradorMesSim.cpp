@@ -389,6 +389,9 @@ void Gerador::documentos()
         contas[&Unidades[u]] = u + 1;
     const int fisicas = credores - juridicas;
 
+    // Each governo numbers its commitments from 1, so the câmara's numbers
+    // are the prefeitura's first ones.
+    std::map<int, int> numerados;
     for (int i = 0; i < n; ++i) {
         const Dotacao &d = dotacoes[i % ordinarias];
         const Unidade &x = *d.unidade;
@@ -398,7 +401,7 @@ void Gerador::documentos()
         const qint64 centavos = valorEmpenho(i);
         const QVariant valor = dinheiro(centavos);
         const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
-        empenho.linha({codigo, numeroEmpenho(codigo), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+        empenho.linha({codigo, numeroEmpenho(++numerados[x.governo]), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(el.codigo), QStringLiteral("O"),

@@ -714,6 +714,12 @@ TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
         EXPECT_EQ(conta(QStringLiteral("GOVERNO = 1 AND %1 = '01'").arg(orgao)), 0) << tipo;
         EXPECT_EQ(conta(QStringLiteral("GOVERNO IS NULL OR GOVERNO NOT IN (1, 2)")), 0) << tipo;
     }
+    // Each governo numbers its commitments on its own: the numbers collide.
+    EXPECT_GT(t.db()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_NE601 A JOIN SIM_NE601 B ON B.NE_EMPENHO = "
+                                         "A.NE_EMPENHO AND B.GOVERNO = 2 WHERE A.GOVERNO = 1"))
+                  .toInt(),
+              0);
     verificaRazoes(t.db(), 1);
     verificaRazoes(t.db(), 2);
 }

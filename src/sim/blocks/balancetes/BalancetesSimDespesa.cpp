@@ -103,22 +103,22 @@ QString movimentos()
                       .arg(zero),
                   QStringLiteral("SIM_NE601 N WHERE N.NE_COMPETENCIA = :COMP"));
     ramos << ramo(QStringLiteral("CAST(-A.AE_VALOR_NOTA_ANULADO AS NUMERIC(18,2)), %1, %1, 1, 0").arg(zero),
-                  QStringLiteral("SIM_AE606 A JOIN SIM_NE601 N ON N.NE_EMPENHO = A.AE_EMPENHO "
+                  QStringLiteral("SIM_AE606 A JOIN SIM_NE601 N ON N.NE_EMPENHO = A.AE_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM A.GOVERNO "
                                  "WHERE A.AE_COMPETENCIA = :COMP"));
     ramos << ramo(QStringLiteral("%1, CAST(L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
-                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO "
+                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
                                  "WHERE L.LQ_COMPETENCIA = :COMP"));
     ramos << ramo(QStringLiteral("%1, CAST(-L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
-                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO "
-                                 "JOIN SIM_EL610 X ON X.EL_EMPENHO = L.LQ_EMPENHO "
+                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
+                                 "JOIN SIM_EL610 X ON X.EL_EMPENHO = L.LQ_EMPENHO AND X.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
                                  "AND X.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
                                  "WHERE X.EL_COMPETENCIA = :COMP"));
     ramos << ramo(QStringLiteral("%1, %1, CAST(P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
-                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
+                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM P.GOVERNO "
                                  "WHERE P.NP_COMPETENCIA = :COMP"));
     ramos << ramo(QStringLiteral("%1, %1, CAST(-P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
-                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO "
-                                 "JOIN SIM_EG611 X ON X.EG_EMPENHO = P.NP_EMPENHO AND X.EG_NP_ESTORNADA = P.NP_NOTA "
+                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM P.GOVERNO "
+                                 "JOIN SIM_EG611 X ON X.EG_EMPENHO = P.NP_EMPENHO AND X.GOVERNO IS NOT DISTINCT FROM P.GOVERNO AND X.EG_NP_ESTORNADA = P.NP_NOTA "
                                  "WHERE X.EG_COMPETENCIA = :COMP"));
     return ramos.join(QStringLiteral(" UNION ALL "));
 }

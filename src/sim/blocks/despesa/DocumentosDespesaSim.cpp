@@ -131,6 +131,12 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
     return l[0].toInt();
 }
 
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero)
+{
+    return DataEmpenhoStagedSim(e, numero,
+                                e.contexto().PorGoverno ? std::optional<int>(e.contexto().GovernoAtual) : std::nullopt);
+}
+
 void DatasEmpenhoStagedSim::limpa()
 {
     m_lido = false;
@@ -180,9 +186,9 @@ std::optional<int> DatasEmpenhoStagedSim::data(ExecucaoRegistroSim &e, const QSt
     return *achado;
 }
 
-std::optional<int> DatasEmpenhoStagedSim::governoLido(ExecucaoRegistroSim &e) const
+std::optional<int> DatasEmpenhoStagedSim::governoLido(ExecucaoRegistroSim &e)
 {
-    return m_doGoverno && e.contexto().PorGoverno ? std::optional<int>(e.contexto().GovernoAtual) : std::nullopt;
+    return e.contexto().PorGoverno ? std::optional<int>(e.contexto().GovernoAtual) : std::nullopt;
 }
 
 namespace {

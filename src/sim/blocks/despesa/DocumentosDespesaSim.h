@@ -58,18 +58,21 @@ DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const 
 // competence and unit; of the given governo only when one is given);
 // nothing when none is staged.
 std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero,
-                                        std::optional<int> governo = std::nullopt);
+                                        std::optional<int> governo);
+// The same of the run's governo in the per-governo window (each governo
+// numbers its commitments on its own), of any governo otherwise.
+std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
 
 // The same for a writer's many commitments, read once per writer: the
 // SIM_NE601 rows of the numbers `numeros` selects (one column of distinct
 // commitment numbers, such as the month's liquidations'); a number outside
 // them is looked up by DataEmpenhoStagedSim. Numbers compare as the database
-// compares them (trailing blanks aside). With doGoverno, the per-governo
-// window reads the rows of its governo only.
+// compares them (trailing blanks aside). The per-governo window reads the
+// rows of its governo only.
 class DatasEmpenhoStagedSim {
 public:
-    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros, bool doGoverno = false)
-        : m_numeros(std::move(numeros)), m_doGoverno(doGoverno)
+    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros)
+        : m_numeros(std::move(numeros))
     {
     }
     void limpa();
@@ -77,10 +80,9 @@ public:
 
 private:
     void le(ExecucaoRegistroSim &e);
-    std::optional<int> governoLido(ExecucaoRegistroSim &e) const;
+    static std::optional<int> governoLido(ExecucaoRegistroSim &e);
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
-    bool m_doGoverno = false;
     bool m_lido = false;
     QHash<QString, std::optional<int>> m_datas;
 };

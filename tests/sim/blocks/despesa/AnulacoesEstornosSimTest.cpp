@@ -38,7 +38,7 @@ protected:
         empenho(2, "0002", "0201", "2023-05-20", "100");
         empenho(3, "0003", "0202", "2023-05-02", "90");
         empenho(4, "0004", "0401", "2023-01-15", "10");
-        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 2)");
+        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
     }
 
     void empenho(int cod, const char *numero, const char *unidade, const char *data, const char *valor)

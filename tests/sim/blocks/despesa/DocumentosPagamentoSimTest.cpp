@@ -26,7 +26,7 @@ protected:
         // Account 1 is restricted ("Vinculada", type 2), account 2 a current one.
         exec("INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 2, 1, '5678', 'X')");
         exec("INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONNUMERO, CONDV) VALUES (2, 1, 1, '9999', '1')");
-        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 2)");
+        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
     }
 
     // A date: "-MM-DD" of the fixture's year, "<MM-DD" of the year before.

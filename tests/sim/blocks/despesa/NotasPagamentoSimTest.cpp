@@ -40,7 +40,7 @@ protected:
         assinatura(1, 1, 2, "2023-01-01", "2023-05-15");
         assinatura(2, 2, 2, "2023-05-16", nullptr);
         assinatura(3, 3, 1, "2023-01-01", nullptr);
-        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 2)");
+        exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230209, 1)");
     }
 
     void pessoa(int cod, const char *cpf, const char *nome)
