@@ -1,20 +1,18 @@
 // The reversal of the month's extra-budget expense: the social security
-// contribution paid over to the institute comes back whole from the bank the
-// same day, owed to the institute again.
+// contribution of the prefeitura's payroll paid over to the institute comes
+// back whole from the bank the same day, owed to the institute again.
 #include "GeradorMesSimInterno.h"
 
 namespace gerador_mes {
 
 void Gerador::estornosExtra()
 {
-    const Unidade &x = *dotacoes.back().unidade;
-    const QString fonte = dotacoes.back().fonte;
+    const FolhaDoMes &f = folhaDaPrefeitura();
+    const Unidade &x = *dotacoes[f.dotacao].unidade;
+    const QString fonte = dotacoes[f.dotacao].fonte;
     const QDate emissao = UltimoDiaDoMes(inicioMes());
-    qint64 total = 0;
-    for (int a = 1; a <= AgentesFolha; ++a)
-        total += salario(a);
-    const qint64 retido = total * 11 / 100;
-    const int despesa = PrimeiroMovimentoDespesaExtra + 1;   // the payment over, of the payroll's phase
+    const qint64 retido = totalFolha(f) * 11 / 100;
+    const int despesa = f.recolhimento;   // the payment over, of the payroll's phase
 
     Insercao estorno(db, QStringLiteral("MOVIMENTO_EXTRA_ANULACAO"),
                      QStringLiteral("MEACOD, MEAMOVIMENTOEXTRA, MEADATA, MEAVALOR, MEARESPONSAVEL, MEAJUSTIFICATIVA"));

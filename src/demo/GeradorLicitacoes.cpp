@@ -103,28 +103,37 @@ void Gerador::licitacoes()
     }
 
     // The works' tenders: one bidder each, the works as the item, the contract
-    // of type works naming it.
-    const Dotacao &obras = dotacoes[dotacaoObras];
-    const Unidade &xo = *obras.unidade;
-    for (int w = 0; w < obrasDoMes(); ++w) {
-        const int codigo = licitacaoDaObra(w);
-        const QDate data = dia(w);
-        const int vencedor = juridica(w * 5 + 2);
-        const qint64 total = valorObra(w);
-        const QString numero = zeros(g.mes, 2) + zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
-        const QString objeto = QStringLiteral("Construção da obra %1 de %2").arg(zeros(w + 1, 4), QString::fromUtf8(xo.nome));
-        item.linha({codigoItem++, codigo, int(std::size(ItensDespesa)), dinheiro(100), dinheiro(total), dinheiro(total),
-                    vencedor});
-        licitacao.linha({codigo, numero, inicio, QStringLiteral("3"), data, QStringLiteral("1"), objeto, dinheiro(total), 3,
-                         1, 1, QStringLiteral("10:00"), inicio.addDays(1), dinheiro(total), Nulo, Nulo, Nulo, 1, 0,
-                         governo});
-        publicacao.linha({codigo, codigo, QStringLiteral("3"), QStringLiteral("Diário Oficial do Município"), inicio});
-        licitante.linha({codigo, vencedor});
-        dotacao.linha({codigo, obras.reduzido, dinheiro(total), obras.fonte});
-        contrato.linha({codigo, zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio), 3, data,
-                        QString::fromLatin1(xo.orgao), QString::fromLatin1(xo.codigo), 2, vencedor, codigo, w + 1});
-        aditivo.linha({codigo, codigo, 0, QStringLiteral("1"), data, data, fimAno,
-                       QStringLiteral("Contrato do processo %1: %2").arg(numero, objeto), dinheiro(total)});
+    // of type works naming it; the prefeitura's, then the câmara's, by a
+    // commission of its own.
+    comissao.linha({3, GestorCamara, inicio, QStringLiteral("Portaria %1/%2").arg(200).arg(g.exercicio),
+                    QStringLiteral("1"), 3, 2});
+    for (int m = 0; m < 3; ++m)
+        membro.linha({3, 1 + m, m == 0 ? QStringLiteral("4") : QStringLiteral("1"), inicio});
+    for (const bool camara : {false, true}) {
+        const Dotacao &obras = dotacoes[camara ? dotacaoObrasCamara : dotacaoObras];
+        const Unidade &xo = *obras.unidade;
+        for (int w = 0; w < obrasDoMes(); ++w) {
+            const int codigo = camara ? licitacaoDaObraCamara(w) : licitacaoDaObra(w);
+            const QDate data = dia(w);
+            const int vencedor = juridica(w * 5 + 2);
+            const qint64 total = valorObra(w);
+            const QString numero = zeros(g.mes, 2) + zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
+            const QString objeto = QStringLiteral("Construção da obra %1 de %2")
+                                       .arg(zeros(camara ? obraCamara(w) : w + 1, 4), QString::fromUtf8(xo.nome));
+            item.linha({codigoItem++, codigo, int(std::size(ItensDespesa)), dinheiro(100), dinheiro(total),
+                        dinheiro(total), vencedor});
+            licitacao.linha({codigo, numero, inicio, QStringLiteral("3"), data, QStringLiteral("1"), objeto,
+                             dinheiro(total), 3, camara ? 3 : 1, 1, QStringLiteral("10:00"), inicio.addDays(1),
+                             dinheiro(total), Nulo, Nulo, Nulo, 1, 0, xo.governo});
+            publicacao.linha({codigo, codigo, QStringLiteral("3"), QStringLiteral("Diário Oficial do Município"), inicio});
+            licitante.linha({codigo, vencedor});
+            dotacao.linha({codigo, obras.reduzido, dinheiro(total), obras.fonte});
+            contrato.linha({codigo, zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio), 3, data,
+                            QString::fromLatin1(xo.orgao), QString::fromLatin1(xo.codigo), camara ? GestorCamara : 2,
+                            vencedor, codigo, camara ? obraCamara(w) : w + 1});
+            aditivo.linha({codigo, codigo, 0, QStringLiteral("1"), data, data, fimAno,
+                           QStringLiteral("Contrato do processo %1: %2").arg(numero, objeto), dinheiro(total)});
+        }
     }
 
     // Contracts of the year before, from its tenders, with an additive of value

@@ -29,6 +29,9 @@ void Gerador::registros()
 {
     // The entities keep the exercise of the month (the older window takes it from there).
     db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = :E"), {{QStringLiteral("E"), g.exercicio}});
+    // The câmara's contacts, which its own returns carry.
+    db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTFONE = '8835550200', ENTEMAIL = 'camara@serraazul.ce.example' "
+                           "WHERE ENTGOVERNO = 2 AND ENTFONE IS NULL"));
     Insercao pessoa(db, QStringLiteral("PESSOA"),
                     QStringLiteral("PESCOD, PESNOME, PESTIPO, PESCPF, PESCNPJ, PESENDERECO, PESBAIRRO, PESCEP, "
                                    "PESCIDADE, PESUF, PESTELEFONE, PESCADASTRO, PESCGF, PESINSCMUNICIPAL"));
@@ -193,6 +196,14 @@ void Gerador::registros()
     extra.linha({ContaExtraRestos, QStringLiteral("10000%1").arg(g.exercicio - 1).toInt(),
                  QStringLiteral("Restos a Pagar de %1").arg(g.exercicio - 1), QStringLiteral("C"),
                  QString::fromLatin1(ContaFornecedores), 1, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
+    // The câmara's own, whose codes begin with 2 (its remains to pay 20000 and the year).
+    extra.linha({ContaExtraIssCamara, 200000000 + ContaExtraIss, QStringLiteral("ISS Retido na Fonte - Câmara"),
+                 QStringLiteral("C"), QString::fromLatin1(ContaIss), 2, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
+    extra.linha({ContaExtraInssCamara, 200000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS - Câmara"),
+                 QStringLiteral("C"), QString::fromLatin1(ContaInss), 2, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
+    extra.linha({ContaExtraRestosCamara, QStringLiteral("20000%1").arg(g.exercicio - 1).toInt(),
+                 QStringLiteral("Restos a Pagar de %1 - Câmara").arg(g.exercicio - 1), QStringLiteral("C"),
+                 QString::fromLatin1(ContaFornecedores), 2, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
 
     // Signatories of the returns.
     Insercao assina(db, QStringLiteral("ASSINATURASIM"),
@@ -438,10 +449,10 @@ void Gerador::documentos()
         credita(x, d.fonte, ContaIss, retido);
         if (retido > 0) {
             // A deduction of the payment, received in the tax's extra-budget account.
-            deducao.linha({codigo, codigo, dinheiro(retido), ContaExtraIss});
+            deducao.linha({codigo, codigo, dinheiro(retido), contaExtraIss(x)});
             extra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                          CompetenciaSim(g.mes, g.exercicio), zeros(codigo, 8),
-                         QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), ContaExtraIss,
+                         QStringLiteral("ISS retido no pagamento do empenho %1").arg(zeros(codigo, 6)), contaExtraIss(x),
                          credor, codigo, data, dinheiro(retido), dinheiro(retido)});
         }
         banco.linha({codigo, codigo, contas[&x], data, dinheiro(centavos - retido), QStringLiteral("C"),
@@ -484,10 +495,17 @@ void Gerador::receitas()
 }
 
 // The month's payroll: the sheet and its agents as the payroll import stages
-// them, and its commitment and liquidation (paid the month after).
+// them, and its commitment and liquidation (paid the month after); the
+// prefeitura's and the câmara's.
 void Gerador::folha()
 {
-    const Dotacao &d = dotacoes.back();
+    for (const FolhaDoMes &f : folhas)
+        folha(f);
+}
+
+void Gerador::folha(const FolhaDoMes &f)
+{
+    const Dotacao &d = dotacoes[f.dotacao];
     const Unidade &x = *d.unidade;
     const QString municipio = ContextoMesSim(db, g, QString()).CodigoMunicipio;
     const QString competencia = CompetenciaSim(g.mes, g.exercicio);
@@ -497,15 +515,18 @@ void Gerador::folha()
     const int mesFolha = g.exercicio * 100 + g.mes;
     const QString orgao = QString::fromLatin1(x.orgao), unidade = QString::fromLatin1(x.codigo);
     const QString tipoFolha = QStringLiteral("AN");
-    // January's import: the pay item, the agents and the item granted to each.
+    // January's import: the pay item (the items are the municipality's, one
+    // code each), the agents and the item granted to each.
+    const int item = f.liquidacaoFolha;
     const QString janeiro = CompetenciaSim(1, g.exercicio);
     const int refJaneiro = g.exercicio * 100 + 1;
     db.exec(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_TIPO_ITEM, "
                            "IR_DESCRICAO, IR_TIPO_AMPARO, IR_AMPARO_LEGAL, IR_DATA_AMPARO, IR_DATA_PUBLIC_AMPARO, "
                            "IR_NORMA_LEGAL, IR_DATA_NORMA, IR_DATA_PUBLIC_NORMA, IR_CLASSIFICACAO, IR_DATA_REFERENCIA, "
-                           "IR_COMPETENCIA, GOVERNO) VALUES ('954', :M, 1, 'V', 'Vencimento básico', '1', '100/2010', "
+                           "IR_COMPETENCIA, GOVERNO) VALUES ('954', :M, :I, 'V', 'Vencimento básico', '1', '100/2010', "
                            "20100104, 20100105, '100/2010', 20100104, 20100105, 'O', :R, :C, :G)"),
-            {{QStringLiteral("M"), municipio}, {QStringLiteral("R"), refJaneiro}, {QStringLiteral("C"), janeiro},
+            {{QStringLiteral("M"), municipio}, {QStringLiteral("I"), item}, {QStringLiteral("R"), refJaneiro},
+             {QStringLiteral("C"), janeiro},
              {QStringLiteral("G"), x.governo}});
     Insercao servidor(db, QStringLiteral("SIM_AP951"),
                     QStringLiteral("AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, "
@@ -519,16 +540,16 @@ void Gerador::folha()
                                    "CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, CR_TIPO_RELACAO, CR_EXP_NOMEACAO, "
                                    "CR_ITEM, CR_EXP_CONCESSAO, CR_TIPO_EXP, CR_DATA_EXP, CR_DATA_PUBLIC_EXP, "
                                    "CR_DATA_REFERENCIA, CR_COMPETENCIA, GOVERNO"));
-    for (int a = 1; a <= AgentesFolha; ++a) {
+    for (int a = 1; a <= f.agentes; ++a) {
         const QString nomeacao = QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0'));
-        servidor.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
+        servidor.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(f.cpf + a),
                         QStringLiteral("1"), QStringLiteral("A"), nomeacao, QStringLiteral("1"), 20200203, 20200210,
                         zeros(a, 6), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
                         QStringLiteral("411010"), QStringLiteral("01"), 40, QStringLiteral("SERVIDOR %1").arg(a),
                         a % 2 ? QStringLiteral("F") : QStringLiteral("M"), 19800101 + a, refJaneiro, janeiro, x.governo,
                         QStringLiteral("I")});
-        concessao.linha({QStringLiteral("956"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(123456700LL + a),
-                         QStringLiteral("1"), QStringLiteral("A"), nomeacao, 1, nomeacao, QStringLiteral("1"), 20200203,
+        concessao.linha({QStringLiteral("956"), municipio, g.exercicio * 100, orgao, unidade, cpfDe(f.cpf + a),
+                         QStringLiteral("1"), QStringLiteral("A"), nomeacao, item, nomeacao, QStringLiteral("1"), 20200203,
                          20200210, refJaneiro, janeiro, x.governo});
     }
     Insercao agente(db, QStringLiteral("SIM_AF959"),
@@ -537,11 +558,11 @@ void Gerador::folha()
                                    "AF_FORMA_INGRESSO, AF_TIPO_RELACAO, AF_EXP_NOMEACAO, AF_CODIGO_ITEM, "
                                    "AF_VALOR_ITEM, AF_CLASS_ITEM, AF_DTREF, AF_CARGAH, AF_COMPETENCIA, GOVERNO"));
     qint64 total = 0;
-    for (int a = 1; a <= AgentesFolha; ++a) {
+    for (int a = 1; a <= f.agentes; ++a) {
         total += salario(a);
         agente.linha({QStringLiteral("959"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha,
-                      emissaoInt, cpfDe(123456700LL + a), QStringLiteral("1"), QStringLiteral("A"),
-                      QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0')), 1, dinheiro(salario(a)),
+                      emissaoInt, cpfDe(f.cpf + a), QStringLiteral("1"), QStringLiteral("A"),
+                      QStringLiteral("%1/2020").arg(a, 3, 10, QChar(u'0')), item, dinheiro(salario(a)),
                       QStringLiteral("O"), mesFolha, 40, competencia, x.governo});
     }
     Insercao folha(db, QStringLiteral("SIM_FP958"),
@@ -552,7 +573,7 @@ void Gerador::folha()
     folha.linha({QStringLiteral("958"), municipio, g.exercicio * 100, orgao, unidade, mesFolha, tipoFolha, emissaoInt,
                  mesFolha, dinheiro(total), dinheiro(0), dinheiro(0), competencia, x.governo});
 
-    const int codigo = n + 1;
+    const int codigo = f.codigo;
     db.exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
                            "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, "
                            "EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA) VALUES (:C, :N, :O, :U, :D, :V, :F, :S, "
@@ -571,8 +592,8 @@ void Gerador::folha()
                            "VALUES (:C, :C, :D, :V, '3', 1)"),
             {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), emissao}, {QStringLiteral("V"), dinheiro(total)}});
     db.exec(QStringLiteral("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
-                           "VALUES (1, :C, :T, :M, :E)"),
-            {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
+                           "VALUES (:F, :C, :T, :M, :E)"),
+            {{QStringLiteral("F"), f.liquidacaoFolha}, {QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
              {QStringLiteral("E"), emissao}});
 }
 
@@ -651,6 +672,31 @@ void Gerador::cadastrosDeJaneiro()
         for (const char *botao : {"GE101", "UG108", "XC107", "OD109", "CB106"}) {
             if (const EscritorSim *escritor = EscritoresSim().procura(QString::fromLatin1(botao)))
                 (*escritor)(ctx, db);
+        }
+    }
+    db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));
+}
+
+// The budget-expense ledger of the months before this one, of both governos,
+// as their monthly runs staged it: January posts the yearly submission's
+// budget, and each month opens at the one before's closing.
+void Gerador::razoesOrcamentariosAnteriores()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw FileError(QStringLiteral("Gerador: não foi possível criar uma pasta temporária"));
+    RespostasGerador respostas;
+    const EscritorSim *escritor = EscritoresSim().procura(QStringLiteral("ba308"));
+    if (!escritor)
+        return;
+    for (int mes = 1; mes < g.mes; ++mes) {
+        for (int governo : {1, 2}) {
+            GeradorMesSim anterior = g;
+            anterior.mes = mes;
+            anterior.governo = governo;
+            SimContexto ctx = ContextoMesSim(db, anterior, pasta.filePath(QStringLiteral("%1/%2").arg(mes).arg(governo)));
+            QDir().mkpath(ctx.PastaSaida);
+            (*escritor)(ctx, db);
         }
     }
     db.exec(QStringLiteral("DELETE FROM SIM_ERROS WHERE MODULO IS NULL"));

@@ -206,6 +206,7 @@ inline const Elemento ElementoObra = {"44905100", "Obras e Instalações", "1232
 inline const Elemento ElementoDiaria = {"33901400", "Diárias - Civil", "332910100", "", true};
 inline const int UnidadeFolha = 2;   // Secretaria de Administração e Finanças
 inline const int AgentesFolha = 10;
+inline const int AgentesFolhaCamara = 4;   // the câmara's own sheet, of its own unit
 
 // One agent's pay in the month's sheet, in cents.
 inline qint64 salario(int agente) { return 320000 + agente * 15500; }
@@ -287,6 +288,7 @@ public:
         // The yearly submission refuses a year with a locked month: it goes first.
         envioOrcamento();
         cadastrosDeJaneiro();
+        razoesOrcamentariosAnteriores();
         platform::inTransaction(db, [&] {
             fechamentos();
             documentos();
@@ -371,16 +373,52 @@ private:
         pagoPorUnidade[diarias.unidade] += diarias.empenhado;
         dotacaoDiarias = int(dotacoes.size());
         dotacoes.push_back(diarias);
-        Dotacao folha;
-        folha.reduzido = reduzido++;
-        folha.unidade = &Unidades[UnidadeFolha];
-        folha.elemento = &ElementoFolha;
-        folha.fonte = QStringLiteral("1500000000");
-        folha.projeto = zeros(1, 3);
-        for (int a = 1; a <= AgentesFolha; ++a)
-            folha.empenhado += salario(a);
-        dotacoes.push_back(folha);
+        // The payrolls: the prefeitura's, then the câmara's, each of its own
+        // agents (the câmara's registration numbers repeat the prefeitura's).
+        const FolhaDoMes doGoverno[] = {
+            {0, n + 1, AgentesFolha, 123456700LL, PrimeiroMovimentoDespesaExtra + 1, 1},
+            {0, n + 2 + obrasDoMes() + diariasDoMes(), AgentesFolhaCamara, 123457700LL, PrimeiroMovimentoDespesaExtra + 2, 2},
+        };
+        for (FolhaDoMes f : doGoverno) {
+            Dotacao folha;
+            folha.reduzido = reduzido++;
+            folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
+            folha.elemento = &ElementoFolha;
+            folha.fonte = QStringLiteral("1500000000");
+            folha.projeto = zeros(1, 3);
+            folha.empenhado = totalFolha(f);
+            f.dotacao = int(dotacoes.size());
+            dotacoes.push_back(folha);
+            folhas.push_back(f);
+        }
+        // The câmara's works, on an appropriation of its own unit.
+        Dotacao obrasCamara = obras;
+        obrasCamara.reduzido = reduzido++;
+        obrasCamara.unidade = &Unidades[0];
+        dotacaoObrasCamara = int(dotacoes.size());
+        dotacoes.push_back(obrasCamara);
     }
+
+    // One payroll of the month: its appropriation, the code of its commitment,
+    // liquidation and payment, its agents (the first CPF's base before them),
+    // the extra-budget expense that pays its withholding over and its
+    // LIQUIDACAOFOLHA code.
+    struct FolhaDoMes {
+        int dotacao;
+        int codigo;
+        int agentes;
+        qint64 cpf;
+        int recolhimento;
+        int liquidacaoFolha;
+    };
+    static qint64 totalFolha(const FolhaDoMes &f)
+    {
+        qint64 total = 0;
+        for (int a = 1; a <= f.agentes; ++a)
+            total += salario(a);
+        return total;
+    }
+    const FolhaDoMes &folhaDaPrefeitura() const { return folhas.front(); }
 
     // The municipal tax withheld from a payment: 5% of the services of companies.
     static qint64 retencao(const Elemento &e, qint64 centavos)
@@ -424,6 +462,12 @@ private:
     static qint64 valorCredito(int k, int j) { return 100000 + ((k * ParesPorDecreto + j) * 7907LL) % 900000; }
     int licitacaoDaObra(int w) const { return licitacoesDoMes() + 1 + w; }
     int empenhoDaObra(int w) const { return n + 2 + w; }
+    // The câmara's works, as many, after the prefeitura's: the tenders' and
+    // works' codes after the prefeitura's, the commitments after the câmara's
+    // payroll.
+    int licitacaoDaObraCamara(int w) const { return licitacaoDaObra(obrasDoMes()) + w; }
+    int obraCamara(int w) const { return obrasDoMes() + 1 + w; }
+    int empenhoDaObraCamara(int w) const { return n + 3 + obrasDoMes() + diariasDoMes() + w; }
     static qint64 valorObra(int w) { return 15000000 + (w * 104729LL) % 50000000; }
     static qint64 medicao(int w) { return valorObra(w) / 5; }
     // Receipts annulled whole, one in a hundred (at least one), none of the
@@ -455,11 +499,13 @@ private:
     void documentos();
     void receitas();
     void folha();
+    void folha(const FolhaDoMes &f);
     void balancete();
     void licitacoes();   // GeradorLicitacoes.cpp
     void estornos();     // GeradorEstornos.cpp
     void obras();        // GeradorObras.cpp
     void pagamentoFolha();   // GeradorPagamentoFolha.cpp
+    void pagamentoFolha(const FolhaDoMes &f);
     void restosAPagar();     // GeradorRestos.cpp
     void convenios();        // GeradorTransferencias.cpp
     void diarias();          // GeradorDiarias.cpp
@@ -474,13 +520,16 @@ private:
     void cadastrosEcontas();        // GeradorEcontas.cpp
     void envioOrcamento();
     void cadastrosDeJaneiro();
+    void razoesOrcamentariosAnteriores();
 
     platform::Database &db;
     const GeradorMesSim &g;
     const int n;
-    std::vector<Dotacao> dotacoes;   // the month's commitments' first, the payroll's last
+    std::vector<Dotacao> dotacoes;   // the month's commitments', the works', per diems', payrolls', the câmara's works'
+    std::vector<FolhaDoMes> folhas;   // the prefeitura's, the câmara's
     int ordinarias = 0;
     int dotacaoObras = 0;   // the works' appropriation, before the payroll's
+    int dotacaoObrasCamara = 0;   // the câmara's works', the last
     int dotacaoDiarias = 0;   // the per diems', after the works' 
     std::map<const Unidade *, qint64> pagoPorUnidade;   // cents
     // The month's postings outside the bank accounts, per managing unit,
@@ -523,10 +572,17 @@ private:
     static constexpr int PrimeiraFonteNova = 900000;   // DPFCOD of the sources added in the month
     static constexpr qint64 ValorTransferenciaFonte = 500000;   // cents moved to the new source
     static constexpr int ContaExtraRestos = 3;   // the remains to pay of the year before
+    // The câmara's own extra-budget accounts (codes beginning with 2).
+    static constexpr int ContaExtraIssCamara = 4;
+    static constexpr int ContaExtraInssCamara = 5;
+    static constexpr int ContaExtraRestosCamara = 6;
+    static int contaExtraIss(const Unidade &u) { return u.governo == 2 ? ContaExtraIssCamara : ContaExtraIss; }
+    static int contaExtraInss(const Unidade &u) { return u.governo == 2 ? ContaExtraInssCamara : ContaExtraInss; }
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;
     static constexpr int Engenheiro = 13;   // the municipality's engineer, in charge of the works
+    static constexpr int GestorCamara = 4;   // the manager of the câmara's managing unit
     static constexpr int PrimeiroContratoAnterior = 5000000;   // codes of the year before's tenders and contracts
 };
 

@@ -1,5 +1,6 @@
-// The works begun in the month: each with its status, its first measurement
-// and the commitment of that measurement on its contract (see licitacoes()).
+// The works begun in the month, the prefeitura's and the câmara's: each with
+// its status, its first measurement and the commitment of that measurement on
+// its contract (see licitacoes()).
 #include "GeradorMesSimInterno.h"
 
 namespace gerador_mes {
@@ -28,33 +29,40 @@ void Gerador::obras()
                      QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, EMPSUBFUNCAO, "
                                     "EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, EMPHISTORICO, EMPDOTACAO, "
                                     "EMPFONTERECURSO, EMPPCASP, EMPPESSOA, EMPCONTRATO, EMPLICITACAO"));
-    const Dotacao &d = dotacoes[dotacaoObras];
-    const Unidade &x = *d.unidade;
     const QDate fim = UltimoDiaDoMes(inicioMes());
     const int responsavelEmpresa = primeiroCredor + juridicas;   // the first person among the creditors
-    for (int w = 0; w < obrasDoMes(); ++w) {
-        const int codigo = w + 1;
-        const int contrato = licitacaoDaObra(w);
-        const int empresa = juridica(w * 5 + 2);
-        const QDate inicio = dia(w);
-        const QString descricao = QStringLiteral("Construção da obra %1 de %2").arg(zeros(codigo, 4), QString::fromUtf8(x.nome));
-        obra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), inicio, QDate(g.exercicio, 12, 31),
-                    QStringLiteral("O"), descricao, QStringLiteral("I"), dinheiro(valorObra(w)),
-                    QStringLiteral("ART%1").arg(zeros(codigo, 8)), Engenheiro, inicio, empresa, ElementoObra.pcasp,
-                    QStringLiteral("T%1").arg(zeros(codigo, 6)), QStringLiteral("C%1").arg(zeros(codigo, 6)),
-                    QStringLiteral("LA%1/%2").arg(zeros(codigo, 4)).arg(g.exercicio), QStringLiteral("SEMACE"),
-                    inicioAno(), QStringLiteral("5100%1").arg(zeros(codigo, 8))});
-        situacao.linha({codigo, codigo, inicio, QStringLiteral("2"), Engenheiro,
-                        QStringLiteral("Obra iniciada conforme ordem de serviço")});
-        const int numero = empenhoDaObra(w);
-        empenho.linha({numero, numeroEmpenho(numero), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), inicio,
-                       dinheiro(medicao(w)), QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
-                       QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
-                       QString::fromLatin1(ElementoObra.codigo), QStringLiteral("O"),
-                       QStringLiteral("Primeira medição da obra %1").arg(zeros(codigo, 4)), d.reduzido, d.fonte,
-                       QString::fromLatin1(ElementoObra.pcasp), empresa, contrato, contrato});
-        medida.linha({codigo, codigo, numero, fim, QStringLiteral("001"), dinheiro(medicao(w)), responsavelEmpresa,
-                      Engenheiro, QStringLiteral("ART%1").arg(zeros(codigo, 8))});
+    // The prefeitura's works, then the câmara's, after them: the commitments
+    // send the works' number as the contract's works code.
+    for (const bool camara : {false, true}) {
+        const Dotacao &d = dotacoes[camara ? dotacaoObrasCamara : dotacaoObras];
+        const Unidade &x = *d.unidade;
+        for (int w = 0; w < obrasDoMes(); ++w) {
+            const int codigo = camara ? obraCamara(w) : w + 1;
+            const QString numero = zeros(codigo, 4);
+            const int contrato = camara ? licitacaoDaObraCamara(w) : licitacaoDaObra(w);
+            const int empresa = juridica(w * 5 + 2);
+            const QDate inicio = dia(w);
+            const QString descricao = QStringLiteral("Construção da obra %1 de %2").arg(numero, QString::fromUtf8(x.nome));
+            obra.linha({codigo, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), inicio,
+                        QDate(g.exercicio, 12, 31), QStringLiteral("O"), descricao, QStringLiteral("I"),
+                        dinheiro(valorObra(w)), QStringLiteral("ART%1").arg(zeros(codigo, 8)), Engenheiro, inicio,
+                        empresa, ElementoObra.pcasp, QStringLiteral("T%1").arg(zeros(codigo, 6)),
+                        QStringLiteral("C%1").arg(zeros(codigo, 6)),
+                        QStringLiteral("LA%1/%2").arg(zeros(codigo, 4)).arg(g.exercicio), QStringLiteral("SEMACE"),
+                        inicioAno(), QStringLiteral("5100%1").arg(zeros(codigo, 8))});
+            situacao.linha({codigo, codigo, inicio, QStringLiteral("2"), Engenheiro,
+                            QStringLiteral("Obra iniciada conforme ordem de serviço")});
+            const int empenhoObra = camara ? empenhoDaObraCamara(w) : empenhoDaObra(w);
+            empenho.linha({empenhoObra, numeroEmpenho(empenhoObra), QString::fromLatin1(x.orgao),
+                           QString::fromLatin1(x.codigo), inicio, dinheiro(medicao(w)), QString::fromLatin1(x.funcao),
+                           QString::fromLatin1(x.subfuncao), QString::fromLatin1(x.programa),
+                           QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
+                           QString::fromLatin1(ElementoObra.codigo), QStringLiteral("O"),
+                           QStringLiteral("Primeira medição da obra %1").arg(numero), d.reduzido, d.fonte,
+                           QString::fromLatin1(ElementoObra.pcasp), empresa, contrato, contrato});
+            medida.linha({codigo, codigo, empenhoObra, fim, QStringLiteral("001"), dinheiro(medicao(w)),
+                          responsavelEmpresa, Engenheiro, QStringLiteral("ART%1").arg(zeros(codigo, 8))});
+        }
     }
 }
 

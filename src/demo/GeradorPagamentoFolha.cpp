@@ -8,17 +8,21 @@ namespace gerador_mes {
 
 void Gerador::pagamentoFolha()
 {
-    const Dotacao &d = dotacoes.back();
+    for (const FolhaDoMes &f : folhas)
+        pagamentoFolha(f);
+}
+
+void Gerador::pagamentoFolha(const FolhaDoMes &f)
+{
+    const Dotacao &d = dotacoes[f.dotacao];
     const Unidade &x = *d.unidade;
     const QString orgao = QString::fromLatin1(x.orgao), unidade = QString::fromLatin1(x.codigo);
     const QDate inicio = inicioMes();
     const QDate emissao = UltimoDiaDoMes(inicio);
     const QString competencia = CompetenciaSim(g.mes, g.exercicio);
-    qint64 total = 0;
-    for (int a = 1; a <= AgentesFolha; ++a)
-        total += salario(a);
+    const qint64 total = totalFolha(f);
     const qint64 retido = total * 11 / 100;
-    const int codigo = n + 1;   // the payroll's commitment and liquidation
+    const int codigo = f.codigo;   // the payroll's commitment and liquidation
 
     db.exec(QStringLiteral("INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGLIQUIDACAO, PAGDATA, PAGVALOR, PAGDOC, "
                            "PAGSUBEMPENHO, PAGFOLHACOMP, PAGFOLHATIPO, PAGFOLHAEMI) VALUES (:C, :C, :C, :D, :V, :N, '1', "
@@ -38,19 +42,19 @@ void Gerador::pagamentoFolha()
                                   "MOEHISTORICO, MOECONTAEXTRA, MOEPESSOA, MOEPAGAMENTO, MOEDATA, MOEVALOR, "
                                   "MOEVALORPRINCIPAL, MOEJUROSEMULTA"));
     extra.linha({codigo, orgao, unidade, competencia, zeros(codigo, 8), Nulo,
-                 QStringLiteral("INSS retido da folha de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio), ContaExtraInss,
+                 QStringLiteral("INSS retido da folha de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio), contaExtraInss(x),
                  Inss, codigo, emissao, dinheiro(retido), dinheiro(retido), dinheiro(0)});
     credita(x, d.fonte, ContaInss, retido);
     db.exec(QStringLiteral("INSERT INTO PAGAMENTOCENTROCUSTO (PCCCOD, PCCPAGAMENTO, PCCRETENCAO, PCCRECEITAEXTRA) "
                            "VALUES (:C, :C, :V, :X)"),
             {{QStringLiteral("C"), codigo}, {QStringLiteral("V"), dinheiro(retido)},
-             {QStringLiteral("X"), ContaExtraInss}});
+             {QStringLiteral("X"), contaExtraInss(x)}});
 
     // Paid over to the institute.
-    const int despesa = PrimeiroMovimentoDespesaExtra + 1;
+    const int despesa = f.recolhimento;
     extra.linha({despesa, orgao, unidade, competencia, Nulo, QStringLiteral("DE%1").arg(zeros(1, 6)),
                  QStringLiteral("Recolhimento do INSS retido da folha de %1/%2").arg(zeros(g.mes, 2)).arg(g.exercicio),
-                 ContaExtraInss, Inss, Nulo, emissao, dinheiro(retido), dinheiro(retido), dinheiro(0)});
+                 contaExtraInss(x), Inss, Nulo, emissao, dinheiro(retido), dinheiro(retido), dinheiro(0)});
     banco.linha({despesa, Nulo, despesa, contaDe(x), emissao, dinheiro(retido), QStringLiteral("C"), QStringLiteral("01"),
                  zeros(despesa, 8), QStringLiteral("Recolhimento do INSS ao RGPS")});
     debita(x, d.fonte, ContaInss, retido);

@@ -128,6 +128,17 @@ public:
         return message;
     }
     DatabaseError::Refusal refusal() const { return refusalOfStatus(m_wrapper.getErrors()); }
+    // True when the failure's status vector holds the error code.
+    bool hasCode(ISC_STATUS code) const
+    {
+        const intptr_t *v = m_wrapper.getErrors();
+        while (v && *v != isc_arg_end) {
+            if (v[0] == isc_arg_gds && v[1] == code)
+                return true;
+            v += v[0] == isc_arg_cstring ? 3 : 2;
+        }
+        return false;
+    }
     // Throws the failure, if any.
     void check() const
     {
@@ -1513,6 +1524,11 @@ void Database::open()
     IAttachment *attachment = provider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
                                                          dpb->getBuffer(&st));
     dpb->dispose();
+    // A server that does not answer (down, or not on that host and port): say
+    // so, naming the database; the next statement tries again.
+    if (st.failed() && m_settings.isRemote() && st.hasCode(isc_network_error))
+        st.checkPrefixed(QStringLiteral("Não foi possível conectar ao servidor do banco de dados %1. ")
+                             .arg(m_settings.database));
     st.check();
     m_conn->attachment = attachment;
     m_conn->readOnly = m_settings.readOnly;

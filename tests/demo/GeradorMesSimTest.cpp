@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -32,18 +33,22 @@ using testing_support::TempRoot;
 
 namespace {
 
-// Answers Yes to every question and records what was shown.
+// Answers Yes to every question (but the lock's, without bloqueia) and
+// records what was shown.
 class RespondeSim : public platform::PromptService {
 public:
-    RespondeSim() { platform::setPromptService(this); }
+    explicit RespondeSim(bool bloqueia = true) : m_bloqueia(bloqueia) { platform::setPromptService(this); }
     ~RespondeSim() override { platform::setPromptService(nullptr); }
     void message(const QString &, const QString &text, platform::PromptIcon) override { textos << text; }
     bool question(const QString &, const QString &text, bool, platform::PromptIcon) override
     {
         textos << text;
-        return true;
+        return m_bloqueia || !text.contains(QLatin1String("Bloquear"));
     }
     QStringList textos;
+
+private:
+    bool m_bloqueia;
 };
 
 // The findings of the run, one line each, for the failure message.
@@ -365,11 +370,15 @@ TEST(GeradorMesSim, DocumentosConsistentes)
     for (const char *tabela : TabelasDoMes)
         EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt(), 0) << tabela;
 
-    // N commitments, the works' measurements', the per diems' and the payroll's.
+    // N commitments, the works' measurements', the per diems' and the two payrolls'.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 3"),
-              121 + conta("SELECT COUNT(*) FROM OBRASMEDICAO") + conta("SELECT COUNT(*) FROM DIARIA"));
+              122 + conta("SELECT COUNT(*) FROM OBRASMEDICAO") + conta("SELECT COUNT(*) FROM DIARIA"));
+    // One payroll liquidated in each governo, the câmara's in its own unit.
+    EXPECT_EQ(conta("SELECT COUNT(DISTINCT U.UNDGOVERNO) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON "
+                    "F.LQFLIQUIDACAO = L.LIQCOD JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO JOIN UNIDADEORCAMENTARIA U "
+                    "ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE WHERE L.LIQTIPO = '3'"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LIQUIDACAO L JOIN LIQUIDACAOFOLHA F ON F.LQFLIQUIDACAO = L.LIQCOD "
-                    "WHERE L.LIQTIPO = '3'"), 1);
+                    "WHERE L.LIQTIPO = '3'"), 2);
     EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
               centavos(db, QStringLiteral("SELECT SUM(AF_VALOR_ITEM) FROM SIM_AF959")));
     EXPECT_EQ(centavos(db, QStringLiteral("SELECT SUM(FP_VALOR_ORCAMENTARIO) FROM SIM_FP958")),
@@ -433,6 +442,80 @@ const char *const HistoricoDoMes[] = {
 
 }
 
+namespace {
+
+// The ledgers of one governo's month close line by line: the closing is the
+// opening plus the debits less the credits, balances signed by their natures
+// (a credit below zero, BB's amounts signed already). Debits equal credits in
+// each ledger: the budget's control accounts (BA, BE) on their own, the trial
+// balance with the bank accounts it leaves to BB. The governo's ledgers hold
+// its own managing units only (the câmara's is 99). The câmara collects no
+// revenue: its BE is empty.
+void verificaRazoes(platform::Database &db, int governo)
+{
+    const QString doGoverno = QStringLiteral("GOVERNO = %1").arg(governo);
+    for (const char *razao : {"BA", "BE", "BC"}) {
+        const QString p = QString::fromLatin1(razao);
+        const QString tabela = p == QLatin1String("BA") ? QStringLiteral("SIM_BA308")
+                               : p == QLatin1String("BE") ? QStringLiteral("SIM_BE307")
+                                                          : QStringLiteral("SIM_BC305");
+        const QString sinal = QStringLiteral("IIF(%1_NAT_SALDO_%2 = 'C', -1, 1) * %1_SALDO_%2");
+        const int linhas = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, doGoverno)).toInt();
+        if (governo == 2 && p == QLatin1String("BE"))
+            EXPECT_EQ(linhas, 0);
+        else
+            EXPECT_GT(linhas, 0) << razao << " " << governo;
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %5 AND %2 <> %3 + %4_DEBITOS - %4_CREDITO")
+                                .arg(tabela, sinal.arg(p, QStringLiteral("FINAL")), sinal.arg(p, QStringLiteral("INICIAL")),
+                                     p, doGoverno))
+                      .toInt(),
+                  0)
+            << razao << " " << governo;
+    }
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE ") + doGoverno).toInt(), 0) << governo;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE %1 AND (BB_SALDO_FINAL <> "
+                                       "BB_SALDO_INICIAL + BB_DEBITOS - BB_CREDITO OR BB_NAT_SALDO_FINAL <> "
+                                       "IIF(BB_SALDO_FINAL < 0, 'C', 'D'))")
+                            .arg(doGoverno))
+                  .toInt(),
+              0)
+        << governo;
+    const auto diferenca = [&](const char *tabela, const char *prefixo) {
+        return centavos(db, QStringLiteral("SELECT COALESCE(SUM(%1_DEBITOS) - SUM(%1_CREDITO), 0) FROM %2 WHERE %3")
+                                .arg(QLatin1String(prefixo), QLatin1String(tabela), doGoverno));
+    };
+    EXPECT_EQ(diferenca("SIM_BA308", "BA"), 0) << governo;
+    EXPECT_EQ(diferenca("SIM_BE307", "BE"), 0) << governo;
+    EXPECT_NE(diferenca("SIM_BB306", "BB"), 0) << governo;
+    EXPECT_EQ(diferenca("SIM_BC305", "BC") + diferenca("SIM_BB306", "BB"), 0) << governo;
+    // The budget in the budget-expense ledger: January posts the governo's
+    // budget of the yearly submission on the appropriations' account, which
+    // carries it to the month's opening.
+    const qint64 orcamento = centavos(
+        db, QStringLiteral("SELECT SUM(E.EP_VALOR) FROM SIM_EP2004 E JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = "
+                           "E.EP_CODIGO_ORGAO AND U.UNDCODIGO = E.EP_CODIGO_UNIDADE WHERE E.EP_COMPETENCIA = '002023' "
+                           "AND U.UNDSIMINDIVIDUAL = %1")
+                .arg(governo));
+    EXPECT_GT(orcamento, 0) << governo;
+    const auto dotacao = [&](const char *coluna, const char *competencia) {
+        return centavos(db, QStringLiteral("SELECT SUM(%1) FROM SIM_BA308 WHERE BA_CONTA_CONTABIL STARTING WITH "
+                                           "'522110100' AND BA_COMPETENCIA = '%2' AND %3")
+                                .arg(QLatin1String(coluna), QLatin1String(competencia), doGoverno));
+    };
+    EXPECT_EQ(dotacao("BA_DEBITOS", "012023"), orcamento) << governo;
+    EXPECT_EQ(dotacao("BA_SALDO_INICIAL", "032023"), orcamento) << governo;
+    for (const char *tabela : {"SIM_BA308 WHERE BA_UNIDADE_GESTORA", "SIM_BE307 WHERE BE_UNIDADE_GESTORA",
+                               "SIM_BB306 WHERE BB_UNIDADE_GESTORA", "SIM_BC305 WHERE BC_UNIDADE_GESTORA"})
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2 99 AND %3")
+                                .arg(QLatin1String(tabela), governo == 1 ? QStringLiteral("=") : QStringLiteral("<>"),
+                                     doGoverno))
+                      .toInt(),
+                  0)
+            << tabela << " " << governo;
+}
+
+}
+
 // The monthly run over the generated month: no error, confirmed, locked and
 // archived, every file the month feeds with lines.
 TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
@@ -466,47 +549,173 @@ TEST(GeradorMesSim, GeracaoMensalSemErrosAteOBloqueio)
         EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(historico)).toInt(), 0)
             << historico;
 
-    // The ledgers of the month close line by line: the closing is the opening
-    // plus the debits less the credits, balances signed by their natures (a
-    // credit below zero, BB's amounts signed already).
-    for (const char *razao : {"BA", "BE", "BC"}) {
-        const QString p = QString::fromLatin1(razao);
-        const QString tabela = p == QLatin1String("BA") ? QStringLiteral("SIM_BA308")
-                               : p == QLatin1String("BE") ? QStringLiteral("SIM_BE307")
-                                                          : QStringLiteral("SIM_BC305");
-        const QString sinal = QStringLiteral("IIF(%1_NAT_SALDO_%2 = 'C', -1, 1) * %1_SALDO_%2");
-        EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOVERNO = 1").arg(tabela)).toInt(), 0)
-            << razao;
-        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOVERNO = 1 AND %2 <> %3 + %4_DEBITOS - %4_CREDITO")
-                                    .arg(tabela, sinal.arg(p, QStringLiteral("FINAL")),
-                                         sinal.arg(p, QStringLiteral("INICIAL")), p))
-                      .toInt(),
-                  0)
-            << razao;
+    verificaRazoes(t.db(), 1);
+}
+
+namespace {
+
+// The per-governo monthly run of a governo over the generated month into a
+// folder of its own, every answer Yes but, without bloqueia, the lock's.
+SimFimGeracao geraMes(platform::Database &db, GeradorMesSim g, int governo, const QString &pasta, bool bloqueia = true)
+{
+    g.governo = governo;
+    SimContexto ctx = ContextoMesSim(db, g, pasta);
+    RespondeSim respostas(bloqueia);
+    SimJanelaGeracao janela;
+    janela.abrePasta = [](const QString &) {};
+    janela.relatorioErros = [](int) {};
+    return GeraSimSiafic(ctx, db, SimOpcoesGeracao{}, janela);
+}
+
+// The files a run left in its folder, by name; the archive aside, as it
+// holds them.
+std::map<QString, QByteArray> arquivosDaPasta(const QString &pasta)
+{
+    std::map<QString, QByteArray> r;
+    for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files)) {
+        if (f.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0)
+            continue;
+        QFile arquivo(f.filePath());
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << f.filePath().toStdString();
+        r[f.fileName()] = arquivo.readAll();
     }
-    EXPECT_GT(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO = 1")).toInt(), 0);
-    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_BB306 WHERE GOVERNO = 1 AND (BB_SALDO_FINAL <> "
-                                           "BB_SALDO_INICIAL + BB_DEBITOS - BB_CREDITO OR BB_NAT_SALDO_FINAL <> "
-                                           "IIF(BB_SALDO_FINAL < 0, 'C', 'D'))"))
-                  .toInt(),
-              0);
-    // Debits equal credits in each ledger: the budget's control accounts
-    // (BA, BE) on their own, the trial balance with the bank accounts it
-    // leaves to BB.
-    const auto diferenca = [&](const char *tabela, const char *prefixo) {
-        return centavos(t.db(), QStringLiteral("SELECT SUM(%1_DEBITOS) - SUM(%1_CREDITO) FROM %2 WHERE GOVERNO = 1")
-                                    .arg(QLatin1String(prefixo), QLatin1String(tabela)));
+    return r;
+}
+
+// The files whose lines the run reads back from their staged rows in the
+// order the database keeps them, which the clearing's deletes of an earlier
+// run change: their lines are compared as sets.
+const QStringList LidosDeVoltaSemOrdem = {QStringLiteral("BA"), QStringLiteral("BC"), QStringLiteral("BD"),
+                                          QStringLiteral("LQ")};
+
+// The first line where two files differ, for the failure message.
+std::string primeiraDiferenca(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+    for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const QByteArray x = i < la.size() ? la[i] : QByteArray(), y = i < lb.size() ? lb[i] : QByteArray();
+        if (x != y)
+            return QStringLiteral("line %1:\n  %2\n  %3")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(x.trimmed()), QString::fromLatin1(y.trimmed()))
+                .toStdString();
+    }
+    return {};
+}
+
+// The correction made between the runs: the history of the first commitment
+// of each governo (the câmara's organ is 01).
+const char *const Corrigidos = "SELECT MIN(EMPCOD) FROM EMPENHO WHERE EMPORGAO = :O";
+
+QString historico(platform::Database &db, const char *orgao)
+{
+    return db.scalar(QStringLiteral("SELECT EMPHISTORICO FROM EMPENHO WHERE EMPCOD = (%1)").arg(QLatin1String(Corrigidos)),
+                     {{QStringLiteral("O"), QLatin1String(orgao)}})
+        .toString();
+}
+
+void corrige(platform::Database &db)
+{
+    for (const char *orgao : {"01", "02"})
+        db.exec(QStringLiteral("UPDATE EMPENHO SET EMPHISTORICO = 'Historico corrigido do empenho ' || EMPCOD "
+                               "WHERE EMPCOD = (%1)")
+                    .arg(QLatin1String(Corrigidos)),
+                {{QStringLiteral("O"), QLatin1String(orgao)}});
+}
+
+// Staged rows of a kind with the organ they name, to tell the governos' apart.
+const char *const ComOrgao[] = {"SIM_NE601 NE", "SIM_LQ612 LQ", "SIM_NP604 NP", "SIM_NF602 NF",
+                                    "SIM_XD614 XD", "SIM_TX403 TX", "SIM_OS901 OS"};
+
+}
+
+// Both governos' months in one database: the prefeitura's and the câmara's
+// run without errors, each with its own rows; after a correction of a source
+// row of each (the first runs kept, not locked), both rerun to a locked month
+// whose files equal, byte for byte (a few line for line, see
+// LidosDeVoltaSemOrdem),
+// those of a fresh database generated with the correction and run once, the
+// change sent and the old text in none. The ledger identities hold for each.
+TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
+{
+    TempRoot raiz;
+    SemJanelasExternas semJanelas;
+    GeradorMesSim g;
+    g.documentos = 60;
+    QTemporaryDir saida;
+    const auto pasta = [&](const char *banco, int governo) {
+        return saida.filePath(QStringLiteral("%1/%2/032023").arg(QLatin1String(banco)).arg(governo));
     };
-    EXPECT_EQ(diferenca("SIM_BA308", "BA"), 0);
-    EXPECT_EQ(diferenca("SIM_BE307", "BE"), 0);
-    EXPECT_NE(diferenca("SIM_BB306", "BB"), 0);
-    EXPECT_EQ(diferenca("SIM_BC305", "BC") + diferenca("SIM_BB306", "BB"), 0);
-    // The governo's files hold its own rows: the câmara's units (managing
-    // unit 99) are in none of the prefeitura's ledgers.
-    for (const char *tabela : {"SIM_BA308 WHERE BA_UNIDADE_GESTORA", "SIM_BE307 WHERE BE_UNIDADE_GESTORA",
-                               "SIM_BB306 WHERE BB_UNIDADE_GESTORA", "SIM_BC305 WHERE BC_UNIDADE_GESTORA"})
-        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 = 99").arg(QLatin1String(tabela))).toInt(), 0)
-            << tabela;
+
+    std::map<int, std::map<QString, QByteArray>> novos;
+    {
+        TempDatabase t(schema::Content::WithDemoData);
+        GeraMesSim(t.db(), g);
+        corrige(t.db());
+        for (int governo : {1, 2}) {
+            EXPECT_EQ(geraMes(t.db(), g, governo, pasta("novo", governo)), SimFimGeracao::Bloqueada) << governo;
+            EXPECT_EQ(erros(t.db()), 0) << governo << "\n" << achados(t.db()).toStdString();
+            novos[governo] = arquivosDaPasta(pasta("novo", governo));
+        }
+    }
+
+    TempDatabase t(schema::Content::WithDemoData);
+    GeraMesSim(t.db(), g);
+    for (int governo : {1, 2}) {
+        EXPECT_EQ(geraMes(t.db(), g, governo, pasta("reexecutado", governo), false), SimFimGeracao::Mantida)
+            << governo;
+        EXPECT_EQ(erros(t.db()), 0) << governo << "\n" << achados(t.db()).toStdString();
+    }
+    const std::map<int, QString> antes = {{1, historico(t.db(), "02")}, {2, historico(t.db(), "01")}};
+    corrige(t.db());
+    const std::map<int, QString> depois = {{1, historico(t.db(), "02")}, {2, historico(t.db(), "01")}};
+    for (int governo : {1, 2}) {
+        ASSERT_NE(antes.at(governo), depois.at(governo));
+        EXPECT_EQ(geraMes(t.db(), g, governo, pasta("reexecutado", governo)), SimFimGeracao::Bloqueada) << governo;
+        EXPECT_EQ(erros(t.db()), 0) << governo << "\n" << achados(t.db()).toStdString();
+        EXPECT_EQ(SimLeMarca(t.db(), CompetenciaSim(g.mes, g.exercicio), governo), SimEstadoMarca::Bloqueada);
+        const std::map<QString, QByteArray> arquivos = arquivosDaPasta(pasta("reexecutado", governo));
+        QStringList nomes, nomesNovos;
+        for (const auto &[nome, dados] : arquivos)
+            nomes << nome;
+        for (const auto &[nome, dados] : novos[governo])
+            nomesNovos << nome;
+        EXPECT_EQ(nomes, nomesNovos) << governo;
+        for (const auto &[nome, dados] : arquivos) {
+            const auto novo = novos[governo].find(nome);
+            if (novo == novos[governo].end())
+                continue;
+            QList<QByteArray> linhas = dados.split('\n'), linhasNovas = novo->second.split('\n');
+            std::sort(linhas.begin(), linhas.end());
+            std::sort(linhasNovas.begin(), linhasNovas.end());
+            EXPECT_TRUE(linhas == linhasNovas) << governo << " " << nome.toStdString() << " "
+                                               << primeiraDiferenca(linhas.join('\n'), linhasNovas.join('\n'));
+            if (!LidosDeVoltaSemOrdem.contains(nome.left(2))) {
+                EXPECT_TRUE(dados == novo->second)
+                    << governo << " " << nome.toStdString() << " " << primeiraDiferenca(dados, novo->second);
+            }
+        }
+        const QByteArray empenhos = arquivos.count(QStringLiteral("NE202303.DCD"))
+                                        ? arquivos.at(QStringLiteral("NE202303.DCD")) : QByteArray();
+        EXPECT_TRUE(empenhos.contains(depois.at(governo).toLatin1())) << governo;
+        EXPECT_FALSE(empenhos.contains(antes.at(governo).toLatin1())) << governo;
+    }
+
+    // Each governo's staged rows name its own organs only.
+    for (const char *tipo : ComOrgao) {
+        const QString tabela = QString::fromLatin1(tipo).section(u' ', 0, 0);
+        const QString orgao = QString::fromLatin1(tipo).section(u' ', 1) + QStringLiteral("_CODIGO_ORGAO");
+        const auto conta = [&](const QString &condicao) {
+            return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
+        };
+        EXPECT_GT(conta(QStringLiteral("GOVERNO = 2")), 0) << tipo;
+        EXPECT_EQ(conta(QStringLiteral("GOVERNO = 2 AND %1 <> '01'").arg(orgao)), 0) << tipo;
+        EXPECT_GT(conta(QStringLiteral("GOVERNO = 1")), 0) << tipo;
+        EXPECT_EQ(conta(QStringLiteral("GOVERNO = 1 AND %1 = '01'").arg(orgao)), 0) << tipo;
+        EXPECT_EQ(conta(QStringLiteral("GOVERNO IS NULL OR GOVERNO NOT IN (1, 2)")), 0) << tipo;
+    }
+    verificaRazoes(t.db(), 1);
+    verificaRazoes(t.db(), 2);
 }
 
 // The README's demo: a fresh demo environment, the prefeitura's SIM window,

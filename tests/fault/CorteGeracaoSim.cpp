@@ -2,7 +2,9 @@
 // and the check of what such a cut leaves behind. Driven by
 // scripts/corte-geracao-sim.sh:
 //
-//   sim_corte <folder> prepara          database and output folder of a clean month
+//   sim_corte <folder> prepara [modelo] database and output folder of a clean month
+//                                       (the database a copy of modelo, an empty
+//                                       database of the schema, when given)
 //   sim_corte <folder> gera [respostas] one run; VARNEO_CORTE=N kills the process
 //                                       (SIGKILL) at its N-th point; prints the
 //                                       number of points passed and the finish
@@ -17,7 +19,8 @@
 // user could close the program or the machine could stop. The writers are
 // doubles that write one block file, its register row and one history row.
 // respostas: one letter per question, S (Yes), N (No) or K (the process is
-// killed at that question); Yes once exhausted.
+// killed at that question); Yes once exhausted. "A" alone: No to the question
+// whether to take over a run in progress, Yes to every other.
 //
 //   sim_corte <folder> gera <respostas> <estacao> [P]
 //                                       the run of another workstation on the
@@ -27,6 +30,13 @@
 //                                       waits for a line on its input. Every
 //                                       message and question is printed
 //                                       ("mensagem: ..."), for the two-run test.
+//
+// With VARNEO_CORTE_SERVIDOR=<folder> the database is served by the test
+// server of that folder (scripts/servidor-teste.sh), over TCP; with
+// VARNEO_CORTE_LARGADA set a run connects, prints "pronta" and waits for a
+// line on its input before it starts (several workstations started at once);
+// with VARNEO_CORTE_PAUSA=N it prints "pausa" at its N-th point and waits for a
+// line there (the server stopped under it meanwhile).
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
@@ -36,6 +46,7 @@
 #include "sim/core/SimEntrega.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimMarcas.h"
+#include "ServidorTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +61,7 @@ const QString kCompetencia = QStringLiteral("032023");
 const QString kArquivo = QStringLiteral("057202303PAAAA.zip");
 
 long long pontoDoCorte = 0;
+long long pausaNoPonto = 0;   // VARNEO_CORTE_PAUSA: "pausa" and a line of input at that point
 long long pontos = 0;
 QString estacao;        // another workstation's run: its own folders
 int pausaNoEscritor = 0;
@@ -72,6 +84,13 @@ void ponto()
     ++pontos;
     if (pontoDoCorte > 0 && pontos == pontoDoCorte)
         std::raise(SIGKILL);
+    if (pausaNoPonto > 0 && pontos == pausaNoPonto) {
+        std::printf("pausa\n");
+        std::fflush(stdout);
+        char linha[16];
+        if (!std::fgets(linha, sizeof linha, stdin))
+            return;
+    }
 }
 
 class Respostas : public platform::PromptService {
@@ -89,6 +108,10 @@ public:
         ponto();
         if (!m_letras.isEmpty() && m_letras.front() == u'K')
             std::raise(SIGKILL);
+        if (m_letras == QLatin1String("A")) {   // never takes another run's competence over
+            ponto();
+            return !texto.contains(QStringLiteral("em outro terminal"));
+        }
         const bool sim = m_letras.isEmpty() || m_letras.front() != u'N';
         if (!m_letras.isEmpty())
             m_letras.remove(0, 1);
@@ -116,17 +139,45 @@ QString pastaSaida(const QString &pasta, const QString &de = QString())
 
 void conecta(platform::Database &db, const QString &pasta)
 {
+    const QString servidor = qEnvironmentVariable("VARNEO_CORTE_SERVIDOR");
+    if (!servidor.isEmpty()) {
+        const auto s = testing_support::ServidorTeste::daPasta(servidor);
+        if (!s)
+            throw VarneoError(QStringLiteral("servidor de teste ausente em ") + servidor);
+        db.configure(s->conexao(caminhoBanco(pasta)));
+        return;
+    }
     platform::ConnectionSettings s;
     s.database = caminhoBanco(pasta);
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
 }
 
-void prepara(const QString &pasta)
+// A run started with the others: connected, it waits for the start.
+void aguardaLargada(platform::Database &db)
+{
+    if (qEnvironmentVariableIsEmpty("VARNEO_CORTE_LARGADA"))
+        return;
+    db.open();
+    std::printf("pronta\n");
+    std::fflush(stdout);
+    char linha[16];
+    if (!std::fgets(linha, sizeof linha, stdin))
+        return;
+}
+
+void prepara(const QString &pasta, const QString &modelo)
 {
     QDir().mkpath(pasta);
     platform::Database db(QStringLiteral("corte"));
-    schema::createDatabase(db, caminhoBanco(pasta), schema::Content::Structure);
+    if (modelo.isEmpty()) {
+        schema::createDatabase(db, caminhoBanco(pasta), schema::Content::Structure);
+    } else {
+        if (!QFile::copy(modelo, caminhoBanco(pasta)))
+            throw VarneoError(QStringLiteral("não foi possível copiar ") + modelo);
+        QFile::setPermissions(caminhoBanco(pasta), QFile::ReadOwner | QFile::WriteOwner);
+        conecta(db, pasta);
+    }
     for (const char *sql : {
              "INSERT INTO GOVERNOS (GOVCOD, GOVNOME, GOVTIPO) VALUES (1, 'Prefeitura', 1)",
              "INSERT INTO GOVERNOS (GOVCOD, GOVNOME, GOVTIPO) VALUES (2, 'Câmara', 2)",
@@ -199,6 +250,7 @@ SimFimGeracao gera(const QString &pasta, const QString &respostas)
                 .toLocal8Bit());
     platform::Database db(QStringLiteral("corte"));
     conecta(db, pasta);
+    aguardaLargada(db);
     SimContexto ctx = contexto(pasta);
     RegistroEscritoresSim registro;
     registraEscritores(registro, ctx, db);
@@ -332,11 +384,12 @@ int main(int argc, char **argv)
     const QString acao = args[2];
     try {
         if (acao == QLatin1String("prepara")) {
-            prepara(pasta);
+            prepara(pasta, args.value(3));
             return 0;
         }
         if (acao == QLatin1String("gera")) {
             pontoDoCorte = qEnvironmentVariableIntValue("VARNEO_CORTE");
+            pausaNoPonto = qEnvironmentVariableIntValue("VARNEO_CORTE_PAUSA");
             estacao = args.value(4);
             pausaNoEscritor = args.value(5).toInt();
             const SimFimGeracao fim = gera(pasta, args.value(3));

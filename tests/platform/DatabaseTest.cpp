@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -176,6 +177,38 @@ TEST(DatabaseOpen, MissingOrUnsetDatabaseIsAClearError)
         EXPECT_EQ(e.message(), QStringLiteral("O banco de dados /nao/existe/VARNEO.FDB não existe."));
     }
     EXPECT_FALSE(QFileInfo::exists(s.database));
+}
+
+// Nothing listens on the server's port: the message says the server could not
+// be reached and names the database (never the password); every attempt says
+// it again.
+TEST(DatabaseOpen, AServerThatDoesNotAnswerIsNamedInTheMessage)
+{
+    int porta = 0;
+    {
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        porta = livre.serverPort();
+    }
+    platform::ConnectionSettings s;
+    s.database = QStringLiteral("localhost/%1:/dados/VARNEO.FDB").arg(porta);
+    s.userName = QStringLiteral("SYSDBA");
+    s.password = QStringLiteral("segredo-da-conexao");
+    Database db(QStringLiteral("semservidor"));
+    db.configure(s);
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            db.open();
+            FAIL();
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar ao servidor do banco de dados ")
+                                               + s.database + QStringLiteral(". ")))
+                << e.message().toStdString();
+            EXPECT_GT(e.message().size(), 80);   // the engine's own text follows
+            EXPECT_FALSE(e.message().contains(s.password));
+        }
+        EXPECT_FALSE(db.isOpen());
+    }
 }
 
 // A file that is not a database gives Firebird's own refusal, and the same

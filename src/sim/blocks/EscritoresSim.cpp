@@ -48,6 +48,8 @@
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 #include "sim/core/ReescritaEmpenhosSim.h"
+#include "sim/core/ReescritaOrgaoSim.h"
+#include "sim/core/AtualizacaoEmpenhosSim.h"
 
 const RegistroEscritoresSim &EscritoresSim()
 {
@@ -98,6 +100,8 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
         RegistraReescritaEmpenhos(r);
+        RegistraReescritaOrgao(r);
+        RegistraAtualizacaoEmpenhos(r);
         RegistraContasGovernoSim(r);
         RegistraImportacaoOrcamentoTribunal(r);
         RegistraAuditoriaExterna(r);

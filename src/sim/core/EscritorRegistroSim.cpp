@@ -332,6 +332,9 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &d)
         exige(QStringLiteral("TPENVIO"), QStringLiteral("coluna de leitura"));
     for (const QString &c : d.chaveIncremental)
         exige(c, QStringLiteral("chave incremental"));
+    for (const QString &c : d.chaveEnviada)
+        if (c != QLatin1String("GOVERNO"))
+            exige(c, QStringLiteral("chave enviada"));
     for (const QString &c : d.colunasSomatorio)
         exige(c, QStringLiteral("coluna do somatório"));
     if (d.acumula) {
@@ -535,6 +538,11 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
                                  m_colunas.join(QStringLiteral(", :")));
         if (!descricao.chaveIncremental.isEmpty())
             m_sqlIncremental = sqlExiste(descricao.tabela, descricao.chaveIncremental);
+        for (const QString &c : descricao.chaveEnviada)
+            if (m_posicoes.contains(c))
+                m_colunasEnviada << c;
+        if (!m_colunasEnviada.isEmpty())
+            m_sqlEnviada = sqlExiste(descricao.tabela, m_colunasEnviada);
     }
 }
 
@@ -1275,6 +1283,15 @@ void ExecucaoRegistroSim::preparaOrigem()
             registro.limpa();
             registro.posiciona(&origem, sequencia);
             preencheElementos(registro);
+            if (!m_sqlEnviada.isEmpty()) {
+                platform::Params chave;
+                for (const QString &c : m_colunasEnviada)
+                    chave.emplace_back(c, registro.value(m_posicoes.value(c)));
+                auto &q = consulta(m_sqlEnviada);
+                q.bind(chave).exec();
+                if (q.next())
+                    continue;
+            }
             // The kind's checks and look-ups see every row; a unit sent on
             // its own (the older window's per-row filter) only keeps it out
             // of the table.
@@ -1612,8 +1629,10 @@ ConsultaSim ConsultaLeituraSim(const DescricaoRegistroSim &d, const SimContexto 
         condicoes << QStringLiteral("TPENVIO = :ENVIO");
         parametros.emplace_back(QStringLiteral("ENVIO"), d.leituraEnvio);
     }
-    if (!d.condicaoLeitura.isEmpty())
+    if (!d.condicaoLeitura.isEmpty()) {
         condicoes << u'(' + d.condicaoLeitura + u')';
+        parametros.insert(parametros.end(), d.parametrosLeitura.begin(), d.parametrosLeitura.end());
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(colunas, d.tabela);
     if (!condicoes.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
@@ -2031,6 +2050,7 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.recusas.reset();
     d.filtroUnidade.reset();
     d.chaveIncremental.clear();
+    d.chaveEnviada.clear();
     d.acumula.reset();
     d.aoIniciar = nullptr;
     d.aposOrigem = nullptr;

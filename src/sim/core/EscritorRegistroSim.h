@@ -369,6 +369,8 @@ struct DescricaoRegistroSim {
     // A further condition of the read-back over the kind's table (by its name), such as
     // an EXISTS on another table; none when empty.
     QString condicaoLeitura;
+    // The values condicaoLeitura binds.
+    platform::Params parametrosLeitura;
 
     // The kind as a column table (empty for a kind that stages through registro).
     std::vector<ElementoSim> elementos;
@@ -387,6 +389,10 @@ struct DescricaoRegistroSim {
     // Incremental kind: a source row whose key columns are already in the table,
     // in any competence and governo, is not staged again.
     QStringList chaveIncremental;
+    // The table's key: a source row whose key is staged already (a row sent
+    // earlier in the run) is passed over before the checks (verifica), without
+    // findings. GOVERNO counts only where the kind stages it.
+    QStringList chaveEnviada;
     // Declared refusal rules (used when neither recusa nor recusaDetalhada is set).
     std::optional<RecusasSim> recusas;
     // The unit filter joined into the source and its count: fields of the
@@ -614,6 +620,8 @@ private:
     // The column table's statements, built once per writer.
     QString m_sqlInsercao;
     QString m_sqlIncremental;
+    QString m_sqlEnviada;
+    QStringList m_colunasEnviada;
     std::vector<int> m_camposOrigem;   // per element: its source field's position
     std::vector<int> m_posicoesElementos;   // per element: its staged column's position (-1: none)
     platform::Query *m_insercao = nullptr;   // m_sqlInsercao's statement, among m_consultas

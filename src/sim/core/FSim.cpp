@@ -100,6 +100,14 @@ void TSIM::montaJanelaAntiga()
     MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     MaskEdit2->setInputMask(QStringLiteral("99-00"));
     MaskEdit2->setGeometry(LabelUO->geometry().right() + 4, SpinEdit1->y(), 60, SpinEdit1->height());
+    // Its digits, the dash and the blanks of the mask dropped.
+    connect(MaskEdit2, &QLineEdit::textChanged, this, [this](const QString &t) {
+        QString digitos;
+        for (QChar c : t)
+            if (c.isDigit())
+                digitos += c;
+        m_ctx.OrgaoUnidadeSim = digitos;
+    });
 
     // Panels: right of the controls inside the fixed width, one row more.
     for (QFrame *p : {Mensal, Orcamento, Auditoria, ContasGoverno})
@@ -122,6 +130,7 @@ void TSIM::montaJanelaAntiga()
     Button36 = botaoPainel(Auditoria, QStringLiteral("Button36"), QStringLiteral("Gerar Auditoria TCE"), 62);
     Button5 = botaoPainel(Auditoria, QStringLiteral("Button5"), QStringLiteral("Ajusta SIM"), 90);
     Button42 = botaoPainel(Auditoria, QStringLiteral("Button42"), QStringLiteral("Receita"), 118);
+    Button40 = botaoPainel(Auditoria, QStringLiteral("Button40"), QStringLiteral("Atualiza NE"), 146, false);
     Button45 = botaoPainel(Auditoria, QStringLiteral("Button45"), QStringLiteral("Sair"), 314);
 
     Button48 = botaoPainel(ContasGoverno, QStringLiteral("Button48"), QStringLiteral("Gerar PCG"), 6);
@@ -170,7 +179,11 @@ void TSIM::montaJanelaAntiga()
     connect(Button6, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Button6Click(); }); }));
     ligaServico(BtnExportarHistoricoOrc, QStringLiteral("Button27"));
     ligaServico(Button34, QStringLiteral("ac2015"));
-    ligaServico(Button36, QStringLiteral("Atz2010"), true);
+    // "Gerar Auditoria TCE", "Atualiza NE" (disabled, and nothing enables it)
+    // and the hidden "Atz" click the update send of the commitments.
+    disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
+    for (QPushButton *b : {Button36, Button40, SpeedButton3})
+        connect(b, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Atz2010Click(); }); }));
     ligaServico(Button42, QStringLiteral("Button42"));
     for (QPushButton *b : {Button48, Button8}) {
         if (!EscritoresSim().procura(b->objectName(), JanelaSimAntiga))
@@ -467,6 +480,18 @@ void TSIM::Button8Click()
     // checker keeps the counts it finds.
     if (const EscritorSim *verificador = EscritoresSim().procura(QStringLiteral("Button8"), JanelaSimAntiga))
         (*verificador)(m_ctx, m_db);
+}
+
+void TSIM::Atz2010Click()
+{
+    if (const EscritorSim *envio = EscritoresSim().procura(QStringLiteral("Atz2010"), JanelaSimAntiga)) {
+        const auto mostra = qScopeGuard([this] {
+            const QString pasta = m_ctx.PastaSaida;
+            MaskEdit1->setText(m_ctx.Competencia);
+            Edit2->setText(pasta);
+        });
+        (*envio)(m_ctx, m_db);
+    }
 }
 
 void TSIM::Label10Click()

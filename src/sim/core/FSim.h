@@ -36,6 +36,7 @@ public:
     QPushButton *Button36 = nullptr;        // "Gerar Auditoria TCE"
     QPushButton *Button5 = nullptr;         // "Ajusta SIM"
     QPushButton *Button42 = nullptr;        // "Receita"
+    QPushButton *Button40 = nullptr;        // "Atualiza NE", disabled
     QPushButton *Button45 = nullptr;        // "Sair"
     // ContasGoverno
     QPushButton *Button48 = nullptr;        // "Gerar PCG"
@@ -62,6 +63,9 @@ public:
     void Button48Click();
     void Button1Click();
     void Button8Click();
+    // The update send of the commitments (Button36, Button40 and SpeedButton3
+    // click it); the window shows the last month's competence and folder.
+    void Atz2010Click();
     void Label10Click() override;
     void Gera2010Click() override;
     void LimpaCompetencia() override;

@@ -41,6 +41,9 @@ struct SimContexto {
     QString NomeMunicipio;      // Edit3
     QString Competencia;        // MaskEdit1: MMYYYY ("00" + year before a month is chosen)
     int Exercicio = 0;          // SpinEdit1
+    // MaskEdit2 of the window before 2023: the organ's and the unit's digits
+    // ("0102"), the dash dropped; empty when nothing is typed.
+    QString OrgaoUnidadeSim;
 
     // --- set when the window is created ----------------------------------
     bool PorGoverno = true;     // the per-governo window (exercises from 2023)

@@ -228,14 +228,23 @@ TEST_F(JanelaTSIM, EscapeClosesFromAnyControlAndEnterMovesOn)
     EXPECT_TRUE(ref.isNull());
 }
 
-TEST_F(JanelaTSIM, ButtonsOfServicesNobodyOffersStayDisabled)
+TEST_F(JanelaTSIM, TheOutsideAuditIsOfferedOnTheWindow)
 {
     entidade(t.db(), 1, 2021);
     TSIM w(t.db());
-    EXPECT_FALSE(w.Button36->isEnabled());
     // "Auditoria API" is offered by the outside audit program's command.
     EXPECT_TRUE(w.Button46->isEnabled());
     EXPECT_TRUE(w.BtnSair->isEnabled());
+}
+
+TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOutOfReach)
+{
+    entidade(t.db(), 1, 2021);
+    TSIM w(t.db());
+    EXPECT_TRUE(w.Button36->isEnabled());
+    EXPECT_EQ(w.Button40->text(), QStringLiteral("Atualiza NE"));
+    EXPECT_FALSE(w.Button40->isEnabled());
+    EXPECT_TRUE(w.SpeedButton3->isHidden());
 }
 
 TEST_F(JanelaTSIM, Gerar2009RunsThe2009MonthlyRunOnTheWindowsCompetence)

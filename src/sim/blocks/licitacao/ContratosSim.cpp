@@ -261,6 +261,8 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
                                                                     : QStringLiteral("CO2011"),
                                                            era);
     d.contadorInicial = porGoverno ? 0 : 100;
+    d.chaveEnviada = {QStringLiteral("CO_COMPETENCIA"), QStringLiteral("GOVERNO"), QStringLiteral("CO_NUM_CONTRATO"),
+                      QStringLiteral("CO_DATA_CONTRATO")};
     if (de2009) {
         d.chaveIncremental = {QStringLiteral("CO_NUM_CONTRATO"), QStringLiteral("CO_DATA_CONTRATO")};
         // The bar counts the documents signed in the month, whatever their value.
@@ -351,6 +353,11 @@ DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
                                                                     : QStringLiteral("CT2011"),
                                                            era);
     d.contadorInicial = 100;
+    // A party staged already is passed over before its checks where its
+    // refusal would be silent; the later layout logs it as a warning.
+    if (de2010)
+        d.chaveEnviada = {QStringLiteral("CT_COMPETENCIA"), QStringLiteral("CT_NUM_CONTRATO"),
+                          QStringLiteral("CT_DATA_CONTRATO")};
     if (de2009)
         d.contagem = contratosDoMes;
     d.origem = [era, de2010, de2009](const SimContexto &ctx) {

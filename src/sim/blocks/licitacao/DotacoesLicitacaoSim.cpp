@@ -188,6 +188,8 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
         c.sql += QStringLiteral(" ORDER BY L.LICNUMERO, LD.LIDDOTACAO");
         return c;
     };
+    d.chaveEnviada = {QStringLiteral("DL_COMPETENCIA"), QStringLiteral("GOVERNO"), QStringLiteral("DL_LICITACAO"),
+                      QStringLiteral("DL_DOTACAO"), QStringLiteral("DL_NUMERO"), QStringLiteral("DL_DATA_ABERTURA")};
     d.elementos = elemento::cabecalho(QStringLiteral("DL"), QStringLiteral("507"));
     elemento::acrescenta(d.elementos, ElementosDotacaoLicitacaoSim(
                                           de2015, de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO")));

@@ -88,7 +88,7 @@ TEST_F(Transferencias, PerGovernoTransfersAndReversalsOfTheMonthNumberedWithinDa
                          "\"04567X\",\"1234567890\",100.00,\"Aplicacao\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230503,2,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
                          "\"04567X\",\"1234567890\",50.00,\"Transferencias entre contas\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,1,\"T\",\"2000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
+                         "\"607\",\"027\",20230503,3,\"T\",\"2000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
                          "\"04567X\",\"1234567890\",30.00,\"Transferencias entre contas\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230504,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D4\",\"0104\","
                          "\"04567X\",\"1234567890\",10.00,\"Dia seguinte\",\"2\",202305\r\n"
@@ -116,16 +116,20 @@ TEST_F(Transferencias, PerGovernoTransfersAndReversalsOfTheMonthNumberedWithinDa
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_EF607"), 5);
 }
 
-TEST_F(Transferencias, OlderWindowLeavesAGapForAUnitSentOnItsOwnAndStagesTheBacklogOfReversalsOnce)
+// Transfers count within the day and the account they went to: the transfer
+// into the unit sent on its own is numbered within its own account and
+// left out, the three of that day into account 11 count 1 to 3 whatever
+// account they left.
+TEST_F(Transferencias, OlderWindowLeavesOutAUnitSentOnItsOwnAndStagesTheBacklogOfReversalsOnce)
 {
     janela(false, "052023");
     ef2015Click(ctx, t.db());
     EXPECT_EQ(arquivoDcd("EF"),
               QByteArray("\"607\",\"027\",20230503,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D1\",\"0104\","
                          "\"04567X\",\"1234567890\",100.00,\"Aplicacao\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,3,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
+                         "\"607\",\"027\",20230503,2,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
                          "\"04567X\",\"1234567890\",50.00,\"Transferencias entre contas\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,1,\"T\",\"1000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
+                         "\"607\",\"027\",20230503,3,\"T\",\"1000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
                          "\"04567X\",\"1234567890\",30.00,\"Transferencias entre contas\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230504,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D4\",\"0104\","
                          "\"04567X\",\"1234567890\",10.00,\"Dia seguinte\",\"2\",202305\r\n"

@@ -192,11 +192,12 @@ TEST_F(Contratos, ARefusedDocumentIsLoggedAndADuplicateIsNot)
     EXPECT_TRUE(a[1].endsWith(QStringLiteral("|57-1|012/2023|2"))) << a[1].toStdString();
     EXPECT_EQ(arquivo("CO202305.LCO"), co58);
 
-    // Run again without clearing: the staged documents are refused as duplicates, silently.
+    // Run again without clearing: the staged documents are passed over before
+    // their checks (no manager finding of 58 again, no refusal).
     t.db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
     exec("UPDATE SIM_GE101 SET GE_CPF = '22222222222' WHERE GE_CPF = '222.222.222-22'");
     CO2011Click(ctx, t.db());
-    EXPECT_EQ(achados().size(), 3);   // the manager findings of 58 again, no refusal
+    EXPECT_EQ(achados().size(), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_CO511"), 4);
 }
 

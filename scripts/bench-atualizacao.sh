@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The update send's benchmark: for each N (default 100000) twelve 2019 months of
+# N commitments with their history rows; the send from January against its
+# floor, their ratio and the process's peak memory.
+#   scripts/bench-atualizacao.sh [N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNEO_BUILD_DIR:-$root/build}"
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target bench_atualizacao_empenhos >/dev/null
+export QT_QPA_PLATFORM=offscreen
+for n in "${@:-100000}"; do
+  "$build/tests/bench_atualizacao_empenhos" "$n"
+done
