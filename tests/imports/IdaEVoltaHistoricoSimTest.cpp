@@ -84,8 +84,9 @@ TEST(IdaEVoltaHistoricoSim, AGeneratedMonthComesBackRowForRow)
     std::vector<Comparacao> comparacoes;
     // Compared: the kinds whose file the run wrote (payroll and patrimony
     // come from their own imports), but PA, whose history keeps 12
-    // characters of a project's name, and EL, of which one of the month's
-    // two reversals does not come back.
+    // characters of a project's name, and EL: its file carries no reversal
+    // code, so the imported rows keep none, and the table's unique key over
+    // municipality, exercise and that code refuses the exercise's second one.
     const QSet<QString> arquivos = [&] {
         QSet<QString> r;
         for (const QString &f : QDir(sim.PastaSaida).entryList(QDir::Files))
