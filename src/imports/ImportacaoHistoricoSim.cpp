@@ -323,6 +323,27 @@ std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db
         // IF's sequence: characters 2 to 4 ("0001" stores "001").
         if (escritor.arquivo.prefixo == QLatin1String("IF"))
             t.ajusta = [](RegistroImportacaoSim &r) { r.define(11, r.texto(11).mid(1, 3)); };
+        // The annulment and reversal files carry no code of their own, which
+        // the table's unique key (municipality, exercise, code) needs: an
+        // imported row gets the next negative code, below every code stored,
+        // so that it meets neither another imported row nor a staged one.
+        const QString colunaCodigo = escritor.arquivo.prefixo == QLatin1String("AE")   ? s("AE_CODIGO_ANULACAO")
+                                     : escritor.arquivo.prefixo == QLatin1String("EL") ? s("EL_CODIGO_ESTORNO")
+                                     : escritor.arquivo.prefixo == QLatin1String("EG") ? s("EG_CODIGO_ESTORNO")
+                                                                                       : QString();
+        if (!colunaCodigo.isEmpty()) {
+            auto proximo = std::make_shared<std::optional<int>>();
+            t.ajusta = [banco = &db, tabela = t.tipo.tabela, colunaCodigo, proximo](RegistroImportacaoSim &r) {
+                if (!*proximo) {
+                    auto q = banco->query(QStringLiteral("SELECT MIN(%1) FROM %2").arg(colunaCodigo, tabela));
+                    q.exec();
+                    const int menor = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+                    *proximo = std::min(menor, 0) - 1;
+                }
+                r.acrescenta(colunaCodigo, **proximo);
+                --**proximo;
+            };
+        }
         if (escritor.arquivo.prefixo == QLatin1String("LQ")) {
             t.ordem = s("23 Total");
             t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};

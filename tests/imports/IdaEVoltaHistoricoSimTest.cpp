@@ -84,9 +84,7 @@ TEST(IdaEVoltaHistoricoSim, AGeneratedMonthComesBackRowForRow)
     std::vector<Comparacao> comparacoes;
     // Compared: the kinds whose file the run wrote (payroll and patrimony
     // come from their own imports), but PA, whose history keeps 12
-    // characters of a project's name, and EL: its file carries no reversal
-    // code, so the imported rows keep none, and the table's unique key over
-    // municipality, exercise and that code refuses the exercise's second one.
+    // characters of a project's name.
     const QSet<QString> arquivos = [&] {
         QSet<QString> r;
         for (const QString &f : QDir(sim.PastaSaida).entryList(QDir::Files))
@@ -95,7 +93,7 @@ TEST(IdaEVoltaHistoricoSim, AGeneratedMonthComesBackRowForRow)
     }();
     for (const TipoHistoricoSim &t : tipos) {
         const QString arquivo = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
-        if (!arquivos.contains(arquivo) || t.tipo.prefixo == QLatin1String("PA") || t.tipo.prefixo == QLatin1String("EL"))
+        if (!arquivos.contains(arquivo) || t.tipo.prefixo == QLatin1String("PA"))
             continue;
         QStringList colunas;
         for (const CampoImportacaoSim &c : t.tipo.campos)
