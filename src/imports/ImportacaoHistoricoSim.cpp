@@ -317,6 +317,9 @@ std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db
         TipoHistoricoSim t = tipoDe(db, escritor, s(d.titulo), s(d.passo), xe ? s("M") : QString(),
                                     PerfilDocumentoHistoricoSim(escritor.arquivo.prefixo));
         t.tipo.nome = s(d.nome);
+        // The run's competence goes to <KK>_COMPETENCIA: the writers of NP, PF,
+        // CP and DP read back by their reference month, a field of the line.
+        t.tipo.colunaCompetencia = escritor.arquivo.prefixo + s("_COMPETENCIA");
         t.bloco = s("B");
         t.ordem = s("23");
         t.colunaSomatorio = s(d.somatorio);

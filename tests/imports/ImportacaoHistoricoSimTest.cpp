@@ -1242,6 +1242,31 @@ TEST_F(ImportacaoHistorico, TheExpenseDocumentsComeInWithTheirRegisterRows)
                                        "000|||-|S|0|-|032023|1"}));
 }
 
+// The payment notes and payroll payments carry their reference month in the
+// line; the run's competence goes to the kinds' competence column beside it,
+// so that no row is refused and none is left out.
+TEST_F(ImportacaoHistorico, PaymentNotesKeepTheirReferenceMonthAndTakeTheRunsCompetence)
+{
+    const QDir origem(pasta);
+    for (const QString &f : origem.entryList(QDir::Files))
+        QFile::remove(origem.filePath(f));
+    fonte(QStringLiteral("NP202303.DCD"),
+          {QStringLiteral("\"604\",\"123\",2023,\"02\",\"01\",20230301,\"00000001\",\"001\",\"00000007\",202303,"
+                          "\"CX000001\",20230310,150.25,0.00,\"12345678901\",\"FULANO DE TAL\"")});
+    fonte(QStringLiteral("PF202303.DCD"),
+          {QStringLiteral("\"613\",\"123\",2023,\"02\",\"01\",20230301,\"00000002\",\"001\",\"00000008\",202302,"
+                          "\"01\",20230305,202303,980.10")});
+    ASSERT_TRUE(importa());
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA, NP_DATA_REFERENCIA, NP_VALOR_NOTA, NP_COMPETENCIA, GOVERNO "
+                                    "FROM SIM_NP604")),
+              QStringList{"00000007|202303|150.25|032023|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PF_NOTA, PF_DATA_COMPET_FOLHA, PF_DATA_REFERNECIA, PF_VALOR_FOLHA, "
+                                    "PF_COMPETENCIA, GOVERNO FROM SIM_PF613")),
+              QStringList{"00000008|202302|202303|980.1|032023|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, LINHA, ERRO FROM SIM_ERROS")), QStringList{});
+}
+
 // The revenue, procurement, credit, transfer, works, payroll and patrimony
 // data sets of the import window against the layouts the import derives:
 // each field's name, place and type; a text at least as wide as the court's
