@@ -95,11 +95,18 @@ bool calculaDA(ExecucaoRegistroSim &e, RegistroSim &r)
     r.define(c("DA_SUBEMPENHO"), texto(m, 4));
     r.define(c("DA_NOTA_PAGAMENTO"), texto(m, 5));
     const QString numero = texto(m, 3);
+    // The date the commitment was sent with, when staged: of the run's
+    // governo in the per-governo window (each governo numbers its
+    // commitments on its own), of any governo otherwise.
     if (!restos(r) && !numero.isEmpty()) {
-        const QVariantList &enviado = e.procura(
-            QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :EMPENHO "
-                           "ORDER BY NE_COMPETENCIA, NE_DATA_EMPENHO"),
-            {{c("EMPENHO"), numero}});
+        const QVariantList &enviado =
+            ctx.PorGoverno
+                ? e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :EMPENHO "
+                                           "AND GOVERNO = :PGOV ORDER BY NE_COMPETENCIA, NE_DATA_EMPENHO"),
+                            {{c("EMPENHO"), numero}, {c("PGOV"), ctx.GovernoAtual}})
+                : e.procura(QStringLiteral("SELECT FIRST 1 NE_DATA_EMPENHO FROM SIM_NE601 WHERE NE_EMPENHO = :EMPENHO "
+                                           "ORDER BY NE_COMPETENCIA, NE_DATA_EMPENHO"),
+                            {{c("EMPENHO"), numero}});
         if (!enviado.isEmpty())
             r.define(c("DA_DATA_EMPENHO"), enviado[0].isNull() ? 0 : enviado[0].toInt());
     }

@@ -50,7 +50,8 @@ protected:
         exec("UPDATE DIARIA SET DIACODCIDADE = 100 WHERE DIACOD = 1");
         pagamento(1, 1, "2023-05-05", 1, "NP1", "1");
         pagamento(2, 1, "2023-05-06", 1, "NP2", "1");
-        exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA, NE_EMPENHO, NE_DATA_EMPENHO) VALUES ('012023', '0012', 20230115)");
+        exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA, GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO) "
+             "VALUES ('012023', 1, '0012', 20230115)");
 
         diaria(2, "5/2023", "2023-03-01", "Curso", "2023-05-10", "2023-05-11", "1", "100.00");
         pagamento(3, 2, "2023-05-12", 1, "NP3", nullptr);
@@ -98,6 +99,32 @@ TEST_F(Diarias, JanelaAnteriorTestaAUnidadeAtualDoEmpenhoDeRestos)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_DA805 WHERE DA_COMPETENCIA = '052023' AND GOVERNO IS NULL"), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_DA805 WHERE DA_NUMERO_PORTARIA = '88/2022'"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_DA805 WHERE DA_NUMERO_PORTARIA = '7/2023'"), 1);
+}
+
+// Each governo numbers its commitments on its own: the sent date comes from
+// the run's governo in the per-governo window, from any governo in the older.
+TEST_F(Diarias, DataEnviadaDoEmpenhoDoGovernoDaExecucao)
+{
+    diaria(1, "12/2023", "2023-04-28", "Viagem", "2023-05-02", "2023-05-04", "1", "100.00");
+    pagamento(1, 1, "2023-05-05", 1, "NP1", nullptr);
+    exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA, GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO) "
+         "VALUES ('012023', 2, '0012', 20230103)");
+    struct Caso {
+        bool porGoverno;
+        bool doGoverno1;
+        int data;
+    };
+    for (const Caso &k : {Caso{true, false, 20230201}, Caso{true, true, 20230120}, Caso{false, false, 20230103}}) {
+        SCOPED_TRACE(testing::Message() << k.porGoverno << k.doGoverno1);
+        exec("DELETE FROM SIM_DA805");
+        exec("DELETE FROM SIM_NE601 WHERE GOVERNO = 1");
+        if (k.doGoverno1)
+            exec("INSERT INTO SIM_NE601 (NE_COMPETENCIA, GOVERNO, NE_EMPENHO, NE_DATA_EMPENHO) "
+                 "VALUES ('022023', 1, '0012', 20230120)");
+        ctx.PorGoverno = k.porGoverno;
+        B805Click(ctx, t.db());
+        EXPECT_EQ(valoresSql("SELECT DA_DATA_EMPENHO FROM SIM_DA805"), QStringList{QString::number(k.data)});
+    }
 }
 
 TEST_F(Diarias, RecusaDosRestosAPagarNumeradaDe101)
