@@ -79,6 +79,30 @@ bool documentoTipo1(const RegistroSim &r)
     return r.campo(QStringLiteral("MBATIPDOCUMENTO")) == QLatin1String("1");
 }
 
+// A refused payroll payment under the table name its layout logs: a missing
+// commitment named, a row staged already left out, any other refusal in the
+// database's words.
+auto recusaFolhas(const QString &tabela)
+{
+    return [tabela](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c, const QString &textoBanco,
+                    int) -> std::optional<AchadoSim> {
+        const QString nota = TextoColunaSim(c, QStringLiteral("PF_NOTA"));
+        const QString empenho = TextoColunaSim(c, QStringLiteral("PF_EMPENHO"));
+        switch (ClassificaRecusaSim(textoBanco)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, empenho,
+                             LinhaStaging};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;   // staged already
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), textoBanco, nota, empenho,
+                         LinhaStaging};
+    };
+}
+
 } // namespace
 
 QString ReferenciaFolhaSim(const SimContexto &ctx, const QVariant &competenciaFolha)
@@ -241,24 +265,7 @@ DescricaoRegistroSim DescricaoFolhasPF613(const PerfilSim &perfil)
     fecha(d, QStringLiteral("PF"), perfil);
     // The sum of the rows the file holds.
     d.colunasSomatorio = {QStringLiteral("PF_VALOR_FOLHA")};
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
-        const QString nota = TextoColunaSim(c, QStringLiteral("PF_NOTA"));
-        const QString empenho = TextoColunaSim(c, QStringLiteral("PF_EMPENHO"));
-        const QString tabela = QStringLiteral("613-Pagamento de Folhas");
-        switch (ClassificaRecusaSim(textoBanco)) {
-        case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
-                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, empenho,
-                             LinhaStaging};
-        case RecusaSim::ChavePrimaria:
-            return std::nullopt;   // staged already
-        case RecusaSim::Outra:
-            break;
-        }
-        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), textoBanco, nota, empenho,
-                         LinhaStaging};
-    };
+    d.recusaDetalhada = recusaFolhas(QStringLiteral("613-Pagamento de Folhas"));
     return d;
 }
 
@@ -272,24 +279,7 @@ DescricaoRegistroSim DescricaoFolhas2009PF613()
     for (ElementoSim &e : d.elementos)
         if (e.coluna == QLatin1String("PF_DATA_REFERNECIA"))
             e = elemento::anoMes(QStringLiteral("PF_DATA_REFERNECIA"));
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
-        const QString nota = TextoColunaSim(c, QStringLiteral("PF_NOTA"));
-        const QString empenho = TextoColunaSim(c, QStringLiteral("PF_EMPENHO"));
-        const QString tabela = QStringLiteral("Pagamento de Folhas");
-        switch (ClassificaRecusaSim(textoBanco)) {
-        case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
-                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota, empenho,
-                             LinhaStaging};
-        case RecusaSim::ChavePrimaria:
-            return std::nullopt;
-        case RecusaSim::Outra:
-            break;
-        }
-        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), textoBanco, nota, empenho,
-                         LinhaStaging};
-    };
+    d.recusaDetalhada = recusaFolhas(QStringLiteral("Pagamento de Folhas"));
     return d;
 }
 
