@@ -55,6 +55,16 @@ std::function<Currency(ExecucaoRegistroSim &)> somaDaCompetencia(const QString &
     };
 }
 
+// An audit kind the month's deletions leave (a credit's): its earlier audit
+// rows of the competence go before it stages, so a rerun sends them once.
+void apagaAuditoriaDoMes(DescricaoRegistroSim &d)
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = :C AND TPENVIO = 'A'").arg(d.tabela, d.colunaCompetencia);
+    d.aoIniciar = [sql](ExecucaoRegistroSim &e) {
+        e.banco().exec(sql, {{QStringLiteral("C"), e.contexto().Competencia}});
+    };
+}
+
 // The audit passes over any refused line in silence.
 std::optional<AchadoSim> semAchado(ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &,
                                    const QString &, int)
@@ -221,6 +231,7 @@ DescricaoRegistroSim descricaoCA701(const PerfilSim &perfil)
             QStringLiteral("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
                            "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)"),
             d.colunaCompetencia);
+        apagaAuditoriaDoMes(d);
         AplicaEnvioPerfilSim(d, perfil);
     } else if (anterior)
         d.totais = {totalCA(bloco, "240Suplementar", quatroValoresDoTipo("S")),
@@ -357,6 +368,7 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
         };
         d.recusaDetalhada = semAchado;
         d.somatorioArquivo = somaDaCompetencia(d.tabela, QStringLiteral("FA_VALOR_ANULACAO"), d.colunaCompetencia);
+        apagaAuditoriaDoMes(d);
         AplicaEnvioPerfilSim(d, perfil);
     }
     return d;

@@ -108,7 +108,7 @@ DescricaoRegistroSim DescricaoArquivoAuditoriaBD302(const SimContexto &ctx, cons
     d.arquivo.ordem = QStringLiteral("15 Empenhado");
     d.aoIniciar = nullptr;
     d.totais.clear();
-    d.leituraEnvio = QStringLiteral("A");
+    AplicaEnvioPerfilSim(d, perfil);
     AplicaFiltroUnidadePerfilSim(d, perfil, ctx.OrgaoUnidadeSim, QStringLiteral("BD"));
     const auto somaDaCompetencia = [](ExecucaoRegistroSim &e, const QString &coluna) {
         platform::Query &q = e.preparada(

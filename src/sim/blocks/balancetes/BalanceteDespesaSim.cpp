@@ -380,9 +380,9 @@ ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
          c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
            "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
          QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA"), false),
-         porCompetencia(c("K.CA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(u'K')},
+         porCompetencia(c("K.CA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("K"))},
         {c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA"), false),
-         porCompetencia(c("F.FA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(u'F')}};
+         porCompetencia(c("F.FA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("F"))}};
     QStringList campos{somas(lista)};
     for (const Agrupada &a : agrupadasAuditoria(perfil))
         campos << somasAgrupadas(a);
