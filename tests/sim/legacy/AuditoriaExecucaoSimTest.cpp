@@ -505,3 +505,36 @@ TEST_F(MesAuditoria2009, The2010FormSumsTheMonthsCreditsOfEverySendAndHasNoCateg
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ IS NULL OR CODARQ = ''"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '302' AND ORDEM = '15 Empenhado'"), 1);
 }
+
+TEST_F(MesAuditoria2009, ACamarasSequencesFrom6001AndAnotherEntitysCreditsSavedAside)
+{
+    // The câmara's November annulment of line 5, staged with its 6002: the
+    // look-up compares the line's own 2 and stages it again.
+    sql("UPDATE SIM_FA702 SET FA_SEQ_DIA_ABERTURA = 6002 WHERE FA_COMPETENCIA = '112009'");
+    ctx.TipoEntidadeSim = 2;
+    prompt.answer(true);
+    gera(LayoutAuditoriaSim::Sim2009, 12, "2009");
+    const QString camara = raiz() + QStringLiteral("/quarvo/sim/123/cam/2009/ac/122009/");
+    QByteArray ca = esperado("CA200912.CRD");
+    ca.replace(",20091210,1,", ",20091210,6001,").replace(",20091210,2,", ",20091210,6002,")
+        .replace(",20091215,1,", ",20091215,6001,");
+    EXPECT_EQ(readAll(camara + QStringLiteral("CA200912.CRD")), ca);
+    EXPECT_EQ(readAll(camara + QStringLiteral("FA200912.CRD")),
+              QByteArray("\"702\",\"123\",200900,20091215,6001,\"02\",\"01\",\"04\",\"122\",\"0001\",\"1\",\"002\","
+                         "\"0000\",\"44905200\",60.00\r\n"
+                         "\"702\",\"123\",200900,20091215,6002,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\","
+                         "\"0000\",\"33903900\",25.00\r\n"));
+
+    // Entity types from 3: the credits go aside, unregistered; the balance stays in the folder.
+    ctx.TipoEntidadeSim = 3;
+    ctx.PastaAlternativaSim = raiz() + QStringLiteral("/aparte");
+    QDir().mkpath(ctx.PastaAlternativaSim);
+    sql("DELETE FROM SIM_ARQUIVOS");
+    prompt.answer(true);
+    gera(LayoutAuditoriaSim::Sim2009, 12, "2009");
+    EXPECT_EQ(readAll(ctx.PastaAlternativaSim + QStringLiteral("/CA200912.CRD")), esperado("CA200912.CRD"));
+    EXPECT_TRUE(QFile::exists(ctx.PastaAlternativaSim + QStringLiteral("/FA200912.CRD")));
+    EXPECT_TRUE(ctx.GravouPastaAlternativa);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ IN ('701', '702')"), 0);
+    EXPECT_TRUE(QFile::exists(raiz() + QStringLiteral("/quarvo/sim/123/fun/2009/ac/122009/BD200912.BAL")));
+}
