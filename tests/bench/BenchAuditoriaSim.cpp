@@ -39,6 +39,18 @@ const QStringList documentos{u"SIM_NE601"_s, u"SIM_LQ612"_s, u"SIM_NP604"_s};
 
 void dados(platform::Database &db, int n)
 {
+    // The documents' keys do not hold the send type yet: the audit copies of
+    // the monthly rows stand beside them without the keys.
+    for (const QString &t : documentos) {
+        QStringList chaves;
+        auto q = db.query(u"SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = :T "
+                          "AND RDB$CONSTRAINT_TYPE IN ('UNIQUE', 'PRIMARY KEY')"_s);
+        q.bind(u"T"_s, t).exec();
+        while (q.next())
+            chaves << q.value(0).toString();
+        for (const QString &c : chaves)
+            db.execSchema(u"ALTER TABLE %1 DROP CONSTRAINT %2"_s.arg(t, c));
+    }
     platform::inTransaction(db, [&] {
         const int elementos = std::max(1, n / 20);
         db.exec(u"INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDTIPOUNIDADEADM) "
