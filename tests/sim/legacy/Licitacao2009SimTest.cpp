@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
 
@@ -344,4 +345,60 @@ TEST_F(Licitacao2009Teste, RefusedRowsAreReportedByEachKindsRules)
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
+}
+
+namespace {
+
+// The audit's tender kinds of April, by the audit resend's names, after the
+// month's commissions of a monthly send: the tenders look their head up there.
+void auditoria(SimContexto &ctx, platform::Database &db)
+{
+    const std::vector<PassoOrdemSim> todos = OrdemSim2009();
+    ExecutaOrdemSim(ctx, db, std::vector<PassoOrdemSim>(todos.begin() + 18, todos.begin() + 20), EscritoresSim(),
+                    JanelaSimAntiga);
+    std::vector<PassoOrdemSim> passos;
+    for (const char *tipo : {"LI501", "PE502", "LT505", "TL506", "DL507"})
+        passos.push_back({PassoOrdemSim::Tipo::Escritor, EscritorAuditoriaSim(QString::fromLatin1(tipo),
+                                                                               LayoutAuditoriaSim::Sim2009),
+                          {}, {}, true});
+    ExecutaOrdemSim(ctx, db, passos, EscritoresSim(), JanelaSimAntiga);
+}
+
+} // namespace
+
+TEST_F(Licitacao2009Teste, TheAuditSendsEveryModalityAboveZeroAndEveryItemOfTheYearWithItsSendType)
+{
+    auditoria(ctx, db());
+    // The exemption (7) goes too; the dispensation (0) does not.
+    EXPECT_EQ(QString::fromLatin1(arquivo("LI200904.LCO")), QString::fromLatin1(
+              readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                  + QByteArray("\"501\",\"027\",20090421,\"0044\",\"\",0,\"7\",\"\",\"\",0.00,0.00,\"\",0,\"00\",\"\",\"\"\r\n")));
+    EXPECT_EQ(linhas("SELECT LI_NUMERO || TPENVIO FROM SIM_LI501 ORDER BY LI_NUMERO"),
+              (QStringList{"0041A", "0042A", "0044A"}));
+    EXPECT_EQ(linhas("SELECT DISTINCT TPENVIO FROM SIM_PE502"), QStringList{"A"});
+    EXPECT_EQ(linhas("SELECT PE_NUMERO_LICITACAO FROM SIM_PE502 WHERE PE_NUMERO_LICITACAO = '0044'").size(), 1);
+    EXPECT_EQ(linhas("SELECT LT_NUMERO FROM SIM_LT505 WHERE TPENVIO = 'A' AND LT_NUMERO = '0044'").size(),
+              1);
+    // The item of February's tender sent then goes again with April's.
+    EXPECT_EQ(linhas("SELECT TL_NUMERO || '/' || TL_SEQ_ITEM FROM SIM_TL506 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0031/50", "0031/51", "0041/11", "0041/12", "0044/61"}));
+    EXPECT_EQ(linhas("SELECT DL_NUMERO FROM SIM_DL507 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0041", "0041", "0042", "0044"}));
+    // The monthly members' finding of commission 9 alone.
+    EXPECT_EQ(linhas("SELECT TABELA FROM SIM_ERROS"), QStringList{"504-Membros"});
+}
+
+TEST_F(Licitacao2009Teste, TheAuditsUnitFilterSendsATenderItsCommitmentsNameOnce)
+{
+    for (const char *e : {"(1, '1', '01', '02', 1)", "(2, '2', '01', '02', 1)", "(3, '3', '01', '02', 1)",
+                          "(4, '4', '02', '01', 2)"})
+        sql(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPLICITACAO) VALUES ")
+            + QString::fromLatin1(e));
+    ctx.OrgaoUnidadeSim = QStringLiteral("0102");
+    auditoria(ctx, db());
+    EXPECT_EQ(linhas("SELECT LI_NUMERO FROM SIM_LI501"), QStringList{"0041"});
+    EXPECT_EQ(QString::fromLatin1(arquivo("LI200904.LCO")), QString::fromLatin1(readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                                           .left(readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                                                     .indexOf("\r\n") + 2)));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA STARTING WITH '501'"), QStringList{"0"});
 }
