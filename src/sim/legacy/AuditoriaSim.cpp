@@ -9,6 +9,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitantesSim.h"
@@ -410,6 +411,10 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
     licitacao("DL507", [era](const SimContexto &ctx) {
         return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, era, ctx.Exercicio);
     });
+    licitacao("CO511", [era](const SimContexto &ctx) {
+        return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
+    });
+    licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
     registro.registra(em2009("BD302"),
                       [](SimContexto &ctx, platform::Database &db) {
                           balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2009);

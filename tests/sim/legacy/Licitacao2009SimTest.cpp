@@ -402,3 +402,32 @@ TEST_F(Licitacao2009Teste, TheAuditsUnitFilterSendsATenderItsCommitmentsNameOnce
                                                      .indexOf("\r\n") + 2)));
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA STARTING WITH '501'"), QStringList{"0"});
 }
+
+TEST_F(Licitacao2009Teste, TheAuditsContractsAreThoseOfTheMonthsContractsWithTheWholeNumber)
+{
+    // A contract of April with a 15-character number and an addendum.
+    sql("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRDATA, CTRORGAO, CTRUNIDADE, CTRTIPO, CTROBRA, CTRPESSOA) "
+        "VALUES (60, 'ABCDEFGHIJKLMNO', '2008-04-09', '02', '03', 1, 0, 82)");
+    aditivo(8, 60, 0, "1", "2008-04-09", "'2008-04-09'", "'2009-04-09'", "Base", "10");
+    aditivo(9, 60, 3, "2", "2009-01-09", "NULL", "NULL", "Prazo", "0");
+    std::vector<PassoOrdemSim> passos;
+    for (const char *tipo : {"CO511", "CT513"})
+        passos.push_back({PassoOrdemSim::Tipo::Escritor,
+                          EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009), {}, {}, true});
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    // January's contract and its April addenda stay out; an addendum of another
+    // year and one of no value go with their April contracts.
+    EXPECT_EQ(linhas("SELECT CO_NUM_CONTRATO || TPENVIO FROM SIM_CO511 WHERE CO_COMPETENCIA = '042009' ORDER BY 1"),
+              (QStringList{"0016/20091A", "0016/2009A", "0017/2009A", "ABCDEFGHIJKLMNO3A", "ABCDEFGHIJKLMNOA"}));
+    EXPECT_EQ(linhas("SELECT CT_NUM_CONTRATO FROM SIM_CT513 WHERE TPENVIO = 'A' AND CT_NUM_CONTRATO STARTING WITH '001' "
+                     "ORDER BY 1"),
+              (QStringList{"0016/2009", "0016/20091", "0017/2009"}));
+
+    // With a unit filter, the contracts of its organ whatever their unit.
+    sql("DELETE FROM SIM_CT513");
+    sql("DELETE FROM SIM_CO511 WHERE TPENVIO = 'A'");
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    EXPECT_EQ(linhas("SELECT CO_NUM_CONTRATO FROM SIM_CO511 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0017/2009", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO3"}));
+}
