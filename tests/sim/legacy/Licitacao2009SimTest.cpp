@@ -431,3 +431,27 @@ TEST_F(Licitacao2009Teste, TheAuditsContractsAreThoseOfTheMonthsContractsWithThe
     EXPECT_EQ(linhas("SELECT CO_NUM_CONTRATO FROM SIM_CO511 WHERE TPENVIO = 'A' ORDER BY 1"),
               (QStringList{"0017/2009", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO3"}));
 }
+
+TEST_F(Licitacao2009Teste, TheSevenAuditFilesOfAprilByteForByteWithoutTheMonthlySendsRows)
+{
+    // A monthly send's row of April: kept, and in no audit file.
+    sql("INSERT INTO SIM_LI501 (LI_NUMERO, LI_DATA_PROCESSO, LI_COMPETENCIA) VALUES ('0099', 20090401, '042009')");
+    const std::vector<PassoOrdemSim> todos = OrdemSim2009();
+    ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 18, todos.begin() + 20), EscritoresSim(),
+                    JanelaSimAntiga);
+    std::vector<PassoOrdemSim> passos;
+    for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), false, false))
+        if (p.botao.startsWith(u'L') || p.botao.startsWith(QLatin1String("PE")) || p.botao.startsWith(QLatin1String("TL"))
+            || p.botao.startsWith(QLatin1String("DL")) || p.botao.startsWith(QLatin1String("CO"))
+            || p.botao.startsWith(QLatin1String("CT")))
+            passos.push_back(p);
+    ASSERT_EQ(passos.size(), 7u);
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    for (const char *nome : {"LI200904.LCO", "PE200904.LCO", "LT200904.LCO", "TL200904.LCO", "DL200904.LCO",
+                             "CO200904.LCO", "CT200904.LCO"})
+        EXPECT_EQ(QString::fromLatin1(arquivo(nome)),
+                  QString::fromLatin1(readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2009/licitacao/")
+                                                          + QString::fromLatin1(nome)))))
+            << nome;
+    EXPECT_EQ(linhas("SELECT LI_NUMERO FROM SIM_LI501 WHERE TPENVIO IS NULL"), QStringList{"0099"});
+}
