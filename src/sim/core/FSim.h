@@ -66,6 +66,10 @@ public:
     // The update send of the commitments (Button36, Button40 and SpeedButton3
     // click it); the window shows the last month's competence and folder.
     void Atz2010Click();
+    // "Atualiza 2009": both created hidden; the update send of the 2009 exercise.
+    QPushButton *Atz2009 = nullptr;
+    QPushButton *Button49 = nullptr;
+    void Atz2009Click();
     void Label10Click() override;
     void Gera2010Click() override;
     void LimpaCompetencia() override;
@@ -96,6 +100,9 @@ private:
     bool comandoLongo(const std::function<void()> &comando);
     // The cover letter with the send mode of its variant, back to 0 after it.
     void imprimeOficio(int modoEnvio);
+    // An update send of the registry by its name; the window shows the last
+    // month's competence and folder when it ends.
+    void enviaAtualizacao(const QString &servico);
 
     bool m_comandoLongo = false;
     QList<QPushButton *> m_semServico;
