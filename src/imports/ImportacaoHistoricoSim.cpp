@@ -1056,6 +1056,48 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
         InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(), mensagemBanco, rubrica, rubrica, linha, governo);
 }
 
+void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
+                              int linhas, const Currency &totalCorrente)
+{
+    const QString arquivo = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
+    const auto soma = [&](const QString &coluna, const QString &condicao) {
+        return Currency::fromVariant(
+            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
+                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
+                               condicao.isEmpty() ? QString() : s(" AND ") + condicao),
+                      {{s("COMP"), competencia}}));
+    };
+    if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
+        QString somatorio = QStringLiteral("");
+        if (t.campoTotalCorrente > 0)
+            somatorio = totalCorrente.formatBr();
+        else if (!t.colunaSomatorio.isEmpty())
+            somatorio = soma(t.colunaSomatorio, QString()).formatBr();
+        registroDoPasso(db, competencia, t, arquivo, linhas, somatorio);
+    } else {
+        const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
+        RegistraArquivoSim(db, competencia, t.tipo.codigo, arquivo, t.tipo.nome, t.bloco, t.ordem, linhas, total);
+    }
+    for (const TotalHistoricoSim &linha : t.totais) {
+        const Currency valor = soma(linha.coluna, linha.condicao);
+        if (linha.sempre || valor > Currency())
+            RegistraArquivoSim(db, competencia, QString(), QString(), QString(), t.bloco, linha.ordem, 0, valor);
+    }
+}
+
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
+{
+    const QDate abertura(ano, 1, 1);
+    for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"DOTACOES", "DOTDATAABERTURA"},
+             {"DOTACOESPORFONTE", "DPFDATA"},
+             {"ORCAMENTORECEITA", "ORCDATABERTURA"},
+             {"PREVISAOFONTERECEITA", "PREDATA"},
+             {"ORGAO", "ORGDATAABERTURA"},
+             {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     ctx.marcaErro = false;
@@ -1274,32 +1316,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                         ctx.mostraEditor();
                 }
                 if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3)) {
-                    const auto soma = [&](const QString &coluna, const QString &condicao) {
-                        return Currency::fromVariant(
-                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
-                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
-                                               condicao.isEmpty() ? QString() : s(" AND ") + condicao),
-                                      {{s("COMP"), ctx.competencia}}));
-                    };
-                    if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
-                        QString somatorio = QStringLiteral("");
-                        if (t.campoTotalCorrente > 0)
-                            somatorio = totalCorrente.formatBr();
-                        else if (!t.colunaSomatorio.isEmpty())
-                            somatorio = soma(t.colunaSomatorio, QString()).formatBr();
-                        registroDoPasso(db, ctx.competencia, t, nomeDoArquivo(ctx, t.tipo), tomados, somatorio);
-                    } else {
-                        const Currency total =
-                            t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
-                        RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo),
-                                           t.tipo.nome, t.bloco, t.ordem, tomados, total);
-                    }
-                    for (const TotalHistoricoSim &linha : t.totais) {
-                        const Currency valor = soma(linha.coluna, linha.condicao);
-                        if (linha.sempre || valor > Currency())
-                            RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco,
-                                               linha.ordem, 0, valor);
-                    }
+                    RegistraTipoHistoricoSim(db, ctx.competencia, t, tomados, totalCorrente);
                 }
                 if (viuAA && falhas.empty())
                     t.corrigeAA(db, ctx.competencia, *governo);
@@ -1318,17 +1335,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     // The close of budget mode (BitBtn5Click): the budget registry opens on
     // 1 January of the year, ticked or not.
-    if (ctx.orcamento) {
-        const QDate abertura(ano.toInt(), 1, 1);
-        for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
-                 {"DOTACOES", "DOTDATAABERTURA"},
-                 {"DOTACOESPORFONTE", "DPFDATA"},
-                 {"ORCAMENTORECEITA", "ORCDATABERTURA"},
-                 {"PREVISAOFONTERECEITA", "PREDATA"},
-                 {"ORGAO", "ORGDATAABERTURA"},
-                 {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
-            db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
-    }
+    if (ctx.orcamento)
+        AbreOrcamentoNoAnoSim(db, ano.toInt());
     // The close of a monthly run marks the month as produced and locked,
     // only when it read a file of the month: an empty folder locks nothing.
     if (!ctx.orcamento) {

@@ -214,6 +214,17 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 // silently.
 void ConfirmaApagarRegistroSim(platform::Database &db);
 
+// The register rows of a kind's file of the competence (its file row, with
+// the competence's sum of colunaSomatorio or the step's running total, then
+// its total rows).
+void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
+                              int linhas, const Currency &totalCorrente = {});
+
+// BitBtn5Click ("Atualiza P.A."): the budget registry opens on 1 January of
+// the year (appropriations and their sources, revenue and its sources,
+// organs, units), one statement each.
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
+
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way
 // the database is left as it was.
