@@ -72,7 +72,16 @@ protected:
 
     testing_support::TempDatabase t;
     testing_support::TempRoot raiz;
+    // The messages shown since the last call.
+    QStringList mensagens()
+    {
+        const QStringList novas = prompt.texts().mid(m_vistas);
+        m_vistas = int(prompt.texts().size());
+        return novas;
+    }
+
     testing_support::ScriptedPrompt prompt;
+    int m_vistas = 0;
     ContextoHistoricoSim ctx;
     QString pasta;
     int relatorios = 0;
@@ -200,6 +209,107 @@ TEST_F(FerramentasImportacao, BudgetRepairsOnTheRegistry)
     EXPECT_EQ(linhas(QStringLiteral("SELECT DOTDATAABERTURA FROM DOTACOES UNION ALL SELECT UNDDATAABERTURA FROM UNIDADEORCAMENTARIA")),
               (QStringList{"2023-01-01", "2023-01-01", "2023-01-01", "2023-01-01"}));
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(FerramentasImportacao, TheRevenueForecastFileFeedsTheHistoryAndTheRegistry)
+{
+    ASSERT_FALSE(roda(SpeedButton3ClickSim));
+    EXPECT_EQ(mensagens(),
+              QStringList{"Arquivo 201_PREVISAO_DA_RECEITA.SIG não localizado ou sem Infomações! "});
+
+    sql(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = 2023;"
+                       "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME) VALUES ('111250000000', 'IMPOSTOS');"
+                       "INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONVINCULACAO, FONESPECIFICACAO) "
+                       "VALUES ('1500', 'ORDINARIOS', '1', '500000000');"));
+    ctx.inserirBanco = true;
+    ctx.unidadeArrecadadora = QStringLiteral("0201");
+    fixo(QStringLiteral("C:\\201_PREVISAO_DA_RECEITA.SIG"),
+         {QStringLiteral("201;123;2023;02;01;111250000012000;IPTU;1500.50;1;500000000"),
+          // The collecting organ takes the centralising unit; an unknown source is a finding.
+          QStringLiteral("201;123;2023;AA;01;111250000012000;IPTU;-0.50;2;999999999"),
+          QStringLiteral("201;1234;2023;02;01;111250000012000;IPTU;9.00;1;500000000")});
+    mensagens();
+    ASSERT_TRUE(roda(SpeedButton3ClickSim));
+    EXPECT_EQ(mensagens(), QStringList{"FIM"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_TIPO_DOCUMENTO, RE_CODIGO_ORGAO, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, "
+                                    "RE_PREVISAO, RE_GRUPO_FONTE, RE_COMPETENCIA, GOVERNO FROM SIM_RE201 "
+                                    "ORDER BY RE_PREVISAO")),
+              (QStringList{"201|AA|111250000012|000|-0.5|2|032023|-", "201|02|111250000012|000|1500.5|1|032023|-"}));
+    // A nature of a known group of six comes in; the revenue row is one, summed.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NATCOD, NATNOME, NATNIVEL FROM NATUREZARECEITA ORDER BY 1")),
+              (QStringList{"111250000000|IMPOSTOS|-", "111250000012|IPTU|7"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD, ORCPREVISAO, ORCORGAOUNIDADE, ORCDATABERTURA FROM ORCAMENTORECEITA")),
+              QStringList{"1|1500|0201|2023-01-01"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PREFONTERECURSO, PREVALOR, PREORGAUNIDADE FROM PREVISAOFONTERECEITA")),
+              QStringList{"1500|1500.5|0201"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, ERRO, OCORRENCIA1 FROM SIM_ERROS")),
+              QStringList{"Erro|Grupo e especificação de fonte não localizados na tabela de Fontes|2-999999999"});
+}
+
+TEST_F(FerramentasImportacao, AppropriationsBySourceReplaceTheOldOnesOnlyWhenTheFileHasLines)
+{
+    sql(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFVALOR) VALUES (90, 1, 10);"
+                       "INSERT INTO SIM_ERROS (OCORRENCIA3, ERRO) VALUES ('Aviso', 'anterior');"));
+    ASSERT_FALSE(roda(SpeedButton4ClickSim));
+    EXPECT_EQ(mensagens(), QStringList{"Arquivo 204_DOTACOES.SIG não localizado ou sem Infomações! "});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM DOTACOESPORFONTE")), QStringList{"1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")), QStringList{"1"});
+
+    sql(QStringLiteral("INSERT INTO FONTERECURSO (FONCOD, FONNOME, FONVINCULACAO, FONESPECIFICACAO) "
+                       "VALUES ('1500', 'ORDINARIOS', '1', '500000000');"
+                       "INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMEROPROJETO, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE) "
+                       "VALUES (7, '04122000120010000', '31900000', '02', '01');"));
+    ctx.inserirBanco = true;
+    ctx.unidade = QStringLiteral("02/01");
+    const QString linha = QStringLiteral("204;123;202300;%1;01;04;122;0001;2;001;0000;31900000;0;%2;1;500000000");
+    fonte(QStringLiteral("204_DOTACOES.SIG"),
+          {linha.arg(QStringLiteral("02"), QStringLiteral("500.25")),
+           // Another organ than the unit box's: not taken.
+           linha.arg(QStringLiteral("03"), QStringLiteral("1.00"))});
+    mensagens();
+    ASSERT_TRUE(roda(SpeedButton4ClickSim));
+    EXPECT_EQ(mensagens(), QStringList{"Fontes Importadas com Sucesso! "});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DPFNUMEROPROJETO, DPFELEMENTO, DPFCODFONTE, DPFFONTE, DPFVALOR, DPFREDUZIDO, "
+                                    "DPFNUMIDENT FROM DOTACOESPORFONTE")),
+              QStringList{"04122000120010000|31900000|1500|ORDINARIOS|500.25|7|2001"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")), QStringList{"0"});
+    EXPECT_EQ(relatorios, 0);
+
+    // An unknown source: a finding, and the report instead of the message.
+    fonte(QStringLiteral("204_DOTACOES.SIG"), {linha.arg(QStringLiteral("02"), QStringLiteral("5.00")).replace(
+                                                   QStringLiteral(";1;500000000"), QStringLiteral(";9;000000000"))});
+    mensagens();
+    ASSERT_TRUE(roda(SpeedButton4ClickSim));
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_EQ(relatorios, 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM DOTACOESPORFONTE")), QStringList{"0"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, ERRO, OCORRENCIA1 FROM SIM_ERROS")),
+              QStringList{"Erro|Grupo e especificação de fonte não localizados na tabela de Fontes|9-000000000"});
+}
+
+TEST_F(FerramentasImportacao, ProjectsOfThePaFileTakeOnlyLinesOfATwoCharacterOrgan)
+{
+    testing_support::CadastraEstrutura(db(), {{"04"}, {"122"}, {}, {}});
+    sql(QStringLiteral("INSERT INTO SIM_PG205 (PG_CODIGO, PG_NOME) VALUES ('0001', 'GESTAO');"));
+    const QString linha = QStringLiteral(
+        "\"00000000000000001\",\"00000000000000002\",\"203\",\"123\",\"201300\",\"%1\",\"01\",\"04\",\"%2\",\"0001\","
+        "\"2\",\"001\",\"0000\",\"F\",\"MANUTENCAO DA ADMINISTRACAO GERAL\",\"DESCRICAO\",1234.5");
+    fonte(QStringLiteral("PA.TXT"), {linha.arg(QStringLiteral("02"), QStringLiteral("122")),
+                                     linha.arg(QStringLiteral("002"), QStringLiteral("122")),
+                                     linha.arg(QStringLiteral("02"), QStringLiteral("999")).replace(
+                                         QStringLiteral("\"001\",\"0000\""), QStringLiteral("\"002\",\"0000\""))});
+    ctx.inserirBanco = true;
+    ASSERT_TRUE(roda(BitBtn4ClickSim));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PA_CODIGO_ORGAO, PA_CODIGO_SUBFUNCAO, PA_NUMERO_PA, PA_NOME_PA, PA_VALOR, "
+                                    "PA_COMPETENCIA, GOVERNO FROM SIM_PA203 ORDER BY PA_NUMERO_PA")),
+              (QStringList{"02|122|001|MANUTENCAO DA ADMINISTRACAO GERAL|1234.5|002013|-",
+                           "02|999|002|MANUTENCAO DA ADMINISTRACAO GERAL|1234.5|002013|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PROCODIGO, PRONOME, PROTIPOOPRCAMENTO FROM PROGRAMAS")),
+              QStringList{"0001|GESTAO|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRJNUMERO, PRJABREV, PRJNUMIDENT, PRJORGAOUNIDADE FROM PROJETOSATIVIDADES")),
+              QStringList{"00000000000000001|MANUTENCAO DA ADMINI|2001|0201"});
+    // The unknown subfunction is told by its code.
+    EXPECT_EQ(mensagens(), QStringList{"Subfunção não cadastrada 999"});
 }
 
 } // namespace
