@@ -182,7 +182,7 @@ void BitBtn5ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
 void BitBtn6ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     platform::inTransaction(db, [&] {
-        platform::Query dotacoes(db, s("SELECT * FROM DOTACOES WHERE DOTVALOR > 0"));
+        platform::Query dotacoes(db, s("SELECT * FROM DOTACOES WHERE DOTVALOR > 0 ORDER BY DOTREDUZIDO"));
         platform::Query insere(
             db, s("INSERT INTO SIM_EP2004 (EP_TIPO_DOCUMENTO, EP_CODIGO_MUNICIPIO, EP_EXERCICIO, EP_CODIGO_ORGAO, "
                   "EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, "

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -209,6 +210,23 @@ TEST_F(FerramentasImportacao, BudgetRepairsOnTheRegistry)
     EXPECT_EQ(linhas(QStringLiteral("SELECT DOTDATAABERTURA FROM DOTACOES UNION ALL SELECT UNDDATAABERTURA FROM UNIDADEORCAMENTARIA")),
               (QStringList{"2023-01-01", "2023-01-01", "2023-01-01", "2023-01-01"}));
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(FerramentasImportacao, ARefusedAppropriationKeyNamesItsRowAndTheOthersGoIn)
+{
+    // A key the history does not have here, to see its refusal told.
+    sql(QStringLiteral("ALTER TABLE SIM_EP2004 ADD CONSTRAINT UNQ_TESTE_EP2004 UNIQUE (EP_ELEMENTO, EP_COMPETENCIA)"));
+    for (const auto &[reduzido, identificacao, elemento] :
+         {std::tuple{1, "2001", "31900000"}, std::tuple{2, "2002", "31900000"}, std::tuple{3, "2003", "33903000"}})
+        db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTNUMIDENT, DOTELEMENTO, DOTVALOR) "
+                                 "VALUES (:R, '02', :I, :E, 10)"),
+                  {{QStringLiteral("R"), reduzido},
+                   {QStringLiteral("I"), QString::fromLatin1(identificacao)},
+                   {QStringLiteral("E"), QString::fromLatin1(elemento)}});
+    ASSERT_TRUE(roda(BitBtn6ClickSim));
+    EXPECT_EQ(prompt.texts(), QStringList{"2002-31900000"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO FROM SIM_EP2004 ORDER BY 1")),
+              (QStringList{"31900000", "33903000"}));
 }
 
 TEST_F(FerramentasImportacao, TheRevenueForecastFileFeedsTheHistoryAndTheRegistry)
