@@ -582,12 +582,6 @@ std::map<QString, QByteArray> arquivosDaPasta(const QString &pasta)
     return r;
 }
 
-// The files whose lines the run reads back from their staged rows in the
-// order the database keeps them, which the clearing's deletes of an earlier
-// run change: their lines are compared as sets.
-const QStringList LidosDeVoltaSemOrdem = {QStringLiteral("BA"), QStringLiteral("BC"), QStringLiteral("BD"),
-                                          QStringLiteral("LQ")};
-
 // The first line where two files differ, for the failure message.
 std::string primeiraDiferenca(const QByteArray &a, const QByteArray &b)
 {
@@ -632,9 +626,9 @@ const char *const ComOrgao[] = {"SIM_NE601 NE", "SIM_LQ612 LQ", "SIM_NP604 NP", 
 // Both governos' months in one database: the prefeitura's and the câmara's
 // run without errors, each with its own rows; after a correction of a source
 // row of each (the first runs kept, not locked), both rerun to a locked month
-// whose files equal, byte for byte (a few line for line, see
-// LidosDeVoltaSemOrdem),
-// those of a fresh database generated with the correction and run once, the
+// whose files equal, byte for byte, those of a fresh database generated with
+// the correction and run once (the ledgers and liquidations read back from
+// rows staged where the clearing freed places included), the
 // change sent and the old text in none. The ledger identities hold for each.
 TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
 {
@@ -685,15 +679,8 @@ TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
             const auto novo = novos[governo].find(nome);
             if (novo == novos[governo].end())
                 continue;
-            QList<QByteArray> linhas = dados.split('\n'), linhasNovas = novo->second.split('\n');
-            std::sort(linhas.begin(), linhas.end());
-            std::sort(linhasNovas.begin(), linhasNovas.end());
-            EXPECT_TRUE(linhas == linhasNovas) << governo << " " << nome.toStdString() << " "
-                                               << primeiraDiferenca(linhas.join('\n'), linhasNovas.join('\n'));
-            if (!LidosDeVoltaSemOrdem.contains(nome.left(2))) {
-                EXPECT_TRUE(dados == novo->second)
-                    << governo << " " << nome.toStdString() << " " << primeiraDiferenca(dados, novo->second);
-            }
+            EXPECT_TRUE(dados == novo->second)
+                << governo << " " << nome.toStdString() << " " << primeiraDiferenca(dados, novo->second);
         }
         const QByteArray empenhos = arquivos.count(QStringLiteral("NE202303.DCD"))
                                         ? arquivos.at(QStringLiteral("NE202303.DCD")) : QByteArray();
