@@ -414,6 +414,30 @@ TEST(GeradorMesSim, MesesDeOutrosTamanhosConsistentes)
     }
 }
 
+// One entity's month (the older window's run): no two commitments share a
+// number, the câmara's included; the câmara, sending its own SIM there, has
+// no works or payroll in it; the chains hold.
+TEST(GeradorMesSim, EntidadeUnicaSemNumerosRepetidosNemObrasOuFolhaDaCamara)
+{
+    TempDatabase t(schema::Content::WithDemoData);
+    GeradorMesSim g;
+    g.entidadeUnica = true;
+    GeraMesSim(t.db(), g);
+    const auto conta = [&](const char *sql) { return t.db().scalar(QString::fromLatin1(sql)).toInt(); };
+    EXPECT_GT(conta("SELECT COUNT(*) FROM EMPENHO WHERE EMPORGAO = '01'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM OBRAS WHERE OBRORGAO = '01'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FP958 WHERE FP_CODIGO_ORGAO = '01'"), 0);
+    EXPECT_GT(conta("SELECT COUNT(*) FROM OBRAS"), 0);
+    EXPECT_GT(conta("SELECT COUNT(*) FROM SIM_FP958"), 0);
+    EXPECT_EQ(t.db()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHO A JOIN EMPENHO B ON B.EMPNUMERO = A.EMPNUMERO "
+                                         "AND B.EMPCOD > A.EMPCOD"))
+                  .toInt(),
+              0);
+    for (const ElosDocumentos &e : Elos)
+        EXPECT_EQ(t.db().scalar(QString::fromUtf8(e.violacoes)).toInt(), 0) << e.elo;
+}
+
 namespace {
 
 // The files of the month (their codes) that the generated documents fill.
