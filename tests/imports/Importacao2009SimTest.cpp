@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QRegularExpression>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,4 +150,155 @@ TEST(Importacao2009Sim, ARepeatedImportClearsTheCompetenceOnlyWhenTheUserSaysSo)
     ScriptedPrompt nada;
     EXPECT_TRUE(platform::runHandler([&] { VerificaCompetencia2009Sim(db, QStringLiteral("032009")); }));
     EXPECT_EQ(nada.texts(), QStringList{});
+}
+
+namespace {
+
+// A field definition of the import's data sets: name, type ('$' text, '%'
+// integer, '&' decimal, ' ' any text) and width.
+struct CampoDefinido {
+    QString nome;
+    QChar tipo;
+    int largura = 0;
+};
+std::vector<CampoDefinido> definicao(const QString &texto)
+{
+    std::vector<CampoDefinido> r;
+    for (const QString &parte : texto.split(u',')) {
+        const QString nome = parte.section(u':', 0, 0), formato = parte.section(u':', 1);
+        if (formato.isEmpty())
+            r.push_back({nome, u' ', 0});
+        else if (formato.startsWith(u'$'))
+            r.push_back({nome, u'$', formato.mid(1).toInt()});
+        else
+            r.push_back({nome, formato.at(0), 0});
+    }
+    return r;
+}
+
+} // namespace
+
+// The 2009 data sets of the import window against the layouts derived from
+// the 2009 writers' column tables (and the tables of the kinds the 2009 run
+// does not write). RE, EP and AT have no source fields in the 2009 lines;
+// TL reads the nine fields it stores. A text column is at least as wide as
+// its field; the fields after the layout's last are not read.
+TEST(Importacao2009Sim, EachKindReadsItsDataSetsFields)
+{
+    const std::map<QString, const char *> esperadas{
+        {"OR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"},
+        {"UO", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7,C8:$255,C9:$6"},
+        {"RE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$120,C8:&,C9:$6"},
+        {"DE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$8,C7:$120,C8:&,C9:$6"},
+        {"PG", "C1:$3,C2:$3,C3:%,C4:$4,C5:$120,C6:$6"},
+        {"PA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$1,C13:$120,C14:$255,C15:&,"
+               "C16:$6"},
+        {"EP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:&,C14:$6"},
+        {"GE", "C1:$3,C2:$3,C3:%,C4:&,C5:$2,C6:$2,C7:$11,C8:$1,C9:$1,C10:$10,C11:%,C12:%,C13:$40,C14:%,C15:$2,C16:%"},
+        {"CB", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$4,C7:$6,C8:$10,C9:%,C10:%,C11:&"},
+        {"XC", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:&"},
+        {"UG", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:%,C9,C10:%,C11:$10"},
+        {"OD", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:$11,C9:$1,C10:$1,C11:$10,C12:%,C13:%,C14:$40,C15:%,C16:$2"},
+        {"BR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&,C13:&"},
+        {"BD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:%,C14:$1,C15:&,C16:&,"
+               "C17:&,C18:&,C19:&,C20:&,C21:&,C22:&,C23:&,C24:&,C25:&,C26:&,C27:&,C28:&,C29:&,C30:&,C31:&,C32:&,C33:&,"
+               "C34:&,C35:&,C36:&,C37:&"},
+        {"RX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"DX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"TR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:%,C21:$6"},
+        {"AT", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"TX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:$1"},
+        {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"CL", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15"},
+        {"MC", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%"},
+        {"LI", "C1:$3,C2:$3,C3:%,C4:$15,C5:$5,C6:%,C7:$1,C8:$1,C9:$512,C10:&,C11:&,C12:$11,C13:%,C14:$2,C15:$11,"
+               "C16:$60"},
+        {"PE", "C1:$3,C2:$3,C3:%,C4:$15,C5:$2,C6:$1,C7:$255,C8:%"},
+        {"LT", "C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$25,C7:$60,C8:$255,C9:$11,C10:$8,C11:$30,C12:$2"},
+        {"TL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$255,C7:$1,C8:$25,C9:&"},
+        {"DL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
+        {"CO", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$2,C8:$15,C9:%,C10:%,C11:%,C12:$255,C13:&,C14:%,C15:$1,"
+               "C16:$4,C17:%"},
+        {"CT", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$25,C8:$60,C9:$255,C10:$11,C11:$8,C12:$30,C13:$2"},
+        {"NE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$2,C10:$3,C11:$4,C12:$1,C13:$3,C14:$4,C15:$8,C16:$1,"
+               "C17:$510,C18:&,C19:&,C20:&,C21:$11,C22:$15,C23:%,C24:$15,C25:%,C26:$1,C27:$1,C28:$25,C29:$60,"
+               "C30:$255,C31:$11,C32:$8,C33:$30,C34:$2,C35:%,C36:$1,C37:$4,C38:$11"},
+        {"LQ", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:$40,C11:$3,C12:&,C13:%,C14:$2,C15:%,C16:&"},
+        {"NF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:%,C12:$2,C13:$10,C14:$10,C15:$255,"
+               "C16:%,C17:$16,C18:$2,C19:%,C20:&,C21:&,C22:&,C23:&,C24:&,C25:%,C26:$15,C27:$44,C28:$50"},
+        {"IF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:$4,C12:$510,C13:$10,C14:&,C15:&,"
+               "C16:&,C17:$8"},
+        {"NP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$8,C12:%,C13:&,C14:&,C15:$11,C16:$40"},
+        {"PF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$2,C12:%,C13:&,C14:&"},
+        {"CP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:$4,C11:$6,C12:$10,C13:$20,C14:%,C15:%,C16:&,"
+               "C17:%"},
+        {"AE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$8,C9:%,C10:%,C11:$1,C12:$255,C13:&,C14:&,C15:&"},
+        {"OR608", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$1,C9:$2,C10:%,C11:%,C12:&,C13:$255"},
+        {"DP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:&,C13:$1"},
+        {"EL", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$40,C12:$255"},
+        {"EG", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:$40,C13:$255"},
+        {"XD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:$8,C13:%,C14:&,C15:&,C16:%,"
+               "C17,C18:$6"},
+        {"XE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:%,C13:$40,C14:$255"},
+        {"CA", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+               "C17:$10,C18:$1,C19:$4,C20:&,C21:&,C22:&,C23:&"},
+        {"FA", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
+        {"RT", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+               "C17:$1,C18:&"},
+        {"DT", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:&"},
+        {"CF", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:$15,C8:$255,C9:%,C10:%,C11:&,C12:$4,C13:$6,C14:$10,C15:&"},
+        {"DA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$10,C8:%,C9:%,C10:$255,C11:$40,C12:$2,C13:%,C14:$10,C15:&,"
+               "C16:&,C17:&,C18:%,C19:$8,C20:$3,C21:$8"},
+        {"VI", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:%,C9:&,C10:$512"},
+        {"OS", "C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$9,C11:$1,C12:%,C13:&,C14:$25,C15:$15,"
+               "C16:$40,C17:$11,C18:%,C19:$25,C20:$60,C21:$25,C22:$11,C23:$255,C24:$8,C25:$30,C26:$2,C27:$20,C28:$20,"
+               "C29:$12,C30,C31:%,C32:$12"},
+        {"AP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:$1,C11:%,C12:$1,C13:$10,C14:%,C15:%,C16:%,"
+               "C17:$15,C18:$1,C19:$1,C20:$1,C21:$6,C22:$2,C23:%,C24:$13,C25:$10,C26:$15,C27:$1,C28:$1,C29:$1,"
+               "C30:$40,C31:$40,C32:$40,C33:$255,C34:$11,C35:%,C36:%,C37:%,C38:%,C39:$11"},
+        {"FP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$1,C8:%,C9:%,C10:&,C11:&,C12:&"},
+        {"IR", "C1:$3,C2:$3,C3:%,C4:$1,C5:$150,C6:$1,C7:$10,C8:%,C9:%,C10:$10,C11:%,C12,C13:$1,C14:%"},
+        {"CR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:%,C11:$10,C12:$1,C13:%,C14:%,C15:%"},
+        {"AF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$2,C8:%,C9:$11,C10:$1,C11:$1,C12:$10,C13:%,C14:&,C15:$1"},
+        {"BP", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:$510,C7:%,C8:%,C9:%,C10:$2,C11:$2,C12:$11,C13:$1,C14:$1,C15:$10,C16:&"},
+        {"BN", "C1:$3,C2:$3,C3:$20,C4:%,C5:$2,C6:$2,C7:%,C8:$8,C9:%"},
+        {"BO", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10"},
+        {"RB", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10,C13:$1,C14:&,C15:$255"},
+    };
+    // Columns narrower than their field, whose text is cut (the organ's
+    // address, the unit's kind of administration, the revenue's rubric, the
+    // procurement kinds' and the creditor's documents and addresses), and a
+    // number column read as a text (RP's sequence).
+    const std::set<std::pair<QString, QString>> estreitas{
+        {"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}, {"PE", "C7"}, {"LT", "C6"}, {"LT", "C8"}, {"TL", "C6"},
+        {"TL", "C8"}, {"CT", "C7"}, {"CT", "C9"}, {"NE", "C28"}, {"OR608", "C9"}};
+    testing_support::TempDatabase t;
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2009Sim(t.db(), QStringLiteral("032009"));
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        const QString chave = tipo.tipo.tabela == QLatin1String("SIM_OR608") ? QStringLiteral("OR608") : tipo.tipo.prefixo;
+        SCOPED_TRACE(chave.toStdString());
+        ASSERT_TRUE(esperadas.count(chave));
+        const auto esperada = definicao(QString::fromUtf8(esperadas.at(chave)));
+        const auto derivada = definicao(DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil));
+        EXPECT_EQ(derivada.size() + std::size_t(tipo.tipo.camposNaoLidos), esperada.size())
+            << DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil).toStdString();
+        if (derivada.size() > esperada.size())
+            continue;
+        for (std::size_t i = 0; i < derivada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+                EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
+                const bool maisEstreita = estreitas.count({chave, esperada[i].nome});
+                if (esperada[i].tipo == u'$' && !tipo.tipo.campos[i].coluna.isEmpty() && !maisEstreita) {
+                    EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                }
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
 }
