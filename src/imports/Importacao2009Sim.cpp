@@ -121,7 +121,7 @@ TipoHistoricoSim tipo2009(platform::Database &db, const DescricaoRegistroSim &es
 {
     TipoHistoricoSim t = TipoHistoricoDeEscritorSim(db, escritor, s(titulo), s(passo), tpEnvio, std::move(perfil));
     t.tipo.comGoverno = false;
-    t.tipo.colunaCompetencia = t.tipo.prefixo + s("_COMPETENCIA");
+    t.tipo.colunaCompetencia = t.tipo.tabela.mid(4, 2) + s("_COMPETENCIA");
     t.bloco = s(bloco);
     t.ordem = s(ordem);
     t.tipo.nome = s(nome);
@@ -240,14 +240,21 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     gestores.formatos = {{4, decimalLido()}};
     tipos.push_back(tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
                              "GESTORES MUNICIPAIS", "", QString(), gestores));
-    tipos.push_back(tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106", "9/66",
-                             "A", "2", "CONTAS BANCARIAS"));
-    tipos.push_back(tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076", "10/66", "A",
-                             "2", "CONTAS EXTRA"));
+    // CB, XC and UG rows carry an empty TPENVIO.
+    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
+    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
+                                   "9/66", "A", "2", "CONTAS BANCARIAS");
+    cb.ajusta = envioVazio;
+    tipos.push_back(std::move(cb));
+    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
+                                   "10/66", "A", "2", "CONTAS EXTRA");
+    xc.ajusta = envioVazio;
+    tipos.push_back(std::move(xc));
     // UG's law (C11) is not read.
     TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
                                    "10/66", "A", "2", "UNIDADES GESTORAS");
     ug.tipo.camposNaoLidos = 1;
+    ug.ajusta = envioVazio;
     tipos.push_back(std::move(ug));
     tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
                              "ORDENADORES DE DESPESA"));

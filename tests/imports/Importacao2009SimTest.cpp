@@ -1,10 +1,15 @@
 #include "imports/Importacao2009Sim.h"
 
+#include "platform/AnsiText.h"
+#include "platform/CsvReader.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -21,7 +26,7 @@ const QStringList TabelasLimpas{
     "SIM_LQ612", "SIM_NE601", "SIM_CT513", "SIM_CO511", "SIM_DL507", "SIM_TL506", "SIM_LT505", "SIM_PE502",
     "SIM_LI501", "SIM_MC504", "SIM_CL503", "SIM_TX403", "SIM_TR401", "SIM_AX404", "SIM_CB106", "SIM_CX107",
     "SIM_OD109", "SIM_GE101", "SIM_UG108", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
-    "SIM_UO104", "SIM_OR103", "SIM_CF802", "SIM_OS901"};
+    "SIM_UO104", "SIM_OR103", "SIM_CF802", "SIM_OS901", "SIM_VI806"};
 
 QString coluna(const QString &tabela)
 {
@@ -300,5 +305,147 @@ TEST(Importacao2009Sim, EachKindReadsItsDataSetsFields)
                 EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
             }
         }
+    }
+}
+
+namespace {
+
+class Importacao2009 : public ::testing::Test {
+protected:
+    Importacao2009()
+    {
+        db().runScript(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES "
+                                      "(1, 'PREFEITURA', 1, 1);"));
+        // The units the history's rows refer to.
+        for (const char *u : {"0101", "0102", "0201", "0202"})
+            db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES (:O, :U)"),
+                      {{QStringLiteral("O"), QString::fromLatin1(u).left(2)}, {QStringLiteral("U"), QString::fromLatin1(u).mid(2)}});
+        pasta = raiz.path() + QStringLiteral("/origem");
+        QDir().mkpath(pasta);
+        ctx.pasta = pasta;
+    }
+
+    platform::Database &db() { return t.db(); }
+    bool importa(const QString &competencia)
+    {
+        ctx.competencia = competencia;
+        return platform::runHandler([&] { Importa2009Sim(ctx, db()); });
+    }
+    // A source file of the folder; windows-1252, CR LF (no lines: none).
+    void fonte(const QString &nome, const QStringList &linhas)
+    {
+        const QString caminho = QDir(pasta).filePath(nome);
+        QFile::remove(caminho);
+        if (!linhas.isEmpty())
+            platform::writeAnsiLines(caminho, linhas);
+    }
+    void copia(const QString &pastaFixture, const QString &nome)
+    {
+        const QString origem = testing_support::fixturePath(pastaFixture + u'/' + nome);
+        QFile::remove(QDir(pasta).filePath(nome.left(12)));
+        ASSERT_TRUE(QFile::copy(origem, QDir(pasta).filePath(nome.left(8) + nome.mid(nome.lastIndexOf(u'.')))));
+    }
+    QStringList linhas(const QString &consulta)
+    {
+        platform::Query q = t.db().query(consulta);
+        q.exec();
+        QStringList out;
+        while (q.next()) {
+            QStringList campos;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
+            out << campos.join(u'|');
+        }
+        return out;
+    }
+    QStringList registro(const QString &mesano)
+    {
+        return linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, BLOCO, ORDEM, LINHAS, SOMATORIO, GOVERNO FROM "
+                                     "SIM_ARQUIVOS WHERE MESANO = '%1' ORDER BY RDB$DB_KEY")
+                          .arg(mesano));
+    }
+    int conta(const QString &tabela, const QString &condicao = QStringLiteral("1 = 1"))
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
+    }
+
+    testing_support::TempDatabase t;
+    testing_support::TempRoot raiz;
+    ContextoHistoricoSim ctx;
+    QString pasta;
+};
+
+const QString Sucesso2009 = QStringLiteral("Arquivos do Sim Importados com Sucesso! ");
+
+} // namespace
+
+// The files the 2009 writers write (their hand-written expected files) come
+// back line for line into their tables, without GOVERNO, each taken line
+// counted in its register row.
+TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
+{
+    const struct {
+        const char *pasta;
+        const char *competencia;
+        QStringList arquivos;
+    } casos[] = {
+        {"sim/legacy/cadastro2009", "032009", {"CB200903.BAS", "GE200903.BAS", "OD200903.BAS", "UG200903.BAS",
+                                               "XC200903.BAS"}},
+        {"sim/legacy/receita2009", "032009", {"AT200903.DCR", "TR200903.DCR", "TX200903.DCR"}},
+        {"sim/legacy/licitacao2009", "042009", {"CL200904.LCO", "CO200904.LCO", "CT200904.LCO",
+                                                "LI200904.LCO", "LT200904.LCO", "MC200904.LCO", "PE200904.LCO",
+                                                "TL200904.LCO"}},
+        {"sim/legacy/orcamento2009", "052009", {"CF200905.OUT", "DE200905.ORC", "EP200905.ORC", "OR200905.BAS",
+                                                "PA200905.ORC", "PG200905.ORC", "RE200905.ORC", "UO200905.BAS"}},
+        {"sim/legacy/despesa2009", "062009", {"AE200906.DCD", "CP200906.DCD", "EG200906.DCD", "EL200906.DCD",
+                                              "IF200906.DCD", "LQ200906.DCD", "NE200906.DCD", "NF200906.DCD",
+                                              "NP200906.DCD", "PF200906.DCD", "RP200906.DCD", "XD200906.DCD"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pasta);
+        const QString competencia = QString::fromLatin1(c.competencia);
+        const QString anterior = QStringLiteral("%1").arg(competencia.left(2).toInt() - 1, 2, 10, QLatin1Char('0')) +
+                                 competencia.mid(2);
+        db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES (:M, '101', '2')"),
+                  {{QStringLiteral("M"), anterior}});
+        for (const QString &f : QDir(pasta).entryList(QDir::Files))
+            QFile::remove(QDir(pasta).filePath(f));
+        for (const QString &f : c.arquivos)
+            copia(QString::fromLatin1(c.pasta), f);
+        // The budget writer's file holds a unit of an organ it does not send
+        // (its refusal case), which the organs' key refuses here.
+        if (QFile::exists(QDir(pasta).filePath(QStringLiteral("UO200905.BAS")))) {
+            QStringList uo = platform::readAnsiLines(QDir(pasta).filePath(QStringLiteral("UO200905.BAS")));
+            uo.removeIf([](const QString &l) { return l.contains(QLatin1String("\"09\"")); });
+            fonte(QStringLiteral("UO200905.BAS"), uo);
+        }
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa(competencia)) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+        for (const QString &f : c.arquivos) {
+            SCOPED_TRACE(f.toStdString());
+            const platform::CsvFile arquivo = platform::CsvFile::read(QDir(pasta).filePath(f));
+            int tomadas = 0;
+            for (int i = 0; i < arquivo.size(); ++i)
+                tomadas += arquivo.text(i, 1).size() == 3;
+            ASSERT_GT(tomadas, 0);
+            const QString prefixo = f.left(2);
+            QString tabela, colunaCompetencia;
+            for (const TipoHistoricoSim &k : TiposHistorico2009Sim(db(), competencia))
+                if (k.tipo.prefixo == prefixo || (prefixo == QLatin1String("RP") && k.tipo.tabela == QLatin1String("SIM_OR608"))) {
+                    tabela = k.tipo.tabela;
+                    colunaCompetencia = prefixo == QLatin1String("OR") ? QStringLiteral("OR_COMPETENCIA") : k.tipo.colunaCompetencia;
+                }
+            ASSERT_FALSE(tabela.isEmpty());
+            const QString comp = prefixo == QLatin1String("OR") ? QStringLiteral("00") + competencia.mid(2) : competencia;
+            EXPECT_EQ(conta(tabela, QStringLiteral("%1 = '%2'").arg(colunaCompetencia, comp)), tomadas) << tabela.toStdString();
+            // (A procurement table's GOVERNO defaults to 0.)
+            if (db().columnExists(tabela, QStringLiteral("GOVERNO"))) {
+                EXPECT_EQ(conta(tabela, QStringLiteral("GOVERNO <> 0")), 0);
+            }
+        }
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS"), QStringLiteral("GOVERNO IS NOT NULL")), 0);
     }
 }
