@@ -449,3 +449,128 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
         EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS"), QStringLiteral("GOVERNO IS NOT NULL")), 0);
     }
 }
+
+namespace {
+
+QString q(const char *linha)
+{
+    return QString::fromUtf8(linha);
+}
+
+// The appropriation fields of the credit and reallocation lines.
+const char *const Dotacao = R"("02","01","04","122","0001","2","001","0000","31900000")";
+
+} // namespace
+
+// One competence of hand-written files: the rows each kind stores and the
+// register rows of the 2009 register, in the steps' order.
+TEST_F(Importacao2009, ImportsACompetenceWithTheRegisterRowsOfItsSteps)
+{
+    db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('022009', '101', '2')"));
+    fonte(QStringLiteral("OR200903.BAS"),
+          {q(R"("103","027",200900,"02","01","PREFEITURA","11222333000144","RUA A, 1","62000000","08533331111","08533332222","pm@x.br")")});
+    fonte(QStringLiteral("UO200903.BAS"), {q(R"("104","027",200900,"02","01","02","SECRETARIA","D")")});
+    copia(QStringLiteral("sim/legacy/cadastro2009"), QStringLiteral("CB200903.BAS"));
+    fonte(QStringLiteral("BR200903.BAL"),
+          {q(R"("301","027",200900,"02","01","111204000000",200903,"M",1000.00,0.00,0.00,150.00,450.00)")});
+    copia(QStringLiteral("sim/legacy/receita2009"), QStringLiteral("TR200903.DCR"));
+    const QString empenho = q(R"("601","027",200900,"02","01",20090305,"%1",200903,"10","301","0012","2","015","0001",)"
+                              R"("33903000","O","COMPRA DE MATERIAL",1000.00,%2,749.50,"","",0,"",0,"","2",)"
+                              R"("12345678901","FORNECEDOR A","RUA X","","62000000","CIDADE","CE",0,"","","12345678909")");
+    // A line whose first field is not three characters long is no record.
+    fonte(QStringLiteral("NE200903.DCD"), {empenho.arg(q("00000001"), q("250.50")), empenho.arg(q("00000002"), q("100.00")),
+                                           q(R"("6010","027")")});
+    fonte(QStringLiteral("LQ200903.DCD"),
+          {q(R"("612","027",200900,"02","01",20090305,"00000001",20090310,200903,"JOSE","001",250.50,0,"",0,0.00)")});
+    fonte(QStringLiteral("NF200903.DCD"),
+          {q(R"("602","027",200900,"02","01",20090305,"00000001",20090310,"1","123",200903,"A","1","B","1",20090101,)"
+             R"("123456","CE",20090305,250.50,0.00,250.50,0.00,0.00,1,"PROT1","CHAVE1","VERIF1")")});
+    fonte(QStringLiteral("XE200903.DCD"),
+          {q(R"("615","027",200900,"02","01",1001,"0001","1234","12345","DOC1",20090310,200903,"JOSE","ESTORNO")")});
+    fonte(QStringLiteral("CA200903.CRD"),
+          {q(R"("701","027",200900,20090305,1,%1,200903,"LEI1","DEC1","S","0100",100.00,50.00,0.00,0.00)").arg(q(Dotacao))});
+    // DT without RT.
+    fonte(QStringLiteral("DT200903.CRD"), {q(R"("704","027",200900,20090305,1,%1,200903,75.25)").arg(q(Dotacao))});
+    fonte(QStringLiteral("VI200903.OUT"), {q(R"("806","027",200900,"02","01",1001,20090310,200903,10.50,"VARIACAO")")});
+    fonte(QStringLiteral("OS200903.OSE"),
+          {q(R"("901","027",20090301,"1","0001",200900,"02","01","PONTE","123456789","1",20091231,50000.00,"REG1",)"
+             R"("CREA1","ENG","12345678901",20090301,"12345678000199","EMPRESA","REGE","8533330000","RUA E","62000000",)"
+             R"("CIDADE","CE","T1","T2","LIC1","ORG1",20090301,"CEI1")")});
+    fonte(QStringLiteral("AP200903.CPF"),
+          {q(R"("951","027",200900,"02","01","12345678901","1","1","EXP1","1",20090101,"1","AMP1",20090101,20090102,)"
+             R"(20090103,"MAT1","1","1","1","123456","01",40,"1234567","SSP","TE1","1","1","M","JOSE","MARIA","JOAO",)"
+             R"("RUA A","85999999999",19800101,0,200903,1,"11122233344")")});
+    fonte(QStringLiteral("FP200903.CPF"), {q(R"("958","027",200900,"02","01",200903,"1",20090330,200903,0.00,0.00,0.00)")});
+    fonte(QStringLiteral("IR200903.CPF"),
+          {q(R"("954","027",7,"1","SALARIO","1","LEI1",20090101,20090102,"NORMA1",20090101,"20090102","1",200903)")});
+    // An agent of the payroll with no agent of its key: refused, its value
+    // still in the total.
+    fonte(QStringLiteral("AF200903.CPF"),
+          {q(R"("959","027",200900,"02","01",200903,"1",20090330,"99999999999","1","1","EXP9",8,250.00,"1")")});
+
+    ScriptedPrompt prompt;
+    std::vector<std::pair<QString, QString>> rotulos;
+    std::vector<int> geral;
+    ctx.mostraArquivo = [&](const QString &titulo, const QString &passo) { rotulos.emplace_back(titulo, passo); };
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    ASSERT_TRUE(importa(QStringLiteral("032009"))) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    // The gauge of files: 0, then 66 steps, full at the end.
+    ASSERT_EQ(geral.size(), 67u);
+    EXPECT_EQ(geral.back(), 100);
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO, OR_NOME, OR_COMPETENCIA FROM SIM_OR103")),
+              QStringList{"02|PREFEITURA|002009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UO_CODIGO_UNIDADE, UO_TIPO_ADM, UO_COMPETENCIA FROM SIM_UO104")),
+              QStringList{"01|D|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT '[' || TPENVIO || ']' FROM SIM_CB106")), QStringList{"[]"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BR_CODIGO_RUBRICA, TPENVIO, BR_ARECADADO_MES FROM SIM_BR301")),
+              QStringList{"111204000000|M|150"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_CODIGO_RUBRICA FROM SIM_TR401 ORDER BY TR_NUMERO_TALAO")),
+              (QStringList{"1112020000", "1722010000", "1999999999"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NF_SERIE_SELO_TRANSITO, NF_CHAVE_ELETRONICA, NF_COMPETENCIA, "
+                                    "NF_CHAVE_VERIFICACAO FROM SIM_NF602")),
+              QStringList{"A|CHAVE1|032009|VERIF1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XE_CONTADOR, XE_JUSTIFICATIVA, XE_COMPETENCIA FROM SIM_XE615")),
+              QStringList{"JOSE|ESTORNO|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DT_VALOR_REMANEJADO, DT_COMPETENCIA FROM SIM_DT704")),
+              QStringList{"75.25|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT VI_CODIGO_CONTA_EXTRA, VI_VALOR, VI_HISTORICO, VI_COMPETENCIA FROM SIM_VI806")),
+              QStringList{"1001|10.5|VARIACAO|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OS_DESCRICAO, OS_CEI, OS_COMPETENCIA FROM SIM_OS901")),
+              QStringList{"PONTE|CEI1|032009"});
+    // AP: C25 not read, the issue date 0, no programme nor PIS/PASEP.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AP_RG, AP_DATA_EXP_RG, AP_ORGAO_EXP_RG, AP_TE, AP_DATA_REFERENCIA, "
+                                    "AP_TIPO_PROGRAMA, AP_PIS_PASEP, AP_COMPETENCIA FROM SIM_AP951")),
+              QStringList{"1234567|0|-|TE1|200903|-|-|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IR_ITEM, IR_DATA_PUBLIC_NORMA FROM SIM_IR954")), QStringList{"7|20090102"});
+    EXPECT_EQ(conta(QStringLiteral("SIM_AF959")), 0);
+
+    EXPECT_EQ(registro(QStringLiteral("032009")),
+              (QStringList{"106|CB200903.BAS|CONTAS BANCARIAS|A|2|3|-|-",
+                           "301|BR200903.BAL|BALANCETE DAS RECEITAS ORÇAMENTÁRIAS|B|14|1|150,00|-",
+                           "401|TR200903.DCR|TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|3|530,00|-",
+                           "601|NE200903.DCD|NOTAS DE EMPENHOS|B|23|2|350,50|-",
+                           "612|LQ200903.DCD|LIQUIDAÇÕES|B|23 Total|1|250,50|-",
+                           "-|-|-|B|231Folha|-|-|-",
+                           "602|NF200903.DCD|NOTAS FISCAIS|B|23|1|250,50|-",
+                           "615|XE200903.DCD|DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|-|-",
+                           "701|CA200903.CRD|ABERTURA DE CRÉDITOS ADICONAIS|B|24 Crédito Total|1|150,00|-",
+                           "-|-|-|B|240Suplementar|-|150,00|-",
+                           "-|-|-|B|242Superavit|-|100,00|-",
+                           "-|-|-|B|243Por Excesso|-|50,00|-",
+                           "704|DT200903.CRD|DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO|B|23|1|-|-",
+                           "806|VI200903.OUT|VARIAÇÕES INDEPENDENTES|B|23|1|-|-",
+                           "951|AP200903.CPF|AGENTES PUBLICOS|B|3|1||-",
+                           "958|FP200903.CPF|FOLHAS DE PAGAMNETO|B|3|1|0,00|-",
+                           "954|IR200903.CPF|ÍTENS REMUNERATORIOS|B|3|1||-",
+                           "959|AF200903.CPF|AGENTES DA FOLHA DE PAGAMNETO|B|3|1|250,00|-"}));
+    // The labels: OS and the steps of no file.
+    const auto mostrado = [&rotulos](const char *titulo, const char *passo) {
+        return std::count(rotulos.begin(), rotulos.end(), std::pair{QString::fromUtf8(titulo), QString::fromLatin1(passo)});
+    };
+    EXPECT_EQ(mostrado("Desligamento Agentes da Folha DS-952", "52/66"), 2);
+    EXPECT_EQ(mostrado("Suspensão de Ítens Remuneratários ER-955", "55/66"), 1);
+    EXPECT_EQ(mostrado("Importando Órgãos  OR-103", "1/66"), 1);
+    EXPECT_EQ(mostrado("Contratados CT-513", "26/66"), 1);
+}
