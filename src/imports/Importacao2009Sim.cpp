@@ -542,9 +542,13 @@ std::vector<PassoHistoricoSim> OrdemPassos2009Sim(const std::vector<TipoHistoric
 namespace {
 
 // The kinds whose refused history row is passed over (still counted).
-bool recusaIgnorada(const QString &prefixo)
+// The organs and units are keyed by their codes alone, so that a later
+// month's lines of an organ or unit stored already pass over too.
+bool recusaIgnorada(const QString &prefixo, const QString &mensagem)
 {
     static const QSet<QString> prefixos{s("RE"), s("PA"), s("BR"), s("OS"), s("IR"), s("CR"), s("AF")};
+    if ((prefixo == QLatin1String("OR") || prefixo == QLatin1String("UO")) && ChaveDuplicadaSim(mensagem))
+        return true;
     return prefixos.contains(prefixo);
 }
 
@@ -672,7 +676,7 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
                         chaveDotacao.exec();
                     if (t.ajusta)
                         t.ajusta(r);
-                    if (const std::optional<QString> recusa = run.insere(r); recusa && !recusaIgnorada(prefixo))
+                    if (const std::optional<QString> recusa = run.insere(r); recusa && !recusaIgnorada(prefixo, *recusa))
                         ParaImportacaoSim(QStringLiteral("Arquivo %1, linha %2: %3")
                                               .arg(nome)
                                               .arg(r.linhaArquivo())

@@ -1,4 +1,5 @@
 #include "imports/Importacao2009Sim.h"
+#include "imports/FimportaOrcamento.h"
 
 #include "platform/AnsiText.h"
 #include "platform/CsvReader.h"
@@ -8,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <memory>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -573,4 +578,198 @@ TEST_F(Importacao2009, ImportsACompetenceWithTheRegisterRowsOfItsSteps)
     EXPECT_EQ(mostrado("Suspensão de Ítens Remuneratários ER-955", "55/66"), 1);
     EXPECT_EQ(mostrado("Importando Órgãos  OR-103", "1/66"), 1);
     EXPECT_EQ(mostrado("Contratados CT-513", "26/66"), 1);
+}
+
+namespace {
+
+const char *const Receita = R"("201","027",200900,"03","01","%1","%2",%3)";
+const char *const Elemento = R"("204","027",200900,"03","01","10","301","0012","2","015","0001","%1",%2)";
+
+} // namespace
+
+// "Orçamento": the budget lines write the organ, unit, natures, programme,
+// project, revenue and appropriation rows with the ordinary source "0101";
+// the key procedures run once per taken revenue and element line in either
+// setting.
+TEST_F(Importacao2009, TheBudgetSettingWritesTheRegistryAndTheKeysAdvanceInBoth)
+{
+    fonte(QStringLiteral("OR200901.BAS"),
+          {q(R"("103","027",200900,"03","02","SECRETARIA DE OBRAS E SERVICOS PUBLICOS","11222333000144","RUA A, 1",)"
+             R"("62000000","08533331111","08533332222","obras@x.br")")});
+    fonte(QStringLiteral("UO200901.BAS"), {q(R"("104","027",200900,"03","01","02","FUNDO DE OBRAS","D")")});
+    fonte(QStringLiteral("RE200901.ORC"), {q(Receita).arg(q("111202000000"), q("IPTU"), q("1000.00")),
+                                           q(Receita).arg(q("172201000000"), q("FPM"), q("500.00")),
+                                           q(R"("9999")")});
+    fonte(QStringLiteral("DE200901.ORC"), {q(R"("202","027",200900,"03","01","33903000","MATERIAL DE CONSUMO",1250.00)")});
+    fonte(QStringLiteral("PG200901.ORC"), {q(R"("205","027",200900,"0012","SAUDE PARA TODOS")")});
+    fonte(QStringLiteral("PA200901.ORC"),
+          {q(R"("203","027",200900,"03","01","10","301","0012","2","015","0001","F","ATENCAO BASICA","MANTER",5000.00)")});
+    fonte(QStringLiteral("EP200901.ORC"), {q(Elemento).arg(q("33903000"), q("1000.00"))});
+    const auto gerador = [this](const char *nome) {
+        return db().scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(nome))).toInt();
+    };
+    const int receitas = gerador("GEN_ORCAMENTORECEITA_ID"), dotacoes = gerador("GEN_DOTACOES_ID");
+    testing_support::CadastraEstrutura(db(), {{"10"}, {"301"}, {}, {}});
+
+    ctx.orcamento = true;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa(QStringLiteral("012009"))) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(gerador("GEN_ORCAMENTORECEITA_ID"), receitas + 2);
+    EXPECT_EQ(gerador("GEN_DOTACOES_ID"), dotacoes + 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGFONE FROM ORGAO WHERE "
+                                    "ORGCODIGO = '03'")),
+              QStringList{"03|SECRETARIA DE OBRAS E SERVICOS PUBLICOS|SECRETARIA DE OBRAS |02|8533331111"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UNDNOME, UNDTIPOADM, UNDUNIFICADO FROM UNIDADEORCAMENTARIA WHERE "
+                                    "UNDCODORGAO = '03'")),
+              QStringList{"FUNDO DE OBRAS|1|0301"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCNATUREZARECEITA, ORCNOME, ORCPREVISAO, ORCORGAOUNIDADE FROM "
+                                    "ORCAMENTORECEITA ORDER BY ORCCOD")),
+              (QStringList{"111202000000|IPTU|1000|0301", "172201000000|FPM|500|0301"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR FROM PREVISAOFONTERECEITA "
+                                    "ORDER BY 1")),
+              (QStringList{"111202000000|0101|1000", "172201000000|0101|500"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NATNOME FROM NATUREZADESPESA WHERE NATCOD = '33903000'")),
+              QStringList{"MATERIAL DE CONSUMO"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PROCODIGO, PRONOME, PROTIPOOPRCAMENTO FROM PROGRAMAS")),
+              QStringList{"0012|SAUDE PARA TODOS|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRJNUMERO, PRJNOME, PRJTIPOORCAMENTO FROM PROJETOSATIVIDADES")),
+              QStringList{"10301001220150001|ATENCAO BASICA|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT D.DOTNUMEROPROJETO, D.DOTELEMENTO, D.DOTVALOR, F.DPFCODFONTE, F.DPFVALOR "
+                                    "FROM DOTACOES D JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = D.DOTREDUZIDO")),
+              QStringList{"10301001220150001|33903000|1000|0101|1000"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OR_COMPETENCIA FROM SIM_OR103")), QStringList{"002009"});
+    EXPECT_EQ(conta(QStringLiteral("SIM_RE201"), QStringLiteral("RE_COMPETENCIA = '012009'")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 0);
+
+    // "Mensal": the history rows again, no registry row, the keys advance.
+    ctx.orcamento = false;
+    db().exec(QStringLiteral("DELETE FROM SIM_UO104"));
+    db().exec(QStringLiteral("DELETE FROM SIM_OR103"));
+    fonte(QStringLiteral("OR200902.BAS"),
+          {q(R"("103","027",200900,"04","02","SECRETARIA","11222333000144","RUA A, 1","62000000","0","0","")")});
+    fonte(QStringLiteral("RE200902.ORC"), {q(Receita).arg(q("191101000000"), q("MULTAS"), q("10.00"))});
+    fonte(QStringLiteral("EP200902.ORC"), {q(Elemento).arg(q("33903900"), q("20.00")), q(Elemento).arg(q("33903600"), q("30.00"))});
+    db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('012009', '101', '2')"));
+    ScriptedPrompt mensal;
+    ASSERT_TRUE(importa(QStringLiteral("022009"))) << mensal.texts().join(u'\n').toStdString();
+    EXPECT_EQ(gerador("GEN_ORCAMENTORECEITA_ID"), receitas + 3);
+    EXPECT_EQ(gerador("GEN_DOTACOES_ID"), dotacoes + 3);
+    EXPECT_EQ(conta(QStringLiteral("ORGAO"), QStringLiteral("ORGCODIGO = '04'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("ORCAMENTORECEITA")), 2);
+    EXPECT_EQ(conta(QStringLiteral("DOTACOES")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SIM_EP2004"), QStringLiteral("EP_COMPETENCIA = '022009'")), 2);
+}
+
+// Refusals: RE, PA and BR lose their row, counted; OS, IR, CR and AF too
+// (AF's value stays in its total); any other kind's refusal ends the run with
+// the database's message and leaves the database as it was, the clearing of a
+// competence imported again included.
+TEST_F(Importacao2009, ARefusedRowIsPassedOverOnlyWhereTheKindAllowsIt)
+{
+    db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('022009', '101', '2')"));
+    db().runScript(QStringLiteral(
+        "ALTER TABLE SIM_RE201 ADD CONSTRAINT CK_TESTE_RE CHECK (RE_DESCRICAO <> 'RECUSADA');"
+        "ALTER TABLE SIM_BR301 ADD CONSTRAINT CK_TESTE_BR CHECK (BR_PREVISAO >= 0);"
+        "ALTER TABLE SIM_CR956 ADD CONSTRAINT CK_TESTE_CR CHECK (CR_ITEM <> 9);"
+        "ALTER TABLE SIM_GE101 ADD CONSTRAINT CK_TESTE_GE CHECK (GE_NOME <> 'RECUSADO');"));
+    fonte(QStringLiteral("OR200903.BAS"),
+          {q(R"("103","027",200900,"03","02","SECRETARIA","11222333000144","RUA A, 1","62000000","0","0","")")});
+    fonte(QStringLiteral("RE200903.ORC"), {q(Receita).arg(q("111202000000"), q("RECUSADA"), q("1.00")),
+                                           q(Receita).arg(q("172201000000"), q("FPM"), q("2.00"))});
+    fonte(QStringLiteral("BR200903.BAL"),
+          {q(R"("301","027",200900,"02","01","111204000000",200903,"M",-1.00,0.00,0.00,150.00,450.00)"),
+           q(R"("301","027",200900,"02","01","111205000000",200903,"M",1.00,0.00,0.00,50.00,50.00)")});
+    fonte(QStringLiteral("CR200903.CPF"),
+          {q(R"("956","027",200900,"02","01","12345678901","1","1","EXP1",9,"EXPC","1",20090101,20090102,200903)")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa(QStringLiteral("032009"))) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_DESCRICAO FROM SIM_RE201")), QStringList{"FPM"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BR_CODIGO_RUBRICA FROM SIM_BR301")), QStringList{"111205000000"});
+    EXPECT_EQ(conta(QStringLiteral("SIM_CR956")), 0);
+    EXPECT_EQ(registro(QStringLiteral("032009")),
+              (QStringList{"301|BR200903.BAL|BALANCETE DAS RECEITAS ORÇAMENTÁRIAS|B|14|2|50,00|-",
+                           "956|CR200903.CPF|CONCESSÃO DE ÍTENS REMUNERATÓRIOS|B|3|1||-"}));
+
+    // Imported again, with a GE line the table refuses: the run ends, and
+    // the competence's rows and register rows are back.
+    QStringList antes;
+    for (const char *tabela : {"SIM_OR103", "SIM_RE201", "SIM_BR301", "SIM_ARQUIVOS"})
+        antes << linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4, 5").arg(QLatin1String(tabela)));
+    fonte(QStringLiteral("GE200903.BAS"),
+          {q(R"("101","027",200900,1,"02","01","12345678901","1","1","EXP1",20090101,200903,"RECUSADO",0,"01",1)")});
+    ScriptedPrompt denovo;
+    denovo.answer(true);
+    EXPECT_FALSE(importa(QStringLiteral("032009")));
+    ASSERT_EQ(denovo.texts().size(), 2);
+    EXPECT_EQ(denovo.texts()[0], QStringLiteral("Competência já Importada. Importar novamente??"));
+    EXPECT_TRUE(denovo.texts()[1].startsWith(QStringLiteral("Arquivo GE200903.BAS, linha 1: "))) << denovo.texts()[1].toStdString();
+    EXPECT_TRUE(denovo.texts()[1].contains(QStringLiteral("CK_TESTE_GE")));
+    QStringList depois;
+    for (const char *tabela : {"SIM_OR103", "SIM_RE201", "SIM_BR301", "SIM_ARQUIVOS"})
+        depois << linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4, 5").arg(QLatin1String(tabela)));
+    EXPECT_EQ(depois, antes);
+}
+
+// An item of the payroll stored under any competence is not stored again but
+// counts; with an entity type of 3 the items come in without a register row.
+TEST_F(Importacao2009, PayrollItemsStoredAlreadyAndTheChambersItems)
+{
+    db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTTIPO = 3"));
+    db().exec(QStringLiteral("INSERT INTO SIM_IR954 (IR_TIPO_DOCUMENTO, IR_CODIGO_MUNICIPIO, IR_ITEM, IR_DESCRICAO, "
+                             "IR_COMPETENCIA) VALUES ('954', '027', 7, 'ANTIGO', '122008')"));
+    const QString item = q(R"("954","027",%1,"1","SALARIO","1","LEI1",20090101,20090102,"NORMA1",20090101,"",)"
+                           R"("1",200901)");
+    fonte(QStringLiteral("IR200901.CPF"), {item.arg(7), item.arg(8)});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa(QStringLiteral("012009"))) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IR_ITEM, IR_DESCRICAO, IR_DATA_PUBLIC_NORMA, IR_COMPETENCIA FROM SIM_IR954 "
+                                    "ORDER BY 1")),
+              (QStringList{"7|ANTIGO|-|122008", "8|SALARIO|-|012009"}));
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 0);
+}
+
+// An empty folder: every step passes, nothing is stored, the run says so.
+// A month that is no number ends the run with the conversion's error before
+// anything changes.
+TEST_F(Importacao2009, AnEmptyFolderAndAMonthThatIsNoNumber)
+{
+    std::vector<int> geral;
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa(QStringLiteral("012009")));
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(geral.size(), 67u);
+    EXPECT_EQ(geral.back(), 100);
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 0);
+
+    db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('0A2009', '101', '2')"));
+    fonte(QStringLiteral("OR2009A.BAS"), {});
+    ScriptedPrompt erro;
+    EXPECT_FALSE(importa(QStringLiteral("0A2009")));
+    ASSERT_EQ(erro.texts().size(), 1);
+    EXPECT_TRUE(erro.texts()[0].contains(QStringLiteral("'0A' is not a valid integer value"))) << erro.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 1);
+}
+
+// The window's "Importar 2009" stays hidden in every mode; its click runs
+// the 2009 import of the competence and folder typed.
+TEST_F(Importacao2009, TheHiddenButtonOfTheWindowRunsTheImport)
+{
+    ScriptedPrompt prompt;
+    auto janela = std::make_unique<TImportaOrcamento>(db(), QStringLiteral("1"));
+    janela->show();
+    for (int modo : {0, 1}) {
+        janela->RadioGroup2->setItemIndex(modo);
+        EXPECT_FALSE(janela->Imp2009->isVisibleTo(janela.get()));
+    }
+    janela->RadioGroup1->setItemIndex(0);
+    janela->DirectoryListBox1->setText(pasta);
+    janela->MaskEdit1->setText(QStringLiteral("012009"));
+    const int antes = int(prompt.texts().size());
+    janela->Imp2009->click();
+    EXPECT_EQ(prompt.texts().mid(antes), QStringList{Sucesso2009});
+    EXPECT_EQ(janela->Edit1->text(), pasta);
+    EXPECT_EQ(janela->Gauge2->value(), 100);
+    EXPECT_FALSE(janela->emExecucao());
 }
