@@ -389,7 +389,8 @@ void Gerador::documentos()
     const int fisicas = credores - juridicas;
 
     // Each governo numbers its commitments from 1, so the câmara's numbers
-    // are the prefeitura's first ones.
+    // are the prefeitura's first ones; numbered once, a commitment's number
+    // is its code.
     std::map<int, int> numerados;
     for (int i = 0; i < n; ++i) {
         const Dotacao &d = dotacoes[i % ordinarias];
@@ -400,7 +401,7 @@ void Gerador::documentos()
         const qint64 centavos = valorEmpenho(i);
         const QVariant valor = dinheiro(centavos);
         const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
-        empenho.linha({codigo, numeroEmpenho(++numerados[x.governo]), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+        empenho.linha({codigo, numeroEmpenho(g.entidadeUnica ? codigo : ++numerados[x.governo]), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(el.codigo), QStringLiteral("O"),

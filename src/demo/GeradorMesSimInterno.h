@@ -380,6 +380,8 @@ private:
             {0, n + 2 + obrasDoMes() + diariasDoMes(), AgentesFolhaCamara, 123457700LL, PrimeiroMovimentoDespesaExtra + 2, 2},
         };
         for (FolhaDoMes f : doGoverno) {
+            if (g.entidadeUnica && f.liquidacaoFolha != 1)
+                continue;
             Dotacao folha;
             folha.reduzido = reduzido++;
             folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
@@ -392,6 +394,8 @@ private:
             folhas.push_back(f);
         }
         // The câmara's works, on an appropriation of its own unit.
+        if (g.entidadeUnica)
+            return;
         Dotacao obrasCamara = obras;
         obrasCamara.reduzido = reduzido++;
         obrasCamara.unidade = &Unidades[0];
@@ -453,6 +457,8 @@ private:
     // tender and contract of its own (codes after the ordinary tenders') and
     // committed by its first measurement, a fifth of its value.
     int obrasDoMes() const { return std::max(1, n / 1000); }
+    // The governos whose works the month holds: the prefeitura's, then the câmara's.
+    std::vector<bool> obrasDaCamara() const { return g.entidadeUnica ? std::vector<bool>{false} : std::vector<bool>{false, true}; }
     // Commitments of the year before left to pay, one in twenty of the month's.
     int restosDoMes() const { return std::max(4, n / 20); }
     int conveniosDoMes() const { return std::max(1, n / 5000); }

@@ -123,7 +123,7 @@ void BitBtn1ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
         t->totais.clear();
         const int linhas = importa(x.run(), arquivoDaPasta(ctx, nomeArquivo(ctx, t->tipo)), *t, Recusa::Para);
         if (linhas > 0)
-            RegistraTipoHistoricoSim(db, ctx.competencia, *t, linhas);
+            RegistraTipoHistoricoSim(db, ctx.competencia, *t, nomeArquivo(ctx, t->tipo), linhas);
     }
     x.confirma();
 }
@@ -148,7 +148,7 @@ void BitBtn2ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
     ExecucaoFerramenta x(ctx, db, ctx.competencia);
     const int linhas = importa(x.run(), arquivoDaPasta(ctx, nomeArquivo(ctx, li.tipo)), li, Recusa::Para);
     if (linhas > 0)
-        RegistraTipoHistoricoSim(db, ctx.competencia, li, linhas);
+        RegistraTipoHistoricoSim(db, ctx.competencia, li, nomeArquivo(ctx, li.tipo), linhas);
     x.confirma();
 }
 
@@ -169,7 +169,7 @@ void BitBtn3ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
         t->registroPor = RegistroHistoricoSim::Arquivo;
         const int linhas = importa(x.run(), arquivoDaPasta(ctx, nomeArquivo(ctx, t->tipo)), *t, Recusa::Para);
         if (linhas > 0)
-            RegistraTipoHistoricoSim(db, ctx.competencia, *t, linhas);
+            RegistraTipoHistoricoSim(db, ctx.competencia, *t, nomeArquivo(ctx, t->tipo), linhas);
     }
     x.confirma();
 }

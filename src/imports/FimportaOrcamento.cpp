@@ -1,4 +1,5 @@
 #include "FimportaOrcamento.h"
+
 #include "OrcamentoDadosAbertos.h"
 #include "OrcamentoTribunal.h"
 
@@ -6,6 +7,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
+#include "imports/Importacao2009Sim.h"
 #include "imports/FerramentasImportacaoSim.h"
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/Database.h"
@@ -251,6 +253,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
             DirectoryListBox1->setText(escolhida);
     });
     connect(Im2016, &QPushButton::clicked, this, handler([this] { executa([this] { Im2016Click(); }); }));
+    connect(Imp2009, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2009Click(); }); }));
     connect(Imp2015, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2015Click(); }); }));
     connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
@@ -468,6 +471,13 @@ void TImportaOrcamento::Im2016Click()
     Edit1->setText(DirectoryListBox1->text());
     ContextoHistoricoSim ctx = contextoDaJanela();
     ImportaHistoricoSim(ctx, m_db);
+}
+
+void TImportaOrcamento::Imp2009Click()
+{
+    Edit1->setText(DirectoryListBox1->text());
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    Importa2009Sim(ctx, m_db);
 }
 
 void TImportaOrcamento::ImpAutarquiaClick()

@@ -111,6 +111,8 @@ public:
     void RadioGroup2Exit();
     void DirectoryListBox1Change();
     void Im2016Click();
+    // The hidden "Importar 2009": the 2009-layout import of the competence.
+    void Imp2009Click();
     void ImpAutarquiaClick();
     void Imp2015Click();
     void SpeedButton2Click();

@@ -183,6 +183,17 @@ void registroDoBalanco(TipoHistoricoSim &t, const char *ordem, const char *colun
     t.colunaSomatorio = s(coluna);
 }
 
+} // namespace
+
+TipoHistoricoSim TipoHistoricoDeEscritorSim(platform::Database &db, const DescricaoRegistroSim &escritor,
+                                            const QString &titulo, const QString &passo, const QString &tpEnvio,
+                                            PerfilLeituraSim perfil)
+{
+    return tipoDe(db, escritor, titulo, passo, tpEnvio, std::move(perfil));
+}
+
+namespace {
+
 // What the document kinds read otherwise than their writers' lines: NE's
 // source fields and transfer code are named GF, EF and TF; NF's protocol and
 // electronic key are texts (a 44-digit key is no number); IF's item sequence
@@ -282,6 +293,22 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     return tipos;
 }
 
+std::function<void(RegistroImportacaoSim &)> CodigosAbaixoHistoricoSim(platform::Database &db, const QString &tabela,
+                                                                       const QString &coluna)
+{
+    auto proximo = std::make_shared<std::optional<int>>();
+    return [banco = &db, tabela, coluna, proximo](RegistroImportacaoSim &r) {
+        if (!*proximo) {
+            auto q = banco->query(QStringLiteral("SELECT MIN(%1) FROM %2").arg(coluna, tabela));
+            q.exec();
+            const int menor = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+            *proximo = std::min(menor, 0) - 1;
+        }
+        r.acrescenta(coluna, **proximo);
+        --**proximo;
+    };
+}
+
 std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db, const QString &competencia)
 {
     const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
@@ -334,19 +361,8 @@ std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db
                                      : escritor.arquivo.prefixo == QLatin1String("EL") ? s("EL_CODIGO_ESTORNO")
                                      : escritor.arquivo.prefixo == QLatin1String("EG") ? s("EG_CODIGO_ESTORNO")
                                                                                        : QString();
-        if (!colunaCodigo.isEmpty()) {
-            auto proximo = std::make_shared<std::optional<int>>();
-            t.ajusta = [banco = &db, tabela = t.tipo.tabela, colunaCodigo, proximo](RegistroImportacaoSim &r) {
-                if (!*proximo) {
-                    auto q = banco->query(QStringLiteral("SELECT MIN(%1) FROM %2").arg(colunaCodigo, tabela));
-                    q.exec();
-                    const int menor = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
-                    *proximo = std::min(menor, 0) - 1;
-                }
-                r.acrescenta(colunaCodigo, **proximo);
-                --**proximo;
-            };
-        }
+        if (!colunaCodigo.isEmpty())
+            t.ajusta = CodigosAbaixoHistoricoSim(db, t.tipo.tabela, colunaCodigo);
         if (escritor.arquivo.prefixo == QLatin1String("LQ")) {
             t.ordem = s("23 Total");
             t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};
@@ -1057,15 +1073,13 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 }
 
 void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
-                              int linhas, const Currency &totalCorrente)
+                              const QString &arquivo, int tomados, const Currency &totalCorrente)
 {
-    const QString arquivo = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
     const auto soma = [&](const QString &coluna, const QString &condicao) {
-        return Currency::fromVariant(
-            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
-                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
-                               condicao.isEmpty() ? QString() : s(" AND ") + condicao),
-                      {{s("COMP"), competencia}}));
+        return Currency::fromVariant(db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
+                                                   .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
+                                                        condicao.isEmpty() ? QString() : s(" AND ") + condicao),
+                                               {{s("COMP"), competencia}}));
     };
     if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
         QString somatorio = QStringLiteral("");
@@ -1073,10 +1087,10 @@ void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia
             somatorio = totalCorrente.formatBr();
         else if (!t.colunaSomatorio.isEmpty())
             somatorio = soma(t.colunaSomatorio, QString()).formatBr();
-        registroDoPasso(db, competencia, t, arquivo, linhas, somatorio);
+        registroDoPasso(db, competencia, t, arquivo, tomados, somatorio);
     } else {
         const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
-        RegistraArquivoSim(db, competencia, t.tipo.codigo, arquivo, t.tipo.nome, t.bloco, t.ordem, linhas, total);
+        RegistraArquivoSim(db, competencia, t.tipo.codigo, arquivo, t.tipo.nome, t.bloco, t.ordem, tomados, total);
     }
     for (const TotalHistoricoSim &linha : t.totais) {
         const Currency valor = soma(linha.coluna, linha.condicao);
@@ -1315,9 +1329,9 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     if (ctx.mostraEditor)
                         ctx.mostraEditor();
                 }
-                if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3)) {
-                    RegistraTipoHistoricoSim(db, ctx.competencia, t, tomados, totalCorrente);
-                }
+                if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3))
+                    RegistraTipoHistoricoSim(db, ctx.competencia, t, nomeDoArquivo(ctx, t.tipo), tomados,
+                                             totalCorrente);
                 if (viuAA && falhas.empty())
                     t.corrigeAA(db, ctx.competencia, *governo);
             }
