@@ -27,6 +27,57 @@ QString noIntervalo(const QString &coluna)
     return u"(SUBSTRING(%1 FROM 3 FOR 4) || SUBSTRING(%1 FROM 1 FOR 2)) BETWEEN :INI AND :FIM"_s.arg(coluna);
 }
 
+// The rows of a history table counted by competence, once per run: the values that
+// fall within the interval (the condition is evaluated once per value, not once per
+// row), the rows of those values and all rows.
+struct CompetenciasManad {
+    QStringList doIntervalo;
+    qint64 noIntervalo = 0;
+    qint64 todas = 0;
+};
+
+CompetenciasManad contaCompetencias(platform::Database &db, const QString &tabela, const QString &coluna,
+                                    const QString &filtro, const platform::Params &params)
+{
+    platform::Query q = db.query(u"SELECT C, N, CASE WHEN "_s + noIntervalo(u"C"_s) +
+                                 u" THEN 1 ELSE 0 END AS DENTRO FROM (SELECT "_s + coluna + u" AS C, COUNT(*) AS N FROM "_s +
+                                 tabela + (filtro.isEmpty() ? QString() : u" WHERE "_s + filtro) + u" GROUP BY 1)"_s);
+    q.bind(params).exec();
+    CompetenciasManad r;
+    while (q.next()) {
+        const qint64 n = q.integer(u"N"_s);
+        r.todas += n;
+        if (q.integer(u"DENTRO"_s) == 1) {
+            r.doIntervalo << q.text(u"C"_s);
+            r.noIntervalo += n;
+        }
+    }
+    return r;
+}
+
+// The most values a stage lists; beyond them it tests the interval row by row.
+constexpr qsizetype MaisCompetenciasListadas = 240;
+
+// The condition that the competence column holds one of the interval's values, its
+// parameters added to params (intervalo's, when it tests the interval itself).
+QString naCompetencia(const QString &coluna, const CompetenciasManad &c, const platform::Params &intervalo,
+                      platform::Params &params)
+{
+    if (c.doIntervalo.isEmpty())
+        return u"1 = 0"_s;
+    if (c.doIntervalo.size() > MaisCompetenciasListadas) {
+        params.insert(params.end(), intervalo.begin(), intervalo.end());
+        return noIntervalo(coluna);
+    }
+    QString lista;
+    for (qsizetype i = 0; i < c.doIntervalo.size(); ++i) {
+        const QString nome = u"CP"_s + QString::number(i);
+        lista += (i ? u", :"_s : u":"_s) + nome;
+        params.emplace_back(nome, c.doIntervalo.at(i));
+    }
+    return coluna + u" IN ("_s + lista + u")"_s;
+}
+
 QString texto(const platform::Query &q, const QString &coluna)
 {
     return TextoManad(q.text(coluna));
@@ -108,16 +159,22 @@ void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
 
 namespace {
 
-// Text appended to a line with "|" and line breaks turned to blanks in place.
-void anexaTexto(QString &linha, QStringView texto)
+// "|" and line breaks from position de of the line on turned to blanks in place.
+void limpaDesde(QString &linha, qsizetype de)
 {
-    const qsizetype de = linha.size();
-    linha += texto;
     QChar *c = linha.data() + de;
     QChar *const fim = linha.data() + linha.size();
     for (; c != fim; ++c)
         if (*c == u'|' || *c == u'\r' || *c == u'\n')
             *c = u' ';
+}
+
+// Text appended to a line with "|" and line breaks turned to blanks.
+void anexaTexto(QString &linha, QStringView texto)
+{
+    const qsizetype de = linha.size();
+    linha += texto;
+    limpaDesde(linha, de);
 }
 
 void anexaDoisDigitos(QString &linha, int n)
@@ -184,13 +241,19 @@ public:
             linha += u'|';
             switch (c->tipo) {
             case CampoManad::Coluna: {
-                const QVariant v = q.value(indice);
-                if (!v.isNull())
-                    anexaTexto(linha, v.toString());
+                const qsizetype de = linha.size();
+                q.appendText(indice, linha);
+                limpaDesde(linha, de);
                 break;
             }
             case CampoManad::Valor:
-                linha += FormataValorManad(q.value(indice));
+                if (q.isNull(indice)) {
+                    linha += u"0,00"_s;
+                } else {
+                    const qsizetype de = linha.size();
+                    linha += q.money(indice).formatPlain();
+                    std::replace(linha.begin() + de, linha.end(), QChar(u'.'), QChar(u','));
+                }
                 break;
             case CampoManad::DataSim:
                 anexaDataSim(linha, q.value(indice));
@@ -251,18 +314,21 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
         ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
 }
 
-// One stage: its rows counted, then one line per row (or per group's last row).
+// One stage: its rows counted, then one line per row (or per group's first row).
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    // The bar's total, counted apart: a count of the statement without its order costs
-    // a scan, where COUNT(*) OVER () would hold every sorted row in a window buffer.
-    const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
-    const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
-    platform::Query conta =
-        db.query(e.contagem.isEmpty() ? u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s : e.contagem);
-    conta.bind(e.params).exec();
-    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
+    qint64 total = e.total;
+    if (total < 0) {
+        // The bar's total, counted apart: a count of the statement without its order costs
+        // a scan, where COUNT(*) OVER () would hold every sorted row in a window buffer.
+        const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+        const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+        platform::Query conta =
+            db.query(e.contagem.isEmpty() ? u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s : e.contagem);
+        conta.bind(e.params).exec();
+        total = conta.next() ? conta.integer(u"N"_s) : 0;
+    }
     platform::Query q = db.query(e.sql);
     q.bind(e.params).exec();
     qint64 feitos = 0;
@@ -279,29 +345,26 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
         }
         return;
     }
-    // The last row of each value of the group column: its line is built when the
-    // next row has another value or the rows end.
+    // The first row of each value of the group column gives the line; the others
+    // are only passed over.
     const int colunaGrupo = q.indexOf(e.grupo);
+    if (colunaGrupo < 0)
+        (void)q.value(e.grupo);   // the unknown column's own error
     bool temAnterior = false;
-    QString anterior;
-    bool pendenteOmitida = false;
-    const auto libera = [&] {
-        if (temAnterior && !pendenteOmitida)
-            arquivo.acrescentaLinha(e.tipo, linha);
-    };
+    QString anterior, chave;
     while (q.next()) {
-        const QVariant v = colunaGrupo >= 0 ? q.value(colunaGrupo) : q.value(e.grupo);
-        const QString chave = v.isNull() ? QString() : v.toString();
-        if (temAnterior && chave != anterior)
-            libera();
-        // The row's line, kept until its group ends.
-        layout.linha(linha, e.tipo, q);
-        pendenteOmitida = e.omite && e.omite(q);
-        anterior = chave;
-        temAnterior = true;
+        chave.resize(0);
+        q.appendText(colunaGrupo, chave);
+        if (!temAnterior || chave != anterior) {
+            if (!e.omite || !e.omite(q)) {
+                layout.linha(linha, e.tipo, q);
+                arquivo.acrescentaLinha(e.tipo, linha);
+            }
+            std::swap(anterior, chave);
+            temAnterior = true;
+        }
         progresso(ctx, ++feitos, total);
     }
-    libera();
 }
 
 EntidadeManad leEntidade(platform::Database &db)
@@ -454,50 +517,81 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                            Lit({}), Lit({})};
     };
 
+    // The history's big tables counted once by competence: the stages' totals and the
+    // values their statements list.
+    const platform::Params doExercicio{{u"EXERCICIO"_s, exercicio}};
+    const CompetenciasManad empenhos =
+        contaCompetencias(db, u"SIM_NE601"_s, u"NE_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad anulacoes =
+        contaCompetencias(db, u"SIM_AE606"_s, u"AE_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad liquidacoes = contaCompetencias(db, u"SIM_LQ612"_s, u"LQ_COMPETENCIA"_s,
+                                                            u"LQ_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
+    const CompetenciasManad estornosLiquidacao =
+        contaCompetencias(db, u"SIM_EL610"_s, u"EL_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad pagamentos = contaCompetencias(db, u"SIM_NP604"_s, u"NP_COMPETENCIA"_s,
+                                                           u"NP_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
+    const CompetenciasManad estornosPagamento =
+        contaCompetencias(db, u"SIM_EG611"_s, u"EG_COMPETENCIA"_s, {}, intervalo);
+    platform::Params pEmpenhos, pAnulacoes, pLiquidacoes = doExercicio, pEstornosLiquidacao,
+                                            pPagamentos = doExercicio, pEstornosPagamento;
+    const QString cEmpenhos = naCompetencia(u"N.NE_COMPETENCIA"_s, empenhos, intervalo, pEmpenhos);
+    const QString cAnulacoes = naCompetencia(u"A.AE_COMPETENCIA"_s, anulacoes, intervalo, pAnulacoes);
+    const QString cLiquidacoes = naCompetencia(u"L.LQ_COMPETENCIA"_s, liquidacoes, intervalo, pLiquidacoes);
+    const QString cEstornosLiquidacao =
+        naCompetencia(u"X.EL_COMPETENCIA"_s, estornosLiquidacao, intervalo, pEstornosLiquidacao);
+    const QString cPagamentos = naCompetencia(u"P.NP_COMPETENCIA"_s, pagamentos, intervalo, pPagamentos);
+    const QString cEstornosPagamento =
+        naCompetencia(u"G.EG_COMPETENCIA"_s, estornosPagamento, intervalo, pEstornosPagamento);
+
+    const auto comTotal = [](EtapaManad e, qint64 total) {
+        e.total = total;
+        return e;
+    };
     const std::vector<EtapaManad> antes = {
-        {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-         "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
-             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
-         intervalo, l050, {}, {}},
-        {u"L050 Empenho/Anulação"_s, u"L050"_s,
-         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-         "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
-         "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
-             noIntervalo(u"A.AE_COMPETENCIA"_s) +
-             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
-         intervalo, l050a, {}, {}},
-        {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
-         "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"L.LQ_COMPETENCIA"_s) +
-             doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
-             u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
-         com(intervalo, {{u"EXERCICIO"_s, exercicio}}),
-         l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM SIM_LQ612 L WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s +
-             noIntervalo(u"L.LQ_COMPETENCIA"_s)},
-        {u"L100 Liquidação/Anulação"_s, u"L100"_s,
-         u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
-         "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
-         "WHERE "_s + noIntervalo(u"X.EL_COMPETENCIA"_s) + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
-             u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
-         intervalo, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
-        {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-         "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
-             doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-         com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s +
-             noIntervalo(u"P.NP_COMPETENCIA"_s)},
-        {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-         "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
-         "AND P.GOVERNO = G.GOVERNO WHERE "_s +
-             noIntervalo(u"G.EG_COMPETENCIA"_s) + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
-             u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
-         intervalo, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+        comTotal({u"L050 Empenhos/Empenhos"_s, u"L050"_s,
+                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+                  "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + cEmpenhos +
+                      u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
+                  pEmpenhos, l050, {}, {}},
+                 empenhos.noIntervalo),
+        comTotal({u"L050 Empenho/Anulação"_s, u"L050"_s,
+                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+                  "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
+                  "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
+                      cAnulacoes + u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
+                  pAnulacoes, l050a, {}, {}},
+                 anulacoes.noIntervalo),
+        comTotal({u"L100 Liquidação"_s, u"L100"_s,
+                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
+                  "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + cLiquidacoes +
+                      doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+                      u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
+                  pLiquidacoes, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+                 liquidacoes.noIntervalo),
+        comTotal({u"L100 Liquidação/Anulação"_s, u"L100"_s,
+                  u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
+                  "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
+                  "WHERE "_s + cEstornosLiquidacao + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+                      u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
+                  pEstornosLiquidacao,
+                  l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+                 estornosLiquidacao.noIntervalo),
+        comTotal({u" L150 pagamentos"_s, u"L150"_s,
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+                  "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + cPagamentos +
+                      doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+                  pPagamentos, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+                 pagamentos.noIntervalo),
+        comTotal({u"L150 pagamento/Anulação"_s, u"L150"_s,
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+                  "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
+                  "AND P.GOVERNO = G.GOVERNO WHERE "_s +
+                      cEstornosPagamento + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
+                      u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
+                  pEstornosPagamento, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+                 estornosPagamento.noIntervalo),
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "
          "(SELECT SUM(COALESCE(X.BR_ARECADADO_MES, 0) - COALESCE(X.BR_ANULACAO_MES, 0)) FROM SIM_BR301 X "
@@ -602,12 +696,14 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   {}, {}});
     executaEtapa(ctx, db, a,
                  {u"L700 ELEMENTOS"_s, u"L700"_s,
-                  u"SELECT DE_CLASSIFICACAO, DE_ELEMENTO FROM SIM_DE202 ORDER BY DE_CLASSIFICACAO, DE_COMPETENCIA, "
-                  "GOVERNO, DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE"_s,
+                  u"SELECT DE_CLASSIFICACAO, DE_ELEMENTO FROM SIM_DE202 ORDER BY DE_CLASSIFICACAO, "
+                  "DE_COMPETENCIA DESC NULLS LAST, GOVERNO DESC NULLS LAST, DE_CODIGO_ORGAO DESC NULLS LAST, "
+                  "DE_CODIGO_UNIDADE DESC NULLS LAST"_s,
                   {}, {Lit(ano), Col(u"DE_CLASSIFICACAO"_s), Col(u"DE_ELEMENTO"_s), Lit(u"A"_s), Lit(u"5"_s)},
                   u"DE_CLASSIFICACAO"_s, {}});
 
-    // L750: the entity itself, then the last row of each creditor document.
+    // L750: the entity itself, then the last row of each creditor document (in key
+    // order: the first one of the document's rows sorted the other way).
     etapa(ctx, u"L750 CREDORES"_s);
     a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
                              u"Diversas Atividades"_s});
@@ -623,8 +719,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     EtapaManad credores{
         u"L750 CREDORES"_s, u"L750"_s,
         u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
-        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO, NE_EMPENHO, "
-        "NE_COMPETENCIA"_s,
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO DESC NULLS LAST, "
+        "NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
         {},
         {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
          Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
@@ -637,6 +733,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
             const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
             return doc == u"Folha de Pagamento"_s || doc == cnpj;
         }};
+    credores.total = empenhos.todas;
     executaEtapa(ctx, db, a, credores);
 }
 
@@ -669,6 +766,8 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                            Reg([](const platform::Query &q) { return q.text(u"EMPORGAO"_s) + q.text(u"EMPUNIDADE"_s); }),
                            Lit({}), Lit({})};
     };
+    // The bar of a stage that reads a table joined to its commitment counts the table's
+    // own rows (a join would cost another pass over both).
     const std::vector<EtapaManad> etapas = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
          "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO "
@@ -678,24 +777,28 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
          "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO "
          "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
-         {}, l050a, {}, {}},
+         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s},
         {u"L100 Liquidação"_s, u"L100"_s,
          u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
          "ORDER BY L.LIQCOD"_s,
-         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s},
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
          u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
          "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
-         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s},
         {u" L150 pagamentos"_s, u"L150"_s,
          u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P "
          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
-         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
          u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR FROM PAGAMENTOESTORNO X "
          "JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
          "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
-         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
          "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
@@ -784,7 +887,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     executaEtapa(ctx, db, a,
                  {u"L700 ELEMENTOS"_s, u"L700"_s,
                   u"SELECT DISTINCT N.NATCOD, N.NATNOME FROM NATUREZADESPESA N JOIN DOTACOES D ON D.DOTELEMENTO = N.NATCOD "
-                  "ORDER BY 1, 2"_s,
+                  "ORDER BY 1, 2 DESC NULLS LAST"_s,
                   {}, {Lit(ano), Col(u"NATCOD"_s), Col(u"NATNOME"_s), Lit(u"A"_s), Lit(u"5"_s)}, u"NATCOD"_s, {}});
     const auto tipoCredor = [cnpj](const platform::Query &q, int campo) {
         const QString t = q.text(u"EMPTIPOPESSOA"_s);
@@ -798,7 +901,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     executaEtapa(ctx, db, a,
                  {u"L750 CREDORES"_s, u"L750"_s,
                   u"SELECT DISTINCT EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO "
-                  "ORDER BY EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA"_s,
+                  "ORDER BY EMPDOCPESSOA, EMPNOMEPESSOA DESC NULLS LAST, EMPTIPOPESSOA DESC NULLS LAST"_s,
                   {},
                   {Lit(ano), Col(u"EMPDOCPESSOA"_s), Col(u"EMPNOMEPESSOA"_s),
                    Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),

@@ -83,7 +83,8 @@ private:
 
 // A stage statement of block L: its status text, record type, statement and
 // layout; grupo names a column by which the rows come ordered, of which only
-// the last row of each value gives a line.
+// the first row of each value gives a line (a statement wanting the last row of
+// each value in some order sorts the rows within the value the other way).
 struct EtapaManad {
     QString texto;
     QString tipo;
@@ -94,8 +95,9 @@ struct EtapaManad {
     // Rows skipped (whose line is not written): may be empty.
     std::function<bool(const platform::Query &)> omite;
     // The progress bar's total: a count statement on the same parameters; empty, the
-    // statement's own rows are counted.
+    // statement's own rows are counted, unless total is known beforehand (0 or more).
     QString contagem = {};
+    qint64 total = -1;
 };
 
 // The entity values the records read.
