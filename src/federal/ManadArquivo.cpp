@@ -141,6 +141,7 @@ CampoManad Reg(std::function<QString(const platform::Query &)> regra)
 {
     return {CampoManad::Regra, QString(), std::move(regra)};
 }
+CampoManad Cols(const QStringList &colunas) { return {CampoManad::Colunas, QString(), {}, colunas}; }
 
 void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
 {
@@ -202,6 +203,18 @@ void anexaDataSim(QString &linha, const QVariant &v)
 {
     if (v.isNull())
         return;
+    const int tipo = v.typeId();
+    if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+        // A number of eight digits yyyymmdd, without its text.
+        const qint64 n = v.toLongLong();
+        if (n >= 10000000 && n <= 99999999) {
+            anexaDoisDigitos(linha, int(n % 100));
+            anexaDoisDigitos(linha, int(n / 100 % 100));
+            anexaDoisDigitos(linha, int(n / 1000000));
+            anexaDoisDigitos(linha, int(n / 10000 % 100));
+            return;
+        }
+    }
     const QString bruta = v.toString();
     const QStringView t = QStringView(bruta).trimmed();
     if (t.size() < 8) {
@@ -223,11 +236,10 @@ public:
             const bool coluna = c.tipo == CampoManad::Coluna || c.tipo == CampoManad::Valor ||
                                 c.tipo == CampoManad::DataSim || c.tipo == CampoManad::Data;
             int indice = -1;
-            if (coluna) {
-                indice = q.indexOf(c.fonte);
-                if (indice < 0)
-                    (void)q.value(c.fonte);   // the unknown column's own error
-            }
+            if (coluna)
+                indice = posicao(q, c.fonte);
+            for (const QString &juntada : c.colunas)
+                m_juntadas.push_back(posicao(q, juntada));
             m_campos.push_back({&c, indice});
         }
     }
@@ -237,6 +249,7 @@ public:
     {
         linha.resize(0);
         linha += tipo;
+        auto juntada = m_juntadas.cbegin();
         for (const auto &[c, indice] : m_campos) {
             linha += u'|';
             switch (c->tipo) {
@@ -267,12 +280,28 @@ public:
             case CampoManad::Regra:
                 anexaTexto(linha, c->regra(q));
                 break;
+            case CampoManad::Colunas: {
+                const qsizetype de = linha.size();
+                for (qsizetype i = 0; i < c->colunas.size(); ++i)
+                    q.appendText(*juntada++, linha);
+                limpaDesde(linha, de);
+                break;
+            }
             }
         }
     }
 
 private:
+    static int posicao(const platform::Query &q, const QString &coluna)
+    {
+        const int indice = q.indexOf(coluna);
+        if (indice < 0)
+            (void)q.value(coluna);   // the unknown column's own error
+        return indice;
+    }
+
     std::vector<std::pair<const CampoManad *, int>> m_campos;
+    std::vector<int> m_juntadas;   // the columns of the Colunas fields, in order
 };
 
 }
@@ -494,9 +523,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     };
     const LayoutManad empenho{Col(u"NE_CODIGO_ORGAO"_s), Col(u"NE_CODIGO_UNIDADE"_s), Col(u"NE_CODIGO_FUNCAO"_s),
                               Col(u"NE_CODIGO_SUBFUCAO"_s), Col(u"NE_CODIGO_PROGRAMA"_s), Lit(u"0001"_s),
-                              Reg([](const platform::Query &q) {
-                                  return q.text(u"NE_CODIGO_PA"_s) + q.text(u"NE_NUMERO_PA"_s);
-                              }),
+                              Cols({u"NE_CODIGO_PA"_s, u"NE_NUMERO_PA"_s}),
                               Col(u"NE_ELEMENTO"_s)};
     LayoutManad l050 = empenho;
     l050.insert(l050.end(), {Lit(u"1"_s), Lit(u"1"_s), Col(u"NE_EMPENHO"_s), Dat(u"NE_DATA_EMPENHO"_s),
@@ -511,9 +538,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     const auto l150 = [](const QString &dc, const QString &texto) {
         return LayoutManad{Col(u"NP_EMPENHO"_s), Col(u"NP_NOTA"_s), Dat(u"NP_DATA_NOTA"_s), Val(u"NP_VALOR_NOTA"_s),
                            Lit(dc), Lit(texto), Lit(u"0001"_s),
-                           Reg([](const platform::Query &q) {
-                               return q.text(u"NP_CODIGO_ORGAO"_s) + q.text(u"NP_CODIGO_UNIDADE"_s);
-                           }),
+                           Cols({u"NP_CODIGO_ORGAO"_s, u"NP_CODIGO_UNIDADE"_s}),
                            Lit({}), Lit({})};
     };
 
@@ -606,10 +631,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
              "GROUP BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA "
              "ORDER BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA"_s,
          com(intervalo, {{u"FINAL"_s, ctx.CompetenciaFinal}}),
-         {Lit(ano), Reg([](const platform::Query &q) {
-              return q.text(u"BR_CODIGO_RUBRICA"_s) + q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s);
-          }),
-          Reg([](const platform::Query &q) { return q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s); }),
+         {Lit(ano), Cols({u"BR_CODIGO_RUBRICA"_s, u"BR_CODIGO_ORGAO"_s, u"BR_CODIGO_UNIDADE"_s}),
+          Cols({u"BR_CODIGO_ORGAO"_s, u"BR_CODIGO_UNIDADE"_s}),
           Val(u"PREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
           Reg([](const platform::Query &q) { return q.text(u"DESCRICAO"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
@@ -620,7 +643,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          {{u"FINAL"_s, ctx.CompetenciaFinal}},
          {Lit(ano), Col(u"BD_CODIGO_ORGAO"_s), Col(u"BD_CODIGO_UNIDADE"_s), Col(u"BD_COD_FUNCAO"_s),
           Col(u"BD_COD_SUNFUNCAO"_s), Col(u"BD_COD_PROGRAMA"_s), Lit(u"0001"_s),
-          Reg([](const platform::Query &q) { return q.text(u"BD_COD_PA"_s) + q.text(u"BD_NUMERO_PA"_s); }),
+          Cols({u"BD_COD_PA"_s, u"BD_NUMERO_PA"_s}),
           Lit(u"00"_s), Col(u"BD_ELEMENTO"_s), Lit({}), Val(u"BD_VALOR_FIXADO"_s), Lit(u"0,00"_s),
           Val(u"BD_SUPLEMENTADO_ATE_MES"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_ANUALDO_ATE_MES"_s),
           Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_EMPENHADO_ATE_MES"_s), Val(u"BD_LIQUIDADO_ATE_MES"_s),
@@ -689,9 +712,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     executaEtapa(ctx, db, a,
                  {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
                   u"SELECT DISTINCT PA_CODIGO_PA, PA_NUMERO_PA, PA_NOME_PA FROM SIM_PA203 ORDER BY 1, 2, 3"_s, {},
-                  {Lit(ano), Reg([](const platform::Query &q) {
-                       return q.text(u"PA_CODIGO_PA"_s) + q.text(u"PA_NUMERO_PA"_s);
-                   }),
+                  {Lit(ano), Cols({u"PA_CODIGO_PA"_s, u"PA_NUMERO_PA"_s}),
                    Reg([](const platform::Query &q) { return q.text(u"PA_NOME_PA"_s).trimmed(); }), Lit(u"01"_s)},
                   {}, {}});
     executaEtapa(ctx, db, a,
@@ -763,7 +784,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     const auto l150 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
         return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"PAGDOC"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto),
                            Lit(u"0001"_s),
-                           Reg([](const platform::Query &q) { return q.text(u"EMPORGAO"_s) + q.text(u"EMPUNIDADE"_s); }),
+                           Cols({u"EMPORGAO"_s, u"EMPUNIDADE"_s}),
                            Lit({}), Lit({})};
     };
     // The bar of a stage that reads a table joined to its commitment counts the table's
@@ -813,7 +834,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
          "END AS REALIZADO FROM ORCAMENTORECEITA O ORDER BY O.ORCCOD"_s,
          {},
          {Lit(ano), Col(u"ORCNATUREZARECEITA"_s),
-          Reg([](const platform::Query &q) { return q.text(u"ORCORGAO"_s) + q.text(u"ORCUNIDADE"_s); }),
+          Cols({u"ORCORGAO"_s, u"ORCUNIDADE"_s}),
           Val(u"ORCPREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
           Reg([](const platform::Query &q) { return q.text(u"ORCNOME"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},

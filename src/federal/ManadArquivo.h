@@ -49,9 +49,10 @@ bool CompetenciaManadValida(const QString &competencia);
 
 // A field of a block-L layout.
 struct CampoManad {
-    enum Tipo { Coluna, Valor, DataSim, Data, Literal, Regra } tipo = Literal;
+    enum Tipo { Coluna, Valor, DataSim, Data, Literal, Regra, Colunas } tipo = Literal;
     QString fonte;   // the column, or the literal
     std::function<QString(const platform::Query &)> regra;
+    QStringList colunas = {};   // Colunas: their texts one after another
 };
 using LayoutManad = std::vector<CampoManad>;
 
@@ -61,6 +62,7 @@ CampoManad Dat(const QString &coluna);
 CampoManad DataCol(const QString &coluna);   // a date column
 CampoManad Lit(const QString &texto);
 CampoManad Reg(std::function<QString(const platform::Query &)> regra);
+CampoManad Cols(const QStringList &colunas);
 
 // The run's lines and counts.
 class ArquivoManad {
