@@ -210,46 +210,51 @@ void centerOnOwner(QWidget &window, const QWidget *owner)
 void fitColumnsToContents(QTableView &grid)
 {
     QHeaderView *header = grid.horizontalHeader();
-    header->setStretchLastSection(true);
     header->setResizeContentsPrecision(200);
-    grid.resizeColumnsToContents();
-    // A shown grid keeps every column in view (the amounts, often the last
-    // ones): the widest columns give up the excess, never below their title.
-    const int available = grid.viewport()->width();
-    if (!grid.isVisible() || available <= 0)
-        return;
-    const int count = header->count();
-    const QFontMetrics metrics(header->font());
-    const auto total = [&] {
-        int sum = 0;
-        for (int c = 0; c < count; ++c)
-            if (!header->isSectionHidden(c))
-                sum += header->sectionSize(c);
-        return sum;
-    };
-    if (total() <= available)
-        return;
-    // Sized as set while narrowing (a stretched last section would move).
+    // Sized as set here; the last column stretches over what is left at the end.
     header->setStretchLastSection(false);
-    for (int excess = total() - available, round = 0; excess > 0 && round < 4 * count;
-         excess = total() - available, ++round) {
-        int widest = -1;
-        int room = 0;
-        for (int c = 0; c < count; ++c) {
-            if (header->isSectionHidden(c))
-                continue;
+    grid.resizeColumnsToContents();
+    if (grid.model()) {
+        const int count = header->count();
+        // A title is never cut: its width and a margin on each side.
+        const QFontMetrics metrics(header->font());
+        const auto least = [&](int c) {
             const QString title = grid.model()->headerData(c, Qt::Horizontal).toString();
-            const int least = std::max(metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth(),
-                                       header->minimumSectionSize());
-            const int spare = header->sectionSize(c) - least;
-            if (spare > room) {
-                room = spare;
-                widest = c;
+            return std::max(metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth(),
+                            header->minimumSectionSize());
+        };
+        const auto total = [&] {
+            int sum = 0;
+            for (int c = 0; c < count; ++c)
+                if (!header->isSectionHidden(c))
+                    sum += header->sectionSize(c);
+            return sum;
+        };
+        for (int c = 0; c < count; ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < least(c))
+                header->resizeSection(c, least(c));
+        // A shown grid keeps every column in view (the amounts, often the last
+        // ones): the widest columns give up the excess, never below their title.
+        const int available = grid.viewport()->width();
+        if (grid.isVisible() && available > 0) {
+            for (int excess = total() - available, round = 0; excess > 0 && round < 4 * count;
+                 excess = total() - available, ++round) {
+                int widest = -1;
+                int room = 0;
+                for (int c = 0; c < count; ++c) {
+                    if (header->isSectionHidden(c))
+                        continue;
+                    const int spare = header->sectionSize(c) - least(c);
+                    if (spare > room) {
+                        room = spare;
+                        widest = c;
+                    }
+                }
+                if (widest < 0)
+                    break;
+                header->resizeSection(widest, header->sectionSize(widest) - std::min(room, excess));
             }
         }
-        if (widest < 0)
-            break;
-        header->resizeSection(widest, header->sectionSize(widest) - std::min(room, excess));
     }
     header->setStretchLastSection(true);
 }
