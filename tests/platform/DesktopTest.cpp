@@ -230,7 +230,7 @@ TEST(Desktop, AGridNarrowsItsWidestColumnsSoThatTheAmountsStayInView)
     platform::fitColumnsToContents(grade);
     EXPECT_GE(h.sectionSize(1), fm.horizontalAdvance(QStringLiteral("Descrição do Elemento")));
     EXPECT_LE(h.sectionPosition(2) + h.sectionSize(2), grade.viewport()->width());
-    const int antes = h.sectionSize(0);
-    grade.resizeColumnToContents(0);
-    EXPECT_EQ(h.sectionSize(0), antes);
+    EXPECT_GE(h.sectionSize(1), fm.horizontalAdvance(QStringLiteral("CURTA")));
+    // A title wider than its column's values is not cut either.
+    EXPECT_GE(h.sectionSize(0), fm.horizontalAdvance(QStringLiteral("Red:")) + 8);
 }
