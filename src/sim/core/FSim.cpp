@@ -191,6 +191,14 @@ void TSIM::montaJanelaAntiga()
     disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
     for (QPushButton *b : {Button36, Button40, SpeedButton3})
         connect(b, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Atz2010Click(); }); }));
+    Atz2009 = new QPushButton(QStringLiteral("Atualiza 2009"), Mensal);
+    Atz2009->setObjectName(QStringLiteral("Atz2009"));
+    Button49 = new QPushButton(QStringLiteral("Atualiza 2009"), Auditoria);
+    Button49->setObjectName(QStringLiteral("Button49"));
+    for (QPushButton *b : {Atz2009, Button49}) {
+        b->hide();
+        connect(b, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Atz2009Click(); }); }));
+    }
     ligaServico(Button42, QStringLiteral("Button42"));
     for (QPushButton *b : {AC2009, Button47})
         connect(b, &QPushButton::clicked, this, handler([this] { AC2009Click(); }));
@@ -512,7 +520,17 @@ void TSIM::Button8Click()
 
 void TSIM::Atz2010Click()
 {
-    if (const EscritorSim *envio = EscritoresSim().procura(QStringLiteral("Atz2010"), JanelaSimAntiga)) {
+    enviaAtualizacao(QStringLiteral("Atz2010"));
+}
+
+void TSIM::Atz2009Click()
+{
+    enviaAtualizacao(QStringLiteral("Atz2009"));
+}
+
+void TSIM::enviaAtualizacao(const QString &servico)
+{
+    if (const EscritorSim *envio = EscritoresSim().procura(servico, JanelaSimAntiga)) {
         const auto mostra = qScopeGuard([this] {
             const QString pasta = m_ctx.PastaSaida;
             MaskEdit1->setText(m_ctx.Competencia);

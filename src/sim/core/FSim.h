@@ -75,6 +75,10 @@ public:
     // and in the 2010 layout (Ac2010).
     void AC2009Click();
     void Ac2010Click();
+    // "Atualiza 2009": both created hidden; the update send of the 2009 exercise.
+    QPushButton *Atz2009 = nullptr;
+    QPushButton *Button49 = nullptr;
+    void Atz2009Click();
     void Label10Click() override;
     void Gera2010Click() override;
     void LimpaCompetencia() override;
@@ -108,6 +112,9 @@ private:
     // The audit buttons the exercise and the user's rights offer.
     void mostraBotoesAuditoria();
     void geraAuditoria(bool layout2009);
+    // An update send of the registry by its name; the window shows the last
+    // month's competence and folder when it ends.
+    void enviaAtualizacao(const QString &servico);
 
     bool m_comandoLongo = false;
     QList<QPushButton *> m_semServico;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using testing_support::ScriptedPrompt;
@@ -247,6 +248,27 @@ TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOu
     EXPECT_EQ(w.Button40->text(), QStringLiteral("Atualiza NE"));
     EXPECT_FALSE(w.Button40->isEnabled());
     EXPECT_TRUE(w.SpeedButton3->isHidden());
+}
+
+TEST_F(JanelaTSIM, TheHidden2009UpdateButtonsRunThe2009SendFromTheChosenMonth)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    escolheMes(w, 11);
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("122009"));
+    for (QPushButton *b : {w.Atz2009, w.Button49}) {
+        EXPECT_TRUE(b->isHidden());
+        EXPECT_EQ(b->text(), QStringLiteral("Atualiza 2009"));
+    }
+    w.Button49->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().startsWith(
+        QStringLiteral("Atualização do Sim Gerado com Sucesso! Arquivos salvos na Pasta ")));
+    EXPECT_TRUE(prompt.texts().front().endsWith(QStringLiteral("/2009/atz/122009")));
+    EXPECT_TRUE(prompt.texts().front().endsWith(w.Edit2->text()));
+    EXPECT_TRUE(QDir(w.Edit2->text()).exists());
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("122009"));
+    EXPECT_FALSE(w.comandoLongoEmCurso());
 }
 
 TEST_F(JanelaTSIM, Gerar2009RunsThe2009MonthlyRunOnTheWindowsCompetence)
