@@ -39,7 +39,9 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
+#include <memory>
 
 namespace {
 
@@ -333,6 +335,33 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     };
     for (const auto &l : licitacoes)
         tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
+    // DL's link to its appropriation is the registry's appropriation of the
+    // line's organ, unit, project and element (the lowest reduced code), read
+    // once per appropriation: the table's key holds the link codes, so the
+    // lines of one tender over several appropriations keep apart.
+    for (TipoHistoricoSim &t : tipos)
+        if (t.tipo.prefixo == QLatin1String("DL")) {
+            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
+            auto achadas = std::make_shared<QHash<QString, QVariant>>();
+            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
+                QString projeto;
+                for (int campo = 8; campo <= 13; ++campo)
+                    projeto += r.texto(campo);
+                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
+                auto achada = achadas->constFind(chave);
+                if (achada == achadas->cend()) {
+                    if (!*consulta)
+                        *consulta = std::make_unique<platform::Query>(
+                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
+                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
+                    platform::Query &q = **consulta;
+                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
+                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
+                }
+                if (achada->isValid() && !achada->isNull())
+                    r.acrescenta(s("DL_DOTACAO"), *achada);
+            };
+        }
 
     // The expense documents.
     const struct {

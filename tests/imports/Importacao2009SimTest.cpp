@@ -398,7 +398,7 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
         {"sim/legacy/cadastro2009", "032009", {"CB200903.BAS", "GE200903.BAS", "OD200903.BAS", "UG200903.BAS",
                                                "XC200903.BAS"}},
         {"sim/legacy/receita2009", "032009", {"AT200903.DCR", "TR200903.DCR", "TX200903.DCR"}},
-        {"sim/legacy/licitacao2009", "042009", {"CL200904.LCO", "CO200904.LCO", "CT200904.LCO",
+        {"sim/legacy/licitacao2009", "042009", {"CL200904.LCO", "CO200904.LCO", "CT200904.LCO", "DL200904.LCO",
                                                 "LI200904.LCO", "LT200904.LCO", "MC200904.LCO", "PE200904.LCO",
                                                 "TL200904.LCO"}},
         {"sim/legacy/orcamento2009", "052009", {"CF200905.OUT", "DE200905.ORC", "EP200905.ORC", "OR200905.BAS",
@@ -407,6 +407,11 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
                                               "IF200906.DCD", "LQ200906.DCD", "NE200906.DCD", "NF200906.DCD",
                                               "NP200906.DCD", "PF200906.DCD", "RP200906.DCD", "XD200906.DCD"}},
     };
+    // The appropriations of the tenders' links: two of one tender.
+    db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTNUMEROPROJETO, DOTELEMENTO) "
+                             "VALUES (7, '02', '01', '12361000120010000', '33903000')"));
+    db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTNUMEROPROJETO, DOTELEMENTO) "
+                             "VALUES (8, '02', '01', '12365000210020000', '44905200')"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.pasta);
         const QString competencia = QString::fromLatin1(c.competencia);
@@ -453,6 +458,8 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
         }
         EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS"), QStringLiteral("GOVERNO IS NOT NULL")), 0);
     }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DL_NUMERO, DL_DOTACAO, DL_VALOR FROM SIM_DL507 ORDER BY DL_NUMERO, DL_VALOR")),
+              (QStringList{"0041|8|250.75", "0041|7|500", "0042|7|100"}));
 }
 
 namespace {
