@@ -74,7 +74,7 @@ void apaga(platform::Database &db, const char *tabela, const QString &competenci
 
 } // namespace
 
-void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia)
+void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia, bool repetida)
 {
     const QString mes = competencia.left(2), ano = competencia.mid(2, 4);
     // A later competence, by year and month.
@@ -97,7 +97,7 @@ void VerificaCompetencia2009Sim(platform::Database &db, const QString &competenc
     if (mes != QLatin1String("01") && !registrada(anterior))
         ParaImportacaoSim(s("Não Há Histórico SIM da Competencia Anterior ! "));
 
-    if (!registrada(competencia))
+    if (!repetida || !registrada(competencia))
         return;
     ConfirmaImportacaoSim(s("Competência já Importada. Importar novamente??"));
     for (const char *tabela : PrimeirasTabelas)
@@ -632,9 +632,25 @@ const std::vector<GuardaOrcamentoSim> &guardasQueParam()
 
 } // namespace
 
-void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
+namespace {
+
+// What a run of an older layout is made of.
+struct LeiauteAntigoSim {
+    // The competence of the rows (MMYYYY, or "00" and the year).
+    QString competencia;
+    // The checks and deletions before the first file, in the run's transaction.
+    std::function<void()> verifica;
+    std::vector<TipoHistoricoSim> tipos;
+    std::vector<PassoHistoricoSim> passos;
+    // Whether a kind's refused row is passed over.
+    std::function<bool(const QString &prefixo, const QString &mensagem)> ignora;
+    bool cadastro = false;   // the budget registry rows
+    QString mensagemFinal;
+};
+
+void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, LeiauteAntigoSim &a)
 {
-    const QString competencia = ctx.competencia;
+    const QString competencia = a.competencia;
     const int tipoEntidade = int(db.scalar(s("SELECT FIRST 1 ENTTIPO FROM ENTIDADE")).toLongLong());
     if (ctx.progressoArquivo)
         ctx.progressoArquivo(0);
@@ -650,25 +666,23 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
     importacao.processaEventos = ctx.processaEventos;
     ImportacaoSim run(importacao, db, QString(), 66);
     run.inicia();
-    VerificaCompetencia2009Sim(db, competencia);
+    a.verifica();
     if (ctx.processaEventos)
         ctx.processaEventos();
 
-    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2009Sim(db, competencia);
-    const std::vector<PassoHistoricoSim> passos = OrdemPassos2009Sim(tipos);
     // The key procedures run once per taken RE and EP line, in both
     // settings; their output is not read.
     platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
     platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
     std::optional<LinhasOrcamentoSim> cadastro;
-    if (ctx.orcamento) {
+    if (a.cadastro) {
         ModeloLinhasOrcamentoSim modelo;
         modelo.guardas = &guardasQueParam();
         cadastro.emplace(db, modelo);
     }
     // The payroll items stored already, read once (the run's own added as they go in).
     std::optional<QSet<QString>> itensGravados;
-    for (const PassoHistoricoSim &passo : passos) {
+    for (const PassoHistoricoSim &passo : a.passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
         if (passo.tipo) {
@@ -705,7 +719,7 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
                         chaveDotacao.exec();
                     if (t.ajusta)
                         t.ajusta(r);
-                    if (const std::optional<QString> recusa = run.insere(r); recusa && !recusaIgnorada(prefixo, *recusa))
+                    if (const std::optional<QString> recusa = run.insere(r); recusa && !a.ignora(prefixo, *recusa))
                         ParaImportacaoSim(QStringLiteral("Arquivo %1, linha %2: %3")
                                               .arg(nome)
                                               .arg(r.linhaArquivo())
@@ -720,5 +734,20 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
         run.arquivoProcessado();
     }
     run.confirma();
-    MensagemImportacaoSim(s("Arquivos do Sim Importados com Sucesso! "));
+    MensagemImportacaoSim(a.mensagemFinal);
+}
+
+} // namespace
+
+void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    LeiauteAntigoSim a;
+    a.competencia = ctx.competencia;
+    a.verifica = [&] { VerificaCompetencia2009Sim(db, ctx.competencia); };
+    a.tipos = TiposHistorico2009Sim(db, ctx.competencia);
+    a.passos = OrdemPassos2009Sim(a.tipos);
+    a.ignora = recusaIgnorada;
+    a.cadastro = ctx.orcamento;
+    a.mensagemFinal = s("Arquivos do Sim Importados com Sucesso! ");
+    importaLeiauteAntigo(ctx, db, a);
 }

@@ -13,8 +13,9 @@ class Database;
 // previous month (but for January) too; a competence registered already is
 // imported again only when the user says so, after its rows, the register's
 // and those of the history tables the run fills, were deleted. Competences
-// compare by year, then month.
-void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia);
+// compare by year, then month. repetida false: a competence registered
+// already is neither asked about nor cleared.
+void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia, bool repetida = true);
 
 #include "imports/ImportacaoHistoricoSim.h"
 
