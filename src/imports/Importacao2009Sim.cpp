@@ -3,7 +3,9 @@
 #include "imports/LinhasOrcamentoSim.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/Prompt.h"
 #include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
@@ -39,6 +41,7 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QDir>
+#include <cmath>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -200,6 +203,12 @@ void textoComoInteiro(TipoHistoricoSim &t, int posicao, int largura = 0)
         const qlonglong n = r.texto(posicao).trimmed().toLongLong(&ok);
         r.define(posicao, ok ? QVariant(n) : QVariant());
     };
+}
+
+// A decimal as the nearest whole number, a half to the even one.
+qlonglong inteiroMaisProximo(const Currency &valor)
+{
+    return qlonglong(std::nearbyint(double(valor.units()) / 10000.0));
 }
 
 platform::CsvField inteiroLido()
@@ -423,7 +432,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
             formato(t, 13, decimalLido());
             t.ajusta = [](RegistroImportacaoSim &r) {
                 const QVariant v = r.valor(13);
-                r.define(13, v.isValid() ? QVariant(qRound64(v.toDouble())) : QVariant());
+                r.define(13, v.isValid() ? QVariant(inteiroMaisProximo(r.dinheiro(13))) : QVariant());
             };
         } else if (prefixo == QLatin1String("XD")) {
             // The creditor and the SIM competence (C17, C18) are not read.
@@ -697,7 +706,9 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
                 while (q.next())
                     itensGravados->insert(q.value(0).toString());
             }
-            const QString nome = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
+            // The file is the typed competence's.
+            const QString nome =
+                t.tipo.prefixo + ctx.competencia.mid(2, 4) + ctx.competencia.left(2) + u'.' + t.tipo.extensao;
             const QString caminho = LocalizaArquivoSim(ctx.pasta, nome);
             const platform::CsvFile arquivo =
                 platform::CsvFile::read(caminho.isEmpty() ? QDir(ctx.pasta).filePath(nome) : caminho);
@@ -749,5 +760,121 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
     a.ignora = recusaIgnorada;
     a.cadastro = ctx.orcamento;
     a.mensagemFinal = s("Arquivos do Sim Importados com Sucesso! ");
+    importaLeiauteAntigo(ctx, db, a);
+}
+
+// --- The 2010 layout ---------------------------------------------------------------
+
+std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt() < 2010 ? 2010 : std::min(competencia.mid(2, 4).toInt(), 2014),
+                           false};
+    std::vector<TipoHistoricoSim> tipos;
+    // The budget kinds: the older window's writers before 2015; no register
+    // row; their files end with a field not read.
+    // OR's phone and fax are the line's own elements.
+    PerfilLeituraSim contatos;
+    contatos.colunas = {{10, s("OR_FONE")}, {11, s("OR_FAX")}};
+    // A field declared without a type is a text of 80 characters (OR's and
+    // UO's names).
+    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66", contatos);
+    formato(orgaos, 6, textoLido(80));
+    tipos.push_back(std::move(orgaos));
+    TipoHistoricoSim unidades =
+        orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66");
+    formato(unidades, 7, textoLido(80));
+    tipos.push_back(std::move(unidades));
+    tipos.push_back(orcamento2009(db, DescricaoReceitaRE201(perfil), "Importando Receita  RE-201", "3/66"));
+    tipos.push_back(orcamento2009(db, DescricaoDespesaCategoriaDE202(perfil), "Importando Despesa  DE-202", "4/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProgramasPG205(perfil), "Importando Despesa  PG-205", "5/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProjetosAtividadesPA203(perfil), "Importando Despesa  PA-203", "6/66"));
+    tipos.push_back(orcamento2009(db, DescricaoElementosEP204(perfil), "Importando Despesa  EP-204", "7/66"));
+
+    // The cadastral kinds. GE's managing unit is declared a decimal and
+    // stored rounded, a half to the even number.
+    PerfilLeituraSim gestores;
+    gestores.formatos = {{4, decimalLido()}};
+    TipoHistoricoSim ge = tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
+                                   "GESTORES MUNICIPAIS", "", QString(), gestores);
+    ge.ajusta = [](RegistroImportacaoSim &r) {
+        if (r.valor(4).isValid())
+            r.define(4, inteiroMaisProximo(r.dinheiro(4)));
+    };
+    tipos.push_back(std::move(ge));
+    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
+    // CB's dates are whole numbers stored as their text (an empty one an
+    // empty text); an empty earmarking is 0.
+    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
+                                   "9/66", "A", "2", "CONTAS BANCARIAS");
+    cb.ajusta = [](RegistroImportacaoSim &r) {
+        for (int campo : {9, 10}) {
+            const QVariant v = r.valor(campo);
+            r.define(campo, v.isValid() ? v.toString() : QStringLiteral(""));
+        }
+        if (!r.valor(12).isValid())
+            r.define(12, 0);
+        r.acrescenta(s("TPENVIO"), QStringLiteral(""));
+    };
+    tipos.push_back(std::move(cb));
+    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
+                                   "10/66", "A", "2", "CONTAS EXTRA");
+    xc.ajusta = envioVazio;
+    tipos.push_back(std::move(xc));
+    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
+                                   "10/66", "A", "2", "UNIDADES GESTORAS");
+    ug.ajusta = envioVazio;
+    tipos.push_back(std::move(ug));
+    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
+                             "ORDENADORES DE DESPESA"));
+    return tipos;
+}
+
+std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoricoSim> &tipos,
+                                                  const std::vector<PassoHistoricoSim> &passos2009)
+{
+    // The steps are the 2009 run's; the steps after the cadastral kinds
+    // show their texts only until their kinds are read.
+    std::vector<PassoHistoricoSim> passos;
+    for (std::size_t i = 0; i < passos2009.size(); ++i) {
+        PassoHistoricoSim p = passos2009[i];
+        if (i < tipos.size()) {
+            p.tipo = &tipos[i];
+        } else if (p.tipo) {
+            p.titulo = p.tipo->tipo.titulo;
+            p.tipo = nullptr;
+        }
+        passos.push_back(p);
+    }
+    return passos;
+}
+
+void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
+{
+    const QString ano = ctx.competencia.mid(2, 4);
+    LeiauteAntigoSim a;
+    a.competencia = modo == 2 ? s("00") + ano : ctx.competencia;
+    a.verifica = [&] {
+        // Budget files only: the budget history may be emptied first.
+        if (modo == 2 && db.exists(s("SELECT FIRST 1 1 FROM SIM_EP2004 WHERE EP_COMPETENCIA = :PARAM1"),
+                                   {{s("PARAM1"), s("00") + ano}})
+            && platform::prompt().question(s("Confirmação"), s("Já existe arquivos de Orçamento Importar mesmo assim??"),
+                                           true, platform::PromptIcon::Question)) {
+            ConfirmaApagarRegistroSim(db);
+            for (const char *tabela : {"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
+                                       "SIM_UO104", "SIM_OR103", "SIM_ERROS"})
+                db.exec(s("DELETE FROM ") + s(tabela));
+        }
+        VerificaCompetencia2009Sim(db, ctx.competencia, modo == 0);
+    };
+    a.tipos = TiposHistorico2010Sim(db, ctx.competencia);
+    std::vector<TipoHistoricoSim> tipos2009 = TiposHistorico2009Sim(db, ctx.competencia);
+    a.passos = OrdemPassos2010Sim(a.tipos, OrdemPassos2009Sim(tipos2009));
+    if (modo == 2)
+        a.passos.resize(7);
+    a.ignora = [](const QString &prefixo, const QString &) {
+        static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP")};
+        return prefixos.contains(prefixo);
+    };
+    a.mensagemFinal = modo == 2 ? s("Sim Orçamento Importado com Sucesso!") : s("Arquivos do Sim Importados com Sucesso! ");
     importaLeiauteAntigo(ctx, db, a);
 }

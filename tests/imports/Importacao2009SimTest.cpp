@@ -780,3 +780,209 @@ TEST_F(Importacao2009, TheHiddenButtonOfTheWindowRunsTheImport)
     EXPECT_EQ(janela->Gauge2->value(), 100);
     EXPECT_FALSE(janela->emExecucao());
 }
+
+// The first twelve 2010 data sets against the layouts derived from the older
+// window's writers before 2015 (RE and EP without source fields, CB of 14).
+TEST(Importacao2010Sim, EachOfTheFirstKindsReadsItsDataSetsFields)
+{
+    const std::map<QString, const char *> esperadas{
+        {"OR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"},
+        {"UO", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7,C8:$255,C9:$6"},
+        {"RE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$120,C8:&,C9:$6"},
+        {"DE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$8,C7:$120,C8:&,C9:$6"},
+        {"PG", "C1:$3,C2:$3,C3:%,C4:$4,C5:$120,C6:$6"},
+        {"PA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$1,C13:$120,C14:$255,C15:&,"
+               "C16:$6"},
+        {"EP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:&,C14:$6"},
+        {"GE", "C1:$3,C2:$3,C3:%,C4:&,C5:$2,C6:$2,C7:$11,C8:$1,C9:$1,C10:$10,C11:%,C12:%,C13:$40,C14:%,C15:$2,C16:%"},
+        {"CB", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$4,C7:$6,C8:$10,C9:%,C10:%,C11:&,C12:%,C13:$2,C14:$510"},
+        {"XC", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:&"},
+        {"UG", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:%,C9,C10:%,C11:$10"},
+        {"OD", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:$11,C9:$1,C10:$1,C11:$10,C12:%,C13:%,C14:$40,C15:%,C16:$2"},
+    };
+    // The organ's address and the unit's kind of administration are cut to
+    // their columns.
+    const std::set<std::pair<QString, QString>> estreitas{{"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}};
+    testing_support::TempDatabase t;
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        const QString chave = tipo.tipo.prefixo;
+        SCOPED_TRACE(chave.toStdString());
+        ASSERT_TRUE(esperadas.count(chave));
+        const auto esperada = definicao(QString::fromUtf8(esperadas.at(chave)));
+        const auto derivada = definicao(DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil));
+        EXPECT_EQ(derivada.size() + std::size_t(tipo.tipo.camposNaoLidos), esperada.size())
+            << DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil).toStdString();
+        if (derivada.size() > esperada.size())
+            continue;
+        for (std::size_t i = 0; i < derivada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+                EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
+                if (esperada[i].tipo == u'$' && !estreitas.count({chave, esperada[i].nome})) {
+                    EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                }
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
+}
+
+namespace {
+
+class Importacao2010 : public Importacao2009 {
+protected:
+    bool importa2010(const QString &competencia, int modo)
+    {
+        ctx.competencia = competencia;
+        return platform::runHandler([&] { Importa2010Sim(ctx, db(), modo); });
+    }
+    void registra(const QString &mesano)
+    {
+        db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES (:M, '101', '2')"),
+                  {{QStringLiteral("M"), mesano}});
+    }
+};
+
+const QString Orgao2010 = QStringLiteral(R"("103","027",201000,"02","01","%1","11222333000144","RUA A, 1","62000000",)"
+                                         R"("08533331111","08533332222","pm@x.br")");
+const QString Gestor2010 = QStringLiteral(R"("101","027",201000,%1,"02","01","%2","1","1","EXP1",20100101,201003,)"
+                                          R"("JOSE",0,"01",1)");
+
+} // namespace
+
+// The 2010 register checks: a later competence by year then month, the month
+// before but in January; either stop changes nothing.
+TEST_F(Importacao2010, TheChecksCompareByYearThenMonth)
+{
+    const struct {
+        const char *registrada;
+        const char *competencia;
+        const char *mensagem;
+    } casos[] = {
+        {"022011", "032010", "022011 - Há Histórico de Competencias Posteriores! "},
+        {"042009", "032010", "Não Há Histórico SIM da Competencia Anterior ! "},
+        {"002010", "032010", "Não Há Histórico SIM da Competencia Anterior ! "},
+        {"022010", "032010", "Arquivos do Sim Importados com Sucesso! "},
+        {"042009", "012010", "Arquivos do Sim Importados com Sucesso! "},
+    };
+    fonte(QStringLiteral("OR201003.BAS"), {Orgao2010.arg(QStringLiteral("PREFEITURA"))});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.competencia);
+        db().exec(QStringLiteral("DELETE FROM SIM_OR103"));
+        db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        registra(QString::fromLatin1(c.registrada));
+        ScriptedPrompt prompt;
+        const bool segue = importa2010(QString::fromLatin1(c.competencia), 0);
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(segue, QString::fromUtf8(c.mensagem).startsWith(QLatin1String("Arquivos")));
+        EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), QString::fromLatin1(c.competencia) == QLatin1String("032010") && segue ? 1 : 0);
+    }
+}
+
+// The kinds' rows: OR under the competence, a name cut to its column, GE's
+// decimal unit rounded a half to the even number, CB's empty earmarking 0
+// and empty reference date an empty text; a guarded kind loses a refused
+// row, an unguarded one ends the run and nothing stays.
+TEST_F(Importacao2010, TheFirstKindsRowsAndTheirRefusals)
+{
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QString(90, u'N'))});
+    fonte(QStringLiteral("RE201001.ORC"), {QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)"),
+                                           QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1.00)")});
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","2","015","0001","33903000",250.75)")});
+    fonte(QStringLiteral("GE201001.BAS"), {Gestor2010.arg(QStringLiteral("2.5"), QStringLiteral("11111111111")),
+                                           Gestor2010.arg(QStringLiteral("3.5"), QStringLiteral("22222222222"))});
+    fonte(QStringLiteral("CB201001.BAS"),
+          {QStringLiteral(R"("106","027",201000,"02","01","0001","012345","0000123456",,20100101,1500.00,,"","")")});
+    db().exec(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT UQ_TESTE_RE UNIQUE (RE_CODIGO_RUBRICA)"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CHAR_LENGTH(OR_NOME), OR_COMPETENCIA FROM SIM_OR103")),
+              QStringList{"80|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_PREVISAO, RE_COMPETENCIA FROM SIM_RE201")), QStringList{"1000.5|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO, EP_VALOR FROM SIM_EP2004")), QStringList{"33903000|250.75"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CODIGO_UNI_GESTORA, GOVERNO FROM SIM_GE101 ORDER BY GE_CPF")),
+              (QStringList{"2|-", "4|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT '[' || CB_DATA_REFERENCIA || ']', CB_DATA_ABERTURA, CB_VINCULA, '[' || "
+                                    "TPENVIO || ']' FROM SIM_CB106")),
+              QStringList{"[]|20100101|0|[]"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"101|GE201001.BAS|GESTORES MUNICIPAIS|A|2|2|-|-", "106|CB201001.BAS|CONTAS BANCARIAS|A|2|1|-|-"}));
+
+    // The same competence again without the question (mode 1): the organ's
+    // duplicate ends the run, nothing of it stays.
+    ScriptedPrompt denovo;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+    ASSERT_EQ(denovo.texts().size(), 1);
+    EXPECT_TRUE(denovo.texts()[0].startsWith(QStringLiteral("Arquivo OR201001.BAS, linha 1: "))) << denovo.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+}
+
+// Mode 0 asks before importing a registered competence again and clears it
+// on Yes; mode 2 reads the budget kinds alone under "00" and the year, after
+// emptying the budget history when the user says so.
+TEST_F(Importacao2010, ARepeatedMonthAndTheBudgetFilesAlone)
+{
+    fonte(QStringLiteral("GE201001.BAS"), {Gestor2010.arg(QStringLiteral("1"), QStringLiteral("11111111111"))});
+    {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), 0));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Competência já Importada. Importar novamente??")});
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101")), 1);
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(true);
+        ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101")), 1);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 1);
+    }
+
+    fonte(QStringLiteral("RE201003.ORC"), {QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",10.00)")});
+    fonte(QStringLiteral("EP201003.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","2","015","0001","33903000",250.75)")});
+    fonte(QStringLiteral("GE201003.BAS"), {Gestor2010.arg(QStringLiteral("1"), QStringLiteral("33333333333"))});
+    std::vector<int> geral;
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    {
+        // A budget month: the register's January passes the month's check.
+        registra(QStringLiteral("022010"));
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sim Orçamento Importado com Sucesso!")});
+        EXPECT_EQ(geral.size(), 8u);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT RE_COMPETENCIA FROM SIM_RE201")), QStringList{"002010"});
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101"), QStringLiteral("GE_COMPETENCIA <> '012010'")), 0);
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        ASSERT_TRUE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Já existe arquivos de Orçamento Importar mesmo assim??"),
+                                               QStringLiteral("Sim Orçamento Importado com Sucesso!")}));
+        EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 2);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+    }
+    {
+        // Yes empties the budget history and the register (its monthly rows
+        // asked about); March then lacks February: nothing is emptied.
+        ScriptedPrompt prompt;
+        prompt.answer(true);
+        prompt.answer(true);
+        EXPECT_FALSE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts().back(), QStringLiteral("Não Há Histórico SIM da Competencia Anterior ! "));
+        EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 2);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+    }
+}
