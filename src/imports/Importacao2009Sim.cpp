@@ -654,6 +654,7 @@ struct LeiauteAntigoSim {
     // Whether a kind's refused row is passed over.
     std::function<bool(const QString &prefixo, const QString &mensagem)> ignora;
     bool cadastro = false;   // the budget registry rows
+    const std::vector<GuardaOrcamentoSim> *guardas = nullptr;   // of the registry's statements
     QString mensagemFinal;
 };
 
@@ -686,8 +687,9 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
     std::optional<LinhasOrcamentoSim> cadastro;
     if (a.cadastro) {
         ModeloLinhasOrcamentoSim modelo;
-        modelo.guardas = &guardasQueParam();
+        modelo.guardas = a.guardas ? a.guardas : &guardasQueParam();
         cadastro.emplace(db, modelo);
+        cadastro->mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
     }
     // The payroll items stored already, read once (the run's own added as they go in).
     std::optional<QSet<QString>> itensGravados;
@@ -875,6 +877,27 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
         static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP")};
         return prefixos.contains(prefixo);
     };
+    // "Orçamento": the registry rows; the organs, units, natures and
+    // programmes unguarded, a revenue row's refusal passed over, its
+    // source's shown, a project's by foreign key its subfunction alone,
+    // the appropriations' passed over.
+    using A = AcaoGuardaSim;
+    static const std::vector<GuardaOrcamentoSim> guardas{
+        {s("ORGAO"), A::Para, {}},
+        {s("UNIDADEORCAMENTARIA"), A::Para, {}},
+        {s("NATUREZARECEITA"), A::Para, {}},
+        {s("NATUREZADESPESA"), A::Para, {}},
+        {s("ORCAMENTORECEITA"), A::Ignora, {}},
+        {s("ORCAMENTORECEITA+"), A::Para, {}},
+        {s("PREVISAOFONTERECEITA"), A::Mensagem, {{QString(), QString(), s("mensagem")}}},
+        {s("PROGRAMAS"), A::Para, {}},
+        {s("PROJETOSATIVIDADES"), A::Mensagem, {{s("FOREIGN KEY"), QString(), s("subfuncao")}}},
+        {s("DOTACOES"), A::Ignora, {}},
+        {s("DOTACOES+"), A::Ignora, {}},
+        {s("DOTACOESPORFONTE"), A::Ignora, {}},
+    };
+    a.cadastro = modo == 1;
+    a.guardas = &guardas;
     a.mensagemFinal = modo == 2 ? s("Sim Orçamento Importado com Sucesso!") : s("Arquivos do Sim Importados com Sucesso! ");
     importaLeiauteAntigo(ctx, db, a);
 }

@@ -986,3 +986,46 @@ TEST_F(Importacao2010, ARepeatedMonthAndTheBudgetFilesAlone)
         EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
     }
 }
+
+// Mode 1 on an empty registry: the registry and budget rows of the budget
+// lines; a second run stops at the first organ, nothing changed.
+TEST_F(Importacao2010, TheBudgetModeBuildsTheRegistry)
+{
+    db().exec(QStringLiteral("DELETE FROM UNIDADEORCAMENTARIA"));
+    testing_support::CadastraEstrutura(db(), {{"10"}, {"301"}, {}, {}});
+    fonte(QStringLiteral("OR201001.BAS"),
+          {QStringLiteral(R"("103","027",201000,"03","02","OBRAS","1","RUA A","62000000","08533331111","0","o@x.br")"),
+           QStringLiteral(R"("103","027",201000,"04","02","SAUDE","2","RUA B","62000000","8","","")")});
+    fonte(QStringLiteral("UO201001.BAS"), {QStringLiteral(R"("104","027",201000,"03","01","02","FUNDO","D")"),
+                                           QStringLiteral(R"("104","027",201000,"04","01","02","FUNDO SAUDE","I")")});
+    fonte(QStringLiteral("RE201001.ORC"), {QStringLiteral(R"("201","027",201000,"03","01","111202000000","IPTU",10.00)"),
+                                           QStringLiteral(R"("201","027",201000,"04","01","111202000000","IPTU",5.00)")});
+    fonte(QStringLiteral("DE201001.ORC"), {QStringLiteral(R"("202","027",201000,"03","01","33903000","MATERIAL",1.00)")});
+    const QString projeto = QStringLiteral(R"("203","027",201000,"%1","01","10","301","0077","2","%2","0001","F","POSTO","POSTO",1.00)");
+    // The second project's unit is not registered: its subfunction shown alone.
+    fonte(QStringLiteral("PA201001.ORC"), {projeto.arg(QStringLiteral("03"), QStringLiteral("015")),
+                                           projeto.arg(QStringLiteral("09"), QStringLiteral("016"))});
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"03","01","10","301","0077","2","015","0001","33903000",250.75)")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), 1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("301"), Sucesso2009}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGCODIGO, '[' || ORGFONE || ']' FROM ORGAO ORDER BY 1")),
+              (QStringList{"03|[8533331111]", "04|[]"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UNDCODORGAO, UNDTIPOADM FROM UNIDADEORCAMENTARIA ORDER BY 1")),
+              (QStringList{"03|1", "04|2"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD, ORCORGAOUNIDADE FROM ORCAMENTORECEITA ORDER BY 1")),
+              (QStringList{"1|0301", "2|0401"}));
+    EXPECT_EQ(conta(QStringLiteral("NATUREZARECEITA")), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PROCODIGO, '[' || PRONOME || ']', PROTIPOOPRCAMENTO FROM PROGRAMAS")),
+              QStringList{"0077|[]|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRJORGAO FROM PROJETOSATIVIDADES")), QStringList{"03"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DOTREDUZIDO, DOTVALOR FROM DOTACOES")), QStringList{"1|250.75"});
+
+    const int orgaos = conta(QStringLiteral("ORGAO")), historico = conta(QStringLiteral("SIM_OR103"));
+    ScriptedPrompt denovo;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+    EXPECT_EQ(conta(QStringLiteral("ORGAO")), orgaos);
+    EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), historico);
+    EXPECT_EQ(conta(QStringLiteral("ORCAMENTORECEITA")), 2);
+}
