@@ -737,8 +737,20 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
                                               .arg(nome)
                                               .arg(r.linhaArquivo())
                                               .arg(*recusa));
-                    if (cadastro)
+                    if (cadastro) {
+                        // The project's kind becomes a number of the registry.
+                        if (prefixo == QLatin1String("PA") || prefixo == QLatin1String("EP")) {
+                            bool inteiro = false;
+                            r.texto(9).trimmed().toInt(&inteiro);
+                            if (!inteiro)
+                                throw ConversionError(QStringLiteral("Arquivo %1, linha %2, campo C9: '%3' is not a valid "
+                                                                     "integer value")
+                                                          .arg(nome)
+                                                          .arg(r.linhaArquivo())
+                                                          .arg(r.texto(9)));
+                        }
                         linhaDoOrcamento(*cadastro, prefixo, r);
+                    }
                 },
                 t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres);
             if (tomados > 0 && t.registra && (!t.registraAteCamara || tipoEntidade < 3))

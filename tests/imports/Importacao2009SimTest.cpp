@@ -1029,3 +1029,21 @@ TEST_F(Importacao2010, TheBudgetModeBuildsTheRegistry)
     EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), historico);
     EXPECT_EQ(conta(QStringLiteral("ORCAMENTORECEITA")), 2);
 }
+
+// An empty project kind (EP's C9) is no number of the registry: in budget
+// mode it ends the run, nothing changed; monthly it imports.
+TEST_F(Importacao2010, AnEmptyProjectKindStopsOnlyTheBudgetMode)
+{
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","","015","0001","33903000",250.75)")});
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("EP201001.ORC, linha 1, campo C9"))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SIM_EP2004")), 0);
+    }
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+    EXPECT_EQ(conta(QStringLiteral("SIM_EP2004")), 1);
+}
