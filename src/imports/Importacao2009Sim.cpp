@@ -219,6 +219,82 @@ platform::CsvField decimalLido()
 {
     return {platform::CsvType::Decimal, 0, false};
 }
+// A field read as a decimal into a text column: a whole number goes as
+// its digits.
+void decimalEmTexto(TipoHistoricoSim &t, int posicao)
+{
+    formato(t, posicao, decimalLido());
+    t.ajusta = [posicao](RegistroImportacaoSim &r) {
+        if (r.valor(posicao).isValid() && r.dinheiro(posicao).units() % 10000 == 0)
+            r.define(posicao, qlonglong(r.dinheiro(posicao).units() / 10000));
+    };
+}
+
+// The layouts of the per-governo window's exercises, whose column tables
+// the older lines of BD, TR, AT and OS read with fields left out.
+SimContexto porGoverno2009(const SimContexto &sim)
+{
+    SimContexto porGoverno = sim;
+    porGoverno.PorGoverno = true;
+    porGoverno.Exercicio = 2023;
+    porGoverno.Competencia = sim.Competencia.left(2) + s("2023");
+    return porGoverno;
+}
+
+// The balance and revenue-document kinds of the older layouts (steps 12/66
+// to 18/66).
+void saldosEReceitas2009(platform::Database &db, const SimContexto &sim, std::vector<TipoHistoricoSim> &tipos)
+{
+    // The balances: the layout before 2015, "M".
+    TipoHistoricoSim br =
+        tipo2009(db, DescricaoBalanceteReceitaBR301(sim, true), "Balancete da Receita Orçamentária BR-301", "12/66",
+                 "B", "14", "BALANCETE DAS RECEITAS ORÇAMENTÁRIAS", "BR_ARECADADO_MES", s("M"));
+    tipos.push_back(std::move(br));
+    // BD: the line of the file's writer without the source fields (13, 14)
+    // and the four source-change amounts after C37.
+    // (The later layouts, of the per-governo window's exercises.)
+    const SimContexto porGoverno = porGoverno2009(sim);
+    TipoHistoricoSim bd = tipo2009(db, DescricaoArquivoBD302(porGoverno), "Balancete da Despesa Orçamentária BD-302",
+                                   "13/66", "B", "15 Empenhado", "BALANCETE DE DESPESAS ORÇAMENTÁRIAS",
+                                   "BD_EMPENHADO_MES", s("M"));
+    semCampos(bd, {13, 14});
+    ateCampo(bd, 37);
+    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true, QString()},
+                 {s("17 Pago"), s("BD_PAGO_MES"), true, QString()},
+                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false, QString()},
+                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false, QString()}};
+    tipos.push_back(std::move(bd));
+    tipos.push_back(tipo2009(db, DescricaoBalanceteReceitaExtraRX303(sim), "Balancete da Receita ExtraOrçamentária RX-303",
+                             "14/66", "B", "21", "BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS", "RX_ARRECADA_MES"));
+    tipos.push_back(tipo2009(db, DescricaoBalanceteDespesaExtraDX304(sim), "Balancete da Despesa ExtraOrçamentária DX-304",
+                             "14/66", "B", "22", "BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS", "DX_PAGO_MES"));
+
+    // The receipts.
+    // TR and AT: the history's line without the source fields (7, 8), C6
+    // whole as the rubric; TR's C21 is not read.
+    TipoHistoricoSim tr = tipo2009(db, HistoricoTaloesReceitaTR401(porGoverno.Exercicio, s("2023")),
+                                   "Talões da Receita Orçamentária TR-401", "15/66", "B", "23",
+                                   "Talões de Receita Orçamentária", "TR_VALOR");
+    semCampos(tr, {7, 8});
+    ateCampo(tr, 20);
+    tr.tipo.camposNaoLidos = 1;
+    tipos.push_back(std::move(tr));
+    TipoHistoricoSim at = tipo2009(db, HistoricoAnulacoesReceitaAT402(porGoverno.Exercicio, s("2023")),
+                                   "Anulação Talões da Receita Orçamentária AT-402", "16/66", "B", "23",
+                                   "Anualação de Talões de Receita Orçamentária", "AT_VALOR_ANULADO");
+    semCampos(at, {7, 8});
+    ateCampo(at, 13);
+    formato(at, 6, textoLido(15));
+    tipos.push_back(std::move(at));
+    // TX's credit document type is a text of its column.
+    TipoHistoricoSim tx = tipo2009(db, DescricaoReceitaExtra2009TX403(), "Talões da Receita Extra Orçamentária TX-403",
+                                   "17/66", "B", "23", "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "TX_VALOR");
+    formato(tx, 20, textoLido(2));
+    tipos.push_back(std::move(tx));
+    tipos.push_back(tipo2009(db, HistoricoAnulacoesReceitaExtraAX404(),
+                             "Anulação Talões da Receita Extra Orçamentária AX-404", "18/66", "B", "23",
+                             "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
+}
 
 } // namespace
 
@@ -270,58 +346,8 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
                              "ORDENADORES DE DESPESA"));
 
-    // The balances: the layout before 2015, "M".
-    TipoHistoricoSim br =
-        tipo2009(db, DescricaoBalanceteReceitaBR301(sim, true), "Balancete da Receita Orçamentária BR-301", "12/66",
-                 "B", "14", "BALANCETE DAS RECEITAS ORÇAMENTÁRIAS", "BR_ARECADADO_MES", s("M"));
-    tipos.push_back(std::move(br));
-    // BD: the line of the file's writer without the source fields (13, 14)
-    // and the four source-change amounts after C37.
-    // (The later layouts, of the per-governo window's exercises.)
-    SimContexto porGoverno = sim;
-    porGoverno.PorGoverno = true;
-    porGoverno.Exercicio = 2023;
-    porGoverno.Competencia = competencia.left(2) + s("2023");
-    TipoHistoricoSim bd = tipo2009(db, DescricaoArquivoBD302(porGoverno), "Balancete da Despesa Orçamentária BD-302",
-                                   "13/66", "B", "15 Empenhado", "BALANCETE DE DESPESAS ORÇAMENTÁRIAS",
-                                   "BD_EMPENHADO_MES", s("M"));
-    semCampos(bd, {13, 14});
-    ateCampo(bd, 37);
-    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true, QString()},
-                 {s("17 Pago"), s("BD_PAGO_MES"), true, QString()},
-                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false, QString()},
-                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false, QString()}};
-    tipos.push_back(std::move(bd));
-    tipos.push_back(tipo2009(db, DescricaoBalanceteReceitaExtraRX303(sim), "Balancete da Receita ExtraOrçamentária RX-303",
-                             "14/66", "B", "21", "BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS", "RX_ARRECADA_MES"));
-    tipos.push_back(tipo2009(db, DescricaoBalanceteDespesaExtraDX304(sim), "Balancete da Despesa ExtraOrçamentária DX-304",
-                             "14/66", "B", "22", "BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS", "DX_PAGO_MES"));
-
-    // The receipts.
-    // TR and AT: the history's line without the source fields (7, 8), C6
-    // whole as the rubric; TR's C21 is not read.
-    TipoHistoricoSim tr = tipo2009(db, HistoricoTaloesReceitaTR401(porGoverno.Exercicio, s("2023")),
-                                   "Talões da Receita Orçamentária TR-401", "15/66", "B", "23",
-                                   "Talões de Receita Orçamentária", "TR_VALOR");
-    semCampos(tr, {7, 8});
-    ateCampo(tr, 20);
-    tr.tipo.camposNaoLidos = 1;
-    tipos.push_back(std::move(tr));
-    TipoHistoricoSim at = tipo2009(db, HistoricoAnulacoesReceitaAT402(porGoverno.Exercicio, s("2023")),
-                                   "Anulação Talões da Receita Orçamentária AT-402", "16/66", "B", "23",
-                                   "Anualação de Talões de Receita Orçamentária", "AT_VALOR_ANULADO");
-    semCampos(at, {7, 8});
-    ateCampo(at, 13);
-    formato(at, 6, textoLido(15));
-    tipos.push_back(std::move(at));
-    // TX's credit document type is a text of its column.
-    TipoHistoricoSim tx = tipo2009(db, DescricaoReceitaExtra2009TX403(), "Talões da Receita Extra Orçamentária TX-403",
-                                   "17/66", "B", "23", "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "TX_VALOR");
-    formato(tx, 20, textoLido(2));
-    tipos.push_back(std::move(tx));
-    tipos.push_back(tipo2009(db, HistoricoAnulacoesReceitaExtraAX404(),
-                             "Anulação Talões da Receita Extra Orçamentária AX-404", "18/66", "B", "23",
-                             "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
+    saldosEReceitas2009(db, sim, tipos);
+    SimContexto porGoverno = porGoverno2009(sim);
 
     // The procurement kinds.
     const struct {
@@ -840,6 +866,33 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
     tipos.push_back(std::move(ug));
     tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
                              "ORDENADORES DE DESPESA"));
+
+    // The balances and revenue documents: the 2009 run's kinds. TR's and
+    // AX's reference months are read as decimals, AX's annulled amount as a
+    // text, TX's credit date as a text and its credit document's type as a
+    // whole number. AT registers the competence's receipts sum.
+    SimContexto sim;
+    sim.Competencia = competencia.left(2) + QString::number(perfil.exercicio);
+    sim.Exercicio = perfil.exercicio;
+    sim.PorGoverno = false;
+    const std::size_t primeiro = tipos.size();
+    saldosEReceitas2009(db, sim, tipos);
+    for (std::size_t i = primeiro; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("TR")) {
+            decimalEmTexto(t, 9);
+        } else if (prefixo == QLatin1String("AT")) {
+            t.tabelaSomatorio = s("SIM_TR401");
+            t.colunaSomatorio = s("TR_VALOR");
+        } else if (prefixo == QLatin1String("TX")) {
+            formato(t, 19, textoLido());
+            formato(t, 20, inteiroLido());
+        } else if (prefixo == QLatin1String("AX")) {
+            decimalEmTexto(t, 10);
+            formato(t, 12, textoLido());
+        }
+    }
     return tipos;
 }
 
@@ -886,7 +939,8 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
     if (modo == 2)
         a.passos.resize(7);
     a.ignora = [](const QString &prefixo, const QString &) {
-        static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP")};
+        static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
+                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX")};
         return prefixos.contains(prefixo);
     };
     // "Orçamento": the registry rows; the organs, units, natures and

@@ -41,8 +41,10 @@ std::vector<PassoHistoricoSim> OrdemPassos2009Sim(const std::vector<TipoHistoric
 // Importados com Sucesso! ".
 void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db);
 
-// The first twelve kinds of the 2010 layout (OR..EP, GE, CB, XC, UG, OD), read
-// by the older window's writers of the exercises before 2015.
+// The kinds of the 2010 layout read so far: OR..EP, GE, CB, XC, UG, OD by the
+// older window's writers of the exercises before 2015, then the balances and
+// revenue documents (BR, BD, RX, DX, TR, AT, TX, AX) as the 2009 run reads
+// them, a few fields read in other types.
 std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia);
 
 // The 2010 run's 66 steps: the 2009 run's order, the kinds given in their

@@ -783,7 +783,7 @@ TEST_F(Importacao2009, TheHiddenButtonOfTheWindowRunsTheImport)
 
 // The first twelve 2010 data sets against the layouts derived from the older
 // window's writers before 2015 (RE and EP without source fields, CB of 14).
-TEST(Importacao2010Sim, EachOfTheFirstKindsReadsItsDataSetsFields)
+TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
 {
     const std::map<QString, const char *> esperadas{
         {"OR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"},
@@ -799,10 +799,25 @@ TEST(Importacao2010Sim, EachOfTheFirstKindsReadsItsDataSetsFields)
         {"XC", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:&"},
         {"UG", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:%,C9,C10:%,C11:$10"},
         {"OD", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:$11,C9:$1,C10:$1,C11:$10,C12:%,C13:%,C14:$40,C15:%,C16:$2"},
+        {"BR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&,C13:&"},
+        {"BD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:%,C14:$1,C15:&,C16:&,"
+               "C17:&,C18:&,C19:&,C20:&,C21:&,C22:&,C23:&,C24:&,C25:&,C26:&,C27:&,C28:&,C29:&,C30:&,C31:&,C32:&,C33:&,"
+               "C34:&,C35:&,C36:&,C37:&"},
+        {"RX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"DX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"TR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:%,C21:$6"},
+        {"AT", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"TX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:$1"},
+        {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
     };
     // The organ's address and the unit's kind of administration are cut to
     // their columns.
     const std::set<std::pair<QString, QString>> estreitas{{"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}};
+    // Fields the step reads in another type than the data set declares.
+    const std::map<std::pair<QString, QString>, QChar> lidos{
+        {{"TR", "C9"}, u'&'}, {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'}, {{"AX", "C12"}, u'$'}};
     testing_support::TempDatabase t;
     const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
     ASSERT_EQ(tipos.size(), esperadas.size());
@@ -819,9 +834,13 @@ TEST(Importacao2010Sim, EachOfTheFirstKindsReadsItsDataSetsFields)
         for (std::size_t i = 0; i < derivada.size(); ++i) {
             SCOPED_TRACE(esperada[i].nome.toStdString());
             EXPECT_EQ(derivada[i].nome, esperada[i].nome);
-            if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+            const auto lido = lidos.find({chave, esperada[i].nome});
+            if (lido != lidos.end()) {
+                EXPECT_EQ(derivada[i].tipo == u' ' ? QChar(u'$') : derivada[i].tipo, lido->second);
+            } else if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
                 EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
-                if (esperada[i].tipo == u'$' && !estreitas.count({chave, esperada[i].nome})) {
+                if (esperada[i].tipo == u'$' && !tipo.tipo.campos[i].coluna.isEmpty()
+                    && !estreitas.count({chave, esperada[i].nome})) {
                     EXPECT_GE(derivada[i].largura, esperada[i].largura);
                 }
             } else {
@@ -1046,4 +1065,97 @@ TEST_F(Importacao2010, AnEmptyProjectKindStopsOnlyTheBudgetMode)
     ScriptedPrompt prompt;
     ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
     EXPECT_EQ(conta(QStringLiteral("SIM_EP2004")), 1);
+}
+
+// The balances and revenue documents of a 2010 month: each taken line
+// counted, a refused balance or receipt line passed over, the expense
+// balance's totals, AT registered with the receipts' sum, TX's and AX's
+// fields in their columns; a refused AT line ends the run, nothing changed.
+TEST_F(Importacao2010, TheBalancesAndRevenueDocuments)
+{
+    QStringList receitas;
+    for (int i = 1; i <= 10; ++i)
+        receitas << QStringLiteral(R"("301","027",2010,"02","01","1112020000%1",201001,"M",1000.00,0.00,0.00,%2,%2)")
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .arg(i * 10);
+    receitas << receitas.front() << QStringLiteral(R"("99999",11)");
+    fonte(QStringLiteral("BR201001.BAL"), receitas);
+    fonte(QStringLiteral("BD201001.BAL"),
+          {QStringLiteral(R"("302","027",2010,"02","01","10","301","0012","2","015","0001","33903000",201001,"M",)"
+                          R"(1000.00,0,0,0,0,0,0,0,0,700.00,300.00,300.00,0,0,300.00,0,0,0,0,0,0,0,0)")});
+    // The extra-budget balances' accounts.
+    for (const char *conta : {"1001", "1002"})
+        db().exec(QStringLiteral("INSERT INTO SIM_CX107 (CX_CODIGO) VALUES ('%1')").arg(QString::fromLatin1(conta)));
+    fonte(QStringLiteral("RX201001.BAL"), {QStringLiteral(R"("303","027",2010,"02","01",1001,201001,"M",0,0,50.00,50.00)")});
+    fonte(QStringLiteral("DX201001.BAL"), {QStringLiteral(R"("304","027",2010,"02","01",1002,201001,"M",0,0,40.00,40.00)")});
+    const QString talao = QStringLiteral(R"("401","027",2010,"02","01","111202000001","0000000%1",20100105,201001,%2,)"
+                                         R"("IPTU","1","12345678901","JOSE","001","1234","12345","DOC1",20100105,1,"000001")");
+    fonte(QStringLiteral("TR201001.DCR"), {talao.arg(1).arg(QStringLiteral("200.00")), talao.arg(2).arg(QStringLiteral("34.56"))});
+    const QString anulacao = QStringLiteral(R"("402","027",2010,"02","01","111202000001","00000001",20100105,%1,201001,"1",)"
+                                            R"(20.00,"%2")");
+    fonte(QStringLiteral("AT201001.DCR"), {anulacao.arg(20100110).arg(QStringLiteral("ANULA"))});
+    fonte(QStringLiteral("TX201001.DCR"),
+          {QStringLiteral(R"("403","027",2010,"02","01",1001,"00000002",20100105,201001,75.50,"EXTRA","1","12345678901",)"
+                          R"("JOSE","001","1234","12345","DOC2",20100106,"1")")});
+    fonte(QStringLiteral("AX201001.DCR"),
+          {QStringLiteral(R"("404","027",2010,"02","01",1001,"00000002",20100105,20100107,201001,"2",5.25,"ANULA EXTRA")")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(conta(QStringLiteral("SIM_BR301")), 10);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BR_CODIGO_RUBRICA, BR_DATA_REFERENCIA, BR_ARECADADO_MES, BR_COMPETENCIA, "
+                                    "TPENVIO FROM SIM_BR301 WHERE BR_CODIGO_RUBRICA = '111202000010'")),
+              QStringList{"111202000010|201001|100|012010|M"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_DATA_REFERENCIA, TR_VALOR, TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO FROM "
+                                    "SIM_TR401 ORDER BY TR_NUMERO_TALAO")),
+              (QStringList{"201001|200|20100105|1", "201001|34.56|20100105|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+                                    "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO FROM SIM_AT402")),
+              QStringList{"00000001|20100110|201001|1|20|ANULA"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TX_CODIGO_CONTA, TX_DATA_CREDITO, TX_TIPO_DOC_CREDITO, TX_COMPETENCIA FROM "
+                                    "SIM_TX403")),
+              QStringList{"1001|20100106|1|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AX_CODIGO_CONTA, AX_NUMERO_TALAO_ANULADO, AX_DATA_TALAO_ANULADO, "
+                                    "AX_DATA_ANULACAO, AX_DATA_REFERENCIA, AX_MODALIDADE, AX_VALOR_ANULADO, "
+                                    "AX_HISTORICO, AX_COMPETENCIA FROM SIM_AX404")),
+              QStringList{"1001|00000002|20100105|20100107|201001|2|5.25|ANULA EXTRA|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"301|BR201001.BAL|BALANCETE DAS RECEITAS ORÇAMENTÁRIAS|B|14|11|550,00|-",
+                           "302|BD201001.BAL|BALANCETE DE DESPESAS ORÇAMENTÁRIAS|B|15 Empenhado|1|300,00|-",
+                           "-|-|-|B|16 Liquidado|-|-|-", "-|-|-|B|17 Pago|-|-|-",
+                           "303|RX201001.BAL|BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS|B|21|1|50,00|-",
+                           "304|DX201001.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|40,00|-",
+                           "401|TR201001.DCR|TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|2|234,56|-",
+                           "402|AT201001.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|234,56|-",
+                           "403|TX201001.DCR|TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA|B|23|1|75,50|-",
+                           "404|AX201001.DCR|TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA|B|23|1|5,25|-"}));
+
+    // February: a refused AT line stops the run; its month has nothing.
+    for (const char *nome : {"BD201001.BAL", "RX201001.BAL", "DX201001.BAL", "TR201001.DCR", "TX201001.DCR", "AX201001.DCR"})
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    QFile::rename(QDir(pasta).filePath(QStringLiteral("BR201001.BAL")), QDir(pasta).filePath(QStringLiteral("BR201002.BAL")));
+    fonte(QStringLiteral("AT201002.DCR"), {anulacao.arg(20100210).arg(QStringLiteral("RECUSADA"))});
+    db().exec(QStringLiteral("ALTER TABLE SIM_AT402 ADD CONSTRAINT CK_TESTE_AT CHECK (AT_HISTORICO <> 'RECUSADA')"));
+    ScriptedPrompt fevereiro;
+    EXPECT_FALSE(importa2010(QStringLiteral("022010"), -1));
+    ASSERT_EQ(fevereiro.texts().size(), 1);
+    EXPECT_TRUE(fevereiro.texts()[0].startsWith(QStringLiteral("Arquivo AT201002.DCR, linha 1: ")))
+        << fevereiro.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_BR301"), QStringLiteral("BR_COMPETENCIA = '022010'")), 0);
+    EXPECT_TRUE(registro(QStringLiteral("022010")).isEmpty());
+
+    // Without receipts AT registers no sum; RX and DX share a step.
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("BR201002.BAL")));
+    fonte(QStringLiteral("AT201002.DCR"), {anulacao.arg(20100210).arg(QStringLiteral("ANULA"))});
+    ScriptedPrompt semTaloes;
+    ASSERT_TRUE(importa2010(QStringLiteral("022010"), -1)) << semTaloes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(registro(QStringLiteral("022010")),
+              QStringList{"402|AT201002.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|-|-"});
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(db(), QStringLiteral("022010"));
+    const std::vector<TipoHistoricoSim> tipos2009 = TiposHistorico2009Sim(db(), QStringLiteral("022010"));
+    QStringList passos;
+    for (const PassoHistoricoSim &p : OrdemPassos2010Sim(tipos, OrdemPassos2009Sim(tipos2009)))
+        if (p.tipo && QStringList{"BD", "RX", "DX", "TR"}.contains(p.tipo->tipo.prefixo))
+            passos << p.tipo->tipo.prefixo + u' ' + p.passo;
+    EXPECT_EQ(passos, (QStringList{"BD 13/66", "RX 14/66", "DX 14/66", "TR 15/66"}));
 }
