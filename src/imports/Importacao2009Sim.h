@@ -15,3 +15,27 @@ class Database;
 // and those of the history tables the run fills, were deleted. Competences
 // compare by year, then month.
 void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia);
+
+#include "imports/ImportacaoHistoricoSim.h"
+
+#include <vector>
+
+// The kinds of the 2009 layout of a competence (MMYYYY), each read by the
+// 2009 writer's column table (a kind the 2009 run does not write by the
+// writer of the layout its file has): no GOVERNO, TPENVIO only where the
+// layout's rows carry it, the register rows of the 2009 register.
+std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia);
+
+// The run's 66 steps over those kinds: a step of no kind shows its texts
+// and advances the gauge of files.
+std::vector<PassoHistoricoSim> OrdemPassos2009Sim(const std::vector<TipoHistoricoSim> &tipos);
+
+// The run of the window's hidden "Importar 2009" (Imp2009Click) over the
+// competence and folder of the context, RadioGroup1 "Orçamento" adding the
+// budget registry rows. One transaction: the checks' deletions, the rows
+// and the register rows; a refused row of a kind whose refusals are not
+// passed over (RE, PA, BR, OS, IR, CR, AF) ends the run with the database's
+// message naming file and line, a field that does not convert with its
+// error, and either way nothing is changed. Ends with "Arquivos do Sim
+// Importados com Sucesso! ".
+void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db);

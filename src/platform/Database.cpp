@@ -176,14 +176,18 @@ constexpr std::array<char16_t, 32> HighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWin1252(const char *bytes, qsizetype size)
+void decodeWin1252(const char *bytes, qsizetype size, char16_t *out)
 {
-    QString text(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         out[i] = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
     }
+}
+
+QString fromWin1252(const char *bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    decodeWin1252(bytes, size, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
@@ -1386,6 +1390,31 @@ bool Query::isNull(const QString &field) const
 QVariant Query::value(const QString &field) const
 {
     return value(fieldIndex(field));
+}
+
+void Query::appendText(int index, QString &out) const
+{
+    const State &q = *d;
+    if (!q.feed && q.prepared && q.onRow && index >= 0 && size_t(index) < q.prepared->columns.size()) {
+        const Slot &s = q.prepared->columns[size_t(index)];
+        if ((s.type == SQL_TEXT || s.type == SQL_VARYING) && !isOctets(s)) {
+            if (q.columnNull(index))
+                return;
+            const unsigned char *data = q.output.data() + s.offset;
+            qsizetype size = s.length;
+            if (s.type == SQL_VARYING) {
+                size = *reinterpret_cast<const ISC_USHORT *>(data);
+                data += sizeof(ISC_USHORT);
+            }
+            const qsizetype start = out.size();
+            out.resize(start + size);
+            decodeWin1252(reinterpret_cast<const char *>(data), size, reinterpret_cast<char16_t *>(out.data()) + start);
+            return;
+        }
+    }
+    const QVariant v = value(index);
+    if (!v.isNull())
+        out += v.toString();
 }
 
 QString Query::text(const QString &field) const

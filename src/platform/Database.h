@@ -119,6 +119,9 @@ public:
     bool isNull(int index) const;
     QVariant value(int index) const;
     QString text(const QString &field) const;      // null gives ""
+    // Appends the field's text to out (nothing when null); a text column's
+    // characters go from the row straight into out.
+    void appendText(int index, QString &out) const;
     qint64 integer(const QString &field) const;    // null gives 0
     Currency money(const QString &field) const;    // null gives 0
     Currency money(int index) const;               // null gives 0
