@@ -254,6 +254,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     });
     connect(Im2016, &QPushButton::clicked, this, handler([this] { executa([this] { Im2016Click(); }); }));
     connect(Imp2009, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2009Click(); }); }));
+    connect(Imp2010, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2010Click(); }); }));
     connect(Imp2015, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2015Click(); }); }));
     connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
@@ -478,6 +479,13 @@ void TImportaOrcamento::Imp2009Click()
     Edit1->setText(DirectoryListBox1->text());
     ContextoHistoricoSim ctx = contextoDaJanela();
     Importa2009Sim(ctx, m_db);
+}
+
+void TImportaOrcamento::Imp2010Click()
+{
+    Edit1->setText(DirectoryListBox1->text());
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    Importa2010Sim(ctx, m_db, RadioGroup1->itemIndex());
 }
 
 void TImportaOrcamento::ImpAutarquiaClick()

@@ -113,6 +113,8 @@ public:
     void Im2016Click();
     // The hidden "Importar 2009": the 2009-layout import of the competence.
     void Imp2009Click();
+    // The hidden "Importar 2010": the 2010-layout import, RadioGroup1's item its mode.
+    void Imp2010Click();
     void ImpAutarquiaClick();
     void Imp2015Click();
     void SpeedButton2Click();

@@ -3,7 +3,9 @@
 #include "imports/LinhasOrcamentoSim.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/Prompt.h"
 #include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
@@ -39,7 +41,10 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QDir>
+#include <cmath>
+#include <QHash>
 #include <QSet>
+#include <memory>
 
 namespace {
 
@@ -72,7 +77,7 @@ void apaga(platform::Database &db, const char *tabela, const QString &competenci
 
 } // namespace
 
-void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia)
+void VerificaCompetencia2009Sim(platform::Database &db, const QString &competencia, bool repetida)
 {
     const QString mes = competencia.left(2), ano = competencia.mid(2, 4);
     // A later competence, by year and month.
@@ -95,7 +100,7 @@ void VerificaCompetencia2009Sim(platform::Database &db, const QString &competenc
     if (mes != QLatin1String("01") && !registrada(anterior))
         ParaImportacaoSim(s("Não Há Histórico SIM da Competencia Anterior ! "));
 
-    if (!registrada(competencia))
+    if (!repetida || !registrada(competencia))
         return;
     ConfirmaImportacaoSim(s("Competência já Importada. Importar novamente??"));
     for (const char *tabela : PrimeirasTabelas)
@@ -200,6 +205,12 @@ void textoComoInteiro(TipoHistoricoSim &t, int posicao, int largura = 0)
     };
 }
 
+// A decimal as the nearest whole number, a half to the even one.
+qlonglong inteiroMaisProximo(const Currency &valor)
+{
+    return qlonglong(std::nearbyint(double(valor.units()) / 10000.0));
+}
+
 platform::CsvField inteiroLido()
 {
     return {platform::CsvType::Integer, 0, false};
@@ -207,6 +218,82 @@ platform::CsvField inteiroLido()
 platform::CsvField decimalLido()
 {
     return {platform::CsvType::Decimal, 0, false};
+}
+// A field read as a decimal into a text column: a whole number goes as
+// its digits.
+void decimalEmTexto(TipoHistoricoSim &t, int posicao)
+{
+    formato(t, posicao, decimalLido());
+    t.ajusta = [posicao](RegistroImportacaoSim &r) {
+        if (r.valor(posicao).isValid() && r.dinheiro(posicao).units() % 10000 == 0)
+            r.define(posicao, qlonglong(r.dinheiro(posicao).units() / 10000));
+    };
+}
+
+// The layouts of the per-governo window's exercises, whose column tables
+// the older lines of BD, TR, AT and OS read with fields left out.
+SimContexto porGoverno2009(const SimContexto &sim)
+{
+    SimContexto porGoverno = sim;
+    porGoverno.PorGoverno = true;
+    porGoverno.Exercicio = 2023;
+    porGoverno.Competencia = sim.Competencia.left(2) + s("2023");
+    return porGoverno;
+}
+
+// The balance and revenue-document kinds of the older layouts (steps 12/66
+// to 18/66).
+void saldosEReceitas2009(platform::Database &db, const SimContexto &sim, std::vector<TipoHistoricoSim> &tipos)
+{
+    // The balances: the layout before 2015, "M".
+    TipoHistoricoSim br =
+        tipo2009(db, DescricaoBalanceteReceitaBR301(sim, true), "Balancete da Receita Orçamentária BR-301", "12/66",
+                 "B", "14", "BALANCETE DAS RECEITAS ORÇAMENTÁRIAS", "BR_ARECADADO_MES", s("M"));
+    tipos.push_back(std::move(br));
+    // BD: the line of the file's writer without the source fields (13, 14)
+    // and the four source-change amounts after C37.
+    // (The later layouts, of the per-governo window's exercises.)
+    const SimContexto porGoverno = porGoverno2009(sim);
+    TipoHistoricoSim bd = tipo2009(db, DescricaoArquivoBD302(porGoverno), "Balancete da Despesa Orçamentária BD-302",
+                                   "13/66", "B", "15 Empenhado", "BALANCETE DE DESPESAS ORÇAMENTÁRIAS",
+                                   "BD_EMPENHADO_MES", s("M"));
+    semCampos(bd, {13, 14});
+    ateCampo(bd, 37);
+    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true, QString()},
+                 {s("17 Pago"), s("BD_PAGO_MES"), true, QString()},
+                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false, QString()},
+                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false, QString()}};
+    tipos.push_back(std::move(bd));
+    tipos.push_back(tipo2009(db, DescricaoBalanceteReceitaExtraRX303(sim), "Balancete da Receita ExtraOrçamentária RX-303",
+                             "14/66", "B", "21", "BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS", "RX_ARRECADA_MES"));
+    tipos.push_back(tipo2009(db, DescricaoBalanceteDespesaExtraDX304(sim), "Balancete da Despesa ExtraOrçamentária DX-304",
+                             "14/66", "B", "22", "BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS", "DX_PAGO_MES"));
+
+    // The receipts.
+    // TR and AT: the history's line without the source fields (7, 8), C6
+    // whole as the rubric; TR's C21 is not read.
+    TipoHistoricoSim tr = tipo2009(db, HistoricoTaloesReceitaTR401(porGoverno.Exercicio, s("2023")),
+                                   "Talões da Receita Orçamentária TR-401", "15/66", "B", "23",
+                                   "Talões de Receita Orçamentária", "TR_VALOR");
+    semCampos(tr, {7, 8});
+    ateCampo(tr, 20);
+    tr.tipo.camposNaoLidos = 1;
+    tipos.push_back(std::move(tr));
+    TipoHistoricoSim at = tipo2009(db, HistoricoAnulacoesReceitaAT402(porGoverno.Exercicio, s("2023")),
+                                   "Anulação Talões da Receita Orçamentária AT-402", "16/66", "B", "23",
+                                   "Anualação de Talões de Receita Orçamentária", "AT_VALOR_ANULADO");
+    semCampos(at, {7, 8});
+    ateCampo(at, 13);
+    formato(at, 6, textoLido(15));
+    tipos.push_back(std::move(at));
+    // TX's credit document type is a text of its column.
+    TipoHistoricoSim tx = tipo2009(db, DescricaoReceitaExtra2009TX403(), "Talões da Receita Extra Orçamentária TX-403",
+                                   "17/66", "B", "23", "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "TX_VALOR");
+    formato(tx, 20, textoLido(2));
+    tipos.push_back(std::move(tx));
+    tipos.push_back(tipo2009(db, HistoricoAnulacoesReceitaExtraAX404(),
+                             "Anulação Talões da Receita Extra Orçamentária AX-404", "18/66", "B", "23",
+                             "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
 }
 
 } // namespace
@@ -259,58 +346,8 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
                              "ORDENADORES DE DESPESA"));
 
-    // The balances: the layout before 2015, "M".
-    TipoHistoricoSim br =
-        tipo2009(db, DescricaoBalanceteReceitaBR301(sim, true), "Balancete da Receita Orçamentária BR-301", "12/66",
-                 "B", "14", "BALANCETE DAS RECEITAS ORÇAMENTÁRIAS", "BR_ARECADADO_MES", s("M"));
-    tipos.push_back(std::move(br));
-    // BD: the line of the file's writer without the source fields (13, 14)
-    // and the four source-change amounts after C37.
-    // (The later layouts, of the per-governo window's exercises.)
-    SimContexto porGoverno = sim;
-    porGoverno.PorGoverno = true;
-    porGoverno.Exercicio = 2023;
-    porGoverno.Competencia = competencia.left(2) + s("2023");
-    TipoHistoricoSim bd = tipo2009(db, DescricaoArquivoBD302(porGoverno), "Balancete da Despesa Orçamentária BD-302",
-                                   "13/66", "B", "15 Empenhado", "BALANCETE DE DESPESAS ORÇAMENTÁRIAS",
-                                   "BD_EMPENHADO_MES", s("M"));
-    semCampos(bd, {13, 14});
-    ateCampo(bd, 37);
-    bd.totais = {{s("16 Liquidado"), s("BD_LIQUIDADO_MES"), true, QString()},
-                 {s("17 Pago"), s("BD_PAGO_MES"), true, QString()},
-                 {s("18 Suplementado"), s("BD_SUPLEMENTADO_MES"), false, QString()},
-                 {s("19 Dot. Anulada"), s("BD_ANULADO_MES"), false, QString()}};
-    tipos.push_back(std::move(bd));
-    tipos.push_back(tipo2009(db, DescricaoBalanceteReceitaExtraRX303(sim), "Balancete da Receita ExtraOrçamentária RX-303",
-                             "14/66", "B", "21", "BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS", "RX_ARRECADA_MES"));
-    tipos.push_back(tipo2009(db, DescricaoBalanceteDespesaExtraDX304(sim), "Balancete da Despesa ExtraOrçamentária DX-304",
-                             "14/66", "B", "22", "BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS", "DX_PAGO_MES"));
-
-    // The receipts.
-    // TR and AT: the history's line without the source fields (7, 8), C6
-    // whole as the rubric; TR's C21 is not read.
-    TipoHistoricoSim tr = tipo2009(db, HistoricoTaloesReceitaTR401(porGoverno.Exercicio, s("2023")),
-                                   "Talões da Receita Orçamentária TR-401", "15/66", "B", "23",
-                                   "Talões de Receita Orçamentária", "TR_VALOR");
-    semCampos(tr, {7, 8});
-    ateCampo(tr, 20);
-    tr.tipo.camposNaoLidos = 1;
-    tipos.push_back(std::move(tr));
-    TipoHistoricoSim at = tipo2009(db, HistoricoAnulacoesReceitaAT402(porGoverno.Exercicio, s("2023")),
-                                   "Anulação Talões da Receita Orçamentária AT-402", "16/66", "B", "23",
-                                   "Anualação de Talões de Receita Orçamentária", "AT_VALOR_ANULADO");
-    semCampos(at, {7, 8});
-    ateCampo(at, 13);
-    formato(at, 6, textoLido(15));
-    tipos.push_back(std::move(at));
-    // TX's credit document type is a text of its column.
-    TipoHistoricoSim tx = tipo2009(db, DescricaoReceitaExtra2009TX403(), "Talões da Receita Extra Orçamentária TX-403",
-                                   "17/66", "B", "23", "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "TX_VALOR");
-    formato(tx, 20, textoLido(2));
-    tipos.push_back(std::move(tx));
-    tipos.push_back(tipo2009(db, HistoricoAnulacoesReceitaExtraAX404(),
-                             "Anulação Talões da Receita Extra Orçamentária AX-404", "18/66", "B", "23",
-                             "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
+    saldosEReceitas2009(db, sim, tipos);
+    SimContexto porGoverno = porGoverno2009(sim);
 
     // The procurement kinds.
     const struct {
@@ -333,6 +370,33 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     };
     for (const auto &l : licitacoes)
         tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
+    // DL's link to its appropriation is the registry's appropriation of the
+    // line's organ, unit, project and element (the lowest reduced code), read
+    // once per appropriation: the table's key holds the link codes, so the
+    // lines of one tender over several appropriations keep apart.
+    for (TipoHistoricoSim &t : tipos)
+        if (t.tipo.prefixo == QLatin1String("DL")) {
+            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
+            auto achadas = std::make_shared<QHash<QString, QVariant>>();
+            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
+                QString projeto;
+                for (int campo = 8; campo <= 13; ++campo)
+                    projeto += r.texto(campo);
+                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
+                auto achada = achadas->constFind(chave);
+                if (achada == achadas->cend()) {
+                    if (!*consulta)
+                        *consulta = std::make_unique<platform::Query>(
+                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
+                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
+                    platform::Query &q = **consulta;
+                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
+                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
+                }
+                if (achada->isValid() && !achada->isNull())
+                    r.acrescenta(s("DL_DOTACAO"), *achada);
+            };
+        }
 
     // The expense documents.
     const struct {
@@ -394,7 +458,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
             formato(t, 13, decimalLido());
             t.ajusta = [](RegistroImportacaoSim &r) {
                 const QVariant v = r.valor(13);
-                r.define(13, v.isValid() ? QVariant(qRound64(v.toDouble())) : QVariant());
+                r.define(13, v.isValid() ? QVariant(inteiroMaisProximo(r.dinheiro(13))) : QVariant());
             };
         } else if (prefixo == QLatin1String("XD")) {
             // The creditor and the SIM competence (C17, C18) are not read.
@@ -603,9 +667,26 @@ const std::vector<GuardaOrcamentoSim> &guardasQueParam()
 
 } // namespace
 
-void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
+namespace {
+
+// What a run of an older layout is made of.
+struct LeiauteAntigoSim {
+    // The competence of the rows (MMYYYY, or "00" and the year).
+    QString competencia;
+    // The checks and deletions before the first file, in the run's transaction.
+    std::function<void()> verifica;
+    std::vector<TipoHistoricoSim> tipos;
+    std::vector<PassoHistoricoSim> passos;
+    // Whether a kind's refused row is passed over.
+    std::function<bool(const QString &prefixo, const QString &mensagem)> ignora;
+    bool cadastro = false;   // the budget registry rows
+    const std::vector<GuardaOrcamentoSim> *guardas = nullptr;   // of the registry's statements
+    QString mensagemFinal;
+};
+
+void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, LeiauteAntigoSim &a)
 {
-    const QString competencia = ctx.competencia;
+    const QString competencia = a.competencia;
     const int tipoEntidade = int(db.scalar(s("SELECT FIRST 1 ENTTIPO FROM ENTIDADE")).toLongLong());
     if (ctx.progressoArquivo)
         ctx.progressoArquivo(0);
@@ -621,25 +702,24 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
     importacao.processaEventos = ctx.processaEventos;
     ImportacaoSim run(importacao, db, QString(), 66);
     run.inicia();
-    VerificaCompetencia2009Sim(db, competencia);
+    a.verifica();
     if (ctx.processaEventos)
         ctx.processaEventos();
 
-    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2009Sim(db, competencia);
-    const std::vector<PassoHistoricoSim> passos = OrdemPassos2009Sim(tipos);
     // The key procedures run once per taken RE and EP line, in both
     // settings; their output is not read.
     platform::Query chaveReceita(db, s("EXECUTE PROCEDURE SP_GEN_ORCAMENTORECEITA_ID"));
     platform::Query chaveDotacao(db, s("EXECUTE PROCEDURE SP_GEN_DOTACOES_ID"));
     std::optional<LinhasOrcamentoSim> cadastro;
-    if (ctx.orcamento) {
+    if (a.cadastro) {
         ModeloLinhasOrcamentoSim modelo;
-        modelo.guardas = &guardasQueParam();
+        modelo.guardas = a.guardas ? a.guardas : &guardasQueParam();
         cadastro.emplace(db, modelo);
+        cadastro->mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
     }
     // The payroll items stored already, read once (the run's own added as they go in).
     std::optional<QSet<QString>> itensGravados;
-    for (const PassoHistoricoSim &passo : passos) {
+    for (const PassoHistoricoSim &passo : a.passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
         if (passo.tipo) {
@@ -654,7 +734,9 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
                 while (q.next())
                     itensGravados->insert(q.value(0).toString());
             }
-            const QString nome = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
+            // The file is the typed competence's.
+            const QString nome =
+                t.tipo.prefixo + ctx.competencia.mid(2, 4) + ctx.competencia.left(2) + u'.' + t.tipo.extensao;
             const QString caminho = LocalizaArquivoSim(ctx.pasta, nome);
             const platform::CsvFile arquivo =
                 platform::CsvFile::read(caminho.isEmpty() ? QDir(ctx.pasta).filePath(nome) : caminho);
@@ -676,13 +758,25 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
                         chaveDotacao.exec();
                     if (t.ajusta)
                         t.ajusta(r);
-                    if (const std::optional<QString> recusa = run.insere(r); recusa && !recusaIgnorada(prefixo, *recusa))
+                    if (const std::optional<QString> recusa = run.insere(r); recusa && !a.ignora(prefixo, *recusa))
                         ParaImportacaoSim(QStringLiteral("Arquivo %1, linha %2: %3")
                                               .arg(nome)
                                               .arg(r.linhaArquivo())
                                               .arg(*recusa));
-                    if (cadastro)
+                    if (cadastro) {
+                        // The project's kind becomes a number of the registry.
+                        if (prefixo == QLatin1String("PA") || prefixo == QLatin1String("EP")) {
+                            bool inteiro = false;
+                            r.texto(9).trimmed().toInt(&inteiro);
+                            if (!inteiro)
+                                throw ConversionError(QStringLiteral("Arquivo %1, linha %2, campo C9: '%3' is not a valid "
+                                                                     "integer value")
+                                                          .arg(nome)
+                                                          .arg(r.linhaArquivo())
+                                                          .arg(r.texto(9)));
+                        }
                         linhaDoOrcamento(*cadastro, prefixo, r);
+                    }
                 },
                 t.toma ? t.toma : ImportacaoSim::primeiroCampoDeTres);
             if (tomados > 0 && t.registra && (!t.registraAteCamara || tipoEntidade < 3))
@@ -691,5 +785,185 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
         run.arquivoProcessado();
     }
     run.confirma();
-    MensagemImportacaoSim(s("Arquivos do Sim Importados com Sucesso! "));
+    MensagemImportacaoSim(a.mensagemFinal);
+}
+
+} // namespace
+
+void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    LeiauteAntigoSim a;
+    a.competencia = ctx.competencia;
+    a.verifica = [&] { VerificaCompetencia2009Sim(db, ctx.competencia); };
+    a.tipos = TiposHistorico2009Sim(db, ctx.competencia);
+    a.passos = OrdemPassos2009Sim(a.tipos);
+    a.ignora = recusaIgnorada;
+    a.cadastro = ctx.orcamento;
+    a.mensagemFinal = s("Arquivos do Sim Importados com Sucesso! ");
+    importaLeiauteAntigo(ctx, db, a);
+}
+
+// --- The 2010 layout ---------------------------------------------------------------
+
+std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia)
+{
+    const PerfilSim perfil{competencia.mid(2, 4).toInt() < 2010 ? 2010 : std::min(competencia.mid(2, 4).toInt(), 2014),
+                           false};
+    std::vector<TipoHistoricoSim> tipos;
+    // The budget kinds: the older window's writers before 2015; no register
+    // row; their files end with a field not read.
+    // OR's phone and fax are the line's own elements.
+    PerfilLeituraSim contatos;
+    contatos.colunas = {{10, s("OR_FONE")}, {11, s("OR_FAX")}};
+    // A field declared without a type is a text of 80 characters (OR's and
+    // UO's names).
+    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66", contatos);
+    formato(orgaos, 6, textoLido(80));
+    tipos.push_back(std::move(orgaos));
+    TipoHistoricoSim unidades =
+        orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66");
+    formato(unidades, 7, textoLido(80));
+    tipos.push_back(std::move(unidades));
+    tipos.push_back(orcamento2009(db, DescricaoReceitaRE201(perfil), "Importando Receita  RE-201", "3/66"));
+    tipos.push_back(orcamento2009(db, DescricaoDespesaCategoriaDE202(perfil), "Importando Despesa  DE-202", "4/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProgramasPG205(perfil), "Importando Despesa  PG-205", "5/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProjetosAtividadesPA203(perfil), "Importando Despesa  PA-203", "6/66"));
+    tipos.push_back(orcamento2009(db, DescricaoElementosEP204(perfil), "Importando Despesa  EP-204", "7/66"));
+
+    // The cadastral kinds. GE's managing unit is declared a decimal and
+    // stored rounded, a half to the even number.
+    PerfilLeituraSim gestores;
+    gestores.formatos = {{4, decimalLido()}};
+    TipoHistoricoSim ge = tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
+                                   "GESTORES MUNICIPAIS", "", QString(), gestores);
+    ge.ajusta = [](RegistroImportacaoSim &r) {
+        if (r.valor(4).isValid())
+            r.define(4, inteiroMaisProximo(r.dinheiro(4)));
+    };
+    tipos.push_back(std::move(ge));
+    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
+    // CB's dates are whole numbers stored as their text (an empty one an
+    // empty text); an empty earmarking is 0.
+    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
+                                   "9/66", "A", "2", "CONTAS BANCARIAS");
+    cb.ajusta = [](RegistroImportacaoSim &r) {
+        for (int campo : {9, 10}) {
+            const QVariant v = r.valor(campo);
+            r.define(campo, v.isValid() ? v.toString() : QStringLiteral(""));
+        }
+        if (!r.valor(12).isValid())
+            r.define(12, 0);
+        r.acrescenta(s("TPENVIO"), QStringLiteral(""));
+    };
+    tipos.push_back(std::move(cb));
+    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
+                                   "10/66", "A", "2", "CONTAS EXTRA");
+    xc.ajusta = envioVazio;
+    tipos.push_back(std::move(xc));
+    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
+                                   "10/66", "A", "2", "UNIDADES GESTORAS");
+    ug.ajusta = envioVazio;
+    tipos.push_back(std::move(ug));
+    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
+                             "ORDENADORES DE DESPESA"));
+
+    // The balances and revenue documents: the 2009 run's kinds. TR's and
+    // AX's reference months are read as decimals, AX's annulled amount as a
+    // text, TX's credit date as a text and its credit document's type as a
+    // whole number. AT registers the competence's receipts sum.
+    SimContexto sim;
+    sim.Competencia = competencia.left(2) + QString::number(perfil.exercicio);
+    sim.Exercicio = perfil.exercicio;
+    sim.PorGoverno = false;
+    const std::size_t primeiro = tipos.size();
+    saldosEReceitas2009(db, sim, tipos);
+    for (std::size_t i = primeiro; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("TR")) {
+            decimalEmTexto(t, 9);
+        } else if (prefixo == QLatin1String("AT")) {
+            t.tabelaSomatorio = s("SIM_TR401");
+            t.colunaSomatorio = s("TR_VALOR");
+        } else if (prefixo == QLatin1String("TX")) {
+            formato(t, 19, textoLido());
+            formato(t, 20, inteiroLido());
+        } else if (prefixo == QLatin1String("AX")) {
+            decimalEmTexto(t, 10);
+            formato(t, 12, textoLido());
+        }
+    }
+    return tipos;
+}
+
+std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoricoSim> &tipos,
+                                                  const std::vector<PassoHistoricoSim> &passos2009)
+{
+    // The steps are the 2009 run's; the steps after the cadastral kinds
+    // show their texts only until their kinds are read.
+    std::vector<PassoHistoricoSim> passos;
+    for (std::size_t i = 0; i < passos2009.size(); ++i) {
+        PassoHistoricoSim p = passos2009[i];
+        if (i < tipos.size()) {
+            p.tipo = &tipos[i];
+        } else if (p.tipo) {
+            p.titulo = p.tipo->tipo.titulo;
+            p.tipo = nullptr;
+        }
+        passos.push_back(p);
+    }
+    return passos;
+}
+
+void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
+{
+    const QString ano = ctx.competencia.mid(2, 4);
+    LeiauteAntigoSim a;
+    a.competencia = modo == 2 ? s("00") + ano : ctx.competencia;
+    a.verifica = [&] {
+        // Budget files only: the budget history may be emptied first.
+        if (modo == 2 && db.exists(s("SELECT FIRST 1 1 FROM SIM_EP2004 WHERE EP_COMPETENCIA = :PARAM1"),
+                                   {{s("PARAM1"), s("00") + ano}})
+            && platform::prompt().question(s("Confirmação"), s("Já existe arquivos de Orçamento Importar mesmo assim??"),
+                                           true, platform::PromptIcon::Question)) {
+            ConfirmaApagarRegistroSim(db);
+            for (const char *tabela : {"SIM_ARQUIVOS", "SIM_EP2004", "SIM_PA203", "SIM_PG205", "SIM_DE202", "SIM_RE201",
+                                       "SIM_UO104", "SIM_OR103", "SIM_ERROS"})
+                db.exec(s("DELETE FROM ") + s(tabela));
+        }
+        VerificaCompetencia2009Sim(db, ctx.competencia, modo == 0);
+    };
+    a.tipos = TiposHistorico2010Sim(db, ctx.competencia);
+    std::vector<TipoHistoricoSim> tipos2009 = TiposHistorico2009Sim(db, ctx.competencia);
+    a.passos = OrdemPassos2010Sim(a.tipos, OrdemPassos2009Sim(tipos2009));
+    if (modo == 2)
+        a.passos.resize(7);
+    a.ignora = [](const QString &prefixo, const QString &) {
+        static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
+                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX")};
+        return prefixos.contains(prefixo);
+    };
+    // "Orçamento": the registry rows; the organs, units, natures and
+    // programmes unguarded, a revenue row's refusal passed over, its
+    // source's shown, a project's by foreign key its subfunction alone,
+    // the appropriations' passed over.
+    using A = AcaoGuardaSim;
+    static const std::vector<GuardaOrcamentoSim> guardas{
+        {s("ORGAO"), A::Para, {}},
+        {s("UNIDADEORCAMENTARIA"), A::Para, {}},
+        {s("NATUREZARECEITA"), A::Para, {}},
+        {s("NATUREZADESPESA"), A::Para, {}},
+        {s("ORCAMENTORECEITA"), A::Ignora, {}},
+        {s("ORCAMENTORECEITA+"), A::Para, {}},
+        {s("PREVISAOFONTERECEITA"), A::Mensagem, {{QString(), QString(), s("mensagem")}}},
+        {s("PROGRAMAS"), A::Para, {}},
+        {s("PROJETOSATIVIDADES"), A::Mensagem, {{s("FOREIGN KEY"), QString(), s("subfuncao")}}},
+        {s("DOTACOES"), A::Ignora, {}},
+        {s("DOTACOES+"), A::Ignora, {}},
+        {s("DOTACOESPORFONTE"), A::Ignora, {}},
+    };
+    a.cadastro = modo == 1;
+    a.guardas = &guardas;
+    a.mensagemFinal = modo == 2 ? s("Sim Orçamento Importado com Sucesso!") : s("Arquivos do Sim Importados com Sucesso! ");
+    importaLeiauteAntigo(ctx, db, a);
 }

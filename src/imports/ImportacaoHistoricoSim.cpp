@@ -1075,21 +1075,31 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
                               const QString &arquivo, int tomados, const Currency &totalCorrente)
 {
-    const auto soma = [&](const QString &coluna, const QString &condicao) {
+    const auto somaEm = [&](const QString &tabela, const QString &colunaCompetencia, const QString &coluna,
+                            const QString &condicao) {
         return Currency::fromVariant(db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
-                                                   .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
+                                                   .arg(coluna, tabela, colunaCompetencia,
                                                         condicao.isEmpty() ? QString() : s(" AND ") + condicao),
                                                {{s("COMP"), competencia}}));
+    };
+    const auto soma = [&](const QString &coluna, const QString &condicao) {
+        return somaEm(t.tipo.tabela, t.tipo.colunaCompetencia, coluna, condicao);
+    };
+    const auto somaDoArquivo = [&] {
+        if (t.tabelaSomatorio.isEmpty())
+            return soma(t.colunaSomatorio, QString());
+        return somaEm(t.tabelaSomatorio, t.tabelaSomatorio.mid(4, 2) + s("_COMPETENCIA"), t.colunaSomatorio,
+                      QString());
     };
     if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
         QString somatorio = QStringLiteral("");
         if (t.campoTotalCorrente > 0)
             somatorio = totalCorrente.formatBr();
         else if (!t.colunaSomatorio.isEmpty())
-            somatorio = soma(t.colunaSomatorio, QString()).formatBr();
+            somatorio = somaDoArquivo().formatBr();
         registroDoPasso(db, competencia, t, arquivo, tomados, somatorio);
     } else {
-        const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
+        const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : somaDoArquivo();
         RegistraArquivoSim(db, competencia, t.tipo.codigo, arquivo, t.tipo.nome, t.bloco, t.ordem, tomados, total);
     }
     for (const TotalHistoricoSim &linha : t.totais) {

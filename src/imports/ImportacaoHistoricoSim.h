@@ -83,6 +83,9 @@ struct TipoHistoricoSim {
     QString bloco;             // of the register row
     QString ordem;
     QString colunaSomatorio;   // the control total's column ("" : none)
+    // The control total's table, its competence column named by its two
+    // letters ("" : the kind's table).
+    QString tabelaSomatorio;
     std::vector<TotalHistoricoSim> totais;
     // The kind's lines have register rows (the budget and ledger kinds have none).
     bool registra = true;

@@ -398,7 +398,7 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
         {"sim/legacy/cadastro2009", "032009", {"CB200903.BAS", "GE200903.BAS", "OD200903.BAS", "UG200903.BAS",
                                                "XC200903.BAS"}},
         {"sim/legacy/receita2009", "032009", {"AT200903.DCR", "TR200903.DCR", "TX200903.DCR"}},
-        {"sim/legacy/licitacao2009", "042009", {"CL200904.LCO", "CO200904.LCO", "CT200904.LCO",
+        {"sim/legacy/licitacao2009", "042009", {"CL200904.LCO", "CO200904.LCO", "CT200904.LCO", "DL200904.LCO",
                                                 "LI200904.LCO", "LT200904.LCO", "MC200904.LCO", "PE200904.LCO",
                                                 "TL200904.LCO"}},
         {"sim/legacy/orcamento2009", "052009", {"CF200905.OUT", "DE200905.ORC", "EP200905.ORC", "OR200905.BAS",
@@ -407,6 +407,11 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
                                               "IF200906.DCD", "LQ200906.DCD", "NE200906.DCD", "NF200906.DCD",
                                               "NP200906.DCD", "PF200906.DCD", "RP200906.DCD", "XD200906.DCD"}},
     };
+    // The appropriations of the tenders' links: two of one tender.
+    db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTNUMEROPROJETO, DOTELEMENTO) "
+                             "VALUES (7, '02', '01', '12361000120010000', '33903000')"));
+    db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTNUMEROPROJETO, DOTELEMENTO) "
+                             "VALUES (8, '02', '01', '12365000210020000', '44905200')"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.pasta);
         const QString competencia = QString::fromLatin1(c.competencia);
@@ -453,6 +458,8 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
         }
         EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS"), QStringLiteral("GOVERNO IS NOT NULL")), 0);
     }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DL_NUMERO, DL_DOTACAO, DL_VALOR FROM SIM_DL507 ORDER BY DL_NUMERO, DL_VALOR")),
+              (QStringList{"0041|8|250.75", "0041|7|500", "0042|7|100"}));
 }
 
 namespace {
@@ -772,4 +779,383 @@ TEST_F(Importacao2009, TheHiddenButtonOfTheWindowRunsTheImport)
     EXPECT_EQ(janela->Edit1->text(), pasta);
     EXPECT_EQ(janela->Gauge2->value(), 100);
     EXPECT_FALSE(janela->emExecucao());
+}
+
+// The first twelve 2010 data sets against the layouts derived from the older
+// window's writers before 2015 (RE and EP without source fields, CB of 14).
+TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
+{
+    const std::map<QString, const char *> esperadas{
+        {"OR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"},
+        {"UO", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7,C8:$255,C9:$6"},
+        {"RE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$120,C8:&,C9:$6"},
+        {"DE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$8,C7:$120,C8:&,C9:$6"},
+        {"PG", "C1:$3,C2:$3,C3:%,C4:$4,C5:$120,C6:$6"},
+        {"PA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$1,C13:$120,C14:$255,C15:&,"
+               "C16:$6"},
+        {"EP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:&,C14:$6"},
+        {"GE", "C1:$3,C2:$3,C3:%,C4:&,C5:$2,C6:$2,C7:$11,C8:$1,C9:$1,C10:$10,C11:%,C12:%,C13:$40,C14:%,C15:$2,C16:%"},
+        {"CB", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$4,C7:$6,C8:$10,C9:%,C10:%,C11:&,C12:%,C13:$2,C14:$510"},
+        {"XC", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:&"},
+        {"UG", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:%,C9,C10:%,C11:$10"},
+        {"OD", "C1:$3,C2:$3,C3:%,C4:%,C5:$2,C6:$2,C7:%,C8:$11,C9:$1,C10:$1,C11:$10,C12:%,C13:%,C14:$40,C15:%,C16:$2"},
+        {"BR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&,C13:&"},
+        {"BD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$8,C13:%,C14:$1,C15:&,C16:&,"
+               "C17:&,C18:&,C19:&,C20:&,C21:&,C22:&,C23:&,C24:&,C25:&,C26:&,C27:&,C28:&,C29:&,C30:&,C31:&,C32:&,C33:&,"
+               "C34:&,C35:&,C36:&,C37:&"},
+        {"RX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"DX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:$1,C9:&,C10:&,C11:&,C12:&"},
+        {"TR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$12,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:%,C21:$6"},
+        {"AT", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$15,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"TX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
+               "C16:$6,C17:$10,C18:$20,C19:%,C20:$1"},
+        {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+    };
+    // The organ's address and the unit's kind of administration are cut to
+    // their columns.
+    const std::set<std::pair<QString, QString>> estreitas{{"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}};
+    // Fields the step reads in another type than the data set declares.
+    const std::map<std::pair<QString, QString>, QChar> lidos{
+        {{"TR", "C9"}, u'&'}, {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'}, {{"AX", "C12"}, u'$'}};
+    testing_support::TempDatabase t;
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
+    ASSERT_EQ(tipos.size(), esperadas.size());
+    for (const TipoHistoricoSim &tipo : tipos) {
+        const QString chave = tipo.tipo.prefixo;
+        SCOPED_TRACE(chave.toStdString());
+        ASSERT_TRUE(esperadas.count(chave));
+        const auto esperada = definicao(QString::fromUtf8(esperadas.at(chave)));
+        const auto derivada = definicao(DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil));
+        EXPECT_EQ(derivada.size() + std::size_t(tipo.tipo.camposNaoLidos), esperada.size())
+            << DefinicaoCamposSim(tipo.tipo.campos, tipo.perfil).toStdString();
+        if (derivada.size() > esperada.size())
+            continue;
+        for (std::size_t i = 0; i < derivada.size(); ++i) {
+            SCOPED_TRACE(esperada[i].nome.toStdString());
+            EXPECT_EQ(derivada[i].nome, esperada[i].nome);
+            const auto lido = lidos.find({chave, esperada[i].nome});
+            if (lido != lidos.end()) {
+                EXPECT_EQ(derivada[i].tipo == u' ' ? QChar(u'$') : derivada[i].tipo, lido->second);
+            } else if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
+                EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
+                if (esperada[i].tipo == u'$' && !tipo.tipo.campos[i].coluna.isEmpty()
+                    && !estreitas.count({chave, esperada[i].nome})) {
+                    EXPECT_GE(derivada[i].largura, esperada[i].largura);
+                }
+            } else {
+                EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
+            }
+        }
+    }
+}
+
+namespace {
+
+class Importacao2010 : public Importacao2009 {
+protected:
+    bool importa2010(const QString &competencia, int modo)
+    {
+        ctx.competencia = competencia;
+        return platform::runHandler([&] { Importa2010Sim(ctx, db(), modo); });
+    }
+    void registra(const QString &mesano)
+    {
+        db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES (:M, '101', '2')"),
+                  {{QStringLiteral("M"), mesano}});
+    }
+};
+
+const QString Orgao2010 = QStringLiteral(R"("103","027",201000,"02","01","%1","11222333000144","RUA A, 1","62000000",)"
+                                         R"("08533331111","08533332222","pm@x.br")");
+const QString Gestor2010 = QStringLiteral(R"("101","027",201000,%1,"02","01","%2","1","1","EXP1",20100101,201003,)"
+                                          R"("JOSE",0,"01",1)");
+
+} // namespace
+
+// The 2010 register checks: a later competence by year then month, the month
+// before but in January; either stop changes nothing.
+TEST_F(Importacao2010, TheChecksCompareByYearThenMonth)
+{
+    const struct {
+        const char *registrada;
+        const char *competencia;
+        const char *mensagem;
+    } casos[] = {
+        {"022011", "032010", "022011 - Há Histórico de Competencias Posteriores! "},
+        {"042009", "032010", "Não Há Histórico SIM da Competencia Anterior ! "},
+        {"002010", "032010", "Não Há Histórico SIM da Competencia Anterior ! "},
+        {"022010", "032010", "Arquivos do Sim Importados com Sucesso! "},
+        {"042009", "012010", "Arquivos do Sim Importados com Sucesso! "},
+    };
+    fonte(QStringLiteral("OR201003.BAS"), {Orgao2010.arg(QStringLiteral("PREFEITURA"))});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.competencia);
+        db().exec(QStringLiteral("DELETE FROM SIM_OR103"));
+        db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        registra(QString::fromLatin1(c.registrada));
+        ScriptedPrompt prompt;
+        const bool segue = importa2010(QString::fromLatin1(c.competencia), 0);
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(segue, QString::fromUtf8(c.mensagem).startsWith(QLatin1String("Arquivos")));
+        EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), QString::fromLatin1(c.competencia) == QLatin1String("032010") && segue ? 1 : 0);
+    }
+}
+
+// The kinds' rows: OR under the competence, a name cut to its column, GE's
+// decimal unit rounded a half to the even number, CB's empty earmarking 0
+// and empty reference date an empty text; a guarded kind loses a refused
+// row, an unguarded one ends the run and nothing stays.
+TEST_F(Importacao2010, TheFirstKindsRowsAndTheirRefusals)
+{
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QString(90, u'N'))});
+    fonte(QStringLiteral("RE201001.ORC"), {QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)"),
+                                           QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1.00)")});
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","2","015","0001","33903000",250.75)")});
+    fonte(QStringLiteral("GE201001.BAS"), {Gestor2010.arg(QStringLiteral("2.5"), QStringLiteral("11111111111")),
+                                           Gestor2010.arg(QStringLiteral("3.5"), QStringLiteral("22222222222"))});
+    fonte(QStringLiteral("CB201001.BAS"),
+          {QStringLiteral(R"("106","027",201000,"02","01","0001","012345","0000123456",,20100101,1500.00,,"","")")});
+    db().exec(QStringLiteral("ALTER TABLE SIM_RE201 ADD CONSTRAINT UQ_TESTE_RE UNIQUE (RE_CODIGO_RUBRICA)"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CHAR_LENGTH(OR_NOME), OR_COMPETENCIA FROM SIM_OR103")),
+              QStringList{"80|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RE_PREVISAO, RE_COMPETENCIA FROM SIM_RE201")), QStringList{"1000.5|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO, EP_VALOR FROM SIM_EP2004")), QStringList{"33903000|250.75"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CODIGO_UNI_GESTORA, GOVERNO FROM SIM_GE101 ORDER BY GE_CPF")),
+              (QStringList{"2|-", "4|-"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT '[' || CB_DATA_REFERENCIA || ']', CB_DATA_ABERTURA, CB_VINCULA, '[' || "
+                                    "TPENVIO || ']' FROM SIM_CB106")),
+              QStringList{"[]|20100101|0|[]"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"101|GE201001.BAS|GESTORES MUNICIPAIS|A|2|2|-|-", "106|CB201001.BAS|CONTAS BANCARIAS|A|2|1|-|-"}));
+
+    // The same competence again without the question (mode 1): the organ's
+    // duplicate ends the run, nothing of it stays.
+    ScriptedPrompt denovo;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+    ASSERT_EQ(denovo.texts().size(), 1);
+    EXPECT_TRUE(denovo.texts()[0].startsWith(QStringLiteral("Arquivo OR201001.BAS, linha 1: "))) << denovo.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+}
+
+// Mode 0 asks before importing a registered competence again and clears it
+// on Yes; mode 2 reads the budget kinds alone under "00" and the year, after
+// emptying the budget history when the user says so.
+TEST_F(Importacao2010, ARepeatedMonthAndTheBudgetFilesAlone)
+{
+    fonte(QStringLiteral("GE201001.BAS"), {Gestor2010.arg(QStringLiteral("1"), QStringLiteral("11111111111"))});
+    {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), 0));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Competência já Importada. Importar novamente??")});
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101")), 1);
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(true);
+        ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101")), 1);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 1);
+    }
+
+    fonte(QStringLiteral("RE201003.ORC"), {QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",10.00)")});
+    fonte(QStringLiteral("EP201003.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","2","015","0001","33903000",250.75)")});
+    fonte(QStringLiteral("GE201003.BAS"), {Gestor2010.arg(QStringLiteral("1"), QStringLiteral("33333333333"))});
+    std::vector<int> geral;
+    ctx.progressoGeral = [&](int p) { geral.push_back(p); };
+    {
+        // A budget month: the register's January passes the month's check.
+        registra(QStringLiteral("022010"));
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sim Orçamento Importado com Sucesso!")});
+        EXPECT_EQ(geral.size(), 8u);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT RE_COMPETENCIA FROM SIM_RE201")), QStringList{"002010"});
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101"), QStringLiteral("GE_COMPETENCIA <> '012010'")), 0);
+    }
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(false);
+        ASSERT_TRUE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Já existe arquivos de Orçamento Importar mesmo assim??"),
+                                               QStringLiteral("Sim Orçamento Importado com Sucesso!")}));
+        EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 2);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+    }
+    {
+        // Yes empties the budget history and the register (its monthly rows
+        // asked about); March then lacks February: nothing is emptied.
+        ScriptedPrompt prompt;
+        prompt.answer(true);
+        prompt.answer(true);
+        EXPECT_FALSE(importa2010(QStringLiteral("032010"), 2));
+        EXPECT_EQ(prompt.texts().back(), QStringLiteral("Não Há Histórico SIM da Competencia Anterior ! "));
+        EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 2);
+        EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+    }
+}
+
+// Mode 1 on an empty registry: the registry and budget rows of the budget
+// lines; a second run stops at the first organ, nothing changed.
+TEST_F(Importacao2010, TheBudgetModeBuildsTheRegistry)
+{
+    db().exec(QStringLiteral("DELETE FROM UNIDADEORCAMENTARIA"));
+    testing_support::CadastraEstrutura(db(), {{"10"}, {"301"}, {}, {}});
+    fonte(QStringLiteral("OR201001.BAS"),
+          {QStringLiteral(R"("103","027",201000,"03","02","OBRAS","1","RUA A","62000000","08533331111","0","o@x.br")"),
+           QStringLiteral(R"("103","027",201000,"04","02","SAUDE","2","RUA B","62000000","8","","")")});
+    fonte(QStringLiteral("UO201001.BAS"), {QStringLiteral(R"("104","027",201000,"03","01","02","FUNDO","D")"),
+                                           QStringLiteral(R"("104","027",201000,"04","01","02","FUNDO SAUDE","I")")});
+    fonte(QStringLiteral("RE201001.ORC"), {QStringLiteral(R"("201","027",201000,"03","01","111202000000","IPTU",10.00)"),
+                                           QStringLiteral(R"("201","027",201000,"04","01","111202000000","IPTU",5.00)")});
+    fonte(QStringLiteral("DE201001.ORC"), {QStringLiteral(R"("202","027",201000,"03","01","33903000","MATERIAL",1.00)")});
+    const QString projeto = QStringLiteral(R"("203","027",201000,"%1","01","10","301","0077","2","%2","0001","F","POSTO","POSTO",1.00)");
+    // The second project's unit is not registered: its subfunction shown alone.
+    fonte(QStringLiteral("PA201001.ORC"), {projeto.arg(QStringLiteral("03"), QStringLiteral("015")),
+                                           projeto.arg(QStringLiteral("09"), QStringLiteral("016"))});
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"03","01","10","301","0077","2","015","0001","33903000",250.75)")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), 1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("301"), Sucesso2009}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORGCODIGO, '[' || ORGFONE || ']' FROM ORGAO ORDER BY 1")),
+              (QStringList{"03|[8533331111]", "04|[]"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT UNDCODORGAO, UNDTIPOADM FROM UNIDADEORCAMENTARIA ORDER BY 1")),
+              (QStringList{"03|1", "04|2"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ORCCOD, ORCORGAOUNIDADE FROM ORCAMENTORECEITA ORDER BY 1")),
+              (QStringList{"1|0301", "2|0401"}));
+    EXPECT_EQ(conta(QStringLiteral("NATUREZARECEITA")), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PROCODIGO, '[' || PRONOME || ']', PROTIPOOPRCAMENTO FROM PROGRAMAS")),
+              QStringList{"0077|[]|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT PRJORGAO FROM PROJETOSATIVIDADES")), QStringList{"03"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DOTREDUZIDO, DOTVALOR FROM DOTACOES")), QStringList{"1|250.75"});
+
+    const int orgaos = conta(QStringLiteral("ORGAO")), historico = conta(QStringLiteral("SIM_OR103"));
+    ScriptedPrompt denovo;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+    EXPECT_EQ(conta(QStringLiteral("ORGAO")), orgaos);
+    EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), historico);
+    EXPECT_EQ(conta(QStringLiteral("ORCAMENTORECEITA")), 2);
+}
+
+// An empty project kind (EP's C9) is no number of the registry: in budget
+// mode it ends the run, nothing changed; monthly it imports.
+TEST_F(Importacao2010, AnEmptyProjectKindStopsOnlyTheBudgetMode)
+{
+    fonte(QStringLiteral("EP201001.ORC"),
+          {QStringLiteral(R"("204","027",201000,"02","01","10","301","0012","","015","0001","33903000",250.75)")});
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("EP201001.ORC, linha 1, campo C9"))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SIM_EP2004")), 0);
+    }
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), 0));
+    EXPECT_EQ(conta(QStringLiteral("SIM_EP2004")), 1);
+}
+
+// The balances and revenue documents of a 2010 month: each taken line
+// counted, a refused balance or receipt line passed over, the expense
+// balance's totals, AT registered with the receipts' sum, TX's and AX's
+// fields in their columns; a refused AT line ends the run, nothing changed.
+TEST_F(Importacao2010, TheBalancesAndRevenueDocuments)
+{
+    QStringList receitas;
+    for (int i = 1; i <= 10; ++i)
+        receitas << QStringLiteral(R"("301","027",2010,"02","01","1112020000%1",201001,"M",1000.00,0.00,0.00,%2,%2)")
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .arg(i * 10);
+    receitas << receitas.front() << QStringLiteral(R"("99999",11)");
+    fonte(QStringLiteral("BR201001.BAL"), receitas);
+    fonte(QStringLiteral("BD201001.BAL"),
+          {QStringLiteral(R"("302","027",2010,"02","01","10","301","0012","2","015","0001","33903000",201001,"M",)"
+                          R"(1000.00,0,0,0,0,0,0,0,0,700.00,300.00,300.00,0,0,300.00,0,0,0,0,0,0,0,0)")});
+    // The extra-budget balances' accounts.
+    for (const char *conta : {"1001", "1002"})
+        db().exec(QStringLiteral("INSERT INTO SIM_CX107 (CX_CODIGO) VALUES ('%1')").arg(QString::fromLatin1(conta)));
+    fonte(QStringLiteral("RX201001.BAL"), {QStringLiteral(R"("303","027",2010,"02","01",1001,201001,"M",0,0,50.00,50.00)")});
+    fonte(QStringLiteral("DX201001.BAL"), {QStringLiteral(R"("304","027",2010,"02","01",1002,201001,"M",0,0,40.00,40.00)")});
+    const QString talao = QStringLiteral(R"("401","027",2010,"02","01","111202000001","0000000%1",20100105,201001,%2,)"
+                                         R"("IPTU","1","12345678901","JOSE","001","1234","12345","DOC1",20100105,1,"000001")");
+    fonte(QStringLiteral("TR201001.DCR"), {talao.arg(1).arg(QStringLiteral("200.00")), talao.arg(2).arg(QStringLiteral("34.56"))});
+    const QString anulacao = QStringLiteral(R"("402","027",2010,"02","01","111202000001","00000001",20100105,%1,201001,"1",)"
+                                            R"(20.00,"%2")");
+    fonte(QStringLiteral("AT201001.DCR"), {anulacao.arg(20100110).arg(QStringLiteral("ANULA"))});
+    fonte(QStringLiteral("TX201001.DCR"),
+          {QStringLiteral(R"("403","027",2010,"02","01",1001,"00000002",20100105,201001,75.50,"EXTRA","1","12345678901",)"
+                          R"("JOSE","001","1234","12345","DOC2",20100106,"1")")});
+    fonte(QStringLiteral("AX201001.DCR"),
+          {QStringLiteral(R"("404","027",2010,"02","01",1001,"00000002",20100105,20100107,201001,"2",5.25,"ANULA EXTRA")")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(conta(QStringLiteral("SIM_BR301")), 10);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT BR_CODIGO_RUBRICA, BR_DATA_REFERENCIA, BR_ARECADADO_MES, BR_COMPETENCIA, "
+                                    "TPENVIO FROM SIM_BR301 WHERE BR_CODIGO_RUBRICA = '111202000010'")),
+              QStringList{"111202000010|201001|100|012010|M"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_DATA_REFERENCIA, TR_VALOR, TR_DATA_CREDITO, TR_TIPO_DOC_CREDITO FROM "
+                                    "SIM_TR401 ORDER BY TR_NUMERO_TALAO")),
+              (QStringList{"201001|200|20100105|1", "201001|34.56|20100105|1"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO, AT_DATA_ANULACAO_TALAO, AT_DATA_REFERENCIA, "
+                                    "AT_MODALIDADE, AT_VALOR_ANULADO, AT_HISTORICO FROM SIM_AT402")),
+              QStringList{"00000001|20100110|201001|1|20|ANULA"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TX_CODIGO_CONTA, TX_DATA_CREDITO, TX_TIPO_DOC_CREDITO, TX_COMPETENCIA FROM "
+                                    "SIM_TX403")),
+              QStringList{"1001|20100106|1|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AX_CODIGO_CONTA, AX_NUMERO_TALAO_ANULADO, AX_DATA_TALAO_ANULADO, "
+                                    "AX_DATA_ANULACAO, AX_DATA_REFERENCIA, AX_MODALIDADE, AX_VALOR_ANULADO, "
+                                    "AX_HISTORICO, AX_COMPETENCIA FROM SIM_AX404")),
+              QStringList{"1001|00000002|20100105|20100107|201001|2|5.25|ANULA EXTRA|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"301|BR201001.BAL|BALANCETE DAS RECEITAS ORÇAMENTÁRIAS|B|14|11|550,00|-",
+                           "302|BD201001.BAL|BALANCETE DE DESPESAS ORÇAMENTÁRIAS|B|15 Empenhado|1|300,00|-",
+                           "-|-|-|B|16 Liquidado|-|-|-", "-|-|-|B|17 Pago|-|-|-",
+                           "303|RX201001.BAL|BALANCETE DAS RECEITAS EXTRA-ORÇAMENTÁRIAS|B|21|1|50,00|-",
+                           "304|DX201001.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS|B|22|1|40,00|-",
+                           "401|TR201001.DCR|TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|2|234,56|-",
+                           "402|AT201001.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|234,56|-",
+                           "403|TX201001.DCR|TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA|B|23|1|75,50|-",
+                           "404|AX201001.DCR|TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA|B|23|1|5,25|-"}));
+
+    // February: a refused AT line stops the run; its month has nothing.
+    for (const char *nome : {"BD201001.BAL", "RX201001.BAL", "DX201001.BAL", "TR201001.DCR", "TX201001.DCR", "AX201001.DCR"})
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    QFile::rename(QDir(pasta).filePath(QStringLiteral("BR201001.BAL")), QDir(pasta).filePath(QStringLiteral("BR201002.BAL")));
+    fonte(QStringLiteral("AT201002.DCR"), {anulacao.arg(20100210).arg(QStringLiteral("RECUSADA"))});
+    db().exec(QStringLiteral("ALTER TABLE SIM_AT402 ADD CONSTRAINT CK_TESTE_AT CHECK (AT_HISTORICO <> 'RECUSADA')"));
+    ScriptedPrompt fevereiro;
+    EXPECT_FALSE(importa2010(QStringLiteral("022010"), -1));
+    ASSERT_EQ(fevereiro.texts().size(), 1);
+    EXPECT_TRUE(fevereiro.texts()[0].startsWith(QStringLiteral("Arquivo AT201002.DCR, linha 1: ")))
+        << fevereiro.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_BR301"), QStringLiteral("BR_COMPETENCIA = '022010'")), 0);
+    EXPECT_TRUE(registro(QStringLiteral("022010")).isEmpty());
+
+    // Without receipts AT registers no sum; RX and DX share a step.
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("BR201002.BAL")));
+    fonte(QStringLiteral("AT201002.DCR"), {anulacao.arg(20100210).arg(QStringLiteral("ANULA"))});
+    ScriptedPrompt semTaloes;
+    ASSERT_TRUE(importa2010(QStringLiteral("022010"), -1)) << semTaloes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(registro(QStringLiteral("022010")),
+              QStringList{"402|AT201002.DCR|ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA|B|23|1|-|-"});
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(db(), QStringLiteral("022010"));
+    const std::vector<TipoHistoricoSim> tipos2009 = TiposHistorico2009Sim(db(), QStringLiteral("022010"));
+    QStringList passos;
+    for (const PassoHistoricoSim &p : OrdemPassos2010Sim(tipos, OrdemPassos2009Sim(tipos2009)))
+        if (p.tipo && QStringList{"BD", "RX", "DX", "TR"}.contains(p.tipo->tipo.prefixo))
+            passos << p.tipo->tipo.prefixo + u' ' + p.passo;
+    EXPECT_EQ(passos, (QStringList{"BD 13/66", "RX 14/66", "DX 14/66", "TR 15/66"}));
 }
