@@ -41,6 +41,7 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <QHash>
 #include <QSet>
@@ -296,6 +297,79 @@ void saldosEReceitas2009(platform::Database &db, const SimContexto &sim, std::ve
                              "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
 }
 
+// The expense-document kinds of the older layouts (steps 27/66 to 39/66).
+void documentos2009(platform::Database &db, const PerfilSim &perfil, std::vector<TipoHistoricoSim> &tipos)
+{
+    // The expense documents.
+    const struct {
+        DescricaoRegistroSim escritor;
+        const char *titulo, *passo, *nome, *somatorio;
+    } documentos[] = {
+        {DescricaoEmpenhos2009NE601(), "Empenhos NE-601", "27/66", "NOTAS DE EMPENHOS", "NE_VALOR_EMPENHO"},
+        {DescricaoArquivoLiquidacoes2009LQ612(), "Liquidações LQ-612", "28/66", "LIQUIDAÇÕES", "LQ_VALOR_LIQUIDADO"},
+        {DescricaoNotasFiscais2009NF602(), "Notas Fiscais NF-602", "29/66", "NOTAS FISCAIS", "NF_VALOR_BRUTO_NOTA"},
+        {DescricaoItensNotasFiscais2009IF603(), "Ítens das Notas Fiscais IF-603", "30/66", "ITENS DE NOTAS FISCAIS",
+         "IF_VALOR_TOTAL"},
+        {DescricaoNotasPagamento2009NP604(), "Notas de Pagamento NP-6042", "31/66", "NOTAS DE PAGAMNETO",
+         "NP_VALOR_NOTA"},
+        {DescricaoFolhas2009PF613(), "Notas de Pagamento de Folha PF-613", "32/66", "PAGAMENTO DE FOLHAS",
+         "PF_VALOR_FOLHA"},
+        {DescricaoCheques2009CP605(), "Cheques das Notas de Pagamento CP-605", "33/66",
+         "CHEQUES DAS NOTAS DE PAGAMNETO", ""},
+        {DescricaoAnulacoes2009AE606(), "Notas de Anulação de Empenhos AE-606", "34/66",
+         "NOTAS DE ANULAÇÃO DE EMPENHOS", ""},
+        {DescricaoOrigemRecursos2009OR608(), "Origem de Recursos para Empenho RP-608", "35/66",
+         "ORIGEM DE RECURSO PARA EMPENHO", "OR_VALOR"},
+        {DescricaoDeducoesDP609(perfil), "Dedução de Notas de pagamento DP-609", "36/66",
+         "DEDUÇÃO DAS NOTAS DE PAGAMNETO", ""},
+        {DescricaoEstornosLiquidacao2009EL610(), "Estorno de Liquidação EL-610", "37/66", "ESTORNO DE LIQUIDAÇÃO", ""},
+        {DescricaoEstornosPagamento2009EG611(), "Estorno de Pagamento EG-611", "38/66", "ESTORNO DE PAGAMENTO", ""},
+        {DescricaoDespesasExtra2009XD614(), "Despesa extra XD-614", "39/66", "DESPESAS ESTRA-RÇAMENTÁRIAS",
+         "XD_VALOR_DESPESA"},
+        {DescricaoEstornosDespesaExtraXE615(perfil), "Estorno de Despesa extra XE-615", "39/66",
+         "DESPESAS ESTRA-RÇAMENTÁRIAS", ""},
+    };
+    for (const auto &d : documentos) {
+        TipoHistoricoSim t = tipo2009(db, d.escritor, d.titulo, d.passo, "B", "23", d.nome, d.somatorio);
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("LQ")) {
+            t.ordem = s("23 Total");
+            t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};
+        }
+        const QString codigo = prefixo == QLatin1String("AE")   ? s("AE_CODIGO_ANULACAO")
+                               : prefixo == QLatin1String("EL") ? s("EL_CODIGO_ESTORNO")
+                               : prefixo == QLatin1String("EG") ? s("EG_CODIGO_ESTORNO")
+                                                                : QString();
+        if (!codigo.isEmpty())
+            t.ajusta = CodigosAbaixoHistoricoSim(db, t.tipo.tabela, codigo);
+        if (prefixo == QLatin1String("NF")) {
+            // The protocol and the electronic key are texts.
+            formato(t, 26, textoLido(15));
+            formato(t, 27, textoLido(44));
+        } else if (prefixo == QLatin1String("IF")) {
+            // The item's sequence (read whole; characters 2 to 4 stored) and
+            // unit value have their columns; the line's C17 is not read.
+            t.tipo.campos[10].coluna = s("IF_SEQ_ITEM");
+            t.tipo.campos[14].coluna = s("IF_VALOR_UNITARIO");
+            formato(t, 11, textoLido(4));
+            formato(t, 15, decimalLido());
+            t.tipo.camposNaoLidos = 1;
+            t.ajusta = [](RegistroImportacaoSim &r) { r.define(11, r.texto(11).mid(1, 3)); };
+        } else if (prefixo == QLatin1String("PF")) {
+            // The reference month is declared a decimal and stored rounded.
+            formato(t, 13, decimalLido());
+            t.ajusta = [](RegistroImportacaoSim &r) {
+                const QVariant v = r.valor(13);
+                r.define(13, v.isValid() ? QVariant(inteiroMaisProximo(r.dinheiro(13))) : QVariant());
+            };
+        } else if (prefixo == QLatin1String("XD")) {
+            // The creditor and the SIM competence (C17, C18) are not read.
+            t.tipo.camposNaoLidos = 2;
+        }
+        tipos.push_back(std::move(t));
+    }
+}
+
 } // namespace
 
 std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
@@ -398,74 +472,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
             };
         }
 
-    // The expense documents.
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo, *passo, *nome, *somatorio;
-    } documentos[] = {
-        {DescricaoEmpenhos2009NE601(), "Empenhos NE-601", "27/66", "NOTAS DE EMPENHOS", "NE_VALOR_EMPENHO"},
-        {DescricaoArquivoLiquidacoes2009LQ612(), "Liquidações LQ-612", "28/66", "LIQUIDAÇÕES", "LQ_VALOR_LIQUIDADO"},
-        {DescricaoNotasFiscais2009NF602(), "Notas Fiscais NF-602", "29/66", "NOTAS FISCAIS", "NF_VALOR_BRUTO_NOTA"},
-        {DescricaoItensNotasFiscais2009IF603(), "Ítens das Notas Fiscais IF-603", "30/66", "ITENS DE NOTAS FISCAIS",
-         "IF_VALOR_TOTAL"},
-        {DescricaoNotasPagamento2009NP604(), "Notas de Pagamento NP-6042", "31/66", "NOTAS DE PAGAMNETO",
-         "NP_VALOR_NOTA"},
-        {DescricaoFolhas2009PF613(), "Notas de Pagamento de Folha PF-613", "32/66", "PAGAMENTO DE FOLHAS",
-         "PF_VALOR_FOLHA"},
-        {DescricaoCheques2009CP605(), "Cheques das Notas de Pagamento CP-605", "33/66",
-         "CHEQUES DAS NOTAS DE PAGAMNETO", ""},
-        {DescricaoAnulacoes2009AE606(), "Notas de Anulação de Empenhos AE-606", "34/66",
-         "NOTAS DE ANULAÇÃO DE EMPENHOS", ""},
-        {DescricaoOrigemRecursos2009OR608(), "Origem de Recursos para Empenho RP-608", "35/66",
-         "ORIGEM DE RECURSO PARA EMPENHO", "OR_VALOR"},
-        {DescricaoDeducoesDP609(perfil), "Dedução de Notas de pagamento DP-609", "36/66",
-         "DEDUÇÃO DAS NOTAS DE PAGAMNETO", ""},
-        {DescricaoEstornosLiquidacao2009EL610(), "Estorno de Liquidação EL-610", "37/66", "ESTORNO DE LIQUIDAÇÃO", ""},
-        {DescricaoEstornosPagamento2009EG611(), "Estorno de Pagamento EG-611", "38/66", "ESTORNO DE PAGAMENTO", ""},
-        {DescricaoDespesasExtra2009XD614(), "Despesa extra XD-614", "39/66", "DESPESAS ESTRA-RÇAMENTÁRIAS",
-         "XD_VALOR_DESPESA"},
-        {DescricaoEstornosDespesaExtraXE615(perfil), "Estorno de Despesa extra XE-615", "39/66",
-         "DESPESAS ESTRA-RÇAMENTÁRIAS", ""},
-    };
-    for (const auto &d : documentos) {
-        TipoHistoricoSim t = tipo2009(db, d.escritor, d.titulo, d.passo, "B", "23", d.nome, d.somatorio);
-        const QString prefixo = t.tipo.prefixo;
-        if (prefixo == QLatin1String("LQ")) {
-            t.ordem = s("23 Total");
-            t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};
-        }
-        const QString codigo = prefixo == QLatin1String("AE")   ? s("AE_CODIGO_ANULACAO")
-                               : prefixo == QLatin1String("EL") ? s("EL_CODIGO_ESTORNO")
-                               : prefixo == QLatin1String("EG") ? s("EG_CODIGO_ESTORNO")
-                                                                : QString();
-        if (!codigo.isEmpty())
-            t.ajusta = CodigosAbaixoHistoricoSim(db, t.tipo.tabela, codigo);
-        if (prefixo == QLatin1String("NF")) {
-            // The protocol and the electronic key are texts.
-            formato(t, 26, textoLido(15));
-            formato(t, 27, textoLido(44));
-        } else if (prefixo == QLatin1String("IF")) {
-            // The item's sequence (read whole; characters 2 to 4 stored) and
-            // unit value have their columns; the line's C17 is not read.
-            t.tipo.campos[10].coluna = s("IF_SEQ_ITEM");
-            t.tipo.campos[14].coluna = s("IF_VALOR_UNITARIO");
-            formato(t, 11, textoLido(4));
-            formato(t, 15, decimalLido());
-            t.tipo.camposNaoLidos = 1;
-            t.ajusta = [](RegistroImportacaoSim &r) { r.define(11, r.texto(11).mid(1, 3)); };
-        } else if (prefixo == QLatin1String("PF")) {
-            // The reference month is declared a decimal and stored rounded.
-            formato(t, 13, decimalLido());
-            t.ajusta = [](RegistroImportacaoSim &r) {
-                const QVariant v = r.valor(13);
-                r.define(13, v.isValid() ? QVariant(inteiroMaisProximo(r.dinheiro(13))) : QVariant());
-            };
-        } else if (prefixo == QLatin1String("XD")) {
-            // The creditor and the SIM competence (C17, C18) are not read.
-            t.tipo.camposNaoLidos = 2;
-        }
-        tipos.push_back(std::move(t));
-    }
+    documentos2009(db, perfil, tipos);
 
     // The credits and reallocations of the layout before the sources.
     TipoHistoricoSim ca = tipo2009(db, DescricaoAberturaCreditosCA701(perfil), "Abertura de Creditos Adicionais CA-701",
@@ -893,22 +900,52 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
             formato(t, 12, textoLido());
         }
     }
+
+    // The expense documents: the 2009 run's kinds but LQ, whose 2010 line
+    // carries the liquidator's CPF (the older window's writer); IF's item
+    // sequence stored as read, PF's reference month read as a whole number,
+    // LQ's as a text and CP's reference and cheque dates as texts.
+    const std::size_t documentos = tipos.size();
+    documentos2009(db, perfil, tipos);
+    for (std::size_t i = documentos; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("LQ")) {
+            TipoHistoricoSim lq = tipo2009(db, DescricaoLiquidacoesLQ612(perfil), "Liquidações LQ-612", "28/66", "B",
+                                           "23 Total", "LIQUIDAÇÕES", "LQ_VALOR_LIQUIDADO");
+            lq.totais = t.totais;
+            formato(lq, 9, textoLido());
+            t = std::move(lq);
+        } else if (prefixo == QLatin1String("IF")) {
+            t.ajusta = nullptr;
+        } else if (prefixo == QLatin1String("PF")) {
+            formato(t, 13, inteiroLido());
+            t.ajusta = nullptr;
+        } else if (prefixo == QLatin1String("CP")) {
+            formato(t, 14, textoLido());
+            formato(t, 15, textoLido());
+        }
+    }
     return tipos;
 }
 
 std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoricoSim> &tipos,
                                                   const std::vector<PassoHistoricoSim> &passos2009)
 {
-    // The steps are the 2009 run's; the steps after the cadastral kinds
-    // show their texts only until their kinds are read.
+    // The steps are the 2009 run's, each with the 2010 kind of its table;
+    // a step whose kind is not read shows its text only.
     std::vector<PassoHistoricoSim> passos;
-    for (std::size_t i = 0; i < passos2009.size(); ++i) {
-        PassoHistoricoSim p = passos2009[i];
-        if (i < tipos.size()) {
-            p.tipo = &tipos[i];
-        } else if (p.tipo) {
-            p.titulo = p.tipo->tipo.titulo;
-            p.tipo = nullptr;
+    for (PassoHistoricoSim p : passos2009) {
+        if (p.tipo) {
+            const auto igual = std::find_if(tipos.begin(), tipos.end(), [&p](const TipoHistoricoSim &t) {
+                return t.tipo.tabela == p.tipo->tipo.tabela;
+            });
+            if (igual != tipos.end()) {
+                p.tipo = &*igual;
+            } else {
+                p.titulo = p.tipo->tipo.titulo;
+                p.tipo = nullptr;
+            }
         }
         passos.push_back(p);
     }
@@ -940,7 +977,9 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
         a.passos.resize(7);
     a.ignora = [](const QString &prefixo, const QString &) {
         static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
-                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX")};
+                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"),
+                                            s("NF"), s("IF"), s("NP"), s("PF"), s("CP"), s("DP"), s("EL"),
+                                            s("EG")};
         return prefixos.contains(prefixo);
     };
     // "Orçamento": the registry rows; the organs, units, natures and
