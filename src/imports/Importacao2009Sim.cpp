@@ -370,6 +370,32 @@ void documentos2009(platform::Database &db, const PerfilSim &perfil, std::vector
     }
 }
 
+// The procurement kinds of the 2009 layout (steps 19/66 to 26/66).
+void licitacoes2009(platform::Database &db, int exercicio, std::vector<TipoHistoricoSim> &tipos)
+{
+    // The procurement kinds.
+    const struct {
+        DescricaoRegistroSim escritor;
+        const char *titulo, *passo, *nome;
+    } licitacoes[] = {
+        {DescricaoComissoesCL503(Era::Layout2009).licitacao, "Comissão de Licitação CL-503", "19/66",
+         "COMISSÕES DE LICITAÇÃO"},
+        {DescricaoMembrosMC504(Era::Layout2009).licitacao, "Membros da Comissão de Licitação MC-504", "20/66",
+         "MEMBROS DA COMISSÕES DE LICITAÇÃO"},
+        {DescricaoProcessosLI501(Era::Layout2009).licitacao, "Licitação LI-501", "19/66", "LICITAÇÃO"},
+        {DescricaoPublicacoesPE502(Era::Layout2009).licitacao, "Publicação de Edital de Licitação", "20/66",
+         "Publicação e Editais de Licitação"},
+        {DescricaoLicitantesLT505(Era::Layout2009).licitacao, "Licitantes LT-505", "21/66", "LICITANTES"},
+        {DescricaoItensTL506(Era::Layout2009).licitacao, "Ítens das Licitações TL-506", "23/66", "Licitantes"},
+        {DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, Era::Layout2009, exercicio).licitacao,
+         "Dotações das Licitações DL-507", "24/66", "Doatações Utilizadas em Licitações"},
+        {DescricaoContratosCO511(Era::Layout2009, exercicio).licitacao, "Contratos CO-511", "25/66", "Contratos"},
+        {DescricaoContratadosCT513(Era::Layout2009).licitacao, "Contratados CT-513", "26/66", "Contratados"},
+    };
+    for (const auto &l : licitacoes)
+        tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
+}
+
 } // namespace
 
 std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
@@ -423,27 +449,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
     saldosEReceitas2009(db, sim, tipos);
     SimContexto porGoverno = porGoverno2009(sim);
 
-    // The procurement kinds.
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo, *passo, *nome;
-    } licitacoes[] = {
-        {DescricaoComissoesCL503(Era::Layout2009).licitacao, "Comissão de Licitação CL-503", "19/66",
-         "COMISSÕES DE LICITAÇÃO"},
-        {DescricaoMembrosMC504(Era::Layout2009).licitacao, "Membros da Comissão de Licitação MC-504", "20/66",
-         "MEMBROS DA COMISSÕES DE LICITAÇÃO"},
-        {DescricaoProcessosLI501(Era::Layout2009).licitacao, "Licitação LI-501", "19/66", "LICITAÇÃO"},
-        {DescricaoPublicacoesPE502(Era::Layout2009).licitacao, "Publicação de Edital de Licitação", "20/66",
-         "Publicação e Editais de Licitação"},
-        {DescricaoLicitantesLT505(Era::Layout2009).licitacao, "Licitantes LT-505", "21/66", "LICITANTES"},
-        {DescricaoItensTL506(Era::Layout2009).licitacao, "Ítens das Licitações TL-506", "23/66", "Licitantes"},
-        {DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, Era::Layout2009, exercicio).licitacao,
-         "Dotações das Licitações DL-507", "24/66", "Doatações Utilizadas em Licitações"},
-        {DescricaoContratosCO511(Era::Layout2009, exercicio).licitacao, "Contratos CO-511", "25/66", "Contratos"},
-        {DescricaoContratadosCT513(Era::Layout2009).licitacao, "Contratados CT-513", "26/66", "Contratados"},
-    };
-    for (const auto &l : licitacoes)
-        tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
+    licitacoes2009(db, exercicio, tipos);
     // DL's link to its appropriation is the registry's appropriation of the
     // line's organ, unit, project and element (the lowest reduced code), read
     // once per appropriation: the table's key holds the link codes, so the
@@ -901,6 +907,19 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
         }
     }
 
+    // The procurement kinds: the 2009 run's but LI and TL, whose 2010 lines
+    // differ; DL's year is read as a text.
+    const std::size_t licitacoes = tipos.size();
+    licitacoes2009(db, perfil.exercicio, tipos);
+    tipos.erase(std::remove_if(tipos.begin() + std::ptrdiff_t(licitacoes), tipos.end(),
+                               [](const TipoHistoricoSim &t) {
+                                   return t.tipo.prefixo == QLatin1String("LI") || t.tipo.prefixo == QLatin1String("TL");
+                               }),
+                tipos.end());
+    for (std::size_t i = licitacoes; i < tipos.size(); ++i)
+        if (tipos[i].tipo.prefixo == QLatin1String("DL"))
+            formato(tipos[i], 5, textoLido());
+
     // The expense documents: the 2009 run's kinds but LQ, whose 2010 line
     // carries the liquidator's CPF (the older window's writer); IF's item
     // sequence stored as read, PF's reference month read as a whole number,
@@ -979,7 +998,8 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
         static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
                                             s("RX"), s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"),
                                             s("NF"), s("IF"), s("NP"), s("PF"), s("CP"), s("DP"), s("EL"),
-                                            s("EG")};
+                                            s("EG"), s("CL"), s("MC"), s("PE"), s("LT"), s("DL"), s("CO"),
+                                            s("CT")};
         return prefixos.contains(prefixo);
     };
     // "Orçamento": the registry rows; the organs, units, natures and

@@ -811,6 +811,14 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
         {"TX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
                "C16:$6,C17:$10,C18:$20,C19:%,C20:$1"},
         {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"CL", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15"},
+        {"MC", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%"},
+        {"PE", "C1:$3,C2:$3,C3:%,C4:$15,C5:$2,C6:$1,C7:$255,C8:%"},
+        {"LT", "C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$25,C7:$60,C8:$255,C9:$11,C10:$8,C11:$30,C12:$2"},
+        {"DL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
+        {"CO", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$2,C8:$15,C9:%,C10:%,C11:%,C12:$255,C13:&,C14:%,C15:$1,"
+               "C16:$4,C17:%"},
+        {"CT", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$25,C8:$60,C9:$255,C10:$11,C11:$8,C12:$30,C13:$2"},
         {"NE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$2,C10:$3,C11:$4,C12:$1,C13:$3,C14:$4,C15:$8,C16:$1,"
                "C17:$510,C18:&,C19:&,C20:&,C21:$11,C22:$15,C23:%,C24:$15,C25:%,C26:$1,C27:$1,C28:$25,C29:$60,"
                "C30:$255,C31:$11,C32:$8,C33:$30,C34:$2,C35:%,C36:$1,C37:$4,C38:$11"},
@@ -836,12 +844,13 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
     // The organ's address and the unit's kind of administration are cut to
     // their columns.
     const std::set<std::pair<QString, QString>> estreitas{
-        {"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}, {"NE", "C28"}, {"OR608", "C9"}};
+        {"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}, {"NE", "C28"}, {"OR608", "C9"}, {"PE", "C7"},
+        {"LT", "C6"}, {"LT", "C8"}, {"CT", "C7"}, {"CT", "C9"}};
     // Fields the step reads in another type than the data set declares.
     const std::map<std::pair<QString, QString>, QChar> lidos{
         {{"TR", "C9"}, u'&'},  {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'},
         {{"AX", "C12"}, u'$'}, {{"LQ", "C9"}, u'$'},  {{"PF", "C13"}, u'%'}, {{"CP", "C14"}, u'$'},
-        {{"CP", "C15"}, u'$'}};
+        {{"CP", "C15"}, u'$'}, {{"DL", "C5"}, u'$'}};
     testing_support::TempDatabase t;
     const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
     ASSERT_EQ(tipos.size(), esperadas.size());
@@ -1259,4 +1268,37 @@ TEST_F(Importacao2010, TheExpenseDocuments)
         }
     }
     EXPECT_EQ(passos, (QStringList{"XD 39/66", "XE 39/66", "40/66"}));
+}
+
+// The procurement kinds of a 2010 month: every line of a 3-character first
+// field taken whatever its code, a repeated contract passed over and
+// counted, DL's year as a text; no register row for an empty file.
+TEST_F(Importacao2010, TheProcurementKinds)
+{
+    const QString comissao = QStringLiteral(R"("%1","027","11111111111",20100101,"%2","PORT1","1",0,"")");
+    fonte(QStringLiteral("CL201001.LCO"),
+          {comissao.arg(QStringLiteral("503"), QStringLiteral("01")), comissao.arg(QStringLiteral("503"), QStringLiteral("02")),
+           comissao.arg(QStringLiteral("504"), QStringLiteral("03")), comissao.arg(QStringLiteral("503"), QStringLiteral("04")),
+           QStringLiteral(R"("99999",4)")});
+    const QString contrato = QStringLiteral(R"("511","027","11111111111","CT1",20100105,"1","01","",0,20100105,)"
+                                            R"(20101231,"OBJETO",%1,0,"","",0)");
+    fonte(QStringLiteral("CO201001.LCO"), {contrato.arg(QStringLiteral("1000.00")), contrato.arg(QStringLiteral("2000.00"))});
+    fonte(QStringLiteral("DL201001.LCO"),
+          {QStringLiteral(R"("507","027",20100102,"LIC1",2010,"02","01","10","301","0012","2","015","0001","33903000",)"
+                          R"(500.00)")});
+    QFile lt(QDir(pasta).filePath(QStringLiteral("LT201001.LCO")));
+    ASSERT_TRUE(lt.open(QIODevice::WriteOnly));
+    lt.close();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CL_TIPO_DOCUMENTO, CL_SEQ_COMISSAO FROM SIM_CL503 ORDER BY CL_SEQ_COMISSAO")),
+              (QStringList{"503|01", "503|02", "504|03", "503|04"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CO_VALOR_TOTAL, CO_DATA_FIM_VIGENCIA FROM SIM_CO511")), QStringList{"1000|20101231"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DL_EXERCICIO, DL_ELEMENTO, DL_VALOR, DL_DOTACAO, DL_COMPETENCIA FROM SIM_DL507")),
+              QStringList{"2010|33903000|500|-|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"503|CL201001.LCO|COMISSÕES DE LICITAÇÃO|B|23|4|-|-",
+                           "507|DL201001.LCO|DOATAÇÕES UTILIZADAS EM LICITAÇÕES|B|23|1|-|-",
+                           "511|CO201001.LCO|CONTRATOS|B|23|2|-|-"}));
 }
