@@ -907,18 +907,28 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
         }
     }
 
-    // The procurement kinds: the 2009 run's but LI and TL, whose 2010 lines
-    // differ; DL's year is read as a text.
+    // The procurement kinds: the 2009 run's, but LI and TL by their 2010
+    // lines (the writers of that layout); DL's year is read as a text.
     const std::size_t licitacoes = tipos.size();
     licitacoes2009(db, perfil.exercicio, tipos);
-    tipos.erase(std::remove_if(tipos.begin() + std::ptrdiff_t(licitacoes), tipos.end(),
-                               [](const TipoHistoricoSim &t) {
-                                   return t.tipo.prefixo == QLatin1String("LI") || t.tipo.prefixo == QLatin1String("TL");
-                               }),
-                tipos.end());
-    for (std::size_t i = licitacoes; i < tipos.size(); ++i)
-        if (tipos[i].tipo.prefixo == QLatin1String("DL"))
-            formato(tipos[i], 5, textoLido());
+    for (std::size_t i = licitacoes; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        if (t.tipo.prefixo == QLatin1String("LI")) {
+            t = tipo2009(db, DescricaoProcessosLI501(Era::Layout2010).licitacao, "Licitação LI-501", "19/66", "B", "23",
+                         "LICITAÇÃO");
+            // The process's modality is read as the data set's text of 5.
+            formato(t, 5, textoLido(5));
+        } else if (t.tipo.prefixo == QLatin1String("TL")) {
+            t = tipo2009(db, DescricaoItensTL506(Era::Layout2010).licitacao, "Ítens das Licitações TL-506", "23/66", "B",
+                         "23", "Licitantes");
+            // The item's description and the winner's document as the data
+            // set's texts.
+            formato(t, 6, textoLido(255));
+            formato(t, 12, textoLido(25));
+        } else if (t.tipo.prefixo == QLatin1String("DL")) {
+            formato(t, 5, textoLido());
+        }
+    }
 
     // The expense documents: the 2009 run's kinds but LQ, whose 2010 line
     // carries the liquidator's CPF (the older window's writer); IF's item
@@ -944,6 +954,22 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
             formato(t, 14, textoLido());
             formato(t, 15, textoLido());
         }
+    }
+
+    // An empty number of these kinds goes to its column as 0.
+    for (std::size_t i = primeiro; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        std::vector<int> numeros;
+        for (std::size_t c = 0; c < t.tipo.campos.size(); ++c)
+            if (t.tipo.campos[c].formato.type != platform::CsvType::Text && !t.tipo.campos[c].coluna.isEmpty())
+                numeros.push_back(int(c) + 1);
+        t.ajusta = [numeros, antes = std::move(t.ajusta)](RegistroImportacaoSim &r) {
+            for (int n : numeros)
+                if (!r.valor(n).isValid())
+                    r.define(n, 0);
+            if (antes)
+                antes(r);
+        };
     }
     return tipos;
 }
@@ -998,8 +1024,8 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
         static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
                                             s("RX"), s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"),
                                             s("NF"), s("IF"), s("NP"), s("PF"), s("CP"), s("DP"), s("EL"),
-                                            s("EG"), s("CL"), s("MC"), s("PE"), s("LT"), s("DL"), s("CO"),
-                                            s("CT")};
+                                            s("EG"), s("CL"), s("MC"), s("LI"), s("PE"), s("LT"), s("TL"),
+                                            s("DL"), s("CO"), s("CT")};
         return prefixos.contains(prefixo);
     };
     // "Orçamento": the registry rows; the organs, units, natures and

@@ -813,7 +813,10 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
         {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
         {"CL", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15"},
         {"MC", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%"},
+        {"LI", "C1:$3,C2:$3,C3:%,C4:$15,C5:$5,C6:$512,C7:&,C8:$11,C9:$40,C10:$11,C11:%,C12:$2,C13:$11,C14:$40,C15:%,"
+               "C16:$5,C17:%,C18:$1,C19:$1,C20:&,C21:$510,C22:$510,C23:$255,C24:$255"},
         {"PE", "C1:$3,C2:$3,C3:%,C4:$15,C5:$2,C6:$1,C7:$255,C8:%"},
+        {"TL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$255,C7:$10,C8:&,C9:&,C10:&,C11:$1,C12:$25"},
         {"LT", "C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$25,C7:$60,C8:$255,C9:$11,C10:$8,C11:$30,C12:$2"},
         {"DL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
         {"CO", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$2,C8:$15,C9:%,C10:%,C11:%,C12:$255,C13:&,C14:%,C15:$1,"
@@ -1271,8 +1274,9 @@ TEST_F(Importacao2010, TheExpenseDocuments)
 }
 
 // The procurement kinds of a 2010 month: every line of a 3-character first
-// field taken whatever its code, a repeated contract passed over and
-// counted, DL's year as a text; no register row for an empty file.
+// field taken whatever its code, the 2010 tender and item lines, a repeated
+// contract passed over and counted, DL's year as a text; no register row for
+// an empty file.
 TEST_F(Importacao2010, TheProcurementKinds)
 {
     const QString comissao = QStringLiteral(R"("%1","027","11111111111",20100101,"%2","PORT1","1",0,"")");
@@ -1286,6 +1290,12 @@ TEST_F(Importacao2010, TheProcurementKinds)
     fonte(QStringLiteral("DL201001.LCO"),
           {QStringLiteral(R"("507","027",20100102,"LIC1",2010,"02","01","10","301","0012","2","015","0001","33903000",)"
                           R"(500.00)")});
+    fonte(QStringLiteral("LI201001.LCO"),
+          {QStringLiteral(R"("501","027",20100102,"LIC1","1","OBJETO",1500.75,"11111111111","JURIDICO","22222222222",)"
+                          R"(20100101,"01","33333333333","HOMOLOGA",20100120,"10:00",20100115,"1","1",,"JUST","ESCOLHA",)"
+                          R"("FUND","GERENC")")});
+    fonte(QStringLiteral("TL201001.LCO"),
+          {QStringLiteral(R"("506","027",20100102,"LIC1",1,"ITEM","UN",10,2.50,25.00,"1","12345678901")")});
     QFile lt(QDir(pasta).filePath(QStringLiteral("LT201001.LCO")));
     ASSERT_TRUE(lt.open(QIODevice::WriteOnly));
     lt.close();
@@ -1294,11 +1304,16 @@ TEST_F(Importacao2010, TheProcurementKinds)
     EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
     EXPECT_EQ(linhas(QStringLiteral("SELECT CL_TIPO_DOCUMENTO, CL_SEQ_COMISSAO FROM SIM_CL503 ORDER BY CL_SEQ_COMISSAO")),
               (QStringList{"503|01", "503|02", "504|03", "503|04"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LI_MODALIDADE_PROCESSO, LI_VALOR_ESTIMADO, LI_SUPERIOR_DESCLASIFICATORIO, "
+                                    "LI_ORGAO_GERENCIADOR, LI_COMPETENCIA FROM SIM_LI501")),
+              QStringList{"1|1500.75|0|GERENC|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TL_UNIDADE_ITEM, TL_VALOR_VENCEDOR, TL_DOC_VENCEDOR FROM SIM_TL506")),
+              QStringList{"UN|25|12345678901"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT CO_VALOR_TOTAL, CO_DATA_FIM_VIGENCIA FROM SIM_CO511")), QStringList{"1000|20101231"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT DL_EXERCICIO, DL_ELEMENTO, DL_VALOR, DL_DOTACAO, DL_COMPETENCIA FROM SIM_DL507")),
               QStringList{"2010|33903000|500|-|012010"});
     EXPECT_EQ(registro(QStringLiteral("012010")),
-              (QStringList{"503|CL201001.LCO|COMISSÕES DE LICITAÇÃO|B|23|4|-|-",
-                           "507|DL201001.LCO|DOATAÇÕES UTILIZADAS EM LICITAÇÕES|B|23|1|-|-",
+              (QStringList{"503|CL201001.LCO|COMISSÕES DE LICITAÇÃO|B|23|4|-|-", "501|LI201001.LCO|LICITAÇÃO|B|23|1|-|-",
+                           "506|TL201001.LCO|LICITANTES|B|23|1|-|-", "507|DL201001.LCO|DOATAÇÕES UTILIZADAS EM LICITAÇÕES|B|23|1|-|-",
                            "511|CO201001.LCO|CONTRATOS|B|23|2|-|-"}));
 }
