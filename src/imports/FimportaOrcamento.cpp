@@ -8,6 +8,7 @@
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
 #include "imports/Importacao2009Sim.h"
+#include "imports/FerramentasImportacaoSim.h"
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/Database.h"
 #include "platform/AvisosBanco.h"
@@ -261,9 +262,51 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     mascaraArquivos(MascaraMensal + QStringLiteral(";*.SIG"));
+    criaFerramentas();
 }
 
 TImportaOrcamento::~TImportaOrcamento() = default;
+
+void TImportaOrcamento::criaFerramentas()
+{
+    using Ferramenta = void (*)(ContextoHistoricoSim &, platform::Database &);
+    const struct {
+        QPushButton *TImportaOrcamento::*botao;
+        const char *nome;
+        const char *texto;
+        Ferramenta ferramenta;
+    } ferramentas[] = {
+        {&TImportaOrcamento::BitBtn1, "BitBtn1", "OD GE", BitBtn1ClickSim},
+        {&TImportaOrcamento::BitBtn2, "BitBtn2", "LI", BitBtn2ClickSim},
+        {&TImportaOrcamento::BitBtn3, "BitBtn3", "CA_FA", BitBtn3ClickSim},
+        {&TImportaOrcamento::BitBtn4, "BitBtn4", "BitBtn4", BitBtn4ClickSim},
+        {&TImportaOrcamento::BitBtn5, "BitBtn5", "Atualiza P.A.", BitBtn5ClickSim},
+        {&TImportaOrcamento::BitBtn6, "BitBtn6", "BitBtn6", BitBtn6ClickSim},
+        {&TImportaOrcamento::BitBtn7, "BitBtn7", "BitBtn7", BitBtn7ClickSim},
+        {&TImportaOrcamento::SpeedButton3, "SpeedButton3", "", SpeedButton3ClickSim},
+        {&TImportaOrcamento::SpeedButton4, "SpeedButton4", "", SpeedButton4ClickSim},
+        {&TImportaOrcamento::SpeedButton5, "SpeedButton5", "NE", SpeedButton5ClickSim},
+        {&TImportaOrcamento::SpeedButton6, "SpeedButton6", "TR", SpeedButton6ClickSim},
+        {&TImportaOrcamento::SpeedButton7, "SpeedButton7", "AE", SpeedButton7ClickSim},
+        {&TImportaOrcamento::SpeedButton8, "SpeedButton8", "", SpeedButton8ClickSim},
+        {&TImportaOrcamento::Button3, "Button3", "Obras", Button3ClickSim},
+    };
+    for (const auto &f : ferramentas) {
+        QPushButton *b = new QPushButton(QString::fromUtf8(f.texto), this);
+        b->setObjectName(QString::fromLatin1(f.nome));
+        b->hide();
+        this->*f.botao = b;
+        const Ferramenta ferramenta = f.ferramenta;
+        connect(b, &QPushButton::clicked, this, [this, ferramenta] {
+            platform::runHandler([this, ferramenta] {
+                executa([this, ferramenta] {
+                    ContextoHistoricoSim ctx = contextoDaJanela();
+                    ferramenta(ctx, m_db);
+                });
+            });
+        });
+    }
+}
 
 void TImportaOrcamento::showEvent(QShowEvent *event)
 {

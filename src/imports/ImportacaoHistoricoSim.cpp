@@ -1109,6 +1109,19 @@ void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia
     }
 }
 
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
+{
+    const QDate abertura(ano, 1, 1);
+    for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"DOTACOES", "DOTDATAABERTURA"},
+             {"DOTACOESPORFONTE", "DPFDATA"},
+             {"ORCAMENTORECEITA", "ORCDATABERTURA"},
+             {"PREVISAOFONTERECEITA", "PREDATA"},
+             {"ORGAO", "ORGDATAABERTURA"},
+             {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     ctx.marcaErro = false;
@@ -1346,17 +1359,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     // The close of budget mode (BitBtn5Click): the budget registry opens on
     // 1 January of the year, ticked or not.
-    if (ctx.orcamento) {
-        const QDate abertura(ano.toInt(), 1, 1);
-        for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
-                 {"DOTACOES", "DOTDATAABERTURA"},
-                 {"DOTACOESPORFONTE", "DPFDATA"},
-                 {"ORCAMENTORECEITA", "ORCDATABERTURA"},
-                 {"PREVISAOFONTERECEITA", "PREDATA"},
-                 {"ORGAO", "ORGDATAABERTURA"},
-                 {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
-            db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
-    }
+    if (ctx.orcamento)
+        AbreOrcamentoNoAnoSim(db, ano.toInt());
     // The close of a monthly run marks the month as produced and locked,
     // only when it read a file of the month: an empty folder locks nothing.
     if (!ctx.orcamento) {

@@ -120,7 +120,7 @@ TipoHistoricoSim TipoHistoricoDeEscritorSim(platform::Database &db, const Descri
 // its competence's sum) and its control-total rows. The sums run over the
 // competence's rows of the kind's table.
 void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
-                              const QString &arquivo, int tomados, const Currency &totalCorrente);
+                              const QString &arquivo, int tomados, const Currency &totalCorrente = {});
 
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
 // RX, DX) of a competence MMYYYY, read from their writers' column tables.
@@ -235,6 +235,11 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 // competences (their lock rows among them) the user is asked; No ends the run
 // silently.
 void ConfirmaApagarRegistroSim(platform::Database &db);
+
+// BitBtn5Click ("Atualiza P.A."): the budget registry opens on 1 January of
+// the year (appropriations and their sources, revenue and its sources,
+// organs, units), one statement each.
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
 
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way
