@@ -9,6 +9,12 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/licitacao/ItensLicitadosSim.h"
+#include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ProcessosSim.h"
+#include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
@@ -389,6 +395,26 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                           ExecutaRegistroSim(DescricaoFontesAnulacaoAnteriorFA702(auditoria2009), ctx, db);
                       },
                       JanelaSimAntiga);
+    // The tender kinds of the 2009 layout in their audit era.
+    const auto licitacao = [&](const char *tipo, std::function<DescricoesLicitacaoSim(const SimContexto &)> descricao) {
+        registro.registra(em2009(tipo),
+                          [descricao](SimContexto &ctx, platform::Database &db) {
+                              ExecutaLicitacaoSim(descricao(ctx), ctx, db);
+                          },
+                          JanelaSimAntiga);
+    };
+    const EraLicitacaoSim era = EraLicitacaoSim::Auditoria2009;
+    licitacao("LI501", [era](const SimContexto &) { return DescricaoProcessosLI501(era); });
+    licitacao("PE502", [era](const SimContexto &) { return DescricaoPublicacoesPE502(era); });
+    licitacao("LT505", [era](const SimContexto &) { return DescricaoLicitantesLT505(era); });
+    licitacao("TL506", [era](const SimContexto &) { return DescricaoItensTL506(era); });
+    licitacao("DL507", [era](const SimContexto &ctx) {
+        return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, era, ctx.Exercicio);
+    });
+    licitacao("CO511", [era](const SimContexto &ctx) {
+        return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
+    });
+    licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
     registro.registra(em2009("BD302"),
                       [](SimContexto &ctx, platform::Database &db) {
                           balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2009);

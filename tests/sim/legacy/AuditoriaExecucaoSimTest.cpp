@@ -133,6 +133,14 @@ protected:
         return GeraAuditoriaSim(ctx, db(), layout, opcoes, janela);
     }
     QString raiz() const { return QDir::cleanPath(qEnvironmentVariable("VARNEO_ROOT")); }
+    // The kinds of a 2009 month the registry has no writer for.
+    int semEscritor(bool documentos) const
+    {
+        int n = 0;
+        for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), documentos, false))
+            n += p.tipo == PassoOrdemSim::Tipo::Escritor && !registro.procura(p.botao, JanelaSimAntiga);
+        return n;
+    }
 
     testing_support::TempRoot m_raiz;
     testing_support::TempDatabase m_temp;
@@ -200,7 +208,7 @@ TEST_F(ExecucaoAuditoria, AnUnbuiltKindIsNamedUnavailableAndTheCodeMustHaveThree
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = 'Gerador XD614_A2009 indisponível' "
                     "AND OCORRENCIA3 = 'Erro'"),
               1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 12);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), semEscritor(false));
 
     ctx.CodigoMunicipio = QStringLiteral("12");
     competencias.clear();
@@ -440,7 +448,8 @@ TEST_F(MesAuditoria2009, DecembersCreditAndBalanceFilesByteForByte)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FA702 WHERE TPENVIO = 'M'"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BD302 WHERE TPENVIO = 'M'"), 1);
     // The kinds not built yet are findings of the report.
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO STARTING WITH 'Gerador ' AND OCORRENCIA3 = 'Erro'"), 17);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO STARTING WITH 'Gerador ' AND OCORRENCIA3 = 'Erro'"),
+              semEscritor(true));
 
     // A second run sends each row once and the same files.
     sql("DELETE FROM SIM_ARQUIVOS");
