@@ -109,7 +109,7 @@ void Gerador::licitacoes()
                     QStringLiteral("1"), 3, 2});
     for (int m = 0; m < 3; ++m)
         membro.linha({3, 1 + m, m == 0 ? QStringLiteral("4") : QStringLiteral("1"), inicio});
-    for (const bool camara : {false, true}) {
+    for (const bool camara : obrasDaCamara()) {
         const Dotacao &obras = dotacoes[camara ? dotacaoObrasCamara : dotacaoObras];
         const Unidade &xo = *obras.unidade;
         for (int w = 0; w < obrasDoMes(); ++w) {

@@ -310,8 +310,7 @@ void Gerador::orcamento()
     qint64 restante = despesa;
     int c = 1;
     for (const NaturezaReceita &r : Receitas) {
-        // The twelve digits of the rubric and its three of complement.
-        const QString codigo = QString::fromLatin1(r.codigo) + QStringLiteral("00000");
+        const QString codigo = classificacaoReceita(r.codigo);
         const qint64 valor = c == int(std::size(Receitas)) ? restante : despesa * r.partes / partes;
         restante -= valor;
         naturezaReceita.linha({codigo, QString::fromUtf8(r.nome), 1, 8, QStringLiteral("421110101")});
@@ -390,7 +389,8 @@ void Gerador::documentos()
     const int fisicas = credores - juridicas;
 
     // Each governo numbers its commitments from 1, so the câmara's numbers
-    // are the prefeitura's first ones.
+    // are the prefeitura's first ones; numbered once, a commitment's number
+    // is its code.
     std::map<int, int> numerados;
     for (int i = 0; i < n; ++i) {
         const Dotacao &d = dotacoes[i % ordinarias];
@@ -401,7 +401,7 @@ void Gerador::documentos()
         const qint64 centavos = valorEmpenho(i);
         const QVariant valor = dinheiro(centavos);
         const int credor = primeiroCredor + (el.pessoaFisica ? juridicas + i % fisicas : i % juridicas);
-        empenho.linha({codigo, numeroEmpenho(++numerados[x.governo]), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
+        empenho.linha({codigo, numeroEmpenho(g.entidadeUnica ? codigo : ++numerados[x.governo]), QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), data,
                        valor, QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                        QString::fromLatin1(x.programa), QStringLiteral("2") + d.projeto, QStringLiteral("0000"),
                        QString::fromLatin1(el.codigo), QStringLiteral("O"),
@@ -486,7 +486,7 @@ void Gerador::receitas()
         const QDate data = dia(i);
         const QVariant valor = dinheiro(valorReceita(i));
         receita.linha({codigo, QStringLiteral("03"), QStringLiteral("01"),
-                       QString::fromLatin1(nat.codigo) + QStringLiteral("00000"), talao, QStringLiteral("421110101"),
+                       classificacaoReceita(nat.codigo), talao, QStringLiteral("421110101"),
                        QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(nat.nome)).left(500), r + 1,
                        primeiroCredor + i % juridicas, conta, data, valor});
         fonte.linha({codigo, codigo, QString::fromLatin1(nat.fonte), valor});

@@ -18,6 +18,12 @@ struct GeradorMesSim {
     int exercicio = 2023;
     int mes = 3;           // a month after January
     int governo = 1;       // the demo's prefeitura
+    // The month as the window before 2023 reads one entity's database: the
+    // entity numbers its commitments once, whatever their governo, and the
+    // câmara, which sends its own SIM there, has no works or payroll of its
+    // own in it. Otherwise each governo numbers its commitments from 1 (the
+    // câmara's collide with the prefeitura's) and has its works and payroll.
+    bool entidadeUnica = false;
 };
 
 // Fills a database created with schema::Content::WithDemoData: registries, the year's budget (its yearly

@@ -380,6 +380,8 @@ private:
             {0, n + 2 + obrasDoMes() + diariasDoMes(), AgentesFolhaCamara, 123457700LL, PrimeiroMovimentoDespesaExtra + 2, 2},
         };
         for (FolhaDoMes f : doGoverno) {
+            if (g.entidadeUnica && f.liquidacaoFolha != 1)
+                continue;
             Dotacao folha;
             folha.reduzido = reduzido++;
             folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
@@ -392,6 +394,8 @@ private:
             folhas.push_back(f);
         }
         // The câmara's works, on an appropriation of its own unit.
+        if (g.entidadeUnica)
+            return;
         Dotacao obrasCamara = obras;
         obrasCamara.reduzido = reduzido++;
         obrasCamara.unidade = &Unidades[0];
@@ -439,6 +443,12 @@ private:
     static int contaDe(const Unidade &u) { return int(&u - Unidades) + 1; }
 
     int receitasDoMes() const { return std::max(10, n / 2); }
+    // A revenue nature's classification: up to 2009 the twelve characters of
+    // that era's SIM columns, later its twelve digits and three of complement.
+    QString classificacaoReceita(const char *codigo) const
+    {
+        return QString::fromLatin1(codigo) + (g.exercicio <= 2009 ? QStringLiteral("00") : QStringLiteral("00000"));
+    }
     // Tenders homologated in the month, one in fifty commitments; additives
     // signed in it to contracts of the year before, one in ten of those.
     int licitacoesDoMes() const { return std::max(2, n / 50); }
@@ -447,6 +457,8 @@ private:
     // tender and contract of its own (codes after the ordinary tenders') and
     // committed by its first measurement, a fifth of its value.
     int obrasDoMes() const { return std::max(1, n / 1000); }
+    // The governos whose works the month holds: the prefeitura's, then the câmara's.
+    std::vector<bool> obrasDaCamara() const { return g.entidadeUnica ? std::vector<bool>{false} : std::vector<bool>{false, true}; }
     // Commitments of the year before left to pay, one in twenty of the month's.
     int restosDoMes() const { return std::max(4, n / 20); }
     int conveniosDoMes() const { return std::max(1, n / 5000); }

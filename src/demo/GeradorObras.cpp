@@ -33,7 +33,7 @@ void Gerador::obras()
     const int responsavelEmpresa = primeiroCredor + juridicas;   // the first person among the creditors
     // The prefeitura's works, then the câmara's, after them: the commitments
     // send the works' number as the contract's works code.
-    for (const bool camara : {false, true}) {
+    for (const bool camara : obrasDaCamara()) {
         const Dotacao &d = dotacoes[camara ? dotacaoObrasCamara : dotacaoObras];
         const Unidade &x = *d.unidade;
         for (int w = 0; w < obrasDoMes(); ++w) {

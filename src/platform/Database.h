@@ -259,6 +259,13 @@ DatabaseError::Refusal refusalOfStatus(const intptr_t *status);
 // (deadlock, update conflict, lock conflict): trying again may succeed.
 bool isConflict(const DatabaseError &error);
 
+// What the standard error box shows for a database failure: for the engine's
+// usual refusals (a duplicate key, a missing or dependent referenced row, a
+// check, an empty required column, a value too long, a conflict with another
+// user) a sentence in Portuguese naming the column and value or the table,
+// then the engine's own text; any other failure's text as it is.
+QString messageForUser(const DatabaseError &error);
+
 // How conflicts are retried: waits doubling from first up to longest between
 // attempts. wait is the pause itself (the thread sleeps when it is unset).
 struct ConflictRetry {

@@ -17,7 +17,8 @@
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
 //                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
-//                                        month of that exercise (2010 to 2022), and its 2010 checker
+//                                        month of that exercise (2010 to 2022; the entity numbers its
+//                                        commitments once, as that run reads them), and its 2010 checker
 //                                        against its floor (every row of the tables its statements read);
 //                                        --antiga 2009 runs that window's 2009 monthly run (GeraSim2009),
 //                                        --mantem keeps the first run's database in the file named,
@@ -408,13 +409,16 @@ QString nomeFim(SimFimGeracao f)
     return {};
 }
 
-// The month of N documents: the per-governo exercise, or an older one.
+// The month of N documents: the per-governo exercise, or an older one, whose
+// whole-entity run reads the commitments of both governos as one sequence.
 GeradorMesSim gerador(int n, int ano)
 {
     GeradorMesSim g;
     g.documentos = n;
-    if (ano > 0)
+    if (ano > 0) {
         g.exercicio = ano;
+        g.entidadeUnica = true;
+    }
     return g;
 }
 

@@ -414,6 +414,30 @@ TEST(GeradorMesSim, MesesDeOutrosTamanhosConsistentes)
     }
 }
 
+// One entity's month (the older window's run): no two commitments share a
+// number, the câmara's included; the câmara, sending its own SIM there, has
+// no works or payroll in it; the chains hold.
+TEST(GeradorMesSim, EntidadeUnicaSemNumerosRepetidosNemObrasOuFolhaDaCamara)
+{
+    TempDatabase t(schema::Content::WithDemoData);
+    GeradorMesSim g;
+    g.entidadeUnica = true;
+    GeraMesSim(t.db(), g);
+    const auto conta = [&](const char *sql) { return t.db().scalar(QString::fromLatin1(sql)).toInt(); };
+    EXPECT_GT(conta("SELECT COUNT(*) FROM EMPENHO WHERE EMPORGAO = '01'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM OBRAS WHERE OBRORGAO = '01'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FP958 WHERE FP_CODIGO_ORGAO = '01'"), 0);
+    EXPECT_GT(conta("SELECT COUNT(*) FROM OBRAS"), 0);
+    EXPECT_GT(conta("SELECT COUNT(*) FROM SIM_FP958"), 0);
+    EXPECT_EQ(t.db()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHO A JOIN EMPENHO B ON B.EMPNUMERO = A.EMPNUMERO "
+                                         "AND B.EMPCOD > A.EMPCOD"))
+                  .toInt(),
+              0);
+    for (const ElosDocumentos &e : Elos)
+        EXPECT_EQ(t.db().scalar(QString::fromUtf8(e.violacoes)).toInt(), 0) << e.elo;
+}
+
 namespace {
 
 // The files of the month (their codes) that the generated documents fill.
@@ -582,12 +606,6 @@ std::map<QString, QByteArray> arquivosDaPasta(const QString &pasta)
     return r;
 }
 
-// The files whose lines the run reads back from their staged rows in the
-// order the database keeps them, which the clearing's deletes of an earlier
-// run change: their lines are compared as sets.
-const QStringList LidosDeVoltaSemOrdem = {QStringLiteral("BA"), QStringLiteral("BC"), QStringLiteral("BD"),
-                                          QStringLiteral("LQ")};
-
 // The first line where two files differ, for the failure message.
 std::string primeiraDiferenca(const QByteArray &a, const QByteArray &b)
 {
@@ -632,9 +650,9 @@ const char *const ComOrgao[] = {"SIM_NE601 NE", "SIM_LQ612 LQ", "SIM_NP604 NP", 
 // Both governos' months in one database: the prefeitura's and the câmara's
 // run without errors, each with its own rows; after a correction of a source
 // row of each (the first runs kept, not locked), both rerun to a locked month
-// whose files equal, byte for byte (a few line for line, see
-// LidosDeVoltaSemOrdem),
-// those of a fresh database generated with the correction and run once, the
+// whose files equal, byte for byte, those of a fresh database generated with
+// the correction and run once (the ledgers and liquidations read back from
+// rows staged where the clearing freed places included), the
 // change sent and the old text in none. The ledger identities hold for each.
 TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
 {
@@ -685,15 +703,8 @@ TEST(GeradorMesSim, DoisGovernosReexecutadosAposCorrecaoIguaisAUmaGeracaoNova)
             const auto novo = novos[governo].find(nome);
             if (novo == novos[governo].end())
                 continue;
-            QList<QByteArray> linhas = dados.split('\n'), linhasNovas = novo->second.split('\n');
-            std::sort(linhas.begin(), linhas.end());
-            std::sort(linhasNovas.begin(), linhasNovas.end());
-            EXPECT_TRUE(linhas == linhasNovas) << governo << " " << nome.toStdString() << " "
-                                               << primeiraDiferenca(linhas.join('\n'), linhasNovas.join('\n'));
-            if (!LidosDeVoltaSemOrdem.contains(nome.left(2))) {
-                EXPECT_TRUE(dados == novo->second)
-                    << governo << " " << nome.toStdString() << " " << primeiraDiferenca(dados, novo->second);
-            }
+            EXPECT_TRUE(dados == novo->second)
+                << governo << " " << nome.toStdString() << " " << primeiraDiferenca(dados, novo->second);
         }
         const QByteArray empenhos = arquivos.count(QStringLiteral("NE202303.DCD"))
                                         ? arquivos.at(QStringLiteral("NE202303.DCD")) : QByteArray();

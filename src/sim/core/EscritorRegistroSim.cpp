@@ -1661,8 +1661,12 @@ void ExecucaoRegistroSim::escreveLinhas()
             confereLinhasNaGravacao();
         return;
     }
-    const ConsultaSim leitura =
+    ConsultaSim leitura =
         consultaLeitura(porElementos ? m_colunas.join(QStringLiteral(", ")) : QStringLiteral("*"));
+    // A table that numbers its rows as they are staged is read back in that
+    // order: a rerun's rows take the places its clearing freed.
+    if (banco().columnExists(m_descricao.tabela, ColunaOrdemGravacaoSim))
+        leitura.sql += QStringLiteral(" ORDER BY ") + ColunaOrdemGravacaoSim;
     auto registros = banco().query(leitura.sql);
     registros.bind(leitura.parametros).exec();
     QStringList nomes = m_colunas;

@@ -690,6 +690,9 @@ void ValidaDescricaoSim(const DescricaoRegistroSim &descricao);
 // The statement reading a kind's rows back (the selection of colunas under the
 // kind's competence, governo, send-type and further conditions).
 ConsultaSim ConsultaLeituraSim(const DescricaoRegistroSim &descricao, const SimContexto &ctx, const QString &colunas);
+// The column a history table numbers its rows with as they are inserted; the
+// read-back of a table that has it follows that order.
+inline const QString ColunaOrdemGravacaoSim = QStringLiteral("ORDEM_GRAVACAO");
 
 // A kind's file rewritten from its table alone, as the writer reads it back:
 // nothing staged, no findings, no control totals, the step left as it is.

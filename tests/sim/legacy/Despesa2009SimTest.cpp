@@ -5,6 +5,7 @@
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimGeracao.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
 
@@ -1088,4 +1089,142 @@ TEST_F(Despesa2009Teste, RefusedExtraBudgetExpensesByTheirRules)
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
+}
+
+// The whole expense block of a month through the monthly run, on July: commitment 0006 liquidated, partly
+// reversed, annulled in part, funded by an agreement and paid by cheque with a retention; June's payroll 0003
+// paid by transfer and reversed; one extra-budget expense and one remains payment of 2008. The writers of steps
+// 26 to 37 are the real ones; the other steps, the clicked writers, the checker and the balance file are
+// doubles that write nothing, so a clean month ends locked with the block's files alone.
+TEST_F(Despesa2009Teste, TheWholeExpenseBlockOfJulyThroughTheRunAgainstItsHandWrittenFiles)
+{
+    sql("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTEXERCICIO) VALUES (1, 'PREFEITURA', 1, 2009)");
+    sql("INSERT INTO ASSINATURASIM (ASSCOD) VALUES (1)");
+    sql("INSERT INTO SIM_FP958 (FP_COMPETENCIA) VALUES ('072009')");
+    sql("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('062009', '101', '2')");
+    liquidacoes();
+    ctx.Competencia = QStringLiteral("072009");
+    ctx.PastaSaida = QDir(m_saida.path()).filePath(QStringLiteral("027/PRE/072009"));
+    QDir().mkpath(ctx.PastaSaida);
+    empenho(6, "0006", "2009-07-02", "02", "2003", "33903000", "1", "Material de julho", "800", 10, 50, "NULL", "NULL",
+            "NULL");
+    sql("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES (11, 6, '2009-07-05', 800, '1')");
+    sql("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR, LQARESPONSAVEL, LQAJUSTIFICATIVA) "
+        "VALUES (11, 11, '2009-07-10', 250, 'Carlos Liquidante', 'Valor a maior')");
+    sql("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAMODALIDADE, EMAHISTORICO) "
+        "VALUES (11, 6, '2009-07-20', 100, '0101', '1', 'Sobra de material')");
+    sql("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA) VALUES (14, '14/2009', '2009-03-10')");
+    sql("UPDATE EMPENHO SET EMPCONVENIO = 14 WHERE EMPCOD = 6");
+    sql("INSERT INTO EMPENHORECURSO (EMECOD, EMEEMPENHO, EMERECURSO, EMESEQUENCIAL, EMEVALOR, EMEOUTROSRECURSO) "
+        "VALUES (11, 6, 'B', 1, 800, 'Convenio estadual')");
+    // Payments: 1011 of 550.00 with 50.00 retained, its 500.00 by cheque; 1012 of the payroll by transfer.
+    pessoa(62, "2", "Eva Tesoureira", "'62626262626'", "NULL", "Rua H", "Centro", "60000000", "CE", "NULL");
+    sql("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01')");
+    sql("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO) VALUES (1, 1, 62, 2)");
+    sql("INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGSUBEMPENHO, PAGDOC, PAGDATA, PAGVALOR) "
+        "VALUES (11, 6, '001', '1011', '2009-07-15', 550)");
+    sql("INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGSUBEMPENHO, PAGDOC, PAGDATA, PAGVALOR, PAGFOLHATIPO, "
+        "PAGFOLHACOMP, PAGFOLHAEMI) VALUES (12, 3, '002', '1012', '2009-07-16', 100, 'FN', '2009-07-01', '2009-07-10')");
+    sql("INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOPAGAMENTO) VALUES (11, 50, 11)");
+    sql("INSERT INTO BANCO (BANCOD, BANNOME) VALUES (1, 'Banco Um')");
+    sql("INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1)");
+    sql("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (1, 1, '98765', 'X')");
+    sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBATIPDOCUMENTO, "
+        "MBANUMDOCUMENTO, MBADIGITO) VALUES (11, 500, 11, 1, '2009-07-15', '1', '31', '2')");
+    sql("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBADATALANCA, MBATIPDOCUMENTO, "
+        "MBANUMDOCUMENTO) VALUES (12, 100, 12, 1, '2009-07-16', '2', '40')");
+    sql("INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAERESPONSAVEL, PAEJUSTIFICATIVA) "
+        "VALUES (11, 12, '2009-07-25', 'Contador Um', 'Folha em duplicidade')");
+    // Extra-budget expense X101 and the remains of 2008 paid by R11, both from account 1.
+    sql("INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD) VALUES (1, 1101)");
+    sql("INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEPROCESSODESPESA, MOEDATA, MOEVALOR, MOECONTAEXTRA, MOEORGAO, "
+        "MOEUNIDADE) VALUES (21, 'X101', '2009-07-08', 120, 1, '02', '01')");
+    sql("INSERT INTO MOV_BANCO (MBACOD, MBACODRECDESEXT, MBACONTACREDITO, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, "
+        "MBATIPDOCUMENTO) VALUES (21, 21, 1, 120, '56', '1', '1')");
+    sql("INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEEXERCICIO) "
+        "VALUES (11, '0800', '02', '01', 2008)");
+    sql("INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGDOC, RPGVALOR) VALUES (11, 11, '2009-07-09', 'R11', "
+        "30)");
+    sql("INSERT INTO MOV_BANCO (MBACOD, MBARPPAGAMENTO, MBACONTACREDITO, MBAVALOR, MBANUMDOCUMENTO, MBATIPDOCUMENTO) "
+        "VALUES (31, 11, 1, 30, '92', '1')");
+
+    const std::vector<PassoOrdemSim> ordem = OrdemSim2009();
+    RegistroEscritoresSim registro;
+    QStringList duplos;
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const PassoOrdemSim &p = ordem[i];
+        if (p.tipo != PassoOrdemSim::Tipo::Escritor || registro.procura(p.botao, JanelaSimAntiga))
+            continue;
+        const EscritorSim *real = EscritoresSim().procura(p.botao, JanelaSimAntiga);
+        if (i >= 27 && i <= 40) {
+            ASSERT_NE(real, nullptr) << p.botao.toStdString();
+            registro.registra(p.botao, *real, JanelaSimAntiga);
+        } else {
+            registro.registra(
+                p.botao, [&duplos, b = p.botao](SimContexto &, platform::Database &) { duplos << b; },
+                JanelaSimAntiga);
+        }
+    }
+    registro.registra(ServicoBalanceteDespesaSim, [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
+    SimOpcoesGeracao opcoes;
+    opcoes.escritores = &registro;
+    SimJanelaGeracao janela;
+    janela.habilitaGerar = [](bool) {};
+    janela.habilitaSair = [] {};
+    janela.focoMunicipio = [] {};
+    janela.limpaIndicadores = [] {};
+    janela.desabilitaBotoesApoio = [] {};
+    janela.habilitaAposBloqueio = [] {};
+    std::vector<int> relatorios;
+    janela.relatorioErros = [&relatorios](int tag) { relatorios.push_back(tag); };
+    janela.titulo = [](const QString &) {};
+    ctx.mostraStatus = [](const QString &) {};
+    ctx.mostraPasso = [](const QString &) {};
+    ctx.mostraProgressoGeral = [](int) {};
+
+    EXPECT_EQ(GeraSim2009(ctx, db(), opcoes, janela), SimFimGeracao::Bloqueada);
+    EXPECT_TRUE(relatorios.empty());
+    EXPECT_EQ(prompt.texts(), QStringList{MensagemSucessoSim2009 + ctx.PastaSaida});
+    EXPECT_TRUE(duplos.contains(QStringLiteral("Button8")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FERIADO WHERE FERORIGEM = '1' AND "
+                                         "FERDATAFINAL = '2009-07-31'"))
+                  .toInt(),
+              1);
+
+    const QStringList nomes{"AE", "CP", "EG", "EL", "LQ", "NE", "NP", "PF", "RP", "XD"};
+    QStringList esperados;
+    for (const QString &n : nomes)
+        esperados << n + QStringLiteral("200907.DCD");
+    EXPECT_EQ(QDir(ctx.PastaSaida).entryList(QDir::Files, QDir::Name), esperados);
+    for (const QString &n : esperados)
+        EXPECT_EQ(readAll(QDir(ctx.PastaSaida).filePath(n)),
+                  readAll(fixturePath(QStringLiteral("sim/legacy/bloco2009/") + n)))
+            << n.toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE MESANO = '072009' ORDER BY CODARQ")),
+              (QStringList{QStringLiteral("||||B|231Folha|"),
+                           QStringLiteral("601|NE200907.DCD|NOTAS DE EMPENHOS|1|B|23|800,00"),
+                           QStringLiteral("604|NP200907.DCD|NOTAS DE PAGAMNETO|2|B|23|650,00"),
+                           QStringLiteral("605|CP200907.DCD|CHEQUES DAS NOTAS DE PAGAMNETO|1|B|23|"),
+                           QStringLiteral("606|AE200907.DCD|NOTAS DE ANULAÇÃO DE EMPENHOS|1|B|23|"),
+                           QStringLiteral("608|RP200907.DCD|ORIGEM DE RECURSO PARA EMPENHO|1|B|23|800,00"),
+                           QStringLiteral("610|EL200907.DCD|ESTORNO DE LIQUIDAÇÃO|1|B|23|"),
+                           QStringLiteral("611|EG200907.DCD|ESTORNO DE PAGAMENTO|1|B|23|"),
+                           QStringLiteral("612|LQ200907.DCD|LIQUIDAÇÕES|2|B|23 Total|1.350,00"),
+                           QStringLiteral("613|PF200907.DCD|PAGAMENTO DE FOLHAS|1|B|23|100,00"),
+                           QStringLiteral("614|XD200907.DCD|DESPESAS EXTRA-RÇAMENTÁRIAS|2|B|23|150,00")}));
+    // Every kind staged the month's rows under July, the RP file's rows in the origins' table.
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "SELECT 'NE', COUNT(*) FROM SIM_NE601 WHERE NE_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'LQ', COUNT(*) FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'NP', COUNT(*) FROM SIM_NP604 WHERE NP_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'CP', COUNT(*) FROM SIM_CP605 WHERE CP_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'PF', COUNT(*) FROM SIM_PF613 WHERE PF_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'AE', COUNT(*) FROM SIM_AE606 WHERE AE_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'OR', COUNT(*) FROM SIM_OR608 WHERE OR_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'EL', COUNT(*) FROM SIM_EL610 WHERE EL_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'EG', COUNT(*) FROM SIM_EG611 WHERE EG_COMPETENCIA = '072009' UNION ALL "
+                  "SELECT 'XD', COUNT(*) FROM SIM_XD614 WHERE XD_COMPETENCIA = '072009'")),
+              (QStringList{"NE|1", "LQ|2", "NP|2", "CP|1", "PF|1", "AE|1", "OR|1", "EL|1", "EG|1", "XD|2"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
 }

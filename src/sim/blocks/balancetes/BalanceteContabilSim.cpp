@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -251,15 +252,20 @@ void processaGestora(ExecucaoRegistroSim &e, const PerfilSim &perfil)
 
 // The trial-balance rows the procedures left, with the account and the
 // month's availability amounts of each side (the first row of the side).
-ConsultaSim origemBalancete(const SimContexto &)
+// The trial balance's rows in the order the ledger procedure filled them,
+// when its work table numbers its rows (emptied and refilled per managing
+// unit, it would otherwise give them in the places earlier units freed).
+ConsultaSim origemBalancete(bool naOrdemGravada)
 {
-    return {QStringLiteral("SELECT B.*, P.CODIGOTCMCE, P.NATUREZASALDO, P.INDICADORSUPERAVITFINANCEIRO, "
-                           "(SELECT FIRST 1 D.VALOR_NO FROM NBCASP_PROCES_DISP D "
-                           " WHERE D.CONTA = B.CODIGO AND D.LANCAMENTO = 1) AS DISP_DEBITO, "
-                           "(SELECT FIRST 1 D.VALOR_NO FROM NBCASP_PROCES_DISP D "
-                           " WHERE D.CONTA = B.CODIGO AND D.LANCAMENTO = 2) AS DISP_CREDITO "
-                           "FROM NBCASP_BALANCETE_CONTABIL B JOIN NBCASP_PCASP P ON B.CODIGO = P.CODIGO"),
-            {}};
+    QString sql = QStringLiteral("SELECT B.*, P.CODIGOTCMCE, P.NATUREZASALDO, P.INDICADORSUPERAVITFINANCEIRO, "
+                                 "(SELECT FIRST 1 D.VALOR_NO FROM NBCASP_PROCES_DISP D "
+                                 " WHERE D.CONTA = B.CODIGO AND D.LANCAMENTO = 1) AS DISP_DEBITO, "
+                                 "(SELECT FIRST 1 D.VALOR_NO FROM NBCASP_PROCES_DISP D "
+                                 " WHERE D.CONTA = B.CODIGO AND D.LANCAMENTO = 2) AS DISP_CREDITO "
+                                 "FROM NBCASP_BALANCETE_CONTABIL B JOIN NBCASP_PCASP P ON B.CODIGO = P.CODIGO");
+    if (naOrdemGravada)
+        sql += QStringLiteral(" ORDER BY B.") + ColunaOrdemGravacaoSim;
+    return {sql, {}};
 }
 
 // Any error logged so far shows the error report and stops the run; the
@@ -469,7 +475,12 @@ DescricaoRegistroSim DescricaoBalanceteContabilBC305(const PerfilSim &perfil)
     d.leituraPorGoverno = perfil.porGoverno;
     d.grupos = [perfil](const SimContexto &ctx) { return gestoras(ctx, perfil); };
     d.preparaGrupo = [perfil](ExecucaoRegistroSim &e) { processaGestora(e, perfil); };
-    d.origem = origemBalancete;
+    // The suite's work table carries the insertion order only where its schema added it.
+    const auto naOrdemGravada = std::make_shared<bool>(false);
+    d.aoIniciar = [naOrdemGravada](ExecucaoRegistroSim &e) {
+        *naOrdemGravada = e.banco().columnExists(QStringLiteral("NBCASP_BALANCETE_CONTABIL"), ColunaOrdemGravacaoSim);
+    };
+    d.origem = [naOrdemGravada](const SimContexto &) { return origemBalancete(*naOrdemGravada); };
     d.contagem = [](const SimContexto &) {
         return ConsultaSim{QStringLiteral("SELECT B.CODIGO FROM NBCASP_BALANCETE_CONTABIL B "
                                           "JOIN NBCASP_PCASP P ON B.CODIGO = P.CODIGO"),

@@ -85,7 +85,10 @@ platform::Params parametrosLinhas(const SimContexto &ctx)
 
 // The month's document moves with their commitment's classification:
 // committed less annulled (EMP), liquidated less reversed (LIQ), paid less
-// reversed (PAGO), and which of the first two steps the move belongs to.
+// reversed (PAGO), and which of the first two steps the move belongs to. The
+// month's commitments carry their own value; the other documents are summed
+// per commitment number (and governo) first, so that each commitment is
+// joined to its staged rows once, whatever its number of documents.
 QString movimentos()
 {
     const QString classificacao = QStringLiteral(
@@ -93,34 +96,47 @@ QString movimentos()
         "N.NE_CODIGO_SUBFUCAO AS SUBFUNCAO, N.NE_CODIGO_PROGRAMA AS PROGRAMA, N.NE_CODIGO_PA AS PA, "
         "N.NE_NUMERO_PA AS NUMERO_PA, N.NE_ELEMENTO AS ELEMENTO, N.NE_GRUPO_FONTE AS GRUPO, "
         "N.NE_ESPECIFICA_FONTE AS ESPECIFICA, N.NE_COMP_FONTE AS COMP, ");
-    const auto ramo = [&](const QString &valores, const QString &resto) {
-        return QStringLiteral("SELECT ") + classificacao + valores + QStringLiteral(" FROM ") + resto;
-    };
     const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
-    QStringList ramos;
-    ramos << ramo(QStringLiteral("CAST(N.NE_VALOR_EMPENHO AS NUMERIC(18,2)) AS EMP, %1 AS LIQ, %1 AS PAGO, "
-                                 "1 AS PASSO_EMP, 0 AS PASSO_LIQ")
-                      .arg(zero),
-                  QStringLiteral("SIM_NE601 N WHERE N.NE_COMPETENCIA = :COMP"));
-    ramos << ramo(QStringLiteral("CAST(-A.AE_VALOR_NOTA_ANULADO AS NUMERIC(18,2)), %1, %1, 1, 0").arg(zero),
-                  QStringLiteral("SIM_AE606 A JOIN SIM_NE601 N ON N.NE_EMPENHO = A.AE_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM A.GOVERNO "
-                                 "WHERE A.AE_COMPETENCIA = :COMP"));
-    ramos << ramo(QStringLiteral("%1, CAST(L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
-                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
-                                 "WHERE L.LQ_COMPETENCIA = :COMP"));
-    ramos << ramo(QStringLiteral("%1, CAST(-L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
-                  QStringLiteral("SIM_LQ612 L JOIN SIM_NE601 N ON N.NE_EMPENHO = L.LQ_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
-                                 "JOIN SIM_EL610 X ON X.EL_EMPENHO = L.LQ_EMPENHO AND X.GOVERNO IS NOT DISTINCT FROM L.GOVERNO "
-                                 "AND X.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
-                                 "WHERE X.EL_COMPETENCIA = :COMP"));
-    ramos << ramo(QStringLiteral("%1, %1, CAST(P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
-                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM P.GOVERNO "
-                                 "WHERE P.NP_COMPETENCIA = :COMP"));
-    ramos << ramo(QStringLiteral("%1, %1, CAST(-P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
-                  QStringLiteral("SIM_NP604 P JOIN SIM_NE601 N ON N.NE_EMPENHO = P.NP_EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM P.GOVERNO "
-                                 "JOIN SIM_EG611 X ON X.EG_EMPENHO = P.NP_EMPENHO AND X.GOVERNO IS NOT DISTINCT FROM P.GOVERNO AND X.EG_NP_ESTORNADA = P.NP_NOTA "
-                                 "WHERE X.EG_COMPETENCIA = :COMP"));
-    return ramos.join(QStringLiteral(" UNION ALL "));
+    // A document's move: its commitment's number and governo, its amounts and steps.
+    const auto documento = [&](const QString &empenho, const QString &valores, const QString &resto) {
+        const QString tabela = empenho.section(u'.', 0, 0);
+        return QStringLiteral("SELECT %1 AS EMPENHO, %2.GOVERNO AS GOVERNO, ").arg(empenho, tabela) + valores
+            + QStringLiteral(" FROM ") + resto;
+    };
+    QStringList documentos;
+    documentos << documento(QStringLiteral("A.AE_EMPENHO"),
+                            QStringLiteral("CAST(-A.AE_VALOR_NOTA_ANULADO AS NUMERIC(18,2)) AS EMP, %1 AS LIQ, "
+                                           "%1 AS PAGO, 1 AS PASSO_EMP, 0 AS PASSO_LIQ")
+                                .arg(zero),
+                            QStringLiteral("SIM_AE606 A WHERE A.AE_COMPETENCIA = :COMP"));
+    documentos << documento(QStringLiteral("L.LQ_EMPENHO"),
+                            QStringLiteral("%1, CAST(L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
+                            QStringLiteral("SIM_LQ612 L WHERE L.LQ_COMPETENCIA = :COMP"));
+    documentos << documento(QStringLiteral("L.LQ_EMPENHO"),
+                            QStringLiteral("%1, CAST(-L.LQ_VALOR_LIQUIDADO AS NUMERIC(18,2)), %1, 0, 1").arg(zero),
+                            QStringLiteral("SIM_EL610 X JOIN SIM_LQ612 L ON L.LQ_EMPENHO = X.EL_EMPENHO "
+                                           "AND L.GOVERNO IS NOT DISTINCT FROM X.GOVERNO "
+                                           "AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO "
+                                           "WHERE X.EL_COMPETENCIA = :COMP"));
+    documentos << documento(QStringLiteral("P.NP_EMPENHO"),
+                            QStringLiteral("%1, %1, CAST(P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
+                            QStringLiteral("SIM_NP604 P WHERE P.NP_COMPETENCIA = :COMP"));
+    documentos << documento(QStringLiteral("P.NP_EMPENHO"),
+                            QStringLiteral("%1, %1, CAST(-P.NP_VALOR_NOTA AS NUMERIC(18,2)), 0, 0").arg(zero),
+                            QStringLiteral("SIM_EG611 X JOIN SIM_NP604 P ON P.NP_EMPENHO = X.EG_EMPENHO "
+                                           "AND P.GOVERNO IS NOT DISTINCT FROM X.GOVERNO AND P.NP_NOTA = X.EG_NP_ESTORNADA "
+                                           "WHERE X.EG_COMPETENCIA = :COMP"));
+    const QString porEmpenho =
+        QStringLiteral("SELECT EMPENHO, GOVERNO, SUM(EMP) AS EMP, SUM(LIQ) AS LIQ, SUM(PAGO) AS PAGO, "
+                       "MAX(PASSO_EMP) AS PASSO_EMP, MAX(PASSO_LIQ) AS PASSO_LIQ FROM (")
+        + documentos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") MD GROUP BY EMPENHO, GOVERNO");
+    return QStringLiteral("SELECT ") + classificacao
+        + QStringLiteral("CAST(N.NE_VALOR_EMPENHO AS NUMERIC(18,2)) AS EMP, %1 AS LIQ, %1 AS PAGO, "
+                         "1 AS PASSO_EMP, 0 AS PASSO_LIQ FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :COMP")
+              .arg(zero)
+        + QStringLiteral(" UNION ALL SELECT ") + classificacao
+        + QStringLiteral("D.EMP, D.LIQ, D.PAGO, D.PASSO_EMP, D.PASSO_LIQ FROM (") + porEmpenho
+        + QStringLiteral(") D JOIN SIM_NE601 N ON N.NE_EMPENHO = D.EMPENHO AND N.GOVERNO IS NOT DISTINCT FROM D.GOVERNO");
 }
 
 // The month's moves summed once per classification and complement, with
