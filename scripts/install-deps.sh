@@ -12,7 +12,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev libsodium-dev
   libxlsxwriter-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool openbox
   fonts-liberation2
   ghostscript
   unzip

@@ -245,10 +245,14 @@ private:
 
 }
 
+// The data page's height at most, so that the window fits a 1366 x 768 screen.
+constexpr int AlturaDosDados = 520;
+
 TCadastroBase *CriaPessoa(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoPessoa(), principal.NomeEntidade);
     new DadosDaPessoa(*janela);
+    janela->rolaDados(AlturaDosDados);
     return janela;
 }
 

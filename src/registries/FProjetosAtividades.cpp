@@ -278,10 +278,14 @@ private:
 
 }
 
+// The data page's height at most, so that the window fits a 1366 x 768 screen.
+constexpr int AlturaDosDados = 520;
+
 TCadastroBase *CriaProjetosAtividades(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoProjetosAtividades(), principal.NomeEntidade);
     new TipoDoProjeto(*janela);
+    janela->rolaDados(AlturaDosDados);
     return janela;
 }
 

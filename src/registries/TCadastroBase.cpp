@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -400,6 +402,41 @@ void TCadastroBase::moveLinhas(const QStringList &colunas, QFormLayout &destino)
             if (c->codigo() == edicao)
                 move(c->botao()->parentWidget());
     }
+}
+
+namespace {
+
+// A scroll area that asks for its widget's width and at most a given height.
+class AreaDosDados : public QScrollArea {
+public:
+    explicit AreaDosDados(int altura) : m_altura(altura) {}
+    QSize sizeHint() const override
+    {
+        const QSize dados = widget() ? widget()->sizeHint() : QSize();
+        const int moldura = 2 * frameWidth();
+        const int altura = std::min(dados.height() + moldura, m_altura);
+        const int barra = altura < dados.height() + moldura ? verticalScrollBar()->sizeHint().width() : 0;
+        return {dados.width() + moldura + barra, altura};
+    }
+
+private:
+    int m_altura;
+};
+
+}
+
+void TCadastroBase::rolaDados(int altura)
+{
+    auto *pagina = qobject_cast<QVBoxLayout *>(PaginaCadastro->layout());
+    const int i = pagina->indexOf(GroupBox1);
+    auto *area = new AreaDosDados(altura);
+    area->setObjectName(QStringLiteral("RolagemDados"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pagina->removeWidget(GroupBox1);
+    area->setWidget(GroupBox1);
+    pagina->insertWidget(i, area, 1);
 }
 
 QWidget *TCadastroBase::editDe(const QString &coluna) const

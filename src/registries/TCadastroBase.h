@@ -52,6 +52,11 @@ public:
                 *btncancelar = nullptr, *btnimprimir = nullptr;
     QWidget *navegador = nullptr;
 
+    // Puts the data page's group box in a scroll area whose size hint is at
+    // most `altura` pixels high (its full width), for a window whose edits are
+    // taller than a small screen; the area grows with the window.
+    void rolaDados(int altura);
+
     // The edit of a column ("BANNOME").
     QWidget *editDe(const QString &coluna) const;
     // Text of an edit as typed; value written into the record on save.

@@ -2,9 +2,16 @@
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
 #include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -396,4 +403,132 @@ TEST(MenuPrincipal, SimItemFollowsTheWindowOfTheEntitysExercise)
     }
     RegistraFabricaJanela(ClasseSimPorGoverno, nullptr);
     EXPECT_TRUE(amb.prompt.entries().empty());
+}
+
+namespace {
+
+// The client windows of the running window manager, bottom to top; empty
+// without one (or off an X display).
+QList<quint64> pilhaDoGerenciador()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QString saida = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype inicio = saida.indexOf(QLatin1Char('#'));
+    QList<quint64> janelas;
+    if (inicio < 0)
+        return janelas;
+    for (const QString &parte : saida.mid(inicio + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const quint64 id = parte.trimmed().toULongLong(&ok, 16);
+        if (ok)
+            janelas << id;
+    }
+    return janelas;
+}
+
+// Handles events until the condition holds, for at most ten seconds.
+template<typename Condicao>
+bool aguarda(Condicao condicao)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao()) {
+        if (relogio.elapsed() > 10000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// True when the window manager stacks `acima` above `abaixo`.
+bool acimaDe(const QWidget &acima, const QWidget &abaixo)
+{
+    const QList<quint64> pilha = pilhaDoGerenciador();
+    const qsizetype a = pilha.indexOf(acima.winId()), b = pilha.indexOf(abaixo.winId());
+    return a >= 0 && b >= 0 && a > b;
+}
+
+bool gerenciadorAtivo()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
+}
+
+// Activates a window the way a click does: through the window manager.
+void ativaPeloGerenciador(const QWidget &janela)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(janela.winId())});
+}
+
+bool gerenciada(const QWidget &janela)
+{
+    return pilhaDoGerenciador().contains(janela.winId());
+}
+
+}
+
+// Under a real window manager (tests/app/janelas-openbox.sh): the SIM window
+// stays above the main window when the main window is activated, and a run's
+// question asked after the main window got the focus (a preview closed)
+// belongs to the SIM window and is stacked above the main window.
+TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    Ambiente amb;
+    TempDatabase t;
+    RegistraFabricaJanela(ClasseSimPorGoverno, [](TPrincipal &) {
+        auto *sim = new QWidget;
+        sim->resize(420, 300);
+        return sim;
+    });
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(t.db().settings());
+    t.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) VALUES (1, 'X', 2023)"));
+    principal.resize(800, 600);
+    principal.show();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal); })) << "the window manager did not manage the main window";
+    ASSERT_TRUE(principal.executaComando(QStringLiteral("SIM1")));
+    QWidget *sim = MenuPrincipal::de(principal)->janela(ClasseSimPorGoverno);
+    ASSERT_NE(sim, nullptr);
+    ASSERT_TRUE(sim->isWindow());
+    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim); }));
+
+    // Clicking the main window keeps the SIM window in front of it.
+    ativaPeloGerenciador(principal);
+    ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+    EXPECT_TRUE(aguarda([&] { return acimaDe(*sim, principal); }));
+
+    // A run started from the SIM window.
+    ativaPeloGerenciador(*sim);
+    ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == sim; }));
+    platform::setPromptService(nullptr);
+    QWidget *dono = nullptr;
+    bool caixaNaFrente = false, simNaFrente = false;
+    platform::runHandler([&] {
+        // The preview closes and the window manager activates the main window.
+        ativaPeloGerenciador(principal);
+        ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            dono = box->parentWidget();
+            caixaNaFrente = aguarda([&] { return acimaDe(*box, principal); });
+            simNaFrente = acimaDe(*sim, principal);
+            box->accept();
+        });
+        platform::prompt().message(QStringLiteral("SIM"), QStringLiteral("Gerar os arquivos?"), platform::PromptIcon::None);
+    });
+    platform::setPromptService(&amb.prompt);
+    EXPECT_EQ(dono, sim);
+    EXPECT_TRUE(caixaNaFrente);
+    EXPECT_TRUE(simNaFrente);
+    sim->close();
+    liberaFechadas();
+    RegistraFabricaJanela(ClasseSimPorGoverno, nullptr);
 }

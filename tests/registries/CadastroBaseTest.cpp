@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QEnterEvent>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace registries;
@@ -1005,4 +1007,44 @@ TEST(CadastroBase, ARegistryOpensCentredOnTheMainWindowAndThePickerOnItsOwner)
     EXPECT_EQ(dono, a.principal.get());
     const QRect principal(a.principal->mapToGlobal(QPoint(0, 0)), a.principal->size());
     EXPECT_LE((escolhido.center() - principal.center()).manhattanLength(), 4);
+}
+
+// The two registries whose edits are taller than a 1366 x 768 screen scroll
+// their data page: the own window fits the screen below its title bar, the
+// child window the main window's area, and every edit can be scrolled to.
+TEST(CadastroBase, TheTallRegistriesFitA1366x768Screen)
+{
+    Ambiente a;
+    // The main window maximised on 1366 x 768 with a 40 px panel.
+    a.principal->setGeometry(0, 0, 1366, 768 - 40 - 30);
+    a.principal->show();
+    const QSize area = a.principal->mdiArea()->viewport()->size();
+    struct Caso {
+        TCadastroBase *(*cria)(TPrincipal &);
+        QSize cabe;
+    };
+    const Caso casos[] = {
+        {&CriaPessoa, QSize(1366, 768 - 40 - 30)},
+        {&CriaProjetosAtividades, area - QSize(0, 30)},
+    };
+    for (const Caso &c : casos) {
+        auto j = a.abre(c.cria);
+        SCOPED_TRACE(j->objectName().toStdString());
+        const QSize dica = j->sizeHint();
+        EXPECT_LE(dica.height(), c.cabe.height());
+        EXPECT_LE(dica.width(), c.cabe.width());
+        auto *rolagem = j->findChild<QScrollArea *>(QStringLiteral("RolagemDados"));
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_EQ(rolagem->widget(), j->GroupBox1);
+        j->resize(dica);
+        j->PageControl1->setCurrentWidget(j->PaginaCadastro);
+        QApplication::processEvents();
+        // The whole width is in view; the last edits are a scroll away.
+        EXPECT_GE(rolagem->viewport()->width(), j->GroupBox1->minimumSizeHint().width());
+        // The group box's bottom edits are in view at the end of the scroll.
+        rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint p = j->GroupBox1->mapTo(rolagem->viewport(), QPoint(0, j->GroupBox1->height() - 1));
+        EXPECT_TRUE(rolagem->viewport()->rect().contains(p));
+    }
 }
