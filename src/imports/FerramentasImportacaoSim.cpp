@@ -1,5 +1,6 @@
 #include "FerramentasImportacaoSim.h"
 
+#include "imports/Importacao2009Sim.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -227,6 +228,17 @@ void BitBtn7ClickSim(ContextoHistoricoSim &, platform::Database &db)
                   "EMPPA = (SELECT FIRST 1 D.DOTNUMIDENT FROM DOTACOES D WHERE D.DOTREDUZIDO = E.EMPDOTACAO) "
                   "WHERE EXISTS (SELECT 1 FROM DOTACOES D WHERE D.DOTREDUZIDO = E.EMPDOTACAO)"));
     });
+}
+
+void SpeedButton1ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    // The liquidations' 2010 line (with the liquidator); LQ.DCD of the chosen
+    // folder, refusals passed over.
+    const TipoHistoricoSim lq = tipoDaFerramenta(TiposHistorico2010Sim(db, ctx.competencia), "LQ",
+                                                 s("Liquidações LQ-612"), "28/66");
+    ExecucaoFerramenta x(ctx, db, ctx.competencia);
+    importa(x.run(), arquivoDaPasta(ctx, s("LQ.DCD")), lq, Recusa::Ignora);
+    x.confirma();
 }
 
 void SpeedButton5ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
