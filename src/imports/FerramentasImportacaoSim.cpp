@@ -18,24 +18,11 @@ QString s(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-// The import frame's context of a tool.
-ContextoImportacaoSim contextoDe(const ContextoHistoricoSim &ctx, const QString &competencia)
-{
-    ContextoImportacaoSim c;
-    c.competencia = competencia;
-    c.pastaOrigem = ctx.pasta;
-    c.mostraArquivo = ctx.mostraArquivo;
-    c.progressoArquivo = ctx.progressoArquivo;
-    c.progressoGeral = ctx.progressoGeral;
-    c.processaEventos = ctx.processaEventos;
-    return c;
-}
-
 // A tool's run of the frame: its transaction started, committed by confirma().
 class ExecucaoFerramenta {
 public:
     ExecucaoFerramenta(ContextoHistoricoSim &ctx, platform::Database &db, const QString &competencia)
-        : m_importacao(contextoDe(ctx, competencia)), m_run(m_importacao, db, QString(), 1)
+        : m_importacao(ContextoImportacaoDeHistoricoSim(ctx, competencia)), m_run(m_importacao, db, QString(), 1)
     {
         m_run.inicia();
     }

@@ -145,26 +145,10 @@ TipoHistoricoSim orcamento2009(platform::Database &db, const DescricaoRegistroSi
     return t;
 }
 
-// A payroll kind: IMP1's table of the payroll import, the register row by
-// the step in block "B", order "3".
+// A payroll kind of the 2009 run: no governo.
 TipoHistoricoSim folha2009(const TipoImportacaoSim &folha, const char *titulo, const char *passo)
 {
-    TipoHistoricoSim t;
-    t.tipo = folha;
-    t.tipo.titulo = s(titulo);
-    t.tipo.passo = s(passo);
-    t.tipo.tpEnvio.clear();
-    t.tipo.fixos.clear();
-    t.tipo.textoVazio = true;
-    t.tipo.comGoverno = false;
-    t.tipo.extensao = s("CPF");
-    for (CampoImportacaoSim &c : t.tipo.campos)
-        if (c.formato.type == platform::CsvType::Text)
-            c.formato.cut = true;
-    t.bloco = s("B");
-    t.ordem = s("3");
-    t.registroPor = RegistroHistoricoSim::PeloPasso;
-    return t;
+    return TipoFolhaHistoricoSim(folha, s(titulo), s(passo), false);
 }
 
 // Leaves out the kind's fields at these positions (1-based, ascending):
@@ -706,13 +690,7 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
     if (ctx.progressoGeral)
         ctx.progressoGeral(0);
 
-    ContextoImportacaoSim importacao;
-    importacao.competencia = competencia;
-    importacao.pastaOrigem = ctx.pasta;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
+    ContextoImportacaoSim importacao = ContextoImportacaoDeHistoricoSim(ctx, competencia);
     ImportacaoSim run(importacao, db, QString(), 66);
     run.inicia();
     a.verifica();

@@ -568,22 +568,7 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
                  {TipoFolhaCR956, "Concessão de Ítens Remuneratórios CR-956", "50/66"},
                  {TipoFolhaAF959, "Agentes da Folha AF-959", "51/66"}};
     for (const auto &f : folha) {
-        TipoHistoricoSim t;
-        t.tipo = f.tipo();
-        t.tipo.titulo = s(f.titulo);
-        t.tipo.passo = s(f.passo);
-        t.tipo.tpEnvio.clear();
-        t.tipo.fixos.clear();
-        t.tipo.textoVazio = true;
-        t.tipo.comGoverno = true;
-        t.tipo.extensao = s("CPF");
-        // Texts are cut to their columns, as every kind of the run.
-        for (CampoImportacaoSim &c : t.tipo.campos)
-            if (c.formato.type == platform::CsvType::Text)
-                c.formato.cut = true;
-        t.bloco = s("B");
-        t.ordem = s("3");
-        t.registroPor = RegistroHistoricoSim::PeloPasso;
+        TipoHistoricoSim t = TipoFolhaHistoricoSim(f.tipo(), s(f.titulo), s(f.passo), true);
         // AP's programme and PIS/PASEP (C38, C39) are its 24th and 25th fields.
         if (t.tipo.prefixo == QLatin1String("AP"))
             t.perfil.nomes = {{24, s("C38")}, {25, s("C39")}};
@@ -1122,6 +1107,40 @@ void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
 }
 
+TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QString &titulo, const QString &passo,
+                                       bool comGoverno)
+{
+    TipoHistoricoSim t;
+    t.tipo = folha;
+    t.tipo.titulo = titulo;
+    t.tipo.passo = passo;
+    t.tipo.tpEnvio.clear();
+    t.tipo.fixos.clear();
+    t.tipo.textoVazio = true;
+    t.tipo.comGoverno = comGoverno;
+    t.tipo.extensao = s("CPF");
+    // Texts are cut to their columns, as every kind of the run.
+    for (CampoImportacaoSim &c : t.tipo.campos)
+        if (c.formato.type == platform::CsvType::Text)
+            c.formato.cut = true;
+    t.bloco = s("B");
+    t.ordem = s("3");
+    t.registroPor = RegistroHistoricoSim::PeloPasso;
+    return t;
+}
+
+ContextoImportacaoSim ContextoImportacaoDeHistoricoSim(const ContextoHistoricoSim &ctx, const QString &competencia)
+{
+    ContextoImportacaoSim c;
+    c.competencia = competencia;
+    c.pastaOrigem = ctx.pasta;
+    c.mostraArquivo = ctx.mostraArquivo;
+    c.progressoArquivo = ctx.progressoArquivo;
+    c.progressoGeral = ctx.progressoGeral;
+    c.processaEventos = ctx.processaEventos;
+    return c;
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     ctx.marcaErro = false;
@@ -1168,15 +1187,10 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
 
-    ContextoImportacaoSim importacao;
     // Budget mode stores its kinds under "00" and the year.
-    importacao.competencia = ctx.orcamento ? s("00") + ano : ctx.competencia;
-    importacao.pastaOrigem = ctx.pasta;
+    ContextoImportacaoSim importacao =
+        ContextoImportacaoDeHistoricoSim(ctx, ctx.orcamento ? s("00") + ano : ctx.competencia);
     importacao.governo = *governo;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
     importacao.localiza = [pasta = ctx.pasta](const QString &nome) {
         const QString caminho = LocalizaArquivoSim(pasta, nome);
         return caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho;
@@ -1418,13 +1432,7 @@ void ImportaAutarquiaSim(ContextoHistoricoSim &ctx, platform::Database &db)
     };
     tipos[1].tipo.passo = s("1/5");
 
-    ContextoImportacaoSim importacao;
-    importacao.competencia = ctx.competencia;
-    importacao.pastaOrigem = ctx.pasta;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
+    ContextoImportacaoSim importacao = ContextoImportacaoDeHistoricoSim(ctx, ctx.competencia);
     std::optional<ImportacaoSim> execucao;
     execucao.emplace(importacao, db, QString(), 4);
     ImportacaoSim &run = *execucao;

@@ -241,6 +241,16 @@ void ConfirmaApagarRegistroSim(platform::Database &db);
 // organs, units), one statement each.
 void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
 
+// A payroll kind of the payroll import's table as the history runs read it:
+// file extension CPF, texts cut to their columns, the register row by the
+// step in block "B", order "3".
+TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QString &titulo, const QString &passo,
+                                       bool comGoverno);
+
+// The import frame's context of a run of the window: the competence, the
+// chosen folder and the window's labels and gauges.
+ContextoImportacaoSim ContextoImportacaoDeHistoricoSim(const ContextoHistoricoSim &ctx, const QString &competencia);
+
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way
 // the database is left as it was.
