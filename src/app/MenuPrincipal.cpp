@@ -424,6 +424,9 @@ void MenuPrincipal::abreModal(const ItemMenu &item)
     janela->setProperty("ModoConfiguracao", 1);
     if (auto *dialogo = qobject_cast<QDialog *>(janela.get())) {
         dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Over the main window and centred on it, not left behind it.
+        if (!dialogo->parentWidget())
+            dialogo->setParent(&m_principal, dialogo->windowFlags() | Qt::Dialog);
         dialogo->exec();
     }
 }

@@ -248,6 +248,8 @@ void MostraJanelaListagem(TPrincipal &principal, const QString &classe)
         if (QMdiArea *mdi = principal.mdiArea()) {
             QMdiSubWindow *moldura = mdi->addSubWindow(janela);
             moldura->setAttribute(Qt::WA_DeleteOnClose);
+            // Esc or "Sair" closes the listing window itself: its frame goes with it.
+            QObject::connect(janela, &QObject::destroyed, moldura, &QObject::deleteLater);
         }
     }
     janela->show();

@@ -310,8 +310,7 @@ void Gerador::orcamento()
     qint64 restante = despesa;
     int c = 1;
     for (const NaturezaReceita &r : Receitas) {
-        // The twelve digits of the rubric and its three of complement.
-        const QString codigo = QString::fromLatin1(r.codigo) + QStringLiteral("00000");
+        const QString codigo = classificacaoReceita(r.codigo);
         const qint64 valor = c == int(std::size(Receitas)) ? restante : despesa * r.partes / partes;
         restante -= valor;
         naturezaReceita.linha({codigo, QString::fromUtf8(r.nome), 1, 8, QStringLiteral("421110101")});
@@ -487,7 +486,7 @@ void Gerador::receitas()
         const QDate data = dia(i);
         const QVariant valor = dinheiro(valorReceita(i));
         receita.linha({codigo, QStringLiteral("03"), QStringLiteral("01"),
-                       QString::fromLatin1(nat.codigo) + QStringLiteral("00000"), talao, QStringLiteral("421110101"),
+                       classificacaoReceita(nat.codigo), talao, QStringLiteral("421110101"),
                        QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(nat.nome)).left(500), r + 1,
                        primeiroCredor + i % juridicas, conta, data, valor});
         fonte.linha({codigo, codigo, QString::fromLatin1(nat.fonte), valor});

@@ -27,6 +27,57 @@ QString noIntervalo(const QString &coluna)
     return u"(SUBSTRING(%1 FROM 3 FOR 4) || SUBSTRING(%1 FROM 1 FOR 2)) BETWEEN :INI AND :FIM"_s.arg(coluna);
 }
 
+// The rows of a history table counted by competence, once per run: the values that
+// fall within the interval (the condition is evaluated once per value, not once per
+// row), the rows of those values and all rows.
+struct CompetenciasManad {
+    QStringList doIntervalo;
+    qint64 noIntervalo = 0;
+    qint64 todas = 0;
+};
+
+CompetenciasManad contaCompetencias(platform::Database &db, const QString &tabela, const QString &coluna,
+                                    const QString &filtro, const platform::Params &params)
+{
+    platform::Query q = db.query(u"SELECT C, N, CASE WHEN "_s + noIntervalo(u"C"_s) +
+                                 u" THEN 1 ELSE 0 END AS DENTRO FROM (SELECT "_s + coluna + u" AS C, COUNT(*) AS N FROM "_s +
+                                 tabela + (filtro.isEmpty() ? QString() : u" WHERE "_s + filtro) + u" GROUP BY 1)"_s);
+    q.bind(params).exec();
+    CompetenciasManad r;
+    while (q.next()) {
+        const qint64 n = q.integer(u"N"_s);
+        r.todas += n;
+        if (q.integer(u"DENTRO"_s) == 1) {
+            r.doIntervalo << q.text(u"C"_s);
+            r.noIntervalo += n;
+        }
+    }
+    return r;
+}
+
+// The most values a stage lists; beyond them it tests the interval row by row.
+constexpr qsizetype MaisCompetenciasListadas = 240;
+
+// The condition that the competence column holds one of the interval's values, its
+// parameters added to params (intervalo's, when it tests the interval itself).
+QString naCompetencia(const QString &coluna, const CompetenciasManad &c, const platform::Params &intervalo,
+                      platform::Params &params)
+{
+    if (c.doIntervalo.isEmpty())
+        return u"1 = 0"_s;
+    if (c.doIntervalo.size() > MaisCompetenciasListadas) {
+        params.insert(params.end(), intervalo.begin(), intervalo.end());
+        return noIntervalo(coluna);
+    }
+    QString lista;
+    for (qsizetype i = 0; i < c.doIntervalo.size(); ++i) {
+        const QString nome = u"CP"_s + QString::number(i);
+        lista += (i ? u", :"_s : u":"_s) + nome;
+        params.emplace_back(nome, c.doIntervalo.at(i));
+    }
+    return coluna + u" IN ("_s + lista + u")"_s;
+}
+
 QString texto(const platform::Query &q, const QString &coluna)
 {
     return TextoManad(q.text(coluna));
@@ -90,6 +141,7 @@ CampoManad Reg(std::function<QString(const platform::Query &)> regra)
 {
     return {CampoManad::Regra, QString(), std::move(regra)};
 }
+CampoManad Cols(const QStringList &colunas) { return {CampoManad::Colunas, QString(), {}, colunas}; }
 
 void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
 {
@@ -108,16 +160,22 @@ void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
 
 namespace {
 
-// Text appended to a line with "|" and line breaks turned to blanks in place.
-void anexaTexto(QString &linha, QStringView texto)
+// "|" and line breaks from position de of the line on turned to blanks in place.
+void limpaDesde(QString &linha, qsizetype de)
 {
-    const qsizetype de = linha.size();
-    linha += texto;
     QChar *c = linha.data() + de;
     QChar *const fim = linha.data() + linha.size();
     for (; c != fim; ++c)
         if (*c == u'|' || *c == u'\r' || *c == u'\n')
             *c = u' ';
+}
+
+// Text appended to a line with "|" and line breaks turned to blanks.
+void anexaTexto(QString &linha, QStringView texto)
+{
+    const qsizetype de = linha.size();
+    linha += texto;
+    limpaDesde(linha, de);
 }
 
 void anexaDoisDigitos(QString &linha, int n)
@@ -145,6 +203,18 @@ void anexaDataSim(QString &linha, const QVariant &v)
 {
     if (v.isNull())
         return;
+    const int tipo = v.typeId();
+    if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+        // A number of eight digits yyyymmdd, without its text.
+        const qint64 n = v.toLongLong();
+        if (n >= 10000000 && n <= 99999999) {
+            anexaDoisDigitos(linha, int(n % 100));
+            anexaDoisDigitos(linha, int(n / 100 % 100));
+            anexaDoisDigitos(linha, int(n / 1000000));
+            anexaDoisDigitos(linha, int(n / 10000 % 100));
+            return;
+        }
+    }
     const QString bruta = v.toString();
     const QStringView t = QStringView(bruta).trimmed();
     if (t.size() < 8) {
@@ -166,11 +236,10 @@ public:
             const bool coluna = c.tipo == CampoManad::Coluna || c.tipo == CampoManad::Valor ||
                                 c.tipo == CampoManad::DataSim || c.tipo == CampoManad::Data;
             int indice = -1;
-            if (coluna) {
-                indice = q.indexOf(c.fonte);
-                if (indice < 0)
-                    (void)q.value(c.fonte);   // the unknown column's own error
-            }
+            if (coluna)
+                indice = posicao(q, c.fonte);
+            for (const QString &juntada : c.colunas)
+                m_juntadas.push_back(posicao(q, juntada));
             m_campos.push_back({&c, indice});
         }
     }
@@ -180,17 +249,24 @@ public:
     {
         linha.resize(0);
         linha += tipo;
+        auto juntada = m_juntadas.cbegin();
         for (const auto &[c, indice] : m_campos) {
             linha += u'|';
             switch (c->tipo) {
             case CampoManad::Coluna: {
-                const QVariant v = q.value(indice);
-                if (!v.isNull())
-                    anexaTexto(linha, v.toString());
+                const qsizetype de = linha.size();
+                q.appendText(indice, linha);
+                limpaDesde(linha, de);
                 break;
             }
             case CampoManad::Valor:
-                linha += FormataValorManad(q.value(indice));
+                if (q.isNull(indice)) {
+                    linha += u"0,00"_s;
+                } else {
+                    const qsizetype de = linha.size();
+                    linha += q.money(indice).formatPlain();
+                    std::replace(linha.begin() + de, linha.end(), QChar(u'.'), QChar(u','));
+                }
                 break;
             case CampoManad::DataSim:
                 anexaDataSim(linha, q.value(indice));
@@ -204,12 +280,28 @@ public:
             case CampoManad::Regra:
                 anexaTexto(linha, c->regra(q));
                 break;
+            case CampoManad::Colunas: {
+                const qsizetype de = linha.size();
+                for (qsizetype i = 0; i < c->colunas.size(); ++i)
+                    q.appendText(*juntada++, linha);
+                limpaDesde(linha, de);
+                break;
+            }
             }
         }
     }
 
 private:
+    static int posicao(const platform::Query &q, const QString &coluna)
+    {
+        const int indice = q.indexOf(coluna);
+        if (indice < 0)
+            (void)q.value(coluna);   // the unknown column's own error
+        return indice;
+    }
+
     std::vector<std::pair<const CampoManad *, int>> m_campos;
+    std::vector<int> m_juntadas;   // the columns of the Colunas fields, in order
 };
 
 }
@@ -251,18 +343,21 @@ void progresso(const ContextoManad &ctx, qint64 feitos, qint64 total)
         ctx.mostraProgresso(int(std::min<qint64>(100, feitos * 100 / total)));
 }
 
-// One stage: its rows counted, then one line per row (or per group's last row).
+// One stage: its rows counted, then one line per row (or per group's first row).
 void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad &arquivo, const EtapaManad &e)
 {
     etapa(ctx, e.texto);
-    // The bar's total, counted apart: a count of the statement without its order costs
-    // a scan, where COUNT(*) OVER () would hold every sorted row in a window buffer.
-    const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
-    const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
-    platform::Query conta =
-        db.query(e.contagem.isEmpty() ? u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s : e.contagem);
-    conta.bind(e.params).exec();
-    const qint64 total = conta.next() ? conta.integer(u"N"_s) : 0;
+    qint64 total = e.total;
+    if (total < 0) {
+        // The bar's total, counted apart: a count of the statement without its order costs
+        // a scan, where COUNT(*) OVER () would hold every sorted row in a window buffer.
+        const qsizetype ordem = e.sql.lastIndexOf(u" ORDER BY "_s);
+        const QString semOrdem = ordem > 0 && !e.sql.mid(ordem).contains(u')') ? e.sql.left(ordem) : e.sql;
+        platform::Query conta =
+            db.query(e.contagem.isEmpty() ? u"SELECT COUNT(*) AS N FROM ("_s + semOrdem + u")"_s : e.contagem);
+        conta.bind(e.params).exec();
+        total = conta.next() ? conta.integer(u"N"_s) : 0;
+    }
     platform::Query q = db.query(e.sql);
     q.bind(e.params).exec();
     qint64 feitos = 0;
@@ -279,29 +374,26 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
         }
         return;
     }
-    // The last row of each value of the group column: its line is built when the
-    // next row has another value or the rows end.
+    // The first row of each value of the group column gives the line; the others
+    // are only passed over.
     const int colunaGrupo = q.indexOf(e.grupo);
+    if (colunaGrupo < 0)
+        (void)q.value(e.grupo);   // the unknown column's own error
     bool temAnterior = false;
-    QString anterior;
-    bool pendenteOmitida = false;
-    const auto libera = [&] {
-        if (temAnterior && !pendenteOmitida)
-            arquivo.acrescentaLinha(e.tipo, linha);
-    };
+    QString anterior, chave;
     while (q.next()) {
-        const QVariant v = colunaGrupo >= 0 ? q.value(colunaGrupo) : q.value(e.grupo);
-        const QString chave = v.isNull() ? QString() : v.toString();
-        if (temAnterior && chave != anterior)
-            libera();
-        // The row's line, kept until its group ends.
-        layout.linha(linha, e.tipo, q);
-        pendenteOmitida = e.omite && e.omite(q);
-        anterior = chave;
-        temAnterior = true;
+        chave.resize(0);
+        q.appendText(colunaGrupo, chave);
+        if (!temAnterior || chave != anterior) {
+            if (!e.omite || !e.omite(q)) {
+                layout.linha(linha, e.tipo, q);
+                arquivo.acrescentaLinha(e.tipo, linha);
+            }
+            std::swap(anterior, chave);
+            temAnterior = true;
+        }
         progresso(ctx, ++feitos, total);
     }
-    libera();
 }
 
 EntidadeManad leEntidade(platform::Database &db)
@@ -431,9 +523,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     };
     const LayoutManad empenho{Col(u"NE_CODIGO_ORGAO"_s), Col(u"NE_CODIGO_UNIDADE"_s), Col(u"NE_CODIGO_FUNCAO"_s),
                               Col(u"NE_CODIGO_SUBFUCAO"_s), Col(u"NE_CODIGO_PROGRAMA"_s), Lit(u"0001"_s),
-                              Reg([](const platform::Query &q) {
-                                  return q.text(u"NE_CODIGO_PA"_s) + q.text(u"NE_NUMERO_PA"_s);
-                              }),
+                              Cols({u"NE_CODIGO_PA"_s, u"NE_NUMERO_PA"_s}),
                               Col(u"NE_ELEMENTO"_s)};
     LayoutManad l050 = empenho;
     l050.insert(l050.end(), {Lit(u"1"_s), Lit(u"1"_s), Col(u"NE_EMPENHO"_s), Dat(u"NE_DATA_EMPENHO"_s),
@@ -448,56 +538,85 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     const auto l150 = [](const QString &dc, const QString &texto) {
         return LayoutManad{Col(u"NP_EMPENHO"_s), Col(u"NP_NOTA"_s), Dat(u"NP_DATA_NOTA"_s), Val(u"NP_VALOR_NOTA"_s),
                            Lit(dc), Lit(texto), Lit(u"0001"_s),
-                           Reg([](const platform::Query &q) {
-                               return q.text(u"NP_CODIGO_ORGAO"_s) + q.text(u"NP_CODIGO_UNIDADE"_s);
-                           }),
+                           Cols({u"NP_CODIGO_ORGAO"_s, u"NP_CODIGO_UNIDADE"_s}),
                            Lit({}), Lit({})};
     };
 
+    // The history's big tables counted once by competence: the stages' totals and the
+    // values their statements list.
+    const platform::Params doExercicio{{u"EXERCICIO"_s, exercicio}};
+    const CompetenciasManad empenhos =
+        contaCompetencias(db, u"SIM_NE601"_s, u"NE_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad anulacoes =
+        contaCompetencias(db, u"SIM_AE606"_s, u"AE_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad liquidacoes = contaCompetencias(db, u"SIM_LQ612"_s, u"LQ_COMPETENCIA"_s,
+                                                            u"LQ_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
+    const CompetenciasManad estornosLiquidacao =
+        contaCompetencias(db, u"SIM_EL610"_s, u"EL_COMPETENCIA"_s, {}, intervalo);
+    const CompetenciasManad pagamentos = contaCompetencias(db, u"SIM_NP604"_s, u"NP_COMPETENCIA"_s,
+                                                           u"NP_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
+    const CompetenciasManad estornosPagamento =
+        contaCompetencias(db, u"SIM_EG611"_s, u"EG_COMPETENCIA"_s, {}, intervalo);
+    platform::Params pEmpenhos, pAnulacoes, pLiquidacoes = doExercicio, pEstornosLiquidacao,
+                                            pPagamentos = doExercicio, pEstornosPagamento;
+    const QString cEmpenhos = naCompetencia(u"N.NE_COMPETENCIA"_s, empenhos, intervalo, pEmpenhos);
+    const QString cAnulacoes = naCompetencia(u"A.AE_COMPETENCIA"_s, anulacoes, intervalo, pAnulacoes);
+    const QString cLiquidacoes = naCompetencia(u"L.LQ_COMPETENCIA"_s, liquidacoes, intervalo, pLiquidacoes);
+    const QString cEstornosLiquidacao =
+        naCompetencia(u"X.EL_COMPETENCIA"_s, estornosLiquidacao, intervalo, pEstornosLiquidacao);
+    const QString cPagamentos = naCompetencia(u"P.NP_COMPETENCIA"_s, pagamentos, intervalo, pPagamentos);
+    const QString cEstornosPagamento =
+        naCompetencia(u"G.EG_COMPETENCIA"_s, estornosPagamento, intervalo, pEstornosPagamento);
+
+    const auto comTotal = [](EtapaManad e, qint64 total) {
+        e.total = total;
+        return e;
+    };
     const std::vector<EtapaManad> antes = {
-        {u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-         "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + noIntervalo(u"N.NE_COMPETENCIA"_s) +
-             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
-         intervalo, l050, {}, {}},
-        {u"L050 Empenho/Anulação"_s, u"L050"_s,
-         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-         "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
-         "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
-             noIntervalo(u"A.AE_COMPETENCIA"_s) +
-             u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
-         intervalo, l050a, {}, {}},
-        {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
-         "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"L.LQ_COMPETENCIA"_s) +
-             doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
-             u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
-         com(intervalo, {{u"EXERCICIO"_s, exercicio}}),
-         l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM SIM_LQ612 L WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s +
-             noIntervalo(u"L.LQ_COMPETENCIA"_s)},
-        {u"L100 Liquidação/Anulação"_s, u"L100"_s,
-         u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
-         "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
-         "WHERE "_s + noIntervalo(u"X.EL_COMPETENCIA"_s) + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
-             u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
-         intervalo, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
-        {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-         "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + noIntervalo(u"P.NP_COMPETENCIA"_s) +
-             doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-         com(intervalo, {{u"EXERCICIO"_s, exercicio}}), l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s +
-             noIntervalo(u"P.NP_COMPETENCIA"_s)},
-        {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-         "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
-         "AND P.GOVERNO = G.GOVERNO WHERE "_s +
-             noIntervalo(u"G.EG_COMPETENCIA"_s) + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
-             u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
-         intervalo, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+        comTotal({u"L050 Empenhos/Empenhos"_s, u"L050"_s,
+                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+                  "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + cEmpenhos +
+                      u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
+                  pEmpenhos, l050, {}, {}},
+                 empenhos.noIntervalo),
+        comTotal({u"L050 Empenho/Anulação"_s, u"L050"_s,
+                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+                  "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
+                  "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
+                      cAnulacoes + u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
+                  pAnulacoes, l050a, {}, {}},
+                 anulacoes.noIntervalo),
+        comTotal({u"L100 Liquidação"_s, u"L100"_s,
+                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
+                  "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + cLiquidacoes +
+                      doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+                      u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
+                  pLiquidacoes, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+                 liquidacoes.noIntervalo),
+        comTotal({u"L100 Liquidação/Anulação"_s, u"L100"_s,
+                  u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
+                  "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
+                  "WHERE "_s + cEstornosLiquidacao + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+                      u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
+                  pEstornosLiquidacao,
+                  l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+                 estornosLiquidacao.noIntervalo),
+        comTotal({u" L150 pagamentos"_s, u"L150"_s,
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+                  "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + cPagamentos +
+                      doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+                  pPagamentos, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+                 pagamentos.noIntervalo),
+        comTotal({u"L150 pagamento/Anulação"_s, u"L150"_s,
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
+                  "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
+                  "AND P.GOVERNO = G.GOVERNO WHERE "_s +
+                      cEstornosPagamento + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
+                      u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
+                  pEstornosPagamento, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+                 estornosPagamento.noIntervalo),
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "
          "(SELECT SUM(COALESCE(X.BR_ARECADADO_MES, 0) - COALESCE(X.BR_ANULACAO_MES, 0)) FROM SIM_BR301 X "
@@ -512,10 +631,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
              "GROUP BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA "
              "ORDER BY B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA"_s,
          com(intervalo, {{u"FINAL"_s, ctx.CompetenciaFinal}}),
-         {Lit(ano), Reg([](const platform::Query &q) {
-              return q.text(u"BR_CODIGO_RUBRICA"_s) + q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s);
-          }),
-          Reg([](const platform::Query &q) { return q.text(u"BR_CODIGO_ORGAO"_s) + q.text(u"BR_CODIGO_UNIDADE"_s); }),
+         {Lit(ano), Cols({u"BR_CODIGO_RUBRICA"_s, u"BR_CODIGO_ORGAO"_s, u"BR_CODIGO_UNIDADE"_s}),
+          Cols({u"BR_CODIGO_ORGAO"_s, u"BR_CODIGO_UNIDADE"_s}),
           Val(u"PREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
           Reg([](const platform::Query &q) { return q.text(u"DESCRICAO"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
@@ -526,7 +643,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          {{u"FINAL"_s, ctx.CompetenciaFinal}},
          {Lit(ano), Col(u"BD_CODIGO_ORGAO"_s), Col(u"BD_CODIGO_UNIDADE"_s), Col(u"BD_COD_FUNCAO"_s),
           Col(u"BD_COD_SUNFUNCAO"_s), Col(u"BD_COD_PROGRAMA"_s), Lit(u"0001"_s),
-          Reg([](const platform::Query &q) { return q.text(u"BD_COD_PA"_s) + q.text(u"BD_NUMERO_PA"_s); }),
+          Cols({u"BD_COD_PA"_s, u"BD_NUMERO_PA"_s}),
           Lit(u"00"_s), Col(u"BD_ELEMENTO"_s), Lit({}), Val(u"BD_VALOR_FIXADO"_s), Lit(u"0,00"_s),
           Val(u"BD_SUPLEMENTADO_ATE_MES"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_ANUALDO_ATE_MES"_s),
           Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"BD_EMPENHADO_ATE_MES"_s), Val(u"BD_LIQUIDADO_ATE_MES"_s),
@@ -595,19 +712,19 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     executaEtapa(ctx, db, a,
                  {u"L650 PROJETOS E ATIVIDADES"_s, u"L650"_s,
                   u"SELECT DISTINCT PA_CODIGO_PA, PA_NUMERO_PA, PA_NOME_PA FROM SIM_PA203 ORDER BY 1, 2, 3"_s, {},
-                  {Lit(ano), Reg([](const platform::Query &q) {
-                       return q.text(u"PA_CODIGO_PA"_s) + q.text(u"PA_NUMERO_PA"_s);
-                   }),
+                  {Lit(ano), Cols({u"PA_CODIGO_PA"_s, u"PA_NUMERO_PA"_s}),
                    Reg([](const platform::Query &q) { return q.text(u"PA_NOME_PA"_s).trimmed(); }), Lit(u"01"_s)},
                   {}, {}});
     executaEtapa(ctx, db, a,
                  {u"L700 ELEMENTOS"_s, u"L700"_s,
-                  u"SELECT DE_CLASSIFICACAO, DE_ELEMENTO FROM SIM_DE202 ORDER BY DE_CLASSIFICACAO, DE_COMPETENCIA, "
-                  "GOVERNO, DE_CODIGO_ORGAO, DE_CODIGO_UNIDADE"_s,
+                  u"SELECT DE_CLASSIFICACAO, DE_ELEMENTO FROM SIM_DE202 ORDER BY DE_CLASSIFICACAO, "
+                  "DE_COMPETENCIA DESC NULLS LAST, GOVERNO DESC NULLS LAST, DE_CODIGO_ORGAO DESC NULLS LAST, "
+                  "DE_CODIGO_UNIDADE DESC NULLS LAST"_s,
                   {}, {Lit(ano), Col(u"DE_CLASSIFICACAO"_s), Col(u"DE_ELEMENTO"_s), Lit(u"A"_s), Lit(u"5"_s)},
                   u"DE_CLASSIFICACAO"_s, {}});
 
-    // L750: the entity itself, then the last row of each creditor document.
+    // L750: the entity itself, then the last row of each creditor document (in key
+    // order: the first one of the document's rows sorted the other way).
     etapa(ctx, u"L750 CREDORES"_s);
     a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
                              u"Diversas Atividades"_s});
@@ -623,8 +740,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     EtapaManad credores{
         u"L750 CREDORES"_s, u"L750"_s,
         u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
-        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO, NE_EMPENHO, "
-        "NE_COMPETENCIA"_s,
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO DESC NULLS LAST, "
+        "NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
         {},
         {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
          Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
@@ -637,6 +754,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
             const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
             return doc == u"Folha de Pagamento"_s || doc == cnpj;
         }};
+    credores.total = empenhos.todas;
     executaEtapa(ctx, db, a, credores);
 }
 
@@ -666,9 +784,11 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     const auto l150 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
         return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"PAGDOC"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto),
                            Lit(u"0001"_s),
-                           Reg([](const platform::Query &q) { return q.text(u"EMPORGAO"_s) + q.text(u"EMPUNIDADE"_s); }),
+                           Cols({u"EMPORGAO"_s, u"EMPUNIDADE"_s}),
                            Lit({}), Lit({})};
     };
+    // The bar of a stage that reads a table joined to its commitment counts the table's
+    // own rows (a join would cost another pass over both).
     const std::vector<EtapaManad> etapas = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
          "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO "
@@ -678,24 +798,28 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
          "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO "
          "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
-         {}, l050a, {}, {}},
+         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s},
         {u"L100 Liquidação"_s, u"L100"_s,
          u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
          "ORDER BY L.LIQCOD"_s,
-         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s},
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
          u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
          "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
-         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s},
         {u" L150 pagamentos"_s, u"L150"_s,
          u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P "
          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
-         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
          u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR FROM PAGAMENTOESTORNO X "
          "JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
          "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
-         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
          "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
@@ -710,7 +834,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
          "END AS REALIZADO FROM ORCAMENTORECEITA O ORDER BY O.ORCCOD"_s,
          {},
          {Lit(ano), Col(u"ORCNATUREZARECEITA"_s),
-          Reg([](const platform::Query &q) { return q.text(u"ORCORGAO"_s) + q.text(u"ORCUNIDADE"_s); }),
+          Cols({u"ORCORGAO"_s, u"ORCUNIDADE"_s}),
           Val(u"ORCPREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
           Reg([](const platform::Query &q) { return q.text(u"ORCNOME"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
@@ -784,7 +908,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     executaEtapa(ctx, db, a,
                  {u"L700 ELEMENTOS"_s, u"L700"_s,
                   u"SELECT DISTINCT N.NATCOD, N.NATNOME FROM NATUREZADESPESA N JOIN DOTACOES D ON D.DOTELEMENTO = N.NATCOD "
-                  "ORDER BY 1, 2"_s,
+                  "ORDER BY 1, 2 DESC NULLS LAST"_s,
                   {}, {Lit(ano), Col(u"NATCOD"_s), Col(u"NATNOME"_s), Lit(u"A"_s), Lit(u"5"_s)}, u"NATCOD"_s, {}});
     const auto tipoCredor = [cnpj](const platform::Query &q, int campo) {
         const QString t = q.text(u"EMPTIPOPESSOA"_s);
@@ -798,7 +922,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
     executaEtapa(ctx, db, a,
                  {u"L750 CREDORES"_s, u"L750"_s,
                   u"SELECT DISTINCT EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO "
-                  "ORDER BY EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA"_s,
+                  "ORDER BY EMPDOCPESSOA, EMPNOMEPESSOA DESC NULLS LAST, EMPTIPOPESSOA DESC NULLS LAST"_s,
                   {},
                   {Lit(ano), Col(u"EMPDOCPESSOA"_s), Col(u"EMPNOMEPESSOA"_s),
                    Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),

@@ -49,9 +49,10 @@ bool CompetenciaManadValida(const QString &competencia);
 
 // A field of a block-L layout.
 struct CampoManad {
-    enum Tipo { Coluna, Valor, DataSim, Data, Literal, Regra } tipo = Literal;
+    enum Tipo { Coluna, Valor, DataSim, Data, Literal, Regra, Colunas } tipo = Literal;
     QString fonte;   // the column, or the literal
     std::function<QString(const platform::Query &)> regra;
+    QStringList colunas = {};   // Colunas: their texts one after another
 };
 using LayoutManad = std::vector<CampoManad>;
 
@@ -61,6 +62,7 @@ CampoManad Dat(const QString &coluna);
 CampoManad DataCol(const QString &coluna);   // a date column
 CampoManad Lit(const QString &texto);
 CampoManad Reg(std::function<QString(const platform::Query &)> regra);
+CampoManad Cols(const QStringList &colunas);
 
 // The run's lines and counts.
 class ArquivoManad {
@@ -83,7 +85,8 @@ private:
 
 // A stage statement of block L: its status text, record type, statement and
 // layout; grupo names a column by which the rows come ordered, of which only
-// the last row of each value gives a line.
+// the first row of each value gives a line (a statement wanting the last row of
+// each value in some order sorts the rows within the value the other way).
 struct EtapaManad {
     QString texto;
     QString tipo;
@@ -94,8 +97,9 @@ struct EtapaManad {
     // Rows skipped (whose line is not written): may be empty.
     std::function<bool(const platform::Query &)> omite;
     // The progress bar's total: a count statement on the same parameters; empty, the
-    // statement's own rows are counted.
+    // statement's own rows are counted, unless total is known beforehand (0 or more).
     QString contagem = {};
+    qint64 total = -1;
 };
 
 // The entity values the records read.

@@ -1,4 +1,5 @@
 #include "FimportaOrcamento.h"
+
 #include "OrcamentoDadosAbertos.h"
 #include "OrcamentoTribunal.h"
 
@@ -6,6 +7,8 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
+#include "imports/Importacao2009Sim.h"
+#include "imports/FerramentasImportacaoSim.h"
 #include "imports/ImportacaoHistoricoSim.h"
 #include "platform/Database.h"
 #include "platform/AvisosBanco.h"
@@ -250,6 +253,8 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
             DirectoryListBox1->setText(escolhida);
     });
     connect(Im2016, &QPushButton::clicked, this, handler([this] { executa([this] { Im2016Click(); }); }));
+    connect(Imp2009, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2009Click(); }); }));
+    connect(Imp2010, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2010Click(); }); }));
     connect(Imp2015, &QPushButton::clicked, this, handler([this] { executa([this] { Imp2015Click(); }); }));
     connect(SpeedButton2, &QPushButton::clicked, this, handler([this] { executa([this] { SpeedButton2Click(); }); }));
     connect(ImpAutarquia, &QPushButton::clicked, this,
@@ -257,9 +262,51 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     connect(Button1, &QPushButton::clicked, this, handler([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
     mascaraArquivos(MascaraMensal + QStringLiteral(";*.SIG"));
+    criaFerramentas();
 }
 
 TImportaOrcamento::~TImportaOrcamento() = default;
+
+void TImportaOrcamento::criaFerramentas()
+{
+    using Ferramenta = void (*)(ContextoHistoricoSim &, platform::Database &);
+    const struct {
+        QPushButton *TImportaOrcamento::*botao;
+        const char *nome;
+        const char *texto;
+        Ferramenta ferramenta;
+    } ferramentas[] = {
+        {&TImportaOrcamento::BitBtn1, "BitBtn1", "OD GE", BitBtn1ClickSim},
+        {&TImportaOrcamento::BitBtn2, "BitBtn2", "LI", BitBtn2ClickSim},
+        {&TImportaOrcamento::BitBtn3, "BitBtn3", "CA_FA", BitBtn3ClickSim},
+        {&TImportaOrcamento::BitBtn4, "BitBtn4", "BitBtn4", BitBtn4ClickSim},
+        {&TImportaOrcamento::BitBtn5, "BitBtn5", "Atualiza P.A.", BitBtn5ClickSim},
+        {&TImportaOrcamento::BitBtn6, "BitBtn6", "BitBtn6", BitBtn6ClickSim},
+        {&TImportaOrcamento::BitBtn7, "BitBtn7", "BitBtn7", BitBtn7ClickSim},
+        {&TImportaOrcamento::SpeedButton3, "SpeedButton3", "", SpeedButton3ClickSim},
+        {&TImportaOrcamento::SpeedButton4, "SpeedButton4", "", SpeedButton4ClickSim},
+        {&TImportaOrcamento::SpeedButton5, "SpeedButton5", "NE", SpeedButton5ClickSim},
+        {&TImportaOrcamento::SpeedButton6, "SpeedButton6", "TR", SpeedButton6ClickSim},
+        {&TImportaOrcamento::SpeedButton7, "SpeedButton7", "AE", SpeedButton7ClickSim},
+        {&TImportaOrcamento::SpeedButton8, "SpeedButton8", "", SpeedButton8ClickSim},
+        {&TImportaOrcamento::Button3, "Button3", "Obras", Button3ClickSim},
+    };
+    for (const auto &f : ferramentas) {
+        QPushButton *b = new QPushButton(QString::fromUtf8(f.texto), this);
+        b->setObjectName(QString::fromLatin1(f.nome));
+        b->hide();
+        this->*f.botao = b;
+        const Ferramenta ferramenta = f.ferramenta;
+        connect(b, &QPushButton::clicked, this, [this, ferramenta] {
+            platform::runHandler([this, ferramenta] {
+                executa([this, ferramenta] {
+                    ContextoHistoricoSim ctx = contextoDaJanela();
+                    ferramenta(ctx, m_db);
+                });
+            });
+        });
+    }
+}
 
 void TImportaOrcamento::showEvent(QShowEvent *event)
 {
@@ -425,6 +472,20 @@ void TImportaOrcamento::Im2016Click()
     Edit1->setText(DirectoryListBox1->text());
     ContextoHistoricoSim ctx = contextoDaJanela();
     ImportaHistoricoSim(ctx, m_db);
+}
+
+void TImportaOrcamento::Imp2009Click()
+{
+    Edit1->setText(DirectoryListBox1->text());
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    Importa2009Sim(ctx, m_db);
+}
+
+void TImportaOrcamento::Imp2010Click()
+{
+    Edit1->setText(DirectoryListBox1->text());
+    ContextoHistoricoSim ctx = contextoDaJanela();
+    Importa2010Sim(ctx, m_db, RadioGroup1->itemIndex());
 }
 
 void TImportaOrcamento::ImpAutarquiaClick()

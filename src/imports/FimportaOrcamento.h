@@ -88,6 +88,12 @@ public:
     QPushButton *Button2 = nullptr;       // "Fechar"
     QTableView *DBGrid1 = nullptr;
     QPlainTextEdit *JvEditor1 = nullptr;  // the budget revenue step's error lines
+    // The one-off tools, created hidden; each click runs its tool
+    // (FerramentasImportacaoSim.h) on the window's context.
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *SpeedButton3 = nullptr,
+                *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
+                *SpeedButton8 = nullptr, *Button3 = nullptr;
 
     QString CodigoMunicipioSim;
     QString ExercicioImportacao;
@@ -105,6 +111,10 @@ public:
     void RadioGroup2Exit();
     void DirectoryListBox1Change();
     void Im2016Click();
+    // The hidden "Importar 2009": the 2009-layout import of the competence.
+    void Imp2009Click();
+    // The hidden "Importar 2010": the 2010-layout import, RadioGroup1's item its mode.
+    void Imp2010Click();
     void ImpAutarquiaClick();
     void Imp2015Click();
     void SpeedButton2Click();
@@ -123,6 +133,7 @@ protected:
 
 private:
     void mascaraArquivos(const QString &mascara);
+    void criaFerramentas();
     void executa(const std::function<void()> &run);
 
     platform::Database &m_db;

@@ -183,6 +183,17 @@ void registroDoBalanco(TipoHistoricoSim &t, const char *ordem, const char *colun
     t.colunaSomatorio = s(coluna);
 }
 
+} // namespace
+
+TipoHistoricoSim TipoHistoricoDeEscritorSim(platform::Database &db, const DescricaoRegistroSim &escritor,
+                                            const QString &titulo, const QString &passo, const QString &tpEnvio,
+                                            PerfilLeituraSim perfil)
+{
+    return tipoDe(db, escritor, titulo, passo, tpEnvio, std::move(perfil));
+}
+
+namespace {
+
 // What the document kinds read otherwise than their writers' lines: NE's
 // source fields and transfer code are named GF, EF and TF; NF's protocol and
 // electronic key are texts (a 44-digit key is no number); IF's item sequence
@@ -282,6 +293,22 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     return tipos;
 }
 
+std::function<void(RegistroImportacaoSim &)> CodigosAbaixoHistoricoSim(platform::Database &db, const QString &tabela,
+                                                                       const QString &coluna)
+{
+    auto proximo = std::make_shared<std::optional<int>>();
+    return [banco = &db, tabela, coluna, proximo](RegistroImportacaoSim &r) {
+        if (!*proximo) {
+            auto q = banco->query(QStringLiteral("SELECT MIN(%1) FROM %2").arg(coluna, tabela));
+            q.exec();
+            const int menor = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+            *proximo = std::min(menor, 0) - 1;
+        }
+        r.acrescenta(coluna, **proximo);
+        --**proximo;
+    };
+}
+
 std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db, const QString &competencia)
 {
     const PerfilSim perfil{competencia.mid(2, 4).toInt(), true};
@@ -334,19 +361,8 @@ std::vector<TipoHistoricoSim> TiposDocumentosHistoricoSim(platform::Database &db
                                      : escritor.arquivo.prefixo == QLatin1String("EL") ? s("EL_CODIGO_ESTORNO")
                                      : escritor.arquivo.prefixo == QLatin1String("EG") ? s("EG_CODIGO_ESTORNO")
                                                                                        : QString();
-        if (!colunaCodigo.isEmpty()) {
-            auto proximo = std::make_shared<std::optional<int>>();
-            t.ajusta = [banco = &db, tabela = t.tipo.tabela, colunaCodigo, proximo](RegistroImportacaoSim &r) {
-                if (!*proximo) {
-                    auto q = banco->query(QStringLiteral("SELECT MIN(%1) FROM %2").arg(colunaCodigo, tabela));
-                    q.exec();
-                    const int menor = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
-                    *proximo = std::min(menor, 0) - 1;
-                }
-                r.acrescenta(colunaCodigo, **proximo);
-                --**proximo;
-            };
-        }
+        if (!colunaCodigo.isEmpty())
+            t.ajusta = CodigosAbaixoHistoricoSim(db, t.tipo.tabela, colunaCodigo);
         if (escritor.arquivo.prefixo == QLatin1String("LQ")) {
             t.ordem = s("23 Total");
             t.totais = {{s("231Folha"), s("LQ_VALOR_FOLHA"), true, QString()}};
@@ -1056,6 +1072,56 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
         InsereErroSim(db, OcorrenciaErro, tabela, tabela, QString(), mensagemBanco, rubrica, rubrica, linha, governo);
 }
 
+void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
+                              const QString &arquivo, int tomados, const Currency &totalCorrente)
+{
+    const auto somaEm = [&](const QString &tabela, const QString &colunaCompetencia, const QString &coluna,
+                            const QString &condicao) {
+        return Currency::fromVariant(db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
+                                                   .arg(coluna, tabela, colunaCompetencia,
+                                                        condicao.isEmpty() ? QString() : s(" AND ") + condicao),
+                                               {{s("COMP"), competencia}}));
+    };
+    const auto soma = [&](const QString &coluna, const QString &condicao) {
+        return somaEm(t.tipo.tabela, t.tipo.colunaCompetencia, coluna, condicao);
+    };
+    const auto somaDoArquivo = [&] {
+        if (t.tabelaSomatorio.isEmpty())
+            return soma(t.colunaSomatorio, QString());
+        return somaEm(t.tabelaSomatorio, t.tabelaSomatorio.mid(4, 2) + s("_COMPETENCIA"), t.colunaSomatorio,
+                      QString());
+    };
+    if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
+        QString somatorio = QStringLiteral("");
+        if (t.campoTotalCorrente > 0)
+            somatorio = totalCorrente.formatBr();
+        else if (!t.colunaSomatorio.isEmpty())
+            somatorio = somaDoArquivo().formatBr();
+        registroDoPasso(db, competencia, t, arquivo, tomados, somatorio);
+    } else {
+        const Currency total = t.colunaSomatorio.isEmpty() ? Currency() : somaDoArquivo();
+        RegistraArquivoSim(db, competencia, t.tipo.codigo, arquivo, t.tipo.nome, t.bloco, t.ordem, tomados, total);
+    }
+    for (const TotalHistoricoSim &linha : t.totais) {
+        const Currency valor = soma(linha.coluna, linha.condicao);
+        if (linha.sempre || valor > Currency())
+            RegistraArquivoSim(db, competencia, QString(), QString(), QString(), t.bloco, linha.ordem, 0, valor);
+    }
+}
+
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
+{
+    const QDate abertura(ano, 1, 1);
+    for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"DOTACOES", "DOTDATAABERTURA"},
+             {"DOTACOESPORFONTE", "DPFDATA"},
+             {"ORCAMENTORECEITA", "ORCDATABERTURA"},
+             {"PREVISAOFONTERECEITA", "PREDATA"},
+             {"ORGAO", "ORGDATAABERTURA"},
+             {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     ctx.marcaErro = false;
@@ -1273,34 +1339,9 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                     if (ctx.mostraEditor)
                         ctx.mostraEditor();
                 }
-                if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3)) {
-                    const auto soma = [&](const QString &coluna, const QString &condicao) {
-                        return Currency::fromVariant(
-                            db.scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = :COMP%4")
-                                          .arg(coluna, t.tipo.tabela, t.tipo.colunaCompetencia,
-                                               condicao.isEmpty() ? QString() : s(" AND ") + condicao),
-                                      {{s("COMP"), ctx.competencia}}));
-                    };
-                    if (t.registroPor == RegistroHistoricoSim::PeloPasso) {
-                        QString somatorio = QStringLiteral("");
-                        if (t.campoTotalCorrente > 0)
-                            somatorio = totalCorrente.formatBr();
-                        else if (!t.colunaSomatorio.isEmpty())
-                            somatorio = soma(t.colunaSomatorio, QString()).formatBr();
-                        registroDoPasso(db, ctx.competencia, t, nomeDoArquivo(ctx, t.tipo), tomados, somatorio);
-                    } else {
-                        const Currency total =
-                            t.colunaSomatorio.isEmpty() ? Currency() : soma(t.colunaSomatorio, QString());
-                        RegistraArquivoSim(db, ctx.competencia, t.tipo.codigo, nomeDoArquivo(ctx, t.tipo),
-                                           t.tipo.nome, t.bloco, t.ordem, tomados, total);
-                    }
-                    for (const TotalHistoricoSim &linha : t.totais) {
-                        const Currency valor = soma(linha.coluna, linha.condicao);
-                        if (linha.sempre || valor > Currency())
-                            RegistraArquivoSim(db, ctx.competencia, QString(), QString(), QString(), t.bloco,
-                                               linha.ordem, 0, valor);
-                    }
-                }
+                if (tomados > 0 && falhas.empty() && t.registra && (!t.registraAteCamara || tipoEntidade < 3))
+                    RegistraTipoHistoricoSim(db, ctx.competencia, t, nomeDoArquivo(ctx, t.tipo), tomados,
+                                             totalCorrente);
                 if (viuAA && falhas.empty())
                     t.corrigeAA(db, ctx.competencia, *governo);
             }
@@ -1318,17 +1359,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     // The close of budget mode (BitBtn5Click): the budget registry opens on
     // 1 January of the year, ticked or not.
-    if (ctx.orcamento) {
-        const QDate abertura(ano.toInt(), 1, 1);
-        for (const auto &[tabela, coluna] : std::initializer_list<std::pair<const char *, const char *>>{
-                 {"DOTACOES", "DOTDATAABERTURA"},
-                 {"DOTACOESPORFONTE", "DPFDATA"},
-                 {"ORCAMENTORECEITA", "ORCDATABERTURA"},
-                 {"PREVISAOFONTERECEITA", "PREDATA"},
-                 {"ORGAO", "ORGDATAABERTURA"},
-                 {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
-            db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
-    }
+    if (ctx.orcamento)
+        AbreOrcamentoNoAnoSim(db, ano.toInt());
     // The close of a monthly run marks the month as produced and locked,
     // only when it read a file of the month: an empty folder locks nothing.
     if (!ctx.orcamento) {

@@ -83,6 +83,9 @@ struct TipoHistoricoSim {
     QString bloco;             // of the register row
     QString ordem;
     QString colunaSomatorio;   // the control total's column ("" : none)
+    // The control total's table, its competence column named by its two
+    // letters ("" : the kind's table).
+    QString tabelaSomatorio;
     std::vector<TotalHistoricoSim> totais;
     // The kind's lines have register rows (the budget and ledger kinds have none).
     bool registra = true;
@@ -106,9 +109,28 @@ struct TipoHistoricoSim {
     std::function<void(platform::Database &, const QString &competencia, int governo)> corrigeAA;
 };
 
+// A kind read by its writer's column table (the derived layout and the
+// profile), titled for its step; its register row as the writer's file.
+TipoHistoricoSim TipoHistoricoDeEscritorSim(platform::Database &db, const DescricaoRegistroSim &escritor,
+                                            const QString &titulo, const QString &passo, const QString &tpEnvio,
+                                            PerfilLeituraSim perfil = {});
+
+// The register rows of a kind's file once its lines are in (tomados > 0): the
+// file's row (by the registration, or by the step with its running total or
+// its competence's sum) and its control-total rows. The sums run over the
+// competence's rows of the kind's table.
+void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
+                              const QString &arquivo, int tomados, const Currency &totalCorrente = {});
+
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
 // RX, DX) of a competence MMYYYY, read from their writers' column tables.
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia);
+
+// The code of an imported row of a kind whose file carries none (AE, EL,
+// EG) while its table's unique key needs one: the next negative number below
+// every stored code, read once per run.
+std::function<void(RegistroImportacaoSim &)> CodigosAbaixoHistoricoSim(platform::Database &db, const QString &tabela,
+                                                                       const QString &coluna);
 
 // The thirteen expense-document kinds of a competence (NE, LQ, NF, IF, NP, PF,
 // CP, AE, DP, EL, EG, XD, XE) read from their writers' column tables, with
@@ -213,6 +235,11 @@ void RecusaReceitaHistoricoSim(platform::Database &db, const QString &mensagemBa
 // competences (their lock rows among them) the user is asked; No ends the run
 // silently.
 void ConfirmaApagarRegistroSim(platform::Database &db);
+
+// BitBtn5Click ("Atualiza P.A."): the budget registry opens on 1 January of
+// the year (appropriations and their sources, revenue and its sources,
+// organs, units), one statement each.
+void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
 
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way

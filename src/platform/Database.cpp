@@ -176,14 +176,18 @@ constexpr std::array<char16_t, 32> HighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWin1252(const char *bytes, qsizetype size)
+void decodeWin1252(const char *bytes, qsizetype size, char16_t *out)
 {
-    QString text(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         out[i] = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
     }
+}
+
+QString fromWin1252(const char *bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    decodeWin1252(bytes, size, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
@@ -1388,6 +1392,31 @@ QVariant Query::value(const QString &field) const
     return value(fieldIndex(field));
 }
 
+void Query::appendText(int index, QString &out) const
+{
+    const State &q = *d;
+    if (!q.feed && q.prepared && q.onRow && index >= 0 && size_t(index) < q.prepared->columns.size()) {
+        const Slot &s = q.prepared->columns[size_t(index)];
+        if ((s.type == SQL_TEXT || s.type == SQL_VARYING) && !isOctets(s)) {
+            if (q.columnNull(index))
+                return;
+            const unsigned char *data = q.output.data() + s.offset;
+            qsizetype size = s.length;
+            if (s.type == SQL_VARYING) {
+                size = *reinterpret_cast<const ISC_USHORT *>(data);
+                data += sizeof(ISC_USHORT);
+            }
+            const qsizetype start = out.size();
+            out.resize(start + size);
+            decodeWin1252(reinterpret_cast<const char *>(data), size, reinterpret_cast<char16_t *>(out.data()) + start);
+            return;
+        }
+    }
+    const QVariant v = value(index);
+    if (!v.isNull())
+        out += v.toString();
+}
+
 QString Query::text(const QString &field) const
 {
     const QVariant v = value(field);
@@ -1507,6 +1536,39 @@ IXpbBuilder *attachParameters(const QString &user, const QString &password)
     return dpb;
 }
 
+// The sentence that comes before the engine's own text when it refuses to
+// open a database: what went wrong and what to do, in the user's words.
+QString openFailureSentence(const Status &st, const QString &database)
+{
+    struct Case {
+        ISC_STATUS code;
+        const char *sentence;
+    };
+    static const Case cases[] = {
+        {isc_already_opened,
+         "O banco de dados %1 está aberto por outro programa que não permite abri-lo ao mesmo tempo (um servidor "
+         "Firebird ou um programa de outra versão): feche esse programa e tente de novo, ou use o banco pelo servidor."},
+        {isc_login,
+         "O banco de dados %1 recusou o usuário ou a senha: verifique as chaves User_Name e Password da seção "
+         "varneoCon do arquivo de configuração."},
+        {isc_bad_db_format, "O arquivo %1 não é um banco de dados: verifique a chave Database da seção varneoCon."},
+        {isc_wrong_ods,
+         "O banco de dados %1 é de outra versão do Firebird: converta-o (cópia de segurança e restauração) para esta "
+         "versão."},
+        {isc_db_corrupt, "O banco de dados %1 está danificado: restaure a última cópia de segurança."},
+        {isc_lock_dir_access,
+         "O Firebird não pôde criar os seus arquivos de trava para abrir o banco de dados %1: verifique as permissões "
+         "da pasta temporária."},
+        {isc_io_error,
+         "Não foi possível ler ou gravar o arquivo do banco de dados %1: verifique se o seu usuário pode ler e gravar "
+         "o arquivo e a sua pasta."},
+    };
+    for (const Case &c : cases)
+        if (st.hasCode(c.code))
+            return QString::fromUtf8(c.sentence).arg(database);
+    return QStringLiteral("Não foi possível abrir o banco de dados %1.").arg(database);
+}
+
 } // namespace
 
 void Database::open()
@@ -1529,7 +1591,8 @@ void Database::open()
     if (st.failed() && m_settings.isRemote() && st.hasCode(isc_network_error))
         st.checkPrefixed(QStringLiteral("Não foi possível conectar ao servidor do banco de dados %1. ")
                              .arg(m_settings.database));
-    st.check();
+    if (st.failed())
+        st.checkPrefixed(openFailureSentence(st, m_settings.database) + QLatin1Char(' '));
     m_conn->attachment = attachment;
     m_conn->readOnly = m_settings.readOnly;
 }
@@ -1733,6 +1796,94 @@ bool isConflict(const DatabaseError &error)
     using R = DatabaseError::Refusal;
     const R r = error.refusal();
     return r == R::Deadlock || r == R::UpdateConflict || r == R::LockConflict;
+}
+
+namespace {
+
+// The first quoted name after `after` in an engine text ("BANCO" of `on table "BANCO"`).
+QString quotedAfter(const QString &text, const QString &after)
+{
+    static const QRegularExpression quoted(QStringLiteral("^\\s*\"([^\"]*)\""));
+    const int at = text.indexOf(after);
+    if (at < 0)
+        return {};
+    const QRegularExpressionMatch m = quoted.match(QStringView(text).mid(at + after.size()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The key of "Problematic key value is ("BANCOD" = 1, "X" = 'A')" as BANCOD = 1, X = 'A'.
+QString problematicKey(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("Problematic key value is \\((.*)\\)"));
+    const QRegularExpressionMatch m = key.match(text);
+    return m.hasMatch() ? m.captured(1).remove(QLatin1Char('"')) : QString();
+}
+
+QString withTable(const QString &what, const QString &table)
+{
+    if (table.isEmpty())
+        return what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what);
+    return what.isEmpty() ? QStringLiteral(" (tabela %1)").arg(table) : QStringLiteral(" (%1, tabela %2)").arg(what, table);
+}
+
+}
+
+QString messageForUser(const DatabaseError &error)
+{
+    using R = DatabaseError::Refusal;
+    const QString text = error.message();
+    const QString table = quotedAfter(text, QStringLiteral("on table"));
+    QString sentence;
+    switch (error.refusal()) {
+    case R::UniqueKey: {
+        const QString key = problematicKey(text);
+        sentence = key.isEmpty() ? QStringLiteral("Já existe um registro com esta chave%1: a gravação foi recusada.")
+                                       .arg(withTable({}, table))
+                                 : QStringLiteral("Já existe um registro com %1%2: a gravação foi recusada.")
+                                       .arg(key, withTable({}, table));
+        break;
+    }
+    case R::ForeignKey:
+        sentence = text.contains(QStringLiteral("references are present"))
+                       ? QStringLiteral("Há registros que dependem deste%1: a operação foi recusada.")
+                             .arg(withTable(problematicKey(text), table))
+                       : QStringLiteral("O registro se refere a um registro que não existe%1: a gravação foi recusada.")
+                             .arg(withTable(problematicKey(text), table));
+        break;
+    case R::Check: {
+        static const QRegularExpression rule(QStringLiteral("CHECK constraint \"?([^\" ]+)\"? on view or table \"?([^\" ]+)"));
+        const QRegularExpressionMatch m = rule.match(text);
+        sentence = m.hasMatch() ? QStringLiteral("Um valor não obedece à regra %1 da tabela %2: a gravação foi recusada.")
+                                      .arg(m.captured(1), m.captured(2))
+                                : QStringLiteral("Um valor não obedece a uma regra da tabela: a gravação foi recusada.");
+        break;
+    }
+    case R::LockConflict:
+    case R::UpdateConflict:
+    case R::Deadlock:
+        sentence = QStringLiteral("O registro está sendo alterado por outro usuário ou programa: tente de novo em "
+                                  "instantes.");
+        break;
+    case R::OutOfRange:
+        return text;
+    case R::Other:
+        if (text.contains(QStringLiteral("validation error for column")) && text.contains(QStringLiteral("*** null ***"))) {
+            static const QRegularExpression column(
+                QStringLiteral("validation error for column \"([^\"]*)\"\\.\"([^\"]*)\""));
+            const QRegularExpressionMatch m = column.match(text);
+            sentence = m.hasMatch() ? QStringLiteral("O campo %1 (tabela %2) deve ser preenchido.").arg(m.captured(2), m.captured(1))
+                                    : QStringLiteral("Um campo obrigatório não foi preenchido.");
+        } else if (text.startsWith(QStringLiteral("Record not found or changed by another user"))) {
+            sentence = QStringLiteral("O registro não foi encontrado ou foi alterado por outro usuário: ele foi lido de "
+                                      "novo.");
+        } else if (text.contains(QStringLiteral("string right truncation"))) {
+            sentence = QStringLiteral("Um texto é maior do que o campo aceita: a gravação foi recusada.");
+        } else {
+            return text;
+        }
+        break;
+    }
+    return sentence + QStringLiteral("\n\n") + text;
 }
 
 void ConflictRetry::pause(int attempt) const

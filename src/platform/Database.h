@@ -119,6 +119,9 @@ public:
     bool isNull(int index) const;
     QVariant value(int index) const;
     QString text(const QString &field) const;      // null gives ""
+    // Appends the field's text to out (nothing when null); a text column's
+    // characters go from the row straight into out.
+    void appendText(int index, QString &out) const;
     qint64 integer(const QString &field) const;    // null gives 0
     Currency money(const QString &field) const;    // null gives 0
     Currency money(int index) const;               // null gives 0
@@ -255,6 +258,13 @@ DatabaseError::Refusal refusalOfStatus(const intptr_t *status);
 // A refusal because another connection changed or locked the same rows
 // (deadlock, update conflict, lock conflict): trying again may succeed.
 bool isConflict(const DatabaseError &error);
+
+// What the standard error box shows for a database failure: for the engine's
+// usual refusals (a duplicate key, a missing or dependent referenced row, a
+// check, an empty required column, a value too long, a conflict with another
+// user) a sentence in Portuguese naming the column and value or the table,
+// then the engine's own text; any other failure's text as it is.
+QString messageForUser(const DatabaseError &error);
 
 // How conflicts are retried: waits doubling from first up to longest between
 // attempts. wait is the pause itself (the thread sleeps when it is unset).

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "EngineRoot.h"
 #include "Paths.h"
 #include "Prompt.h"
 
@@ -8,7 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +20,8 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -89,6 +94,7 @@ void useBrazilianLocale()
 
 void prepareDesktop(QCoreApplication &app)
 {
+    shareEmbeddedDatabases();
     keepQtSettingsUnderRoot();
     useBrazilianLocale();
     installQtTranslations(app);
@@ -127,10 +133,32 @@ void openLarge(QWidget &window, const QWidget *owner)
     centerOnOwner(window, owner);
 }
 
+namespace {
+std::vector<QPointer<QWidget>> &askingWindows()
+{
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+}
+
+AskingWindow::AskingWindow()
+{
+    askingWindows().emplace_back(QApplication::activeWindow());
+}
+
+AskingWindow::~AskingWindow()
+{
+    askingWindows().pop_back();
+}
+
 QWidget *dialogOwner()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
+    const std::vector<QPointer<QWidget>> &asking = askingWindows();
+    for (auto it = asking.rbegin(); it != asking.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
     if (QWidget *active = QApplication::activeWindow())
         return active;
     // No window has the focus yet (a window manager that activates late):
@@ -182,9 +210,53 @@ void centerOnOwner(QWidget &window, const QWidget *owner)
 void fitColumnsToContents(QTableView &grid)
 {
     QHeaderView *header = grid.horizontalHeader();
-    header->setStretchLastSection(true);
     header->setResizeContentsPrecision(200);
+    // Sized as set here; the last column stretches over what is left at the end.
+    header->setStretchLastSection(false);
     grid.resizeColumnsToContents();
+    if (grid.model()) {
+        const int count = header->count();
+        // A title is never cut: its width and a margin on each side.
+        const QFontMetrics metrics(header->font());
+        const auto least = [&](int c) {
+            const QString title = grid.model()->headerData(c, Qt::Horizontal).toString();
+            return std::max(metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth(),
+                            header->minimumSectionSize());
+        };
+        const auto total = [&] {
+            int sum = 0;
+            for (int c = 0; c < count; ++c)
+                if (!header->isSectionHidden(c))
+                    sum += header->sectionSize(c);
+            return sum;
+        };
+        for (int c = 0; c < count; ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < least(c))
+                header->resizeSection(c, least(c));
+        // A shown grid keeps every column in view (the amounts, often the last
+        // ones): the widest columns give up the excess, never below their title.
+        const int available = grid.viewport()->width();
+        if (grid.isVisible() && available > 0) {
+            for (int excess = total() - available, round = 0; excess > 0 && round < 4 * count;
+                 excess = total() - available, ++round) {
+                int widest = -1;
+                int room = 0;
+                for (int c = 0; c < count; ++c) {
+                    if (header->isSectionHidden(c))
+                        continue;
+                    const int spare = header->sectionSize(c) - least(c);
+                    if (spare > room) {
+                        room = spare;
+                        widest = c;
+                    }
+                }
+                if (widest < 0)
+                    break;
+                header->resizeSection(widest, header->sectionSize(widest) - std::min(room, excess));
+            }
+        }
+    }
+    header->setStretchLastSection(true);
 }
 
 }

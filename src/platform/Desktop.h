@@ -29,7 +29,9 @@ QString initialDialogFolder();
 void useBrazilianLocale();
 
 // Applies the two above, the locale and the translations, and makes Qt's print dialog
-// propose its print-to-file name in that folder: called once by each program.
+// propose its print-to-file name in that folder; the embedded databases are
+// opened shared with the suite's other programs (shareEmbeddedDatabases):
+// called once by each program, before its first database use.
 void prepareDesktop(QCoreApplication &app);
 
 // The save dialog of an export, starting in initialDialogFolder() with the
@@ -45,8 +47,23 @@ void announceSavedFile(const QString &path);
 void openLarge(QWidget &window, const QWidget *owner);
 
 // The window a message box or dialog belongs to: the active modal window, the
-// active window, else the visible top-level window in front; nullptr when none.
+// window that asked (below), the active window, else the visible top-level
+// window in front; nullptr when none.
 QWidget *dialogOwner();
+
+// While one lives, the boxes and dialogs of the running code belong to the
+// window that was active when it was made (the window whose control started
+// it), as long as that window is shown and no modal window is open. Closing a
+// preview or a box lets the window manager activate another window in
+// between (the main window); the questions that follow stay with the window
+// that asked. runHandler makes one for every handler.
+class AskingWindow {
+public:
+    AskingWindow();
+    ~AskingWindow();
+    AskingWindow(const AskingWindow &) = delete;
+    AskingWindow &operator=(const AskingWindow &) = delete;
+};
 
 // Moves a window (a top-level window, or an MDI child's frame within its area)
 // so that its centre lies on its owner's centre; a top-level window without an
@@ -54,7 +71,9 @@ QWidget *dialogOwner();
 void centerOnOwner(QWidget &window, const QWidget *owner);
 
 // Text columns of a grid sized to their contents and titles; the last column
-// takes the rest of the width.
+// takes the rest of the width. In a shown grid whose columns would pass its
+// width, the widest columns are narrowed (never below their title) so that
+// every column stays in view.
 void fitColumnsToContents(QTableView &grid);
 
 }

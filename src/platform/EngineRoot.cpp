@@ -50,7 +50,7 @@ bool linkEntries(const QString &from, const QString &to, const QStringList &exce
 
 }
 
-bool makeEngineRoot(const QString &installed, const QString &target)
+bool makeEngineRoot(const QString &installed, const QString &target, bool shared)
 {
     const QDir root(target);
     if (!linkEntries(installed, target, {QStringLiteral("firebird.conf"), QStringLiteral("intl")}))
@@ -59,7 +59,7 @@ bool makeEngineRoot(const QString &installed, const QString &target)
     if (!conf.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     const QByteArray text = "include " + QFile::encodeName(QDir(installed).filePath(QStringLiteral("firebird.conf")))
-        + '\n' + EngineRootSetting + '\n';
+        + '\n' + EngineRootSetting + '\n' + (shared ? QByteArray(SharedEngineSetting) + '\n' : QByteArray());
     if (conf.write(text) != text.size() || !conf.flush())
         return false;
     conf.close();
@@ -112,6 +112,19 @@ void removeAbandonedEngineRoots(const QString &temp)
     }
 }
 
+namespace {
+bool &sharedRoot()
+{
+    static bool shared = false;
+    return shared;
+}
+}
+
+void shareEmbeddedDatabases()
+{
+    sharedRoot() = true;
+}
+
 void prepareEmbeddedEngine()
 {
     static std::once_flag once;
@@ -128,7 +141,7 @@ void prepareEmbeddedEngine()
         folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("varneo-firebird-XXXXXX")));
         if (!folder->isValid())
             return;
-        if (lockEngineRoot(folder->path()) && makeEngineRoot(installed, folder->path()))
+        if (lockEngineRoot(folder->path()) && makeEngineRoot(installed, folder->path(), sharedRoot()))
             qputenv("FIREBIRD", QFile::encodeName(folder->path()));
     });
 }

@@ -13,6 +13,12 @@ namespace platform {
 // The line the root's firebird.conf adds after the installed settings.
 inline constexpr const char *EngineRootSetting = "TempCacheLimit = 8M\nDefaultDbCachePages = 16384";
 
+// The line a shared root adds after it: the engine opens a database without
+// taking it for itself, so that other processes (the suite's other programs,
+// a second copy of one) open it at the same time; each connection then keeps a
+// page cache of its own.
+inline constexpr const char *SharedEngineSetting = "ServerMode = SuperClassic";
+
 // The installed engine's root: the first of the usual places holding a
 // firebird.conf and a plugins folder; empty when none does.
 QString installedEngineRoot();
@@ -22,7 +28,8 @@ QString installedEngineRoot();
 // one, then the setting) and the character-set module, which the engine loads
 // only as a file of the root's own intl folder (hard-linked, else copied).
 // False, with the folder possibly half made, when a step fails.
-bool makeEngineRoot(const QString &installed, const QString &target);
+// With `shared` the firebird.conf adds SharedEngineSetting too.
+bool makeEngineRoot(const QString &installed, const QString &target, bool shared = false);
 
 // The name of the lock file of a root: locked while its process lives.
 inline constexpr const char *EngineRootLockName = "varneo.lock";
@@ -41,5 +48,10 @@ void removeAbandonedEngineRoots(const QString &temp);
 // already or no installed root is found; a failed step leaves the engine on
 // its own root.
 void prepareEmbeddedEngine();
+
+// Called by a program before its first database use: the root made by
+// prepareEmbeddedEngine is shared (SharedEngineSetting). Without it a process
+// opens each embedded database for itself alone (the tests).
+void shareEmbeddedDatabases();
 
 }

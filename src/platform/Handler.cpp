@@ -1,5 +1,7 @@
 #include "Handler.h"
 
+#include "Database.h"
+#include "Desktop.h"
 #include "Errors.h"
 #include "Prompt.h"
 
@@ -45,11 +47,14 @@ private:
 bool runHandler(const std::function<void()> &handler)
 {
     CursorGuard cursor;
+    const AskingWindow asking;
     try {
         handler();
         return true;
     } catch (const SilentAbort &) {
         return false;
+    } catch (const DatabaseError &e) {
+        showErrorBox(messageForUser(e));
     } catch (const VarneoError &e) {
         showErrorBox(e.message());
     } catch (const std::exception &e) {

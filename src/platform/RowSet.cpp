@@ -243,7 +243,7 @@ void RowSet::post()
         if (hasField(field) && emptyValue(fieldValue(field))) {
             if (focusField)
                 focusField(field);
-            throw VarneoError(QStringLiteral("Field '%1' must have a value").arg(label.isEmpty() ? field : label));
+            throw VarneoError(QStringLiteral("O campo '%1' deve ser preenchido.").arg(label.isEmpty() ? field : label));
         }
     }
     // A refusal of the database keeps the record as typed, in insert or edit,

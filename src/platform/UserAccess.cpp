@@ -1,5 +1,7 @@
 #include "UserAccess.h"
 
+#include <functional>
+
 #include "Database.h"
 #include "Errors.h"
 #include "Handler.h"
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 namespace platform {
@@ -277,8 +280,18 @@ QList<MenuItemInfo> UserAccess::menuItems() const
 
 void UserAccess::applyToMenu()
 {
+    // A submenu leads to the items under it: it is usable when one of them is.
+    const std::function<bool(QAction *)> usable = [&](QAction *action) {
+        if (hasMenuRight(itemName(action)))
+            return true;
+        if (QMenu *menu = action->menu<QMenu *>())
+            for (QAction *child : menu->actions())
+                if (!child->isSeparator() && !itemName(child).isEmpty() && usable(child))
+                    return true;
+        return false;
+    };
     for (QAction *action : menuActions())
-        setGranted(action, hasMenuRight(itemName(action)), false);
+        setGranted(action, usable(action), false);
 }
 
 void UserAccess::applyToWindow(const Bound &bound)

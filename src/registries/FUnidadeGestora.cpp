@@ -25,6 +25,12 @@ const DescricaoCadastro &DescricaoUnidadeGestora()
                          {QString::fromUtf8("Código"), QStringLiteral("UNICOD")}};
         d.grade = {{QStringLiteral("UNICOD"), QString::fromUtf8("Código"), {}},
                    {QStringLiteral("UNINOME"), QStringLiteral("Unidade Gestora"), {}}};
+        // The data page shows the current unit, read only (nothing is edited here).
+        for (const auto &[coluna, rotulo] : {std::pair{"UNICOD", "Código:"}, std::pair{"UNINOME", "Unidade Gestora:"}}) {
+            CampoEdicao c{QString::fromLatin1(coluna), QString::fromUtf8(rotulo), CampoEdicao::Texto};
+            c.somenteLeitura = true;
+            d.edicao.push_back(c);
+        }
         d.perguntaExcluir = QStringLiteral("Excluir Unidade Gestora?");
         // A managing unit that a bank account, a manager or a budget unit's
         // link names stays.

@@ -15,10 +15,12 @@ public:
     int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_colunas.size()); }
     QVariant data(const QModelIndex &i, int role) const override
     {
-        if (role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)
             return {};
         const ColunaGrade &c = m_colunas[size_t(i.column())];
         const QVariant v = m_dados.valueAt(i.row(), c.coluna);
+        if (role == Qt::TextAlignmentRole)   // numbers and amounts on the right, as they are read
+            return numero(v) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         return c.exibe ? c.exibe(v) : v.toString();
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
@@ -34,6 +36,18 @@ public:
     }
 
 private:
+    static bool numero(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return true;
+        default:
+            return v.typeId() == qMetaTypeId<Currency>();
+        }
+    }
+
     platform::RowSet &m_dados;
     const std::vector<ColunaGrade> &m_colunas;
 };

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using testing_support::TempDatabase;
@@ -148,6 +149,41 @@ TEST(MenuPrincipal, EachCommandOpensOneWindowOfItsClass)
     }
     // Two items share one window: the procurement import and the SIM-file import.
     EXPECT_EQ(menu->janela(QStringLiteral("TImpLicitacao"))->property("ModoAbertura").toInt(), 0);
+}
+
+TEST(MenuPrincipal, EveryWindowOfItsOwnAndEveryModalWindowIsOwnedByTheMainWindow)
+{
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    QWindow *donoModal = nullptr;
+    RegistraFabricaJanela(QStringLiteral("TUCContas"), [&](TPrincipal &) -> QWidget * {
+        auto *dialogo = new QDialog;
+        QTimer::singleShot(0, dialogo, [&donoModal, dialogo] {
+            donoModal = dialogo->windowHandle() ? dialogo->windowHandle()->transientParent() : nullptr;
+            dialogo->accept();
+        });
+        return dialogo;
+    });
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.show();
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    int proprias = 0;
+    for (const ItemMenu &item : TabelaMenu()) {
+        if (item.tipo != TipoItem::Propria || (item.opcoes & (EscolheSim | NovaACadaUso)))
+            continue;
+        SCOPED_TRACE(item.nome.toStdString());
+        ASSERT_TRUE(principal.executaComando(item.nome));
+        QWidget *janela = menu->janela(item.classe);
+        ASSERT_NE(janela, nullptr);
+        ASSERT_TRUE(janela->isWindow());
+        ASSERT_NE(janela->windowHandle(), nullptr);
+        EXPECT_EQ(janela->windowHandle()->transientParent(), principal.windowHandle());
+        janela->close();
+        ++proprias;
+    }
+    EXPECT_GT(proprias, 10);
+    ASSERT_TRUE(principal.executaComando(QStringLiteral("Contas1")));
+    EXPECT_EQ(donoModal, principal.windowHandle());
 }
 
 TEST(MenuPrincipal, ClosingFreesOrKeepsTheWindowAsItsItemSays)

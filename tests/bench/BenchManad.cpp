@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
-    // --etapas: each stage's time of the first run.
+    // --etapas: each stage's best time over the runs (the last one runs up to the file written).
     const bool etapas = argc > 2 && QByteArray(argv[2]) == "--etapas";
     testing_support::TempDatabase t;
     mes(t.db(), n);
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
         ctx.Exercicio = 2023;
         ctx.CodigoExercicio = 202300;
         ctx.PastaSaida = pasta.path();
+        // Each stage's best time over the runs, in the order the stages come.
+        std::vector<std::pair<QString, qint64>> tempos;
         qint64 melhorRun = -1;
         qint64 melhorPiso = -1;
         for (int vez = 0; vez < 3; ++vez) {
@@ -126,16 +129,27 @@ int main(int argc, char **argv)
             relogio.start();
             QElapsedTimer etapa;
             QString anterior;
-            if (etapas && vez == 0)
+            int posicao = 0;
+            const auto fecha = [&] {
+                if (anterior.isEmpty())
+                    return;
+                const qint64 ms = etapa.elapsed();
+                if (posicao >= int(tempos.size()))
+                    tempos.push_back({anterior, ms});
+                else
+                    tempos[posicao].second = std::min(tempos[posicao].second, ms);
+                ++posicao;
+            };
+            if (etapas)
                 ctx.mostraEtapa = [&](const QString &texto) {
-                    if (!anterior.isEmpty())
-                        std::printf("  %-40s %6lld ms\n", qPrintable(anterior), static_cast<long long>(etapa.elapsed()));
+                    fecha();
                     anterior = texto;
                     etapa.start();
                 };
             else
                 ctx.mostraEtapa = {};
             federal::GeraManad(ctx, t.db());
+            fecha();
             const qint64 run = relogio.elapsed();
             if (vez == 0)
                 memoriaRun = std::max(memoriaRun, picoMemoriaKb());
@@ -159,6 +173,8 @@ int main(int argc, char **argv)
             melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
             melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
         }
+        for (const auto &[texto, ms] : tempos)
+            std::printf("  %-40s %6lld ms\n", qPrintable(texto), static_cast<long long>(ms));
         std::printf("MANAD %s N=%d: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB after the runs "
                     "(%ld kB before them)\n",
                     sim ? "SIM history" : "ledger", n, static_cast<long long>(melhorRun),

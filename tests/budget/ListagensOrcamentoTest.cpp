@@ -3,11 +3,17 @@
 #include "budget/ListagensOrcamento.h"
 #include "budget/TotaisOrcamento.h"
 
+#include "app/FPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -276,4 +282,37 @@ TEST(RelDotacao, TheUnitAndPaLookUpsNeedTheLevelAboveAndTheFiltersAreThoseWithAN
     EXPECT_EQ(f.projeto, QStringLiteral("2001"));
     j.edtOrgao->setText(QStringLiteral("09"));
     EXPECT_TRUE(j.filtros().orgao.isEmpty());
+}
+
+TEST(RelDotacao, EscOrSairClosesAListingWindowWithItsFrame)
+{
+    TempRoot root;
+    Orcamento o;
+    ScriptedPrompt prompt;
+    RegistraModuloOrcamento();
+    TPrincipal principal(QStringList{QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(o.db().settings());
+    QMdiArea &mdi = *principal.mdiArea();
+    const auto fecha = [&](const QString &classe, const std::function<void(QWidget &)> &comando) {
+        budget::MostraJanelaListagem(principal, classe);
+        ASSERT_EQ(mdi.subWindowList().size(), 1) << qPrintable(classe);
+        QWidget *janela = mdi.subWindowList().first()->widget();
+        ASSERT_NE(janela, nullptr);
+        comando(*janela);
+        // The window goes, then its frame.
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(mdi.subWindowList().isEmpty()) << qPrintable(classe);
+        // Opened again, it comes back in a frame of its own.
+        budget::MostraJanelaListagem(principal, classe);
+        EXPECT_EQ(mdi.subWindowList().size(), 1) << qPrintable(classe);
+        qDeleteAll(mdi.subWindowList());
+    };
+    fecha(QStringLiteral("TRelDotacao"), [](QWidget &j) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(static_cast<budget::TRelDotacao &>(j).edtOrgao, &esc);
+    });
+    fecha(QStringLiteral("TRelReceitaPrevisao"),
+          [](QWidget &j) { static_cast<budget::TRelReceitaPrevisao &>(j).btnSair->click(); });
+    principal.SQLConnection1.close();
 }

@@ -125,13 +125,15 @@ TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
               QStringList{"0"});
 }
 
-// The whole run: every clicked writer exists; the generated talões, whose
-// classifications are wider than the 2009 column, hold the month back, so it
-// is cleared and the report shown.
+// The whole run: every clicked writer exists; the receipts of the 2009 era's
+// classifications go in, but the checker's findings on the generated month
+// hold it back, so it is cleared and the report shown.
 TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
 {
     EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Talões', 'Anulação Talão')")),
+              QStringList{"0"});
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
 }

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
+
 using namespace federal;
 using namespace dirf_teste;
 using testing_support::ScriptedPrompt;
@@ -249,6 +251,51 @@ TEST(Manad, BlockLFromTheSimHistory)
     EXPECT_EQ(linhas.last(), u"9999|"_s + QString::number(linhas.size()));
     EXPECT_TRUE(linhas.contains(u"9900|L050|3"_s));
     EXPECT_TRUE(linhas.contains(u"9900|L750|3"_s));
+}
+
+TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
+{
+    TempDatabase t;
+    quadro(t.db());
+    // A commitment on the 15th of each month from January 2000 to December 2023.
+    platform::inTransaction(t.db(), [&] {
+        for (int ano = 2000; ano <= 2023; ++ano)
+            for (int mes = 1; mes <= 12; ++mes)
+                empenhoSim(t.db(), 1, u"%1"_s.arg(ano * 100 + mes), u"%1%2"_s.arg(mes, 2, 10, QChar(u'0')).arg(ano),
+                           (ano * 100 + mes) * 100 + 15, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    });
+    const struct {
+        const char *caso;
+        QString inicio;
+        int primeiroAno, primeiroMes;
+    } casos[] = {
+        {"one year", u"012023"_s, 2023, 1},
+        {"from March", u"032023"_s, 2023, 3},
+        {"more months than a statement lists", u"072001"_s, 2001, 7},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir pasta;
+        ContextoManad ctx = contextoManad(pasta.path());
+        ctx.CompetenciaInicial = c.inicio;
+        std::map<QString, int> maiorPorEtapa;
+        QString etapaAtual;
+        ctx.mostraEtapa = [&](const QString &texto) { etapaAtual = texto; };
+        ctx.mostraProgresso = [&](int p) { maiorPorEtapa[etapaAtual] = std::max(maiorPorEtapa[etapaAtual], p); };
+        GeraManad(ctx, t.db());
+        QStringList esperadas;
+        for (int ano = c.primeiroAno; ano <= 2023; ++ano)
+            for (int mes = ano == c.primeiroAno ? c.primeiroMes : 1; mes <= 12; ++mes)
+                esperadas << u"15%1%2"_s.arg(mes, 2, 10, QChar(u'0')).arg(ano);
+        QStringList datas;
+        for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+            if (l.startsWith(u"L050|"_s))
+                datas << l.section(u'|', 12, 12);
+        EXPECT_EQ(datas, esperadas);
+        // The commitment and creditor stages' bars end full: their totals are the rows they read.
+        EXPECT_EQ(maiorPorEtapa[u"L050 Empenhos/Empenhos"_s], 100);
+        EXPECT_EQ(maiorPorEtapa[u"L750 CREDORES"_s], 100);
+    }
 }
 
 TEST(FManad, TheWindowRefusesAndWrites)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -153,6 +154,25 @@ TEST_F(JanelaImportacao, ARunningImportKeepsTheWindowOpen)
 
 // DialogoComBotoes: the captions go to Yes, No and OK in that order; the
 // button pressed gives its standard value.
+TEST_F(JanelaImportacao, TheOneOffToolsStayHiddenAndAClickRunsItsToolOnTheWindowsCompetence)
+{
+    janela->show();
+    for (QPushButton *b : {janela->BitBtn1, janela->BitBtn2, janela->BitBtn3, janela->BitBtn4, janela->BitBtn5,
+                           janela->BitBtn6, janela->BitBtn7, janela->SpeedButton3, janela->SpeedButton4,
+                           janela->SpeedButton5, janela->SpeedButton6, janela->SpeedButton7, janela->SpeedButton8,
+                           janela->Button3}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->isVisibleTo(janela)) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(janela->BitBtn5->text(), QStringLiteral("Atualiza P.A."));
+    t.db().runScript(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO) VALUES ('02', '01')"));
+    janela->MaskEdit1->setText(QStringLiteral("032019"));
+    janela->BitBtn5->click();
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT UNDDATAABERTURA FROM UNIDADEORCAMENTARIA")).toDate(),
+              QDate(2019, 1, 1));
+    EXPECT_FALSE(janela->emExecucao());
+}
+
 TEST(DialogoComBotoes, CaptionsKeysAndTitleBar)
 {
     const std::vector<PromptButton> botoes{PromptButton::Yes, PromptButton::No, PromptButton::OK};

@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/Handler.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -283,6 +284,52 @@ TEST_F(DatabaseClient, EachRefusalIsToldByTheEngineCodesWithItsOwnText)
         EXPECT_TRUE(e.message().contains(QStringLiteral("update conflicts with concurrent update")))
             << e.message().toStdString();
     }
+}
+
+TEST_F(DatabaseClient, TheUserReadsARefusalInPortugueseFirstThenTheEnginesText)
+{
+    db().runScript(
+        "CREATE TABLE T_PAI (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(3) NOT NULL);\n"
+        "CREATE TABLE T_FILHO (ID INTEGER, PAI INTEGER CONSTRAINT FK_FILHO_PAI REFERENCES T_PAI (ID), "
+        "Q INTEGER CONSTRAINT CK_FILHO_Q CHECK (Q > 0));\n"
+        "INSERT INTO T_PAI (ID, NOME) VALUES (1, 'A');\n"
+        "INSERT INTO T_FILHO (ID, PAI, Q) VALUES (1, 1, 1);\n");
+    const struct {
+        const char *sql;
+        const char *frase;
+    } casos[] = {
+        {"INSERT INTO T_PAI (ID, NOME) VALUES (1, 'B')",
+         "Já existe um registro com ID = 1 (tabela T_PAI): a gravação foi recusada."},
+        {"INSERT INTO T_FILHO (ID, PAI) VALUES (2, 9)",
+         "O registro se refere a um registro que não existe (PAI = 9, tabela T_FILHO): a gravação foi recusada."},
+        {"DELETE FROM T_PAI WHERE ID = 1", "Há registros que dependem deste (ID = 1, tabela T_FILHO): a operação foi recusada."},
+        {"INSERT INTO T_FILHO (ID, Q) VALUES (3, 0)",
+         "Um valor não obedece à regra CK_FILHO_Q da tabela T_FILHO: a gravação foi recusada."},
+        {"INSERT INTO T_PAI (ID) VALUES (5)", "O campo NOME (tabela T_PAI) deve ser preenchido."},
+        {"INSERT INTO T_PAI (ID, NOME) VALUES (6, 'ABCD')",
+         "Um texto é maior do que o campo aceita: a gravação foi recusada."},
+    };
+    for (const auto &c : casos) {
+        try {
+            db().exec(QString::fromLatin1(c.sql));
+            ADD_FAILURE() << c.sql;
+        } catch (const DatabaseError &e) {
+            const QString texto = platform::messageForUser(e);
+            EXPECT_EQ(texto, QString::fromUtf8(c.frase) + QStringLiteral("\n\n") + e.message()) << c.sql;
+        }
+    }
+    // What is not one of those refusals is shown as the engine says it.
+    try {
+        db().exec(QStringLiteral("SELEC 1"));
+        ADD_FAILURE() << "SELEC";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(platform::messageForUser(e), e.message());
+    }
+    // The error box of a handler shows the sentence.
+    testing_support::ScriptedPrompt prompt;
+    platform::runHandler([&] { db().exec(QStringLiteral("INSERT INTO T_PAI (ID, NOME) VALUES (1, 'C')")); });
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith(QString::fromUtf8("Já existe um registro com ID = 1 (tabela T_PAI)")));
 }
 
 TEST(RefusalOfStatus, ConflictsAreToldByTheirCodesWhereverTheyStand)

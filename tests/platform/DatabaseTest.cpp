@@ -98,6 +98,32 @@ TEST_F(DatabaseTest, KeepsWindows1252TextIntact)
     EXPECT_EQ(db().scalar("SELECT OCTET_LENGTH(NOME) FROM PAI").toInt(), texto.size());
 }
 
+TEST_F(DatabaseTest, AppendsAFieldsTextAsItsValueReads)
+{
+    const QString texto = QStringLiteral("AÇÃO € “x”");
+    db().exec("INSERT INTO PAI VALUES (1, :NOME)", {{"NOME", texto}});
+    db().exec("INSERT INTO PAI VALUES (2, NULL)");
+    db().exec("INSERT INTO FILHO VALUES (1, 1, 12.5, '2023-03-15')");
+    platform::Query q = db().query(QStringLiteral(
+        "SELECT P.NOME, CAST(P.NOME AS CHAR(14)) AS FIXO, F.VALOR, F.ID, F.DATA FROM PAI P "
+        "LEFT JOIN FILHO F ON F.PAI = P.ID ORDER BY P.ID"));
+    q.exec();
+    const auto linha = [&q] {
+        QString l = QStringLiteral(">");
+        for (int c = 0; c < q.columnCount(); ++c) {
+            q.appendText(c, l);
+            l += u'|';
+        }
+        return l;
+    };
+    ASSERT_TRUE(q.next());
+    // Texts as they are stored (a fixed column blank-padded), others as their value's text.
+    const QString data = q.value(4).toString();
+    EXPECT_EQ(linha(), QStringLiteral(">AÇÃO € “x”|AÇÃO € “x”    |12.5|1|") + data + u'|');
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(linha(), QStringLiteral(">|||||"));
+}
+
 TEST_F(DatabaseTest, ForeignKeyFailureCarriesFirebirdText)
 {
     try {

@@ -1,4 +1,6 @@
 #include "platform/Desktop.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "TestSupport.h"
 
@@ -13,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -128,4 +133,104 @@ TEST(Desktop, AMessageBoxBelongsToTheModalWindowAndIsCentredOnIt)
     platform::prompt().message(QStringLiteral("Varneo"), QStringLiteral("data inválida"), platform::PromptIcon::None);
     EXPECT_EQ(dono, &login);
     EXPECT_LE(distanciaDosCentros(caixa, global(login)), 4);
+}
+
+namespace {
+
+// Activates a window and waits until the platform made it the active one.
+bool ativa(QWidget &w)
+{
+    w.activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != &w; ++i)
+        QApplication::processEvents();
+    return QApplication::activeWindow() == &w;
+}
+
+}
+
+TEST(Desktop, TheBoxesOfAHandlerBelongToTheWindowThatAskedWhateverWasActivatedMeanwhile)
+{
+    QWidget principal;
+    principal.setGeometry(0, 0, 780, 580);
+    principal.show();
+    QWidget sim(&principal, Qt::Window);
+    sim.setGeometry(200, 150, 400, 300);
+    sim.show();
+    ASSERT_TRUE(ativa(sim));
+
+    QWidget *durante = nullptr, *depois = nullptr, *escondida = nullptr, *modal = nullptr;
+    platform::runHandler([&] {
+        durante = platform::dialogOwner();
+        // A preview closed, the window manager activates the main window.
+        ASSERT_TRUE(ativa(principal));
+        depois = platform::dialogOwner();
+        // A modal window open over it takes its boxes.
+        QDialog previa(&principal);
+        previa.setModal(true);
+        previa.show();
+        modal = platform::dialogOwner();
+        previa.hide();
+        // A window that asked and is hidden since leaves them to the active one.
+        sim.hide();
+        escondida = platform::dialogOwner();
+        sim.show();
+    });
+    EXPECT_EQ(durante, &sim);
+    EXPECT_EQ(depois, &sim);
+    EXPECT_NE(modal, &sim);
+    EXPECT_EQ(escondida, &principal);
+    // Outside a handler the active window owns them.
+    EXPECT_EQ(platform::dialogOwner(), &principal);
+
+    // The error box of a failing handler is the asking window's too.
+    ASSERT_TRUE(ativa(sim));
+    QWidget *donoDoErro = nullptr;
+    platform::setPromptService(nullptr);
+    platform::runHandler([&] {
+        ativa(principal);
+        // Armed once the activation's events are handled: it fires inside the box.
+        QTimer::singleShot(0, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                donoDoErro = box->parentWidget();
+                box->close();
+            }
+        });
+        throw VarneoError(QStringLiteral("falhou"));
+    });
+    EXPECT_EQ(donoDoErro, &sim);
+}
+
+TEST(Desktop, AGridNarrowsItsWidestColumnsSoThatTheAmountsStayInView)
+{
+    QStandardItemModel modelo(2, 3);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Red:"), QStringLiteral("Descrição do Elemento"),
+                                      QStringLiteral("Valor em R$")});
+    const QString longa = QStringLiteral("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA ").repeated(4);
+    for (int r = 0; r < 2; ++r) {
+        modelo.setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+        modelo.setItem(r, 1, new QStandardItem(longa));
+        modelo.setItem(r, 2, new QStandardItem(QStringLiteral("1.234.567,80")));
+    }
+    QTableView grade;
+    grade.setModel(&modelo);
+    grade.resize(500, 200);
+    grade.show();
+    platform::fitColumnsToContents(grade);
+    QHeaderView &h = *grade.horizontalHeader();
+    const QFontMetrics fm(h.font());
+    EXPECT_LE(h.sectionPosition(2) + h.sectionSize(2), grade.viewport()->width());
+    // The amount keeps its whole width, the narrowed column at least its title.
+    EXPECT_GE(h.sectionSize(2), fm.horizontalAdvance(QStringLiteral("1.234.567,80")));
+    EXPECT_GE(h.sectionSize(1), fm.horizontalAdvance(QStringLiteral("Descrição do Elemento")));
+    EXPECT_LT(h.sectionSize(1), fm.horizontalAdvance(longa));
+
+    // Columns that fit are left as their contents size them.
+    modelo.setItem(0, 1, new QStandardItem(QStringLiteral("CURTA")));
+    modelo.setItem(1, 1, new QStandardItem(QStringLiteral("CURTA")));
+    platform::fitColumnsToContents(grade);
+    EXPECT_GE(h.sectionSize(1), fm.horizontalAdvance(QStringLiteral("Descrição do Elemento")));
+    EXPECT_LE(h.sectionPosition(2) + h.sectionSize(2), grade.viewport()->width());
+    EXPECT_GE(h.sectionSize(1), fm.horizontalAdvance(QStringLiteral("CURTA")));
+    // A title wider than its column's values is not cut either.
+    EXPECT_GE(h.sectionSize(0), fm.horizontalAdvance(QStringLiteral("Red:")) + 8);
 }

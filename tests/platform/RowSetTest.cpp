@@ -142,7 +142,7 @@ TEST(RowSet, RequiredFieldsRefuseThePostAndKeepTheEdit)
         r.post();
         FAIL();
     } catch (const VarneoError &e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8("Field 'Código' must have a value"));
+        EXPECT_EQ(e.message(), QString::fromUtf8("O campo 'Código' deve ser preenchido."));
     }
     EXPECT_EQ(focado, QStringLiteral("BANCOD"));
     EXPECT_EQ(r.state(), RowSet::State::Insert);

@@ -35,6 +35,7 @@ struct Janela {
     QAction *semNome = nullptr;
     QAction *futuro = nullptr;   // disabled by the menu itself (its window is not built yet)
     QMenu *utilitarios = nullptr;
+    QMenu *usuarios = nullptr;
 
     Janela()
     {
@@ -45,7 +46,7 @@ struct Janela {
         dirf = utilitarios->addAction(QStringLiteral("D.I.R.F."));
         dirf->setObjectName(QStringLiteral("DIRF1"));
         utilitarios->addSeparator();
-        QMenu *usuarios = utilitarios->addMenu(QStringLiteral("Usuários"));
+        usuarios = utilitarios->addMenu(QStringLiteral("Usuários"));
         usuarios->setObjectName(QStringLiteral("Usurios1"));
         contas = usuarios->addAction(QStringLiteral("Contas"));
         contas->setObjectName(QStringLiteral("Contas1"));
@@ -269,6 +270,39 @@ TEST_F(UserAccessTest, OwnRightsAddToTheProfiles)
     acesso.start(QStringLiteral("ANA"));
     EXPECT_TRUE(m_janela.dirf->isEnabled());
     EXPECT_FALSE(m_janela.sim->isEnabled());
+}
+
+TEST_F(UserAccessTest, TheMenusAboveAGrantedItemAreUsableAndTheOthersNot)
+{
+    entraComoAdm();
+    Administration admin(acesso);
+    UserRow ana;
+    ana.login = QStringLiteral("ANA");
+    const int id = admin.createUser(ana, QStringLiteral("ana1"), QStringLiteral("ana1"));
+    // Only the item two levels down: neither "Utilitários" nor "Usuários" is granted.
+    admin.saveRights(id, {Right{QStringLiteral("Contas1"), {}}});
+    QMenu *usuarios = m_janela.usuarios;
+    acesso.logoff();
+    ASSERT_TRUE(acesso.verifyLogin(QStringLiteral("ANA"), QStringLiteral("ana1")));
+    acesso.start(QStringLiteral("ANA"));
+    EXPECT_TRUE(m_janela.utilitarios->menuAction()->isEnabled());
+    EXPECT_TRUE(usuarios->menuAction()->isEnabled());
+    EXPECT_TRUE(m_janela.contas->isEnabled());
+    EXPECT_FALSE(m_janela.sim->isEnabled());
+    EXPECT_FALSE(m_janela.dirf->isEnabled());
+    // The item itself is still the right: the menus above it give none.
+    EXPECT_FALSE(acesso.hasMenuRight(QStringLiteral("Utilitrios1")));
+
+    // Without that item the menus above it are out of reach again.
+    acesso.logoff();
+    entraComoAdm();
+    admin.saveRights(id, {Right{QStringLiteral("SIM1"), {}}});
+    acesso.logoff();
+    ASSERT_TRUE(acesso.verifyLogin(QStringLiteral("ANA"), QStringLiteral("ana1")));
+    acesso.start(QStringLiteral("ANA"));
+    EXPECT_TRUE(m_janela.utilitarios->menuAction()->isEnabled());
+    EXPECT_FALSE(usuarios->menuAction()->isEnabled());
+    EXPECT_FALSE(m_janela.contas->isEnabled());
 }
 
 TEST_F(UserAccessTest, RightRowWithAForeignKeyFormIsAcceptedAndAnEditedOneIsNot)

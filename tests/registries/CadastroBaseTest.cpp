@@ -198,7 +198,10 @@ TEST(CadastroBanco, ARowChangedOnAnotherConnectionIsRefusedAndShownAsStored)
     handler([&] { j->btnalterarClick(); });
     j->defineTexto(QStringLiteral("BANNOME"), QStringLiteral("ESTA ESTACAO"));
     EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
-    EXPECT_EQ(a.prompt.texts().last(), RowSet::ChangedByAnotherUser);
+    // The user's sentence first, then the layer's own text.
+    EXPECT_EQ(a.prompt.texts().last(),
+              U("O registro não foi encontrado ou foi alterado por outro usuário: ele foi lido de novo.\n\n")
+                  + RowSet::ChangedByAnotherUser);
     EXPECT_EQ(j->dados().state(), RowSet::State::Browse);
     EXPECT_EQ(j->dados().fieldValue(QStringLiteral("BANNOME")).toString(), QStringLiteral("OUTRA ESTACAO"));
     EXPECT_EQ(j->textoDe(QStringLiteral("BANNOME")), QStringLiteral("OUTRA ESTACAO"));

@@ -767,3 +767,25 @@ TEST(CadastroUnidadeGestora, AGovernoFilterListsEachUnitOfThatGovernoOnce)
     EXPECT_FALSE(a.db().exists(QStringLiteral("SELECT 1 FROM UNIDADEGESTORA WHERE UNICOD = 4")));
     EXPECT_TRUE(a.prompt.allAnswered());
 }
+
+TEST(CadastroUnidadeGestora, TheMenuWindowsOkShowsTheCurrentUnitOnTheDataPageReadOnly)
+{
+    Ambiente a;
+    a.db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (7, 'FUNDO DE SAUDE')"));
+    auto j = ativa(a, &CriaUnidadeGestora);
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaConsulta);
+    auto *ok = j->findChild<QPushButton *>(QStringLiteral("btnOk"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->PaginaCadastro);
+    const struct {
+        const char *coluna;
+        const char *texto;
+    } campos[] = {{"UNICOD", "7"}, {"UNINOME", "FUNDO DE SAUDE"}};
+    for (const auto &c : campos) {
+        auto *e = j->findChild<QLineEdit *>(QStringLiteral("edt") + QString::fromLatin1(c.coluna));
+        ASSERT_NE(e, nullptr) << c.coluna;
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.texto));
+        EXPECT_TRUE(e->isReadOnly());
+    }
+}

@@ -168,6 +168,8 @@ void verifica(const QString &janela, QWidget *raiz)
             }
         } else if (auto *tab = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < tab->count(); ++i) {
+                if (!tab->isTabVisible(i))
+                    continue;
                 const int precisa = fm.horizontalAdvance(semAtalho(tab->tabText(i)));
                 if (precisa > tab->tabRect(i).width())
                     corte(janela, w, tab->tabText(i), precisa, tab->tabRect(i).width());

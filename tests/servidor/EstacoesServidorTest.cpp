@@ -122,8 +122,12 @@ TEST(CadastroNoServidor, ASegundaEstacaoRecebeARecusaENadaSePerde)
     EXPECT_TRUE(a.saida().contains(QStringLiteral("gravada"))) << a.texto().toStdString();
     b.solta();
     ASSERT_EQ(b.termina(), 0) << b.texto().toStdString();
-    EXPECT_TRUE(b.saida().contains(QStringLiteral("recusada: ") + platform::RowSet::ChangedByAnotherUser))
+    // The user's sentence, then the layer's own text.
+    const QString recusa = b.saida().filter(QStringLiteral("recusada: ")).value(0);
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("recusada: O registro não foi encontrado ou foi alterado por outro "
+                                                 "usuário")))
         << b.texto().toStdString();
+    EXPECT_TRUE(recusa.endsWith(platform::RowSet::ChangedByAnotherUser)) << b.texto().toStdString();
     EXPECT_TRUE(b.saida().contains(QStringLiteral("mostra: ESTACAO A"))) << b.texto().toStdString();
     EXPECT_EQ(banco.db().scalar(QStringLiteral("SELECT BANNOME FROM BANCO WHERE BANCOD = 1")).toString(),
               QStringLiteral("ESTACAO A"));

@@ -47,6 +47,7 @@
 #include "sim/tools/BalanceteReceitaSim.h"
 #include "sim/tools/OrcamentoTribunalSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Orcamento2009Sim.h"
 #include "sim/core/ReescritaEmpenhosSim.h"
 #include "sim/core/ReescritaOrgaoSim.h"
@@ -100,6 +101,7 @@ const RegistroEscritoresSim &EscritoresSim()
         RegistraEscritoresSaldosReceitaExtra(r);
         RegistraExportacaoHistorico(r);
         RegistraEscritoresOrcamento2009(r);
+        RegistraEscritoresAuditoriaSim(r);
         RegistraReescritaEmpenhos(r);
         RegistraReescritaOrgao(r);
         RegistraAtualizacaoEmpenhos(r);

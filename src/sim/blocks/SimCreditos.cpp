@@ -28,8 +28,48 @@ SelecaoDetalhes selecaoDe(const PerfilSim &perfil)
     SelecaoDetalhes s;
     s.semMarcados = !anterior2015(perfil);
     s.fonteDoCadastro = !perfil.porGoverno && perfil.exercicio < 2019;
-    s.ordenada = !perfil.porGoverno;
+    // The audit reads the month's lines in no order.
+    s.ordenada = !perfil.porGoverno && !perfil.auditoria();
     return s;
+}
+
+// The decree line's own sequence of the day; a câmara's from 6001.
+ElementoSim sequenciaDoDia(const QString &coluna)
+{
+    return elemento::numero(coluna, [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+        return QVariant(r.campo(QStringLiteral("CADSEQDIA")).toInt() + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
+    });
+}
+
+// The register's SOMATORIO of an audit file: the column sum over every row
+// of the competence, whatever its send.
+std::function<Currency(ExecucaoRegistroSim &)> somaDaCompetencia(const QString &tabela, const QString &expressao,
+                                                                 const QString &colunaCompetencia)
+{
+    const QString sql = QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = :C")
+                            .arg(expressao, tabela, colunaCompetencia);
+    return [sql](ExecucaoRegistroSim &e) {
+        platform::Query &q = e.preparada(sql);
+        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
+        return q.next() ? q.money(0) : Currency();
+    };
+}
+
+// An audit kind the month's deletions leave (a credit's): its earlier audit
+// rows of the competence go before it stages, so a rerun sends them once.
+void apagaAuditoriaDoMes(DescricaoRegistroSim &d)
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = :C AND TPENVIO = 'A'").arg(d.tabela, d.colunaCompetencia);
+    d.aoIniciar = [sql](ExecucaoRegistroSim &e) {
+        e.banco().exec(sql, {{QStringLiteral("C"), e.contexto().Competencia}});
+    };
+}
+
+// The audit passes over any refused line in silence.
+std::optional<AchadoSim> semAchado(ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &,
+                                   const QString &, int)
+{
+    return std::nullopt;
 }
 
 // The decree lines of the month of the given types, with the decree's law.
@@ -107,11 +147,14 @@ DescricaoRegistroSim descricaoCA701(const PerfilSim &perfil)
     elemento::acrescenta(d.elementos,
                {elemento::exercicio(QStringLiteral("CA_EXERCICIO")),
                 elemento::data(QStringLiteral("CA_DATA_ABERTURA"), QStringLiteral("CRADATADECRETO")),
-                // A câmara numbers its openings from 6001.
-                elemento::numero(QStringLiteral("CA_SEQ_DIA_ABERTURA"),
-                                 [](ExecucaoRegistroSim &e, const RegistroSim &r) {
-                                     return QVariant(r.sequencia() + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
-                                 })});
+                // A câmara numbers its openings from 6001; the audit takes
+                // the line's own sequence, the month's send the row's.
+                perfil.auditoria() ? sequenciaDoDia(QStringLiteral("CA_SEQ_DIA_ABERTURA"))
+                                   : elemento::numero(QStringLiteral("CA_SEQ_DIA_ABERTURA"),
+                                                      [](ExecucaoRegistroSim &e, const RegistroSim &r) {
+                                                          return QVariant(r.sequencia()
+                                                                          + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
+                                                      })});
     elemento::acrescenta(d.elementos, elemento::dotacao(QStringLiteral("CA"), QStringLiteral("CADDOTACAO")));
     if (!anterior)
         elemento::acrescenta(d.elementos, ElementosFonteSim(perfil, QStringLiteral("CA"), QStringLiteral("CADFONTERECURSO")));
@@ -179,7 +222,18 @@ DescricaoRegistroSim descricaoCA701(const PerfilSim &perfil)
                          orgaoUnidade, orgaoUnidade, sequencia};
     };
     d.colunasSomatorio = valoresCA;
-    if (anterior)
+    if (perfil.auditoria()) {
+        // One register row, the sum over the competence's every row; no
+        // finding for a refused line.
+        d.recusaDetalhada = semAchado;
+        d.somatorioArquivo = somaDaCompetencia(
+            d.tabela,
+            QStringLiteral("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
+                           "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)"),
+            d.colunaCompetencia);
+        apagaAuditoriaDoMes(d);
+        AplicaEnvioPerfilSim(d, perfil);
+    } else if (anterior)
         d.totais = {totalCA(bloco, "240Suplementar", quatroValoresDoTipo("S")),
                     totalCA(bloco, "241Especial", quatroValoresDoTipo("E")),
                     totalCA(bloco, "242Superavit", coluna("CA_VALOR_SUPERAVITE")),
@@ -236,12 +290,7 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
                                      return abertura.isEmpty() ? QVariant() : abertura.first();
                                  }));
     else if (anterior)
-        // The line's own sequence of the day; a câmara's from 6001.
-        d.elementos.push_back(elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
-                                               [](ExecucaoRegistroSim &e, const RegistroSim &r) {
-                                                   return QVariant(r.campo(QStringLiteral("CADSEQDIA")).toInt()
-                                                                   + (e.contexto().TipoEntidadeSim == 2 ? 6000 : 0));
-                                               }));
+        d.elementos.push_back(sequenciaDoDia(QStringLiteral("FA_SEQ_DIA_ABERTURA")));
     else
         // The lowest sequence of the competence's openings of the same date; 0 without one.
         d.elementos.push_back(elemento::numero(QStringLiteral("FA_SEQ_DIA_ABERTURA"),
@@ -304,6 +353,24 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
                          QString(), mensagem, identificacao, seqDia, sequencia};
     };
     d.colunasSomatorio = {QStringLiteral("FA_VALOR_ANULACAO")};
+    if (perfil.auditoria()) {
+        // A line staged by any earlier send (its sequence compared without a
+        // câmara's 6000) is not staged again; nothing is summed into another
+        // row and a refused line is passed over in silence.
+        d.acumula.reset();
+        d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+            mostraDotacao(e, r);
+            platform::Params chave{{QStringLiteral("FA_DATA_ABERTURA"), r.value(QStringLiteral("FA_DATA_ABERTURA"))},
+                                   {QStringLiteral("FA_SEQ_DIA_ABERTURA"), r.campo(QStringLiteral("CADSEQDIA")).toInt()}};
+            for (const char *c : {"FA_CODIGO_ORGAO", "FA_CODIGO_UNIDADE", "FA_CODIGO_PA", "FA_NUMERO_PA", "FA_ELEMENTO"})
+                chave.emplace_back(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
+            return !e.existe(QStringLiteral("SIM_FA702"), chave);
+        };
+        d.recusaDetalhada = semAchado;
+        d.somatorioArquivo = somaDaCompetencia(d.tabela, QStringLiteral("FA_VALOR_ANULACAO"), d.colunaCompetencia);
+        apagaAuditoriaDoMes(d);
+        AplicaEnvioPerfilSim(d, perfil);
+    }
     return d;
 }
 

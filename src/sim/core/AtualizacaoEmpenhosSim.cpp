@@ -171,6 +171,46 @@ void regraLicitacao(ConsultasAtualizacao &c, const platform::Query &e, Atualizac
         a.tipoProcessoLicitacao = QStringLiteral("N");
 }
 
+// The 2009 layout: the contract's SIM row by its number, the tender's by its
+// number (LICITACAO alone without one).
+const QString SqlContrato2009 = QStringLiteral(
+    "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C "
+    "JOIN SIM_CO511 S ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :K");
+const QString SqlLicitacao2009 = QStringLiteral(
+    "SELECT FIRST 1 L.LICNUMERO, L.LICDATA, S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L "
+    "LEFT JOIN SIM_LI501 S ON S.LI_NUMERO = L.LICNUMERO WHERE L.LICCOD = :K");
+
+void regraContrato2009(ConsultasAtualizacao &c, const platform::Query &e, Atualizacao &a)
+{
+    const qint64 contrato = e.integer(QStringLiteral("EMPCONTRATO"));
+    if (contrato <= 0)
+        return;
+    const QVariantList &co = c.linha(SqlContrato2009, contrato);
+    if (co.isEmpty())
+        return;
+    a.cpfGestorContrato = texto(co.value(0));
+    a.numeroContrato = texto(co.value(1));
+    a.dataContrato = co.value(2).toInt();
+}
+
+void regraLicitacao2009(ConsultasAtualizacao &c, const platform::Query &e, Atualizacao &a)
+{
+    const qint64 licitacao = e.integer(QStringLiteral("EMPLICITACAO"));
+    if (licitacao <= 0)
+        return;
+    const QVariantList &l = c.linha(SqlLicitacao2009, licitacao);
+    if (l.isEmpty())
+        return;
+    a.tipoProcessoLicitacao = QStringLiteral("N");
+    if (!l.value(2).isNull()) {
+        a.numeroLicitacao = texto(l.value(2));
+        a.dataLicitacao = l.value(3).toInt();
+    } else {
+        a.numeroLicitacao = texto(l.value(0));
+        a.dataLicitacao = DataInteiraSim(l.value(1));
+    }
+}
+
 // A type other than 1, 2 and 6 outside the payroll natures keeps an empty number.
 void regraCredor(const SimContexto &ctx, const platform::Query &e, Atualizacao &a)
 {
@@ -209,11 +249,30 @@ void regraObra(ConsultasAtualizacao &c, const platform::Query &e, Atualizacao &a
     a.seqObra = numero;
 }
 
-Atualizacao atualizacaoDe(ConsultasAtualizacao &c, const SimContexto &ctx, const platform::Query &e)
+// What the send of the window's later layouts and the 2009 send do differently.
+struct PerfilAtualizacao {
+    QString titulo;                  // Label3
+    QString colunaMes;               // EMPENHO's date whose month picks the commitments
+    bool unidadeNosEmpenhos = false; // MaskEdit2 narrows the commitments as well as the lines
+    bool limpaMarcas = false;        // the exercise's earlier marks cleared first
+    bool transacaoPorMes = false;    // else one transaction for the whole send
+    bool pastaPorCompetencia = false;
+    bool etapaProcessos = false;     // the "21/57" step after each month
+    QString processoSemLicitacao;    // the tender process type when no tender is found
+    void (*contrato)(ConsultasAtualizacao &, const platform::Query &, Atualizacao &) = nullptr;
+    void (*licitacao)(ConsultasAtualizacao &, const platform::Query &, Atualizacao &) = nullptr;
+    QString sqlAtualiza;
+    bool comParceria = false;        // the partnership columns rewritten too
+    DescricaoRegistroSim (*descricao)(const SimContexto &) = nullptr;
+};
+
+Atualizacao atualizacaoDe(const PerfilAtualizacao &p, ConsultasAtualizacao &c, const SimContexto &ctx,
+                          const platform::Query &e)
 {
     Atualizacao a;
-    regraContrato(c, e, a);
-    regraLicitacao(c, e, a);
+    a.tipoProcessoLicitacao = p.processoSemLicitacao;
+    p.contrato(c, e, a);
+    p.licitacao(c, e, a);
     regraCredor(ctx, e, a);
     const QString nome = RemoveCaracteresInvalidos(e.text(QStringLiteral("PESNOME")));
     a.nomeCredor = nome.size() < 10 ? QStringLiteral("Nome credor - ") + nome : nome;
@@ -231,23 +290,46 @@ Atualizacao atualizacaoDe(ConsultasAtualizacao &c, const SimContexto &ctx, const
     return a;
 }
 
-const QString SqlAtualiza = QStringLiteral(
+const char *const ColunasAtualizadas =
     "UPDATE SIM_NE601 SET NE_CPF_GESTOR_CONTRATO = :CPFGESTOR, NE_NUMERO_CONTRATO = :CONTRATO, "
-    "NE_DATA_CONTRATO = :DATACONTRATO, NE_TP_OSC = :TPOSC, NE_NUMERO_OSC = :NUMOSC, NE_DT_OSC = :DTOSC, "
-    "NE_NUMERO_LICITACAO = :LICITACAO, NE_DATA_LICITACAO = :DATALICITACAO, "
+    "NE_DATA_CONTRATO = :DATACONTRATO, NE_NUMERO_LICITACAO = :LICITACAO, NE_DATA_LICITACAO = :DATALICITACAO, "
     "NE_TIPO_PROCESSO_LICITACAO = :TIPOPROCESSO, NE_TIPO_DOC_CREDOR = :TIPODOC, NE_NUMERO_DOC_CREDOR = :DOC, "
     "NE_NOME_CREDOR = :NOME, NE_ENDERECO_CREDOR = :ENDERECO, NE_FONE_CREDOR = :FONE, NE_CEP_CREDOR = :CEP, "
     "NE_CIDADE_CREDOR = :CIDADE, NE_UF_CREDOR = :UF, NE_DATA_INICIO_OBRA = :INICIOOBRA, NE_TIPO_OBRA = :TIPOOBRA, "
-    "NE_SEQ_OBRA = :SEQOBRA, TPENVIO = :MARCA WHERE NE_EMPENHO = :EMPENHO AND NE_COMPETENCIA = :COMPETENCIA");
+    "NE_SEQ_OBRA = :SEQOBRA, TPENVIO = :MARCA";
+const char *const LinhaAtualizada = " WHERE NE_EMPENHO = :EMPENHO AND NE_COMPETENCIA = :COMPETENCIA";
 
-// The month's commitments (by EMPDATASIM's month, whatever its year) with their creditor.
-const char *const JuncoesAtualizacao =
-    "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATASIM) = :MES";
+// The later layouts: every row of the commitment refreshed, its partnership too.
+const QString SqlAtualiza = QString::fromLatin1(ColunasAtualizadas)
+    + QStringLiteral(", NE_TP_OSC = :TPOSC, NE_NUMERO_OSC = :NUMOSC, NE_DT_OSC = :DTOSC")
+    + QString::fromLatin1(LinhaAtualizada);
+// The 2009 layout: only a row where one of the five compared columns differs
+// (a null stored value never does).
+const QString SqlAtualiza2009 = QString::fromLatin1(ColunasAtualizadas) + QString::fromLatin1(LinhaAtualizada)
+    + QStringLiteral(" AND (NE_NUMERO_CONTRATO <> :CONTRATO OR NE_NUMERO_LICITACAO <> :LICITACAO "
+                     "OR NE_NUMERO_DOC_CREDOR <> :DOC OR NE_SEQ_OBRA <> :SEQOBRA "
+                     "OR NE_TIPO_PROCESSO_LICITACAO <> :TIPOPROCESSO)");
 
-void atualizaMes(ConsultasAtualizacao &c, SimContexto &ctx, int mes)
+// The month's commitments (by the profile's date's month, whatever its year)
+// with their creditor.
+QString juncoesAtualizacao(const PerfilAtualizacao &p, const SimContexto &ctx)
 {
-    const platform::Params pMes{{QStringLiteral("MES"), mes}};
-    auto contagem = c.consulta(QStringLiteral("SELECT COUNT(*) ") + QString::fromLatin1(JuncoesAtualizacao));
+    QString sql = QStringLiteral("FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.")
+        + p.colunaMes + QStringLiteral(") = :MES");
+    if (p.unidadeNosEmpenhos && !ctx.OrgaoUnidadeSim.isEmpty())
+        sql += QStringLiteral(" AND E.EMPORGAO = :ORGAOATZ AND E.EMPUNIDADE = :UNIDADEATZ");
+    return sql;
+}
+
+void atualizaMes(const PerfilAtualizacao &p, ConsultasAtualizacao &c, SimContexto &ctx, int mes)
+{
+    platform::Params pMes{{QStringLiteral("MES"), mes}};
+    if (p.unidadeNosEmpenhos && !ctx.OrgaoUnidadeSim.isEmpty()) {
+        pMes.emplace_back(QStringLiteral("ORGAOATZ"), ctx.OrgaoUnidadeSim.left(2));
+        pMes.emplace_back(QStringLiteral("UNIDADEATZ"), ctx.OrgaoUnidadeSim.mid(2, 2));
+    }
+    const QString juncoes = juncoesAtualizacao(p, ctx);
+    auto contagem = c.consulta(QStringLiteral("SELECT COUNT(*) ") + juncoes);
     contagem.bind(pMes).exec();
     const int total = contagem.next() ? contagem.value(0).toInt() : 0;
 
@@ -255,23 +337,24 @@ void atualizaMes(ConsultasAtualizacao &c, SimContexto &ctx, int mes)
         QStringLiteral("SELECT E.EMPNUMERO, E.EMPCONTRATO, E.EMPLICITACAO, E.EMPNATUREZA, E.EMPOBRA, P.PESNOME, "
                        "P.PESENDERECO, P.PESBAIRRO, P.PESCIDADE, P.PESUF, P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, "
                        "P.PESTELEFONE ")
-        + QString::fromLatin1(JuncoesAtualizacao) + QStringLiteral(" ORDER BY E.EMPNUMERO"));
+        + juncoes + QStringLiteral(" ORDER BY E.EMPNUMERO"));
     empenhos.bind(pMes).exec();
-    auto atualiza = c.consulta(SqlAtualiza);
+    auto atualiza = c.consulta(p.sqlAtualiza);
     int feitos = 0;
     while (empenhos.next()) {
         ctx.progressoItens(++feitos, total);
         const QString numero = empenhos.text(QStringLiteral("EMPNUMERO"));
         if (ctx.mostraDado)
             ctx.mostraDado(numero);
-        const Atualizacao a = atualizacaoDe(c, ctx, empenhos);
+        const Atualizacao a = atualizacaoDe(p, c, ctx, empenhos);
+        if (p.comParceria)
+            atualiza.bind({{QStringLiteral("TPOSC"), gravado(a.tipoOsc)},
+                           {QStringLiteral("NUMOSC"), gravado(a.numeroOsc)},
+                           {QStringLiteral("DTOSC"), a.dataOsc}});
         atualiza
             .bind({{QStringLiteral("CPFGESTOR"), gravado(a.cpfGestorContrato)},
                    {QStringLiteral("CONTRATO"), gravado(a.numeroContrato)},
                    {QStringLiteral("DATACONTRATO"), a.dataContrato},
-                   {QStringLiteral("TPOSC"), gravado(a.tipoOsc)},
-                   {QStringLiteral("NUMOSC"), gravado(a.numeroOsc)},
-                   {QStringLiteral("DTOSC"), a.dataOsc},
                    {QStringLiteral("LICITACAO"), gravado(a.numeroLicitacao)},
                    {QStringLiteral("DATALICITACAO"), a.dataLicitacao},
                    {QStringLiteral("TIPOPROCESSO"), gravado(a.tipoProcessoLicitacao)},
@@ -346,47 +429,157 @@ DescricaoRegistroSim DescricaoAtualizacaoEmpenhosSim(const SimContexto &ctx)
     return d;
 }
 
-void Atz2010Click(SimContexto &ctx, platform::Database &db)
+QString PastaAtualizacao2009Sim(const SimContexto &ctx)
 {
-    const int primeiro = ctx.mesCompetencia().toInt();
-    const QString ano = QString::number(ctx.Exercicio);
-    ctx.status(QStringLiteral("Notas de Empenhos"));
+    return PastaSaidaSim({ctx.CodigoMunicipio, PalavraTipoEntidadeSim(ctx.TipoEntidadeSim),
+                          QString::number(ctx.Exercicio), ctx.OrgaoUnidadeSim, QStringLiteral("atz"),
+                          ctx.Competencia});
+}
+
+DescricaoRegistroSim DescricaoAtualizacaoEmpenhos2009Sim(const SimContexto &ctx)
+{
+    DescricaoRegistroSim escritor = DescricaoEmpenhos2009NE601();
+    escritor.colunaCompetencia = QStringLiteral("NE_COMPETENCIA");
+    escritor.leituraAnoMes = false;
+    escritor.leituraPorGoverno = false;
+    // The 2009 writer stages no send type: the mark is a condition of the read-back.
+    escritor.leituraEnvio.clear();
+    escritor.condicaoLeitura = QStringLiteral("TPENVIO = :MARCAATZ");
+    escritor.parametrosLeitura = {{QStringLiteral("MARCAATZ"), MarcaAtualizacaoSim}};
+    if (!ctx.OrgaoUnidadeSim.isEmpty()) {
+        escritor.condicaoLeitura += QStringLiteral(" AND NE_CODIGO_ORGAO = :ORGAOATZ AND NE_CODIGO_UNIDADE = :UNIDADEATZ");
+        escritor.parametrosLeitura.emplace_back(QStringLiteral("ORGAOATZ"), ctx.OrgaoUnidadeSim.left(2));
+        escritor.parametrosLeitura.emplace_back(QStringLiteral("UNIDADEATZ"), ctx.OrgaoUnidadeSim.mid(2, 2));
+    }
+    DescricaoRegistroSim d = ReescritaSim(escritor);
+    d.arquivo = {QStringLiteral("601"), QStringLiteral("NE"), QStringLiteral("DCD"), QStringLiteral("NOTAS DE EMPENHOS"),
+                 QStringLiteral("B"), QStringLiteral("23")};
+    d.destino = DestinoArquivoSim::Saida;
+    // Every commitment row of the competence, written to the file or not.
+    d.somatorioArquivo = [](ExecucaoRegistroSim &x) {
+        return Currency::fromVariant(
+            x.banco().scalar(QStringLiteral("SELECT SUM(NE_VALOR_EMPENHO) FROM SIM_NE601 WHERE NE_COMPETENCIA = :C"),
+                             {{QStringLiteral("C"), x.contexto().Competencia}}));
+    };
+    return d;
+}
+
+namespace {
+
+const PerfilAtualizacao &perfilAtualizacao2010()
+{
+    static const PerfilAtualizacao p = [] {
+        PerfilAtualizacao r;
+        r.titulo = QStringLiteral("Notas de Empenhos");
+        r.colunaMes = QStringLiteral("EMPDATASIM");
+        r.limpaMarcas = true;
+        r.etapaProcessos = true;
+        r.processoSemLicitacao = QStringLiteral("F");
+        r.contrato = regraContrato;
+        r.licitacao = regraLicitacao;
+        r.sqlAtualiza = SqlAtualiza;
+        r.comParceria = true;
+        r.descricao = DescricaoAtualizacaoEmpenhosSim;
+        return r;
+    }();
+    return p;
+}
+
+const PerfilAtualizacao &perfilAtualizacao2009()
+{
+    static const PerfilAtualizacao p = [] {
+        PerfilAtualizacao r;
+        r.titulo = QStringLiteral("Notas de Empenho");
+        r.colunaMes = QStringLiteral("EMPDATA");
+        r.unidadeNosEmpenhos = true;
+        r.transacaoPorMes = true;
+        r.pastaPorCompetencia = true;
+        r.processoSemLicitacao = QStringLiteral("D");
+        r.contrato = regraContrato2009;
+        r.licitacao = regraLicitacao2009;
+        r.sqlAtualiza = SqlAtualiza2009;
+        r.descricao = DescricaoAtualizacaoEmpenhos2009Sim;
+        return r;
+    }();
+    return p;
+}
+
+// A month of the send: its folder, the refresh and the file of the marked rows.
+void enviaMes(const PerfilAtualizacao &p, ConsultasAtualizacao &consultas, SimContexto &ctx, platform::Database &db,
+              int mes)
+{
+    if (ctx.mostraPasso)
+        ctx.mostraPasso(QString::number(mes) + QStringLiteral("/12"));
+    ctx.Competencia = CompetenciaSim(mes, ctx.Exercicio);
+    ctx.PastaSaida = p.pastaPorCompetencia ? PastaAtualizacao2009Sim(ctx) : PastaAtualizacaoSim(ctx);
+    limpaPasta(ctx);
+    if (!QDir().mkpath(ctx.PastaSaida))
+        throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaSaida);
+    ctx.LinhasArquivoSim.clear();
+    ctx.ContadorRegistrosSim = 0;
+    atualizaMes(p, consultas, ctx, mes);
+    ExecutaRegistroSim(p.descricao(ctx), ctx, db);
+    if (p.etapaProcessos)
+        ctx.etapa(QStringLiteral("Processos Administrativos para aquisição de bens e Serviços"),
+                  QStringLiteral("21/57"));
+    ctx.avancaPasso(12);
+}
+
+// Commits even when the work fails: what was sent until then keeps its files,
+// marks and register rows.
+template <typename Work>
+void guardaAteAFalha(platform::Database &db, Work &&work)
+{
     platform::Transaction transacao(db);
     try {
-        // Only this send's marks: the audit resend's stay.
-        db.exec(QStringLiteral("UPDATE SIM_NE601 SET TPENVIO = '' WHERE TPENVIO = :MARCA "
-                               "AND SUBSTRING(NE_COMPETENCIA FROM 3 FOR 4) = :ANO"),
-                {{QStringLiteral("MARCA"), MarcaAtualizacaoSim}, {QStringLiteral("ANO"), ano}});
-        ConsultasAtualizacao consultas(db);
-        for (int mes = primeiro; mes <= 12; ++mes) {
-            if (ctx.mostraPasso)
-                ctx.mostraPasso(QString::number(mes) + QStringLiteral("/12"));
-            ctx.Competencia = CompetenciaSim(mes, ctx.Exercicio);
-            ctx.PastaSaida = PastaAtualizacaoSim(ctx);
-            limpaPasta(ctx);
-            if (!QDir().mkpath(ctx.PastaSaida))
-                throw FileError(QStringLiteral("Não foi possível criar a pasta ") + ctx.PastaSaida);
-            ctx.LinhasArquivoSim.clear();
-            ctx.ContadorRegistrosSim = 0;
-            atualizaMes(consultas, ctx, mes);
-            ExecutaRegistroSim(DescricaoAtualizacaoEmpenhosSim(ctx), ctx, db);
-            ctx.etapa(QStringLiteral("Processos Administrativos para aquisição de bens e Serviços"),
-                      QStringLiteral("21/57"));
-            ctx.avancaPasso(12);
-        }
+        work();
         transacao.commit();
     } catch (...) {
-        // The months sent until then keep their files, marks and register rows.
         try {
             transacao.commit();
         } catch (const DatabaseError &) {
         }
         throw;
     }
+}
+
+void enviaAtualizacao(const PerfilAtualizacao &p, SimContexto &ctx, platform::Database &db)
+{
+    const int primeiro = ctx.mesCompetencia().toInt();
+    ctx.status(p.titulo);
+    ConsultasAtualizacao consultas(db);
+    if (p.transacaoPorMes) {
+        // A failing month is undone; the months before stay sent.
+        for (int mes = primeiro; mes <= 12; ++mes)
+            platform::inTransaction(db, [&] { enviaMes(p, consultas, ctx, db, mes); });
+    } else {
+        guardaAteAFalha(db, [&] {
+            if (p.limpaMarcas)
+                // Only this send's marks: the audit resend's stay.
+                db.exec(QStringLiteral("UPDATE SIM_NE601 SET TPENVIO = '' WHERE TPENVIO = :MARCA "
+                                       "AND SUBSTRING(NE_COMPETENCIA FROM 3 FOR 4) = :ANO"),
+                        {{QStringLiteral("MARCA"), MarcaAtualizacaoSim}, {QStringLiteral("ANO"), QString::number(ctx.Exercicio)}});
+            for (int mes = primeiro; mes <= 12; ++mes)
+                enviaMes(p, consultas, ctx, db, mes);
+        });
+    }
     SimInforma(QStringLiteral("Atualização do Sim Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.PastaSaida);
+}
+
+} // namespace
+
+void Atz2010Click(SimContexto &ctx, platform::Database &db)
+{
+    enviaAtualizacao(perfilAtualizacao2010(), ctx, db);
+}
+
+void Atz2009Click(SimContexto &ctx, platform::Database &db)
+{
+    enviaAtualizacao(perfilAtualizacao2009(), ctx, db);
 }
 
 void RegistraAtualizacaoEmpenhos(RegistroEscritoresSim &registro)
 {
     registro.registra(QStringLiteral("Atz2010"), Atz2010Click, JanelaSimAntiga);
+    registro.registra(QStringLiteral("Atz2009"), Atz2009Click, JanelaSimAntiga);
 }

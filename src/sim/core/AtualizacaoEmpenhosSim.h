@@ -33,4 +33,14 @@ DescricaoRegistroSim DescricaoAtualizacaoEmpenhosSim(const SimContexto &ctx);
 // through December. Leaves the last month's competence and folder in the context.
 void Atz2010Click(SimContexto &ctx, platform::Database &db);
 
+// The update send of the 2009 exercise ("Atualiza 2009"): the same months
+// and refresh with the 2009 rules (commitments by EMPDATA's month and of
+// MaskEdit2's organ and unit; a row changes only when its contract, tender or
+// creditor's document number, works sequence or tender process type differs),
+// one transaction per month, the folder ...\atz\<MMYYYY>, the lines those of the
+// 2009 commitments writer; registered with the competence's whole sum.
+void Atz2009Click(SimContexto &ctx, platform::Database &db);
+QString PastaAtualizacao2009Sim(const SimContexto &ctx);
+DescricaoRegistroSim DescricaoAtualizacaoEmpenhos2009Sim(const SimContexto &ctx);
+
 void RegistraAtualizacaoEmpenhos(RegistroEscritoresSim &registro);

@@ -15,6 +15,8 @@
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
+#include "registries/CadastroBase.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Sim2009.h"
 
 #include <QCloseEvent>
@@ -132,11 +134,16 @@ void TSIM::montaJanelaAntiga()
     Button42 = botaoPainel(Auditoria, QStringLiteral("Button42"), QStringLiteral("Receita"), 118);
     Button40 = botaoPainel(Auditoria, QStringLiteral("Button40"), QStringLiteral("Atualiza NE"), 146, false);
     Button45 = botaoPainel(Auditoria, QStringLiteral("Button45"), QStringLiteral("Sair"), 314);
+    AC2009 = botaoPainel(Auditoria, QStringLiteral("AC2009"), QStringLiteral("Gerar o S.I.M."), 6);
+    AC2009->hide();
+    Ac2010 = botaoPainel(Auditoria, QStringLiteral("Ac2010"), QStringLiteral("Gerar o S.I.M."), 6, false);
 
     Button48 = botaoPainel(ContasGoverno, QStringLiteral("Button48"), QStringLiteral("Gerar PCG"), 6);
     Button54 = botaoPainel(ContasGoverno, QStringLiteral("Button54"), QStringLiteral("Imprimir Ofício"), 34);
     Button56 = botaoPainel(ContasGoverno, QStringLiteral("Button56"), QStringLiteral("Consultar Hitórico"), 62);
     Button60 = botaoPainel(ContasGoverno, QStringLiteral("Button60"), QStringLiteral("Sair"), 314);
+    Button47 = botaoPainel(ContasGoverno, QStringLiteral("Button47"), QStringLiteral("Gerar o S.I.M."), 90);
+    Button47->hide();
 
     // The preview checks ("Checar"); "Simula SIM" shows its panel inside the
     // window, where the per-governo window puts it.
@@ -184,7 +191,19 @@ void TSIM::montaJanelaAntiga()
     disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
     for (QPushButton *b : {Button36, Button40, SpeedButton3})
         connect(b, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Atz2010Click(); }); }));
+    Atz2009 = new QPushButton(QStringLiteral("Atualiza 2009"), Mensal);
+    Atz2009->setObjectName(QStringLiteral("Atz2009"));
+    Button49 = new QPushButton(QStringLiteral("Atualiza 2009"), Auditoria);
+    Button49->setObjectName(QStringLiteral("Button49"));
+    for (QPushButton *b : {Atz2009, Button49}) {
+        b->hide();
+        connect(b, &QPushButton::clicked, this, handler([this] { comandoLongo([this] { Atz2009Click(); }); }));
+    }
     ligaServico(Button42, QStringLiteral("Button42"));
+    for (QPushButton *b : {AC2009, Button47})
+        connect(b, &QPushButton::clicked, this, handler([this] { AC2009Click(); }));
+    connect(Ac2010, &QPushButton::clicked, this, handler([this] { Ac2010Click(); }));
+    connect(RadioButton3, &QRadioButton::clicked, this, [this] { mostraBotoesAuditoria(); });
     for (QPushButton *b : {Button48, Button8}) {
         if (!EscritoresSim().procura(b->objectName(), JanelaSimAntiga))
             m_semServico << b;
@@ -295,6 +314,20 @@ void TSIM::RadioButton4Click()
     mostraPainel(ContasGoverno);
     Edit2->setText(PastaContasGovernoSim(m_ctx));
     Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM"));
+    mostraBotoesAuditoria();
+}
+
+void TSIM::mostraBotoesAuditoria()
+{
+    if (!AC2009)
+        return;
+    const int ano = SpinEdit1->value();
+    const auto pode = [](QPushButton *b) { return registries::TemDireitoBotao(QStringLiteral("TSIM"), b->objectName()); };
+    AC2009->setVisible(ano == 2009 && pode(AC2009));
+    Button47->setVisible(ano == 2009 && pode(Button47));
+    const bool em2010 = ano >= 2010 && ano <= 2022 && pode(Ac2010);
+    Ac2010->setVisible(em2010);
+    Ac2010->setEnabled(em2010);
 }
 
 void TSIM::ComboBox1Change()
@@ -305,6 +338,7 @@ void TSIM::ComboBox1Change()
 
 void TSIM::SpinEdit1Change()
 {
+    mostraBotoesAuditoria();
     if (SpinEdit1->text() == QLatin1String("2009"))
         return;
     atualizaCompetencia();
@@ -363,9 +397,11 @@ void TSIM::MaskEdit1Change()
     }
     case TipoEnvioJanelaSim::ContasGoverno:
         Edit2->setText(PastaContasGovernoSim(m_ctx));
+        mostraBotoesAuditoria();
         break;
     case TipoEnvioJanelaSim::Auditoria:
         mostraPainel(Auditoria);
+        mostraBotoesAuditoria();
         break;
     }
 }
@@ -484,7 +520,17 @@ void TSIM::Button8Click()
 
 void TSIM::Atz2010Click()
 {
-    if (const EscritorSim *envio = EscritoresSim().procura(QStringLiteral("Atz2010"), JanelaSimAntiga)) {
+    enviaAtualizacao(QStringLiteral("Atz2010"));
+}
+
+void TSIM::Atz2009Click()
+{
+    enviaAtualizacao(QStringLiteral("Atz2009"));
+}
+
+void TSIM::enviaAtualizacao(const QString &servico)
+{
+    if (const EscritorSim *envio = EscritoresSim().procura(servico, JanelaSimAntiga)) {
         const auto mostra = qScopeGuard([this] {
             const QString pasta = m_ctx.PastaSaida;
             MaskEdit1->setText(m_ctx.Competencia);
@@ -492,6 +538,41 @@ void TSIM::Atz2010Click()
         });
         (*envio)(m_ctx, m_db);
     }
+}
+
+void TSIM::AC2009Click()
+{
+    geraAuditoria(true);
+}
+
+void TSIM::Ac2010Click()
+{
+    geraAuditoria(false);
+}
+
+void TSIM::geraAuditoria(bool layout2009)
+{
+    comandoLongo([this, layout2009] {
+        JanelaAuditoriaSim janela;
+        janela.habilitaBotoes = [this](bool sim) {
+            for (QPushButton *b : {AC2009, Ac2010, Button47})
+                b->setEnabled(sim);
+            if (sim)
+                mostraBotoesAuditoria();
+        };
+        janela.habilitaSair = [this](bool sim) { Button45->setEnabled(sim); };
+        janela.mostraCompetencia = [this](const QString &c) { MaskEdit1->setText(c); };
+        janela.mostraPasta = [this](const QString &p) { Edit2->setText(p); };
+        janela.relatorioErros = [this](int tag) {
+            if (m_ctx.mostraRelatorioErros)
+                m_ctx.mostraRelatorioErros(tag);
+        };
+        OpcoesAuditoriaSim opcoes;
+        opcoes.mes = ComboBox1->currentIndex() + 1;
+        opcoes.exercicio = SpinEdit1->text();
+        GeraAuditoriaSim(m_ctx, m_db, layout2009 ? LayoutAuditoriaSim::Sim2009 : LayoutAuditoriaSim::Sim2010, opcoes,
+                         janela);
+    });
 }
 
 void TSIM::Label10Click()

@@ -38,11 +38,16 @@ public:
     QPushButton *Button42 = nullptr;        // "Receita"
     QPushButton *Button40 = nullptr;        // "Atualiza NE", disabled
     QPushButton *Button45 = nullptr;        // "Sair"
+    // "Gerar o S.I.M." of the audit resend: AC2009 for a 2009 exercise,
+    // Ac2010 for 2010 to 2022, each to users holding its right.
+    QPushButton *AC2009 = nullptr;
+    QPushButton *Ac2010 = nullptr;
     // ContasGoverno
     QPushButton *Button48 = nullptr;        // "Gerar PCG"
     QPushButton *Button54 = nullptr;        // "Imprimir Ofício"
     QPushButton *Button56 = nullptr;        // "Consultar Hitórico"
     QPushButton *Button60 = nullptr;        // "Sair"
+    QPushButton *Button47 = nullptr;        // "Gerar o S.I.M.": the 2009 audit resend
 
     // Handlers that differ from the per-governo window's.
     void FormCreate();
@@ -66,6 +71,14 @@ public:
     // The update send of the commitments (Button36, Button40 and SpeedButton3
     // click it); the window shows the last month's competence and folder.
     void Atz2010Click();
+    // The audit resend of the exercise in the 2009 layout (AC2009, Button47)
+    // and in the 2010 layout (Ac2010).
+    void AC2009Click();
+    void Ac2010Click();
+    // "Atualiza 2009": both created hidden; the update send of the 2009 exercise.
+    QPushButton *Atz2009 = nullptr;
+    QPushButton *Button49 = nullptr;
+    void Atz2009Click();
     void Label10Click() override;
     void Gera2010Click() override;
     void LimpaCompetencia() override;
@@ -96,6 +109,12 @@ private:
     bool comandoLongo(const std::function<void()> &comando);
     // The cover letter with the send mode of its variant, back to 0 after it.
     void imprimeOficio(int modoEnvio);
+    // The audit buttons the exercise and the user's rights offer.
+    void mostraBotoesAuditoria();
+    void geraAuditoria(bool layout2009);
+    // An update send of the registry by its name; the window shows the last
+    // month's competence and folder when it ends.
+    void enviaAtualizacao(const QString &servico);
 
     bool m_comandoLongo = false;
     QList<QPushButton *> m_semServico;

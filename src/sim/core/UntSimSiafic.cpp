@@ -315,7 +315,7 @@ void TFrmSimSIAFIC::montaJanela()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(125, 120, 520, 300);
+    Panel1->setGeometry(125, 120, 565, 300);
     // An opaque panel over the controls it covers.
     Panel1->setAutoFillBackground(true);
     auto *tituloPrevia = new QLabel(QStringLiteral("Prévia Checagem"), Panel1);
@@ -326,13 +326,13 @@ void TFrmSimSIAFIC::montaJanela()
     Panel1Button = new QToolButton(Panel1);
     Panel1Button->setObjectName(QStringLiteral("Panel1Button"));
     Panel1Button->setText(QStringLiteral("X"));
-    Panel1Button->setGeometry(494, 4, 20, 20);
+    Panel1Button->setGeometry(535, 4, 26, 22);
     // The boxes in two columns, in their order.
     for (const CaixaPreviaSim &c : CaixasPreviaSim()) {
         auto *caixa = new QCheckBox(c.legenda, Panel1);
         caixa->setObjectName(QStringLiteral("CheckBox%1").arg(c.numero));
         const int i = c.numero - 1;
-        caixa->setGeometry(i < 10 ? 10 : 262, 30 + (i % 10) * 22, 250, 20);
+        caixa->setGeometry(i < 10 ? 10 : 262, 30 + (i % 10) * 22, i < 10 ? 250 : 295, 20);
         m_caixasPrevia << caixa;
     }
     Button18 = new QPushButton(QStringLiteral("Gerar"), Panel1);

@@ -1,11 +1,28 @@
 #include "AuditoriaSim.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/SimCreditos.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/licitacao/ContratosSim.h"
+#include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
+#include "sim/blocks/licitacao/ItensLicitadosSim.h"
+#include "sim/blocks/licitacao/LicitantesSim.h"
+#include "sim/blocks/licitacao/ProcessosSim.h"
+#include "sim/blocks/licitacao/PublicacoesSim.h"
+#include "sim/core/ContagemParalelaSim.h"
+#include "sim/core/EscritorRegistroSim.h"
+#include "sim/core/SimArquivos.h"
 #include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,8 +86,6 @@ const std::vector<ExclusaoAuditoriaSim> &ExclusoesAuditoriaSim(LayoutAuditoriaSi
 void ApagaMesAuditoriaSim(platform::Database &db, LayoutAuditoriaSim layout, const QString &competencia,
                           const QString &filtroUnidade)
 {
-    if (layout == LayoutAuditoriaSim::Sim2010)
-        db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
     const bool filtrado = !filtroUnidade.isEmpty();
     for (const ExclusaoAuditoriaSim &e : ExclusoesAuditoriaSim(layout)) {
         QString sql = QStringLiteral("DELETE FROM %1 WHERE %2_COMPETENCIA = :C AND TPENVIO = :T").arg(e.tabela, e.prefixo);
@@ -106,4 +121,308 @@ void VarreArquivosAuditoriaSim(const QString &pasta, LayoutAuditoriaSim layout, 
                 SimInforma(QStringLiteral("Não consegui excluir ") + competencia + extensao + nome);
         }
     }
+}
+
+QString EscritorAuditoriaSim(const QString &tipo, LayoutAuditoriaSim layout)
+{
+    return tipo + (layout == LayoutAuditoriaSim::Sim2009 ? QStringLiteral("_A2009") : QStringLiteral("_A2010"));
+}
+
+namespace {
+
+// One kind of a run's month: its type, title and label, and when it runs.
+struct KindAuditoria {
+    const char *tipo;       // nullptr: the step only advances
+    const char *titulo;
+    const char *passo;
+    bool documentos = false;   // only with the opening question's Yes
+    bool semFiltro = false;    // only without a unit filter
+    bool versaoLicitacao = false;   // the 2010 run's procurement kinds, in two versions
+    bool soDepois2010 = false;      // not for the exercise text "2010"
+};
+
+const KindAuditoria kinds2009[] = {
+    {"XD614", "Despesa Extra-Orçamentária", "36/57"},
+    {"XE615", "Estorno de despesas extra", "21/57"},
+    {"DX304", "Balancete de Despesa Extra-Orçamentárias", "47/57"},
+    {"LI501", "Licitaões", "21/57"},
+    {"PE502", "Publicação e Editais de Licitação", "22/57"},
+    {"LT505", "Licitantes", "23/57"},
+    {"TL506", "Itens das Licitações", "23/57"},
+    {"DL507", "Doatações Utilizadas em Licitações", "24/57"},
+    {"CO511", "Contratos", "24/57"},
+    {"CT513", "Contratados", "25/57"},
+    {"NE601", "Notas de Empenho", "26/57", true},
+    {"AE606", "Notas de Anulação de Empenhos", "31/57", true},
+    {"LQ612", "Liquidações", "27/57", true},
+    {"OR608", "Origem de Recurso para Empenho", "33/57", true},
+    {"NP604", "Notas de Pagamento", "30/57", true},
+    {"EG611", "Estorno de Pagamento", "35/57", true},
+    {"CA701", "Abertura de Créditos Adicionais", "38/57", true, true},
+    {"FA702", "Fontes para Abertura de Créditos por Anulação", "39/57", true, true},
+    {"BD302", "Balancete de Despesas Orçamentárias", "45/57", true},
+    {"NF602", "Notas Fiscais", "28/57"},
+    {"IF603", "Itens de Notas Fiscais", "29/57"},
+};
+
+const KindAuditoria kinds2010[] = {
+    {"XE615", "Estorno de despesas extra", "21/57"},
+    {"LI501", "Processos Administrativos para aquisição de bens e Serviços", "21/57", false, false, true},
+    {"PE502", "Publicação e Editais de Licitação", "22/57", false, false, true},
+    {"LT505", "Licitantes", "23/57", false, false, true},
+    {"TL506", "Itens das Licitações", "23/57", false, false, true},
+    {"DL507", "Doatações Utilizadas em Licitações", "24/57", false, false, true},
+    {"CO511", "Contratos", "24/57", false, false, true},
+    {"CT513", "Contratados", "25/57", false, false, true},
+    {"IF603", "Itens de Notas Fiscais", "29/57", false, false, false, true},
+    {"NE601", "Notas de Empenho", "26/57", true},
+    {"LQ612", "Liquidações", "27/57", true},
+    {"NP604", "Notas de Pagamento", "30/57", true},
+    {"AE606", "Notas de Anulação de Empenhos", "31/57", true},
+    {nullptr, "Estorno e Transferências Finaceiras", "32/57", true},
+    {"OR608", "Origem de Recurso para Empenho", "33/57", true},
+    {"EL610", "Estorno de Liquidação", "34/57", true},
+    {"EG611", "Estorno de Pagamento", "35/57", true},
+    {"BD302", "Balancete de Despesas Orçamentárias", "45/57", true},
+};
+
+// The window's revenue writers of the 2010 run, clicked with the send "A".
+const QString BotaoTaloesAuditoria = QStringLiteral("TR401");
+
+} // namespace
+
+std::vector<PassoOrdemSim> OrdemAuditoriaSim(LayoutAuditoriaSim layout, const QString &exercicio, bool documentos,
+                                             bool filtroUnidade)
+{
+    const bool sim2009 = layout == LayoutAuditoriaSim::Sim2009;
+    const bool exercicio2010 = exercicio == QLatin1String("2010");
+    std::vector<PassoOrdemSim> ordem;
+    const auto acrescenta = [&](const KindAuditoria &k) {
+        if ((k.documentos && !documentos) || (k.semFiltro && filtroUnidade) || (k.soDepois2010 && exercicio2010))
+            return;
+        const QString titulo = QString::fromUtf8(k.titulo);
+        const QString passo = QString::fromLatin1(k.passo);
+        if (!k.tipo) {
+            ordem.push_back({PassoOrdemSim::Tipo::Etapa, {}, titulo, passo, true});
+            return;
+        }
+        QString botao = EscritorAuditoriaSim(QString::fromLatin1(k.tipo), layout);
+        // The second procurement version, of the exercises after 2010.
+        if (k.versaoLicitacao && !exercicio2010)
+            botao += QStringLiteral("_2");
+        ordem.push_back({PassoOrdemSim::Tipo::Escritor, botao, titulo, passo, true});
+    };
+    if (sim2009) {
+        for (const KindAuditoria &k : kinds2009)
+            acrescenta(k);
+        return ordem;
+    }
+    for (const KindAuditoria &k : kinds2010)
+        acrescenta(k);
+    if (documentos) {
+        ordem.push_back({PassoOrdemSim::Tipo::Escritor, BotaoTaloesAuditoria, {}, {}, false});
+        ordem.push_back({PassoOrdemSim::Tipo::Escritor, QStringLiteral("B301"), {}, {}, false});
+        ordem.push_back({PassoOrdemSim::Tipo::Etapa, {}, {}, {}, true});
+    }
+    return ordem;
+}
+
+namespace {
+
+class ExecucaoAuditoria {
+public:
+    ExecucaoAuditoria(SimContexto &ctx, platform::Database &db, LayoutAuditoriaSim layout,
+                      const OpcoesAuditoriaSim &opcoes, JanelaAuditoriaSim &janela)
+        : ctx(ctx), db(db), layout(layout), opcoes(opcoes), janela(janela),
+          escritores(opcoes.escritores ? *opcoes.escritores : EscritoresSim())
+    {
+    }
+
+    FimAuditoriaSim executa();
+
+private:
+    bool sim2009() const { return layout == LayoutAuditoriaSim::Sim2009; }
+    void mes(int numero, bool documentos);
+    FimAuditoriaSim fim();
+
+    SimContexto &ctx;
+    platform::Database &db;
+    LayoutAuditoriaSim layout;
+    const OpcoesAuditoriaSim &opcoes;
+    JanelaAuditoriaSim &janela;
+    const RegistroEscritoresSim &escritores;
+};
+
+FimAuditoriaSim ExecucaoAuditoria::executa()
+{
+    // The folders are built from the code, so it takes three digits.
+    if (ctx.CodigoMunicipio.size() != 3 || SoNumeros(ctx.CodigoMunicipio).size() != 3) {
+        SimInforma(QStringLiteral("Código do Município Inválido"));
+        return FimAuditoriaSim::Parada;
+    }
+    if (!sim2009() && janela.habilitaSair)
+        janela.habilitaSair(false);
+    ctx.QuantidadeErrosSim = 0;
+    ctx.contadoresMudaram();
+    const bool documentos = SimPergunta(PerguntaAuditoriaSim, true);
+    // One list of problems for the whole 2010 run: an early month's error
+    // is not closed as a success by a clean December.
+    if (!sim2009())
+        db.exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    for (int numero = std::max(opcoes.mes, 0); numero <= 12; ++numero)
+        mes(numero, documentos);
+    return fim();
+}
+
+void ExecucaoAuditoria::mes(int numero, bool documentos)
+{
+    const QString competencia = CompetenciaAuditoriaSim(numero, opcoes.exercicio);
+    if (ctx.mostraPasso)
+        ctx.mostraPasso(QString::number(numero) + QStringLiteral("/12"));
+    ctx.Competencia = competencia;
+    if (janela.mostraCompetencia)
+        janela.mostraCompetencia(competencia);
+    if (sim2009())
+        ApagaMesAuditoriaSim(db, layout, competencia, ctx.OrgaoUnidadeSim);
+    const QString pasta = PastaAuditoriaSim(ctx.CodigoMunicipio, ctx.TipoEntidadeSim, opcoes.exercicio,
+                                            ctx.OrgaoUnidadeSim, competencia);
+    ctx.PastaSaida = pasta;
+    if (janela.mostraPasta)
+        janela.mostraPasta(pasta);
+    ctx.eventos();
+    VarreArquivosAuditoriaSim(pasta, layout, competencia);
+    if (!sim2009())
+        ApagaMesAuditoriaSim(db, layout, competencia, ctx.OrgaoUnidadeSim);
+    if (!QDir().mkpath(pasta))
+        throw FileError(QStringLiteral("Erro de E/S: não foi possível criar a pasta ") + pasta);
+    // Entity types from 3 save some kinds aside; the window may hold no such folder yet.
+    if (ctx.TipoEntidadeSim >= 3 && ctx.PastaAlternativaSim.isEmpty())
+        ctx.PastaAlternativaSim = PastaAlternativaSimDe(ctx);
+    const std::vector<PassoOrdemSim> ordem =
+        OrdemAuditoriaSim(layout, opcoes.exercicio, documentos, !ctx.OrgaoUnidadeSim.isEmpty());
+    // The window's revenue writers stage with its send type, "A" from them on.
+    const auto receitas = std::find_if(ordem.begin(), ordem.end(),
+                                       [](const PassoOrdemSim &p) { return p.botao == BotaoTaloesAuditoria; });
+    ExecutaOrdemSim(ctx, db, std::vector<PassoOrdemSim>(ordem.begin(), receitas), escritores, JanelaSimAntiga);
+    if (receitas != ordem.end()) {
+        ctx.TipoEnvioSim = EnvioAuditoriaSim;
+        ExecutaOrdemSim(ctx, db, std::vector<PassoOrdemSim>(receitas, ordem.end()), escritores, JanelaSimAntiga);
+    }
+}
+
+FimAuditoriaSim ExecucaoAuditoria::fim()
+{
+    const QString sucesso = QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.PastaSaida;
+    if (sim2009()) {
+        SimInforma(sucesso);
+        return FimAuditoriaSim::Concluida;
+    }
+    FimAuditoriaSim resultado = FimAuditoriaSim::Concluida;
+    if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS"))) {
+        SimInforma(sucesso);
+    } else if (!db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'"))) {
+        resultado = FimAuditoriaSim::ComAvisos;
+        if (platform::prompt().question(QStringLiteral("Avisos"),
+                                        sucesso + QStringLiteral(" Mas foram gerados avisos. Deseja visualizar relatório? "),
+                                        false, platform::PromptIcon::Question)
+            && janela.relatorioErros)
+            janela.relatorioErros(1);
+    } else {
+        resultado = FimAuditoriaSim::ComErros;
+        if (janela.relatorioErros)
+            janela.relatorioErros(1);
+    }
+    if (janela.habilitaSair)
+        janela.habilitaSair(true);
+    return resultado;
+}
+
+} // namespace
+
+FimAuditoriaSim GeraAuditoriaSim(SimContexto &ctx, platform::Database &db, LayoutAuditoriaSim layout,
+                                 const OpcoesAuditoriaSim &opcoes, JanelaAuditoriaSim &janela)
+{
+    if (janela.emExecucao)
+        return FimAuditoriaSim::JaEmExecucao;
+    janela.emExecucao = true;
+    ctx.PorGoverno = false;
+    ctx.ModoEnvioSim = 0;
+    ctx.LeiturasPartilhadasSim.clear();
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
+    if (janela.habilitaBotoes)
+        janela.habilitaBotoes(false);
+    struct Libera {
+        JanelaAuditoriaSim &janela;
+        SimContexto &ctx;
+        ~Libera()
+        {
+            janela.emExecucao = false;
+            if (janela.habilitaBotoes)
+                janela.habilitaBotoes(true);
+            ctx.LeiturasPartilhadasSim.clear();
+            ctx.ContagensSim.reset();
+        }
+    } libera{janela, ctx};
+    try {
+        return ExecucaoAuditoria(ctx, db, layout, opcoes, janela).executa();
+    } catch (const SilentAbort &) {
+        return FimAuditoriaSim::Parada;
+    }
+}
+
+namespace {
+
+void balanceteAuditoria(SimContexto &ctx, platform::Database &db, EnvioPerfilSim envio)
+{
+    const PerfilSim perfil{ctx.anoCompetencia().toInt(), false, envio};
+    ExecutaRegistroSim(DescricaoBalanceteDespesaAuditoriaBD302(ctx, perfil), ctx, db);
+    ExecutaRegistroSim(DescricaoArquivoAuditoriaBD302(ctx, perfil), ctx, db);
+}
+
+} // namespace
+
+void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
+{
+    const PerfilSim auditoria2009{2009, false, EnvioPerfilSim::Auditoria2009};
+    const auto em2009 = [](const char *tipo) { return EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009); };
+    registro.registra(em2009("CA701"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoAberturaCreditosCA701(auditoria2009), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("FA702"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoFontesAnulacaoAnteriorFA702(auditoria2009), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    // The tender kinds of the 2009 layout in their audit era.
+    const auto licitacao = [&](const char *tipo, std::function<DescricoesLicitacaoSim(const SimContexto &)> descricao) {
+        registro.registra(em2009(tipo),
+                          [descricao](SimContexto &ctx, platform::Database &db) {
+                              ExecutaLicitacaoSim(descricao(ctx), ctx, db);
+                          },
+                          JanelaSimAntiga);
+    };
+    const EraLicitacaoSim era = EraLicitacaoSim::Auditoria2009;
+    licitacao("LI501", [era](const SimContexto &) { return DescricaoProcessosLI501(era); });
+    licitacao("PE502", [era](const SimContexto &) { return DescricaoPublicacoesPE502(era); });
+    licitacao("LT505", [era](const SimContexto &) { return DescricaoLicitantesLT505(era); });
+    licitacao("TL506", [era](const SimContexto &) { return DescricaoItensTL506(era); });
+    licitacao("DL507", [era](const SimContexto &ctx) {
+        return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, era, ctx.Exercicio);
+    });
+    licitacao("CO511", [era](const SimContexto &ctx) {
+        return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
+    });
+    licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    registro.registra(em2009("BD302"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2009);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("BD302"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2010);
+                      },
+                      JanelaSimAntiga);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/core/SimMarcas.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -151,6 +152,7 @@ private:
     bool m_presidente = false, m_prefeito = false, m_vice = false;
     int m_vereadores = 0;
     QString m_ultimoCpf;
+    int m_exercicio = 0;
 };
 
 void ImportacaoFolha::esquemaDeJaneiro()
@@ -180,6 +182,11 @@ void ImportacaoFolha::substituiCompetencia()
     const platform::Params p{{QStringLiteral("PARAM1"), m_ctx.competencia}, {QStringLiteral("pGOV"), m_ctx.governo}};
     if (!m_db.exists(QStringLiteral("SELECT * FROM SIM_FP958 WHERE FP_COMPETENCIA = :PARAM1 AND GOVERNO=:pGOV"), p))
         return;
+    // A locked competence was delivered: its payroll is not replaced.
+    const SimEstadoMarca marca = m_ctx.governo > 0 ? SimLeMarca(m_db, m_ctx.competencia, m_ctx.governo)
+                                                   : SimLeMarcaAntiga(m_db, m_ctx.competencia, m_exercicio);
+    if (marca == SimEstadoMarca::Bloqueada)
+        ParaImportacaoSim(SimMensagemCompetenciaBloqueada());
     ConfirmaImportacaoSim(QStringLiteral("Já importados arquivos para esta competência. Importar novamente?"));
     m_db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :PARAM1 AND GOVERNO=:pGOV AND ORDEM = '3' "
                              "AND ARQUIVO CONTAINING '.CPF'"),
@@ -402,6 +409,7 @@ ResultadoImportacaoSim ImportacaoFolha::executa(const std::function<void()> &abr
         ParaImportacaoSim(QStringLiteral("Não gerado o Sim do Orçamento"));
     const QString municipio = ep.text(QStringLiteral("EP_CODIGO_MUNICIPIO"));
     const qint64 exercicio = ep.text(QStringLiteral("EP_EXERCICIO")).trimmed().toLongLong();
+    m_exercicio = m_ctx.ano().toInt();
 
     m_tipoEntidade = m_db.scalar(QStringLiteral("SELECT ENTTIPO FROM ENTIDADE WHERE ENTGOVERNO=:pGOV"),
                                  {{QStringLiteral("pGOV"), m_ctx.governo}})

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimSiafic.h"
 #include "../blocks/EscritorSimFixtureTest.h"
 #include "TestSupport.h"
 
@@ -284,9 +285,242 @@ TEST_F(AtualizacaoEmpenhos, RegrasDaAtualizacao)
         EXPECT_EQ(valores[int(i)], QString::fromUtf8(casos[i].esperado)) << casos[i].numero;
 }
 
+// The 2009 send: commitments by EMPDATA's month, a row rewritten only when one
+// of its five compared columns differs, the folder ...\atz\<MMYYYY>.
+class Atualizacao2009 : public AtualizacaoEmpenhos {
+protected:
+    Atualizacao2009()
+    {
+        ctx.Exercicio = 2009;
+        ctx.Competencia = QStringLiteral("032009");
+        exec("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRTIPO) VALUES (2, '002/2009', 1)");
+        exec("INSERT INTO SIM_CO511 (CO_NUM_CONTRATO, CO_CPF_GESTOR, CO_DATA_CONTRATO) "
+             "VALUES ('002/2009', '44444444444', 20090115)");
+        exec("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATA) VALUES (6, '6/2009', '2009-02-10')");
+        exec("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICDATA) VALUES (7, '7/2009', '2009-02-11')");
+        exec("INSERT INTO SIM_LI501 (LI_NUMERO, LI_DATA_ABERTURA) VALUES ('7/2009', 20090220)");
+        exec("INSERT INTO SIM_OS901 (OS_NUMERO, OS_DATA_INICIO, OS_TIPO) VALUES ('0008', 20090301, '1')");
+    }
+
+    void empenho2009(int cod, const char *numero, const char *data, const char *orgao = "02",
+                     const char *unidade = "01", int contrato = 0, int licitacao = 0, int obra = 0,
+                     int pessoa = 1, const char *natureza = "33903000")
+    {
+        t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPORGAO, EMPUNIDADE, EMPPESSOA, "
+                                   "EMPNATUREZA, EMPCONTRATO, EMPLICITACAO, EMPOBRA) "
+                                   "VALUES (:C, :N, :D, :O, :U, :P, :NAT, :CTR, :LIC, :OBRA)"),
+                    {{QStringLiteral("C"), cod},
+                     {QStringLiteral("N"), QString::fromLatin1(numero)},
+                     {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
+                     {QStringLiteral("O"), QString::fromLatin1(orgao)},
+                     {QStringLiteral("U"), QString::fromLatin1(unidade)},
+                     {QStringLiteral("P"), pessoa},
+                     {QStringLiteral("NAT"), QString::fromLatin1(natureza)},
+                     {QStringLiteral("CTR"), contrato},
+                     {QStringLiteral("LIC"), licitacao},
+                     {QStringLiteral("OBRA"), obra}});
+    }
+
+    // The five compared columns of a stored row (a null QVariant: null).
+    struct Comparados {
+        QVariant contrato, licitacao, documento, seqObra, processo;
+    };
+
+    // A 2009 history row: the commitment's own columns, and creditor, contract
+    // and works columns as an earlier send left them.
+    void historico2009(const char *orgao, const char *unidade, const char *numero, int dataEmpenho,
+                       const char *competencia, const char *envio, const char *valores, const Comparados &c)
+    {
+        const QStringList v = QString::fromLatin1(valores).split(u' ');
+        const QString comp = QString::fromLatin1(competencia);
+        t.db().exec(
+            QStringLiteral(
+                "INSERT INTO SIM_NE601 (NE_TIPO_DOCUMENTO, NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, "
+                "NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_DATA_REFERENCIA, NE_CODIGO_FUNCAO, "
+                "NE_CODIGO_SUBFUCAO, NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_NUMERO_SUBPA, NE_ELEMENTO, "
+                "NE_MODALIDADE_EMPENHO, NE_HISTORICO, NE_SALDO_ANT_DOTACAO, NE_VALOR_EMPENHO, "
+                "NE_SALDO_ATUAL_DOTACAO, NE_CPF_GESTOR_CONTRATO, NE_NUMERO_CONTRATO, NE_DATA_CONTRATO, "
+                "NE_NUMERO_LICITACAO, NE_DATA_LICITACAO, NE_TIPO_PROCESSO_LICITACAO, NE_TIPO_DOC_CREDOR, "
+                "NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_ENDERECO_CREDOR, NE_FONE_CREDOR, NE_CEP_CREDOR, "
+                "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_DATA_INICIO_OBRA, NE_TIPO_OBRA, NE_SEQ_OBRA, NE_CPF_ORDENADOR, "
+                "NE_COMPETENCIA, TPENVIO) VALUES ('601', '027', :EX, :O, :U, :D, :N, :REF, '04', '122', '0002', '2', "
+                "'003', '0000', '33903000', '1', 'Compra de papel', :ANT, :V, :ATUAL, 'velho', :CTR, 20080101, :LIC, "
+                "20080102, :PROC, '2', :DOC, 'NOME ANTIGO DO CREDOR', 'RUA VELHA', '8500000000', '60000000', "
+                "'CRATO', 'CE', 0, '', :SEQ, '30000000002', :C, :T)"),
+            {{"EX", comp.mid(2, 4) + QStringLiteral("00")},
+             {"O", orgao},
+             {"U", unidade},
+             {"D", dataEmpenho},
+             {"N", numero},
+             {"REF", comp.mid(2, 4) + comp.left(2)},
+             {"ANT", v.value(0).toDouble()},
+             {"V", v.value(1).toDouble()},
+             {"ATUAL", v.value(2).toDouble()},
+             {"CTR", c.contrato},
+             {"LIC", c.licitacao},
+             {"PROC", c.processo},
+             {"DOC", c.documento},
+             {"SEQ", c.seqObra},
+             {"C", comp},
+             {"T", envio}});
+    }
+
+    QString atz2009(const QString &resto) const
+    {
+        return raiz.path() + QStringLiteral("/quarvo/sim/027/pre/2009") + resto;
+    }
+};
+
+TEST_F(Atualizacao2009, MarcoDeUmaEntidade)
+{
+    // A changed contract number alone rewrites the row.
+    empenho2009(1, "0001", "2009-03-05", "02", "01", 2, 7, 8);
+    historico2009("02", "01", "0001", 20090305, "032009", "", "1234.56 1000.00 234.56",
+                  {"001/2009", "7/2009", "11222333000181", "0008", "N"});
+    // Five null compared columns: never rewritten, whatever the new values.
+    empenho2009(2, "0002", "2009-03-06", "02", "01", 2, 7, 8);
+    historico2009("02", "01", "0002", 20090306, "032009", "", "50.00 20.00 30.00", {});
+    // A March commitment of another year with a row of the competence.
+    empenho2009(3, "0003", "2008-03-10", "02", "01", 0, 6);
+    historico2009("02", "01", "0003", 20080310, "032009", "", "400.00 500.00 -100.00", {"", "", "11222333000181", "", "D"});
+    // Nothing differs: left unmarked and out of the file.
+    empenho2009(4, "0004", "2009-03-08");
+    historico2009("02", "01", "0004", 20090308, "032009", "", "10.00 5.00 5.00", {"", "", "11222333000181", "", "D"});
+    // Marked by an earlier send: written again as stored.
+    historico2009("03", "01", "0005", 20090311, "032009", "T", "7.00 7.00 0.00", {"", "", "999", "", "D"});
+    // April, a later month of the send, has its own file.
+    empenho2009(6, "0006", "2009-04-02", "02", "01", 2);
+    historico2009("02", "01", "0006", 20090402, "042009", "", "100.00 1.00 99.00", {"", "", "11222333000181", "", "D"});
+
+    Atz2009Click(ctx, t.db());
+
+    const QString marco = atz2009(QStringLiteral("/atz/032009"));
+    EXPECT_EQ(readAll(marco + QStringLiteral("/NE200903.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/despesa/atualizacao2009/NE200903.DCD"))));
+    EXPECT_EQ(readAll(atz2009(QStringLiteral("/atz/042009/NE200904.DCD"))),
+              readAll(fixturePath(QStringLiteral("sim/despesa/atualizacao2009/NE200904.DCD"))));
+    EXPECT_EQ(valoresSql("SELECT NE_EMPENHO || '|' || TPENVIO || '|' || NE_NOME_CREDOR FROM SIM_NE601 "
+                         "ORDER BY NE_EMPENHO"),
+              (QStringList{"0001|T|FORNECEDOR ALFA LTDA", "0002||NOME ANTIGO DO CREDOR",
+                           "0003|T|FORNECEDOR ALFA LTDA", "0004||NOME ANTIGO DO CREDOR",
+                           "0005|T|NOME ANTIGO DO CREDOR", "0006|T|FORNECEDOR ALFA LTDA"}));
+    // The total covers every row of the competence, not only the lines.
+    EXPECT_EQ(valoresSql("SELECT CODARQ || '|' || ARQUIVO || '|' || NOME || '|' || BLOCO || '|' || ORDEM || '|' || "
+                         "LINHAS || '|' || SOMATORIO || '|' || MESANO FROM SIM_ARQUIVOS ORDER BY MESANO"),
+              (QStringList{"601|NE200903.DCD|NOTAS DE EMPENHOS|B|23|3|1.532,00|032009",
+                           "601|NE200904.DCD|NOTAS DE EMPENHOS|B|23|1|1,00|042009"}));
+    // Every month from March to December has its folder; the months without a line no file.
+    for (int mes = 3; mes <= 12; ++mes)
+        EXPECT_TRUE(QDir(atz2009(QStringLiteral("/atz/%1").arg(CompetenciaSim(mes, 2009)))).exists()) << mes;
+    EXPECT_TRUE(QDir(atz2009(QStringLiteral("/atz/122009"))).isEmpty());
+    EXPECT_FALSE(QDir(atz2009(QStringLiteral("/atz/022009"))).exists());
+    EXPECT_EQ(ctx.Competencia, QStringLiteral("122009"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "Atualização do Sim Gerado com Sucesso! Arquivos salvos na Pasta ")
+                                  + atz2009(QStringLiteral("/atz/122009"))});
+}
+
+TEST_F(Atualizacao2009, RegrasDosValoresNovos)
+{
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF, PESENDERECO, PESBAIRRO, PESCEP, PESCIDADE, PESUF) "
+         "VALUES (2, 'AN@A', 2, '12345678909', 'RUA B', 'SUL', '60000', 'CRATO', 'XX')");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCEP, PESUF) VALUES (6, 'SERVIDORES MUNICIPAIS', 6, "
+         "'60020000', 'CE')");
+    exec("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRTIPO) VALUES (3, 'SEM-SIM', 1)");
+    struct Caso {
+        const char *numero;
+        int pessoa;
+        const char *natureza;
+        int contrato, licitacao, obra;
+        // contract | tender | creditor's document | name | address | phone | CEP | city | state | works
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"0001", 1, "33903000", 2, 7, 8,
+         "44444444444|002/2009|20090115|7/2009|20090220|N|1|11222333000181|FORNECEDOR ALFA LTDA|"
+         "RUA A 10,CENTRO,CEP60010000,FORTALEZA,CE|85333344445|60010000|FORTALEZA|CE|20090301|1|0008"},
+        // Tender without a SIM row: its own number and date; a contract without one: none.
+        {"0002", 2, "33903000", 3, 6, 99,
+         "||0|6/2009|20090210|N|2|12345678909|Nome credor - ANA|RUA B,SUL,CEP60000,,XX||62000000||CE|0||"},
+        {"0003", 6, "31901100", 0, 0, 0,
+         "||0||0|D|6|Folha de Pagamento|SERVIDORES MUNICIPAIS|,,CEP60020000,,CE||60020000||CE|0||"},
+        {"0004", 6, "33903900", 0, 0, 0,
+         "||0||0|D|1|07654321000188|SERVIDORES MUNICIPAIS|,,CEP60020000,,CE||60020000||CE|0||"},
+        {"0005", 1, "31900100", 0, 0, 0,
+         "||0||0|D|6|Folha de Pagamento|FORNECEDOR ALFA LTDA|RUA A 10,CENTRO,CEP60010000,FORTALEZA,CE|"
+         "85333344445|60010000|FORTALEZA|CE|0||"},
+    };
+    int cod = 1;
+    for (const Caso &c : casos) {
+        empenho2009(cod++, c.numero, "2009-03-05", "02", "01", c.contrato, c.licitacao, c.obra, c.pessoa, c.natureza);
+        historico2009("02", "01", c.numero, 20090305, "032009", "", "1.00 1.00 0.00", {"x", "x", "x", "x", "x"});
+    }
+
+    Atz2009Click(ctx, t.db());
+
+    const QStringList valores = valoresSql(
+        "SELECT NE_CPF_GESTOR_CONTRATO || '|' || NE_NUMERO_CONTRATO || '|' || NE_DATA_CONTRATO || '|' || "
+        "NE_NUMERO_LICITACAO || '|' || NE_DATA_LICITACAO || '|' || NE_TIPO_PROCESSO_LICITACAO || '|' || "
+        "NE_TIPO_DOC_CREDOR || '|' || NE_NUMERO_DOC_CREDOR || '|' || NE_NOME_CREDOR || '|' || NE_ENDERECO_CREDOR "
+        "|| '|' || NE_FONE_CREDOR || '|' || NE_CEP_CREDOR || '|' || NE_CIDADE_CREDOR || '|' || NE_UF_CREDOR || '|' "
+        "|| NE_DATA_INICIO_OBRA || '|' || NE_TIPO_OBRA || '|' || NE_SEQ_OBRA FROM SIM_NE601 ORDER BY NE_EMPENHO");
+    ASSERT_EQ(valores.size(), int(std::size(casos)));
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(valores[int(i)], QString::fromUtf8(casos[i].esperado)) << casos[i].numero;
+}
+
+TEST_F(Atualizacao2009, SemMesEscolhidoEComUnidade)
+{
+    ctx.Competencia = QStringLiteral("002009");
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    empenho2009(1, "0001", "2009-01-05", "02", "01", 2);
+    historico2009("02", "01", "0001", 20090105, "012009", "", "3.00 3.00 0.00", {"", "", "11222333000181", "", "D"});
+    // Another unit: neither refreshed nor written, though marked before.
+    empenho2009(2, "0002", "2009-01-06", "03", "01", 2);
+    historico2009("03", "01", "0002", 20090106, "012009", "", "4.00 4.00 0.00", {"", "", "11222333000181", "", "D"});
+    historico2009("03", "01", "0003", 20090107, "012009", "T", "5.00 5.00 0.00", {"", "", "", "", "D"});
+    // A stale file of the month 00 folder goes; a folder there stays.
+    const QString zero = atz2009(QStringLiteral("/0201/atz/002009"));
+    QDir().mkpath(zero + QStringLiteral("/NE200900.DCD"));
+    QFile(zero + QStringLiteral("/LQ200900.DCD")).open(QIODevice::WriteOnly);
+    ctx.PassoSim = 0;
+
+    Atz2009Click(ctx, t.db());
+
+    EXPECT_EQ(QDir(zero).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"NE200900.DCD"});
+    EXPECT_EQ(ctx.PassoSim, 13);
+    EXPECT_EQ(valoresSql("SELECT NE_EMPENHO || '|' || TPENVIO FROM SIM_NE601 ORDER BY NE_EMPENHO"),
+              (QStringList{"0001|T", "0002|", "0003|T"}));
+    EXPECT_EQ(valoresSql("SELECT ARQUIVO || ' ' || LINHAS || ' ' || SOMATORIO FROM SIM_ARQUIVOS"),
+              QStringList{"NE200901.DCD 1 12,00"});
+    EXPECT_TRUE(QFile::exists(atz2009(QStringLiteral("/0201/atz/012009/NE200901.DCD"))));
+}
+
+TEST_F(Atualizacao2009, UmMesQueFalhaNaoLevaOsAnteriores)
+{
+    // April's creditor takes the entity's postal code, wider than its history column: its update fails.
+    ctx.CepEntidadeSim = QStringLiteral("60000000-000");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ, PESCEP, PESUF) VALUES (9, 'CREDOR SEM CEP', 1, "
+         "'11222333000181', '600', 'CE')");
+    empenho2009(1, "0001", "2009-03-05", "02", "01", 2);
+    historico2009("02", "01", "0001", 20090305, "032009", "", "3.00 3.00 0.00", {"", "", "11222333000181", "", "D"});
+    empenho2009(2, "0002", "2009-04-05", "02", "01", 2);
+    historico2009("02", "01", "0002", 20090405, "042009", "", "4.00 4.00 0.00", {"", "", "11222333000181", "", "D"});
+    empenho2009(3, "0003", "2009-04-06", "02", "01", 0, 0, 0, 9);
+    historico2009("02", "01", "0003", 20090406, "042009", "", "5.00 5.00 0.00", {"", "", "", "", ""});
+
+    EXPECT_THROW(Atz2009Click(ctx, t.db()), DatabaseError);
+
+    EXPECT_EQ(valoresSql("SELECT NE_EMPENHO || '|' || TPENVIO FROM SIM_NE601 ORDER BY NE_EMPENHO"),
+              (QStringList{"0001|T", "0002|", "0003|"}));
+    EXPECT_EQ(valoresSql("SELECT ARQUIVO FROM SIM_ARQUIVOS"), QStringList{"NE200903.DCD"});
+    EXPECT_FALSE(QFile::exists(atz2009(QStringLiteral("/atz/042009/NE200904.DCD"))));
+}
+
 TEST(EscritoresAtualizacaoEmpenhos, ComandoDaJanelaAntiga)
 {
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("Atz2010"), JanelaSimAntiga), nullptr);
+    EXPECT_NE(EscritoresSim().procura(QStringLiteral("Atz2009"), JanelaSimAntiga), nullptr);
     EXPECT_EQ(EscritoresSim().procura(QStringLiteral("Atz2010"), JanelaSimPorGoverno), nullptr);
 }
 

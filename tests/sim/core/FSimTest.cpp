@@ -5,7 +5,9 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/ModuloSim.h"
+#include "registries/CadastroBase.h"
 #include "sim/core/SimAntigo.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using testing_support::ScriptedPrompt;
@@ -247,6 +250,27 @@ TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOu
     EXPECT_TRUE(w.SpeedButton3->isHidden());
 }
 
+TEST_F(JanelaTSIM, TheHidden2009UpdateButtonsRunThe2009SendFromTheChosenMonth)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    escolheMes(w, 11);
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("122009"));
+    for (QPushButton *b : {w.Atz2009, w.Button49}) {
+        EXPECT_TRUE(b->isHidden());
+        EXPECT_EQ(b->text(), QStringLiteral("Atualiza 2009"));
+    }
+    w.Button49->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().startsWith(
+        QStringLiteral("Atualização do Sim Gerado com Sucesso! Arquivos salvos na Pasta ")));
+    EXPECT_TRUE(prompt.texts().front().endsWith(QStringLiteral("/2009/atz/122009")));
+    EXPECT_TRUE(prompt.texts().front().endsWith(w.Edit2->text()));
+    EXPECT_TRUE(QDir(w.Edit2->text()).exists());
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("122009"));
+    EXPECT_FALSE(w.comandoLongoEmCurso());
+}
+
 TEST_F(JanelaTSIM, Gerar2009RunsThe2009MonthlyRunOnTheWindowsCompetence)
 {
     entidade(t.db(), 1, 2009);
@@ -384,4 +408,42 @@ TEST_F(JanelaTSIM, ThePreviewPanelComesIntoTheWindowAndItsSelectionLeavesPatrimo
         EXPECT_FALSE(w.caixaPrevia(i)->isChecked()) << i;
     EXPECT_TRUE(w.caixaPrevia(19)->isChecked());
     w.close();
+}
+
+TEST_F(JanelaTSIM, TheAuditResendIsOfferedByExerciseAndRightAndRunsFromTheChosenMonth)
+{
+    entidade(t.db(), 1, 2009);
+    TSIM w(t.db());
+    w.RadioButton3->click();
+    EXPECT_FALSE(w.AC2009->isHidden());
+    EXPECT_TRUE(w.Ac2010->isHidden());
+    exercicio(w, 2011);
+    EXPECT_TRUE(w.AC2009->isHidden());
+    EXPECT_FALSE(w.Ac2010->isHidden());
+    EXPECT_TRUE(w.Ac2010->isEnabled());
+    exercicio(w, 2023);
+    EXPECT_TRUE(w.Ac2010->isHidden());
+    // Without the button's right it is not offered.
+    registries::AdaptadorDireitos direitos;
+    direitos.temDireito = [](const QString &janela, const QString &botao) {
+        return !(janela == QLatin1String("TSIM") && botao == QLatin1String("AC2009"));
+    };
+    registries::DefineAdaptadorDireitos(direitos);
+    exercicio(w, 2009);
+    EXPECT_TRUE(w.AC2009->isHidden());
+    registries::DefineAdaptadorDireitos({});
+    exercicio(w, 2010);
+    exercicio(w, 2009);
+    ASSERT_FALSE(w.AC2009->isHidden());
+
+    escolheMes(w, 11);
+    prompt.answer(false);
+    w.AC2009->click();
+    const QString ultima = pasta(root, QStringLiteral("027/pre/2009/ac/122009"));
+    EXPECT_EQ(prompt.texts().first(), PerguntaAuditoriaSim);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta ") + ultima);
+    EXPECT_EQ(w.MaskEdit1->text(), QStringLiteral("122009"));
+    EXPECT_EQ(w.Edit2->text(), ultima);
+    EXPECT_TRUE(w.AC2009->isEnabled());
+    EXPECT_FALSE(w.comandoLongoEmCurso());
 }

@@ -123,8 +123,9 @@ TEST_F(ExclusoesAuditoria, TheMonthsAuditRowsGoAndOtherSendsAndMonthsStay)
                 << e.tabela.toStdString();
             sql(QStringLiteral("DELETE FROM %1").arg(e.tabela));
         }
-        // The 2010 run empties the problem rows; the 2009 run keeps them.
-        EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), layout == LayoutAuditoriaSim::Sim2009 ? 1 : 0);
+        // A month's deletions keep the problem rows: the 2010 run empties
+        // them once, before its first month.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 1);
         sql("DELETE FROM SIM_ERROS");
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
 
@@ -344,4 +345,113 @@ TEST_F(Licitacao2009Teste, RefusedRowsAreReportedByEachKindsRules)
         sql("DELETE FROM SIM_ERROS");
         sql("DELETE FROM SIM_ARQUIVOS");
     }
+}
+
+namespace {
+
+// The audit's tender kinds of April, by the audit resend's names, after the
+// month's commissions of a monthly send: the tenders look their head up there.
+void auditoria(SimContexto &ctx, platform::Database &db)
+{
+    const std::vector<PassoOrdemSim> todos = OrdemSim2009();
+    ExecutaOrdemSim(ctx, db, std::vector<PassoOrdemSim>(todos.begin() + 18, todos.begin() + 20), EscritoresSim(),
+                    JanelaSimAntiga);
+    std::vector<PassoOrdemSim> passos;
+    for (const char *tipo : {"LI501", "PE502", "LT505", "TL506", "DL507"})
+        passos.push_back({PassoOrdemSim::Tipo::Escritor, EscritorAuditoriaSim(QString::fromLatin1(tipo),
+                                                                               LayoutAuditoriaSim::Sim2009),
+                          {}, {}, true});
+    ExecutaOrdemSim(ctx, db, passos, EscritoresSim(), JanelaSimAntiga);
+}
+
+} // namespace
+
+TEST_F(Licitacao2009Teste, TheAuditSendsEveryModalityAboveZeroAndEveryItemOfTheYearWithItsSendType)
+{
+    auditoria(ctx, db());
+    // The exemption (7) goes too; the dispensation (0) does not.
+    EXPECT_EQ(QString::fromLatin1(arquivo("LI200904.LCO")), QString::fromLatin1(
+              readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                  + QByteArray("\"501\",\"027\",20090421,\"0044\",\"\",0,\"7\",\"\",\"\",0.00,0.00,\"\",0,\"00\",\"\",\"\"\r\n")));
+    EXPECT_EQ(linhas("SELECT LI_NUMERO || TPENVIO FROM SIM_LI501 ORDER BY LI_NUMERO"),
+              (QStringList{"0041A", "0042A", "0044A"}));
+    EXPECT_EQ(linhas("SELECT DISTINCT TPENVIO FROM SIM_PE502"), QStringList{"A"});
+    EXPECT_EQ(linhas("SELECT PE_NUMERO_LICITACAO FROM SIM_PE502 WHERE PE_NUMERO_LICITACAO = '0044'").size(), 1);
+    EXPECT_EQ(linhas("SELECT LT_NUMERO FROM SIM_LT505 WHERE TPENVIO = 'A' AND LT_NUMERO = '0044'").size(),
+              1);
+    // The item of February's tender sent then goes again with April's.
+    EXPECT_EQ(linhas("SELECT TL_NUMERO || '/' || TL_SEQ_ITEM FROM SIM_TL506 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0031/50", "0031/51", "0041/11", "0041/12", "0044/61"}));
+    EXPECT_EQ(linhas("SELECT DL_NUMERO FROM SIM_DL507 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0041", "0041", "0042", "0044"}));
+    // The monthly members' finding of commission 9 alone.
+    EXPECT_EQ(linhas("SELECT TABELA FROM SIM_ERROS"), QStringList{"504-Membros"});
+}
+
+TEST_F(Licitacao2009Teste, TheAuditsUnitFilterSendsATenderItsCommitmentsNameOnce)
+{
+    for (const char *e : {"(1, '1', '01', '02', 1)", "(2, '2', '01', '02', 1)", "(3, '3', '01', '02', 1)",
+                          "(4, '4', '02', '01', 2)"})
+        sql(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPLICITACAO) VALUES ")
+            + QString::fromLatin1(e));
+    ctx.OrgaoUnidadeSim = QStringLiteral("0102");
+    auditoria(ctx, db());
+    EXPECT_EQ(linhas("SELECT LI_NUMERO FROM SIM_LI501"), QStringList{"0041"});
+    EXPECT_EQ(QString::fromLatin1(arquivo("LI200904.LCO")), QString::fromLatin1(readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                                           .left(readAll(fixturePath(QStringLiteral("sim/legacy/licitacao2009/LI200904.LCO")))
+                                                     .indexOf("\r\n") + 2)));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA STARTING WITH '501'"), QStringList{"0"});
+}
+
+TEST_F(Licitacao2009Teste, TheAuditsContractsAreThoseOfTheMonthsContractsWithTheWholeNumber)
+{
+    // A contract of April with a 15-character number and an addendum.
+    sql("INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRDATA, CTRORGAO, CTRUNIDADE, CTRTIPO, CTROBRA, CTRPESSOA) "
+        "VALUES (60, 'ABCDEFGHIJKLMNO', '2008-04-09', '02', '03', 1, 0, 82)");
+    aditivo(8, 60, 0, "1", "2008-04-09", "'2008-04-09'", "'2009-04-09'", "Base", "10");
+    aditivo(9, 60, 3, "2", "2009-01-09", "NULL", "NULL", "Prazo", "0");
+    std::vector<PassoOrdemSim> passos;
+    for (const char *tipo : {"CO511", "CT513"})
+        passos.push_back({PassoOrdemSim::Tipo::Escritor,
+                          EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009), {}, {}, true});
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    // January's contract and its April addenda stay out; an addendum of another
+    // year and one of no value go with their April contracts.
+    EXPECT_EQ(linhas("SELECT CO_NUM_CONTRATO || TPENVIO FROM SIM_CO511 WHERE CO_COMPETENCIA = '042009' ORDER BY 1"),
+              (QStringList{"0016/20091A", "0016/2009A", "0017/2009A", "ABCDEFGHIJKLMNO3A", "ABCDEFGHIJKLMNOA"}));
+    EXPECT_EQ(linhas("SELECT CT_NUM_CONTRATO FROM SIM_CT513 WHERE TPENVIO = 'A' AND CT_NUM_CONTRATO STARTING WITH '001' "
+                     "ORDER BY 1"),
+              (QStringList{"0016/2009", "0016/20091", "0017/2009"}));
+
+    // With a unit filter, the contracts of its organ whatever their unit.
+    sql("DELETE FROM SIM_CT513");
+    sql("DELETE FROM SIM_CO511 WHERE TPENVIO = 'A'");
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    EXPECT_EQ(linhas("SELECT CO_NUM_CONTRATO FROM SIM_CO511 WHERE TPENVIO = 'A' ORDER BY 1"),
+              (QStringList{"0017/2009", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO3"}));
+}
+
+TEST_F(Licitacao2009Teste, TheSevenAuditFilesOfAprilByteForByteWithoutTheMonthlySendsRows)
+{
+    // A monthly send's row of April: kept, and in no audit file.
+    sql("INSERT INTO SIM_LI501 (LI_NUMERO, LI_DATA_PROCESSO, LI_COMPETENCIA) VALUES ('0099', 20090401, '042009')");
+    const std::vector<PassoOrdemSim> todos = OrdemSim2009();
+    ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 18, todos.begin() + 20), EscritoresSim(),
+                    JanelaSimAntiga);
+    std::vector<PassoOrdemSim> passos;
+    for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), false, false))
+        if (p.botao.startsWith(u'L') || p.botao.startsWith(QLatin1String("PE")) || p.botao.startsWith(QLatin1String("TL"))
+            || p.botao.startsWith(QLatin1String("DL")) || p.botao.startsWith(QLatin1String("CO"))
+            || p.botao.startsWith(QLatin1String("CT")))
+            passos.push_back(p);
+    ASSERT_EQ(passos.size(), 7u);
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    for (const char *nome : {"LI200904.LCO", "PE200904.LCO", "LT200904.LCO", "TL200904.LCO", "DL200904.LCO",
+                             "CO200904.LCO", "CT200904.LCO"})
+        EXPECT_EQ(QString::fromLatin1(arquivo(nome)),
+                  QString::fromLatin1(readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2009/licitacao/")
+                                                          + QString::fromLatin1(nome)))))
+            << nome;
+    EXPECT_EQ(linhas("SELECT LI_NUMERO FROM SIM_LI501 WHERE TPENVIO IS NULL"), QStringList{"0099"});
 }

@@ -1,5 +1,6 @@
 #include "ImportacaoSimFixtureTest.h"
 
+#include "sim/core/SimMarcas.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
 
 namespace {
@@ -271,6 +272,29 @@ TEST_F(ImportacaoFolha, EveryStopLeavesTablesRegisterAndFolderAsTheyWere)
         EXPECT_TRUE(textos.last().startsWith(c.mensagem)) << textos.last().toStdString();
         EXPECT_TRUE(antes == estado(TabelasFolha));
         QDir(QDir(ctx.pastaSaida).filePath(QStringLiteral("DS202403.CPF.importando"))).removeRecursively();
+    }
+}
+
+TEST_F(ImportacaoFolha, AReImportIntoALockedCompetenceIsRefusedWithTheLocksMessage)
+{
+    ASSERT_TRUE(importa());
+    // The governo's competence delivered and locked: no question, nothing replaced.
+    sql(QStringLiteral("INSERT INTO SIM_ARQUIVOS (ARQUIVO, MESANO, CODARQ, ORDEM, GOVERNO) "
+                       "VALUES ('SIM', '032024', '000', 'S', 1)"));
+    const Estado antes = estado(TabelasFolha);
+    const qsizetype vistos = prompt.texts().size();
+    EXPECT_FALSE(importa());
+    EXPECT_EQ(prompt.texts().mid(vistos), QStringList{SimMensagemCompetenciaBloqueada()});
+    EXPECT_TRUE(antes == estado(TabelasFolha));
+
+    // Another governo's lock, or a run still in progress, leaves the question.
+    for (const char *marca : {"UPDATE SIM_ARQUIVOS SET GOVERNO = 2 WHERE CODARQ = '000'",
+                              "UPDATE SIM_ARQUIVOS SET GOVERNO = 1, ORDEM = 'N' WHERE CODARQ = '000'"}) {
+        SCOPED_TRACE(marca);
+        sql(QString::fromLatin1(marca));
+        prompt.answer(true);
+        EXPECT_TRUE(importa());
+        EXPECT_TRUE(prompt.allAnswered());
     }
 }
 

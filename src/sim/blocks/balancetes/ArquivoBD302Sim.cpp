@@ -32,10 +32,11 @@ DescricaoRegistroSim::Total total(const char *coluna, int ordem, bool soPositivo
 
 } // namespace
 
-DescricaoRegistroSim DescricaoArquivoBD302(const SimContexto &ctx)
+namespace {
+
+// The layout of 2015 on adds the source and the source changes.
+DescricaoRegistroSim descricaoArquivo(const SimContexto &ctx, bool com2015)
 {
-    // The layout of 2015 on adds the source and the source changes.
-    const bool com2015 = ctx.anoCompetencia() >= QLatin1String("2015");
     DescricaoRegistroSim d;
     d.arquivo = {QStringLiteral("302"), QStringLiteral("BD"), QStringLiteral("BAL"),
                  QStringLiteral("BALANCETE DE DESPESAS ORÇAMENTÁRIAS"), QStringLiteral("D"), OrdensArquivoBD302Sim[0]};
@@ -90,6 +91,51 @@ DescricaoRegistroSim DescricaoArquivoBD302(const SimContexto &ctx)
     };
     // It shows no step and does not move the run's steps.
     d.fimDoPasso = [](ExecucaoRegistroSim &) {};
+    return d;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoArquivoBD302(const SimContexto &ctx)
+{
+    return descricaoArquivo(ctx, ctx.anoCompetencia() >= QLatin1String("2015"));
+}
+
+DescricaoRegistroSim DescricaoArquivoAuditoriaBD302(const SimContexto &ctx, const PerfilSim &perfil)
+{
+    DescricaoRegistroSim d = descricaoArquivo(ctx, false);
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("15 Empenhado");
+    d.aoIniciar = nullptr;
+    d.totais.clear();
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, ctx.OrgaoUnidadeSim, QStringLiteral("BD"));
+    const auto somaDaCompetencia = [](ExecucaoRegistroSim &e, const QString &coluna) {
+        platform::Query &q = e.preparada(
+            QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM SIM_BD302 WHERE BD_COMPETENCIA = :C").arg(coluna));
+        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
+        return q.next() ? q.money(0) : Currency();
+    };
+    d.somatorioArquivo = [somaDaCompetencia](ExecucaoRegistroSim &e) {
+        return somaDaCompetencia(e, QStringLiteral("BD_EMPENHADO_MES"));
+    };
+    if (perfil.envio == EnvioPerfilSim::Auditoria2009)
+        d.aoFinal = [somaDaCompetencia](ExecucaoRegistroSim &e) {
+            if (e.linhas() == 0)
+                return;
+            struct Total {
+                const char *ordem;
+                const char *coluna;
+                bool soPositivo;
+            };
+            for (const Total &t : {Total{"16 Liquidado", "BD_LIQUIDADO_MES", false}, Total{"17 Pago", "BD_PAGO_MES", false},
+                                   Total{"18 Suplementado", "BD_SUPLEMENTADO_MES", true},
+                                   Total{"19 Dot. Anulada", "BD_ANULADO_MES", true}}) {
+                const Currency soma = somaDaCompetencia(e, QString::fromLatin1(t.coluna));
+                if (!t.soPositivo || soma > Currency())
+                    e.arquivo().gravaTotal(QStringLiteral("B"), QString::fromLatin1(t.ordem), soma);
+            }
+        };
     return d;
 }
 

@@ -133,8 +133,47 @@ std::vector<Agrupada> agrupadasAntes2015()
     return lista;
 }
 
-std::vector<Agrupada> agrupadas(const SimContexto &ctx, FormaBD302 forma)
+// The audit's sums: the key on the commitment's columns, every document by
+// its competence; the month's rows those of the audit send ("A"), the rows to
+// date those of any send. The liquidations of the month keep the
+// commitment's unit; the 2010 layout sends no month reversals.
+std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
 {
+    const QString chave = QStringLiteral(
+        "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
+    const bool sim2010 = perfil.envio == EnvioPerfilSim::Auditoria2010;
+    const auto agrupada = [&](const char *nome, const char *expressao, const char *de, const char *coluna,
+                              QString soMes) {
+        return Agrupada{c(nome), c(expressao), c(de), chave, porCompetencia(c(coluna)), std::move(soMes),
+                        FuncaoSoma::NaoCompara, false};
+    };
+    const QString nenhum = QStringLiteral("1 = 0");
+    return {
+        agrupada("EMP", "N.NE_VALOR_EMPENHO", "SIM_NE601 N WHERE 1 = 1", "N.NE_COMPETENCIA", c("N.TPENVIO = 'A'")),
+        agrupada("AEM", "A.AE_VALOR_NOTA_ANULADO", "SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+                 "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'")),
+        agrupada("LIQ", "L.LQ_VALOR_LIQUIDADO", "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+                 "L.LQ_COMPETENCIA",
+                 c("N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE "
+                   "AND L.TPENVIO = 'A'")),
+        agrupada("ELQ", "L.LQ_VALOR_LIQUIDADO",
+                 "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
+                 "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO AND E.EL_EMPENHO = L.LQ_EMPENHO "
+                 "WHERE 1 = 1",
+                 "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'")),
+        agrupada("PAG", "P.NP_VALOR_NOTA", "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'")),
+        agrupada("EPG", "P.NP_VALOR_NOTA",
+                 "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
+                 "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1",
+                 "G.EG_COMPETENCIA", sim2010 ? nenhum : c("G.TPENVIO = 'A'")),
+    };
+}
+
+std::vector<Agrupada> agrupadas(const SimContexto &ctx, FormaBD302 forma, const PerfilSim *auditoria = nullptr)
+{
+    if (auditoria)
+        return agrupadasAuditoria(*auditoria);
     if (forma == FormaBD302::Antes2015)
         return agrupadasAntes2015();
     const bool porGoverno = ctx.PorGoverno;
@@ -232,6 +271,10 @@ platform::Params parametrosDespesa(const SimContexto &ctx)
         p.emplace_back(QStringLiteral("INICIO"), inicio);
         p.emplace_back(QStringLiteral("FIM"), UltimoDiaDoMes(inicio));
     }
+    if (!ctx.PorGoverno && !ctx.OrgaoUnidadeSim.isEmpty()) {
+        p.emplace_back(QStringLiteral("AUDORGAO"), ctx.OrgaoUnidadeSim.left(2));
+        p.emplace_back(QStringLiteral("AUDUNIDADE"), ctx.OrgaoUnidadeSim.mid(2, 2));
+    }
     return p;
 }
 
@@ -247,11 +290,11 @@ platform::Params parametrosDe(const QString &sql, const SimContexto &ctx)
 }
 
 // The commitments' sums grouped once, before the lines are read.
-void preparaSomas(ExecucaoRegistroSim &e, FormaBD302 forma)
+void preparaSomas(ExecucaoRegistroSim &e, FormaBD302 forma, const PerfilSim *auditoria = nullptr)
 {
     const SimContexto &ctx = e.contexto();
     e.banco().exec(QStringLiteral("DELETE FROM BD302_SOMAS"));
-    for (const Agrupada &a : agrupadas(ctx, forma)) {
+    for (const Agrupada &a : agrupadas(ctx, forma, auditoria)) {
         const QString sql = preencheSomas(a);
         e.banco().exec(sql, parametrosDe(sql, ctx));
     }
@@ -309,6 +352,42 @@ ConsultaSim origemDespesa(const SimContexto &ctx, FormaBD302 forma)
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
         + linhasDaJanela(ctx);
+    return {sql, parametrosDe(sql, ctx)};
+}
+
+// The audit's element rows: a prefeitura's units of direct administration,
+// the filtered unit alone.
+QString linhasDaAuditoria(const SimContexto &ctx)
+{
+    QStringList condicoes;
+    if (ctx.TipoEntidadeSim == 1)
+        condicoes << QStringLiteral("U.UNDTIPOADM = 1");
+    if (!ctx.OrgaoUnidadeSim.isEmpty())
+        condicoes << QStringLiteral("X.EP_CODIGO_ORGAO = :AUDORGAO AND X.EP_CODIGO_UNIDADE = :AUDUNIDADE");
+    QString sql = QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
+                                 "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
+{
+    // The month's credits of the audit send in the 2009 layout, of any send in 2010's.
+    const QString envio = perfil.envio == EnvioPerfilSim::Auditoria2009 ? QStringLiteral("%1.TPENVIO = 'A'") : QString();
+    const std::vector<Soma> lista{
+        {c("SUP"),
+         c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
+           "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
+         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA"), false),
+         porCompetencia(c("K.CA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("K"))},
+        {c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA"), false),
+         porCompetencia(c("F.FA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("F"))}};
+    QStringList campos{somas(lista)};
+    for (const Agrupada &a : agrupadasAuditoria(perfil))
+        campos << somasAgrupadas(a);
+    const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
+        + linhasDaAuditoria(ctx);
     return {sql, parametrosDe(sql, ctx)};
 }
 
@@ -440,6 +519,60 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx, Form
     };
     if (ctx.PorGoverno && !antes2015)
         d.aoFinal = [](ExecucaoRegistroSim &e) { GravaArquivoBD302(e.contexto(), e.banco()); };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoBalanceteDespesaAuditoriaBD302(const SimContexto &ctx, const PerfilSim &perfil)
+{
+    DescricaoRegistroSim d = DescricaoBalanceteDespesaBD302(ctx, FormaBD302::Antes2015);
+    const auto perfilSomas = std::make_shared<const PerfilSim>(perfil);
+    d.aoIniciar = [perfilSomas](ExecucaoRegistroSim &e) { preparaSomas(e, FormaBD302::Antes2015, perfilSomas.get()); };
+    d.origem = [perfil](const SimContexto &x) { return origemAuditoria(x, perfil); };
+    d.contagem = [](const SimContexto &x) {
+        const QString sql = QStringLiteral("SELECT X.EP_ELEMENTO") + linhasDaAuditoria(x);
+        return ConsultaSim{sql, parametrosDe(sql, x)};
+    };
+    // The month's commitments, their annulments and payments: 0 for a sum not above 0.
+    const auto positivo = [](const char *campo) {
+        return [campo](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            const Currency valor = soma(r, campo);
+            return QVariant::fromValue(valor > Currency() ? valor : Currency());
+        };
+    };
+    for (ElementoSim &el : d.elementos) {
+        if (el.coluna == QLatin1String("BD_EMPENHADO_MES"))
+            el = dinheiro("BD_EMPENHADO_MES", positivo("EMP_MES"));
+        else if (el.coluna == QLatin1String("BD_ANULA_EMPENHO_MES"))
+            el = dinheiro("BD_ANULA_EMPENHO_MES", positivo("AEM_MES"));
+        else if (el.coluna == QLatin1String("BD_PAGO_MES"))
+            el = dinheiro("BD_PAGO_MES", positivo("PAG_MES"));
+        else if (el.coluna == QLatin1String("BD_SUPLEMENTADO_MES"))
+            el = somaDe("BD_SUPLEMENTADO_MES", "SUP_MES");
+        else if (el.coluna == QLatin1String("BD_ANULADO_MES"))
+            el = somaDe("BD_ANULADO_MES", "ANU_MES");
+    }
+    AplicaEnvioPerfilSim(d, perfil);
+    // Staged only with movement in the month; a prefeitura leaves out the
+    // lines of a câmara's unit.
+    const bool sim2009 = perfil.envio == EnvioPerfilSim::Auditoria2009;
+    d.verifica = [sim2009](ExecucaoRegistroSim &e, RegistroSim &r) {
+        SimContexto &ctx = e.contexto();
+        if (ctx.mostraDado)
+            ctx.mostraDado(QStringList{r.campo(c("EP_CODIGO_ORGAO")), r.campo(c("EP_CODIGO_UNIDADE")),
+                                       r.campo(c("EP_CODIGO_PA")), r.campo(c("EP_NUMERO_SUBPA")),
+                                       r.campo(c("EP_ELEMENTO"))}
+                               .join(u'-'));
+        QStringList colunas{c("BD_EMPENHADO_MES"), c("BD_ANULA_EMPENHO_MES"), c("BD_LIQUIDADO_MES"), c("BD_PAGO_MES")};
+        if (sim2009)
+            colunas << c("BD_SUPLEMENTADO_MES") << c("BD_ANULADO_MES") << c("BD_ESTORNO_LIQ_MES")
+                    << c("BD_ESTORNO_PAGO_MES");
+        Currency movimento;
+        for (const QString &coluna : colunas)
+            movimento += r.money(coluna);
+        if (!(movimento > Currency()))
+            return false;
+        return ctx.TipoEntidadeSim == 2 || r.campo(c("UNDTIPOUNIDADEADM")) != QLatin1String("02");
+    };
     return d;
 }
 

@@ -13,6 +13,29 @@ PerfilSim PerfilSim::de(const SimContexto &ctx)
     return {ano > 0 ? ano : ctx.Exercicio, ctx.PorGoverno};
 }
 
+void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil)
+{
+    if (!perfil.auditoria())
+        return;
+    const QString envio = QStringLiteral("A");
+    std::erase_if(d.elementos, [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); });
+    d.elementos.push_back(elemento::envio(QStringLiteral("TPENVIO"), envio));
+    d.leituraEnvio = envio;
+}
+
+void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
+                                  const QString &prefixo)
+{
+    if (!perfil.auditoria() || filtro.isEmpty())
+        return;
+    const QString condicao =
+        QStringLiteral("%1_CODIGO_ORGAO = :AUDORGAO AND %1_CODIGO_UNIDADE = :AUDUNIDADE").arg(prefixo);
+    d.condicaoLeitura =
+        d.condicaoLeitura.isEmpty() ? condicao : u'(' + d.condicaoLeitura + QStringLiteral(") AND ") + condicao;
+    d.parametrosLeitura.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
+    d.parametrosLeitura.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
+}
+
 namespace {
 DocumentoDespesaSim linha(const char *codigo, const char *prefixo, const char *letras, const char *nome,
                           const char *ordem, const char *bloco, SomasDocumentoSim somas, const char *titulo,

@@ -13,13 +13,29 @@
 #include <optional>
 #include <vector>
 
-// Which writer a kind is described for: the competence's exercise and the window.
+// The send a kind writes for: the month's own, or the audit resend of an
+// exercise in the 2009 or the 2010 layout.
+enum class EnvioPerfilSim { Mensal, Auditoria2009, Auditoria2010 };
+
+// Which writer a kind is described for: the competence's exercise, the window
+// and the send.
 struct PerfilSim {
     int exercicio = 0;
     bool porGoverno = true;   // the per-governo window (exercises from 2023)
+    EnvioPerfilSim envio = EnvioPerfilSim::Mensal;
 
+    bool auditoria() const { return envio != EnvioPerfilSim::Mensal; }
     static PerfilSim de(const SimContexto &ctx);
 };
+
+// The audit form of a kind (nothing for a monthly send): TPENVIO "A" staged as
+// the last column and only the competence's "A" rows read back.
+void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil);
+// The audit's unit filter (organ = characters 1-2, unit = 3-4; nothing when
+// empty or for a monthly send) on the read-back, by the table's
+// <prefixo>_CODIGO_ORGAO and <prefixo>_CODIGO_UNIDADE.
+void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
+                                  const QString &prefixo);
 
 // How a kind registers its amounts.
 enum class SomasDocumentoSim {

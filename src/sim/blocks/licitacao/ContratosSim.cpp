@@ -78,6 +78,21 @@ ConsultaSim contratosDoMes(const SimContexto &ctx)
                        {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
+// The audit's documents: those of the contracts dated in the competence's
+// month, of any year, value or signature; with a unit filter the contracts of
+// its organ.
+ConsultaSim contratosDaAuditoria(const SimContexto &ctx, const QString &selecao, const QString &ordem)
+{
+    ConsultaSim c{selecao + QStringLiteral("WHERE EXTRACT(MONTH FROM C.CTRDATA) = :MES"),
+                  {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    if (!ctx.OrgaoUnidadeSim.isEmpty()) {
+        c.sql += QStringLiteral(" AND C.CTRORGAO = :ORGAO");
+        c.parametros.emplace_back(QStringLiteral("ORGAO"), ctx.OrgaoUnidadeSim.left(2));
+    }
+    c.sql += ordem;
+    return c;
+}
+
 QString documentoContrato(const RegistroSim &r)
 {
     return r.campo(QStringLiteral("CTRCOD")) + u'-' + r.campo(QStringLiteral("ADCADITIVO"));
@@ -253,7 +268,7 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
 {
     // The 2009 documents have the 2010 shape: every document of value of the
     // year, each sent once (by its number and date, in any competence).
-    const bool de2009 = era == Era::Layout2009;
+    const bool de2009 = Layout2009LicitacaoSim(era);
     const bool de2010 = era == Era::Layout2010 || de2009;
     const bool porGoverno = era == Era::PorGoverno;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("CO511_2009")
@@ -338,7 +353,30 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
                          o.text(QStringLiteral("CTRCOD")) + u'-' + o.text(QStringLiteral("ADCADITIVO")),
                          o.text(QStringLiteral("CTRNUMERO")), {}};
     };
-    return {d, std::nullopt};
+    DescricoesLicitacaoSim r{d, std::nullopt};
+    if (era == Era::Auditoria2009) {
+        // The whole contract number before an addendum's number; each month
+        // sends its contracts' documents again.
+        DescricaoRegistroSim &a = r.licitacao;
+        a.chaveIncremental.clear();
+        for (ElementoSim &el : a.elementos)
+            if (el.coluna == QLatin1String("CO_NUM_CONTRATO"))
+                el = elemento::texto(QStringLiteral("CO_NUM_CONTRATO"),
+                                     [](ExecucaoRegistroSim &, const RegistroSim &x) -> QVariant {
+                                         const QString numero = x.campo(QStringLiteral("CTRNUMERO"));
+                                         return contratoBase(x) ? numero
+                                                                : numero + x.campo(QStringLiteral("ADCADITIVO"));
+                                     });
+        a.contagem = [](const SimContexto &ctx) {
+            return contratosDaAuditoria(ctx, QStringLiteral("SELECT 1 AS UM FROM CONTRATOS C "), QString());
+        };
+        a.origem = [](const SimContexto &ctx) {
+            return contratosDaAuditoria(ctx, DocumentosContratoSql().arg(QString()),
+                                        QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        EnvioAuditoriaLicitacaoSim(r, era);
+    }
+    return r;
 }
 
 // --- CT 513 ----------------------------------------------------------------------
@@ -346,7 +384,7 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
 DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
 {
     // The 2009 parties have the 2010 shape, of the documents of value only.
-    const bool de2009 = era == Era::Layout2009;
+    const bool de2009 = Layout2009LicitacaoSim(era);
     const bool de2010 = era == Era::Layout2010 || de2009;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("CT513_2009")
                                                            : de2010 ? QStringLiteral("CT513")
@@ -416,7 +454,19 @@ DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
         return AchadoSim{ocorrencia, tabela, relacao, QString(),
                          QStringLiteral("Erro no Contrato verifique o tamanho do número do contrato"), numero, numero, {}};
     };
-    return {d, std::nullopt};
+    DescricoesLicitacaoSim r{d, std::nullopt};
+    if (era == Era::Auditoria2009) {
+        // The parties of the contracts dated in the competence's month, of any
+        // year, value or signature.
+        r.licitacao.origem = [](const SimContexto &ctx) {
+            return contratosDaAuditoria(ctx,
+                                        DocumentosContratoSql().arg(QStringLiteral(", PE.*, CI.CIDADEDESC"))
+                                            + ContratadoSql(),
+                                        QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        EnvioAuditoriaLicitacaoSim(r, era);
+    }
+    return r;
 }
 
 // --- The writers ---------------------------------------------------------------------

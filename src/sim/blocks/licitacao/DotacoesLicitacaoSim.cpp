@@ -164,9 +164,9 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
         QString sql = DotacoesLicitacaoSql();
         switch (layout) {
         case Layout::Layout2009:
-            // The year 2009 itself, and the regular tender modalities.
+            // The year 2009 itself, and the regular tender modalities (the audit's: any above 0).
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
-                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + Modalidades2009LicitacaoSim(era);
             p[1].second = 2009;
             break;
         case Layout::Layout2010:
@@ -243,6 +243,7 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
                                                         }));
         r.parceria = dc;
     }
+    EnvioAuditoriaLicitacaoSim(r, era);
     return r;
 }
 

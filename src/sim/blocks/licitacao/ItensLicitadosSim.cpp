@@ -17,9 +17,11 @@ const QString Relacao = QStringLiteral("Ítens");
 // The 2009 items: every item of the year's tenders, each sent once (by the
 // tender's number and date and the item's code, in any competence); the line
 // carries no unit, quantity or unit value.
-DescricoesLicitacaoSim itens2009()
+// The audit's: every modality above 0, every item of the year's tenders at
+// every month's pass.
+DescricoesLicitacaoSim itens2009(Era era)
 {
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("TL506_2009"), Era::Layout2009);
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("TL506_2009"), era);
     d.contadorInicial = 100;
     static const QString selecao = QStringLiteral(
         "SELECT I.*, L.LICNUMERO, L.LICDATA, L.LICMODALIDADE, D.IDTNOME, P.PESTIPO, P.PESCPF, P.PESCNPJ "
@@ -29,9 +31,9 @@ DescricoesLicitacaoSim itens2009()
     const auto ano = [](const SimContexto &ctx) {
         return platform::Params{{QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
     };
-    d.origem = [ano](const SimContexto &ctx) {
+    d.origem = [ano, era](const SimContexto &ctx) {
         return ConsultaSim{selecao + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
-                               + QStringLiteral(" BETWEEN 1 AND 6 ORDER BY L.LICNUMERO, I.LIICOD"),
+                               + Modalidades2009LicitacaoSim(era) + QStringLiteral(" ORDER BY L.LICNUMERO, I.LIICOD"),
                            ano(ctx)};
     };
     // The bar counts modalities above 0.
@@ -40,7 +42,9 @@ DescricoesLicitacaoSim itens2009()
                                               + QStringLiteral(" > 0")),
                            ano(ctx)};
     };
-    d.chaveIncremental = {QStringLiteral("TL_NUMERO"), QStringLiteral("TL_DATA_ABERTURA"), QStringLiteral("TL_SEQ_ITEM")};
+    if (era == Era::Layout2009)
+        d.chaveIncremental = {QStringLiteral("TL_NUMERO"), QStringLiteral("TL_DATA_ABERTURA"),
+                              QStringLiteral("TL_SEQ_ITEM")};
     d.elementos = elemento::cabecalho(QStringLiteral("TL"), QStringLiteral("506"));
     elemento::acrescenta(
         d.elementos,
@@ -159,8 +163,11 @@ QString ItensLicitadosSql()
 
 DescricoesLicitacaoSim DescricaoItensTL506(Era era)
 {
-    if (era == Era::Layout2009)
-        return itens2009();
+    if (Layout2009LicitacaoSim(era)) {
+        DescricoesLicitacaoSim d = itens2009(era);
+        EnvioAuditoriaLicitacaoSim(d, era);
+        return d;
+    }
     const bool de2010 = era == Era::Layout2010;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("TL506") : QStringLiteral("TL2011"), era);
     d.contadorInicial = 100;

@@ -1,5 +1,7 @@
 #include "LicitacaoSim.h"
 
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
+
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -188,10 +190,10 @@ DescricaoRegistroSim DescricaoRegistroLicitacaoSim(const QString &botao, EraLici
     d.tabela = QStringLiteral("SIM_") + a.letras + codigoTabela;
     d.colunaCompetencia = a.letras + QStringLiteral("_COMPETENCIA");
     d.leituraPorGoverno = era == EraLicitacaoSim::PorGoverno;
-    d.arquivo.nomeSoAZ = era == EraLicitacaoSim::Layout2009;
+    d.arquivo.nomeSoAZ = Layout2009LicitacaoSim(era);
     // The 2010 rows carry no send type, but the commissions'; the contracted
-    // parties never do; nor do the 2009 rows.
-    if (era == EraLicitacaoSim::Layout2009)
+    // parties never do; nor do the 2009 rows (the audit's set theirs).
+    if (Layout2009LicitacaoSim(era))
         d.leituraEnvio.clear();
     else if (era == EraLicitacaoSim::Layout2010)
         d.leituraEnvio = a.letras == u"CL" ? EnvioLicitacaoSim::Licitacao : QString();
@@ -252,6 +254,17 @@ void ExecutaLicitacaoSim(const DescricoesLicitacaoSim &descricoes, SimContexto &
 QString SequenciaComZeroSim(qint64 codigo)
 {
     return codigo < 10 ? u'0' + QString::number(codigo) : QString::number(codigo);
+}
+
+QString Modalidades2009LicitacaoSim(EraLicitacaoSim era)
+{
+    return era == EraLicitacaoSim::Auditoria2009 ? QStringLiteral(" > 0") : QStringLiteral(" BETWEEN 1 AND 6");
+}
+
+void EnvioAuditoriaLicitacaoSim(DescricoesLicitacaoSim &d, EraLicitacaoSim era)
+{
+    if (era == EraLicitacaoSim::Auditoria2009)
+        AplicaEnvioPerfilSim(d.licitacao, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009});
 }
 
 QString NoMesLicitacaoSim(const QString &coluna)

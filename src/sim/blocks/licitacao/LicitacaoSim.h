@@ -22,7 +22,17 @@
 // type, no partnership pass; its files are written by its own file step).
 // Layout2009: the 2009 monthly run's writers (CL503_2009...): no send type,
 // tables without the record code, the register's title a to z upper-cased.
-enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador, Layout2009 };
+// Auditoria2009: the same kinds in the 2009 audit resend: TPENVIO "A" staged
+// last and read back, every tender modality above 0.
+enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador, Layout2009, Auditoria2009 };
+
+// The 2009 layout, monthly or audit.
+inline bool Layout2009LicitacaoSim(EraLicitacaoSim era)
+{
+    return era == EraLicitacaoSim::Layout2009 || era == EraLicitacaoSim::Auditoria2009;
+}
+// The tender modalities a 2009 kind selects: 1 to 6 monthly, any above 0 in the audit.
+QString Modalidades2009LicitacaoSim(EraLicitacaoSim era);
 
 // The later-layout era of the context's window.
 EraLicitacaoSim EraLicitacaoSimDe(const SimContexto &ctx);
@@ -105,6 +115,10 @@ struct DescricoesLicitacaoSim {
     DescricaoRegistroSim licitacao;
     std::optional<DescricaoRegistroSim> parceria;
 };
+
+// The audit's send type on a 2009 kind's staged rows and read-back (nothing
+// for another era).
+void EnvioAuditoriaLicitacaoSim(DescricoesLicitacaoSim &d, EraLicitacaoSim era);
 
 // Runs a writer's file and then, when it has one, its partnership pass.
 void ExecutaLicitacaoSim(const DescricoesLicitacaoSim &descricoes, SimContexto &ctx, platform::Database &db);

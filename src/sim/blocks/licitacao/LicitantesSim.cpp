@@ -15,15 +15,22 @@ const QString Relacao = QStringLiteral("Licitantes");
 
 bool deParceria(const RegistroSim &r, Era era)
 {
-    return era != Era::Layout2010 && era != Era::Layout2009 && r.campo(QStringLiteral("LICOSC")) == u"1";
+    return era != Era::Layout2010 && !Layout2009LicitacaoSim(era) && r.campo(QStringLiteral("LICOSC")) == u"1";
 }
 
-// The 2009 bidders: of the month of 2009 itself (not the competence's year).
-QString condicao2009(const char *modalidade)
+// The 2009 bidders: of the month of 2009 itself (not the competence's year);
+// the audit's of the competence's year.
+QString condicao2009(const QString &modalidade, Era era)
 {
     return QStringLiteral("EXTRACT(MONTH FROM L.LICDATA) = :MES AND CAST(EXTRACT(YEAR FROM L.LICDATA) AS VARCHAR(4)) "
-                          "= '2009' AND ")
-        + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QString::fromLatin1(modalidade);
+                          "= :ANO AND ")
+        + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + modalidade;
+}
+
+platform::Params mesAno2009(const SimContexto &ctx, Era era)
+{
+    return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
+            {QStringLiteral("ANO"), era == Era::Auditoria2009 ? ctx.anoCompetencia() : QStringLiteral("2009")}};
 }
 
 QString cidade(ExecucaoRegistroSim &e, const RegistroSim &r)
@@ -44,7 +51,7 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
 {
     // The 2009 bidders have the 2010 shape, opened on the tender's date, the
     // whole address cleaned.
-    const bool de2009 = era == Era::Layout2009;
+    const bool de2009 = Layout2009LicitacaoSim(era);
     const bool de2010 = era == Era::Layout2010 || de2009;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("LT505_2009")
                                                            : de2010 ? QStringLiteral("LT505")
@@ -59,14 +66,14 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
         "LEFT JOIN PESSOA P ON P.PESCOD = B.LILPESSOA WHERE ");
     if (de2009)
         // The bar counts modalities above 0.
-        d.contagem = [](const SimContexto &ctx) {
-            return ConsultaSim{SemListaSelecaoSim(selecao + condicao2009(" > 0")), {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        d.contagem = [era](const SimContexto &ctx) {
+            return ConsultaSim{SemListaSelecaoSim(selecao + condicao2009(QStringLiteral(" > 0"), era)), mesAno2009(ctx, era)};
         };
     d.origem = [era, de2010, de2009](const SimContexto &ctx) {
         if (de2009)
-            return ConsultaSim{selecao + condicao2009(" BETWEEN 1 AND 6")
+            return ConsultaSim{selecao + condicao2009(Modalidades2009LicitacaoSim(era), era)
                                    + QStringLiteral(" ORDER BY L.LICNUMERO, B.LILPESSOA"),
-                               {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                               mesAno2009(ctx, era)};
         platform::Params p = MesAnoLicitacaoSim(ctx);
         QString sql = selecao;
         if (de2010)
@@ -212,6 +219,7 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
         };
         r.parceria = oc;
     }
+    EnvioAuditoriaLicitacaoSim(r, era);
     return r;
 }
 

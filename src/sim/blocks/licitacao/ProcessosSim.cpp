@@ -86,22 +86,38 @@ const QString TabelaPlural = QStringLiteral("501-Licitações");
 // The 2009 tenders: the tender's own dates, hour and codes; the commission's
 // head (its staged member of type "1", any competence) gives the commission's
 // manager, who also signs the homologation, named by his staged management.
-DescricoesLicitacaoSim processos2009()
+// The audit's tenders: every modality above 0; with a unit filter those a
+// commitment of the unit names, once a commitment (the second one on is
+// refused by the table's key and passed over).
+DescricoesLicitacaoSim processos2009(Era era)
 {
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("LI501_2009"), Era::Layout2009);
+    const bool auditoria = era == Era::Auditoria2009;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(QStringLiteral("LI501_2009"), era);
     d.contadorInicial = 100;
-    d.origem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT L.* FROM LICITACAO L WHERE ") + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
+    const auto selecao = [auditoria](const SimContexto &ctx, const QString &colunas, const QString &modalidades) {
+        const bool filtro = auditoria && !ctx.OrgaoUnidadeSim.isEmpty();
+        QString sql = QStringLiteral("SELECT ") + colunas + (filtro ? QStringLiteral(", E.EMPNUMERO") : QString())
+            + QStringLiteral(" FROM LICITACAO L ");
+        platform::Params p = MesAnoLicitacaoSim(ctx);
+        if (filtro) {
+            sql += QStringLiteral("JOIN EMPENHO E ON E.EMPLICITACAO = L.LICCOD AND E.EMPORGAO = :ORGAO "
+                                  "AND E.EMPUNIDADE = :UNIDADE ");
+            p.emplace_back(QStringLiteral("ORGAO"), ctx.OrgaoUnidadeSim.left(2));
+            p.emplace_back(QStringLiteral("UNIDADE"), ctx.OrgaoUnidadeSim.mid(2, 2));
+        }
+        return ConsultaSim{sql + QStringLiteral("WHERE ") + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
                                + QStringLiteral(" AND ") + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
-                               + QStringLiteral(" BETWEEN 1 AND 6 ORDER BY L.LICCOD"),
-                           MesAnoLicitacaoSim(ctx)};
+                               + modalidades,
+                           p};
     };
-    // The bar counts modalities below 7 only.
-    d.contagem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT 1 AS UM FROM LICITACAO L WHERE ") + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
-                               + QStringLiteral(" AND ") + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
-                               + QStringLiteral(" < 7"),
-                           MesAnoLicitacaoSim(ctx)};
+    d.origem = [selecao, era](const SimContexto &ctx) {
+        ConsultaSim c = selecao(ctx, QStringLiteral("L.*"), Modalidades2009LicitacaoSim(era));
+        c.sql += QStringLiteral(" ORDER BY L.LICCOD");
+        return c;
+    };
+    // The month's bar counts modalities below 7 only, the audit's those above 0.
+    d.contagem = [selecao, auditoria](const SimContexto &ctx) {
+        return selecao(ctx, QStringLiteral("1 AS UM"), auditoria ? QStringLiteral(" > 0") : QStringLiteral(" < 7"));
     };
     d.elementos = elemento::cabecalho(QStringLiteral("LI"), QStringLiteral("501"));
     elemento::acrescenta(
@@ -179,8 +195,11 @@ QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, Era e
 
 DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 {
-    if (era == Era::Layout2009)
-        return processos2009();
+    if (Layout2009LicitacaoSim(era)) {
+        DescricoesLicitacaoSim d = processos2009(era);
+        EnvioAuditoriaLicitacaoSim(d, era);
+        return d;
+    }
     const bool de2010 = era == Era::Layout2010;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LI501") : QStringLiteral("LI2011"), era);
     d.contadorInicial = 100;

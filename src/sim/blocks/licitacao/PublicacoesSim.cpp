@@ -83,7 +83,7 @@ QString PublicacoesSql()
 DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
 {
     // The 2009 publications have the 2010 shape, opened on the tender's date.
-    const bool de2009 = era == Era::Layout2009;
+    const bool de2009 = Layout2009LicitacaoSim(era);
     const bool de2010 = era == Era::Layout2010 || de2009;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("PE502_2009")
                                                            : de2010 ? QStringLiteral("PE502")
@@ -110,7 +110,8 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
         QString sql = PublicacoesSql();
         if (de2010)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
-                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
+                + (era == Era::Auditoria2009 ? Modalidades2009LicitacaoSim(era) : QStringLiteral(" BETWEEN 1 AND 6"));
         else
             sql += DataOuEnvioContinuoLicitacaoSim(QStringLiteral("L"));
         ConsultaSim c{sql, p};
@@ -179,6 +180,7 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
                                           {QStringLiteral("PE_DATA_PUBLICACAO"), F::Bruto},
                                           {QStringLiteral("PE_DATA_REFERENCIA"), F::Bruto}});
     }
+    EnvioAuditoriaLicitacaoSim(r, era);
     return r;
 }
 
