@@ -44,6 +44,7 @@ protected:
     {
         g.documentos = 30;
         g.exercicio = 2009;
+        g.entidadeUnica = true;   // the 2009 window reads one entity's database
         GeraMesSim(t.db(), g);
         CarregaContextoAntigo(ctx, t.db());
         ctx.Exercicio = g.exercicio;
@@ -133,6 +134,15 @@ TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
     EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Talões', 'Anulação Talão')")),
+              QStringList{"0"});
+    // The month has the 2009 era's shapes: every invoice its limit date, the
+    // paper ones their seals, the tenders their notice date, the members the
+    // era's types, the agreements the grantor's name, the withholdings the
+    // entity's own accounts.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('602 - Notas Fiscais', "
+                                    "'501 - Licitacoes', '504-Membros', 'Comissão Licitação', 'Licitação', "
+                                    "'403 - Talões Extra', 'Dedução dos Pagament', 'Liquidação') OR CAMPO = "
+                                    "'Órgão Cedente'")),
               QStringList{"0"});
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
