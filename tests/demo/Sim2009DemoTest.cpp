@@ -135,14 +135,13 @@ TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
     EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Talões', 'Anulação Talão')")),
               QStringList{"0"});
-    // The month has the 2009 era's shapes: every invoice its limit date, the
+    // The month has the 2009 era's shapes (every invoice its limit date, the
     // paper ones their seals, the tenders their notice date, the members the
-    // era's types, the agreements the grantor's name, the withholdings the
-    // entity's own accounts.
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('602 - Notas Fiscais', "
-                                    "'501 - Licitacoes', '504-Membros', 'Comissão Licitação', 'Licitação', "
-                                    "'403 - Talões Extra', 'Dedução dos Pagament', 'Liquidação') OR CAMPO = "
-                                    "'Órgão Cedente'")),
+    // era's types, the agreements the grantor's name and bank, the
+    // withholdings the entity's own accounts): what holds it back is the
+    // ledgers' totals against the documents and the credits' openings alone.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE RELACAO NOT IN ('301-Balancete', "
+                                    "'302-Balancete', '304-Balancete', 'Fontes')")),
               QStringList{"0"});
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
