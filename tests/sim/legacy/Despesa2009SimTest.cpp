@@ -390,12 +390,14 @@ TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
     struct Caso {
         const char *mensagem;
         const char *esperado;   // empty: none
+        const char *auditoria;  // the same of the audit's writer
     };
     const Caso casos[] = {
         {"violation of FOREIGN KEY constraint",
+         "Erro|Empenhos|Dotações|Registro não localizado na Tabela de Dotações|0001|0001|101",
          "Erro|Empenhos|Dotações|Registro não localizado na Tabela de Dotações|0001|0001|101"},
-        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
-        {"valor recusado", "Aviso|Empenhos|Empenhos|*|0001|0001|101"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", "", ""},
+        {"valor recusado", "Aviso|Empenhos|Empenhos|*|0001|0001|101", "Erro|Empenhos|Empenhos|*|0001|0001|101"},
     };
     int n = 0;
     for (const Caso &c : casos) {
@@ -412,6 +414,15 @@ TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
         EXPECT_EQ(achados, *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList()) << c.mensagem;
         // The other commitments are staged all the same.
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_NE601")), QStringList{"2"}) << c.mensagem;
+        for (const char *t : {"DELETE FROM SIM_NE601", "DELETE FROM SIM_ERROS", "DELETE FROM SIM_ARQUIVOS"})
+            sql(QString::fromLatin1(t));
+        ExecutaOrdemSim(ctx, db(), {{PassoOrdemSim::Tipo::Escritor, QStringLiteral("NE601_A2009"), {}, {}, true}},
+                        EscritoresSim(), JanelaSimAntiga);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.auditoria ? QStringList{QString::fromUtf8(c.auditoria)} : QStringList())
+            << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_NE601");
         sql("DELETE FROM SIM_ERROS");
