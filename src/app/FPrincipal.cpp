@@ -29,6 +29,9 @@ TPrincipal::TPrincipal(const QStringList &args, QWidget *parent) : QMainWindow(p
     setWindowTitle(QStringLiteral("  "));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    // A window taller or wider than the area (a small screen) is reached by scrolling the area.
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     criaBarraDeStatus();
     CriaMenuPrincipal(*this);

@@ -13,6 +13,9 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -169,4 +172,24 @@ TEST(TPrincipal, TheConnectionPanelKeepsItsTextWhenAHintEnds)
     EXPECT_EQ(principal.painel(TPrincipal::PainelDica), conectado);
     // The other panels never take hints.
     EXPECT_EQ(principal.painel(TPrincipal::PainelVersao), QStringLiteral("1.0.0.7"));
+}
+
+TEST(TPrincipal, AChildWindowTallerThanTheAreaIsReachedByScrolling)
+{
+    TempRoot root;
+    gravaConfiguracao(root);
+    ScriptedPrompt prompt;
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.resize(700, 500);
+    principal.show();
+    QMdiArea &area = *principal.mdiArea();
+    auto *alta = new QWidget;
+    alta->setMinimumSize(300, 900);
+    QMdiSubWindow *moldura = area.addSubWindow(alta);
+    moldura->move(0, 0);
+    moldura->show();
+    QApplication::processEvents();
+    ASSERT_GT(moldura->height(), area.viewport()->height());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    EXPECT_GE(area.verticalScrollBar()->maximum(), moldura->height() - area.viewport()->height());
 }
