@@ -1298,3 +1298,13 @@ TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsCommitmentsAndItsPayrol
     EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS")), QStringList{"3|2.440,50"});
     EXPECT_FALSE(readAll(arquivo()).contains("\"03\",\"01\""));
 }
+
+TEST_F(Despesa2009Teste, ACommitmentTheBaseHoldsTwiceIsComparedWithTheRowTheAuditStagedForTheFirst)
+{
+    empenho(7, "0003", "2009-06-20", "02", "1001", "31901600", "1", "Folha de junho", "350", 10, 52, "NULL", "NULL",
+            "NULL");
+    executaAuditoria(ctx, db(), "NE601_A2009");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_VALOR_EMPENHO FROM SIM_NE601 WHERE NE_DATA_EMPENHO = "
+                                    "20090620 ORDER BY NE_EMPENHO")),
+              (QStringList{"0003|300", "0300|50"}));
+}

@@ -545,17 +545,19 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
 // the increase under the rearranged number; else nothing.
 bool reconciliaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
 {
-    const QVariantList &staged = Procura{e}(
+    // Not cached: a commitment the base holds twice finds the row staged for the first.
+    platform::Query &q = e.preparada(QStringLiteral(
         "SELECT FIRST 1 NE_VALOR_EMPENHO FROM SIM_NE601 WHERE NE_CODIGO_ORGAO = :O AND NE_CODIGO_UNIDADE = :U AND "
-        "NE_DATA_EMPENHO = :D AND NE_EMPENHO = :N",
-        {{QStringLiteral("O"), r.text(QStringLiteral("NE_CODIGO_ORGAO"))},
-         {QStringLiteral("U"), r.text(QStringLiteral("NE_CODIGO_UNIDADE"))},
-         {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))},
-         {QStringLiteral("N"), r.campo(QStringLiteral("EMPNUMERO"))}});
-    if (staged.isEmpty())
+        "NE_DATA_EMPENHO = :D AND NE_EMPENHO = :N"));
+    q.bind({{QStringLiteral("O"), r.text(QStringLiteral("NE_CODIGO_ORGAO"))},
+            {QStringLiteral("U"), r.text(QStringLiteral("NE_CODIGO_UNIDADE"))},
+            {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))},
+            {QStringLiteral("N"), r.campo(QStringLiteral("EMPNUMERO"))}})
+        .exec();
+    if (!q.next())
         return true;
     const Currency preparado = r.money(QStringLiteral("NE_VALOR_EMPENHO"));
-    const Currency enviado = Currency::fromVariant(primeiro(staged, 0));
+    const Currency enviado = Currency::fromVariant(q.value(0));
     if (!(enviado < preparado))
         return false;
     r.define(QStringLiteral("NE_VALOR_EMPENHO"), QVariant::fromValue(preparado - enviado));
