@@ -9,6 +9,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -415,6 +416,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
     });
     licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    registro.registra(em2009("NE601"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
     registro.registra(em2009("BD302"),
                       [](SimContexto &ctx, platform::Database &db) {
                           balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2009);
