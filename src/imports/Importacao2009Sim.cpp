@@ -550,22 +550,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
 
     // The patrimony: register rows by the step in block "B", order "4"; BP
     // and RB with their competence's sum of values.
-    PerfilLeituraSim classificacao;
-    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
-    classificacao.formatos = {{7, inteiroLido()}};
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo, *passo, *nome, *somatorio;
-        PerfilLeituraSim perfil;
-    } patrimonio[] = {
-        {DescricaoBensBP980(LayoutBensSim::Ate2014), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS",
-         "BP_VALOR_BEM", classificacao},
-        {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
-        {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66", "Bens por Unidade Orçamentária",
-         "", {}},
-        {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
-         "RB_VALOR_BEM", {}}};
-    for (const auto &p : patrimonio) {
+    for (const PatrimonioHistoricoSim &p : TiposPatrimonioHistoricoSim(LayoutBensSim::Ate2014)) {
         TipoHistoricoSim t = tipo2009(db, p.escritor, p.titulo, p.passo, "B", "4", p.nome, p.somatorio, QString(), p.perfil);
         t.registroPor = RegistroHistoricoSim::PeloPasso;
         if (t.tipo.prefixo == QLatin1String("RB")) {

@@ -585,25 +585,7 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
 
     // The patrimony kinds: register rows by the step in block "B", order
     // "4"; BP and RB with the competence's sum of their values.
-    PerfilLeituraSim classificacao;
-    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
-    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo;
-        const char *passo;
-        const char *nome;
-        const char *somatorio;
-        PerfilLeituraSim perfil;
-    } patrimonio[] = {
-        {DescricaoBensBP980(LayoutBensSim::Desde2015), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS",
-         "BP_VALOR_BEM", classificacao},
-        {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
-        {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66", "Bens por Unidade Orçamentária",
-         "", {}},
-        {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
-         "RB_VALOR_BEM", {}}};
-    for (const auto &p : patrimonio) {
+    for (const PatrimonioHistoricoSim &p : TiposPatrimonioHistoricoSim(LayoutBensSim::Desde2015)) {
         TipoHistoricoSim t = tipoDe(db, p.escritor, s(p.titulo), s(p.passo), QString(), p.perfil);
         competenciaDe(t);
         t.tipo.nome = s(p.nome);
@@ -1105,6 +1087,20 @@ void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
              {"ORGAO", "ORGDATAABERTURA"},
              {"UNIDADEORCAMENTARIA", "UNDDATAABERTURA"}})
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
+}
+
+std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout)
+{
+    PerfilLeituraSim classificacao;
+    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
+    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
+    return {{DescricaoBensBP980(layout), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS", "BP_VALOR_BEM",
+             classificacao},
+            {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
+            {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66",
+             "Bens por Unidade Orçamentária", "", {}},
+            {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
+             "RB_VALOR_BEM", {}}};
 }
 
 TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QString &titulo, const QString &passo,

@@ -13,6 +13,7 @@
 // A run is one transaction: the checks' deletions, the rows, the register
 // rows. Any stop (a refusal, a file fault, a database error) changes nothing;
 // the files of a replaced competence are deleted only after the commit.
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/tools/ImportacaoSim.h"
 
@@ -240,6 +241,15 @@ void ConfirmaApagarRegistroSim(platform::Database &db);
 // the year (appropriations and their sources, revenue and its sources,
 // organs, units), one statement each.
 void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
+
+// The patrimony kinds (BP, BN, BO, RB) of a goods layout: each writer with its
+// step's texts, its register title and the column summed for it.
+struct PatrimonioHistoricoSim {
+    DescricaoRegistroSim escritor;
+    const char *titulo, *passo, *nome, *somatorio;
+    PerfilLeituraSim perfil;
+};
+std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout);
 
 // A payroll kind of the payroll import's table as the history runs read it:
 // file extension CPF, texts cut to their columns, the register row by the
