@@ -694,22 +694,13 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
         cadastro->mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
     }
     // The payroll items stored already, read once (the run's own added as they go in).
-    std::optional<QSet<QString>> itensGravados;
+    ItensGravadosHistoricoSim itensGravados;
     for (const PassoHistoricoSim &passo : a.passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
             const QString prefixo = t.tipo.prefixo;
-            if (t.campoJaGravado > 0 && !itensGravados) {
-                itensGravados.emplace();
-                const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
-                platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
-                                          .arg(coluna, t.tipo.tabela));
-                q.exec();
-                while (q.next())
-                    itensGravados->insert(q.value(0).toString());
-            }
             // The file is the typed competence's.
             const QString nome =
                 t.tipo.prefixo + ctx.competencia.mid(2, 4) + ctx.competencia.left(2) + u'.' + t.tipo.extensao;
@@ -722,12 +713,8 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
                 [&](RegistroImportacaoSim &r) {
                     if (t.campoTotalCorrente > 0)
                         totalCorrente += r.dinheiro(t.campoTotalCorrente);
-                    if (t.campoJaGravado > 0) {
-                        const QString item = r.texto(t.campoJaGravado);
-                        if (itensGravados->contains(item))
-                            return;
-                        itensGravados->insert(item);
-                    }
+                    if (t.campoJaGravado > 0 && !itensGravados.novo(db, t, r.texto(t.campoJaGravado)))
+                        return;
                     if (prefixo == QLatin1String("RE"))
                         chaveReceita.exec();
                     if (prefixo == QLatin1String("EP"))

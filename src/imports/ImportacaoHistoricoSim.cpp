@@ -1089,6 +1089,22 @@ void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
 }
 
+bool ItensGravadosHistoricoSim::novo(platform::Database &db, const TipoHistoricoSim &t, const QString &item)
+{
+    if (!m_itens) {
+        m_itens.emplace();
+        const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
+        platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, t.tipo.tabela));
+        q.exec();
+        while (q.next())
+            m_itens->insert(q.value(0).toString());
+    }
+    if (m_itens->contains(item))
+        return false;
+    m_itens->insert(item);
+    return true;
+}
+
 std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout)
 {
     PerfilLeituraSim classificacao;
@@ -1275,7 +1291,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     int arquivosComLinhas = 0;
     // The items of the payroll already stored, read once (with the run's own
     // added as they go in).
-    std::optional<QSet<QString>> itensGravados;
+    ItensGravadosHistoricoSim itensGravados;
     for (const PassoHistoricoSim &passo : passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
@@ -1283,15 +1299,6 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
             const TipoHistoricoSim &t = *passo.tipo;
             const bool receita = t.tipo.prefixo == QLatin1String("RE");
             const bool elementos = t.tipo.prefixo == QLatin1String("EP");
-            if (t.campoJaGravado > 0 && !itensGravados) {
-                itensGravados.emplace();
-                const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
-                platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
-                                          .arg(coluna, t.tipo.tabela));
-                q.exec();
-                while (q.next())
-                    itensGravados->insert(q.value(0).toString());
-            }
             Currency totalCorrente;
             bool viuAA = false;
             const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
@@ -1305,12 +1312,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                             viuAA = true;
                         if (t.campoTotalCorrente > 0)
                             totalCorrente += r.dinheiro(t.campoTotalCorrente);
-                        if (t.campoJaGravado > 0) {
-                            const QString item = r.texto(t.campoJaGravado);
-                            if (itensGravados->contains(item))
-                                return;
-                            itensGravados->insert(item);
-                        }
+                        if (t.campoJaGravado > 0 && !itensGravados.novo(db, t, r.texto(t.campoJaGravado)))
+                            return;
                         if (receita)
                             chaveReceita.exec();
                         if (elementos)

@@ -18,6 +18,7 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -250,6 +251,17 @@ struct PatrimonioHistoricoSim {
     PerfilLeituraSim perfil;
 };
 std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout);
+
+// The values of a kind's campoJaGravado already stored in its column, read
+// once per run at the first line asked about; a line whose value is there
+// (or came earlier in the run) is kept out.
+class ItensGravadosHistoricoSim {
+public:
+    bool novo(platform::Database &db, const TipoHistoricoSim &t, const QString &item);
+
+private:
+    std::optional<QSet<QString>> m_itens;
+};
 
 // A payroll kind of the payroll import's table as the history runs read it:
 // file extension CPF, texts cut to their columns, the register row by the

@@ -348,22 +348,18 @@ FimAuditoriaSim GeraAuditoriaSim(SimContexto &ctx, platform::Database &db, Layou
     janela.emExecucao = true;
     ctx.PorGoverno = false;
     ctx.ModoEnvioSim = 0;
-    ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     if (janela.habilitaBotoes)
         janela.habilitaBotoes(false);
     struct Libera {
         JanelaAuditoriaSim &janela;
-        SimContexto &ctx;
         ~Libera()
         {
             janela.emExecucao = false;
             if (janela.habilitaBotoes)
                 janela.habilitaBotoes(true);
-            ctx.LeiturasPartilhadasSim.clear();
-            ctx.ContagensSim.reset();
         }
-    } libera{janela, ctx};
+    } libera{janela};
+    const PartilhaExecucaoSim partilha(ctx, db.settings(), false);
     try {
         return ExecucaoAuditoria(ctx, db, layout, opcoes, janela).executa();
     } catch (const SilentAbort &) {
