@@ -10,6 +10,7 @@
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
 #include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
@@ -440,6 +441,17 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoBalanceteDespesaExtraAuditoriaDX304(ctx, ctx.OrgaoUnidadeSim),
                                              ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEmpenhosAuditoria2010NE601(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("EL610"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),
