@@ -23,6 +23,8 @@ void Gerador::licitacoes()
     const QDate inicio = inicioMes();
     const QDate fimAno(g.exercicio, 12, 31);
 
+    // The president's member type: up to 2009 the types are 1 to 3.
+    const QString presidente = g.exercicio <= 2009 ? QStringLiteral("2") : QStringLiteral("4");
     // Two commissions of the prefeitura's managing unit, with three members each.
     Insercao comissao(db, QStringLiteral("COMISSAOLICITACAO"),
                       QStringLiteral("COLCOD, COLGESTOR, COLCRIACAO, COLPORTARIACRIACAO, COLTIPO, COLPARECJURIDICO, "
@@ -33,7 +35,7 @@ void Gerador::licitacoes()
         comissao.linha({c, 1, inicio, QStringLiteral("Portaria %1/%2").arg(100 + c).arg(g.exercicio), QString::number(c),
                         3, governo});
         for (int m = 0; m < 3; ++m)
-            membro.linha({c, 4 + (c - 1) * 3 + m, m == 0 ? QStringLiteral("4") : QStringLiteral("1"), inicio});
+            membro.linha({c, 4 + (c - 1) * 3 + m, m == 0 ? presidente : QStringLiteral("1"), inicio});
     }
 
     // The tenders, each on one appropriation of the prefeitura's units.
@@ -45,7 +47,7 @@ void Gerador::licitacoes()
                        QStringLiteral("LICCOD, LICNUMERO, LICDATAAUTUACAO, LICMODALIDADE, LICDATA, LICTIPO, LICOBJETO, "
                                       "LICVALORORCADO, LICPARECERJURIDICO, LICCOMISSAOLICITACAO, LICRESPHOMO, LICHORA, "
                                       "LICABERTURAPROP, LICVALORLIMITE, LICJUSTPRECO, LICMOTIVOFORNE, LICFUNDAMENTLEGAL, "
-                                      "LICPARTICIPASIM, LICOSC, LICGOVERNO"));
+                                      "LICPARTICIPASIM, LICOSC, LICGOVERNO, LICEMISSAO"));
     Insercao publicacao(db, QStringLiteral("LICITACAOPUBLICACAOEDITAL"),
                         QStringLiteral("LPECOD, LPELICITACAO, LPETIPOPUBLICACAO, LPEDESCRICAOPUBLICACAO, LPEDATA"));
     Insercao licitante(db, QStringLiteral("LICITACAOLICITANTE"), QStringLiteral("LILLICITACAO, LILPESSOA"));
@@ -89,7 +91,7 @@ void Gerador::licitacoes()
                          semDisputa ? QVariant(QStringLiteral("Preço compatível com o praticado no mercado")) : Nulo,
                          semDisputa ? QVariant(QStringLiteral("Único fornecedor habilitado na praça")) : Nulo,
                          semDisputa ? QVariant(QStringLiteral("Art. 75, inciso II, da Lei 14.133/2021")) : Nulo, 1, 0,
-                         governo});
+                         governo, inicio});
         publicacao.linha({codigo, codigo, QStringLiteral("3"), QStringLiteral("Diário Oficial do Município"), inicio});
         for (int b = 0; b < licitantes(t); ++b)
             licitante.linha({codigo, juridica(t * 3 + b)});
@@ -105,10 +107,12 @@ void Gerador::licitacoes()
     // The works' tenders: one bidder each, the works as the item, the contract
     // of type works naming it; the prefeitura's, then the câmara's, by a
     // commission of its own.
-    comissao.linha({3, GestorCamara, inicio, QStringLiteral("Portaria %1/%2").arg(200).arg(g.exercicio),
-                    QStringLiteral("1"), 3, 2});
-    for (int m = 0; m < 3; ++m)
-        membro.linha({3, 1 + m, m == 0 ? QStringLiteral("4") : QStringLiteral("1"), inicio});
+    if (obrasDaCamara().size() > 1) {
+        comissao.linha({3, GestorCamara, inicio, QStringLiteral("Portaria %1/%2").arg(200).arg(g.exercicio),
+                        QStringLiteral("1"), 3, 2});
+        for (int m = 0; m < 3; ++m)
+            membro.linha({3, 1 + m, m == 0 ? presidente : QStringLiteral("1"), inicio});
+    }
     for (const bool camara : obrasDaCamara()) {
         const Dotacao &obras = dotacoes[camara ? dotacaoObrasCamara : dotacaoObras];
         const Unidade &xo = *obras.unidade;
@@ -124,7 +128,7 @@ void Gerador::licitacoes()
                         dinheiro(total), vencedor});
             licitacao.linha({codigo, numero, inicio, QStringLiteral("3"), data, QStringLiteral("1"), objeto,
                              dinheiro(total), 3, camara ? 3 : 1, 1, QStringLiteral("10:00"), inicio.addDays(1),
-                             dinheiro(total), Nulo, Nulo, Nulo, 1, 0, xo.governo});
+                             dinheiro(total), Nulo, Nulo, Nulo, 1, 0, xo.governo, inicio});
             publicacao.linha({codigo, codigo, QStringLiteral("3"), QStringLiteral("Diário Oficial do Município"), inicio});
             licitante.linha({codigo, vencedor});
             dotacao.linha({codigo, obras.reduzido, dinheiro(total), obras.fonte});
@@ -150,7 +154,7 @@ void Gerador::licitacoes()
         licitacao.linha({codigo, QStringLiteral("A") + numero, data.addDays(-20), QStringLiteral("5"), data,
                          QStringLiteral("1"), QStringLiteral("Prestação de serviços continuados para %1").arg(QString::fromUtf8(x.nome)),
                          dinheiro(total), 3, 1, 1, QStringLiteral("09:00"), data.addDays(-10), dinheiro(total), Nulo, Nulo,
-                         Nulo, 1, 0, governo});
+                         Nulo, 1, 0, governo, data.addDays(-20)});
         licitante.linha({codigo, vencedor});
         contrato.linha({codigo, numero, 1, data, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo), 2,
                         vencedor, codigo, Nulo});

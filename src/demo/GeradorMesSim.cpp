@@ -167,7 +167,7 @@ void Gerador::registros()
                      QStringLiteral("C/C %1 - %2").arg(zeros(10000 + u * 1111, 8), QString::fromUtf8(x.nome)).left(100),
                      // Opening balance: what the month pays from it and a reserve.
                      // The funds' accounts are linked to their sources, the others are movement accounts.
-                     fonte, u >= 3 ? 2 : 1, x.governo, x.gestora, QDate(2010, 1, 4),
+                     fonte, u >= 3 ? 2 : 1, x.governo, x.gestora, aberturaContas(),
                      dinheiro(pagoPorUnidade[&x] + 10000000),
                      QStringLiteral("111111902"),
                      QStringLiteral("CC%1").arg(u + 1), 1});
@@ -189,18 +189,18 @@ void Gerador::registros()
                    QStringLiteral("CEOCODIGOSEQ, CEOCOD, CEONOME, CEONATUREZASALDO, CEOPCASP, CEOGOVERNO, CEOINATIVA, "
                                   "CEODATABERTURA, CEOABREVIACAO"));
     extra.linha({ContaExtraIss, 100000000 + ContaExtraIss, QStringLiteral("ISS Retido na Fonte"), QStringLiteral("C"),
-                 QString::fromLatin1(ContaIss), 1, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
+                 QString::fromLatin1(ContaIss), 1, 0, aberturaContas(), QStringLiteral("ISS")});
     extra.linha({ContaExtraInss, 100000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS"), QStringLiteral("C"),
-                 QString::fromLatin1(ContaInss), 1, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
+                 QString::fromLatin1(ContaInss), 1, 0, aberturaContas(), QStringLiteral("INSS")});
     // The remains to pay of the year before: the return's code is 10000 and the year.
     extra.linha({ContaExtraRestos, QStringLiteral("10000%1").arg(g.exercicio - 1).toInt(),
                  QStringLiteral("Restos a Pagar de %1").arg(g.exercicio - 1), QStringLiteral("C"),
                  QString::fromLatin1(ContaFornecedores), 1, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
     // The câmara's own, whose codes begin with 2 (its remains to pay 20000 and the year).
     extra.linha({ContaExtraIssCamara, 200000000 + ContaExtraIss, QStringLiteral("ISS Retido na Fonte - Câmara"),
-                 QStringLiteral("C"), QString::fromLatin1(ContaIss), 2, 0, QDate(2010, 1, 4), QStringLiteral("ISS")});
+                 QStringLiteral("C"), QString::fromLatin1(ContaIss), 2, 0, aberturaContas(), QStringLiteral("ISS")});
     extra.linha({ContaExtraInssCamara, 200000000 + ContaExtraInss, QStringLiteral("INSS Retido - RGPS - Câmara"),
-                 QStringLiteral("C"), QString::fromLatin1(ContaInss), 2, 0, QDate(2010, 1, 4), QStringLiteral("INSS")});
+                 QStringLiteral("C"), QString::fromLatin1(ContaInss), 2, 0, aberturaContas(), QStringLiteral("INSS")});
     extra.linha({ContaExtraRestosCamara, QStringLiteral("20000%1").arg(g.exercicio - 1).toInt(),
                  QStringLiteral("Restos a Pagar de %1 - Câmara").arg(g.exercicio - 1), QStringLiteral("C"),
                  QString::fromLatin1(ContaFornecedores), 2, 0, QDate(g.exercicio, 1, 2), QStringLiteral("RP")});
@@ -356,7 +356,8 @@ void Gerador::documentos()
     Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
                     QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO, LIQTIPONOTA, "
                                    "LIQSUBTIPONOTA, LIQNUMERONOTA, LIQDATANOTA, LIQDESCONTONOTA, LIQNFECHAVEACESSO, "
-                                   "LIQNFEAUTORIZACAO, LIQNFECHAVEVERIFICACAO"));
+                                   "LIQNFEAUTORIZACAO, LIQNFECHAVEVERIFICACAO, LIQLIMITENOTA, LIQSELOAUTENTICIDADE, "
+                                   "LIQNUMEROFORMULARIO"));
     Insercao item(db, QStringLiteral("LIQUIDACAOITEM"),
                     QStringLiteral("LQICOD, LQILIQUIDACAO, LQIITEM, LQIQUANTIDADE, LQIVALORUNITARIO, "
                                    "LQIVALORTOTALITEM"));
@@ -421,6 +422,7 @@ void Gerador::documentos()
         // services with a verified one.
         const bool mercadoria = QLatin1String(el.nota) == QLatin1String("M");
         const QString numeroNota = QString::number(10000 + codigo);
+        const bool papel = !mercadoria && g.exercicio < 2015;
         // State, year and month, issuer, model, series, number, form, code and check digit.
         const QString chave = QStringLiteral("23") + zeros(g.exercicio % 100, 2) + zeros(g.mes, 2)
                               + cnpjDe(10000000LL + (credor - primeiroCredor)) + QStringLiteral("55001")
@@ -432,7 +434,13 @@ void Gerador::documentos()
                           mercadoria ? QStringLiteral("E") : QStringLiteral("X"), numeroNota, data, dinheiro(0),
                           mercadoria ? QVariant(chave) : Nulo,
                           mercadoria ? QVariant(QStringLiteral("1") + zeros(codigo, 14)) : Nulo,
-                          mercadoria ? Nulo : QVariant(QStringLiteral("V%1").arg(zeros(codigo, 8)))});
+                          mercadoria ? Nulo : QVariant(QStringLiteral("V%1").arg(zeros(codigo, 8))),
+                          // Before 2015 every invoice has its limit date for issue; a
+                          // service's is a printed form with its authenticity seal and
+                          // form number (a goods' seal is its key's head).
+                          g.exercicio < 2015 ? QVariant(QDate(g.exercicio, 12, 31)) : Nulo,
+                          papel ? QVariant(zeros(7000000 + codigo, 10)) : Nulo,
+                          papel ? QVariant(zeros(codigo, 6)) : Nulo});
         // Two items: a quantity of the first, the rest in one of the second.
         const int primeiro = (mercadoria ? 0 : 2) + (QLatin1String(el.codigo).startsWith(QLatin1String("4")) ? 4 : 0);
         const int doPrimeiro = std::min<int>(6, (i % 5) + 2);

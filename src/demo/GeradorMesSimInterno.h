@@ -316,6 +316,8 @@ public:
 
 private:
     QDate dia(int i) const { return QDate(g.exercicio, g.mes, 1 + i % 28); }
+    // The accounts were opened at the start of 2010, or of an earlier exercise.
+    QDate aberturaContas() const { return g.exercicio < 2010 ? QDate(g.exercicio, 1, 2) : QDate(2010, 1, 4); }
     QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
     QDate inicioMes() const { return QDate(g.exercicio, g.mes, 1); }
     // A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0
@@ -588,8 +590,15 @@ private:
     static constexpr int ContaExtraIssCamara = 4;
     static constexpr int ContaExtraInssCamara = 5;
     static constexpr int ContaExtraRestosCamara = 6;
-    static int contaExtraIss(const Unidade &u) { return u.governo == 2 ? ContaExtraIssCamara : ContaExtraIss; }
-    static int contaExtraInss(const Unidade &u) { return u.governo == 2 ? ContaExtraInssCamara : ContaExtraInss; }
+    // One entity's database keeps its withholdings in the entity's own accounts.
+    int contaExtraIss(const Unidade &u) const
+    {
+        return u.governo == 2 && !g.entidadeUnica ? ContaExtraIssCamara : ContaExtraIss;
+    }
+    int contaExtraInss(const Unidade &u) const
+    {
+        return u.governo == 2 && !g.entidadeUnica ? ContaExtraInssCamara : ContaExtraInss;
+    }
     static constexpr int ContaArrecadadora = 2;   // the account (index) of the Secretaria de Administração e Finanças
     static constexpr int EmpresaContabil = 90;
     static constexpr int EmpresaInformatica = 91;

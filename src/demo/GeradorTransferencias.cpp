@@ -13,7 +13,7 @@ void Gerador::convenios()
     Insercao convenio(db, QStringLiteral("CONVENIOS"),
                       QStringLiteral("CONCOD, CONNUMERO, CONDATA, CONTALAO, CONFUNCAO, CONTIPO, CONPESSOA, CONORGAO, "
                                      "CONDESCRICAO, CONORCCOD, CONCONTA, CONINICIO, CONFINAL, CONREPASSE, "
-                                     "CONCONTRAPARTIDA"));
+                                     "CONCONTRAPARTIDA, CONBANCO, CONAGENCIA"));
     for (int k = 0; k < conveniosDoMes(); ++k) {
         const int receita = natureza + k * naturezas;
         if (receita >= receitasDoMes())
@@ -22,10 +22,13 @@ void Gerador::convenios()
         const QDate data = dia(receita);
         convenio.linha({codigo, QStringLiteral("%1/%2").arg(zeros(codigo, 4)).arg(g.exercicio), data,
                         zeros(receita + 1, 8), QStringLiteral("10"), QStringLiteral("4"), FundoNacionalSaude,
-                        QStringLiteral("05"),
+                        // Up to 2009 the granting body is kept by name.
+                        g.exercicio <= 2009 ? QStringLiteral("Fundo Nacional de Saúde") : QStringLiteral("05"),
                         QStringLiteral("Convênio %1 para a atenção básica de saúde do município").arg(zeros(codigo, 4)),
                         natureza + 1, ContaArrecadadora + 1, data, QDate(g.exercicio + 1, 12, 31),
-                        dinheiro(valorReceita(receita) * 12), dinheiro(valorReceita(receita) / 10)});
+                        dinheiro(valorReceita(receita) * 12), dinheiro(valorReceita(receita) / 10),
+                        // The bank and agency of that account, as the accounts are made.
+                        ContaArrecadadora % 2 ? 104 : 1, ContaArrecadadora % 2 ? 2 : 1});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FerramentasImportacaoSim.h"
 
+#include "imports/Importacao2009Sim.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -17,24 +18,11 @@ QString s(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-// The import frame's context of a tool.
-ContextoImportacaoSim contextoDe(const ContextoHistoricoSim &ctx, const QString &competencia)
-{
-    ContextoImportacaoSim c;
-    c.competencia = competencia;
-    c.pastaOrigem = ctx.pasta;
-    c.mostraArquivo = ctx.mostraArquivo;
-    c.progressoArquivo = ctx.progressoArquivo;
-    c.progressoGeral = ctx.progressoGeral;
-    c.processaEventos = ctx.processaEventos;
-    return c;
-}
-
 // A tool's run of the frame: its transaction started, committed by confirma().
 class ExecucaoFerramenta {
 public:
     ExecucaoFerramenta(ContextoHistoricoSim &ctx, platform::Database &db, const QString &competencia)
-        : m_importacao(contextoDe(ctx, competencia)), m_run(m_importacao, db, QString(), 1)
+        : m_importacao(ContextoImportacaoDeHistoricoSim(ctx, competencia)), m_run(m_importacao, db, QString(), 1)
     {
         m_run.inicia();
     }
@@ -227,6 +215,17 @@ void BitBtn7ClickSim(ContextoHistoricoSim &, platform::Database &db)
                   "EMPPA = (SELECT FIRST 1 D.DOTNUMIDENT FROM DOTACOES D WHERE D.DOTREDUZIDO = E.EMPDOTACAO) "
                   "WHERE EXISTS (SELECT 1 FROM DOTACOES D WHERE D.DOTREDUZIDO = E.EMPDOTACAO)"));
     });
+}
+
+void SpeedButton1ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)
+{
+    // The liquidations' 2010 line (with the liquidator); LQ.DCD of the chosen
+    // folder, refusals passed over.
+    const TipoHistoricoSim lq = tipoDaFerramenta(TiposHistorico2010Sim(db, ctx.competencia), "LQ",
+                                                 s("Liquidações LQ-612"), "28/66");
+    ExecucaoFerramenta x(ctx, db, ctx.competencia);
+    importa(x.run(), arquivoDaPasta(ctx, s("LQ.DCD")), lq, Recusa::Ignora);
+    x.confirma();
 }
 
 void SpeedButton5ClickSim(ContextoHistoricoSim &ctx, platform::Database &db)

@@ -34,6 +34,9 @@ void BitBtn6ClickSim(ContextoHistoricoSim &ctx, platform::Database &db);
 // The commitments take function, subfunction, programme and project from
 // their appropriation (EMPDOTACAO = DOTREDUZIDO); one without stays as it is.
 void BitBtn7ClickSim(ContextoHistoricoSim &ctx, platform::Database &db);
+// LQ.DCD of the chosen folder, the liquidations' 2010 line, into SIM_LQ612;
+// refusals passed over.
+void SpeedButton1ClickSim(ContextoHistoricoSim &ctx, platform::Database &db);
 // "\201_PREVISAO_DA_RECEITA.SIG" (";"): the revenue forecast into SIM_RE201,
 // with CheckBox1 the natures, the revenue and its sources; ends "FIM".
 void SpeedButton3ClickSim(ContextoHistoricoSim &ctx, platform::Database &db);

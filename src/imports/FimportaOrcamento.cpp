@@ -283,6 +283,7 @@ void TImportaOrcamento::criaFerramentas()
         {&TImportaOrcamento::BitBtn5, "BitBtn5", "Atualiza P.A.", BitBtn5ClickSim},
         {&TImportaOrcamento::BitBtn6, "BitBtn6", "BitBtn6", BitBtn6ClickSim},
         {&TImportaOrcamento::BitBtn7, "BitBtn7", "BitBtn7", BitBtn7ClickSim},
+        {&TImportaOrcamento::SpeedButton1, "SpeedButton1", "", SpeedButton1ClickSim},
         {&TImportaOrcamento::SpeedButton3, "SpeedButton3", "", SpeedButton3ClickSim},
         {&TImportaOrcamento::SpeedButton4, "SpeedButton4", "", SpeedButton4ClickSim},
         {&TImportaOrcamento::SpeedButton5, "SpeedButton5", "NE", SpeedButton5ClickSim},

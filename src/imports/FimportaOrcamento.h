@@ -91,7 +91,7 @@ public:
     // The one-off tools, created hidden; each click runs its tool
     // (FerramentasImportacaoSim.h) on the window's context.
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *SpeedButton3 = nullptr,
+                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *SpeedButton1 = nullptr, *SpeedButton3 = nullptr,
                 *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
                 *SpeedButton8 = nullptr, *Button3 = nullptr;
 

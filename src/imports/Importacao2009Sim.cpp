@@ -41,6 +41,7 @@
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <QHash>
 #include <QSet>
@@ -144,26 +145,10 @@ TipoHistoricoSim orcamento2009(platform::Database &db, const DescricaoRegistroSi
     return t;
 }
 
-// A payroll kind: IMP1's table of the payroll import, the register row by
-// the step in block "B", order "3".
+// A payroll kind of the 2009 run: no governo.
 TipoHistoricoSim folha2009(const TipoImportacaoSim &folha, const char *titulo, const char *passo)
 {
-    TipoHistoricoSim t;
-    t.tipo = folha;
-    t.tipo.titulo = s(titulo);
-    t.tipo.passo = s(passo);
-    t.tipo.tpEnvio.clear();
-    t.tipo.fixos.clear();
-    t.tipo.textoVazio = true;
-    t.tipo.comGoverno = false;
-    t.tipo.extensao = s("CPF");
-    for (CampoImportacaoSim &c : t.tipo.campos)
-        if (c.formato.type == platform::CsvType::Text)
-            c.formato.cut = true;
-    t.bloco = s("B");
-    t.ordem = s("3");
-    t.registroPor = RegistroHistoricoSim::PeloPasso;
-    return t;
+    return TipoFolhaHistoricoSim(folha, s(titulo), s(passo), false);
 }
 
 // Leaves out the kind's fields at these positions (1-based, ascending):
@@ -296,108 +281,9 @@ void saldosEReceitas2009(platform::Database &db, const SimContexto &sim, std::ve
                              "TALÕES DE RECEITA EXTRA-ORÇAMENTÁRIA", "AX_VALOR_ANULADO"));
 }
 
-} // namespace
-
-std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
+// The expense-document kinds of the older layouts (steps 27/66 to 39/66).
+void documentos2009(platform::Database &db, const PerfilSim &perfil, std::vector<TipoHistoricoSim> &tipos)
 {
-    const int exercicio = competencia.mid(2, 4).toInt();
-    const PerfilSim perfil{exercicio, false};
-    SimContexto sim;
-    sim.Competencia = competencia;
-    sim.Exercicio = exercicio;
-    sim.PorGoverno = false;
-    std::vector<TipoHistoricoSim> tipos;
-
-    // The budget kinds. OR's competence is "00" and the year.
-    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66");
-    orgaos.tipo.colunaCompetencia.clear();
-    orgaos.ajusta = [ano = competencia.mid(2, 4)](RegistroImportacaoSim &r) {
-        r.acrescenta(s("OR_COMPETENCIA"), s("00") + ano);
-    };
-    tipos.push_back(std::move(orgaos));
-    tipos.push_back(orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66"));
-    tipos.push_back(orcamento2009(db, DescricaoReceita2009RE201(), "Importando Receita  RE-201", "3/66"));
-    tipos.push_back(orcamento2009(db, DescricaoDespesa2009DE202(), "Importando Despesa  DE-202", "4/66"));
-    tipos.push_back(orcamento2009(db, DescricaoProgramas2009PG205(), "Importando Despesa  PG-205", "5/66"));
-    tipos.push_back(orcamento2009(db, DescricaoProjetos2009PA203(), "Importando Despesa  PA-203", "6/66"));
-    tipos.push_back(orcamento2009(db, DescricaoElementos2009EP204(), "Importando Despesa  EP-204", "7/66"));
-
-    // The cadastral kinds. GE's managing unit is declared a decimal.
-    PerfilLeituraSim gestores;
-    gestores.formatos = {{4, decimalLido()}};
-    tipos.push_back(tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
-                             "GESTORES MUNICIPAIS", "", QString(), gestores));
-    // CB, XC and UG rows carry an empty TPENVIO.
-    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
-    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
-                                   "9/66", "A", "2", "CONTAS BANCARIAS");
-    cb.ajusta = envioVazio;
-    tipos.push_back(std::move(cb));
-    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
-                                   "10/66", "A", "2", "CONTAS EXTRA");
-    xc.ajusta = envioVazio;
-    tipos.push_back(std::move(xc));
-    // UG's law (C11) is not read.
-    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
-                                   "10/66", "A", "2", "UNIDADES GESTORAS");
-    ug.tipo.camposNaoLidos = 1;
-    ug.ajusta = envioVazio;
-    tipos.push_back(std::move(ug));
-    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
-                             "ORDENADORES DE DESPESA"));
-
-    saldosEReceitas2009(db, sim, tipos);
-    SimContexto porGoverno = porGoverno2009(sim);
-
-    // The procurement kinds.
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo, *passo, *nome;
-    } licitacoes[] = {
-        {DescricaoComissoesCL503(Era::Layout2009).licitacao, "Comissão de Licitação CL-503", "19/66",
-         "COMISSÕES DE LICITAÇÃO"},
-        {DescricaoMembrosMC504(Era::Layout2009).licitacao, "Membros da Comissão de Licitação MC-504", "20/66",
-         "MEMBROS DA COMISSÕES DE LICITAÇÃO"},
-        {DescricaoProcessosLI501(Era::Layout2009).licitacao, "Licitação LI-501", "19/66", "LICITAÇÃO"},
-        {DescricaoPublicacoesPE502(Era::Layout2009).licitacao, "Publicação de Edital de Licitação", "20/66",
-         "Publicação e Editais de Licitação"},
-        {DescricaoLicitantesLT505(Era::Layout2009).licitacao, "Licitantes LT-505", "21/66", "LICITANTES"},
-        {DescricaoItensTL506(Era::Layout2009).licitacao, "Ítens das Licitações TL-506", "23/66", "Licitantes"},
-        {DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, Era::Layout2009, exercicio).licitacao,
-         "Dotações das Licitações DL-507", "24/66", "Doatações Utilizadas em Licitações"},
-        {DescricaoContratosCO511(Era::Layout2009, exercicio).licitacao, "Contratos CO-511", "25/66", "Contratos"},
-        {DescricaoContratadosCT513(Era::Layout2009).licitacao, "Contratados CT-513", "26/66", "Contratados"},
-    };
-    for (const auto &l : licitacoes)
-        tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
-    // DL's link to its appropriation is the registry's appropriation of the
-    // line's organ, unit, project and element (the lowest reduced code), read
-    // once per appropriation: the table's key holds the link codes, so the
-    // lines of one tender over several appropriations keep apart.
-    for (TipoHistoricoSim &t : tipos)
-        if (t.tipo.prefixo == QLatin1String("DL")) {
-            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
-            auto achadas = std::make_shared<QHash<QString, QVariant>>();
-            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
-                QString projeto;
-                for (int campo = 8; campo <= 13; ++campo)
-                    projeto += r.texto(campo);
-                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
-                auto achada = achadas->constFind(chave);
-                if (achada == achadas->cend()) {
-                    if (!*consulta)
-                        *consulta = std::make_unique<platform::Query>(
-                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
-                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
-                    platform::Query &q = **consulta;
-                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
-                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
-                }
-                if (achada->isValid() && !achada->isNull())
-                    r.acrescenta(s("DL_DOTACAO"), *achada);
-            };
-        }
-
     // The expense documents.
     const struct {
         DescricaoRegistroSim escritor;
@@ -466,6 +352,117 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
         }
         tipos.push_back(std::move(t));
     }
+}
+
+// The procurement kinds of the 2009 layout (steps 19/66 to 26/66).
+void licitacoes2009(platform::Database &db, int exercicio, std::vector<TipoHistoricoSim> &tipos)
+{
+    // The procurement kinds.
+    const struct {
+        DescricaoRegistroSim escritor;
+        const char *titulo, *passo, *nome;
+    } licitacoes[] = {
+        {DescricaoComissoesCL503(Era::Layout2009).licitacao, "Comissão de Licitação CL-503", "19/66",
+         "COMISSÕES DE LICITAÇÃO"},
+        {DescricaoMembrosMC504(Era::Layout2009).licitacao, "Membros da Comissão de Licitação MC-504", "20/66",
+         "MEMBROS DA COMISSÕES DE LICITAÇÃO"},
+        {DescricaoProcessosLI501(Era::Layout2009).licitacao, "Licitação LI-501", "19/66", "LICITAÇÃO"},
+        {DescricaoPublicacoesPE502(Era::Layout2009).licitacao, "Publicação de Edital de Licitação", "20/66",
+         "Publicação e Editais de Licitação"},
+        {DescricaoLicitantesLT505(Era::Layout2009).licitacao, "Licitantes LT-505", "21/66", "LICITANTES"},
+        {DescricaoItensTL506(Era::Layout2009).licitacao, "Ítens das Licitações TL-506", "23/66", "Licitantes"},
+        {DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, Era::Layout2009, exercicio).licitacao,
+         "Dotações das Licitações DL-507", "24/66", "Doatações Utilizadas em Licitações"},
+        {DescricaoContratosCO511(Era::Layout2009, exercicio).licitacao, "Contratos CO-511", "25/66", "Contratos"},
+        {DescricaoContratadosCT513(Era::Layout2009).licitacao, "Contratados CT-513", "26/66", "Contratados"},
+    };
+    for (const auto &l : licitacoes)
+        tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
+{
+    const int exercicio = competencia.mid(2, 4).toInt();
+    const PerfilSim perfil{exercicio, false};
+    SimContexto sim;
+    sim.Competencia = competencia;
+    sim.Exercicio = exercicio;
+    sim.PorGoverno = false;
+    std::vector<TipoHistoricoSim> tipos;
+
+    // The budget kinds. OR's competence is "00" and the year.
+    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66");
+    orgaos.tipo.colunaCompetencia.clear();
+    orgaos.ajusta = [ano = competencia.mid(2, 4)](RegistroImportacaoSim &r) {
+        r.acrescenta(s("OR_COMPETENCIA"), s("00") + ano);
+    };
+    tipos.push_back(std::move(orgaos));
+    tipos.push_back(orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66"));
+    tipos.push_back(orcamento2009(db, DescricaoReceita2009RE201(), "Importando Receita  RE-201", "3/66"));
+    tipos.push_back(orcamento2009(db, DescricaoDespesa2009DE202(), "Importando Despesa  DE-202", "4/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProgramas2009PG205(), "Importando Despesa  PG-205", "5/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProjetos2009PA203(), "Importando Despesa  PA-203", "6/66"));
+    tipos.push_back(orcamento2009(db, DescricaoElementos2009EP204(), "Importando Despesa  EP-204", "7/66"));
+
+    // The cadastral kinds. GE's managing unit is declared a decimal.
+    PerfilLeituraSim gestores;
+    gestores.formatos = {{4, decimalLido()}};
+    tipos.push_back(tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
+                             "GESTORES MUNICIPAIS", "", QString(), gestores));
+    // CB, XC and UG rows carry an empty TPENVIO.
+    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
+    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
+                                   "9/66", "A", "2", "CONTAS BANCARIAS");
+    cb.ajusta = envioVazio;
+    tipos.push_back(std::move(cb));
+    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
+                                   "10/66", "A", "2", "CONTAS EXTRA");
+    xc.ajusta = envioVazio;
+    tipos.push_back(std::move(xc));
+    // UG's law (C11) is not read.
+    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
+                                   "10/66", "A", "2", "UNIDADES GESTORAS");
+    ug.tipo.camposNaoLidos = 1;
+    ug.ajusta = envioVazio;
+    tipos.push_back(std::move(ug));
+    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
+                             "ORDENADORES DE DESPESA"));
+
+    saldosEReceitas2009(db, sim, tipos);
+    SimContexto porGoverno = porGoverno2009(sim);
+
+    licitacoes2009(db, exercicio, tipos);
+    // DL's link to its appropriation is the registry's appropriation of the
+    // line's organ, unit, project and element (the lowest reduced code), read
+    // once per appropriation: the table's key holds the link codes, so the
+    // lines of one tender over several appropriations keep apart.
+    for (TipoHistoricoSim &t : tipos)
+        if (t.tipo.prefixo == QLatin1String("DL")) {
+            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
+            auto achadas = std::make_shared<QHash<QString, QVariant>>();
+            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
+                QString projeto;
+                for (int campo = 8; campo <= 13; ++campo)
+                    projeto += r.texto(campo);
+                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
+                auto achada = achadas->constFind(chave);
+                if (achada == achadas->cend()) {
+                    if (!*consulta)
+                        *consulta = std::make_unique<platform::Query>(
+                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
+                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
+                    platform::Query &q = **consulta;
+                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
+                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
+                }
+                if (achada->isValid() && !achada->isNull())
+                    r.acrescenta(s("DL_DOTACAO"), *achada);
+            };
+        }
+
+    documentos2009(db, perfil, tipos);
 
     // The credits and reallocations of the layout before the sources.
     TipoHistoricoSim ca = tipo2009(db, DescricaoAberturaCreditosCA701(perfil), "Abertura de Creditos Adicionais CA-701",
@@ -553,22 +550,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
 
     // The patrimony: register rows by the step in block "B", order "4"; BP
     // and RB with their competence's sum of values.
-    PerfilLeituraSim classificacao;
-    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
-    classificacao.formatos = {{7, inteiroLido()}};
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo, *passo, *nome, *somatorio;
-        PerfilLeituraSim perfil;
-    } patrimonio[] = {
-        {DescricaoBensBP980(LayoutBensSim::Ate2014), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS",
-         "BP_VALOR_BEM", classificacao},
-        {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
-        {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66", "Bens por Unidade Orçamentária",
-         "", {}},
-        {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
-         "RB_VALOR_BEM", {}}};
-    for (const auto &p : patrimonio) {
+    for (const PatrimonioHistoricoSim &p : TiposPatrimonioHistoricoSim(LayoutBensSim::Ate2014)) {
         TipoHistoricoSim t = tipo2009(db, p.escritor, p.titulo, p.passo, "B", "4", p.nome, p.somatorio, QString(), p.perfil);
         t.registroPor = RegistroHistoricoSim::PeloPasso;
         if (t.tipo.prefixo == QLatin1String("RB")) {
@@ -693,13 +675,7 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
     if (ctx.progressoGeral)
         ctx.progressoGeral(0);
 
-    ContextoImportacaoSim importacao;
-    importacao.competencia = competencia;
-    importacao.pastaOrigem = ctx.pasta;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
+    ContextoImportacaoSim importacao = ContextoImportacaoDeHistoricoSim(ctx, competencia);
     ImportacaoSim run(importacao, db, QString(), 66);
     run.inicia();
     a.verifica();
@@ -718,22 +694,13 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
         cadastro->mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
     }
     // The payroll items stored already, read once (the run's own added as they go in).
-    std::optional<QSet<QString>> itensGravados;
+    ItensGravadosHistoricoSim itensGravados;
     for (const PassoHistoricoSim &passo : a.passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
         if (passo.tipo) {
             const TipoHistoricoSim &t = *passo.tipo;
             const QString prefixo = t.tipo.prefixo;
-            if (t.campoJaGravado > 0 && !itensGravados) {
-                itensGravados.emplace();
-                const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
-                platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
-                                          .arg(coluna, t.tipo.tabela));
-                q.exec();
-                while (q.next())
-                    itensGravados->insert(q.value(0).toString());
-            }
             // The file is the typed competence's.
             const QString nome =
                 t.tipo.prefixo + ctx.competencia.mid(2, 4) + ctx.competencia.left(2) + u'.' + t.tipo.extensao;
@@ -746,12 +713,8 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
                 [&](RegistroImportacaoSim &r) {
                     if (t.campoTotalCorrente > 0)
                         totalCorrente += r.dinheiro(t.campoTotalCorrente);
-                    if (t.campoJaGravado > 0) {
-                        const QString item = r.texto(t.campoJaGravado);
-                        if (itensGravados->contains(item))
-                            return;
-                        itensGravados->insert(item);
-                    }
+                    if (t.campoJaGravado > 0 && !itensGravados.novo(db, t, r.texto(t.campoJaGravado)))
+                        return;
                     if (prefixo == QLatin1String("RE"))
                         chaveReceita.exec();
                     if (prefixo == QLatin1String("EP"))
@@ -893,22 +856,91 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
             formato(t, 12, textoLido());
         }
     }
+
+    // The procurement kinds: the 2009 run's, but LI and TL by their 2010
+    // lines (the writers of that layout); DL's year is read as a text.
+    const std::size_t licitacoes = tipos.size();
+    licitacoes2009(db, perfil.exercicio, tipos);
+    for (std::size_t i = licitacoes; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        if (t.tipo.prefixo == QLatin1String("LI")) {
+            t = tipo2009(db, DescricaoProcessosLI501(Era::Layout2010).licitacao, "Licitação LI-501", "19/66", "B", "23",
+                         "LICITAÇÃO");
+            // The process's modality is read as the data set's text of 5.
+            formato(t, 5, textoLido(5));
+        } else if (t.tipo.prefixo == QLatin1String("TL")) {
+            t = tipo2009(db, DescricaoItensTL506(Era::Layout2010).licitacao, "Ítens das Licitações TL-506", "23/66", "B",
+                         "23", "Licitantes");
+            // The item's description and the winner's document as the data
+            // set's texts.
+            formato(t, 6, textoLido(255));
+            formato(t, 12, textoLido(25));
+        } else if (t.tipo.prefixo == QLatin1String("DL")) {
+            formato(t, 5, textoLido());
+        }
+    }
+
+    // The expense documents: the 2009 run's kinds but LQ, whose 2010 line
+    // carries the liquidator's CPF (the older window's writer); IF's item
+    // sequence stored as read, PF's reference month read as a whole number,
+    // LQ's as a text and CP's reference and cheque dates as texts.
+    const std::size_t documentos = tipos.size();
+    documentos2009(db, perfil, tipos);
+    for (std::size_t i = documentos; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("LQ")) {
+            TipoHistoricoSim lq = tipo2009(db, DescricaoLiquidacoesLQ612(perfil), "Liquidações LQ-612", "28/66", "B",
+                                           "23 Total", "LIQUIDAÇÕES", "LQ_VALOR_LIQUIDADO");
+            lq.totais = t.totais;
+            formato(lq, 9, textoLido());
+            t = std::move(lq);
+        } else if (prefixo == QLatin1String("IF")) {
+            t.ajusta = nullptr;
+        } else if (prefixo == QLatin1String("PF")) {
+            formato(t, 13, inteiroLido());
+            t.ajusta = nullptr;
+        } else if (prefixo == QLatin1String("CP")) {
+            formato(t, 14, textoLido());
+            formato(t, 15, textoLido());
+        }
+    }
+
+    // An empty number of these kinds goes to its column as 0.
+    for (std::size_t i = primeiro; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        std::vector<int> numeros;
+        for (std::size_t c = 0; c < t.tipo.campos.size(); ++c)
+            if (t.tipo.campos[c].formato.type != platform::CsvType::Text && !t.tipo.campos[c].coluna.isEmpty())
+                numeros.push_back(int(c) + 1);
+        t.ajusta = [numeros, antes = std::move(t.ajusta)](RegistroImportacaoSim &r) {
+            for (int n : numeros)
+                if (!r.valor(n).isValid())
+                    r.define(n, 0);
+            if (antes)
+                antes(r);
+        };
+    }
     return tipos;
 }
 
 std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoricoSim> &tipos,
                                                   const std::vector<PassoHistoricoSim> &passos2009)
 {
-    // The steps are the 2009 run's; the steps after the cadastral kinds
-    // show their texts only until their kinds are read.
+    // The steps are the 2009 run's, each with the 2010 kind of its table;
+    // a step whose kind is not read shows its text only.
     std::vector<PassoHistoricoSim> passos;
-    for (std::size_t i = 0; i < passos2009.size(); ++i) {
-        PassoHistoricoSim p = passos2009[i];
-        if (i < tipos.size()) {
-            p.tipo = &tipos[i];
-        } else if (p.tipo) {
-            p.titulo = p.tipo->tipo.titulo;
-            p.tipo = nullptr;
+    for (PassoHistoricoSim p : passos2009) {
+        if (p.tipo) {
+            const auto igual = std::find_if(tipos.begin(), tipos.end(), [&p](const TipoHistoricoSim &t) {
+                return t.tipo.tabela == p.tipo->tipo.tabela;
+            });
+            if (igual != tipos.end()) {
+                p.tipo = &*igual;
+            } else {
+                p.titulo = p.tipo->tipo.titulo;
+                p.tipo = nullptr;
+            }
         }
         passos.push_back(p);
     }
@@ -940,7 +972,10 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
         a.passos.resize(7);
     a.ignora = [](const QString &prefixo, const QString &) {
         static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
-                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX")};
+                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"),
+                                            s("NF"), s("IF"), s("NP"), s("PF"), s("CP"), s("DP"), s("EL"),
+                                            s("EG"), s("CL"), s("MC"), s("LI"), s("PE"), s("LT"), s("TL"),
+                                            s("DL"), s("CO"), s("CT")};
         return prefixos.contains(prefixo);
     };
     // "Orçamento": the registry rows; the organs, units, natures and

@@ -43,8 +43,10 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db);
 
 // The kinds of the 2010 layout read so far: OR..EP, GE, CB, XC, UG, OD by the
 // older window's writers of the exercises before 2015, then the balances and
-// revenue documents (BR, BD, RX, DX, TR, AT, TX, AX) as the 2009 run reads
-// them, a few fields read in other types.
+// revenue documents (BR, BD, RX, DX, TR, AT, TX, AX), the procurement kinds
+// but LI and TL (CL, MC, PE, LT, DL, CO, CT) and the expense documents (NE,
+// LQ by its 2010 line, NF, IF, NP, PF, CP, AE, RP, DP, EL, EG, XD, XE) as the
+// 2009 run reads them, a few fields read in other types.
 std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia);
 
 // The 2010 run's 66 steps: the 2009 run's order, the kinds given in their

@@ -568,22 +568,7 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
                  {TipoFolhaCR956, "Concessão de Ítens Remuneratórios CR-956", "50/66"},
                  {TipoFolhaAF959, "Agentes da Folha AF-959", "51/66"}};
     for (const auto &f : folha) {
-        TipoHistoricoSim t;
-        t.tipo = f.tipo();
-        t.tipo.titulo = s(f.titulo);
-        t.tipo.passo = s(f.passo);
-        t.tipo.tpEnvio.clear();
-        t.tipo.fixos.clear();
-        t.tipo.textoVazio = true;
-        t.tipo.comGoverno = true;
-        t.tipo.extensao = s("CPF");
-        // Texts are cut to their columns, as every kind of the run.
-        for (CampoImportacaoSim &c : t.tipo.campos)
-            if (c.formato.type == platform::CsvType::Text)
-                c.formato.cut = true;
-        t.bloco = s("B");
-        t.ordem = s("3");
-        t.registroPor = RegistroHistoricoSim::PeloPasso;
+        TipoHistoricoSim t = TipoFolhaHistoricoSim(f.tipo(), s(f.titulo), s(f.passo), true);
         // AP's programme and PIS/PASEP (C38, C39) are its 24th and 25th fields.
         if (t.tipo.prefixo == QLatin1String("AP"))
             t.perfil.nomes = {{24, s("C38")}, {25, s("C39")}};
@@ -600,25 +585,7 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
 
     // The patrimony kinds: register rows by the step in block "B", order
     // "4"; BP and RB with the competence's sum of their values.
-    PerfilLeituraSim classificacao;
-    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
-    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
-    const struct {
-        DescricaoRegistroSim escritor;
-        const char *titulo;
-        const char *passo;
-        const char *nome;
-        const char *somatorio;
-        PerfilLeituraSim perfil;
-    } patrimonio[] = {
-        {DescricaoBensBP980(LayoutBensSim::Desde2015), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS",
-         "BP_VALOR_BEM", classificacao},
-        {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
-        {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66", "Bens por Unidade Orçamentária",
-         "", {}},
-        {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
-         "RB_VALOR_BEM", {}}};
-    for (const auto &p : patrimonio) {
+    for (const PatrimonioHistoricoSim &p : TiposPatrimonioHistoricoSim(LayoutBensSim::Desde2015)) {
         TipoHistoricoSim t = tipoDe(db, p.escritor, s(p.titulo), s(p.passo), QString(), p.perfil);
         competenciaDe(t);
         t.tipo.nome = s(p.nome);
@@ -1122,6 +1089,70 @@ void AbreOrcamentoNoAnoSim(platform::Database &db, int ano)
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :DATA").arg(s(tabela), s(coluna)), {{s("DATA"), abertura}});
 }
 
+bool ItensGravadosHistoricoSim::novo(platform::Database &db, const TipoHistoricoSim &t, const QString &item)
+{
+    if (!m_itens) {
+        m_itens.emplace();
+        const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
+        platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, t.tipo.tabela));
+        q.exec();
+        while (q.next())
+            m_itens->insert(q.value(0).toString());
+    }
+    if (m_itens->contains(item))
+        return false;
+    m_itens->insert(item);
+    return true;
+}
+
+std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout)
+{
+    PerfilLeituraSim classificacao;
+    classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
+    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
+    return {{DescricaoBensBP980(layout), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS", "BP_VALOR_BEM",
+             classificacao},
+            {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
+            {DescricaoBensUnidadeBO981(), "Bens por Unidade Orçamentária BO-981", "58/66",
+             "Bens por Unidade Orçamentária", "", {}},
+            {DescricaoReavaliacaoRB982(), "Baixas de Bens Incorporados RB-982", "59/66", "Baixas de Bens Incorporados",
+             "RB_VALOR_BEM", {}}};
+}
+
+TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QString &titulo, const QString &passo,
+                                       bool comGoverno)
+{
+    TipoHistoricoSim t;
+    t.tipo = folha;
+    t.tipo.titulo = titulo;
+    t.tipo.passo = passo;
+    t.tipo.tpEnvio.clear();
+    t.tipo.fixos.clear();
+    t.tipo.textoVazio = true;
+    t.tipo.comGoverno = comGoverno;
+    t.tipo.extensao = s("CPF");
+    // Texts are cut to their columns, as every kind of the run.
+    for (CampoImportacaoSim &c : t.tipo.campos)
+        if (c.formato.type == platform::CsvType::Text)
+            c.formato.cut = true;
+    t.bloco = s("B");
+    t.ordem = s("3");
+    t.registroPor = RegistroHistoricoSim::PeloPasso;
+    return t;
+}
+
+ContextoImportacaoSim ContextoImportacaoDeHistoricoSim(const ContextoHistoricoSim &ctx, const QString &competencia)
+{
+    ContextoImportacaoSim c;
+    c.competencia = competencia;
+    c.pastaOrigem = ctx.pasta;
+    c.mostraArquivo = ctx.mostraArquivo;
+    c.progressoArquivo = ctx.progressoArquivo;
+    c.progressoGeral = ctx.progressoGeral;
+    c.processaEventos = ctx.processaEventos;
+    return c;
+}
+
 void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
 {
     ctx.marcaErro = false;
@@ -1168,15 +1199,10 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     }
     const std::vector<PassoHistoricoSim> passos = OrdemPassosHistoricoSim(ctx.orcamento, tipos);
 
-    ContextoImportacaoSim importacao;
     // Budget mode stores its kinds under "00" and the year.
-    importacao.competencia = ctx.orcamento ? s("00") + ano : ctx.competencia;
-    importacao.pastaOrigem = ctx.pasta;
+    ContextoImportacaoSim importacao =
+        ContextoImportacaoDeHistoricoSim(ctx, ctx.orcamento ? s("00") + ano : ctx.competencia);
     importacao.governo = *governo;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
     importacao.localiza = [pasta = ctx.pasta](const QString &nome) {
         const QString caminho = LocalizaArquivoSim(pasta, nome);
         return caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho;
@@ -1265,7 +1291,7 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
     int arquivosComLinhas = 0;
     // The items of the payroll already stored, read once (with the run's own
     // added as they go in).
-    std::optional<QSet<QString>> itensGravados;
+    ItensGravadosHistoricoSim itensGravados;
     for (const PassoHistoricoSim &passo : passos) {
         if (!passo.titulo.isEmpty() && ctx.mostraArquivo)
             ctx.mostraArquivo(passo.titulo, passo.passo);
@@ -1273,15 +1299,6 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
             const TipoHistoricoSim &t = *passo.tipo;
             const bool receita = t.tipo.prefixo == QLatin1String("RE");
             const bool elementos = t.tipo.prefixo == QLatin1String("EP");
-            if (t.campoJaGravado > 0 && !itensGravados) {
-                itensGravados.emplace();
-                const QString coluna = t.tipo.campos[std::size_t(t.campoJaGravado - 1)].coluna;
-                platform::Query q(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
-                                          .arg(coluna, t.tipo.tabela));
-                q.exec();
-                while (q.next())
-                    itensGravados->insert(q.value(0).toString());
-            }
             Currency totalCorrente;
             bool viuAA = false;
             const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
@@ -1295,12 +1312,8 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
                             viuAA = true;
                         if (t.campoTotalCorrente > 0)
                             totalCorrente += r.dinheiro(t.campoTotalCorrente);
-                        if (t.campoJaGravado > 0) {
-                            const QString item = r.texto(t.campoJaGravado);
-                            if (itensGravados->contains(item))
-                                return;
-                            itensGravados->insert(item);
-                        }
+                        if (t.campoJaGravado > 0 && !itensGravados.novo(db, t, r.texto(t.campoJaGravado)))
+                            return;
                         if (receita)
                             chaveReceita.exec();
                         if (elementos)
@@ -1418,13 +1431,7 @@ void ImportaAutarquiaSim(ContextoHistoricoSim &ctx, platform::Database &db)
     };
     tipos[1].tipo.passo = s("1/5");
 
-    ContextoImportacaoSim importacao;
-    importacao.competencia = ctx.competencia;
-    importacao.pastaOrigem = ctx.pasta;
-    importacao.mostraArquivo = ctx.mostraArquivo;
-    importacao.progressoArquivo = ctx.progressoArquivo;
-    importacao.progressoGeral = ctx.progressoGeral;
-    importacao.processaEventos = ctx.processaEventos;
+    ContextoImportacaoSim importacao = ContextoImportacaoDeHistoricoSim(ctx, ctx.competencia);
     std::optional<ImportacaoSim> execucao;
     execucao.emplace(importacao, db, QString(), 4);
     ImportacaoSim &run = *execucao;

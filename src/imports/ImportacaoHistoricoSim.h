@@ -13,10 +13,12 @@
 // A run is one transaction: the checks' deletions, the rows, the register
 // rows. Any stop (a refusal, a file fault, a database error) changes nothing;
 // the files of a replaced competence are deleted only after the commit.
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/tools/ImportacaoSim.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -240,6 +242,36 @@ void ConfirmaApagarRegistroSim(platform::Database &db);
 // the year (appropriations and their sources, revenue and its sources,
 // organs, units), one statement each.
 void AbreOrcamentoNoAnoSim(platform::Database &db, int ano);
+
+// The patrimony kinds (BP, BN, BO, RB) of a goods layout: each writer with its
+// step's texts, its register title and the column summed for it.
+struct PatrimonioHistoricoSim {
+    DescricaoRegistroSim escritor;
+    const char *titulo, *passo, *nome, *somatorio;
+    PerfilLeituraSim perfil;
+};
+std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim layout);
+
+// The values of a kind's campoJaGravado already stored in its column, read
+// once per run at the first line asked about; a line whose value is there
+// (or came earlier in the run) is kept out.
+class ItensGravadosHistoricoSim {
+public:
+    bool novo(platform::Database &db, const TipoHistoricoSim &t, const QString &item);
+
+private:
+    std::optional<QSet<QString>> m_itens;
+};
+
+// A payroll kind of the payroll import's table as the history runs read it:
+// file extension CPF, texts cut to their columns, the register row by the
+// step in block "B", order "3".
+TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QString &titulo, const QString &passo,
+                                       bool comGoverno);
+
+// The import frame's context of a run of the window: the competence, the
+// chosen folder and the window's labels and gauges.
+ContextoImportacaoSim ContextoImportacaoDeHistoricoSim(const ContextoHistoricoSim &ctx, const QString &competencia);
 
 // The run of the import window's "IMPORTA..." (Im2016Click). Stops with its
 // messages by a silent abort; a database error reaches the caller. Either way

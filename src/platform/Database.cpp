@@ -586,7 +586,9 @@ struct Query::State {
     }
     // Closes the cursor and ends the statement's own transaction.
     void finish(bool quietly);
-    void prepare();
+    // A statement not yet prepared is prepared in `transaction` when given,
+    // else in the connection's.
+    void prepare(ITransaction *transaction = nullptr);
     void bindInto(ITransaction *transaction);
     void readBlobs(ITransaction *transaction);
     QVariant column(int index) const;
@@ -818,13 +820,13 @@ void Query::State::finish(bool quietly)
     }
 }
 
-void Query::State::prepare()
+void Query::State::prepare(ITransaction *transaction)
 {
     if (!db || !db->m_conn || !db->m_conn->attachment)
         throw DatabaseError(QStringLiteral("A conexão desta instrução foi fechada."));
     if (prepared)
         return;
-    prepared = db->m_conn->take(sql, db->m_conn->transaction);
+    prepared = db->m_conn->take(sql, transaction ? transaction : db->m_conn->transaction);
     positionsOf.clear();
 }
 
@@ -1038,7 +1040,25 @@ Query &Query::exec()
         throw std::logic_error("the rows of this select are read elsewhere");
     State &q = *d;
     q.finish(false);
-    q.prepare();
+    // Outside a transaction the statement's own one also prepares it: each
+    // transaction started rewrites the database's header page.
+    const auto dropOwn = [&q] {
+        if (q.ownTransaction) {
+            Status undo;
+            q.ownTransaction->rollback(&undo);
+            if (undo.failed())
+                q.ownTransaction->release();
+            q.ownTransaction = nullptr;
+        }
+    };
+    if (!q.prepared && q.db && q.db->m_conn && q.db->m_conn->attachment && !q.db->m_conn->transaction)
+        q.ownTransaction = q.db->m_conn->begin();
+    try {
+        q.prepare(q.ownTransaction);
+    } catch (...) {
+        dropOwn();
+        throw;
+    }
     q.nextBind = 0;
     Database::Connection &c = *q.db->m_conn;
     const Prepared &p = *q.prepared;
@@ -1051,19 +1071,29 @@ Query &Query::exec()
             for (unsigned i = 0; i < p.paramNames.size(); ++i)
                 if (p.paramNames[i] == entry.name)
                     positions.push_back(i);
-            if (positions.empty())
+            if (positions.empty()) {
+                dropOwn();
                 throw DatabaseError(QStringLiteral("O parâmetro :%1 não existe na instrução").arg(entry.name));
+            }
             q.positionsOf.push_back(std::move(positions));
         }
     }
     ++q.db->m_statements;
-    if (q.db->m_observer)
-        q.db->m_observer(q.sql);
+    try {
+        if (q.db->m_observer)
+            q.db->m_observer(q.sql);
+    } catch (...) {
+        dropOwn();
+        throw;
+    }
     if (p.isSchema())
         c.forgetIdle();
     ITransaction *transaction = c.transaction;
-    if (!transaction)
-        transaction = q.ownTransaction = c.begin();
+    if (!transaction) {
+        if (!q.ownTransaction)
+            q.ownTransaction = c.begin();
+        transaction = q.ownTransaction;
+    }
     try {
         q.bindInto(transaction);
         Status st;

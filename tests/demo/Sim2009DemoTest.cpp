@@ -44,6 +44,7 @@ protected:
     {
         g.documentos = 30;
         g.exercicio = 2009;
+        g.entidadeUnica = true;   // the 2009 window reads one entity's database
         GeraMesSim(t.db(), g);
         CarregaContextoAntigo(ctx, t.db());
         ctx.Exercicio = g.exercicio;
@@ -133,6 +134,14 @@ TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
     EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Talões', 'Anulação Talão')")),
+              QStringList{"0"});
+    // The month has the 2009 era's shapes (every invoice its limit date, the
+    // paper ones their seals, the tenders their notice date, the members the
+    // era's types, the agreements the grantor's name and bank, the
+    // withholdings the entity's own accounts): what holds it back is the
+    // ledgers' totals against the documents and the credits' openings alone.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE RELACAO NOT IN ('301-Balancete', "
+                                    "'302-Balancete', '304-Balancete', 'Fontes')")),
               QStringList{"0"});
     EXPECT_EQ(relatorios, std::vector<int>{1});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());

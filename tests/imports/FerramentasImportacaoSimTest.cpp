@@ -331,3 +331,19 @@ TEST_F(FerramentasImportacao, ProjectsOfThePaFileTakeOnlyLinesOfATwoCharacterOrg
 }
 
 } // namespace
+
+// The liquidations' 2010 line from LQ.DCD of the chosen folder: each line
+// stored with the competence, a refused one passed over.
+TEST_F(FerramentasImportacao, LiquidationsOfThe2010LineFromTheChosenFolder)
+{
+    const QString liquidacao = QStringLiteral(R"("612","123",2010,"02","01",20100105,"%1",20100110,201001,)"
+                                              R"("33333333333","%2","001",100.00,0,"",0,0)");
+    fonte(QStringLiteral("LQ.DCD"), {liquidacao.arg(QStringLiteral("00000001"), QStringLiteral("RECUSADO")),
+                                     liquidacao.arg(QStringLiteral("00000002"), QStringLiteral("MARIA LIQUIDANTE"))});
+    db().exec(QStringLiteral("ALTER TABLE SIM_LQ612 ADD CONSTRAINT CK_TESTE_LQ CHECK (LQ_LIQUIDANTE <> 'RECUSADO')"));
+    ASSERT_TRUE(roda(SpeedButton1ClickSim));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO, LQ_DATA_REFERENCIA, LQ_CPF_LIQUIDANTE, LQ_LIQUIDANTE, "
+                                    "LQ_VALOR_LIQUIDADO, LQ_COMPETENCIA FROM SIM_LQ612")),
+              QStringList{"00000002|201001|33333333333|MARIA LIQUIDANTE|100|032023"});
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}

@@ -158,7 +158,7 @@ TEST_F(JanelaImportacao, TheOneOffToolsStayHiddenAndAClickRunsItsToolOnTheWindow
 {
     janela->show();
     for (QPushButton *b : {janela->BitBtn1, janela->BitBtn2, janela->BitBtn3, janela->BitBtn4, janela->BitBtn5,
-                           janela->BitBtn6, janela->BitBtn7, janela->SpeedButton3, janela->SpeedButton4,
+                           janela->BitBtn6, janela->BitBtn7, janela->SpeedButton1, janela->SpeedButton3, janela->SpeedButton4,
                            janela->SpeedButton5, janela->SpeedButton6, janela->SpeedButton7, janela->SpeedButton8,
                            janela->Button3}) {
         ASSERT_NE(b, nullptr);

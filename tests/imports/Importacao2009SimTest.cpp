@@ -811,18 +811,54 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
         {"TX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:&,C11:$255,C12:$1,C13:$25,C14:$60,C15:$4,"
                "C16:$6,C17:$10,C18:$20,C19:%,C20:$1"},
         {"AX", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$1,C12:&,C13:$255"},
+        {"CL", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$15,C7:$1,C8:%,C9:$15"},
+        {"MC", "C1:$3,C2:$3,C3:$11,C4:%,C5:$2,C6:$11,C7:$60,C8:$255,C9:$11,C10:$1,C11:%,C12:%"},
+        {"LI", "C1:$3,C2:$3,C3:%,C4:$15,C5:$5,C6:$512,C7:&,C8:$11,C9:$40,C10:$11,C11:%,C12:$2,C13:$11,C14:$40,C15:%,"
+               "C16:$5,C17:%,C18:$1,C19:$1,C20:&,C21:$510,C22:$510,C23:$255,C24:$255"},
+        {"PE", "C1:$3,C2:$3,C3:%,C4:$15,C5:$2,C6:$1,C7:$255,C8:%"},
+        {"TL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$255,C7:$10,C8:&,C9:&,C10:&,C11:$1,C12:$25"},
+        {"LT", "C1:$3,C2:$3,C3:%,C4:$15,C5:$1,C6:$25,C7:$60,C8:$255,C9:$11,C10:$8,C11:$30,C12:$2"},
+        {"DL", "C1:$3,C2:$3,C3:%,C4:$15,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
+        {"CO", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$2,C8:$15,C9:%,C10:%,C11:%,C12:$255,C13:&,C14:%,C15:$1,"
+               "C16:$4,C17:%"},
+        {"CT", "C1:$3,C2:$3,C3:$11,C4:$15,C5:%,C6:$1,C7:$25,C8:$60,C9:$255,C10:$11,C11:$8,C12:$30,C13:$2"},
+        {"NE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$2,C10:$3,C11:$4,C12:$1,C13:$3,C14:$4,C15:$8,C16:$1,"
+               "C17:$510,C18:&,C19:&,C20:&,C21:$11,C22:$15,C23:%,C24:$15,C25:%,C26:$1,C27:$1,C28:$25,C29:$60,"
+               "C30:$255,C31:$11,C32:$8,C33:$30,C34:$2,C35:%,C36:$1,C37:$4,C38:$11"},
+        {"LQ", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:$11,C11:$40,C12:$3,C13:&,C14:%,C15:$2,C16:%,"
+               "C17:&"},
+        {"NF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:%,C12:$2,C13:$10,C14:$10,C15:$255,"
+               "C16:%,C17:$16,C18:$2,C19:%,C20:&,C21:&,C22:&,C23:&,C24:&,C25:%,C26:$15,C27:$44,C28:$50"},
+        {"IF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:$1,C10:$15,C11:$4,C12:$510,C13:$10,C14:&,C15:&,"
+               "C16:&,C17:$8"},
+        {"NP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$8,C12:%,C13:&,C14:&,C15:$11,C16:$40"},
+        {"PF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:$2,C12:%,C13:&,C14:&"},
+        {"CP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:$4,C11:$6,C12:$10,C13:$20,C14:%,C15:%,C16:&,"
+               "C17:%"},
+        {"AE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$8,C9:%,C10:%,C11:$1,C12:$255,C13:&,C14:&,C15:&"},
+        {"OR608", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$1,C9:$2,C10:%,C11:%,C12:&,C13:$255"},
+        {"DP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:&,C13:$1"},
+        {"EL", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:%,C9:%,C10:%,C11:$40,C12:$255"},
+        {"EG", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$8,C8:$3,C9:$8,C10:%,C11:%,C12:$40,C13:$255"},
+        {"XD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:$8,C13:%,C14:&,C15:&,C16:%,"
+               "C17,C18:$6"},
+        {"XE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:%,C13:$40,C14:$255"},
     };
     // The organ's address and the unit's kind of administration are cut to
     // their columns.
-    const std::set<std::pair<QString, QString>> estreitas{{"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}};
+    const std::set<std::pair<QString, QString>> estreitas{
+        {"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}, {"NE", "C28"}, {"OR608", "C9"}, {"PE", "C7"},
+        {"LT", "C6"}, {"LT", "C8"}, {"CT", "C7"}, {"CT", "C9"}};
     // Fields the step reads in another type than the data set declares.
     const std::map<std::pair<QString, QString>, QChar> lidos{
-        {{"TR", "C9"}, u'&'}, {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'}, {{"AX", "C12"}, u'$'}};
+        {{"TR", "C9"}, u'&'},  {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'},
+        {{"AX", "C12"}, u'$'}, {{"LQ", "C9"}, u'$'},  {{"PF", "C13"}, u'%'}, {{"CP", "C14"}, u'$'},
+        {{"CP", "C15"}, u'$'}, {{"DL", "C5"}, u'$'}};
     testing_support::TempDatabase t;
     const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
     ASSERT_EQ(tipos.size(), esperadas.size());
     for (const TipoHistoricoSim &tipo : tipos) {
-        const QString chave = tipo.tipo.prefixo;
+        const QString chave = tipo.tipo.tabela == QLatin1String("SIM_OR608") ? QStringLiteral("OR608") : tipo.tipo.prefixo;
         SCOPED_TRACE(chave.toStdString());
         ASSERT_TRUE(esperadas.count(chave));
         const auto esperada = definicao(QString::fromUtf8(esperadas.at(chave)));
@@ -1158,4 +1194,126 @@ TEST_F(Importacao2010, TheBalancesAndRevenueDocuments)
         if (p.tipo && QStringList{"BD", "RX", "DX", "TR"}.contains(p.tipo->tipo.prefixo))
             passos << p.tipo->tipo.prefixo + u' ' + p.passo;
     EXPECT_EQ(passos, (QStringList{"BD 13/66", "RX 14/66", "DX 14/66", "TR 15/66"}));
+}
+
+// The expense documents of a 2010 month: NF's keys and competence, LQ's
+// liquidator, the payroll total row even without payroll, kinds without a
+// sum registered with their counts alone, a refused commitment passed over;
+// a refused annulment ends the run, nothing changed. XD and XE share a step.
+TEST_F(Importacao2010, TheExpenseDocuments)
+{
+    const QString empenho = QStringLiteral(
+        R"("601","027",2010,"02","01",20100105,"00000001",201001,"10","301","0012","2","015","0001","33903000","1",)"
+        R"("%1",1000.00,100.00,900.00,"11111111111","CT1",20100101,"LIC1",20100101,"1","1","12345678901",)"
+        R"("FORNECEDOR","RUA B","8533330000","62000000","FORTALEZA","CE",0,"","","22222222222")");
+    fonte(QStringLiteral("NE201001.DCD"), {empenho.arg(QStringLiteral("HIST")), empenho.arg(QStringLiteral("RECUSADO"))});
+    fonte(QStringLiteral("LQ201001.DCD"),
+          {QStringLiteral(R"("612","027",2010,"02","01",20100105,"00000001",20100110,201001,"33333333333",)"
+                          R"("MARIA LIQUIDANTE","001",100.00,0,"",0,0)")});
+    fonte(QStringLiteral("NF201001.DCD"),
+          {QStringLiteral(R"("602","027",2010,"02","01",20100105,"00000001",20100110,"1","123",201001,"","","","",)"
+                          R"(0,"","CE",20100108,100.00,0,100.00,0,0,1,"PROT1","%1","VERIFICA")")
+               .arg(QString(44, u'7'))});
+    fonte(QStringLiteral("CP201001.DCD"),
+          {QStringLiteral(R"("605","027",2010,"02","01",20100105,"00000001","001","00000001","001","1234","12345",)"
+                          R"("CH1",201001,20100112,100.00,1)")});
+    fonte(QStringLiteral("XE201001.DCD"),
+          {QStringLiteral(R"("615","027",2010,"02","01",1001,"001","1234","12345","DOC1",20100115,201001,"JOAO",)"
+                          R"("ESTORNO")")});
+    db().exec(QStringLiteral("ALTER TABLE SIM_NE601 ADD CONSTRAINT CK_TESTE_NE CHECK (NE_HISTORICO <> 'RECUSADO')"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NF_CHAVE_ELETRONICA, NF_CHAVE_VERIFICACAO, NF_COMPETENCIA FROM SIM_NF602")),
+              QStringList{QString(44, u'7') + QStringLiteral("|VERIFICA|012010")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_DATA_REFERENCIA, LQ_CPF_LIQUIDANTE, LQ_LIQUIDANTE, LQ_VALOR_LIQUIDADO "
+                                    "FROM SIM_LQ612")),
+              QStringList{"201001|33333333333|MARIA LIQUIDANTE|100"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CP_DATA_REFERENCIA, CP_DATA_CHEQUE, CP_TIPO FROM SIM_CP605")),
+              QStringList{"201001|20100112|1"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT XE_CONTAEXTRA, XE_DOC_BANCARIO, XE_DATA_ESTORNO, XE_DATA_REFERENCIA, "
+                                    "XE_CONTADOR, XE_JUSTIFICATIVA, XE_COMPETENCIA FROM SIM_XE615")),
+              QStringList{"1001|DOC1|20100115|201001|JOAO|ESTORNO|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"601|NE201001.DCD|NOTAS DE EMPENHOS|B|23|2|100,00|-",
+                           "612|LQ201001.DCD|LIQUIDAÇÕES|B|23 Total|1|100,00|-", "-|-|-|B|231Folha|-|-|-",
+                           "602|NF201001.DCD|NOTAS FISCAIS|B|23|1|100,00|-",
+                           "605|CP201001.DCD|CHEQUES DAS NOTAS DE PAGAMNETO|B|23|1|-|-",
+                           "615|XE201001.DCD|DESPESAS ESTRA-RÇAMENTÁRIAS|B|23|1|-|-"}));
+
+    // February: a refused annulment stops the run; its month has nothing.
+    for (const char *nome : {"NE201001.DCD", "LQ201001.DCD", "NF201001.DCD", "CP201001.DCD", "XE201001.DCD"})
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    fonte(QStringLiteral("NE201002.DCD"), {empenho.arg(QStringLiteral("FEVEREIRO"))});
+    fonte(QStringLiteral("AE201002.DCD"),
+          {QStringLiteral(R"("606","027",2010,"02","01",20100105,"00000001","00000001",201002,20100205,"1",)"
+                          R"("RECUSADA",100.00,10.00,90.00)")});
+    db().exec(QStringLiteral("ALTER TABLE SIM_AE606 ADD CONSTRAINT CK_TESTE_AE CHECK (AE_HISTORICO <> 'RECUSADA')"));
+    ScriptedPrompt fevereiro;
+    EXPECT_FALSE(importa2010(QStringLiteral("022010"), -1));
+    ASSERT_EQ(fevereiro.texts().size(), 1);
+    EXPECT_TRUE(fevereiro.texts()[0].startsWith(QStringLiteral("Arquivo AE201002.DCD, linha 1: ")))
+        << fevereiro.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_NE601"), QStringLiteral("NE_COMPETENCIA = '022010'")), 0);
+    EXPECT_TRUE(registro(QStringLiteral("022010")).isEmpty());
+
+    const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(db(), QStringLiteral("022010"));
+    const std::vector<TipoHistoricoSim> tipos2009 = TiposHistorico2009Sim(db(), QStringLiteral("022010"));
+    QStringList passos;
+    bool depoisXE = false;
+    for (const PassoHistoricoSim &p : OrdemPassos2010Sim(tipos, OrdemPassos2009Sim(tipos2009))) {
+        if (p.tipo && QStringList{"XD", "XE"}.contains(p.tipo->tipo.prefixo)) {
+            passos << p.tipo->tipo.prefixo + u' ' + p.passo;
+            depoisXE = p.tipo->tipo.prefixo == QLatin1String("XE");
+        } else if (depoisXE) {
+            passos << p.passo;
+            depoisXE = false;
+        }
+    }
+    EXPECT_EQ(passos, (QStringList{"XD 39/66", "XE 39/66", "40/66"}));
+}
+
+// The procurement kinds of a 2010 month: every line of a 3-character first
+// field taken whatever its code, the 2010 tender and item lines, a repeated
+// contract passed over and counted, DL's year as a text; no register row for
+// an empty file.
+TEST_F(Importacao2010, TheProcurementKinds)
+{
+    const QString comissao = QStringLiteral(R"("%1","027","11111111111",20100101,"%2","PORT1","1",0,"")");
+    fonte(QStringLiteral("CL201001.LCO"),
+          {comissao.arg(QStringLiteral("503"), QStringLiteral("01")), comissao.arg(QStringLiteral("503"), QStringLiteral("02")),
+           comissao.arg(QStringLiteral("504"), QStringLiteral("03")), comissao.arg(QStringLiteral("503"), QStringLiteral("04")),
+           QStringLiteral(R"("99999",4)")});
+    const QString contrato = QStringLiteral(R"("511","027","11111111111","CT1",20100105,"1","01","",0,20100105,)"
+                                            R"(20101231,"OBJETO",%1,0,"","",0)");
+    fonte(QStringLiteral("CO201001.LCO"), {contrato.arg(QStringLiteral("1000.00")), contrato.arg(QStringLiteral("2000.00"))});
+    fonte(QStringLiteral("DL201001.LCO"),
+          {QStringLiteral(R"("507","027",20100102,"LIC1",2010,"02","01","10","301","0012","2","015","0001","33903000",)"
+                          R"(500.00)")});
+    fonte(QStringLiteral("LI201001.LCO"),
+          {QStringLiteral(R"("501","027",20100102,"LIC1","1","OBJETO",1500.75,"11111111111","JURIDICO","22222222222",)"
+                          R"(20100101,"01","33333333333","HOMOLOGA",20100120,"10:00",20100115,"1","1",,"JUST","ESCOLHA",)"
+                          R"("FUND","GERENC")")});
+    fonte(QStringLiteral("TL201001.LCO"),
+          {QStringLiteral(R"("506","027",20100102,"LIC1",1,"ITEM","UN",10,2.50,25.00,"1","12345678901")")});
+    QFile lt(QDir(pasta).filePath(QStringLiteral("LT201001.LCO")));
+    ASSERT_TRUE(lt.open(QIODevice::WriteOnly));
+    lt.close();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CL_TIPO_DOCUMENTO, CL_SEQ_COMISSAO FROM SIM_CL503 ORDER BY CL_SEQ_COMISSAO")),
+              (QStringList{"503|01", "503|02", "504|03", "503|04"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LI_MODALIDADE_PROCESSO, LI_VALOR_ESTIMADO, LI_SUPERIOR_DESCLASIFICATORIO, "
+                                    "LI_ORGAO_GERENCIADOR, LI_COMPETENCIA FROM SIM_LI501")),
+              QStringList{"1|1500.75|0|GERENC|012010"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TL_UNIDADE_ITEM, TL_VALOR_VENCEDOR, TL_DOC_VENCEDOR FROM SIM_TL506")),
+              QStringList{"UN|25|12345678901"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CO_VALOR_TOTAL, CO_DATA_FIM_VIGENCIA FROM SIM_CO511")), QStringList{"1000|20101231"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DL_EXERCICIO, DL_ELEMENTO, DL_VALOR, DL_DOTACAO, DL_COMPETENCIA FROM SIM_DL507")),
+              QStringList{"2010|33903000|500|-|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"503|CL201001.LCO|COMISSÕES DE LICITAÇÃO|B|23|4|-|-", "501|LI201001.LCO|LICITAÇÃO|B|23|1|-|-",
+                           "506|TL201001.LCO|LICITANTES|B|23|1|-|-", "507|DL201001.LCO|DOATAÇÕES UTILIZADAS EM LICITAÇÕES|B|23|1|-|-",
+                           "511|CO201001.LCO|CONTRATOS|B|23|2|-|-"}));
 }

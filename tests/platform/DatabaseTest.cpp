@@ -150,6 +150,28 @@ TEST_F(DatabaseTest, EachStatementCommitsOnItsOwn)
     EXPECT_EQ(other.scalar("SELECT COUNT(*) FROM PAI").toInt(), 1);
 }
 
+
+// Outside a transaction a statement seen for the first time is prepared and
+// run in one transaction of its own; a refusal at any step leaves none open.
+TEST_F(DatabaseTest, AStatementOnItsOwnIsPreparedInTheTransactionThatRunsIt)
+{
+    const auto numero = [&](const char *sql) { return db().scalar(QString::fromLatin1(sql)).toLongLong(); };
+    const qint64 primeiro = numero("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
+    const qint64 segundo = numero("SELECT CURRENT_TRANSACTION + 0 FROM RDB$DATABASE");
+    const qint64 terceiro = numero("SELECT 0 + CURRENT_TRANSACTION FROM RDB$DATABASE");
+    EXPECT_EQ(segundo - primeiro, 1);
+    EXPECT_EQ(terceiro - segundo, 1);
+
+    EXPECT_THROW(db().exec("INSERT INTO TABELA_QUE_NAO_HA VALUES (1)"), DatabaseError);
+    EXPECT_THROW(db().exec("INSERT INTO PAI (ID, NOME) VALUES (:ID, :NOME)", {{"ID", 3}, {"NOMX", QStringLiteral("x")}}),
+                 DatabaseError);
+    EXPECT_FALSE(db().inTransaction());
+    db().exec("INSERT INTO PAI (ID, NOME) VALUES (:ID, :NOME)", {{"ID", 3}, {"NOME", QStringLiteral("três")}});
+    Database other(QStringLiteral("outra"));
+    other.configure(db().settings());
+    EXPECT_EQ(other.scalar("SELECT NOME FROM PAI WHERE ID = 3").toString(), QStringLiteral("três"));
+    EXPECT_EQ(other.scalar("SELECT COUNT(*) FROM PAI").toInt(), 1);
+}
 TEST_F(DatabaseTest, SchemaStatementsRollBackWhenRefused)
 {
     EXPECT_TRUE(db().execSchema("ALTER TABLE PAI ADD EXTRA VARCHAR(5)"));

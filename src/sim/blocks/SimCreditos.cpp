@@ -41,20 +41,6 @@ ElementoSim sequenciaDoDia(const QString &coluna)
     });
 }
 
-// The register's SOMATORIO of an audit file: the column sum over every row
-// of the competence, whatever its send.
-std::function<Currency(ExecucaoRegistroSim &)> somaDaCompetencia(const QString &tabela, const QString &expressao,
-                                                                 const QString &colunaCompetencia)
-{
-    const QString sql = QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = :C")
-                            .arg(expressao, tabela, colunaCompetencia);
-    return [sql](ExecucaoRegistroSim &e) {
-        platform::Query &q = e.preparada(sql);
-        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
-        return q.next() ? q.money(0) : Currency();
-    };
-}
-
 // An audit kind the month's deletions leave (a credit's): its earlier audit
 // rows of the competence go before it stages, so a rerun sends them once.
 void apagaAuditoriaDoMes(DescricaoRegistroSim &d)
@@ -226,7 +212,7 @@ DescricaoRegistroSim descricaoCA701(const PerfilSim &perfil)
         // One register row, the sum over the competence's every row; no
         // finding for a refused line.
         d.recusaDetalhada = semAchado;
-        d.somatorioArquivo = somaDaCompetencia(
+        d.somatorioArquivo = SomaCompetenciaAuditoriaSim(
             d.tabela,
             QStringLiteral("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
                            "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)"),
@@ -367,7 +353,7 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
             return !e.existe(QStringLiteral("SIM_FA702"), chave);
         };
         d.recusaDetalhada = semAchado;
-        d.somatorioArquivo = somaDaCompetencia(d.tabela, QStringLiteral("FA_VALOR_ANULACAO"), d.colunaCompetencia);
+        d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("FA_VALOR_ANULACAO"), d.colunaCompetencia);
         apagaAuditoriaDoMes(d);
         AplicaEnvioPerfilSim(d, perfil);
     }

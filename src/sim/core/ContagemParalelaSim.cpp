@@ -1,6 +1,7 @@
 #include "ContagemParalelaSim.h"
 
 #include "platform/Errors.h"
+#include "sim/core/SimContexto.h"
 
 #include <utility>
 
@@ -107,4 +108,20 @@ void ContagemParalelaSim::executa()
         }
         t.pedido->define(total);
     }
+}
+
+PartilhaExecucaoSim::PartilhaExecucaoSim(SimContexto &ctx, const platform::ConnectionSettings &conexao, bool origens)
+    : m_ctx(ctx)
+{
+    ctx.LeiturasPartilhadasSim.clear();
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
+    if (origens)
+        ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
+}
+
+PartilhaExecucaoSim::~PartilhaExecucaoSim()
+{
+    m_ctx.LeiturasPartilhadasSim.clear();
+    m_ctx.ContagensSim.reset();
+    m_ctx.OrigensSim.reset();
 }

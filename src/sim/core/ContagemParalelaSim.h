@@ -83,3 +83,19 @@ private:
     bool m_parar = false;
     std::thread m_thread;
 };
+
+struct SimContexto;
+
+// What a run's writers share while it lasts: their shared reads, the side
+// connection counting their rows and, with origens, the one reading their
+// sources. Set up when the run starts, dropped when it ends.
+class PartilhaExecucaoSim {
+public:
+    PartilhaExecucaoSim(SimContexto &ctx, const platform::ConnectionSettings &conexao, bool origens);
+    ~PartilhaExecucaoSim();
+    PartilhaExecucaoSim(const PartilhaExecucaoSim &) = delete;
+    PartilhaExecucaoSim &operator=(const PartilhaExecucaoSim &) = delete;
+
+private:
+    SimContexto &m_ctx;
+};

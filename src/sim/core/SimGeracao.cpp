@@ -738,22 +738,17 @@ SimFimGeracao geraSim(SimContexto &ctx, platform::Database &db, const SimOpcoesG
     if (janela.emGeracao)
         return SimFimGeracao::JaEmGeracao;
     janela.emGeracao = true;
-    // What the run's writers shared goes with the run.
-    ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
-    ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     struct Libera {
         bool &f;
         SimContexto &ctx;
         ~Libera()
         {
             f = false;
-            ctx.LeiturasPartilhadasSim.clear();
-            ctx.ContagensSim.reset();
-            ctx.OrigensSim.reset();
             ctx.confereMarca = nullptr;
         }
     } libera{janela.emGeracao, ctx};
+    // What the run's writers shared goes with the run.
+    const PartilhaExecucaoSim partilha(ctx, db.settings(), true);
     try {
         GeracaoSim geracao(ctx, db, opcoes, janela, antiga);
         return antiga ? geracao.executaAntiga() : geracao.executa();

@@ -9,6 +9,7 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -347,22 +348,18 @@ FimAuditoriaSim GeraAuditoriaSim(SimContexto &ctx, platform::Database &db, Layou
     janela.emExecucao = true;
     ctx.PorGoverno = false;
     ctx.ModoEnvioSim = 0;
-    ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     if (janela.habilitaBotoes)
         janela.habilitaBotoes(false);
     struct Libera {
         JanelaAuditoriaSim &janela;
-        SimContexto &ctx;
         ~Libera()
         {
             janela.emExecucao = false;
             if (janela.habilitaBotoes)
                 janela.habilitaBotoes(true);
-            ctx.LeiturasPartilhadasSim.clear();
-            ctx.ContagensSim.reset();
         }
-    } libera{janela, ctx};
+    } libera{janela};
+    const PartilhaExecucaoSim partilha(ctx, db.settings(), false);
     try {
         return ExecucaoAuditoria(ctx, db, layout, opcoes, janela).executa();
     } catch (const SilentAbort &) {
@@ -415,6 +412,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
     });
     licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    registro.registra(em2009("NE601"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
     registro.registra(em2009("BD302"),
                       [](SimContexto &ctx, platform::Database &db) {
                           balanceteAuditoria(ctx, db, EnvioPerfilSim::Auditoria2009);

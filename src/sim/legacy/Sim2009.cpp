@@ -242,24 +242,18 @@ SimFimGeracao GeraSim2009(SimContexto &ctx, platform::Database &db, const SimOpc
     ctx.PorGoverno = false;
     ctx.ModoEnvioSim = 0;
     ctx.TipoEnvioSim = QStringLiteral("M");
-    ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db.settings());
-    ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db.settings());
     if (janela.habilitaGerar)
         janela.habilitaGerar(false);
     struct Libera {
         SimJanelaGeracao &janela;
-        SimContexto &ctx;
         ~Libera()
         {
             janela.emGeracao = false;
             if (janela.habilitaGerar)
                 janela.habilitaGerar(true);
-            ctx.LeiturasPartilhadasSim.clear();
-            ctx.ContagensSim.reset();
-            ctx.OrigensSim.reset();
         }
-    } libera{janela, ctx};
+    } libera{janela};
+    const PartilhaExecucaoSim partilha(ctx, db.settings(), true);
     try {
         Geracao2009 geracao(ctx, db, opcoes.escritores ? *opcoes.escritores : EscritoresSim(), janela);
         return geracao.executa();

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimGeracao.h"
@@ -389,12 +390,14 @@ TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
     struct Caso {
         const char *mensagem;
         const char *esperado;   // empty: none
+        const char *auditoria;  // the same of the audit's writer
     };
     const Caso casos[] = {
         {"violation of FOREIGN KEY constraint",
+         "Erro|Empenhos|Dotações|Registro não localizado na Tabela de Dotações|0001|0001|101",
          "Erro|Empenhos|Dotações|Registro não localizado na Tabela de Dotações|0001|0001|101"},
-        {"violation of PRIMARY or UNIQUE KEY constraint", ""},
-        {"valor recusado", "Aviso|Empenhos|Empenhos|*|0001|0001|101"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", "", ""},
+        {"valor recusado", "Aviso|Empenhos|Empenhos|*|0001|0001|101", "Erro|Empenhos|Empenhos|*|0001|0001|101"},
     };
     int n = 0;
     for (const Caso &c : casos) {
@@ -411,6 +414,15 @@ TEST_F(Despesa2009Teste, RefusedCommitmentsByTheirRules)
         EXPECT_EQ(achados, *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList()) << c.mensagem;
         // The other commitments are staged all the same.
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_NE601")), QStringList{"2"}) << c.mensagem;
+        for (const char *t : {"DELETE FROM SIM_NE601", "DELETE FROM SIM_ERROS", "DELETE FROM SIM_ARQUIVOS"})
+            sql(QString::fromLatin1(t));
+        ExecutaOrdemSim(ctx, db(), {{PassoOrdemSim::Tipo::Escritor, QStringLiteral("NE601_A2009"), {}, {}, true}},
+                        EscritoresSim(), JanelaSimAntiga);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  *c.auditoria ? QStringList{QString::fromUtf8(c.auditoria)} : QStringList())
+            << c.mensagem;
         sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
         sql("DELETE FROM SIM_NE601");
         sql("DELETE FROM SIM_ERROS");
@@ -1227,4 +1239,72 @@ TEST_F(Despesa2009Teste, TheWholeExpenseBlockOfJulyThroughTheRunAgainstItsHandWr
                   "SELECT 'XD', COUNT(*) FROM SIM_XD614 WHERE XD_COMPETENCIA = '072009'")),
               (QStringList{"NE|1", "LQ|2", "NP|2", "CP|1", "PF|1", "AE|1", "OR|1", "EL|1", "EG|1", "XD|2"}));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+// --- The audit resend of the 2009 layout -------------------------------------------
+
+TEST(NumeroRearranjadoSim, PairsSwappedAndCharactersBeyondEightLost)
+{
+    const struct {
+        const char *numero, *rearranjado;
+    } casos[] = {{"87654321", "65872143"}, {"4321", "2143"}, {"54321", "32541"}, {"987654321", "76983254"},
+                 {"0001", "0100"}, {"7", "7"}, {"", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(NumeroRearranjadoSim(QString::fromLatin1(c.numero)), QString::fromLatin1(c.rearranjado)) << c.numero;
+}
+
+namespace {
+
+void executaAuditoria(SimContexto &ctx, platform::Database &db, const char *botao)
+{
+    ExecutaOrdemSim(ctx, db, {{PassoOrdemSim::Tipo::Escritor, QString::fromLatin1(botao), {}, {}, true}},
+                    EscritoresSim(), JanelaSimAntiga);
+}
+
+} // namespace
+
+TEST_F(Despesa2009Teste, TheAuditSendsTheIncreaseOfACommitmentStagedBeforeAndWholeOnesNoSendStaged)
+{
+    // The monthly send staged 0001 for less than the base holds now and 0002 for as much.
+    sql("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_VALOR_EMPENHO, "
+        "NE_COMPETENCIA, TPENVIO) VALUES ('02', '01', 20090612, '0001', 1500, '062009', 'M')");
+    sql("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_VALOR_EMPENHO, "
+        "NE_COMPETENCIA, TPENVIO) VALUES ('03', '01', 20090615, '0002', 100.5, '062009', 'M')");
+    executaAuditoria(ctx, db(), "NE601_A2009");
+    EXPECT_EQ(readAll(arquivo()), readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NE200906-auditoria.DCD"))));
+    // The control sum covers the monthly rows of the competence too.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              QStringList{QStringLiteral("601|NE200906.DCD|NOTAS DE EMPENHOS|2|B|23|2.400,50")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_VALOR_EMPENHO, NE_SALDO_ANT_DOTACAO, NE_CPF_ORDENADOR, "
+                                    "TPENVIO FROM SIM_NE601 ORDER BY TPENVIO, NE_EMPENHO")),
+              (QStringList{"0003|300|3000|30000000002|A", "0100|500|5000|30000000002|A", "0001|1500|||M",
+                           "0002|100.5|||M"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsCommitmentsAndItsPayrollNaturesBySixCharacters)
+{
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    // Element 59 is a payroll for the monthly send, not for the audit.
+    empenho(6, "0006", "2009-06-21", "02", "1001", "33905900", "1", "Pensoes", "40", 10, 51, "NULL", "NULL", "NULL");
+    // An audit row of another unit left by the month's deletion by unit.
+    sql("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_VALOR_EMPENHO, "
+        "NE_COMPETENCIA, TPENVIO) VALUES ('03', '01', 20090615, '0002', 100.5, '062009', 'A')");
+    executaAuditoria(ctx, db(), "NE601_A2009");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_TIPO_DOC_CREDOR, NE_NUMERO_DOC_CREDOR FROM SIM_NE601 "
+                                    "WHERE NE_CODIGO_ORGAO = '02' ORDER BY NE_EMPENHO")),
+              (QStringList{"0001|1|50505050000150", "0003|6|Folha de Pagamento", "0006|2|51515151515"}));
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0003", "0006"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS")), QStringList{"3|2.440,50"});
+    EXPECT_FALSE(readAll(arquivo()).contains("\"03\",\"01\""));
+}
+
+TEST_F(Despesa2009Teste, ACommitmentTheBaseHoldsTwiceIsComparedWithTheRowTheAuditStagedForTheFirst)
+{
+    empenho(7, "0003", "2009-06-20", "02", "1001", "31901600", "1", "Folha de junho", "350", 10, 52, "NULL", "NULL",
+            "NULL");
+    executaAuditoria(ctx, db(), "NE601_A2009");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_VALOR_EMPENHO FROM SIM_NE601 WHERE NE_DATA_EMPENHO = "
+                                    "20090620 ORDER BY NE_EMPENHO")),
+              (QStringList{"0003|300", "0300|50"}));
 }

@@ -2,6 +2,7 @@
 // publications, bidders, items, appropriations, contracts and contracted
 // parties in the 2009 layout, against files written by hand.
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/legacy/AuditoriaSim.h"
@@ -422,6 +423,14 @@ TEST_F(Licitacao2009Teste, TheAuditsContractsAreThoseOfTheMonthsContractsWithThe
     EXPECT_EQ(linhas("SELECT CT_NUM_CONTRATO FROM SIM_CT513 WHERE TPENVIO = 'A' AND CT_NUM_CONTRATO STARTING WITH '001' "
                      "ORDER BY 1"),
               (QStringList{"0016/2009", "0016/20091", "0017/2009"}));
+    // The long contract's addendum keeps the 13-character cut in 513: staged and
+    // written though no contract row holds that number.
+    EXPECT_EQ(linhas("SELECT CT_NUM_CONTRATO || TPENVIO FROM SIM_CT513 WHERE CT_NUM_CONTRATO STARTING WITH 'ABC' "
+                     "ORDER BY 1"),
+              (QStringList{"ABCDEFGHIJKLM3A", "ABCDEFGHIJKLMNOA"}));
+    EXPECT_TRUE(arquivo("CT200904.LCO").contains("\"ABCDEFGHIJKLM3\""));
+    EXPECT_TRUE(arquivo("CO200904.LCO").contains("\"ABCDEFGHIJKLMNO3\""));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM SIM_ERROS"), QStringList{"0"});
 
     // With a unit filter, the contracts of its organ whatever their unit.
     sql("DELETE FROM SIM_CT513");
@@ -454,4 +463,82 @@ TEST_F(Licitacao2009Teste, TheSevenAuditFilesOfAprilByteForByteWithoutTheMonthly
                                                           + QString::fromLatin1(nome)))))
             << nome;
     EXPECT_EQ(linhas("SELECT LI_NUMERO FROM SIM_LI501 WHERE TPENVIO IS NULL"), QStringList{"0099"});
+}
+
+TEST_F(Licitacao2009Teste, TheAuditsRowsStandBesideTheMonthlySendsRowsOfTheSameDocuments)
+{
+    // April's monthly send first: every audit document collides with a monthly
+    // row of the same competence but for its send type.
+    executa();
+    const char *tabelas[] = {"SIM_LI501", "SIM_PE502", "SIM_LT505", "SIM_TL506", "SIM_DL507", "SIM_CO511", "SIM_CT513"};
+    QStringList mensais;
+    for (const char *t : tabelas)
+        mensais << linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TPENVIO IS NULL").arg(QString::fromLatin1(t)));
+    ASSERT_FALSE(mensais.contains(QStringLiteral("0"))) << mensais.join(u',').toStdString();
+    sql("DELETE FROM SIM_ERROS");
+    std::vector<PassoOrdemSim> passos;
+    for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), false, false))
+        if (p.botao.startsWith(u'L') || p.botao.startsWith(QLatin1String("PE")) || p.botao.startsWith(QLatin1String("TL"))
+            || p.botao.startsWith(QLatin1String("DL")) || p.botao.startsWith(QLatin1String("CO"))
+            || p.botao.startsWith(QLatin1String("CT")))
+            passos.push_back(p);
+    ASSERT_EQ(passos.size(), 7u);
+    ExecutaOrdemSim(ctx, db(), passos, EscritoresSim(), JanelaSimAntiga);
+    // The audit files are those of an audit alone; the monthly rows stay.
+    for (const char *nome : {"LI200904.LCO", "PE200904.LCO", "LT200904.LCO", "TL200904.LCO", "DL200904.LCO",
+                             "CO200904.LCO", "CT200904.LCO"})
+        EXPECT_EQ(QString::fromLatin1(arquivo(nome)),
+                  QString::fromLatin1(readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2009/licitacao/")
+                                                          + QString::fromLatin1(nome)))))
+            << nome;
+    QStringList depois;
+    for (const char *t : tabelas)
+        depois << linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TPENVIO IS NULL").arg(QString::fromLatin1(t)));
+    EXPECT_EQ(depois, mensais);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA NOT STARTING WITH '504'"), QStringList{"0"});
+}
+
+TEST_F(Licitacao2009Teste, ContractKeysTellAuditRowsFromOtherSendsRows)
+{
+    const auto co = [](const char *envio) {
+        return QStringLiteral("INSERT INTO SIM_CO511 (CO_COMPETENCIA, GOVERNO, CO_NUM_CONTRATO, CO_DATA_CONTRATO, "
+                              "TPENVIO) VALUES ('042009', 0, '0016/2009', 20090403, %1)")
+            .arg(QString::fromLatin1(envio));
+    };
+    const auto ct = [](const char *numero, const char *envio) {
+        return QStringLiteral("INSERT INTO SIM_CT513 (CT_COMPETENCIA, GOVERNO, CT_NUM_CONTRATO, CT_DATA_CONTRATO, "
+                              "TPENVIO) VALUES ('042009', 0, '%1', 20090403, %2)")
+            .arg(QString::fromLatin1(numero), QString::fromLatin1(envio));
+    };
+    const std::vector<std::pair<std::vector<QString>, std::pair<QString, bool>>> casos = {
+        // An audit contract beside a monthly one, and a later "M" one.
+        {{co("NULL")}, {co("'A'"), true}},
+        {{co("'M'")}, {co("'A'"), true}},
+        // Two monthly contracts, two audit ones, an "M" and an "O" one still collide.
+        {{co("NULL")}, {co("NULL"), false}},
+        {{co("'A'")}, {co("'A'"), false}},
+        {{co("'M'")}, {co("'O'"), false}},
+        // A monthly party names a monthly (or later) contract, not an audit one.
+        {{co("NULL")}, {ct("0016/2009", "NULL"), true}},
+        {{co("'M'")}, {ct("0016/2009", "NULL"), true}},
+        {{co("'A'")}, {ct("0016/2009", "NULL"), false}},
+        {{}, {ct("0016/2009", "NULL"), false}},
+        // An audit party needs no staged contract; it does not collide with a monthly party.
+        {{}, {ct("0016/20", "'A'"), true}},
+        {{co("NULL"), ct("0016/2009", "NULL")}, {ct("0016/2009", "'A'"), true}},
+        {{ct("0016/20", "'A'")}, {ct("0016/20", "'A'"), false}},
+    };
+    for (const auto &[antes, caso] : casos) {
+        for (const QString &s : antes)
+            sql(s);
+        bool aceito = true;
+        try {
+            db().exec(caso.first);
+        } catch (const DatabaseError &) {
+            aceito = false;
+        }
+        EXPECT_EQ(aceito, caso.second) << caso.first.toStdString() << " after " << antes.size() << " rows";
+        sql("DELETE FROM SIM_CT513");
+        sql("DELETE FROM SIM_CO511");
+    }
 }

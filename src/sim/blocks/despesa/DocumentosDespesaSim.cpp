@@ -23,6 +23,24 @@ void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil)
     d.leituraEnvio = envio;
 }
 
+std::function<Currency(ExecucaoRegistroSim &)> SomaCompetenciaAuditoriaSim(const QString &tabela,
+                                                                           const QString &expressao,
+                                                                           const QString &colunaCompetencia)
+{
+    const QString sql = QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = :C")
+                            .arg(expressao, tabela, colunaCompetencia);
+    return [sql](ExecucaoRegistroSim &e) {
+        platform::Query &q = e.preparada(sql);
+        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
+        return q.next() ? q.money(0) : Currency();
+    };
+}
+
+QString NumeroRearranjadoSim(const QString &numero)
+{
+    return numero.mid(2, 2) + numero.mid(0, 2) + numero.mid(6, 2) + numero.mid(4, 2);
+}
+
 void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
                                   const QString &prefixo)
 {

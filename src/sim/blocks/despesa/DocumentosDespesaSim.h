@@ -37,6 +37,16 @@ void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil);
 void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
                                   const QString &prefixo);
 
+// The register's SOMATORIO of an audit file: the sum of expressao over every
+// row of the competence, whatever its send or unit.
+std::function<Currency(ExecucaoRegistroSim &)> SomaCompetenciaAuditoriaSim(const QString &tabela,
+                                                                           const QString &expressao,
+                                                                           const QString &colunaCompetencia);
+
+// The audit's number of an extra document: characters 3-4, 1-2, 7-8 and 5-6
+// of the number joined (missing ones give nothing, 9 and beyond are lost).
+QString NumeroRearranjadoSim(const QString &numero);
+
 // How a kind registers its amounts.
 enum class SomasDocumentoSim {
     Totais,    // GravaArquivoSimComTotais

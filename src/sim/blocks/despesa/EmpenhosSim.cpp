@@ -452,7 +452,7 @@ QString textoDe(const QVariantList &linha, int i)
 
 // The staged contract and tender, the creditor's document, the staged works
 // and the authoriser of the commitment's day, in the order of the 2009 rules.
-bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
+bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
 {
     if (e.contexto().mostraDado)
         e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
@@ -499,7 +499,9 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
             documento = e.contexto().CnpjEntidadeSim;
         }
     }
-    if (estaEm(elementoDespesa(r), "01 03 09 11 16 59")) {
+    // The audit tests the nature's six first characters against the payroll natures instead.
+    if (auditoria ? estaEm(natureza.left(6), "319001 319003 319009 319011 319016")
+                  : estaEm(elementoDespesa(r), "01 03 09 11 16 59")) {
         documento = QStringLiteral("Folha de Pagamento");
         tipo = QStringLiteral("6");
     }
@@ -538,23 +540,61 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
     return true;
 }
 
+// The audit's reconciliation with what other sends staged of the commitment
+// (any competence and send): none, the row as prepared; a smaller value, only
+// the increase under the rearranged number; else nothing.
+bool reconciliaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    // Not cached: a commitment the base holds twice finds the row staged for the first.
+    platform::Query &q = e.preparada(QStringLiteral(
+        "SELECT FIRST 1 NE_VALOR_EMPENHO FROM SIM_NE601 WHERE NE_CODIGO_ORGAO = :O AND NE_CODIGO_UNIDADE = :U AND "
+        "NE_DATA_EMPENHO = :D AND NE_EMPENHO = :N"));
+    q.bind({{QStringLiteral("O"), r.text(QStringLiteral("NE_CODIGO_ORGAO"))},
+            {QStringLiteral("U"), r.text(QStringLiteral("NE_CODIGO_UNIDADE"))},
+            {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))},
+            {QStringLiteral("N"), r.campo(QStringLiteral("EMPNUMERO"))}})
+        .exec();
+    if (!q.next())
+        return true;
+    const Currency preparado = r.money(QStringLiteral("NE_VALOR_EMPENHO"));
+    const Currency enviado = Currency::fromVariant(q.value(0));
+    if (!(enviado < preparado))
+        return false;
+    r.define(QStringLiteral("NE_VALOR_EMPENHO"), QVariant::fromValue(preparado - enviado));
+    r.define(QStringLiteral("NE_EMPENHO"), NumeroRearranjadoSim(r.campo(QStringLiteral("EMPNUMERO"))));
+    return true;
+}
+
 } // namespace
 
-DescricaoRegistroSim DescricaoEmpenhos2009NE601()
+DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const QString &filtro)
 {
     using namespace elemento;
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), PerfilSim{2009, false});
-    d.origem = [](const SimContexto &ctx) {
+    // The audit's unit filter on the source and its count.
+    const bool filtrado = perfil.auditoria() && !filtro.isEmpty();
+    const QString condicaoUnidade =
+        filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE") : QString();
+    const auto parametros = [filtrado, filtro](const SimContexto &ctx) {
+        platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+        if (filtrado) {
+            p.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
+            p.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
+        }
+        return p;
+    };
+    d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT E.*, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCIDADE, P.PESUF, "
                                           "P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESTELEFONE FROM EMPENHO E JOIN "
-                                          "PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
-                                          "ORDER BY E.EMPNUMERO, E.EMPCOD"),
-                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                                          "PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES")
+                               + condicaoUnidade + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+                           parametros(ctx)};
     };
-    d.contagem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES"),
-                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    d.contagem = [condicaoUnidade, parametros](const SimContexto &ctx) {
+        return ConsultaSim{QStringLiteral("SELECT E.EMPCOD FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES")
+                               + condicaoUnidade,
+                           parametros(ctx)};
     };
     const QString vazio;
     d.elementos = cabecalho(QStringLiteral("NE"), QStringLiteral("601"));
@@ -627,9 +667,12 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601()
          fixo(QStringLiteral("NE_SEQ_OBRA"), vazio),
          fixo(QStringLiteral("NE_CPF_ORDENADOR"), vazio),
          competencia(QStringLiteral("NE_COMPETENCIA"))});
-    d.verifica = verificaEmpenho2009;
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c, const QString &texto,
-                           int) -> std::optional<AchadoSim> {
+    const bool auditoria = perfil.auditoria();
+    d.verifica = [auditoria](ExecucaoRegistroSim &e, RegistroSim &r) {
+        return verificaEmpenho2009(e, r, auditoria) && (!auditoria || reconciliaEmpenho2009(e, r));
+    };
+    d.recusaDetalhada = [auditoria](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                    const QString &texto, int) -> std::optional<AchadoSim> {
         const QString numero = TextoColunaSim(c, QStringLiteral("NE_EMPENHO"));
         switch (ClassificaRecusaSim(texto)) {
         case RecusaSim::ChaveEstrangeira:
@@ -640,9 +683,15 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601()
         case RecusaSim::Outra:
             break;
         }
-        return AchadoSim{OcorrenciaAviso, TabelaEmpenhos2009, TabelaEmpenhos2009, QString(), texto, numero, numero, {}};
+        return AchadoSim{auditoria ? OcorrenciaErro : OcorrenciaAviso, TabelaEmpenhos2009, TabelaEmpenhos2009,
+                         QString(), texto, numero, numero, {}};
     };
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
+    if (auditoria)
+        d.somatorioArquivo =
+            SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("NE_VALOR_EMPENHO"), d.colunaCompetencia);
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("NE"));
     return d;
 }
 

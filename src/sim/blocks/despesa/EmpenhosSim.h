@@ -28,7 +28,10 @@ void NE2015Click(SimContexto &ctx, platform::Database &db);
 // the balance from SP_SALDO_DOTACAO_EMPENHO, the staged contract, tender and
 // works, the creditor's document by type and element, and the authoriser of
 // the day; a unit without any authoriser ends the run.
-DescricaoRegistroSim DescricaoEmpenhos2009NE601();
+// The audit form (filtro: the audit's OOUU unit filter) stages a commitment
+// another send staged only for its increase, under the rearranged number.
+DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                const QString &filtro = {});
 
 // A nature with an accounting event, or one of the natures 449051, 449052,
 // 449061, 469071 and 469171, needs its accounting-plan account.

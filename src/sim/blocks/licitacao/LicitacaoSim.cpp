@@ -263,8 +263,13 @@ QString Modalidades2009LicitacaoSim(EraLicitacaoSim era)
 
 void EnvioAuditoriaLicitacaoSim(DescricoesLicitacaoSim &d, EraLicitacaoSim era)
 {
-    if (era == EraLicitacaoSim::Auditoria2009)
-        AplicaEnvioPerfilSim(d.licitacao, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009});
+    if (era != EraLicitacaoSim::Auditoria2009)
+        return;
+    AplicaEnvioPerfilSim(d.licitacao, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009});
+    // The tables are keyed by send type: a monthly row of the same document
+    // does not pass an audit row over.
+    if (!d.licitacao.chaveEnviada.isEmpty())
+        d.licitacao.chaveEnviada << QStringLiteral("TPENVIO");
 }
 
 QString NoMesLicitacaoSim(const QString &coluna)
