@@ -27,4 +27,5 @@ grep -q -m 1 '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' < <(timeout 10 stdbu
 
 export QT_QPA_PLATFORM=xcb
 "$build/tests/app_tests" --gtest_filter='MenuPrincipal.UnderAWindowManager*' --gtest_brief=0 | tee "$work/out"
-grep -q '\[  PASSED  \] 1 test' "$work/out"
+# Passed, none skipped.
+grep -q '^\[  PASSED  \] 2 tests' "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
