@@ -1364,7 +1364,8 @@ namespace {
 
 // A payment note the monthly send (or no send) staged, naming its columns.
 const char *const ColunasNotaStaged = "NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, NP_SUBEMPENHO, "
-                                      "NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_COMPETENCIA, TPENVIO";
+                                      "NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_COMPETENCIA, TPENVIO, NP_ORIGEM, "
+                                      "NP_CODIGO_PAGAMENTO";
 
 } // namespace
 
@@ -1377,12 +1378,12 @@ TEST_F(Despesa2009Teste, TheAuditReconcilesThePaymentsWithTheNotesOtherSendsStag
         "NE_COMPETENCIA, TPENVIO) VALUES ('02', '01', 20090611, '0001', 2000, '062009', 'M')");
     // 1001 grew from 450.00, 1002 fell from 700.00, 1003 is unchanged; 1099 is gone from the base, as are
     // 1098 (no send type) and 1097 (May).
-    for (const char *n : {"('02', '01', 20090611, '0001', '001', '1001', 20090620, 450, '062009', 'M')",
-                          "('02', '01', 20090611, '0001', '002', '1002', 20090621, 700, '062009', 'M')",
-                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'M')",
-                          "('02', '01', 20090611, '0001', '003', '1099', 20090624, 80, '062009', 'M')",
-                          "('02', '01', 20090611, '0001', '004', '1098', 20090624, 10, '062009', NULL)",
-                          "('02', '01', 20090611, '0001', '005', '1097', 20090524, 10, '052009', 'M')"})
+    for (const char *n : {"('02', '01', 20090611, '0001', '001', '1001', 20090620, 450, '062009', 'M', 'O', 1)",
+                          "('02', '01', 20090611, '0001', '002', '1002', 20090621, 700, '062009', 'M', 'O', 2)",
+                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'M', 'O', 3)",
+                          "('02', '01', 20090611, '0001', '003', '1099', 20090624, 80, '062009', 'M', 'O', 99)",
+                          "('02', '01', 20090611, '0001', '004', '1098', 20090624, 10, '062009', NULL, 'O', 98)",
+                          "('02', '01', 20090611, '0001', '005', '1097', 20090524, 10, '052009', 'M', 'O', 97)"})
         sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ").arg(QString::fromLatin1(ColunasNotaStaged))
             + QString::fromLatin1(n));
     executaAuditoria(ctx, db(), "NP604_A2009");
@@ -1410,7 +1411,7 @@ TEST_F(Despesa2009Teste, TheAuditsRefusedNotesByTheirRulesAndTheReversalOfTheNot
     pagamentos();
     // 1002 fell from 700.00: its note goes under 0210 with a reversal of 1002.
     sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ('02', '01', 20090612, '0001', '002', '1002', 20090621, "
-                       "700, '062009', 'M')")
+                       "700, '062009', 'M', 'O', 2)")
             .arg(QString::fromLatin1(ColunasNotaStaged)));
     struct Caso {
         const char *mensagem;
@@ -1496,9 +1497,9 @@ TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsPaymentsNotesAndReversa
     estornosPagamento();
     ctx.OrgaoUnidadeSim = QStringLiteral("0201");
     // Notes gone from the base, of the unit and of 03 01; audit rows of 03 01 left by the deletion by unit.
-    for (const char *n : {"('02', '01', 20090612, '0001', '003', '1099', 20090624, 80, '062009', 'M')",
-                          "('03', '01', 20090615, '0002', '002', '1098', 20090624, 10, '062009', 'M')",
-                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'A')"})
+    for (const char *n : {"('02', '01', 20090612, '0001', '003', '1099', 20090624, 80, '062009', 'M', 'O', 99)",
+                          "('03', '01', 20090615, '0002', '002', '1098', 20090624, 10, '062009', 'M', 'O', 98)",
+                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'A', 'O', 3)"})
         sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ").arg(QString::fromLatin1(ColunasNotaStaged))
             + QString::fromLatin1(n));
     sql("INSERT INTO SIM_EG611 (EG_CODIGO_ORGAO, EG_CODIGO_UNIDADE, EG_EMPENHO, EG_NP_ESTORNADA, EG_COMPETENCIA, "
