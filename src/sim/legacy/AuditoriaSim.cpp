@@ -10,6 +10,7 @@
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -415,6 +416,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
     registro.registra(em2009("NE601"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("LQ612"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),
