@@ -238,6 +238,20 @@ void CadastraEstrutura(platform::Database &db, const EstruturaTeste &e)
                       "WHERE NOT EXISTS (SELECT 1 FROM PROGRAMAS WHERE PROCODIGO = CAST(:C AS VARCHAR(4)))");
 }
 
+QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params)
+{
+    QStringList linhas;
+    auto q = db.query(sql);
+    q.bind(params).exec();
+    while (q.next()) {
+        QStringList campos;
+        for (int i = 0; i < q.columnCount(); ++i)
+            campos << q.value(i).toString();
+        linhas << campos.join(u'|');
+    }
+    return linhas;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

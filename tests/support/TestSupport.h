@@ -119,6 +119,8 @@ struct SemConferenciaDeLinhas {
 void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // A fixture file of tests/fixtures.
 QString fixturePath(const QString &relative);
+// The rows a query returns, each as "value|value|...".
+QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // The registry rows that programmes and projects refer to by their keys:
 // functions, subfunctions, budget units ("0201": organ 02, unit 01) and
 // programmes. Each is inserted only when absent, named after its code.

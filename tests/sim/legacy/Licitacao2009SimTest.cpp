@@ -182,16 +182,7 @@ public:
     }
     QStringList linhas(const QString &consulta, const platform::Params &params = {})
     {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.bind(params).exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
+        return testing_support::linhasConsulta(db(), consulta, params);
     }
     QByteArray arquivo(const char *nome) { return readAll(QDir(ctx.PastaSaida).filePath(QString::fromLatin1(nome))); }
     QStringList arquivos() { return QDir(ctx.PastaSaida).entryList(QDir::Files, QDir::Name); }

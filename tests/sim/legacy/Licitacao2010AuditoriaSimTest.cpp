@@ -194,19 +194,7 @@ public:
         return std::vector<PassoOrdemSim>(li, li + 7);
     }
     void executa(const QString &exercicio) { ExecutaOrdemSim(ctx, db(), passos(exercicio), EscritoresSim(), JanelaSimAntiga); }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
     QStringList achados()
     {
         return linhas("SELECT OCORRENCIA3, TABELA, RELACAO, COALESCE(CAMPO, ''), ERRO, COALESCE(OCORRENCIA1, ''), "

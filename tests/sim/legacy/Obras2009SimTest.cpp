@@ -64,19 +64,7 @@ public:
         ExecutaOrdemSim(ctx, db(), std::vector<PassoOrdemSim>(todos.begin() + 8, todos.begin() + 9), EscritoresSim(),
                         JanelaSimAntiga);
     }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
 
     testing_support::TempRoot m_raiz;
     testing_support::TempDatabase m_temp;

@@ -92,20 +92,7 @@ protected:
                    {QStringLiteral("N"), QString::fromLatin1(numero)},
                    {QStringLiteral("D"), anulada}});
     }
-    // The rows of a query, each as "value|value|...".
-    QStringList linhas(const QString &sql)
-    {
-        QStringList r;
-        platform::Query q(db(), sql);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &sql) { return testing_support::linhasConsulta(db(), sql); }
     // The three tables whole.
     QStringList historico()
     {
