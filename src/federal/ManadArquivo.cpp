@@ -8,6 +8,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -505,6 +508,78 @@ void classificacoesManad(const ContextoManad &ctx, platform::Database &db, Arqui
 
 // --- Block L from the SIM history ------------------------------------------------
 
+namespace {
+
+// The history's commitments, each its governo and number, read in one scan: a
+// liquidation or payment of a commitment the history lacks gives no line (a
+// probe of SIM_NE601 per row cost more than the scan). The numbers compare as
+// the database compares them (trailing blanks aside); a null never matches.
+class EmpenhosDoHistoricoManad {
+public:
+    explicit EmpenhosDoHistoricoManad(platform::Database &db)
+    {
+        platform::Query q =
+            db.query(u"SELECT GOVERNO, NE_EMPENHO FROM SIM_NE601 WHERE GOVERNO IS NOT NULL AND NE_EMPENHO IS NOT NULL"_s);
+        q.exec();
+        QString numero;
+        while (q.next()) {
+            Chave k;
+            numero.resize(0);
+            q.appendText(1, numero);
+            // NE_EMPENHO is VARCHAR(10), a segment of the table's unique key.
+            if (!monta(k, q.value(0).toInt(), numero))
+                throw VarneoError(u"Número de empenho com mais de 10 caracteres em SIM_NE601: "_s + numero);
+            m_chaves.push_back(k);
+        }
+        std::sort(m_chaves.begin(), m_chaves.end());
+        m_chaves.erase(std::unique(m_chaves.begin(), m_chaves.end()), m_chaves.end());
+    }
+
+    // For EtapaManad::omite: the row whose commitment (columns empenho, governo) the history lacks.
+    std::function<bool(const platform::Query &)> omiteAusentes(const QString &empenho, const QString &governo) const
+    {
+        return [this, empenho, governo, colunaEmpenho = -1, colunaGoverno = -1,
+                numero = QString()](const platform::Query &q) mutable {
+            if (colunaEmpenho < 0) {
+                colunaEmpenho = q.indexOf(empenho);
+                colunaGoverno = q.indexOf(governo);
+            }
+            if (q.isNull(colunaEmpenho) || q.isNull(colunaGoverno))
+                return true;
+            numero.resize(0);
+            q.appendText(colunaEmpenho, numero);
+            // A longer number is no commitment's.
+            Chave k;
+            return !monta(k, q.value(colunaGoverno).toInt(), numero)
+                || !std::binary_search(m_chaves.begin(), m_chaves.end(), k);
+        };
+    }
+
+private:
+    struct Chave {
+        int governo = 0;
+        std::array<char16_t, 10> numero{};
+        auto operator<=>(const Chave &) const = default;
+    };
+
+    static bool monta(Chave &k, int governo, const QString &numero)
+    {
+        qsizetype n = numero.size();
+        while (n > 0 && numero[n - 1] == u' ')
+            --n;
+        if (n > qsizetype(k.numero.size()))
+            return false;
+        k.governo = governo;
+        std::copy_n(numero.utf16(), n, k.numero.begin());
+        return true;
+    }
+
+    std::vector<Chave> m_chaves;
+};
+
+}
+
+
 void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a)
 {
     const QString ano = ctx.CompetenciaInicial.mid(2, 4);
@@ -515,7 +590,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
         p.insert(p.end(), mais.begin(), mais.end());
         return p;
     };
-    const QString doHistorico = u" AND EXISTS (SELECT 1 FROM SIM_NE601 N WHERE N.NE_EMPENHO = %1 AND N.GOVERNO = %2)"_s;
+    const EmpenhosDoHistoricoManad doHistorico(db);
     const QString cnpj = ent.Cnpj;
     const auto credor = [cnpj](const platform::Query &q) {
         const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
@@ -589,33 +664,36 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   pAnulacoes, l050a, {}, {}},
                  anulacoes.noIntervalo),
         comTotal({u"L100 Liquidação"_s, u"L100"_s,
-                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO FROM SIM_LQ612 L "
+                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO, L.GOVERNO FROM SIM_LQ612 L "
                   "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + cLiquidacoes +
-                      doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
                       u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
-                  pLiquidacoes, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {}},
+                  pLiquidacoes, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
+                  doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)},
                  liquidacoes.noIntervalo),
         comTotal({u"L100 Liquidação/Anulação"_s, u"L100"_s,
-                  u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
+                  u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO, L.GOVERNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
                   "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
-                  "WHERE "_s + cEstornosLiquidacao + doHistorico.arg(u"L.LQ_EMPENHO"_s, u"L.GOVERNO"_s) +
+                  "WHERE "_s + cEstornosLiquidacao +
                       u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
                   pEstornosLiquidacao,
-                  l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {}},
+                  l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
+                  doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)},
                  estornosLiquidacao.noIntervalo),
         comTotal({u" L150 pagamentos"_s, u"L150"_s,
-                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-                  "FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + cPagamentos +
-                      doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) + u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-                  pPagamentos, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {}},
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
+                  "P.GOVERNO FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + cPagamentos +
+                      u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+                  pPagamentos, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
+                  doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)},
                  pagamentos.noIntervalo),
         comTotal({u"L150 pagamento/Anulação"_s, u"L150"_s,
-                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE "
-                  "FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
+                  "P.GOVERNO FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
                   "AND P.GOVERNO = G.GOVERNO WHERE "_s +
-                      cEstornosPagamento + doHistorico.arg(u"P.NP_EMPENHO"_s, u"P.GOVERNO"_s) +
+                      cEstornosPagamento +
                       u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
-                  pEstornosPagamento, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {}},
+                  pEstornosPagamento, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {},
+                  doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)},
                  estornosPagamento.noIntervalo),
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "

@@ -253,6 +253,56 @@ TEST(Manad, BlockLFromTheSimHistory)
     EXPECT_TRUE(linhas.contains(u"9900|L750|3"_s));
 }
 
+// A liquidation or payment gives a line only when the history holds its
+// commitment under the same governo: the numbers compare as the database
+// compares them (a trailing blank aside), a null number matches nothing.
+TEST(Manad, LiquidationsAndPaymentsNeedTheirGovernosCommitmentInTheHistory)
+{
+    TempDatabase t;
+    quadro(t.db());
+    empenhoSim(t.db(), 1, u"0001"_s, u"032023"_s, 20230301, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    empenhoSim(t.db(), 1, u"0002"_s, u"032023"_s, 20230302, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    empenhoSim(t.db(), 2, u"0001"_s, u"032023"_s, 20230303, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    const struct {
+        int governo;
+        QVariant numero;
+        const char *valor;
+    } casos[] = {
+        {1, u"0001"_s, "1"},    // kept
+        {2, u"0002"_s, "2"},    // the other governo's number
+        {1, u"0002 "_s, "3"},   // kept: a trailing blank
+        {1, QVariant(), "4"},   // no number
+        {2, u"0001"_s, "5"},    // kept
+        {1, u"0003"_s, "6"},    // no such commitment
+    };
+    int codigo = 0;
+    for (const auto &c : casos) {
+        ++codigo;
+        insere(t.db(), u"SIM_LQ612"_s,
+               {{u"GOVERNO"_s, c.governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
+                {u"LQ_EMPENHO"_s, c.numero}, {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo},
+                {u"LQ_VALOR_LIQUIDADO"_s, valor(c.valor)}});
+        insere(t.db(), u"SIM_NP604"_s,
+               {{u"GOVERNO"_s, c.governo}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, u"202300"_s},
+                {u"NP_EMPENHO"_s, c.numero}, {u"NP_NOTA"_s, QString::number(codigo)},
+                {u"NP_DATA_NOTA"_s, 20230320 + codigo}, {u"NP_VALOR_NOTA"_s, valor(c.valor)},
+                {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s}, {u"NP_ORIGEM"_s, u"P"_s},
+                {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
+    }
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    GeraManad(ctx, t.db());
+    QStringList liquidados, pagos;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s))) {
+        if (l.startsWith(u"L100|"_s))
+            liquidados << l.section(u'|', 4, 4);
+        else if (l.startsWith(u"L150|"_s))
+            pagos << l.section(u'|', 4, 4);
+    }
+    EXPECT_EQ(liquidados, (QStringList{u"1,00"_s, u"3,00"_s, u"5,00"_s}));
+    EXPECT_EQ(pagos, (QStringList{u"1,00"_s, u"3,00"_s, u"5,00"_s}));
+}
+
 TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
 {
     TempDatabase t;

@@ -972,18 +972,30 @@ QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
 const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
 {
     auto achada = m_colunasTabelas.find(tabela);
-    if (achada == m_colunasTabelas.end()) {
-        QStringList colunas;
-        // A select of its own (not a table's name) reads every column it gives.
-        static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
-        if (!nome.match(tabela.trimmed()).hasMatch())
-            return m_colunasTabelas.emplace(tabela, QStringList()).first->second;
+    if (achada != m_colunasTabelas.end())
+        return achada->second;
+    // A select of its own (not a table's name) reads every column it gives.
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
+    if (!nome.match(tabela.trimmed()).hasMatch())
+        return m_colunasTabelas.emplace(tabela, QStringList()).first->second;
+    // One statement (and one transaction) for every table the sections read.
+    if (!m_colunasCatalogo) {
+        QHash<QString, QStringList> catalogo;
+        auto q = m_db.query(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"));
+        q.exec();
+        while (q.next())
+            catalogo[q.value(0).toString()] << q.value(1).toString();
+        m_colunasCatalogo = std::move(catalogo);
+    }
+    const QString chave = tabela.trimmed().toUpper();
+    QStringList colunas = m_colunasCatalogo->value(chave);
+    if (colunas.isEmpty()) {
+        // A table made after the catalogue was read.
         auto q = m_db.query(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
                                            "WHERE RDB$RELATION_NAME = :T"));
-        q.bind(QStringLiteral("T"), tabela.trimmed().toUpper()).exec();
+        q.bind(QStringLiteral("T"), chave).exec();
         while (q.next())
             colunas << q.value(0).toString();
-        achada = m_colunasTabelas.emplace(tabela, std::move(colunas)).first;
     }
-    return achada->second;
+    return m_colunasTabelas.emplace(tabela, std::move(colunas)).first->second;
 }

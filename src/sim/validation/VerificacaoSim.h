@@ -348,7 +348,8 @@ private:
     friend class AdiantamentoVerificacaoSim;
     void inicio();
     void fim();
-    // A table's columns, read from the catalogue once per run.
+    // A table's columns: every table's read from the catalogue in one
+    // statement when a section first needs them (a table made since on its own).
     const QStringList &colunasDaTabela(const QString &tabela);
     QString consultaDa(const SecaoVerificacaoSim &s);
     // Runs a section's work in its own transaction (or the one open), kept
@@ -370,6 +371,7 @@ private:
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;
     std::map<QString, QStringList> m_colunasTabelas;
+    std::optional<QHash<QString, QStringList>> m_colunasCatalogo;
     std::function<void(const SecaoOrdemVerificacaoSim &, double)> m_medida;
 };
 

@@ -305,6 +305,49 @@ TEST_F(FrameTeste, TheSelectReadsOnlyTheColumnsTheSectionNames)
     EXPECT_EQ(erros, (QStringList{"20.240.105 abc/Z9-abc", "sem alvo 6/Z9-abc"}));
 }
 
+// The checker reads the catalogue once for every section's table: a look-up
+// per table started a transaction of its own each. A table made after that
+// read is still read by its own columns.
+TEST_F(FrameTeste, TheSectionsTablesColumnsComeFromOneReadOfTheCatalogue)
+{
+    linha(QStringLiteral("C, V, W, K"), QStringLiteral("'abc', 10, 20, 'A2'"));
+    QStringList lidas;
+    const auto anterior = db().observeStatements([&lidas](const QString &sql) {
+        if (sql.contains(QLatin1String("RDB$RELATION_FIELDS")))
+            lidas << sql;
+        else if (sql.startsWith(QLatin1String("SELECT ")) && sql.contains(QLatin1String(" M")))
+            lidas << sql.section(QLatin1String(" FROM "), 0, 0);
+    });
+    VerificadorSim v(ctx, db());
+    SecaoVerificacaoSim teste = secao({{.coluna = QStringLiteral("C"), .teste = tamanho(2), .erro = QStringLiteral("c")}});
+    teste.consultas.clear();
+    teste.identificacao = QStringLiteral("{K}");
+    SecaoVerificacaoSim alvo = teste;
+    alvo.tabelaSql = QStringLiteral("CHECA_ALVO");
+    alvo.regras = {{.coluna = QStringLiteral("COMP"), .teste = tamanho(2), .erro = QStringLiteral("comp")}};
+    v.executaSecao(teste);
+    v.executaSecao(alvo);
+    v.executaSecao(teste);
+    db().execSchema(QStringLiteral("CREATE TABLE CHECA_NOVA (K VARCHAR(10), Z VARCHAR(6), Y INTEGER)"));
+    sql(QStringLiteral("INSERT INTO CHECA_NOVA (K, Z, Y) VALUES ('N1', 'zzzz', 1)"));
+    SecaoVerificacaoSim nova = teste;
+    nova.tabelaSql = QStringLiteral("checa_nova");
+    nova.regras = {{.coluna = QStringLiteral("Z"), .teste = tamanho(3), .erro = QStringLiteral("z")}};
+    v.executaSecao(nova);
+    db().observeStatements(anterior);
+    ASSERT_EQ(lidas.size(), 6) << qPrintable(lidas.join(u'\n'));
+    EXPECT_EQ(lidas[0], QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"));
+    EXPECT_EQ(lidas[1], QStringLiteral("SELECT M.C, M.K"));
+    EXPECT_EQ(lidas[2], QStringLiteral("SELECT M.COMP, M.K"));
+    EXPECT_EQ(lidas[3], QStringLiteral("SELECT M.C, M.K"));
+    EXPECT_TRUE(lidas[4].contains(QLatin1String("WHERE RDB$RELATION_NAME = :T"))) << qPrintable(lidas[4]);
+    EXPECT_EQ(lidas[5], QStringLiteral("SELECT M.Z, M.K"));
+    QStringList erros;
+    for (const QString &a : achados())
+        erros << a.section(u'|', 4, 4);
+    EXPECT_EQ(erros, (QStringList{"c", "comp", "c", "z"}));
+}
+
 // With the run's other connection, sections are read ahead of their turn; the
 // month must come out as read in turn: the same findings in the same order
 // with the same LINHA, the same items, Edit6 and steps, the same failure with
