@@ -255,7 +255,8 @@ void Gerador::orcamento()
         programa.linha({QString::fromLatin1(x.programa), QString::fromLatin1(x.funcao), sub,
                         QStringLiteral("Gestão de ") + nome, QStringLiteral("Manter as atividades de ") + nome,
                         inicioAno()});
-        for (int a = 1; a <= 2; ++a) {
+        const int acoes = AcoesPorFonte * (acoesPorFonte() ? int(QString::fromLatin1(x.fontes).count(u' ')) + 1 : 1);
+        for (int a = 1; a <= acoes; ++a) {
             const QString codigo = zeros(a, 3);
             projeto.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                            QString::fromLatin1(x.orgao) + QString::fromLatin1(x.codigo), QString::fromLatin1(x.funcao),
@@ -383,7 +384,7 @@ void Gerador::documentos()
     // is its code.
     std::map<int, int> numerados;
     for (int i = 0; i < n; ++i) {
-        const Dotacao &d = dotacoes[i % ordinarias];
+        const Dotacao &d = dotacoes[dotacaoDoDocumento(i)];
         const Unidade &x = *d.unidade;
         const Elemento &el = *d.elemento;
         const int codigo = i + 1;
