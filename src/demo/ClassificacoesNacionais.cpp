@@ -6,10 +6,16 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <iterator>
+#include <span>
 
 namespace {
 
+struct ClassificacaoNacional {
+    const char *codigo;
+    const char *nome;   // UTF-8
+};
+
+// Each list in the order of its codes.
 const ClassificacaoNacional Funcoes[] = {
     {"01", "Legislativa"},
     {"02", "Judiciária"},
@@ -306,6 +312,7 @@ const ClassificacaoNacional CategoriasReceita[] = {
     {"8", "Receitas de Capital Intraorçamentárias"},
 };
 
+// Code "<category><origin>".
 const ClassificacaoNacional OrigensReceita[] = {
     {"11", "Impostos, Taxas e Contribuições de Melhoria"},
     {"12", "Contribuições"},
@@ -335,6 +342,7 @@ const ClassificacaoNacional OrigensReceita[] = {
     {"89", "Outras Receitas de Capital"},
 };
 
+// The three-digit specification of a fund source.
 const ClassificacaoNacional FontesRecurso[] = {
     {"500", "Recursos não Vinculados de Impostos"},
     {"501", "Outros Recursos não Vinculados"},
@@ -441,16 +449,6 @@ void insere(platform::Database &db, const Registro &r)
 }
 
 }
-
-std::span<const ClassificacaoNacional> FuncoesNacionais() { return Funcoes; }
-std::span<const ClassificacaoNacional> SubfuncoesNacionais() { return Subfuncoes; }
-std::span<const ClassificacaoNacional> CategoriasDespesaNacionais() { return CategoriasDespesa; }
-std::span<const ClassificacaoNacional> GruposDespesaNacionais() { return GruposDespesa; }
-std::span<const ClassificacaoNacional> ModalidadesAplicacaoNacionais() { return ModalidadesAplicacao; }
-std::span<const ClassificacaoNacional> ElementosDespesaNacionais() { return ElementosDespesa; }
-std::span<const ClassificacaoNacional> CategoriasReceitaNacionais() { return CategoriasReceita; }
-std::span<const ClassificacaoNacional> OrigensReceitaNacionais() { return OrigensReceita; }
-std::span<const ClassificacaoNacional> FontesRecursoNacionais() { return FontesRecurso; }
 
 void InsereClassificacoesNacionais(platform::Database &db)
 {
