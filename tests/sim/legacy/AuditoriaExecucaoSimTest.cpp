@@ -359,6 +359,10 @@ protected:
             EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2009),
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
+        // So do the other document kinds built, here staging nothing.
+        for (const char *tipo : {"AE606", "OR608", "NF602", "IF603"})
+            registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
+                              [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }
 
     // December's documents as the audit stages them.
