@@ -6,6 +6,7 @@
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimContexto.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -576,6 +577,15 @@ TEST_F(NotasAuditoriaTeste, TheUnitFilterKeepsItsUnitsInvoicesAndItems)
     // The control sums stay those of the competence.
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, LINHAS, SOMATORIO FROM SIM_ARQUIVOS ORDER BY CODARQ")),
               (QStringList{"602|1|205,00", "603|3|110,00"}));
+}
+
+TEST_F(NotasAuditoriaTeste, WithoutTheDocumentsTheMonthGetsOnlyTheInvoicesAndTheirItems)
+{
+    ExecutaOrdemSim(ctx, db(), OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), false, false),
+                    EscritoresSim(), JanelaSimAntiga);
+    EXPECT_EQ(QDir(ctx.PastaSaida).entryList(QDir::Files, QDir::Name), (QStringList{"IF200906.DCD", "NF200906.DCD"}));
+    EXPECT_EQ(arquivo("NF200906.DCD"), esperado("NF200906.DCD"));
+    EXPECT_EQ(arquivo("IF200906.DCD"), esperado("IF200906.DCD"));
 }
 
 } // namespace

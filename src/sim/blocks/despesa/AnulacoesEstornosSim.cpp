@@ -228,30 +228,38 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     d.titulo = QStringLiteral("Notas de Empenho SIM X Base");
     d.passo = QStringLiteral("26/57");
     d.retemArquivo = nullptr;
-    // The competence's commitments other sends staged (a send type present and
-    // not the audit's), each with the value of the first commitment of its
-    // organ, unit and number the base holds (no date or year condition).
-    const FiltroOrigemAuditoriaSim f = FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("N.NE_CODIGO_ORGAO"),
-                                                                QStringLiteral("N.NE_CODIGO_UNIDADE"));
+    // The competence's commitments other sends staged (a send type present and not the audit's).
+    const FiltroOrigemAuditoriaSim f = FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("NE_CODIGO_ORGAO"),
+                                                                QStringLiteral("NE_CODIGO_UNIDADE"));
     d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
         platform::Params p = f.parametros;
         p.emplace_back(QStringLiteral("C"), ctx.Competencia);
-        return {QStringLiteral("SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_DATA_EMPENHO, N.NE_EMPENHO, "
-                               "N.NE_VALOR_EMPENHO, N.NE_SALDO_ATUAL_DOTACAO, B.EMPCOD AS BASE, B.EMPVALOR "
-                               "FROM SIM_NE601 N LEFT JOIN EMPENHO B ON B.EMPCOD = (SELECT FIRST 1 X.EMPCOD FROM "
-                               "EMPENHO X WHERE X.EMPORGAO = N.NE_CODIGO_ORGAO AND X.EMPUNIDADE = "
-                               "N.NE_CODIGO_UNIDADE AND X.EMPNUMERO = N.NE_EMPENHO) "
-                               "WHERE N.NE_COMPETENCIA = :C AND N.TPENVIO <> 'A'")
+        return {QStringLiteral("SELECT NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
+                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C "
+                               "AND TPENVIO <> 'A'")
                     + f.condicao,
                 p};
     };
+    // The value of the first commitment of the staged one's organ, unit and
+    // number the base holds (no date or year condition); nothing when none.
+    // The base's commitments of the competence's staged numbers are read once.
+    const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
+        return e.procuraPorChave(
+            QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
+                           "WHERE E.EMPNUMERO IN (SELECT N.NE_EMPENHO FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :C) "
+                           "ORDER BY E.EMPCOD"),
+            {{QStringLiteral("C"), e.contexto().Competencia}},
+            r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
+                + r.campo(QStringLiteral("NE_EMPENHO")));
+    };
     // The staged commitment annulled by the modality "T": in full when the base
     // no longer holds it, by what the base lost otherwise.
-    const auto anulado = [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+    const auto anulado = [naBase](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
         const Currency enviado = Currency::fromVariant(r.valorCampo(QStringLiteral("NE_VALOR_EMPENHO")));
-        if (r.valorCampo(QStringLiteral("BASE")).isNull())
+        const QVariantList &base = naBase(e, r);
+        if (base.isEmpty())
             return QVariant::fromValue(enviado);
-        return QVariant::fromValue(enviado - Currency::fromVariant(r.valorCampo(QStringLiteral("EMPVALOR"))));
+        return QVariant::fromValue(enviado - Currency::fromVariant(base[0]));
     };
     const std::vector<ElementoSim> colunas = {
         texto(QStringLiteral("AE_CODIGO_ORGAO"), QStringLiteral("NE_CODIGO_ORGAO")),
@@ -275,14 +283,14 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
                 e.forma = forma;
             }
     // Every staged commitment compared is shown; one the base holds with as much or more is passed over.
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [naBase](ExecucaoRegistroSim &e, RegistroSim &r) {
         if (e.contexto().mostraDado)
             e.contexto().mostraDado(r.campo(QStringLiteral("NE_EMPENHO")));
-        if (r.valorCampo(QStringLiteral("BASE")).isNull())
+        const QVariantList &base = naBase(e, r);
+        if (base.isEmpty())
             return true;
-        const QVariant base = r.valorCampo(QStringLiteral("EMPVALOR"));
-        return !base.isNull()
-               && Currency::fromVariant(base) < Currency::fromVariant(r.valorCampo(QStringLiteral("NE_VALOR_EMPENHO")));
+        return !base[0].isNull()
+               && Currency::fromVariant(base[0]) < Currency::fromVariant(r.valorCampo(QStringLiteral("NE_VALOR_EMPENHO")));
     };
     // A missing commitment and an annulment staged already pass in silence.
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
