@@ -9,8 +9,11 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/OrigemRecursosSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
@@ -415,6 +418,30 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
     });
     licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    // The 2010 run's two versions of them: the exercise "2010" and the later ones ("_2").
+    for (const auto &[versao, era2010] : {std::pair{QString(), EraLicitacaoSim::Auditoria2010},
+                                          std::pair{QStringLiteral("_2"), EraLicitacaoSim::AuditoriaPosterior}}) {
+        const auto licitacao2010 = [&registro, versao](const char *tipo,
+                                                       std::function<DescricoesLicitacaoSim(const SimContexto &)> descricao) {
+            registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2010) + versao,
+                              [descricao](SimContexto &ctx, platform::Database &db) {
+                                  ExecutaLicitacaoSim(descricao(ctx), ctx, db);
+                              },
+                              JanelaSimAntiga);
+        };
+        const EraLicitacaoSim e = era2010;
+        licitacao2010("LI501", [e](const SimContexto &) { return DescricaoProcessosLI501(e); });
+        licitacao2010("PE502", [e](const SimContexto &) { return DescricaoPublicacoesPE502(e); });
+        licitacao2010("LT505", [e](const SimContexto &) { return DescricaoLicitantesLT505(e); });
+        licitacao2010("TL506", [e](const SimContexto &) { return DescricaoItensTL506(e); });
+        licitacao2010("DL507", [e](const SimContexto &ctx) {
+            return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, e, ctx.Exercicio);
+        });
+        licitacao2010("CO511", [e](const SimContexto &ctx) {
+            return DescricaoContratosCO511(e, ctx.anoCompetencia().toInt());
+        });
+        licitacao2010("CT513", [e](const SimContexto &) { return DescricaoContratadosCT513(e); });
+    }
     registro.registra(em2009("NE601"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
@@ -446,6 +473,45 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(auditoria2009, ctx.OrgaoUnidadeSim),
                                              ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("LQ612"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    // The extra-budget expenses, their reversals (both runs) and balance.
+    registro.registra(em2009("XD614"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoDespesasExtraAuditoria2009XD614(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    for (const LayoutAuditoriaSim layout : {LayoutAuditoriaSim::Sim2009, LayoutAuditoriaSim::Sim2010}) {
+        const EnvioPerfilSim envio = layout == LayoutAuditoriaSim::Sim2009 ? EnvioPerfilSim::Auditoria2009
+                                                                           : EnvioPerfilSim::Auditoria2010;
+        registro.registra(EscritorAuditoriaSim(QStringLiteral("XE615"), layout),
+                          [envio](SimContexto &ctx, platform::Database &db) {
+                              const PerfilSim perfil{ctx.anoCompetencia().toInt(), false, envio};
+                              ExecutaRegistroSim(DescricaoEstornosDespesaExtraAuditoriaXE615(perfil, ctx.OrgaoUnidadeSim),
+                                                 ctx, db);
+                          },
+                          JanelaSimAntiga);
+    }
+    registro.registra(em2009("DX304"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoBalanceteDespesaExtraAuditoriaDX304(ctx, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEmpenhosAuditoria2010NE601(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("EL610"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),
