@@ -14,7 +14,9 @@
 #include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/blocks/despesa/NotasFiscaisSim.h"
 #include "sim/blocks/despesa/NotasPagamentoSim.h"
+#include "sim/blocks/despesa/OrigemRecursosSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -444,6 +446,34 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
     registro.registra(em2009("NE601"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    // The base's annulments, then the reconciliation of the staged commitments and the AE file of both.
+    registro.registra(em2009("AE606"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoAnulacoesAuditoria2009AE606(auditoria2009, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
+                          ExecutaRegistroSim(
+                              DescricaoConciliacaoEmpenhosAuditoria2009AE606(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                              db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("OR608"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoOrigemRecursos2009OR608(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("NF602"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoNotasFiscais2009NF602(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("IF603"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(auditoria2009, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("LQ612"),

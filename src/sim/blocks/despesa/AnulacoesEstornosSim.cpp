@@ -104,15 +104,18 @@ QVariant saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
 
 } // namespace
 
+// The annulments with their commitments' columns.
+const QString SelecaoAnulacoes = QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
+                                                "E.EMPDOTACAO, A.* FROM EMPENHO E JOIN EMPENHOANULACAO A ON "
+                                                "E.EMPCOD = A.EMAEMPENHO");
+
 DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString ae = QStringLiteral("AE");
     DescricaoRegistroSim d =
-        base(QStringLiteral("606"), ae, perfil,
-             QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, E.EMPDOTACAO, A.* "
-                            "FROM EMPENHO E JOIN EMPENHOANULACAO A ON E.EMPCOD = A.EMAEMPENHO"),
-             QStringLiteral("A.EMADATA"), QStringLiteral("A.EMACOD"), false);
+        base(QStringLiteral("606"), ae, perfil, SelecaoAnulacoes, QStringLiteral("A.EMADATA"), QStringLiteral("A.EMACOD"),
+             false);
     acrescenta(d.elementos,
                {texto(QStringLiteral("AE_NOTA_ANULADA"), QStringLiteral("EMANOTA")),
                 anoMes(QStringLiteral("AE_DATA_REFERENCIA")),
@@ -187,6 +190,119 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606()
         return recusaDocumento(QStringLiteral("Anulação Empenho"), QStringLiteral("Empenhos"),
                                QStringLiteral("Registro não localizado na Tabela de Empenhos"),
                                TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
+    };
+    return d;
+}
+
+namespace {
+const QString TabelaAnulacaoAuditoria = QStringLiteral("606-Anulação Empenho");
+} // namespace
+
+DescricaoRegistroSim DescricaoAnulacoesAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro)
+{
+    DescricaoRegistroSim d = DescricaoAnulacoes2009AE606();
+    // The unit filter on the source and its count, the filtered source by commitment number.
+    const FiltroOrigemAuditoriaSim f =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
+        platform::Params p = f.parametros;
+        p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+        return {SelecaoAnulacoes + QStringLiteral(" WHERE EXTRACT(MONTH FROM A.EMADATA) = :MES") + f.condicao
+                    + (f.ativo() ? QStringLiteral(" ORDER BY E.EMPNUMERO") : QStringLiteral(" ORDER BY A.EMACOD")),
+                p};
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int) {
+        return recusaDocumento(TabelaAnulacaoAuditoria, QStringLiteral("Empenhos"),
+                               QStringLiteral("Registro não localizado na Tabela de Empenhos"),
+                               TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
+    };
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("AE"));
+    // Its rows go into the file of the commitments' reconciliation.
+    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro)
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoAnulacoesAuditoria2009AE606(perfil, filtro);
+    d.titulo = QStringLiteral("Notas de Empenho SIM X Base");
+    d.passo = QStringLiteral("26/57");
+    d.retemArquivo = nullptr;
+    // The competence's commitments other sends staged (a send type present and not the audit's).
+    const FiltroOrigemAuditoriaSim f = FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("NE_CODIGO_ORGAO"),
+                                                                QStringLiteral("NE_CODIGO_UNIDADE"));
+    d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
+        platform::Params p = f.parametros;
+        p.emplace_back(QStringLiteral("C"), ctx.Competencia);
+        return {QStringLiteral("SELECT NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
+                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C "
+                               "AND TPENVIO <> 'A'")
+                    + f.condicao,
+                p};
+    };
+    // The value of the first commitment of the staged one's organ, unit and
+    // number the base holds (no date or year condition); nothing when none.
+    // The base's commitments of the competence's staged numbers are read once.
+    const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
+        return e.procuraPorChave(
+            QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
+                           "WHERE E.EMPNUMERO IN (SELECT N.NE_EMPENHO FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :C) "
+                           "ORDER BY E.EMPCOD"),
+            {{QStringLiteral("C"), e.contexto().Competencia}},
+            r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
+                + r.campo(QStringLiteral("NE_EMPENHO")));
+    };
+    // The staged commitment annulled by the modality "T": in full when the base
+    // no longer holds it, by what the base lost otherwise.
+    const auto anulado = [naBase](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+        const Currency enviado = Currency::fromVariant(r.valorCampo(QStringLiteral("NE_VALOR_EMPENHO")));
+        const QVariantList &base = naBase(e, r);
+        if (base.isEmpty())
+            return QVariant::fromValue(enviado);
+        return QVariant::fromValue(enviado - Currency::fromVariant(base[0]));
+    };
+    const std::vector<ElementoSim> colunas = {
+        texto(QStringLiteral("AE_CODIGO_ORGAO"), QStringLiteral("NE_CODIGO_ORGAO")),
+        texto(QStringLiteral("AE_CODIGO_UNIDADE"), QStringLiteral("NE_CODIGO_UNIDADE")),
+        numero(QStringLiteral("AE_DATA_EMPENHO"), QStringLiteral("NE_DATA_EMPENHO")),
+        texto(QStringLiteral("AE_EMPENHO"), QStringLiteral("NE_EMPENHO")),
+        texto(QStringLiteral("AE_NOTA_ANULADA"), QStringLiteral("NE_EMPENHO")),
+        numero(QStringLiteral("AE_DATA_ANULACAO"), QStringLiteral("NE_DATA_EMPENHO")),
+        fixo(QStringLiteral("AE_MODALIDADE"), QStringLiteral("T")),
+        fixo(QStringLiteral("AE_HISTORICO"), QStringLiteral("Pelo Cancelamento de Empenho")),
+        valor(QStringLiteral("AE_VALOR_ANTERIOR"), QStringLiteral("NE_SALDO_ATUAL_DOTACAO")),
+        valor(QStringLiteral("AE_VALOR_NOTA_ANULADO"), anulado),
+    };
+    // The annulment's columns drawn from the staged commitment, each written as before; no annulment code.
+    std::erase_if(d.elementos, [](const ElementoSim &e) { return e.coluna == QLatin1String("AE_CODIGO_ANULACAO"); });
+    for (ElementoSim &e : d.elementos)
+        for (const ElementoSim &c : colunas)
+            if (e.coluna == c.coluna) {
+                const FormaLinhaSim forma = e.forma;
+                e = c;
+                e.forma = forma;
+            }
+    // Every staged commitment compared is shown; one the base holds with as much or more is passed over.
+    d.verifica = [naBase](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (e.contexto().mostraDado)
+            e.contexto().mostraDado(r.campo(QStringLiteral("NE_EMPENHO")));
+        const QVariantList &base = naBase(e, r);
+        if (base.isEmpty())
+            return true;
+        return !base[0].isNull()
+               && Currency::fromVariant(base[0]) < Currency::fromVariant(r.valorCampo(QStringLiteral("NE_VALOR_EMPENHO")));
+    };
+    // A missing commitment and an annulment staged already pass in silence.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        if (ClassificaRecusaSim(textoBanco) != RecusaSim::Outra)
+            return std::nullopt;
+        const QString numero = o.text(QStringLiteral("NE_EMPENHO"));
+        return AchadoSim{OcorrenciaErro, TabelaAnulacaoAuditoria, QStringLiteral("Empenhos"), QString(), textoBanco,
+                         numero, numero, LinhaStaging};
     };
     return d;
 }

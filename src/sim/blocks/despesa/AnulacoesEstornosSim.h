@@ -13,6 +13,12 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil);
 // The 2009 commitment annulments (step 31): no control sum, nothing
 // registered without lines, refusals with LINHA 100.
 DescricaoRegistroSim DescricaoAnulacoes2009AE606();
+// The 2009 audit's annulments (TPENVIO "A"): those of the base, staged
+// without a file, then those of its reconciliation of the competence's
+// commitments other sends staged ("Notas de Empenho SIM X Base") and the AE
+// file of both. filtro is the unit filter OOUU (empty: none).
+DescricaoRegistroSim DescricaoAnulacoesAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro);
+DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro);
 // The 2009 liquidation reversals (step 34): each reversal's rest of a partial
 // one staged as a liquidation by LiquidacaoRestanteAnulacao2009; no sum.
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();

@@ -41,6 +41,15 @@ QString NumeroRearranjadoSim(const QString &numero)
     return numero.mid(2, 2) + numero.mid(0, 2) + numero.mid(6, 2) + numero.mid(4, 2);
 }
 
+FiltroOrigemAuditoriaSim FiltraOrigemAuditoriaSim(const PerfilSim &perfil, const QString &filtro,
+                                                  const QString &orgao, const QString &unidade)
+{
+    if (!perfil.auditoria() || filtro.isEmpty())
+        return {};
+    return {QStringLiteral(" AND %1 = :AUDORGAO AND %2 = :AUDUNIDADE").arg(orgao, unidade),
+            {{QStringLiteral("AUDORGAO"), filtro.left(2)}, {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}}};
+}
+
 void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
                                   const QString &prefixo)
 {

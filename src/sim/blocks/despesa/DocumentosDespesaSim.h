@@ -43,6 +43,17 @@ std::function<Currency(ExecucaoRegistroSim &)> SomaCompetenciaAuditoriaSim(const
                                                                            const QString &expressao,
                                                                            const QString &colunaCompetencia);
 
+// The audit's unit filter on a source (nothing when empty or for a monthly
+// send): the condition " AND <orgao> = :AUDORGAO AND <unidade> = :AUDUNIDADE"
+// and its values, organ = characters 1-2 of the filter, unit = 3-4.
+struct FiltroOrigemAuditoriaSim {
+    QString condicao;
+    platform::Params parametros;
+    bool ativo() const { return !condicao.isEmpty(); }
+};
+FiltroOrigemAuditoriaSim FiltraOrigemAuditoriaSim(const PerfilSim &perfil, const QString &filtro,
+                                                  const QString &orgao, const QString &unidade);
+
 // The audit's number of an extra document: characters 3-4, 1-2, 7-8 and 5-6
 // of the number joined (missing ones give nothing, 9 and beyond are lost).
 QString NumeroRearranjadoSim(const QString &numero);

@@ -90,15 +90,20 @@ QVariant numeroSeloTransito(const PerfilSim &perfil, const RegistroSim &r)
     return !semSelos(perfil, r) && seloTransito(r) ? zeros10(campo(r, "LIQNUMEROSELO")) : QString();
 }
 
-QVariant seloAutenticidade(const PerfilSim &perfil, const RegistroSim &r)
+// chaveComoSelo: an electronic invoice before 2015 without seals takes the
+// head of its key as its seal (else it has none).
+QVariant seloAutenticidade(const PerfilSim &perfil, const RegistroSim &r, bool chaveComoSelo = true)
 {
     if (semSelos(perfil, r))
         return QString();
     QString selo = campo(r, "LIQSELOAUTENTICIDADE");
     if (selo.isEmpty())
         selo = campo(r, "LIQNUMEROSELO");
-    if (selo.isEmpty() && antes2015(perfil) && tipoEmissao(perfil, r) == 1)
+    if (selo.isEmpty() && antes2015(perfil) && tipoEmissao(perfil, r) == 1) {
+        if (!chaveComoSelo)
+            return QString();
         selo = campo(r, "LIQNFECHAVEACESSO").left(10);
+    }
     return zeros10(selo);
 }
 
@@ -319,21 +324,24 @@ private:
 
 // The month's liquidations with their items (an item whose article or unit of
 // measure is missing is not read), per governo of the governo's units.
-QString juncaoItens(const PerfilSim &perfil)
+// condicao: a further condition (" AND ...").
+QString juncaoItens(const PerfilSim &perfil, const QString &condicao = {})
 {
     return QStringLiteral("FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
         + QStringLiteral(" LEFT JOIN (SELECT I.LQICOD, I.LQILIQUIDACAO, I.LQIITEM, I.LQIQUANTIDADE, I.LQIVALORUNITARIO, "
                          "I.LQIVALORTOTALITEM, D.IDTNOME, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
                          "JOIN ITENS_DESP D ON I.LQIITEM = D.ITDCOD JOIN UNIDADE_MEDIDA U ON D.IDTUNIDADEMEDIDA = U.UNMCOD) "
                          "IT ON IT.LQILIQUIDACAO = L.LIQCOD "
-                         "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES");
+                         "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES")
+        + condicao;
 }
 
 // In liquidation and item order, the liquidation's columns the items use.
 // The commitment's history, the one wide column, is read by key after the
 // sort instead of being sorted with the rows, and only for the rows sent as a
 // single row (linhaUnica), the only ones that write it.
-QString fonteItens(const PerfilSim &perfil)
+QString fonteItens(const PerfilSim &perfil, const QString &condicao = {},
+                   const QString &ordem = QStringLiteral("L.LIQCOD, IT.LQICOD"))
 {
     return QStringLiteral(
                "SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQSUBTIPONOTA, L.LIQNUMERONOTA, "
@@ -343,7 +351,7 @@ QString fonteItens(const PerfilSim &perfil)
                "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
                "IT.UNMNOME ")
                .arg(perfil.porGoverno ? QString() : QStringLiteral(" OR L.LIQTIPONOTA = 'S'"))
-        + juncaoItens(perfil) + QStringLiteral(" ORDER BY L.LIQCOD, IT.LQICOD");
+        + juncaoItens(perfil, condicao) + QStringLiteral(" ORDER BY ") + ordem;
 }
 
 // The liquidation's place among the month's (1, 2, ...) and the item's place in
@@ -665,19 +673,25 @@ ElementoSim &elementoDe(std::vector<ElementoSim> &elementos, const QString &colu
 
 } // namespace
 
-DescricaoRegistroSim DescricaoNotasFiscais2009NF602()
+DescricaoRegistroSim DescricaoNotasFiscais2009NF602(const PerfilSim &perfil, const QString &filtro)
 {
     using namespace elemento;
     DescricaoRegistroSim d = DescricaoNotasFiscaisNF602(Perfil2009);
-    // The transit seal's series by name; the issuer and its series with each liquidation.
-    d.origem = [](const SimContexto &ctx) -> ConsultaSim {
+    // The transit seal's series by name; the issuer and its series with each
+    // liquidation; the audit's unit filter.
+    const FiltroOrigemAuditoriaSim f =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
+        platform::Params p = f.parametros;
+        p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
         return {QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, P.PESTIPO, "
                                "P.PESCNPJ, P.PESCPF, P.PESCGF, P.PESINSCMUNICIPAL, P.PESUF, S.SNFNOME "
                                "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD "
                                "LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA "
                                "LEFT JOIN SERIE_NOTA_FISCAL S ON S.SNFCOD = L.LIQSERIESELO "
-                               "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                               "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES")
+                    + f.condicao + QStringLiteral(" ORDER BY L.LIQCOD"),
+                p};
     };
     elementoDe(d.elementos, QStringLiteral("NF_SERIE_SELO_TRANSITO")) =
         texto(QStringLiteral("NF_SERIE_SELO_TRANSITO"), QStringLiteral("SNFNOME"));
@@ -686,10 +700,34 @@ DescricaoRegistroSim DescricaoNotasFiscais2009NF602()
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
     d.recusas->tabela = QStringLiteral("Notas Fiscais");
+    if (!perfil.auditoria())
+        return d;
+    // An electronic invoice's protocol as read and written as staged, and no
+    // seal from its key.
+    elementoDe(d.elementos, QStringLiteral("NF_PROTOCOLO")) =
+        bruto(QStringLiteral("NF_PROTOCOLO"), [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            return tipoEmissao(Perfil2009, r) == 1 ? r.valorCampo(QStringLiteral("LIQNFEAUTORIZACAO")).toString()
+                                                   : QStringLiteral("0");
+        });
+    elementoDe(d.elementos, QStringLiteral("NF_SERIE_SELO_AUTENTICIDADE")).regra =
+        [](ExecucaoRegistroSim &, const RegistroSim &r) { return seloAutenticidade(Perfil2009, r, false); };
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("NF"));
+    // The audit's invoices add up among themselves: another send's row of the
+    // same invoice is not added to.
+    QStringList chave = d.acumula->chave;
+    chave << QStringLiteral("TPENVIO");
+    d.acumula->chave = chave;
+    d.acumula->chaveDe = [chave, antes = d.acumula->chaveDe](const ColunasSim &c) {
+        return antes(c).isEmpty() ? QStringList() : chave;
+    };
+    d.recusas->ocorrencia2 = QStringLiteral("NF_EMPENHO");
+    d.somatorioArquivo =
+        SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("NF_VALOR_BRUTO_NOTA"), d.colunaCompetencia);
     return d;
 }
 
-DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603()
+DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil, const QString &filtro)
 {
     DescricaoRegistroSim d = DescricaoItensNotasFiscaisIF603(Perfil2009);
     // The item's number is written as staged.
@@ -709,6 +747,42 @@ DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603()
             achado->tabela = QStringLiteral("Itens de Notas");
         return achado;
     };
+    if (!perfil.auditoria())
+        return d;
+    // The audit's unit filter, the filtered source by commitment number (each
+    // liquidation's items kept together, in their order).
+    const FiltroOrigemAuditoriaSim f =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    if (f.ativo()) {
+        const QString fonte = fonteItens(Perfil2009, f.condicao, QStringLiteral("E.EMPNUMERO, L.LIQCOD, IT.LQICOD"));
+        d.origem = [fonte, f](const SimContexto &ctx) -> ConsultaSim {
+            platform::Params p = f.parametros;
+            p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+            return {fonte, p};
+        };
+        const QString contados = QStringLiteral("SELECT L.LIQCOD ") + juncaoItens(Perfil2009, f.condicao);
+        d.contagem = [contados, f](const SimContexto &ctx) -> ConsultaSim {
+            platform::Params p = f.parametros;
+            p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
+            return {contados, p};
+        };
+    }
+    // Only the items of an invoice the audit staged; the others pass in silence.
+    const auto verifica = d.verifica;
+    d.verifica = [verifica](ExecucaoRegistroSim &e, RegistroSim &r) {
+        return verifica(e, r)
+               && e.existe(QStringLiteral("SIM_NF602"),
+                           {{QStringLiteral("NF_CODIGO_ORGAO"), r.campo(QStringLiteral("EMPORGAO"))},
+                            {QStringLiteral("NF_CODIGO_UNIDADE"), r.campo(QStringLiteral("EMPUNIDADE"))},
+                            {QStringLiteral("NF_EMPENHO"), r.campo(QStringLiteral("EMPNUMERO"))},
+                            {QStringLiteral("NF_DATA_LIQUIDACAO"), r.integer(QStringLiteral("IF_DATA_LIQUIDACAO"))},
+                            {QStringLiteral("NF_TIPO_NOTA"), r.text(QStringLiteral("IF_TIPO_NOTA"))},
+                            {QStringLiteral("NF_NUMERO_NOTA"), r.text(QStringLiteral("IF_NUMERO_NOTA"))},
+                            {QStringLiteral("TPENVIO"), QStringLiteral("A")}});
+    };
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("IF"));
+    d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("IF_VALOR_TOTAL"), d.colunaCompetencia);
     return d;
 }
 

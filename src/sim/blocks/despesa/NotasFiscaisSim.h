@@ -13,8 +13,16 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil);
 
 // The 2009 layout (steps 28 and 29): the transit seal's series named by the
 // liquidation, no ISS rate, the register's "B" "23".
-DescricaoRegistroSim DescricaoNotasFiscais2009NF602();
-DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603();
+// The 2009 audit's forms (perfil of the audit, filtro the unit filter OOUU,
+// empty for none): TPENVIO "A", the unit filter on the sources (the items'
+// then by commitment number) and the read-backs, the competence's sums; an
+// electronic invoice's protocol as read and no seal from its key, invoices
+// added up among the audit's own, OCORRENCIA2 of a refusal the commitment;
+// only the items of an invoice the audit staged.
+DescricaoRegistroSim DescricaoNotasFiscais2009NF602(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                    const QString &filtro = {});
+DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                         const QString &filtro = {});
 
 // The writers of the profile's era: NF2015/IF2015 and, before 2015, NF602/IF603.
 void NF2015Click(SimContexto &ctx, platform::Database &db);

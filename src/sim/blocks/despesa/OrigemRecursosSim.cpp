@@ -13,22 +13,26 @@ QString c(const char *nome) { return QString::fromLatin1(nome); }
 constexpr int LinhaAchados = 100;
 
 // An origin funded by an agreement: an agreement code above 0 and a resource
-// type among A, B, E, G, H and F.
-bool porConvenio(const RegistroSim &r, const char *campoConvenio)
+// type among A, B, E, G, H and F (any type for the 2009 audit).
+bool porConvenio(const RegistroSim &r, const char *campoConvenio, bool qualquerRecurso = false)
 {
-    return r.valorCampo(c(campoConvenio)).toLongLong() > 0 && ParteDeSim(r.campo(c("EMERECURSO")), c("ABEGHF"));
+    return r.valorCampo(c(campoConvenio)).toLongLong() > 0
+           && (qualquerRecurso || ParteDeSim(r.campo(c("EMERECURSO")), c("ABEGHF")));
 }
 
 // The month's resource origins with their commitment and agreement (the
 // commitment's in 2010, the origin's from 2011), whatever the year.
-ConsultaSim origem(const SimContexto &ctx, bool de2010)
+// With the audit's unit filter, of its unit only.
+ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAuditoriaSim &filtro = {})
 {
+    platform::Params p = filtro.parametros;
+    p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
     return {QStringLiteral("SELECT R.*, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPCONVENIO, "
                            "C.CONDATA, C.CONNUMERO FROM EMPENHORECURSO R JOIN EMPENHO E ON R.EMEEMPENHO = E.EMPCOD "
                            "LEFT JOIN CONVENIOS C ON C.CONCOD = %1 "
-                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES ORDER BY R.EMECOD")
-                .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO")),
-            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES%2 ORDER BY R.EMECOD")
+                .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO"), filtro.condicao),
+            p};
 }
 
 std::optional<AchadoSim> recusa(const platform::Query &origem, const QString &textoBanco)
@@ -51,7 +55,9 @@ std::optional<AchadoSim> recusa(const platform::Query &origem, const QString &te
 
 } // namespace
 
-DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
+namespace {
+
+DescricaoRegistroSim descricaoOrigemRecursos(const PerfilSim &perfil, bool qualquerRecurso)
 {
     using namespace elemento;
     const bool de2010 = perfil.exercicio <= 2010;
@@ -70,13 +76,14 @@ DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
         // The commitment's agreement date and code, 0 and 0 when unfunded.
         acrescenta(d.elementos,
                    {bruto(c("OR_DATA_CONVENIO"),
-                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                              return QVariant(porConvenio(r, "EMPCONVENIO") ? DataInteiraSim(r.valorCampo(c("CONDATA")))
-                                                                            : 0);
+                          [qualquerRecurso](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(porConvenio(r, "EMPCONVENIO", qualquerRecurso)
+                                                  ? DataInteiraSim(r.valorCampo(c("CONDATA")))
+                                                  : 0);
                           }),
                     bruto(c("OR_SEQ_CONVENIO"),
-                          [](ExecucaoRegistroSim &, const RegistroSim &r) {
-                              return QVariant(porConvenio(r, "EMPCONVENIO")
+                          [qualquerRecurso](ExecucaoRegistroSim &, const RegistroSim &r) {
+                              return QVariant(porConvenio(r, "EMPCONVENIO", qualquerRecurso)
                                                   ? QString::number(r.valorCampo(c("EMPCONVENIO")).toLongLong())
                                                   : c("0"));
                           }),
@@ -106,9 +113,17 @@ DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
     return d;
 }
 
-DescricaoRegistroSim DescricaoOrigemRecursos2009OR608()
+} // namespace
+
+DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
 {
-    DescricaoRegistroSim d = DescricaoOrigemRecursosOR608(PerfilSim{2009, false});
+    return descricaoOrigemRecursos(perfil, false);
+}
+
+DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, const QString &filtro)
+{
+    const bool auditoria = perfil.auditoria();
+    DescricaoRegistroSim d = descricaoOrigemRecursos(PerfilSim{2009, false}, auditoria);
     d.arquivo.bloco = c("B");
     d.arquivo.ordem = c("23");
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
@@ -118,6 +133,23 @@ DescricaoRegistroSim DescricaoOrigemRecursos2009OR608()
             achado->tabela = QStringLiteral("Origem de Recurso");
         return achado;
     };
+    if (!auditoria)
+        return d;
+    const FiltroOrigemAuditoriaSim f =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    d.origem = [f](const SimContexto &ctx) { return origem(ctx, true, f); };
+    // Only the origins of a commitment the audit staged whole in the
+    // competence; the others pass in silence.
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (e.contexto().mostraDado)
+            e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
+        return e.existe(c("SIM_NE601"), {{c("NE_COMPETENCIA"), e.contexto().Competencia},
+                                         {c("TPENVIO"), c("A")},
+                                         {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}});
+    };
+    d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, c("OR_VALOR"), d.colunaCompetencia);
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, c("OR"));
     return d;
 }
 

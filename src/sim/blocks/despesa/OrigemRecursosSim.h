@@ -11,7 +11,11 @@ class RegistroEscritoresSim;
 // The form of the competence year: 2010, or 2011 to 2014.
 DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil);
 // The 2009 layout (step 33, file RP): the register's "B" "23", refusals of "Origem de Recurso".
-DescricaoRegistroSim DescricaoOrigemRecursos2009OR608();
+// The 2009 audit's form (TPENVIO "A", the unit filter OOUU on the source and
+// the read-back, the competence's sum): an agreement whatever the resource
+// type, only the origins of commitments it staged whole in the competence.
+DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                     const QString &filtro = {});
 
 void RP608Click(SimContexto &ctx, platform::Database &db);
 void RP2011Click(SimContexto &ctx, platform::Database &db);
