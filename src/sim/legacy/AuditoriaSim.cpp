@@ -413,6 +413,30 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
     });
     licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    // The 2010 run's two versions of them: the exercise "2010" and the later ones ("_2").
+    for (const auto &[versao, era2010] : {std::pair{QString(), EraLicitacaoSim::Auditoria2010},
+                                          std::pair{QStringLiteral("_2"), EraLicitacaoSim::AuditoriaPosterior}}) {
+        const auto licitacao2010 = [&registro, versao](const char *tipo,
+                                                       std::function<DescricoesLicitacaoSim(const SimContexto &)> descricao) {
+            registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2010) + versao,
+                              [descricao](SimContexto &ctx, platform::Database &db) {
+                                  ExecutaLicitacaoSim(descricao(ctx), ctx, db);
+                              },
+                              JanelaSimAntiga);
+        };
+        const EraLicitacaoSim e = era2010;
+        licitacao2010("LI501", [e](const SimContexto &) { return DescricaoProcessosLI501(e); });
+        licitacao2010("PE502", [e](const SimContexto &) { return DescricaoPublicacoesPE502(e); });
+        licitacao2010("LT505", [e](const SimContexto &) { return DescricaoLicitantesLT505(e); });
+        licitacao2010("TL506", [e](const SimContexto &) { return DescricaoItensTL506(e); });
+        licitacao2010("DL507", [e](const SimContexto &ctx) {
+            return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, e, ctx.Exercicio);
+        });
+        licitacao2010("CO511", [e](const SimContexto &ctx) {
+            return DescricaoContratosCO511(e, ctx.anoCompetencia().toInt());
+        });
+        licitacao2010("CT513", [e](const SimContexto &) { return DescricaoContratadosCT513(e); });
+    }
     registro.registra(em2009("NE601"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
