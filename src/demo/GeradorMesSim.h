@@ -23,6 +23,7 @@ struct GeradorMesSim {
     // câmara, which sends its own SIM there, has no works or payroll of its
     // own in it. Otherwise each governo numbers its commitments from 1 (the
     // câmara's collide with the prefeitura's) and has its works and payroll.
+    // Up to 2009 that database holds no document of the câmara at all.
     bool entidadeUnica = false;
 };
 
