@@ -366,7 +366,7 @@ protected:
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
         // So do the other document kinds built, here staging nothing.
-        for (const char *tipo : {"LQ612", "NP604", "EG611", "AE606", "OR608", "NF602", "IF603"})
+        for (const char *tipo : {"LQ612", "AE606", "OR608", "NP604", "EG611", "NF602", "IF603"})
             registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
                               [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }
