@@ -16,18 +16,21 @@ public:
     CursorGuard() : m_depth(overrideDepth()) {}
     ~CursorGuard()
     {
-        if (!qGuiApp)
+        if (!guiApp())
             return;
         while (overrideDepth() > m_depth)
             QGuiApplication::restoreOverrideCursor();
     }
 
 private:
+    // qGuiApp casts whatever application there is: a plain QCoreApplication
+    // (a command-line tool) has no cursor stack to read.
+    static bool guiApp() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
     static int overrideDepth()
     {
         // QGuiApplication keeps a stack; count it by popping a copy is not possible,
         // so track through the public API: overrideCursor() is null when empty.
-        if (!qGuiApp)
+        if (!guiApp())
             return 0;
         int depth = 0;
         QList<QCursor> saved;
