@@ -10,6 +10,13 @@
 namespace platform {
 
 namespace {
+// Null under a console application (QCoreApplication), where no cursor exists;
+// qGuiApp only casts and would call into a missing QGuiApplication.
+QGuiApplication *guiApp()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+}
+
 // Restores the cursor whatever the handler left set.
 class CursorGuard {
 public:
@@ -23,9 +30,6 @@ public:
     }
 
 private:
-    // qGuiApp casts whatever application there is: a plain QCoreApplication
-    // (a command-line tool) has no cursor stack to read.
-    static bool guiApp() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
     static int overrideDepth()
     {
         // QGuiApplication keeps a stack; count it by popping a copy is not possible,
