@@ -451,21 +451,6 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                           ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
-    registro.registra(em2009("NP604"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
-    // The reversals of notes the base no longer holds, then the base's own and the file.
-    registro.registra(em2009("EG611"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoEstornosNotasCanceladasAuditoriaEG611(ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2009, ctx.OrgaoUnidadeSim),
-                                             ctx, db);
-                      },
-                      JanelaSimAntiga);
     // The extra-budget expenses, their reversals (both runs) and balance.
     registro.registra(em2009("XD614"),
                       [](SimContexto &ctx, platform::Database &db) {
@@ -498,6 +483,21 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
                                              db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("NP604"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    // The reversals of notes the base no longer holds, then the base's own and the file.
+    registro.registra(em2009("EG611"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosNotasCanceladasAuditoriaEG611(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2009, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),
