@@ -208,6 +208,10 @@ int main(int argc, char **argv)
     RegistraEscritoresAuditoriaSim(registro);
     registro.registra(EscritorAuditoriaSim(u"NE601"_s, LayoutAuditoriaSim::Sim2009),
                       [](SimContexto &ctx, platform::Database &db) { reenvia(db, ctx.Competencia); }, JanelaSimAntiga);
+    // The re-staging stands for the liquidations and payments too (the base holds none of them).
+    for (const QString &tipo : {u"LQ612"_s, u"NP604"_s, u"EG611"_s})
+        registro.registra(EscritorAuditoriaSim(tipo, LayoutAuditoriaSim::Sim2009),
+                          [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, u"2009"_s, true, false))
         if (p.tipo == PassoOrdemSim::Tipo::Escritor && !registro.procura(p.botao, JanelaSimAntiga))
             registro.registra(p.botao, [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
