@@ -13,6 +13,7 @@
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
+#include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -415,6 +416,30 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         return DescricaoContratosCO511(era, ctx.anoCompetencia().toInt());
     });
     licitacao("CT513", [era](const SimContexto &) { return DescricaoContratadosCT513(era); });
+    // The 2010 run's two versions of them: the exercise "2010" and the later ones ("_2").
+    for (const auto &[versao, era2010] : {std::pair{QString(), EraLicitacaoSim::Auditoria2010},
+                                          std::pair{QStringLiteral("_2"), EraLicitacaoSim::AuditoriaPosterior}}) {
+        const auto licitacao2010 = [&registro, versao](const char *tipo,
+                                                       std::function<DescricoesLicitacaoSim(const SimContexto &)> descricao) {
+            registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2010) + versao,
+                              [descricao](SimContexto &ctx, platform::Database &db) {
+                                  ExecutaLicitacaoSim(descricao(ctx), ctx, db);
+                              },
+                              JanelaSimAntiga);
+        };
+        const EraLicitacaoSim e = era2010;
+        licitacao2010("LI501", [e](const SimContexto &) { return DescricaoProcessosLI501(e); });
+        licitacao2010("PE502", [e](const SimContexto &) { return DescricaoPublicacoesPE502(e); });
+        licitacao2010("LT505", [e](const SimContexto &) { return DescricaoLicitantesLT505(e); });
+        licitacao2010("TL506", [e](const SimContexto &) { return DescricaoItensTL506(e); });
+        licitacao2010("DL507", [e](const SimContexto &ctx) {
+            return DescricaoDotacoesDL507(LayoutDotacaoSim::Layout2009, e, ctx.Exercicio);
+        });
+        licitacao2010("CO511", [e](const SimContexto &ctx) {
+            return DescricaoContratosCO511(e, ctx.anoCompetencia().toInt());
+        });
+        licitacao2010("CT513", [e](const SimContexto &) { return DescricaoContratadosCT513(e); });
+    }
     registro.registra(em2009("NE601"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
@@ -452,6 +477,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
                                              db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("LQ612"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),

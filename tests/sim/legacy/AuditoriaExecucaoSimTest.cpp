@@ -365,6 +365,9 @@ protected:
             EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2009),
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
+        for (const char *tipo : {"LQ612"})
+            registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
+                              [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }
 
     // December's documents as the audit stages them.

@@ -1308,3 +1308,54 @@ TEST_F(Despesa2009Teste, ACommitmentTheBaseHoldsTwiceIsComparedWithTheRowTheAudi
                                     "20090620 ORDER BY NE_EMPENHO")),
               (QStringList{"0003|300", "0300|50"}));
 }
+
+TEST_F(Despesa2009Teste, TheAuditsLiquidationsAddUpAmongThemselvesBesideTheRowsOfOtherSends)
+{
+    liquidacoes();
+    // The payroll's first row is of type XX; 0006's unit has no liquidator.
+    sql("UPDATE LIQUIDACAOFOLHA SET LQFCOD = 9 WHERE LQFCOD = 1");
+    sql("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+        "VALUES (1, 5, 'XX', '2009-05-01', '2009-06-18')");
+    empenho(6, "0006", "2009-06-25", "04", "1001", "33903000", "1", "Sem liquidante", "10", 10, 50, "NULL", "NULL",
+            "NULL");
+    sql("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES (7, 6, '2009-06-26', 5, '1')");
+    // What the monthly send staged of 0001 and 0002 on their days, and of the payroll before it grew.
+    for (const char *m : {"('02', '01', '0001', 20090615, 150, 0)", "('03', '01', '0002', 20090616, 50, 0)",
+                          "('02', '01', '0003', 20090620, 180, 180)"})
+        sql(QStringLiteral("INSERT INTO SIM_LQ612 (LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, "
+                           "LQ_VALOR_LIQUIDADO, LQ_VALOR_FOLHA, LQ_COMPETENCIA, TPENVIO) VALUES ")
+            + QString::fromLatin1(m).chopped(1) + QStringLiteral(", '062009', 'M')"));
+    executaAuditoria(ctx, db(), "LQ612_A2009");
+    EXPECT_EQ(readAll(arquivo("LQ200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/LQ200906-auditoria.DCD"))));
+    // The register sums every row of the competence, the monthly's too.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              (QStringList{QStringLiteral("612|LQ200906.DCD|LIQUIDAÇÕES|6|B|23 Total|820,00"),
+                           QStringLiteral("||||B|231Folha|380,00")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO, LQ_VALOR_FOLHA FROM "
+                                    "SIM_LQ612 WHERE TPENVIO = 'M' ORDER BY LQ_EMPENHO")),
+              (QStringList{"0001|20090615|150|0", "0002|20090616|50|0", "0003|20090620|180|180"}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsLiquidationsAndSumsTheWholeCompetence)
+{
+    liquidacoes();
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    // An audit row of another unit left by the month's deletion by unit.
+    sql("INSERT INTO SIM_LQ612 (LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, "
+        "LQ_VALOR_LIQUIDADO, LQ_VALOR_FOLHA, LQ_COMPETENCIA, TPENVIO) VALUES ('03', '01', '0002', 20090616, 50, 0, "
+        "'062009', 'A')");
+    executaAuditoria(ctx, db(), "LQ612_A2009");
+    EXPECT_EQ(mostrados, (QStringList{"0001", "0001", "0003", "0004"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_EMPENHO, LQ_VALOR_LIQUIDADO FROM SIM_LQ612 WHERE LQ_CODIGO_ORGAO = '02' "
+                                    "ORDER BY LQ_EMPENHO")),
+              (QStringList{"0001|150", "0003|200", "0004|10"}));
+    const QByteArray lido = readAll(arquivo("LQ200906.DCD"));
+    EXPECT_EQ(lido.count("\r\n"), 3);
+    EXPECT_FALSE(lido.contains("\"03\",\"01\""));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
+              (QStringList{"3|23 Total|410,00", "|231Folha|200,00"}));
+}
+

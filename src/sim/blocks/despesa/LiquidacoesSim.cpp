@@ -575,8 +575,9 @@ DescricaoRegistroSim base2009()
 }
 
 // The liquidator of the unit (the run ends without one) and the payroll of a
-// payroll liquidation (LIQTIPO "3").
-bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r)
+// payroll liquidation (LIQTIPO "3"). The audit stages a unit without
+// liquidator with an empty name and takes the first payroll row of any type.
+bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
 {
     if (e.contexto().mostraDado)
         e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
@@ -585,15 +586,18 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r)
         QStringLiteral("SELECT FIRST 1 P.PESNOME FROM UND_ORC_LIQUIDANTES U JOIN PESSOA P ON U.UOLPESSOA = P.PESCOD "
                        "WHERE U.UOLORGAO = :O AND U.UOLUNIDADE = :U ORDER BY U.UOLCOD"),
         {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
-    if (liquidante.isEmpty())
+    if (liquidante.isEmpty() && !auditoria)
         e.para(QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária ") + orgao + unidade);
-    r.define(QStringLiteral("LQ_LIQUIDANTE"), texto(liquidante[0]));
+    r.define(QStringLiteral("LQ_LIQUIDANTE"), liquidante.isEmpty() ? QString() : texto(liquidante[0]));
     if (r.campo(QStringLiteral("LIQTIPO")) != u"3")
         return true;
-    const QVariantList &f = e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM "
-                                                     "LIQUIDACAOFOLHA WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' "
-                                                     "ORDER BY LQFCOD"),
-                                      {{QStringLiteral("L"), r.valorCampo(QStringLiteral("LIQCOD"))}});
+    const QVariantList &f =
+        e.procura(auditoria ? QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM "
+                                             "LIQUIDACAOFOLHA WHERE LQFLIQUIDACAO = :L ORDER BY LQFCOD")
+                            : QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM "
+                                             "LIQUIDACAOFOLHA WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' "
+                                             "ORDER BY LQFCOD"),
+                  {{QStringLiteral("L"), r.valorCampo(QStringLiteral("LIQCOD"))}});
     if (f.isEmpty())
         return true;
     const QDate competencia = f[1].toDate();
@@ -607,24 +611,50 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r)
 
 } // namespace
 
-DescricaoRegistroSim DescricaoLiquidacoes2009LQ612()
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, const QString &filtro)
 {
     DescricaoRegistroSim d = base2009();
-    d.origem = [](const SimContexto &ctx) {
+    const bool auditoria = perfil.auditoria();
+    // The audit's unit filter on the source and its count.
+    const bool filtrado = auditoria && !filtro.isEmpty();
+    const auto parametros = [filtrado, filtro](const SimContexto &ctx) {
+        platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+        if (filtrado) {
+            p.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
+            p.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
+        }
+        return p;
+    };
+    const QString condicaoUnidade =
+        filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE") : QString();
+    d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE FROM "
                                           "LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD WHERE "
-                                          "EXTRACT(MONTH FROM L.LIQDATA) = :MES ORDER BY L.LIQCOD"),
-                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                                          "EXTRACT(MONTH FROM L.LIQDATA) = :MES")
+                               + condicaoUnidade + QStringLiteral(" ORDER BY L.LIQCOD"),
+                           parametros(ctx)};
     };
-    d.contagem = [](const SimContexto &ctx) {
-        return ConsultaSim{QStringLiteral("SELECT LIQCOD FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) = :MES"),
-                           {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    d.contagem = [filtrado, condicaoUnidade, parametros](const SimContexto &ctx) {
+        if (!filtrado)
+            return ConsultaSim{QStringLiteral("SELECT LIQCOD FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) = :MES"),
+                               parametros(ctx)};
+        return ConsultaSim{QStringLiteral("SELECT L.LIQCOD FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD "
+                                          "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES")
+                               + condicaoUnidade,
+                           parametros(ctx)};
     };
-    // One row per commitment and day, in any competence: a later liquidation adds its values.
-    d.acumula = DescricaoRegistroSim::Acumulo({QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("LQ_CODIGO_UNIDADE"),
-                                               QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")},
-                                              QStringLiteral("LQ_VALOR_LIQUIDADO"), {QStringLiteral("LQ_VALOR_FOLHA")});
-    d.verifica = verificaLiquidacao2009;
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("LQ"));
+    // One row per commitment and day, in any competence: a later liquidation
+    // adds its values. The audit adds up its own rows only ("A"): a
+    // liquidation only another send staged gets a row of its own.
+    QStringList chave{QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("LQ_CODIGO_UNIDADE"),
+                      QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")};
+    if (auditoria)
+        chave << QStringLiteral("TPENVIO");
+    d.acumula = DescricaoRegistroSim::Acumulo(chave, QStringLiteral("LQ_VALOR_LIQUIDADO"),
+                                              {QStringLiteral("LQ_VALOR_FOLHA")});
+    d.verifica = [auditoria](ExecucaoRegistroSim &e, RegistroSim &r) { return verificaLiquidacao2009(e, r, auditoria); };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &textoBanco, int) -> std::optional<AchadoSim> {
         const QString numero = o.text(QStringLiteral("EMPNUMERO"));
@@ -634,8 +664,21 @@ DescricaoRegistroSim DescricaoLiquidacoes2009LQ612()
         return AchadoSim{OcorrenciaErro, TabelaLiquidacao2009, QStringLiteral("Empenhos"), QString(), erro,
                          numero, numero, {}};
     };
-    // The file is written by step 34, after the rows of partial annulments.
-    d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+    if (!auditoria) {
+        // The file is written by step 34, after the rows of partial annulments.
+        d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
+        return d;
+    }
+    // The audit has no partial annulments: its file follows at once, its
+    // register sums over every row of the competence.
+    d.colunasSomatorio = {QStringLiteral("LQ_VALOR_LIQUIDADO")};
+    d.somatorioArquivo =
+        SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("LQ_VALOR_LIQUIDADO"), d.colunaCompetencia);
+    d.aoFinal = [folha = SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("LQ_VALOR_FOLHA"),
+                                                     d.colunaCompetencia)](ExecucaoRegistroSim &e) {
+        if (e.linhas() > 0)
+            e.arquivo().gravaTotal(QStringLiteral("B"), QStringLiteral("231Folha"), folha(e));
+    };
     return d;
 }
 

@@ -13,7 +13,11 @@ void LQ612Click(SimContexto &ctx, platform::Database &db);
 // commitment and day, a later liquidation adding its values; a unit without
 // liquidator ends the run) and writes no file; step 34 writes the file of the
 // competence's rows, registered as "23 Total" with the payroll total "231Folha".
-DescricaoRegistroSim DescricaoLiquidacoes2009LQ612();
+// The audit form (filtro: the audit's OOUU unit filter) adds up only its own
+// rows, stages a unit without liquidator with an empty name and writes its
+// file at once, with sums over the whole competence.
+DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                   const QString &filtro = {});
 DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612();
 
 // After each liquidation annulment of step 34, stored or refused: the rest of a

@@ -93,6 +93,24 @@ ConsultaSim contratosDaAuditoria(const SimContexto &ctx, const QString &selecao,
     return c;
 }
 
+// The audits' number of a document: the whole contract number, followed by
+// an addendum's number.
+ElementoSim numeroInteiro(const QString &coluna)
+{
+    return elemento::texto(coluna, [](ExecucaoRegistroSim &, const RegistroSim &x) -> QVariant {
+        const QString numero = x.campo(QStringLiteral("CTRNUMERO"));
+        return contratoBase(x) ? numero : numero + x.campo(QStringLiteral("ADCADITIVO"));
+    });
+}
+
+// The 2010 audit's documents: those signed in the competence's month and
+// year, of any value.
+ConsultaSim assinadosNoMes(const SimContexto &ctx, const QString &selecao, const QString &ordem)
+{
+    return ConsultaSim{selecao + QStringLiteral("WHERE ") + NoMesLicitacaoSim(QStringLiteral("A.ADCASSINATURA")) + ordem,
+                       MesAnoLicitacaoSim(ctx)};
+}
+
 QString documentoContrato(const RegistroSim &r)
 {
     return r.campo(QStringLiteral("CTRCOD")) + u'-' + r.campo(QStringLiteral("ADCADITIVO"));
@@ -359,20 +377,42 @@ DescricoesLicitacaoSim DescricaoContratosCO511(Era era, int ano)
         // sends its contracts' documents again.
         DescricaoRegistroSim &a = r.licitacao;
         a.chaveIncremental.clear();
-        for (ElementoSim &el : a.elementos)
-            if (el.coluna == QLatin1String("CO_NUM_CONTRATO"))
-                el = elemento::texto(QStringLiteral("CO_NUM_CONTRATO"),
-                                     [](ExecucaoRegistroSim &, const RegistroSim &x) -> QVariant {
-                                         const QString numero = x.campo(QStringLiteral("CTRNUMERO"));
-                                         return contratoBase(x) ? numero
-                                                                : numero + x.campo(QStringLiteral("ADCADITIVO"));
-                                     });
+        TrocaElementoLicitacaoSim(a.elementos, numeroInteiro(QStringLiteral("CO_NUM_CONTRATO")));
         a.contagem = [](const SimContexto &ctx) {
             return contratosDaAuditoria(ctx, QStringLiteral("SELECT 1 AS UM FROM CONTRATOS C "), QString());
         };
         a.origem = [](const SimContexto &ctx) {
             return contratosDaAuditoria(ctx, DocumentosContratoSql().arg(QString()),
                                         QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        EnvioAuditoriaLicitacaoSim(r, era);
+    }
+    if (Auditoria2010LicitacaoSim(era)) {
+        // The documents signed in the month, whatever their value, under the
+        // whole contract number; the later version names a refusal's likely cause.
+        // A document staged already is refused by the table's key, silently;
+        // a number too long for the table reaches the insert and its finding.
+        DescricaoRegistroSim &a = r.licitacao;
+        a.chaveIncremental.clear();
+        a.chaveEnviada.clear();
+        TrocaElementoLicitacaoSim(a.elementos, numeroInteiro(QStringLiteral("CO_NUM_CONTRATO")));
+        a.contagem = [](const SimContexto &ctx) {
+            return assinadosNoMes(ctx, QStringLiteral("SELECT 1 AS UM FROM ADITIVOCONTRATO A "), QString());
+        };
+        a.origem = [](const SimContexto &ctx) {
+            return assinadosNoMes(ctx, DocumentosContratoSql().arg(QString()),
+                                  QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        const bool posterior = era == Era::AuditoriaPosterior;
+        a.recusaDetalhada = [posterior](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                        const QString &textoBanco, int) -> std::optional<AchadoSim> {
+            if (ClassificaRecusaSim(textoBanco) == RecusaSim::ChavePrimaria)
+                return std::nullopt;
+            const QString numero = TextoColunaSim(c, QStringLiteral("CO_NUM_CONTRATO"));
+            return AchadoSim{OcorrenciaErro, TabelaCO, RelacaoCO, QString(),
+                             posterior ? QStringLiteral("Erro no Contrato verifique o tamanho do numero do contrato")
+                                       : textoBanco,
+                             numero, numero, {}};
         };
         EnvioAuditoriaLicitacaoSim(r, era);
     }
@@ -463,6 +503,44 @@ DescricoesLicitacaoSim DescricaoContratadosCT513(Era era)
                                         DocumentosContratoSql().arg(QStringLiteral(", PE.*, CI.CIDADEDESC"))
                                             + ContratadoSql(),
                                         QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        EnvioAuditoriaLicitacaoSim(r, era);
+    }
+    if (Auditoria2010LicitacaoSim(era)) {
+        // The parties of the documents signed in the month, whatever their
+        // value, under the numbers of 511.
+        DescricaoRegistroSim &a = r.licitacao;
+        a.chaveEnviada.clear();
+        TrocaElementoLicitacaoSim(a.elementos, numeroInteiro(QStringLiteral("CT_NUM_CONTRATO")));
+        a.contagem = [](const SimContexto &ctx) {
+            ConsultaSim c{QStringLiteral("SELECT 1 AS UM FROM ADITIVOCONTRATO A WHERE "
+                                         "EXTRACT(MONTH FROM A.ADCASSINATURA) = :MES"),
+                          {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+            return c;
+        };
+        a.origem = [](const SimContexto &ctx) {
+            return assinadosNoMes(ctx, DocumentosContratoSql().arg(QStringLiteral(", PE.*, CI.CIDADEDESC")) + ContratadoSql(),
+                                  QStringLiteral(" ORDER BY C.CTRCOD, A.ADCCOD"));
+        };
+        const bool posterior = era == Era::AuditoriaPosterior;
+        a.recusaDetalhada = [posterior](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                                        const QString &textoBanco, int) -> std::optional<AchadoSim> {
+            const QString numero = TextoColunaSim(c, QStringLiteral("CT_NUM_CONTRATO"));
+            const QString contratado = TextoColunaSim(c, QStringLiteral("CT_CONTRATADO"));
+            switch (ClassificaRecusaSim(textoBanco)) {
+            case RecusaSim::ChaveEstrangeira:
+                return AchadoSim{OcorrenciaErro, TabelaCT, QStringLiteral("Contratos"), QString(),
+                                 QStringLiteral("Registro não localizado na Tabela Contratos"), numero, numero, {}};
+            case RecusaSim::ChavePrimaria:
+                return std::nullopt;
+            case RecusaSim::Outra:
+                break;
+            }
+            if (posterior)
+                return AchadoSim{OcorrenciaErro, TabelaCT, RelacaoCT, QString(),
+                                 QStringLiteral("Erro no Contrato verifique o tamanho do número do contrato"), numero,
+                                 numero, {}};
+            return AchadoSim{OcorrenciaErro, TabelaCT, RelacaoCT, QString(), textoBanco, contratado, contratado, {}};
         };
         EnvioAuditoriaLicitacaoSim(r, era);
     }

@@ -164,10 +164,14 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
         QString sql = DotacoesLicitacaoSql();
         switch (layout) {
         case Layout::Layout2009:
-            // The year 2009 itself, and the regular tender modalities (the audit's: any above 0).
+            // The year 2009 itself (2010 in the 2010 audit's version of that
+            // exercise, the competence's in its later one), and the regular
+            // tender modalities (the audits' bounds).
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + Modalidades2009LicitacaoSim(era);
-            p[1].second = 2009;
+            p[1].second = era == Era::AuditoriaPosterior ? ctx.anoCompetencia().toInt()
+                          : era == Era::Auditoria2010    ? 2010
+                                                         : 2009;
             break;
         case Layout::Layout2010:
             // The year 2010 itself, and the regular tender modalities.
@@ -191,8 +195,9 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
     d.chaveEnviada = {QStringLiteral("DL_COMPETENCIA"), QStringLiteral("GOVERNO"), QStringLiteral("DL_LICITACAO"),
                       QStringLiteral("DL_DOTACAO"), QStringLiteral("DL_NUMERO"), QStringLiteral("DL_DATA_ABERTURA")};
     d.elementos = elemento::cabecalho(QStringLiteral("DL"), QStringLiteral("507"));
-    elemento::acrescenta(d.elementos, ElementosDotacaoLicitacaoSim(
-                                          de2015, de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO")));
+    elemento::acrescenta(d.elementos, ElementosDotacaoLicitacaoSim(de2015));
+    TrocaElementoLicitacaoSim(d.elementos,
+                              AberturaLicitacaoSim(QStringLiteral("DL_DATA_ABERTURA"), de2009 ? era : Era::Layout2010));
     d.elementos.push_back(elemento::competencia(QStringLiteral("DL_COMPETENCIA")));
     if (!de2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("DL_DATA_REFERENCIA")));
@@ -220,10 +225,11 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
                           QStringLiteral("Fonte Inválida"), grupo, r.campo(QStringLiteral("LICNUMERO")), {}});
             return true;
         };
-    d.recusaDetalhada = [de2015, de2009](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
-                                         const QString &textoBanco, int) {
+    const bool semCodigo = de2009 && !Auditoria2010LicitacaoSim(era);
+    d.recusaDetalhada = [de2015, semCodigo](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                                            const QString &textoBanco, int) {
         return AchadoRecusaDotacaoLicitacaoSim(textoBanco, o.text(QStringLiteral("LICNUMERO")), de2015, OcorrenciaErro,
-                                               de2009 ? QStringLiteral("Dotações Licitadas") : QString());
+                                               semCodigo ? QStringLiteral("Dotações Licitadas") : QString());
     };
 
     DescricoesLicitacaoSim r{d, std::nullopt};

@@ -154,7 +154,7 @@ bool ItemLicitadoEnviadoSim(ExecucaoRegistroSim &e, const RegistroSim &r)
 QString ItensLicitadosSql()
 {
     return QStringLiteral(
-        "SELECT I.*, L.LICNUMERO, L.LICDATAAUTUACAO, L.LICOSC, L.LICPARTICIPASIM, C.IDTNOME, C.UNMNOME, P.PESTIPO, "
+        "SELECT I.*, L.LICNUMERO, L.LICDATA, L.LICDATAAUTUACAO, L.LICOSC, L.LICPARTICIPASIM, C.IDTNOME, C.UNMNOME, P.PESTIPO, "
         "P.PESCPF, P.PESCNPJ FROM LICITACAOITEM I JOIN LICITACAO L ON L.LICCOD = I.LIILICITACAO "
         "LEFT JOIN (SELECT D.ITDCOD, D.IDTNOME, U.UNMNOME FROM ITENS_DESP D JOIN UNIDADE_MEDIDA U ON "
         "U.UNMCOD = D.IDTUNIDADEMEDIDA) C ON C.ITDCOD = I.LIIITEM "
@@ -163,13 +163,18 @@ QString ItensLicitadosSql()
 
 DescricoesLicitacaoSim DescricaoItensTL506(Era era)
 {
-    if (Layout2009LicitacaoSim(era)) {
+    // The 2010 audit's items have the 2010 line on the 2009 kind's file.
+    const bool auditoria2010 = Auditoria2010LicitacaoSim(era);
+    if (Layout2009LicitacaoSim(era) && !auditoria2010) {
         DescricoesLicitacaoSim d = itens2009(era);
         EnvioAuditoriaLicitacaoSim(d, era);
         return d;
     }
-    const bool de2010 = era == Era::Layout2010;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("TL506") : QStringLiteral("TL2011"), era);
+    const bool de2010 = era == Era::Layout2010 || auditoria2010;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(auditoria2010 ? QStringLiteral("TL506_2009")
+                                                           : de2010      ? QStringLiteral("TL506")
+                                                                         : QStringLiteral("TL2011"),
+                                                           era);
     d.contadorInicial = 100;
     // The later layouts number the items sent: the sequence rises only for an
     // item staged (or a partnership item passed over).
@@ -178,10 +183,15 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
     d.origem = [era, de2010](const SimContexto &ctx) {
         platform::Params p;
         QString sql = ItensLicitadosSql();
-        if (de2010) {
+        if (era == Era::AuditoriaPosterior) {
+            // The items of the year's processes up to the competence's month.
+            p = MesAnoLicitacaoSim(ctx);
+            sql += AteOMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + Modalidades2009LicitacaoSim(era);
+        } else if (de2010) {
             // Every item of the year's processes.
             sql += QStringLiteral("EXTRACT(YEAR FROM L.LICDATA) = :ANO AND ")
-                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 1 AND 6");
+                + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + Modalidades2009LicitacaoSim(era);
             p.emplace_back(QStringLiteral("ANO"), ctx.anoCompetencia().toInt());
         } else {
             p = MesAnoLicitacaoSim(ctx);
@@ -195,6 +205,8 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
     };
     d.elementos = elemento::cabecalho(QStringLiteral("TL"), QStringLiteral("506"));
     elemento::acrescenta(d.elementos, ElementosItemLicitadoSim(de2010, sequencia));
+    if (auditoria2010)
+        TrocaElementoLicitacaoSim(d.elementos, AberturaLicitacaoSim(QStringLiteral("TL_DATA_ABERTURA"), era));
     d.elementos.push_back(elemento::competencia(QStringLiteral("TL_COMPETENCIA")));
     if (!de2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("TL_DATA_REFERENCIA")));
@@ -221,7 +233,9 @@ DescricoesLicitacaoSim DescricaoItensTL506(Era era)
         const QString seq = TextoColunaSim(c, QStringLiteral("TL_SEQ_ITEM"));
         return AchadoRecusaLicitacaoSim(recusa, textoBanco, seq, seq, de2010 ? e.contador() : *sequencia);
     };
-    return {d, std::nullopt};
+    DescricoesLicitacaoSim r{d, std::nullopt};
+    EnvioAuditoriaLicitacaoSim(r, era);
+    return r;
 }
 
 void TL506Click(SimContexto &ctx, platform::Database &db)

@@ -258,14 +258,57 @@ QString SequenciaComZeroSim(qint64 codigo)
 
 QString Modalidades2009LicitacaoSim(EraLicitacaoSim era)
 {
-    return era == EraLicitacaoSim::Auditoria2009 ? QStringLiteral(" > 0") : QStringLiteral(" BETWEEN 1 AND 6");
+    switch (era) {
+    case EraLicitacaoSim::Auditoria2009:
+        return QStringLiteral(" > 0");
+    case EraLicitacaoSim::Auditoria2010:
+        return QStringLiteral(" BETWEEN 1 AND 8");
+    default:
+        return QStringLiteral(" BETWEEN 1 AND 6");
+    }
+}
+
+QString AnoFixoLicitacaoSim(EraLicitacaoSim era, const SimContexto &ctx)
+{
+    if (era == EraLicitacaoSim::Layout2009)
+        return QStringLiteral("2009");
+    if (era == EraLicitacaoSim::Auditoria2010)
+        return QStringLiteral("2010");
+    return ctx.anoCompetencia();
+}
+
+ElementoSim AberturaLicitacaoSim(const QString &coluna, EraLicitacaoSim era)
+{
+    if (era == EraLicitacaoSim::Auditoria2010)
+        return elemento::numero(coluna, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            const int autuacao = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
+            return autuacao != 0 ? autuacao : DataInteiraSim(r.valorCampo(QStringLiteral("LICDATA")));
+        });
+    const bool data2009 = era == EraLicitacaoSim::Layout2009 || era == EraLicitacaoSim::Auditoria2009;
+    return elemento::data(coluna, data2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO"));
+}
+
+void TrocaElementoLicitacaoSim(std::vector<ElementoSim> &elementos, ElementoSim elemento)
+{
+    for (ElementoSim &e : elementos)
+        if (e.coluna == elemento.coluna) {
+            e = std::move(elemento);
+            return;
+        }
+    throw std::invalid_argument("no staged column " + elemento.coluna.toStdString());
 }
 
 void EnvioAuditoriaLicitacaoSim(DescricoesLicitacaoSim &d, EraLicitacaoSim era)
 {
-    if (era != EraLicitacaoSim::Auditoria2009)
+    if (!AuditoriaLicitacaoSim(era))
         return;
-    AplicaEnvioPerfilSim(d.licitacao, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009});
+    if (era == EraLicitacaoSim::AuditoriaPosterior) {
+        const QString prefixo = d.licitacao.colunaCompetencia.left(d.licitacao.colunaCompetencia.indexOf(u'_'));
+        d.licitacao.elementos.push_back(elemento::anoMes(prefixo + QStringLiteral("_DATA_REFERENCIA")));
+    }
+    AplicaEnvioPerfilSim(d.licitacao, PerfilSim{era == EraLicitacaoSim::Auditoria2009 ? 2009 : 2010, false,
+                                                era == EraLicitacaoSim::Auditoria2009 ? EnvioPerfilSim::Auditoria2009
+                                                                                      : EnvioPerfilSim::Auditoria2010});
     // The tables are keyed by send type: a monthly row of the same document
     // does not pass an audit row over.
     if (!d.licitacao.chaveEnviada.isEmpty())

@@ -24,15 +24,50 @@
 // tables without the record code, the register's title a to z upper-cased.
 // Auditoria2009: the same kinds in the 2009 audit resend: TPENVIO "A" staged
 // last and read back, every tender modality above 0.
-enum class EraLicitacaoSim { Layout2010, Posterior, PorGoverno, Gerador, Layout2009, Auditoria2009 };
+// Auditoria2010, AuditoriaPosterior: the 2010 audit resend's two versions of
+// those kinds (exercise "2010", any other): the tender (501) and item (506)
+// lines of the 2010 layout, the tender's filing date as the opening date, the
+// later version with the reference month last on every line.
+enum class EraLicitacaoSim {
+    Layout2010,
+    Posterior,
+    PorGoverno,
+    Gerador,
+    Layout2009,
+    Auditoria2009,
+    Auditoria2010,
+    AuditoriaPosterior
+};
 
-// The 2009 layout, monthly or audit.
+// The 2009 kinds' writers (their files, register rows and steps), monthly or audit.
 inline bool Layout2009LicitacaoSim(EraLicitacaoSim era)
 {
-    return era == EraLicitacaoSim::Layout2009 || era == EraLicitacaoSim::Auditoria2009;
+    return era == EraLicitacaoSim::Layout2009 || era == EraLicitacaoSim::Auditoria2009
+        || era == EraLicitacaoSim::Auditoria2010 || era == EraLicitacaoSim::AuditoriaPosterior;
 }
-// The tender modalities a 2009 kind selects: 1 to 6 monthly, any above 0 in the audit.
+// Either version of the 2010 audit resend.
+inline bool Auditoria2010LicitacaoSim(EraLicitacaoSim era)
+{
+    return era == EraLicitacaoSim::Auditoria2010 || era == EraLicitacaoSim::AuditoriaPosterior;
+}
+// Any audit resend.
+inline bool AuditoriaLicitacaoSim(EraLicitacaoSim era)
+{
+    return era == EraLicitacaoSim::Auditoria2009 || Auditoria2010LicitacaoSim(era);
+}
+// The tender modalities a 2009 kind selects: 1 to 6 monthly and in the 2010
+// audit's later version, any above 0 in the 2009 audit, 1 to 8 in the 2010 one.
 QString Modalidades2009LicitacaoSim(EraLicitacaoSim era);
+// The year a 2009 kind of bidders or appropriations selects: 2009 monthly,
+// 2010 in the 2010 audit's version of that exercise, else the competence's.
+QString AnoFixoLicitacaoSim(EraLicitacaoSim era, const SimContexto &ctx);
+// The tender's opening date repeated by the publications, bidders, items and
+// appropriations (the staged column named): the tender date in the 2009
+// layout, else the filing date; the 2010 audit's version of that exercise
+// takes the tender date where there is no filing date.
+ElementoSim AberturaLicitacaoSim(const QString &coluna, EraLicitacaoSim era);
+// Puts the element in place of the one of its column.
+void TrocaElementoLicitacaoSim(std::vector<ElementoSim> &elementos, ElementoSim elemento);
 
 // The later-layout era of the context's window.
 EraLicitacaoSim EraLicitacaoSimDe(const SimContexto &ctx);
@@ -117,7 +152,8 @@ struct DescricoesLicitacaoSim {
 };
 
 // The audit's send type on a 2009 kind's staged rows and read-back (nothing
-// for another era).
+// for another era); the 2010 audit's later version stages the reference month
+// <KK>_DATA_REFERENCIA before it, last on the line.
 void EnvioAuditoriaLicitacaoSim(DescricoesLicitacaoSim &d, EraLicitacaoSim era);
 
 // Runs a writer's file and then, when it has one, its partnership pass.

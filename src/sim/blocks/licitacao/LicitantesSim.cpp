@@ -19,7 +19,7 @@ bool deParceria(const RegistroSim &r, Era era)
 }
 
 // The 2009 bidders: of the month of 2009 itself (not the competence's year);
-// the audit's of the competence's year.
+// the audits' of the competence's year, but 2010 itself in the 2010 version.
 QString condicao2009(const QString &modalidade, Era era)
 {
     return QStringLiteral("EXTRACT(MONTH FROM L.LICDATA) = :MES AND CAST(EXTRACT(YEAR FROM L.LICDATA) AS VARCHAR(4)) "
@@ -30,7 +30,7 @@ QString condicao2009(const QString &modalidade, Era era)
 platform::Params mesAno2009(const SimContexto &ctx, Era era)
 {
     return {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
-            {QStringLiteral("ANO"), era == Era::Auditoria2009 ? ctx.anoCompetencia() : QStringLiteral("2009")}};
+            {QStringLiteral("ANO"), AnoFixoLicitacaoSim(era, ctx)}};
 }
 
 QString cidade(ExecucaoRegistroSim &e, const RegistroSim &r)
@@ -90,8 +90,7 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
     d.elementos = elemento::cabecalho(QStringLiteral("LT"), QStringLiteral("505"));
     elemento::acrescenta(
         d.elementos,
-        {elemento::data(QStringLiteral("LI_DATA_ABERTURA"),
-                        de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO")),
+        {AberturaLicitacaoSim(QStringLiteral("LI_DATA_ABERTURA"), de2009 ? era : Era::Layout2010),
          elemento::texto(QStringLiteral("LT_NUMERO"), QStringLiteral("LICNUMERO")),
          elemento::texto(QStringLiteral("LT_TIPO_DOC_LICITANTE"),
                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -182,10 +181,10 @@ DescricoesLicitacaoSim DescricaoLicitantesLT505(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    RecusaLicitacaoSim recusa{de2009 ? Relacao : Tabela, Relacao, QStringLiteral("Licitação"),
-                              QStringLiteral("Registro não localizado na Tabela de Licitação"),
+    RecusaLicitacaoSim recusa{de2009 && !Auditoria2010LicitacaoSim(era) ? Relacao : Tabela, Relacao,
+                              QStringLiteral("Licitação"), QStringLiteral("Registro não localizado na Tabela de Licitação"),
                               QStringLiteral("Registro já Existe no Banco"), !de2010};
-    recusa.primariaEmSilencio = de2009;
+    recusa.primariaEmSilencio = de2009 && era != Era::AuditoriaPosterior;
     d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
                                  const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));

@@ -31,15 +31,21 @@ QString dataTexto(const QVariant &v)
     return v.isNull() || !d.isValid() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+// The 2010 line: the older window's 2010 writer and the 2010 audit of that exercise.
+bool linha2010(Era era)
+{
+    return era == Era::Layout2010 || era == Era::Auditoria2010;
+}
+
 bool deParceria(const RegistroSim &r, Era era)
 {
-    return era != Era::Layout2010 && r.campo(QStringLiteral("LICOSC")) == u"1";
+    return !linha2010(era) && era != Era::AuditoriaPosterior && r.campo(QStringLiteral("LICOSC")) == u"1";
 }
 
 // The process modality before the partnership's override.
 QString modalidadeBase(const QString &m, Era era)
 {
-    if (era == Era::Layout2010) {
+    if (linha2010(era)) {
         bool numero = false;
         const int n = m.trimmed().toInt(&numero);
         if (numero && n == 0)
@@ -50,7 +56,7 @@ QString modalidadeBase(const QString &m, Era era)
             return QStringLiteral("R");
         return QStringLiteral("N");
     }
-    if (m == u"0" || m == u"10" || m == u"C")
+    if (m == u"0" || m == u"10" || (m == u"C" && era != Era::AuditoriaPosterior))
         return QStringLiteral("D");
     if (m == u"7")
         return QStringLiteral("I");
@@ -67,17 +73,33 @@ bool regular(const RegistroSim &r, Era era)
 }
 
 // A free text of a process other than a regular tender: cleaned and cut
-// (the 2010 layout takes it as it is).
-RegraElementoSim textoNaoRegular(const char *campo, int tamanho, Era era)
+// (the 2010 layout takes it as it is, the 2010 audit of that exercise with
+// the default of the process kinds that have one where it is empty).
+RegraElementoSim textoNaoRegular(const char *campo, int tamanho, Era era,
+                                 std::function<QString(const QString &processo)> padrao = {})
 {
-    return [c = QString::fromLatin1(campo), tamanho, era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+    return [c = QString::fromLatin1(campo), tamanho, era, padrao](ExecucaoRegistroSim &,
+                                                                  const RegistroSim &r) -> QVariant {
         if (regular(r, era))
             return QVariant();
         const QVariant v = r.valorCampo(c);
-        if (era == Era::Layout2010)
+        if (era == Era::Auditoria2010 && v.toString().isEmpty() && padrao) {
+            const QString p = padrao(modalidadeBase(r.campo(QStringLiteral("LICMODALIDADE")), era));
+            return p.isEmpty() ? QVariant() : QVariant(p);
+        }
+        if (linha2010(era))
             return v.isNull() ? QVariant() : QVariant(v.toString());
         return RemoveCaracteresInvalidos(v.toString()).left(tamanho);
     };
+}
+
+QString fundamentoPadrao(const QString &processo)
+{
+    if (processo == u"D")
+        return QStringLiteral("Lei 8666, artigo 24");
+    if (processo == u"I")
+        return QStringLiteral("Lei 8666, artigo 25");
+    return QString();
 }
 
 const QString Tabela = QStringLiteral("501-Licitação");
@@ -195,13 +217,22 @@ QString ModalidadeProcessoSim(const QString &licModalidade, bool parceria, Era e
 
 DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 {
-    if (Layout2009LicitacaoSim(era)) {
+    // The 2010 audit's tenders have the 2010 line (its later version the
+    // later layout's) on the 2009 kind's file, under the 2010 caption.
+    const bool auditoria2010 = Auditoria2010LicitacaoSim(era);
+    if (Layout2009LicitacaoSim(era) && !auditoria2010) {
         DescricoesLicitacaoSim d = processos2009(era);
         EnvioAuditoriaLicitacaoSim(d, era);
         return d;
     }
-    const bool de2010 = era == Era::Layout2010;
-    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2010 ? QStringLiteral("LI501") : QStringLiteral("LI2011"), era);
+    const bool de2010 = linha2010(era);
+    const bool nomesInteiros = era == Era::Auditoria2010;
+    DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(auditoria2010 ? QStringLiteral("LI501_2009")
+                                                           : de2010      ? QStringLiteral("LI501")
+                                                                         : QStringLiteral("LI2011"),
+                                                           era);
+    if (auditoria2010)
+        d.titulo = ArquivoLicitacaoSimDe(QStringLiteral("LI501")).titulo;
     d.contadorInicial = 100;
     if (!de2010) {
         // Every missing filing date becomes the process date, at each click.
@@ -217,6 +248,9 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
         if (de2010) {
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + QStringLiteral(" BETWEEN 0 AND 8");
+        } else if (era == Era::AuditoriaPosterior) {
+            // Every process of the year up to the competence's month, of any modality.
+            sql += AteOMesLicitacaoSim(QStringLiteral("L.LICDATA"));
         } else {
             sql += DatasProcessoLicitacaoSim(QStringLiteral("L"));
         }
@@ -252,9 +286,9 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
          preenchido(QStringLiteral("LI_CPF_GESTOR_COMISSAO")),
          preenchido(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), FormaLinhaSim::Bruto),
          elemento::texto(QStringLiteral("LI_SEQ_COMISSAO"),
-                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                         [era, de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              const qint64 codigo = r.valorCampo(QStringLiteral("LICCOMISSAOLICITACAO")).toLongLong();
-                             if (era == Era::Layout2010)
+                             if (de2010 || era == Era::AuditoriaPosterior)
                                  return SequenciaComZeroSim(codigo);
                              if (codigo > 99) {
                                  const QString colSim = r.campo(QStringLiteral("COLSIM"));
@@ -273,35 +307,54 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
                      }),
          elemento::numero(QStringLiteral("LI_DATA_ABERTURA"),
                           [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                              return regular(r, era) ? DataInteiraSim(r.valorCampo(QStringLiteral("LICABERTURAPROP")))
-                                                     : 0;
+                              if (!regular(r, era))
+                                  return 0;
+                              const int abertura = DataInteiraSim(r.valorCampo(QStringLiteral("LICABERTURAPROP")));
+                              // The 2010 audit opens without a proposal date on the process date.
+                              if (abertura != 0 || era != Era::Auditoria2010)
+                                  return abertura;
+                              const int autuacao = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
+                              return autuacao != 0 ? autuacao : DataInteiraSim(r.valorCampo(QStringLiteral("LICDATA")));
                           }),
          elemento::texto(QStringLiteral("LI_MODALIDADE"),
-                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                         [era, de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              if (deParceria(r, era))
                                  return QStringLiteral("O");
                              if (!regular(r, era))
                                  return QStringLiteral("9");
                              const QString m = r.campo(QStringLiteral("LICMODALIDADE"));
-                             return era != Era::Layout2010 && m == u"D" ? QStringLiteral("7") : m;
+                             return !de2010 && m == u"D" ? QStringLiteral("7") : m;
                          }),
          elemento::texto(QStringLiteral("LI_TIPO"),
-                         [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                         [era, de2010](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              if (!regular(r, era))
                                  return QStringLiteral("9");
                              const QString t = r.campo(QStringLiteral("LICTIPO"));
-                             return era != Era::Layout2010 && t == u"0" ? QStringLiteral("1") : t;
+                             return !de2010 && t == u"0" ? QStringLiteral("1") : t;
                          }),
          elemento::valor(QStringLiteral("LI_SUPERIOR_DESCLASIFICATORIO"),
                          [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              return regular(r, era) ? r.valorCampo(QStringLiteral("LICVALORLIMITE")) : QVariant(0);
                          }),
-         textoOuNulo(QStringLiteral("LI_JUSTIFICATIVA_PRECO"), textoNaoRegular("LICJUSTPRECO", 510, era)),
-         textoOuNulo(QStringLiteral("LI_ESCOLHA_FORNECEDOR"), textoNaoRegular("LICMOTIVOFORNE", 510, era)),
-         textoOuNulo(QStringLiteral("LI_FUNDAMENTACAO"), textoNaoRegular("LICFUNDAMENTLEGAL", 255, era)),
-         textoOuNulo(QStringLiteral("LI_ORGAO_GERENCIADOR"), textoNaoRegular("LICORGAOGEREN", 255, era)),
+         textoOuNulo(QStringLiteral("LI_JUSTIFICATIVA_PRECO"),
+                     textoNaoRegular("LICJUSTPRECO", 510, era,
+                                     [](const QString &) { return QStringLiteral("Preço mais vantajoso"); })),
+         textoOuNulo(QStringLiteral("LI_ESCOLHA_FORNECEDOR"),
+                     textoNaoRegular("LICMOTIVOFORNE", 510, era,
+                                     [](const QString &) { return QStringLiteral("Fornecedor mais vantajoso"); })),
+         textoOuNulo(QStringLiteral("LI_FUNDAMENTACAO"), textoNaoRegular("LICFUNDAMENTLEGAL", 255, era, fundamentoPadrao)),
+         textoOuNulo(QStringLiteral("LI_ORGAO_GERENCIADOR"),
+                     [era, orgao = textoNaoRegular("LICORGAOGEREN", 255, era, [](const QString &) {
+                          return QStringLiteral("Orgão Oficial Gerenciador");
+                      })](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+                         // The 2010 audit names a managing body for a price registration only.
+                         if (era == Era::Auditoria2010
+                             && modalidadeBase(r.campo(QStringLiteral("LICMODALIDADE")), era) != u"R")
+                             return QVariant();
+                         return orgao(e, r);
+                     }),
          elemento::competencia(QStringLiteral("LI_COMPETENCIA"))});
-    if (!de2010) {
+    if (!de2010 && !auditoria2010) {
         d.elementos.push_back(elemento::anoMes(QStringLiteral("LI_DATA_REFERENCIA")));
         d.elementos.push_back(elemento::gravado(elemento::texto(
             QStringLiteral("TPENVIO"), [era](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -315,7 +368,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 
     // The persons and the staged commission, with the findings in the order of
     // the decisions; per governo each process is a pass of its own (LINHA 101).
-    d.verifica = [era, de2010](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [era, de2010, auditoria2010, nomesInteiros](ExecucaoRegistroSim &e, RegistroSim &r) {
         SimContexto &ctx = e.contexto();
         if (!de2010 && ctx.mostraDado)
             ctx.mostraDado(r.campo(QStringLiteral("LICNUMERO")));
@@ -331,8 +384,8 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
         };
 
         // Legal opinion.
-        QVariant parecer = de2010 ? r.valorCampo(QStringLiteral("COLPARECJURIDICO"))
-                                  : r.valorCampo(QStringLiteral("LICPARECERJURIDICO"));
+        QVariant parecer = de2010 || auditoria2010 ? r.valorCampo(QStringLiteral("COLPARECJURIDICO"))
+                                                   : r.valorCampo(QStringLiteral("LICPARECERJURIDICO"));
         if (parecer.isNull())
             parecer = r.valorCampo(QStringLiteral("COLPARECJURIDICO"));
         if (era == Era::Posterior && parecer.isNull())
@@ -342,12 +395,15 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
         const QVariantList &parecerista = parecer.isNull() ? QVariantList() : pessoa(parecer);
         if (parecerista.isEmpty()) {
             if (!de2010)
-                achado(Tabela, QStringLiteral("Licitação"), QStringLiteral("Parecer Jurídico "),
+                achado(Tabela, QStringLiteral("Licitação"),
+                       auditoria2010 ? QStringLiteral("Reponsável pelo Parecer Jurídico ")
+                                     : QStringLiteral("Parecer Jurídico "),
                        QStringLiteral("Informação Ausente"), QString());
         } else {
             r.define(QStringLiteral("LI_CPF_RESP_PARECER_JURIDICO"), parecerista[0]);
             r.define(QStringLiteral("LI_NOME_RESP_PARECER_JURIDICO"),
-                     parecerista[1].isNull() ? QVariant() : QVariant(parecerista[1].toString().left(40)));
+                     parecerista[1].isNull() ? QVariant()
+                                             : QVariant(parecerista[1].toString().left(nomesInteiros ? -1 : 40)));
         }
 
         // The staged commission (2010: its staged member of type "1").
@@ -358,6 +414,11 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
                                               "ORDER BY MC_COMPETENCIA, GOVERNO, MC_SEQ_COMISSAO, "
                                               "MC_DATA_CRIACAO_COMISSAO, MC_CPF_MEMBRO, MC_DATA_ADM"),
                                {{QStringLiteral("SEQ"), seq}})
+            : auditoria2010
+                ? e.procura(QStringLiteral("SELECT FIRST 1 CL_CPF_GESTOR, CL_DATA_CRIACAO FROM SIM_CL503 WHERE "
+                                           "CL_SEQ_COMISSAO = :SEQ ORDER BY CL_COMPETENCIA, GOVERNO, CL_SEQ_COMISSAO, "
+                                           "CL_DATA_CRIACAO"),
+                            {{QStringLiteral("SEQ"), seq}})
                    : e.procura(QStringLiteral("SELECT FIRST 1 CL_CPF_GESTOR, CL_DATA_CRIACAO FROM SIM_CL503 WHERE "
                                               "CL_SEQ_COMISSAO = :SEQ AND CL_DATA_CRIACAO = :DATA AND "
                                               "CL_PORTARIA_CRIA = :PORTARIA ORDER BY "
@@ -368,7 +429,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
         if (comissao.isEmpty()) {
             r.define(QStringLiteral("LI_CPF_GESTOR_COMISSAO"), QString());
             r.define(QStringLiteral("LI_DATA_CRIACAO_COMISSAO"), 0);
-            if (!de2010)
+            if (!de2010 && !auditoria2010)
                 achado(Tabela, QStringLiteral("Comissão"),
                        QStringLiteral("Reveja os dados da comissão - data e portaria de criação"),
                        QStringLiteral("Comissão não localizada"), seq);
@@ -379,7 +440,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 
         // Homologation and the dates.
         const QVariant homologacao = r.valorCampo(QStringLiteral("LICRESPHOMO"));
-        if (!de2010 && homologacao.isNull())
+        if (!de2010 && !auditoria2010 && homologacao.isNull())
             e.achado({OcorrenciaErro, TabelaPlural, QStringLiteral("Comissão"), QStringLiteral("Homologação"),
                       QStringLiteral("Licitação  sem informação do Reponsável pela Homologação"), numero, numero,
                       linha});
@@ -387,12 +448,14 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
         r.define(QStringLiteral("LI_CPF_RESPON_HOMOLOGACAO"),
                  homologador.isEmpty() || homologador[0].isNull() ? QString() : homologador[0].toString());
         r.define(QStringLiteral("LI_RESPON_HOMOLOGACAO"),
-                 homologador.isEmpty() || homologador[1].isNull() ? QString() : homologador[1].toString().left(40));
+                 homologador.isEmpty() || homologador[1].isNull()
+                     ? QString()
+                     : homologador[1].toString().left(nomesInteiros ? -1 : 40));
         if (!de2010 && r.integer(QStringLiteral("LI_DATA_PROCESSO")) == 0)
             achado(TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Data de Autuação"),
                    QStringLiteral("Data de autuação inválida"),
                    dataTexto(r.valorCampo(QStringLiteral("LICDATAAUTUACAO"))));
-        if (!de2010 && regular(r, era) && r.integer(QStringLiteral("LI_DATA_ABERTURA")) == 0)
+        if (!de2010 && !auditoria2010 && regular(r, era) && r.integer(QStringLiteral("LI_DATA_ABERTURA")) == 0)
             achado(TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Data de Abertura"),
                    QStringLiteral("Data de Abertura inválida"),
                    dataTexto(r.valorCampo(QStringLiteral("LICABERTURAPROP"))));
@@ -401,7 +464,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
     RecusaLicitacaoSim recusa{TabelaPlural, QStringLiteral("Licitações"), QStringLiteral("Comissão"),
                               QStringLiteral("Comissão não localizada para esta Licitação"),
                               QStringLiteral("Registro Já Existe no Banco")};
-    recusa.primariaEmSilencio = !de2010;
+    recusa.primariaEmSilencio = !de2010 || auditoria2010;
     d.recusaDetalhada = [recusa, era](ExecucaoRegistroSim &e, const platform::Query &origem, const ColunasSim &,
                                       const QString &textoBanco, int) {
         return AchadoRecusaLicitacaoSim(recusa, textoBanco, origem.text(QStringLiteral("LICCOMISSAOLICITACAO")),
@@ -411,6 +474,19 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
 
     // The 2010 line ends with the managing organ: it stages no reference month.
     DescricoesLicitacaoSim r{d, std::nullopt};
+    if (auditoria2010) {
+        EnvioAuditoriaLicitacaoSim(r, era);
+        // A process left out of the SIM is staged under its own send type, never read back.
+        if (era == Era::AuditoriaPosterior)
+            TrocaElementoLicitacaoSim(
+                r.licitacao.elementos,
+                elemento::gravado(elemento::texto(
+                    QStringLiteral("TPENVIO"), [](ExecucaoRegistroSim &, const RegistroSim &x) -> QVariant {
+                        return x.valorCampo(QStringLiteral("LICPARTICIPASIM")).toInt() == 2 ? EnvioLicitacaoSim::ForaDoSim
+                                                                                           : QStringLiteral("A");
+                    })));
+        return r;
+    }
     if (!de2010) {
         using F = FormaLinhaSim;
         r.parceria = PassagemParceriaSim(d, QStringLiteral("LI2011"), QStringLiteral("PC"), QStringLiteral("531"),

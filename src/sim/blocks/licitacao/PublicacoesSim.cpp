@@ -90,8 +90,9 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
                                                                     : QStringLiteral("PE2011"),
                                                            era);
     d.contadorInicial = 100;
-    ColunasPublicacaoSim colunas =
-        ColunasPublicacaoDe(de2010, de2009 ? QStringLiteral("LICDATA") : QStringLiteral("LICDATAAUTUACAO"));
+    ColunasPublicacaoSim colunas = ColunasPublicacaoDe(de2010);
+    TrocaElementoLicitacaoSim(colunas.elementos,
+                              AberturaLicitacaoSim(QStringLiteral("PE_DATA_ABERTURA"), de2009 ? era : Era::Layout2010));
     d.aoIniciar = colunas.aoIniciar;
     if (de2009) {
         // The bar counts every modality.
@@ -111,7 +112,7 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
         if (de2010)
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
-                + (era == Era::Auditoria2009 ? Modalidades2009LicitacaoSim(era) : QStringLiteral(" BETWEEN 1 AND 6"));
+                + Modalidades2009LicitacaoSim(era);
         else
             sql += DataOuEnvioContinuoLicitacaoSim(QStringLiteral("L"));
         ConsultaSim c{sql, p};
@@ -154,10 +155,11 @@ DescricoesLicitacaoSim DescricaoPublicacoesPE502(Era era)
         };
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    RecusaLicitacaoSim recusa{de2009 ? Relacao : Tabela, Relacao, QStringLiteral("Licitaçõa"),
-                              QStringLiteral("Licitação não localizada na Tabela de Licitações"),
+    // The 2010 audit names the table with its code; its later version warns of a duplicate.
+    RecusaLicitacaoSim recusa{de2009 && !Auditoria2010LicitacaoSim(era) ? Relacao : Tabela, Relacao,
+                              QStringLiteral("Licitaçõa"), QStringLiteral("Licitação não localizada na Tabela de Licitações"),
                               QStringLiteral("Registro já Existe no Banco"), !de2010};
-    recusa.primariaEmSilencio = de2009;
+    recusa.primariaEmSilencio = de2009 && era != Era::AuditoriaPosterior;
     d.recusaDetalhada = [recusa](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
                                  const QString &textoBanco, int) {
         const QString numero = origem.text(QStringLiteral("LICNUMERO"));
