@@ -445,6 +445,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                           ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
+    registro.registra(em2009("LQ612"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
     // The extra-budget expenses, their reversals (both runs) and balance.
     registro.registra(em2009("XD614"),
                       [](SimContexto &ctx, platform::Database &db) {
@@ -482,11 +487,6 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
                                              db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2009("LQ612"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),
