@@ -509,6 +509,11 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                           ExecutaRegistroSim(DescricaoEmpenhosAuditoria2010NE601(ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("LQ612"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoLiquidacoesAuditoria2010LQ612(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
     registro.registra(EscritorAuditoriaSim(QStringLiteral("EL610"), LayoutAuditoriaSim::Sim2010),
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,

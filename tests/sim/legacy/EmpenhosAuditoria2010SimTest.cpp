@@ -4,10 +4,12 @@
 #include "sim/legacy/AuditoriaSim.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using testing_support::ExecutaTeste;
@@ -212,4 +214,44 @@ TEST_F(EmpenhosAuditoria2010, TheLiquidationReversalsStageNoLiquidationAndKeepTo
     EXPECT_EQ(linhas(QStringLiteral("SELECT EL_CODIGO_ESTORNO, TPENVIO FROM SIM_EL610 ORDER BY TPENVIO")),
               (QStringList{"1|A", "1|M"}));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT LQ_EMPENHO FROM SIM_LQ612")).isEmpty());
+}
+
+// The liquidations of the audit: the liquidator's CPF before the name, one
+// row per commitment and day of the audit's own, the monthly row kept; a
+// unit without liquidator ends the run.
+TEST_F(EmpenhosAuditoria2010, TheLiquidationsCarryTheLiquidatorsCpfAndAUnitWithoutOneEndsTheRun)
+{
+    sql("INSERT INTO PESSOA (PESCOD, PESTIPO, PESNOME, PESCPF) VALUES (60, 2, 'Carlos Liquidante', '60606060606')");
+    sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (1, 60, '02', '01')");
+    for (const char *l : {"(1, 1, '2011-12-08', 100, '1')", "(2, 1, '2011-12-08', 20, '1')", "(3, 2, '2011-12-09', 50, '1')"})
+        sql(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) VALUES ")
+            + QString::fromLatin1(l));
+    sql("INSERT INTO SIM_LQ612 (LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO, "
+        "LQ_COMPETENCIA, TPENVIO) VALUES ('02', '01', '0001', 20111208, 100, '122011', 'M')");
+    const auto executaLiquidacoes = [this] {
+        ExecutaOrdemSim(ctx, db(),
+                        {{PassoOrdemSim::Tipo::Escritor,
+                          EscritorAuditoriaSim(QStringLiteral("LQ612"), LayoutAuditoriaSim::Sim2010), {}, {}, true}},
+                        registro, JanelaSimAntiga);
+    };
+    executaLiquidacoes();
+    // 0002's commitment date is the first one staged for its number.
+    EXPECT_EQ(readAll(QDir(ctx.PastaSaida).filePath(QStringLiteral("LQ201112.DCD"))),
+              QByteArray("\"612\",\"027\",201100,\"02\",\"01\",20111205,\"0001\",20111208,201112,\"60606060606\","
+                         "\"Carlos Liquidante\",\"001\",120.00,0,\"\",0,0.00\r\n"
+                         "\"612\",\"027\",201100,\"02\",\"01\",20111130,\"0002\",20111209,201112,\"60606060606\","
+                         "\"Carlos Liquidante\",\"001\",50.00,0,\"\",0,0.00\r\n"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "WHERE CODARQ = '612'")),
+              QStringList{QStringLiteral("612|LQ201112.DCD|LIQUIDAÇÕES|2|B|23 Total|270,00")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_VALOR_LIQUIDADO, LQ_CPF_LIQUIDANTE, TPENVIO FROM SIM_LQ612 "
+                                    "WHERE LQ_EMPENHO = '0001' ORDER BY TPENVIO")),
+              (QStringList{"120|60606060606|A", "100||M"}));
+
+    sql("DELETE FROM UND_ORC_LIQUIDANTES");
+    sql("DELETE FROM SIM_LQ612 WHERE TPENVIO = 'A'");
+    QFile::remove(QDir(ctx.PastaSaida).filePath(QStringLiteral("LQ201112.DCD")));
+    EXPECT_THROW(executaLiquidacoes(), SilentAbort);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária 0201"));
+    EXPECT_FALSE(QFile::exists(QDir(ctx.PastaSaida).filePath(QStringLiteral("LQ201112.DCD"))));
 }

@@ -7,6 +7,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QSet>
 #include <memory>
 #include <optional>
@@ -583,12 +584,15 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditor
         e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     const QVariantList &liquidante = e.procura(
-        QStringLiteral("SELECT FIRST 1 P.PESNOME FROM UND_ORC_LIQUIDANTES U JOIN PESSOA P ON U.UOLPESSOA = P.PESCOD "
-                       "WHERE U.UOLORGAO = :O AND U.UOLUNIDADE = :U ORDER BY U.UOLCOD"),
+        QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES U JOIN PESSOA P "
+                       "ON U.UOLPESSOA = P.PESCOD WHERE U.UOLORGAO = :O AND U.UOLUNIDADE = :U ORDER BY U.UOLCOD"),
         {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
     if (liquidante.isEmpty() && !auditoria)
         e.para(QStringLiteral("Não encontrado LIQIDANTE para Unidade Oçamentária ") + orgao + unidade);
     r.define(QStringLiteral("LQ_LIQUIDANTE"), liquidante.isEmpty() ? QString() : texto(liquidante[0]));
+    // A form that stages the liquidator's CPF.
+    if (r.tem(QStringLiteral("LQ_CPF_LIQUIDANTE")))
+        r.define(QStringLiteral("LQ_CPF_LIQUIDANTE"), liquidante.isEmpty() ? QString() : texto(liquidante[1]));
     if (r.campo(QStringLiteral("LIQTIPO")) != u"3")
         return true;
     const QVariantList &f =
@@ -678,6 +682,35 @@ DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, cons
                                                      d.colunaCompetencia)](ExecucaoRegistroSim &e) {
         if (e.linhas() > 0)
             e.arquivo().gravaTotal(QStringLiteral("B"), QStringLiteral("231Folha"), folha(e));
+    };
+    return d;
+}
+
+DescricaoRegistroSim DescricaoLiquidacoesAuditoria2010LQ612(const QString &filtro)
+{
+    using namespace elemento;
+    DescricaoRegistroSim d = DescricaoLiquidacoes2009LQ612(PerfilSim{2010, false, EnvioPerfilSim::Auditoria2010}, filtro);
+    // The liquidator's CPF: staged after the competence, written between the
+    // reference month and the liquidator's name.
+    const auto nome = std::find_if(d.elementos.begin(), d.elementos.end(),
+                                   [](const ElementoSim &e) { return e.coluna == QLatin1String("LQ_LIQUIDANTE"); });
+    d.elementos.insert(nome, linha(FormaLinhaSim::Texto, [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                           return r.text(QStringLiteral("LQ_CPF_LIQUIDANTE"));
+                       }));
+    const auto competencia = std::find_if(d.elementos.begin(), d.elementos.end(), [](const ElementoSim &e) {
+        return e.coluna == QLatin1String("LQ_COMPETENCIA");
+    });
+    d.elementos.insert(competencia + 1, gravado(fixo(QStringLiteral("LQ_CPF_LIQUIDANTE"), QString())));
+    // The 2009 layout's liquidator and payroll: a unit without liquidator ends the run.
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) { return verificaLiquidacao2009(e, r, false); };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        const QString numero = o.text(QStringLiteral("EMPNUMERO"));
+        const QString tabela = QStringLiteral("612-Liquidação");
+        if (ClassificaRecusaSim(textoBanco) == RecusaSim::ChaveEstrangeira)
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
+                             QStringLiteral("Liquidação não localizada na Tabela de Empenhos"), numero, numero, {}};
+        return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Liquidação"), QString(), textoBanco, numero, numero, {}};
     };
     return d;
 }

@@ -19,6 +19,10 @@ void LQ612Click(SimContexto &ctx, platform::Database &db);
 DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil = PerfilSim{2009, false},
                                                    const QString &filtro = {});
 DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612();
+// The liquidations of the 2010 audit: the 2009 audit form with the
+// liquidator's CPF (LQ_CPF_LIQUIDANTE, written before the name), a unit
+// without liquidator ending the run and the findings named by the record.
+DescricaoRegistroSim DescricaoLiquidacoesAuditoria2010LQ612(const QString &filtro = {});
 
 // After each liquidation annulment of step 34, stored or refused: the rest of a
 // partially annulled liquidation (LIQVALOR - LQAVALOR) staged as a 612 row on
