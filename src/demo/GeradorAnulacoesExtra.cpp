@@ -15,7 +15,7 @@ void Gerador::anulacoesReceitaExtra()
                                   "MBANUMDOCUMENTO, MBAHISTORICO"));
     int retencoes = 0, codigo = 0;
     for (int i = 0; i < n; ++i) {
-        const Dotacao &d = dotacoes[i % ordinarias];
+        const Dotacao &d = dotacoes[dotacaoDoDocumento(i)];
         const qint64 retido = retencao(*d.elemento, valorEmpenho(i));
         if (!pago(i) || retido == 0 || d.unidade->governo != 1 || retencoes++ % RetencoesPorAnulacao != 0)
             continue;

@@ -4,6 +4,8 @@
 // total unchanged), and reallocating part of one appropriation.
 #include "GeradorMesSimInterno.h"
 
+#include <algorithm>
+
 namespace gerador_mes {
 
 void Gerador::creditos()
@@ -106,6 +108,17 @@ void Gerador::creditosEspeciais()
                         QStringLiteral("0000")});
         const int codigo = primeiroDecreto + k;
         decreto.linha({codigo, 1, data, QStringLiteral("%1/%2").arg(zeros(codigo, 3)).arg(g.exercicio), 1, Nulo});
+        // Up to 2009 the credits the month opens are financed by annulling as
+        // much of the unit's first appropriation, in the same decree.
+        if (creditosPorAnulacao()) {
+            const Dotacao &anulada = *std::find_if(dotacoes.begin(), dotacoes.begin() + ordinarias,
+                                                   [&x](const Dotacao &d) { return d.unidade == &x; });
+            detalhe.linha({linha++, codigo, reduzido, QString::fromLatin1(c.tipo), dinheiro(c.valor), dinheiro(c.valor),
+                           zero, zero, zero, fonte, QStringLiteral("A"), 1});
+            detalhe.linha({linha++, codigo, anulada.reduzido, QStringLiteral("A"), dinheiro(c.valor), zero, zero, zero,
+                           zero, anulada.fonte, QStringLiteral("A"), 2});
+            continue;
+        }
         const bool excesso = QLatin1String(c.fonte) == QLatin1String("E");
         detalhe.linha({linha++, codigo, reduzido, QString::fromLatin1(c.tipo), dinheiro(c.valor), zero,
                        excesso ? zero : dinheiro(c.valor), excesso ? dinheiro(c.valor) : zero, zero, fonte,

@@ -20,7 +20,7 @@ void Gerador::estornos()
     int liquidacoes = 0, pagamentos = 0;
     std::map<std::pair<int, int>, int> porDiaEConta;
     for (int i = 0; i < n; ++i) {
-        const Dotacao &d = dotacoes[i % ordinarias];
+        const Dotacao &d = dotacoes[dotacaoDoDocumento(i)];
         const Unidade &x = *d.unidade;
         const int codigo = i + 1;
         const qint64 centavos = valorEmpenho(i);

@@ -319,6 +319,20 @@ private:
     // The accounts were opened at the start of 2010, or of an earlier exercise.
     QDate aberturaContas() const { return g.exercicio < 2010 ? QDate(g.exercicio, 1, 2) : QDate(2010, 1, 4); }
     QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
+    // Before 2015 an appropriation's line has no source: each source of a
+    // unit has actions of its own, so no two appropriations share the organ,
+    // unit, action and element.
+    static constexpr int AcoesPorFonte = 2;
+    bool acoesPorFonte() const { return g.exercicio < 2015; }
+    // The 2009 window's database is the prefeitura's alone: the câmara, which
+    // sends its own SIM from its own, has its budget lines there but no
+    // documents.
+    bool camaraSemDocumentos() const { return g.entidadeUnica && g.exercicio <= 2009; }
+    // The 2009 checker sums the annulments alone of the special and
+    // extraordinary credits against the lines they open.
+    bool creditosPorAnulacao() const { return g.exercicio <= 2009; }
+    // The ordinary appropriation of the i-th document of the month (commitment or remains).
+    int dotacaoDoDocumento(int i) const { return semCamara + i % (ordinarias - semCamara); }
     QDate inicioMes() const { return QDate(g.exercicio, g.mes, 1); }
     // A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0
     // after the first four, so that numbers stay distinct in a return that
@@ -337,6 +351,7 @@ private:
         int reduzido = 1;
         for (const Unidade &u : Unidades) {
             int k = 0;
+            int f = 0;
             for (const QString &fonte : QString::fromLatin1(u.fontes).split(u' ')) {
                 for (const Elemento &e : Elementos) {
                     Dotacao d;
@@ -344,14 +359,17 @@ private:
                     d.unidade = &u;
                     d.elemento = &e;
                     d.fonte = fonte;
-                    d.projeto = zeros(1 + (k++ % 2), 3);
+                    d.projeto = zeros(1 + (k++ % 2) + AcoesPorFonte * (acoesPorFonte() ? f : 0), 3);
                     dotacoes.push_back(d);
                 }
+                ++f;
             }
         }
         ordinarias = int(dotacoes.size());
+        while (camaraSemDocumentos() && semCamara < ordinarias && dotacoes[semCamara].unidade->governo == 2)
+            ++semCamara;
         for (int i = 0; i < n; ++i) {
-            Dotacao &d = dotacoes[i % ordinarias];
+            Dotacao &d = dotacoes[dotacaoDoDocumento(i)];
             d.empenhado += valorEmpenho(i);
             if (pago(i))
                 pagoPorUnidade[d.unidade] += valorEmpenho(i);
@@ -542,6 +560,7 @@ private:
     std::vector<Dotacao> dotacoes;   // the month's commitments', the works', per diems', payrolls', the câmara's works'
     std::vector<FolhaDoMes> folhas;   // the prefeitura's, the câmara's
     int ordinarias = 0;
+    int semCamara = 0;   // the câmara's ordinary appropriations, which no document of the month uses
     int dotacaoObras = 0;   // the works' appropriation, before the payroll's
     int dotacaoObrasCamara = 0;   // the câmara's works', the last
     int dotacaoDiarias = 0;   // the per diems', after the works' 

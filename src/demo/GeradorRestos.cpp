@@ -22,7 +22,7 @@ void Gerador::restosAPagar()
     const QString competencia = CompetenciaSim(g.mes, g.exercicio);
     int liquidacoes = 0, pagamentos = 0;
     for (int k = 0; k < restosDoMes(); ++k) {
-        const Dotacao &d = dotacoes[(k * 7) % ordinarias];
+        const Dotacao &d = dotacoes[dotacaoDoDocumento(k * 7)];
         const Unidade &x = *d.unidade;
         const Elemento &el = *d.elemento;
         const int codigo = k + 1;

@@ -185,6 +185,14 @@ TEST(MenuPrincipal, EveryWindowOfItsOwnAndEveryModalWindowIsOwnedByTheMainWindow
         ASSERT_TRUE(janela->isWindow());
         ASSERT_NE(janela->windowHandle(), nullptr);
         EXPECT_EQ(janela->windowHandle()->transientParent(), principal.windowHandle());
+        // X11 keeps a window above its owner only when it is of a dialog kind;
+        // a window keeps its own buttons and is not modal.
+        EXPECT_EQ(janela->windowType(), Qt::Dialog);
+        EXPECT_EQ(janela->windowModality(), Qt::NonModal);
+        if (!qobject_cast<QDialog *>(janela)) {
+            EXPECT_TRUE(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
+            EXPECT_TRUE(janela->windowFlags() & Qt::WindowCloseButtonHint);
+        }
         janela->close();
         ++proprias;
     }
@@ -471,6 +479,41 @@ bool gerenciada(const QWidget &janela)
 
 }
 
+// Under a real window manager (tests/app/janelas-openbox.sh): every window of
+// its own opened from the menu is above the main window after a click on the
+// main window, which keeps the focus.
+TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWindow)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.resize(900, 650);
+    principal.show();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    int proprias = 0;
+    for (const ItemMenu &item : TabelaMenu()) {
+        if (item.tipo != TipoItem::Propria || (item.opcoes & (EscolheSim | NovaACadaUso)))
+            continue;
+        SCOPED_TRACE(item.nome.toStdString());
+        ASSERT_TRUE(principal.executaComando(item.nome));
+        QWidget *janela = menu->janela(item.classe);
+        ASSERT_NE(janela, nullptr);
+        janela->resize(300, 200);
+        ASSERT_TRUE(aguarda([&] { return gerenciada(*janela) && QApplication::activeWindow() == janela; }))
+            << "the window did not get the focus";
+        ativaPeloGerenciador(principal);
+        ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+        EXPECT_TRUE(aguarda([&] { return acimaDe(*janela, principal); }));
+        janela->close();
+        ASSERT_TRUE(aguarda([&] { return !gerenciada(*janela) && QApplication::activeWindow() == &principal; }));
+        ++proprias;
+    }
+    EXPECT_GT(proprias, 10);
+}
+
 // Under a real window manager (tests/app/janelas-openbox.sh): the SIM window
 // stays above the main window when the main window is activated, and a run's
 // question asked after the main window got the focus (a preview closed)
@@ -496,7 +539,10 @@ TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
     QWidget *sim = MenuPrincipal::de(principal)->janela(ClasseSimPorGoverno);
     ASSERT_NE(sim, nullptr);
     ASSERT_TRUE(sim->isWindow());
-    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim); }));
+    // The window opened from the menu takes the focus. Qt asks for it once the
+    // window is mapped, so the next activation waits for that to be done.
+    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim) && QApplication::activeWindow() == sim; }))
+        << "the SIM window did not get the focus";
 
     // Clicking the main window keeps the SIM window in front of it.
     ativaPeloGerenciador(principal);

@@ -23,8 +23,9 @@ export DISPLAY=":$display"
 
 openbox --sm-disable > "$work/openbox.log" 2>&1 &
 wm=$!
-grep -q -m 1 'window id' < <(timeout 10 stdbuf -oL xprop -root -spy _NET_SUPPORTING_WM_CHECK 2>/dev/null) || exit 77
+grep -q -m 1 '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' < <(timeout 10 stdbuf -oL xprop -root -spy 2>/dev/null) || exit 77
 
 export QT_QPA_PLATFORM=xcb
 "$build/tests/app_tests" --gtest_filter='MenuPrincipal.UnderAWindowManager*' --gtest_brief=0 | tee "$work/out"
-grep -q '\[  PASSED  \] 1 test' "$work/out"
+# Passed, none skipped.
+grep -q '^\[  PASSED  \] 2 tests' "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"

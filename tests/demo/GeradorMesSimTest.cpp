@@ -3,8 +3,10 @@
 // the demo's steps (the SIM window of the prefeitura, the month, "Gerar SIM")
 // end the same way.
 #include "app/AmbienteDemo.h"
+#include "demo/ArquivosImportacaoDemo.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Database.h"
+#include "platform/Handler.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -14,6 +16,8 @@
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimSiafic.h"
 #include "sim/core/UntSimSiafic.h"
+#include "sim/tools/ImportacaoFolhaSim.h"
+#include "sim/tools/ImportacaoPatrimonioSim.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -798,6 +802,41 @@ TEST(GeradorMesSim, AmbienteDemoPreencheBancoNovo)
     db.configure(s);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM FERIADO WHERE FERCODIGO = 1")).toInt(), 1);
     db.close();
+}
+
+// The demo's payroll and patrimony files imported into the month before its
+// run: the prefeitura's run still finds nothing, locks the month and sends the
+// imported files with its own.
+TEST(GeradorMesSim, ArquivosDeImportacaoDaDemonstracaoNaoTrazemErros)
+{
+    TempRoot raiz;
+    SemJanelasExternas semJanelas;
+    TempDatabase t(schema::Content::WithDemoData);
+    const GeradorMesSim g;
+    GeraMesSim(t.db(), g);
+    const QString origem = PastaArquivosImportacaoDemo(g);
+    EscreveArquivosImportacaoDemo(t.db(), g, origem);
+    QTemporaryDir saida;
+    const QString pasta = saida.filePath(QStringLiteral("032023"));
+    QDir().mkpath(pasta);
+    {
+        RespondeSim respostas;
+        ContextoImportacaoSim ctx;
+        ctx.competencia = CompetenciaSim(g.mes, g.exercicio);
+        ctx.pastaOrigem = origem;
+        ctx.pastaSaida = pasta;
+        ctx.governo = 1;
+        ResultadoImportacaoSim folha, patrimonio;
+        ASSERT_TRUE(platform::runHandler([&] {
+            folha = ImportaFolhaSim(ctx, t.db(), {});
+            patrimonio = ImportaPatrimonioSim(ctx, t.db(), {});
+        }));
+        EXPECT_EQ(folha.totalErros + patrimonio.totalErros, 0) << respostas.textos.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(geraMes(t.db(), g, 1, pasta), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
+    for (const char *f : {"FP202303.CPF", "AF202303.CPF", "BP202303.PAT", "BO202303.PAT"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(pasta).filePath(QString::fromLatin1(f)))) << f;
 }
 
 #include "GeradorMesSimTest.moc"

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -126,23 +127,37 @@ TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
               QStringList{"0"});
 }
 
-// The whole run: every clicked writer exists; the receipts of the 2009 era's
-// classifications go in, but the checker's findings on the generated month
-// hold it back, so it is cleared and the report shown.
-TEST_F(Sim2009Demo, TheWholeRunFindsEveryClickedWriterAndLocksNothingOnFindings)
+// The whole run: every clicked writer exists, and the generated month has
+// the 2009 era's shapes (every invoice its limit date, the paper ones their
+// seals, the tenders their notice date, the members the era's types, the
+// agreements the grantor's name and bank, the withholdings the entity's own
+// accounts, one action per source, no câmara documents in the prefeitura's
+// database, the new lines' credits financed by annulment, the receipts of the
+// window's send type): the checker finds nothing, so the month ends locked
+// with its expense-balance file and the success message.
+TEST_F(Sim2009Demo, TheWholeRunOfTheGeneratedMonthEndsLocked)
 {
-    EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::ComErros);
-    EXPECT_TRUE(linhas(QStringLiteral("SELECT OCORRENCIA1 FROM SIM_ERROS WHERE ERRO LIKE 'Gerador %'")).isEmpty());
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA IN ('Talões', 'Anulação Talão')")),
-              QStringList{"0"});
-    // The month has the 2009 era's shapes (every invoice its limit date, the
-    // paper ones their seals, the tenders their notice date, the members the
-    // era's types, the agreements the grantor's name and bank, the
-    // withholdings the entity's own accounts): what holds it back is the
-    // ledgers' totals against the documents and the credits' openings alone.
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE RELACAO NOT IN ('301-Balancete', "
-                                    "'302-Balancete', '304-Balancete', 'Fontes')")),
-              QStringList{"0"});
-    EXPECT_EQ(relatorios, std::vector<int>{1});
-    EXPECT_TRUE(linhas(QStringLiteral("SELECT CODARQ FROM SIM_ARQUIVOS WHERE MESANO = '%1'").arg(ctx.Competencia)).isEmpty());
+    EXPECT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2 FROM SIM_ERROS")),
+              QStringList{});
+    EXPECT_TRUE(relatorios.empty());
+    const QString mes = ctx.Competencia.mid(2) + ctx.Competencia.left(2);
+    EXPECT_TRUE(QFileInfo(QDir(ctx.PastaSaida).filePath(QStringLiteral("BD%1.BAL").arg(mes))).size() > 0);
+    EXPECT_TRUE(respostas.textos.contains(MensagemSucessoSim2009 + ctx.PastaSaida)) << respostas.textos.join(u'\n').toStdString();
+    // The ledgers agree with the documents they total.
+    const std::pair<const char *, const char *> totais[] = {
+        {"SELECT SUM(BD_EMPENHADO_MES) FROM SIM_BD302", "SELECT SUM(NE_VALOR_EMPENHO) FROM SIM_NE601"},
+        {"SELECT SUM(BD_LIQUIDADO_MES) FROM SIM_BD302", "SELECT SUM(LQ_VALOR_LIQUIDADO) FROM SIM_LQ612"},
+        {"SELECT SUM(BD_PAGO_MES) FROM SIM_BD302", "SELECT SUM(NP_VALOR_NOTA) FROM SIM_NP604"},
+        {"SELECT SUM(BR_ARECADADO_MES) FROM SIM_BR301", "SELECT SUM(TR_VALOR) FROM SIM_TR401"},
+        {"SELECT SUM(DX_PAGO_MES) FROM SIM_DX304", "SELECT SUM(XD_VALOR_DESPESA) FROM SIM_XD614"},
+    };
+    for (const auto &[balancete, documentos] : totais) {
+        const QStringList soma = linhas(QString::fromLatin1(documentos));
+        EXPECT_EQ(linhas(QString::fromLatin1(balancete)), soma) << balancete;
+        EXPECT_NE(soma, QStringList{QString()}) << documentos;
+    }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '%1' AND CODARQ = '302'")
+                         .arg(ctx.Competencia)),
+              QStringList{"1"});
 }

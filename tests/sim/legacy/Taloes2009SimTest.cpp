@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testing_support::ExecutaTeste;
 using testing_support::fixturePath;
@@ -158,4 +159,26 @@ TEST_F(Taloes2009Teste, AClassificationLongerThanTheColumnIsRefusedAndTheWalkGoe
                                     "WHERE TABELA = 'Talões'")),
               QStringList{QStringLiteral("Talões|Talões| -  - 111250010000000|T700|6")});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '032009'").toInt(), 3);
+}
+
+// The month's receipts carry the window's send type, so the revenue balance
+// the run clicks afterwards counts them as collected in the month.
+TEST_F(Taloes2009Teste, TheRevenueBalanceCountsTheMonthsReceipts)
+{
+    ctx.TipoEnvioSim = QStringLiteral("M");
+    for (const auto &[orgao, rubrica, previsao] : {std::tuple{"01", "1112020000", "1000.00"},
+                                                   {"02", "1112020000", "200.00"},
+                                                   {"02", "1722010000", "5000.00"}})
+        sql("UPDATE SIM_RE201 SET RE_PREVISAO = :P WHERE RE_CODIGO_ORGAO = :O AND RE_CODIGO_RUBRICA = :R",
+            {{"P", previsao}, {"O", orgao}, {"R", rubrica}});
+    executaPasso();
+    const EscritorSim *balancete = EscritoresSim().procura(QStringLiteral("B301"), JanelaSimAntiga);
+    ASSERT_NE(balancete, nullptr);
+    (*balancete)(ctx, db());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TPENVIO FROM SIM_TR401 WHERE TR_COMPETENCIA = '032009'")),
+              QStringList{QStringLiteral("M")});
+    EXPECT_EQ(readAll(QDir(ctx.PastaSaida).filePath(QStringLiteral("BR200903.BAL"))),
+              readAll(fixturePath(QStringLiteral("sim/legacy/receita2009/BR200903.BAL"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ = '301'")),
+              QStringList{QStringLiteral("3|500,00")});
 }

@@ -229,6 +229,47 @@ DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610()
     return d;
 }
 
+DescricaoRegistroSim DescricaoEstornosLiquidacaoAuditoria2010EL610(const QString &filtro)
+{
+    const PerfilSim perfil{2010, false, EnvioPerfilSim::Auditoria2010};
+    DescricaoRegistroSim d = DescricaoEstornosLiquidacao2009EL610();
+    // The month's reversals, of the box's unit when it is filled; no
+    // liquidation is staged again (the liquidations' own step wrote their file).
+    const bool filtrado = !filtro.isEmpty();
+    d.origem = [filtrado, filtro](const SimContexto &ctx) -> ConsultaSim {
+        ConsultaSim c{QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA "
+                                     "FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
+                                     "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO "
+                                     "WHERE EXTRACT(MONTH FROM A.LQADATA) = :MES")
+                          + (filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE")
+                                      : QString())
+                          + QStringLiteral(" ORDER BY A.LQACOD"),
+                      {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        if (filtrado) {
+            c.parametros.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
+            c.parametros.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
+        }
+        return c;
+    };
+    d.gravado = nullptr;
+    // The rows are counted from 100.
+    d.contadorInicial = 100;
+    d.contadorLeitura = 100;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                           const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+        std::optional<AchadoSim> achado =
+            recusaDocumento(QStringLiteral("610-Estorno Liquidação"), QStringLiteral("liquidação"),
+                            QStringLiteral("Registro dnão localizado na Tabela de Liquidação"),
+                            TextoColunaSim(c, QStringLiteral("EL_EMPENHO")), textoBanco);
+        if (achado)
+            achado->linha = 100 + sequencia;
+        return achado;
+    };
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("EL"));
+    return d;
+}
+
 DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
 {
     using namespace elemento;

@@ -26,3 +26,9 @@ void eg2010Click(SimContexto &ctx, platform::Database &db);
 
 // AE606, EL610, eg2010 and the 2009 AE606_2009.
 void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro);
+
+// The liquidation reversals of the 2010 audit: the 2009 ones without the
+// liquidations staged again, their findings named by the record and counted
+// from 100; with the box's unit (organ and unit digits) on the source and
+// the read-back.
+DescricaoRegistroSim DescricaoEstornosLiquidacaoAuditoria2010EL610(const QString &filtro);

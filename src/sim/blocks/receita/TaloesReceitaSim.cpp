@@ -772,7 +772,10 @@ DescricaoRegistroSim descricaoTR2009()
           calculado(c("TR_TIPO_DOC_CREDOR")), calculado(c("TR_DOC_CREDOR")), calculado(c("TR_NOME_CREDOR")),
           calculado(c("TR_NUM_BANCO")), calculado(c("TR_NUM_AGENCIA")), calculado(c("TR_NUM_CONTA")),
           calculado(c("TR_NUM_DOC_CREDITO")), elemento::data(c("TR_DATA_CREDITO"), c("REODATARECEITA")),
-          calculado(c("TR_TIPO_DOC_CREDITO")), elemento::competencia(c("TR_COMPETENCIA"))})
+          calculado(c("TR_TIPO_DOC_CREDITO")), elemento::competencia(c("TR_COMPETENCIA")),
+          // The window's send type, which the month sums of the revenue balance select.
+          elemento::texto(c("TPENVIO"),
+                          [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })})
         d.elementos.push_back(elemento::gravado(std::move(e)));
     d.verifica = calcula2009;
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
