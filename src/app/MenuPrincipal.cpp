@@ -371,8 +371,8 @@ void MenuPrincipal::mostra(QWidget *janela, const ItemMenu &item, bool nova)
         if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
             moldura = sub;
     } else if (nova) {
-        if (!janela->parentWidget())
-            janela->setParent(&m_principal, janela->windowFlags() | Qt::Window);
+        if (!janela->parentWidget() || janela->parentWidget() == &m_principal)
+            platform::keepAboveOwner(*janela, m_principal);
         janela->setAttribute(Qt::WA_DeleteOnClose, !permanece);
     }
 

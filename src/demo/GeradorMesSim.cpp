@@ -1,4 +1,5 @@
 #include "GeradorMesSimInterno.h"
+#include "ClassificacoesNacionais.h"
 
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
@@ -239,29 +240,17 @@ void Gerador::orcamento()
     for (const Elemento *e : {&ElementoObra, &ElementoDiaria, &ElementoFolha})
         natureza.linha({QString::fromLatin1(e->codigo), QString::fromUtf8(e->nome), QString::fromLatin1(e->pcasp), 1, 5});
 
-    std::map<QString, QString> funcoes{{QStringLiteral("01"), QStringLiteral("Legislativa")},
-                                       {QStringLiteral("04"), QStringLiteral("Administração")},
-                                       {QStringLiteral("10"), QStringLiteral("Saúde")},
-                                       {QStringLiteral("12"), QStringLiteral("Educação")}};
-    Insercao funcao(db, QStringLiteral("FUNCOES"),
-                    QStringLiteral("FUNCODIGO, FUNNOME"));
-    for (const auto &[c, nome] : funcoes)
-        funcao.linha({c, nome});
-    Insercao subfuncao(db, QStringLiteral("SUBFUNCOES"),
-                    QStringLiteral("SUBCODIGO, SUBNOME"));
+    // Functions, sub-functions and the other national lists, besides the
+    // sources above.
+    InsereClassificacoesNacionais(db);
     Insercao programa(db, QStringLiteral("PROGRAMAS"),
                     QStringLiteral("PROCODIGO, PROCODFUNCAO, PROCODSUBFUNCAO, PRONOME, PROOBEJETO, PRODATAABERTURA"));
     Insercao projeto(db, QStringLiteral("PROJETOSATIVIDADES"),
                     QStringLiteral("PRJORGAO, PRJUNIDADE, PRJORGAOUNIDADE, PRJFUNCAO, PRJSUBFUNCAO, PRJPROGRAMA, "
                                    "PRJTIPO, PRJCODIGO, PRJSUBCODIGO, PRJNOME, PRJOBJETO, PRJDATAABERTURA, PRJNUMERO, "
                                    "PRJNUMIDENT"));
-    QStringList subfuncoes;
     for (const Unidade &x : Unidades) {
         const QString sub = QString::fromLatin1(x.subfuncao);
-        if (!subfuncoes.contains(sub)) {
-            subfuncoes << sub;
-            subfuncao.linha({sub, QStringLiteral("Subfunção %1").arg(sub)});
-        }
         const QString nome = QString::fromUtf8(x.nome);
         programa.linha({QString::fromLatin1(x.programa), QString::fromLatin1(x.funcao), sub,
                         QStringLiteral("Gestão de ") + nome, QStringLiteral("Manter as atividades de ") + nome,

@@ -465,6 +465,10 @@ ContextoHistoricoSim TImportaOrcamento::contextoDaJanela()
     ctx.linhaEditor = [this](const QString &linha) { JvEditor1->appendPlainText(linha); };
     ctx.mostraEditor = [this] { JvEditor1->show(); };
     ctx.progressoTexto = [this](const QString &texto) { Edit2->setText(texto); };
+    ctx.mostraRotulos = [this](const QString &mesAno, const QString &pasta) {
+        Label3->setText(mesAno);
+        Label4->setText(pasta);
+    };
     return ctx;
 }
 

@@ -380,90 +380,11 @@ void licitacoes2009(platform::Database &db, int exercicio, std::vector<TipoHisto
         tipos.push_back(tipo2009(db, l.escritor, l.titulo, l.passo, "B", "23", l.nome));
 }
 
-} // namespace
-
-std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
+// The credit, agreement, works, payroll and patrimony kinds of the older
+// layouts (steps 40/66 to 59/66).
+void creditosFolhaPatrimonio2009(platform::Database &db, const PerfilSim &perfil, const SimContexto &porGoverno,
+                                 std::vector<TipoHistoricoSim> &tipos)
 {
-    const int exercicio = competencia.mid(2, 4).toInt();
-    const PerfilSim perfil{exercicio, false};
-    SimContexto sim;
-    sim.Competencia = competencia;
-    sim.Exercicio = exercicio;
-    sim.PorGoverno = false;
-    std::vector<TipoHistoricoSim> tipos;
-
-    // The budget kinds. OR's competence is "00" and the year.
-    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66");
-    orgaos.tipo.colunaCompetencia.clear();
-    orgaos.ajusta = [ano = competencia.mid(2, 4)](RegistroImportacaoSim &r) {
-        r.acrescenta(s("OR_COMPETENCIA"), s("00") + ano);
-    };
-    tipos.push_back(std::move(orgaos));
-    tipos.push_back(orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66"));
-    tipos.push_back(orcamento2009(db, DescricaoReceita2009RE201(), "Importando Receita  RE-201", "3/66"));
-    tipos.push_back(orcamento2009(db, DescricaoDespesa2009DE202(), "Importando Despesa  DE-202", "4/66"));
-    tipos.push_back(orcamento2009(db, DescricaoProgramas2009PG205(), "Importando Despesa  PG-205", "5/66"));
-    tipos.push_back(orcamento2009(db, DescricaoProjetos2009PA203(), "Importando Despesa  PA-203", "6/66"));
-    tipos.push_back(orcamento2009(db, DescricaoElementos2009EP204(), "Importando Despesa  EP-204", "7/66"));
-
-    // The cadastral kinds. GE's managing unit is declared a decimal.
-    PerfilLeituraSim gestores;
-    gestores.formatos = {{4, decimalLido()}};
-    tipos.push_back(tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
-                             "GESTORES MUNICIPAIS", "", QString(), gestores));
-    // CB, XC and UG rows carry an empty TPENVIO.
-    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
-    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
-                                   "9/66", "A", "2", "CONTAS BANCARIAS");
-    cb.ajusta = envioVazio;
-    tipos.push_back(std::move(cb));
-    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
-                                   "10/66", "A", "2", "CONTAS EXTRA");
-    xc.ajusta = envioVazio;
-    tipos.push_back(std::move(xc));
-    // UG's law (C11) is not read.
-    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
-                                   "10/66", "A", "2", "UNIDADES GESTORAS");
-    ug.tipo.camposNaoLidos = 1;
-    ug.ajusta = envioVazio;
-    tipos.push_back(std::move(ug));
-    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
-                             "ORDENADORES DE DESPESA"));
-
-    saldosEReceitas2009(db, sim, tipos);
-    SimContexto porGoverno = porGoverno2009(sim);
-
-    licitacoes2009(db, exercicio, tipos);
-    // DL's link to its appropriation is the registry's appropriation of the
-    // line's organ, unit, project and element (the lowest reduced code), read
-    // once per appropriation: the table's key holds the link codes, so the
-    // lines of one tender over several appropriations keep apart.
-    for (TipoHistoricoSim &t : tipos)
-        if (t.tipo.prefixo == QLatin1String("DL")) {
-            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
-            auto achadas = std::make_shared<QHash<QString, QVariant>>();
-            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
-                QString projeto;
-                for (int campo = 8; campo <= 13; ++campo)
-                    projeto += r.texto(campo);
-                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
-                auto achada = achadas->constFind(chave);
-                if (achada == achadas->cend()) {
-                    if (!*consulta)
-                        *consulta = std::make_unique<platform::Query>(
-                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
-                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
-                    platform::Query &q = **consulta;
-                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
-                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
-                }
-                if (achada->isValid() && !achada->isNull())
-                    r.acrescenta(s("DL_DOTACAO"), *achada);
-            };
-        }
-
-    documentos2009(db, perfil, tipos);
-
     // The credits and reallocations of the layout before the sources.
     TipoHistoricoSim ca = tipo2009(db, DescricaoAberturaCreditosCA701(perfil), "Abertura de Creditos Adicionais CA-701",
                                    "40/66", "B", "24 Crédito Total", "ABERTURA DE CRÉDITOS ADICONAIS");
@@ -560,6 +481,92 @@ std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, cons
         }
         tipos.push_back(std::move(t));
     }
+}
+
+} // namespace
+
+std::vector<TipoHistoricoSim> TiposHistorico2009Sim(platform::Database &db, const QString &competencia)
+{
+    const int exercicio = competencia.mid(2, 4).toInt();
+    const PerfilSim perfil{exercicio, false};
+    SimContexto sim;
+    sim.Competencia = competencia;
+    sim.Exercicio = exercicio;
+    sim.PorGoverno = false;
+    std::vector<TipoHistoricoSim> tipos;
+
+    // The budget kinds. OR's competence is "00" and the year.
+    TipoHistoricoSim orgaos = orcamento2009(db, DescricaoOrgaosOR103(perfil), "Importando Órgãos  OR-103", "1/66");
+    orgaos.tipo.colunaCompetencia.clear();
+    orgaos.ajusta = [ano = competencia.mid(2, 4)](RegistroImportacaoSim &r) {
+        r.acrescenta(s("OR_COMPETENCIA"), s("00") + ano);
+    };
+    tipos.push_back(std::move(orgaos));
+    tipos.push_back(orcamento2009(db, DescricaoUnidadesUO104(perfil), "Importando Unidades Orçamentárias UO-104", "2/66"));
+    tipos.push_back(orcamento2009(db, DescricaoReceita2009RE201(), "Importando Receita  RE-201", "3/66"));
+    tipos.push_back(orcamento2009(db, DescricaoDespesa2009DE202(), "Importando Despesa  DE-202", "4/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProgramas2009PG205(), "Importando Despesa  PG-205", "5/66"));
+    tipos.push_back(orcamento2009(db, DescricaoProjetos2009PA203(), "Importando Despesa  PA-203", "6/66"));
+    tipos.push_back(orcamento2009(db, DescricaoElementos2009EP204(), "Importando Despesa  EP-204", "7/66"));
+
+    // The cadastral kinds. GE's managing unit is declared a decimal.
+    PerfilLeituraSim gestores;
+    gestores.formatos = {{4, decimalLido()}};
+    tipos.push_back(tipo2009(db, DescricaoGestoresGE101(perfil), "Importando Gestores GE-101", "8/66", "A", "2",
+                             "GESTORES MUNICIPAIS", "", QString(), gestores));
+    // CB, XC and UG rows carry an empty TPENVIO.
+    const auto envioVazio = [](RegistroImportacaoSim &r) { r.acrescenta(s("TPENVIO"), QStringLiteral("")); };
+    TipoHistoricoSim cb = tipo2009(db, DescricaoContasBancariasCB106(perfil), "Importando Contas Bancárias  CB-106",
+                                   "9/66", "A", "2", "CONTAS BANCARIAS");
+    cb.ajusta = envioVazio;
+    tipos.push_back(std::move(cb));
+    TipoHistoricoSim xc = tipo2009(db, DescricaoContasExtrasXC107(perfil), "Importando Contas Extras  XC-1076",
+                                   "10/66", "A", "2", "CONTAS EXTRA");
+    xc.ajusta = envioVazio;
+    tipos.push_back(std::move(xc));
+    // UG's law (C11) is not read.
+    TipoHistoricoSim ug = tipo2009(db, DescricaoUnidadesGestorasUG108(perfil), "Importando Unidades Gestoras UG108",
+                                   "10/66", "A", "2", "UNIDADES GESTORAS");
+    ug.tipo.camposNaoLidos = 1;
+    ug.ajusta = envioVazio;
+    tipos.push_back(std::move(ug));
+    tipos.push_back(tipo2009(db, DescricaoOrdenadoresOD109(perfil), "Importando Ordenadores OD-109", "11/66", "A", "2",
+                             "ORDENADORES DE DESPESA"));
+
+    saldosEReceitas2009(db, sim, tipos);
+    SimContexto porGoverno = porGoverno2009(sim);
+
+    licitacoes2009(db, exercicio, tipos);
+    // DL's link to its appropriation is the registry's appropriation of the
+    // line's organ, unit, project and element (the lowest reduced code), read
+    // once per appropriation: the table's key holds the link codes, so the
+    // lines of one tender over several appropriations keep apart.
+    for (TipoHistoricoSim &t : tipos)
+        if (t.tipo.prefixo == QLatin1String("DL")) {
+            auto consulta = std::make_shared<std::unique_ptr<platform::Query>>();
+            auto achadas = std::make_shared<QHash<QString, QVariant>>();
+            t.ajusta = [banco = &db, consulta, achadas](RegistroImportacaoSim &r) {
+                QString projeto;
+                for (int campo = 8; campo <= 13; ++campo)
+                    projeto += r.texto(campo);
+                const QString chave = r.texto(6) + u'|' + r.texto(7) + u'|' + projeto + u'|' + r.texto(14);
+                auto achada = achadas->constFind(chave);
+                if (achada == achadas->cend()) {
+                    if (!*consulta)
+                        *consulta = std::make_unique<platform::Query>(
+                            *banco, s("SELECT MIN(DOTREDUZIDO) FROM DOTACOES WHERE DOTCODORGAO = :O AND DOTCODUNIDADE = :U "
+                                      "AND DOTNUMEROPROJETO = :P AND DOTELEMENTO = :E"));
+                    platform::Query &q = **consulta;
+                    q.bind({{s("O"), r.texto(6)}, {s("U"), r.texto(7)}, {s("P"), projeto}, {s("E"), r.texto(14)}}).exec();
+                    achada = achadas->insert(chave, q.next() ? q.value(0) : QVariant());
+                }
+                if (achada->isValid() && !achada->isNull())
+                    r.acrescenta(s("DL_DOTACAO"), *achada);
+            };
+        }
+
+    documentos2009(db, perfil, tipos);
+    creditosFolhaPatrimonio2009(db, perfil, porGoverno, tipos);
     return tipos;
 }
 
@@ -664,6 +671,8 @@ struct LeiauteAntigoSim {
     bool cadastro = false;   // the budget registry rows
     const std::vector<GuardaOrcamentoSim> *guardas = nullptr;   // of the registry's statements
     QString mensagemFinal;
+    // Whether a kind's Gauge1 runs over every line read (else the taken ones).
+    std::function<bool(const TipoHistoricoSim &)> progressoPorLinhaLida;
 };
 
 void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, LeiauteAntigoSim &a)
@@ -708,6 +717,7 @@ void importaLeiauteAntigo(ContextoHistoricoSim &ctx, platform::Database &db, Lei
             const platform::CsvFile arquivo =
                 platform::CsvFile::read(caminho.isEmpty() ? QDir(ctx.pasta).filePath(nome) : caminho);
             Currency totalCorrente;
+            run.progressoPorLinhaLida(a.progressoPorLinhaLida && a.progressoPorLinhaLida(t));
             const int tomados = run.importaArquivo(
                 arquivo, t.tipo, false,
                 [&](RegistroImportacaoSim &r) {
@@ -767,6 +777,57 @@ void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db)
 }
 
 // --- The 2010 layout ---------------------------------------------------------------
+
+namespace {
+
+// The 2010 kinds whose refused row is passed over (still counted).
+const QSet<QString> &prefixosIgnorados2010()
+{
+    static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"), s("RX"),
+                                        s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"), s("NF"), s("IF"),
+                                        s("NP"), s("PF"), s("CP"), s("DP"), s("EL"), s("EG"), s("CL"), s("MC"),
+                                        s("LI"), s("PE"), s("LT"), s("TL"), s("DL"), s("CO"), s("CT"), s("AP"),
+                                        s("IR"), s("CR"), s("AF"), s("BP"), s("BN"), s("BO"), s("RB")};
+    return prefixos;
+}
+
+// A text field whose column takes its whole number: a text that is none,
+// the empty one included, ends the run with a conversion error naming file,
+// line and field.
+void inteiroExigido(TipoHistoricoSim &t, int posicao, int largura, const QString &competencia)
+{
+    formato(t, posicao, textoLido(largura));
+    const QString arquivo = t.tipo.prefixo + competencia.mid(2, 4) + competencia.left(2) + u'.' + t.tipo.extensao;
+    t.ajusta = [posicao, arquivo](RegistroImportacaoSim &r) {
+        bool ok = false;
+        const qlonglong n = r.texto(posicao).trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ConversionError(QStringLiteral("Arquivo %1, linha %2, campo C%3: '%4' is not a valid integer value")
+                                      .arg(arquivo)
+                                      .arg(r.linhaArquivo())
+                                      .arg(posicao)
+                                      .arg(r.texto(posicao)));
+        r.define(posicao, n);
+    };
+}
+
+// No text of the kind is cut: one wider than its text column ends the run,
+// naming file, line and field, before anything is stored.
+void semCorte(platform::Database &db, TipoHistoricoSim &t)
+{
+    const QHash<QString, TipoColunaSim> colunas = TiposColunasSim(db, t.tipo.tabela);
+    for (CampoImportacaoSim &c : t.tipo.campos) {
+        if (c.formato.type != platform::CsvType::Text)
+            continue;
+        c.formato.cut = false;
+        const auto coluna = colunas.constFind(c.coluna.toUpper());
+        // CHAR and VARCHAR.
+        if (coluna != colunas.cend() && (coluna->tipo == 14 || coluna->tipo == 37) && coluna->caracteres > 0)
+            c.formato.width = coluna->caracteres;
+    }
+}
+
+} // namespace
 
 std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia)
 {
@@ -878,6 +939,7 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
         } else if (t.tipo.prefixo == QLatin1String("DL")) {
             formato(t, 5, textoLido());
         }
+        semCorte(db, t);
     }
 
     // The expense documents: the 2009 run's kinds but LQ, whose 2010 line
@@ -905,6 +967,49 @@ std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, cons
             formato(t, 15, textoLido());
         }
     }
+
+    // The credits, agreements, works, payroll and patrimony: the 2009 run's
+    // kinds but OS and AP, whose 2010 lines are the older window's.
+    const std::size_t creditos = tipos.size();
+    creditosFolhaPatrimonio2009(db, perfil, porGoverno2009(sim), tipos);
+    for (std::size_t i = creditos; i < tipos.size(); ++i) {
+        TipoHistoricoSim &t = tipos[i];
+        const QString prefixo = t.tipo.prefixo;
+        if (prefixo == QLatin1String("DA")) {
+            inteiroExigido(t, 14, 10, competencia);
+        } else if (prefixo == QLatin1String("OS")) {
+            // The firm's postal code and state are texts.
+            t = tipo2009(db, DescricaoObrasSim(false), "Obras e Serviços de Engenharia OS-901", "46/66", "B", "23",
+                         "OBRAS E SERVIÇOS DE ENGENHARIA");
+        } else if (prefixo == QLatin1String("AP")) {
+            t = folha2009(TipoFolhaAP951(), "Agentes Publicos Ap-951", "47/66");
+            // The 2010 line: the publication before the taking of office,
+            // the identity's issuer after its number, the programme and
+            // PIS/PASEP at the end.
+            std::vector<CampoImportacaoSim> &c = t.tipo.campos;
+            std::vector<CampoImportacaoSim> linha(c.begin(), c.begin() + 14);
+            linha.push_back(c[15]);
+            linha.push_back(c[14]);
+            linha.insert(linha.end(), c.begin() + 16, c.begin() + 23);
+            linha.insert(linha.end(), c.begin() + 25, c.end());
+            linha.push_back(c[23]);
+            linha.push_back(c[24]);
+            c = std::move(linha);
+        } else if (prefixo == QLatin1String("IR")) {
+            inteiroExigido(t, 12, 0, competencia);
+        } else if (prefixo == QLatin1String("RB")) {
+            // The exercise goes as its text.
+            formato(t, 6, textoLido());
+        }
+        if (t.tipo.extensao == QLatin1String("CPF")) {
+            // The payroll's days and months are the lines' whole numbers.
+            for (CampoImportacaoSim &c : t.tipo.campos)
+                if (c.formato.type == platform::CsvType::Date || c.formato.type == platform::CsvType::Month)
+                    c.formato = inteiroLido();
+        }
+    }
+    for (std::size_t i = creditos; i < tipos.size(); ++i)
+        semCorte(db, tipos[i]);
 
     // An empty number of these kinds goes to its column as 0.
     for (std::size_t i = primeiro; i < tipos.size(); ++i) {
@@ -954,6 +1059,8 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
     a.competencia = modo == 2 ? s("00") + ano : ctx.competencia;
     a.verifica = [&] {
         // Budget files only: the budget history may be emptied first.
+        if (modo == 2 && ctx.mostraRotulos)
+            ctx.mostraRotulos(s("Arquivos do Sim"), s("0/7"));
         if (modo == 2 && db.exists(s("SELECT FIRST 1 1 FROM SIM_EP2004 WHERE EP_COMPETENCIA = :PARAM1"),
                                    {{s("PARAM1"), s("00") + ano}})
             && platform::prompt().question(s("Confirmação"), s("Já existe arquivos de Orçamento Importar mesmo assim??"),
@@ -970,13 +1077,10 @@ void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo)
     a.passos = OrdemPassos2010Sim(a.tipos, OrdemPassos2009Sim(tipos2009));
     if (modo == 2)
         a.passos.resize(7);
-    a.ignora = [](const QString &prefixo, const QString &) {
-        static const QSet<QString> prefixos{s("RE"), s("DE"), s("PG"), s("PA"), s("EP"), s("BR"), s("BD"),
-                                            s("RX"), s("DX"), s("TR"), s("TX"), s("AX"), s("NE"), s("LQ"),
-                                            s("NF"), s("IF"), s("NP"), s("PF"), s("CP"), s("DP"), s("EL"),
-                                            s("EG"), s("CL"), s("MC"), s("LI"), s("PE"), s("LT"), s("TL"),
-                                            s("DL"), s("CO"), s("CT")};
-        return prefixos.contains(prefixo);
+    a.ignora = [](const QString &prefixo, const QString &) { return prefixosIgnorados2010().contains(prefixo); };
+    // Gauge1 counts every line read but in the payroll and patrimony steps.
+    a.progressoPorLinhaLida = [](const TipoHistoricoSim &t) {
+        return t.tipo.extensao != QLatin1String("CPF") && t.tipo.extensao != QLatin1String("PAT");
     };
     // "Orçamento": the registry rows; the organs, units, natures and
     // programmes unguarded, a revenue row's refusal passed over, its

@@ -41,16 +41,19 @@ std::vector<PassoHistoricoSim> OrdemPassos2009Sim(const std::vector<TipoHistoric
 // Importados com Sucesso! ".
 void Importa2009Sim(ContextoHistoricoSim &ctx, platform::Database &db);
 
-// The kinds of the 2010 layout read so far: OR..EP, GE, CB, XC, UG, OD by the
-// older window's writers of the exercises before 2015, then the balances and
+// The 60 kinds of the 2010 layout: OR..EP, GE, CB, XC, UG, OD by the older
+// window's writers of the exercises before 2015, then the balances and
 // revenue documents (BR, BD, RX, DX, TR, AT, TX, AX), the procurement kinds
-// but LI and TL (CL, MC, PE, LT, DL, CO, CT) and the expense documents (NE,
-// LQ by its 2010 line, NF, IF, NP, PF, CP, AE, RP, DP, EL, EG, XD, XE) as the
-// 2009 run reads them, a few fields read in other types.
+// (LI and TL by their 2010 lines), the expense documents (LQ by its 2010
+// line), the credits, agreements and works (OS by the older window's 25
+// fields) and the payroll (AP by its 2010 line) and patrimony kinds, as the
+// 2009 run reads them, a few fields read in other types. From the
+// procurement kinds on no text is cut: one wider than its column ends the
+// run naming file, line and field.
 std::vector<TipoHistoricoSim> TiposHistorico2010Sim(platform::Database &db, const QString &competencia);
 
 // The 2010 run's 66 steps: the 2009 run's order, the kinds given in their
-// places, the later steps showing their texts only.
+// places (a step of no kind given shows its texts only).
 std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoricoSim> &tipos,
                                                   const std::vector<PassoHistoricoSim> &passos2009);
 
@@ -59,5 +62,7 @@ std::vector<PassoHistoricoSim> OrdemPassos2010Sim(const std::vector<TipoHistoric
 // competence again and clears it first; 1 and -1 import without asking;
 // 2 imports the seven budget kinds under "00" and the year, after emptying
 // the budget history when the user says so, and ends with "Sim Orçamento
-// Importado com Sucesso!". One transaction, as the 2009 run.
+// Importado com Sucesso!", showing "Arquivos do Sim" and "0/7" on Label3 and
+// Label4 first. One transaction, as the 2009 run. Gauge1 runs over every
+// line read, but in the payroll and patrimony steps over the lines taken.
 void Importa2010Sim(ContextoHistoricoSim &ctx, platform::Database &db, int modo);

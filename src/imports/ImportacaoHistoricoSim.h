@@ -200,6 +200,7 @@ struct ContextoHistoricoSim {
     std::function<void(const QString &linha)> linhaEditor;
     std::function<void()> mostraEditor;
     std::function<void(const QString &texto)> progressoTexto;   // Edit2
+    std::function<void(const QString &mesAno, const QString &pasta)> mostraRotulos;   // Label3, Label4
 
     // Set when a registry row of the revenue step is refused (the budget
     // close's "com Erros!"); cleared when a run starts.

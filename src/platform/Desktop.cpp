@@ -172,6 +172,25 @@ QWidget *dialogOwner()
     return owner;
 }
 
+void keepAboveOwner(QWidget &window, QWidget &owner)
+{
+    Qt::WindowFlags flags = window.windowFlags();
+    const Qt::WindowType type = window.windowType();
+    if (type == Qt::Widget || type == Qt::SubWindow || type == Qt::Window) {
+        Qt::WindowFlags hints = flags & ~Qt::WindowType_Mask;
+        constexpr Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::FramelessWindowHint | Qt::WindowTitleHint |
+                                             Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                             Qt::WindowCloseButtonHint;
+        // A window's buttons as Qt gives them when none were chosen.
+        if (!(hints & titleBar))
+            hints |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint;
+        flags = hints | Qt::Dialog;
+    }
+    if (window.parentWidget() != &owner || flags != window.windowFlags())
+        window.setParent(&owner, flags);
+}
+
 void centerOnOwner(QWidget &window, const QWidget *owner)
 {
     const QSize size = frameSize(window);

@@ -65,6 +65,12 @@ public:
     AskingWindow &operator=(const AskingWindow &) = delete;
 };
 
+// Makes a window of its own belong to owner, so that the window manager keeps
+// it above the owner: X11 marks a window transient for its parent only when
+// it is of a dialog kind, so a plain window becomes one, keeping the title
+// bar buttons of a window (minimise, maximise, close). Modality is unchanged.
+void keepAboveOwner(QWidget &window, QWidget &owner);
+
 // Moves a window (a top-level window, or an MDI child's frame within its area)
 // so that its centre lies on its owner's centre; a top-level window without an
 // owner is centred on its screen. The window stays inside the owner's screen.

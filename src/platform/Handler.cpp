@@ -10,13 +10,20 @@
 namespace platform {
 
 namespace {
+// Null under a console application (QCoreApplication), where no cursor exists;
+// qGuiApp only casts and would call into a missing QGuiApplication.
+QGuiApplication *guiApp()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+}
+
 // Restores the cursor whatever the handler left set.
 class CursorGuard {
 public:
     CursorGuard() : m_depth(overrideDepth()) {}
     ~CursorGuard()
     {
-        if (!qGuiApp)
+        if (!guiApp())
             return;
         while (overrideDepth() > m_depth)
             QGuiApplication::restoreOverrideCursor();
@@ -27,7 +34,7 @@ private:
     {
         // QGuiApplication keeps a stack; count it by popping a copy is not possible,
         // so track through the public API: overrideCursor() is null when empty.
-        if (!qGuiApp)
+        if (!guiApp())
             return 0;
         int depth = 0;
         QList<QCursor> saved;

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
+#include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -185,6 +186,14 @@ TEST(MenuPrincipal, EveryWindowOfItsOwnAndEveryModalWindowIsOwnedByTheMainWindow
         ASSERT_TRUE(janela->isWindow());
         ASSERT_NE(janela->windowHandle(), nullptr);
         EXPECT_EQ(janela->windowHandle()->transientParent(), principal.windowHandle());
+        // X11 keeps a window above its owner only when it is of a dialog kind;
+        // a window keeps its own buttons and is not modal.
+        EXPECT_EQ(janela->windowType(), Qt::Dialog);
+        EXPECT_EQ(janela->windowModality(), Qt::NonModal);
+        if (!qobject_cast<QDialog *>(janela)) {
+            EXPECT_TRUE(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
+            EXPECT_TRUE(janela->windowFlags() & Qt::WindowCloseButtonHint);
+        }
         janela->close();
         ++proprias;
     }
@@ -405,70 +414,41 @@ TEST(MenuPrincipal, SimItemFollowsTheWindowOfTheEntitysExercise)
     EXPECT_TRUE(amb.prompt.entries().empty());
 }
 
-namespace {
+using namespace testing_support;
 
-// The client windows of the running window manager, bottom to top; empty
-// without one (or off an X display).
-QList<quint64> pilhaDoGerenciador()
+// Under a real window manager (tests/app/janelas-openbox.sh): every window of
+// its own opened from the menu is above the main window after a click on the
+// main window, which keeps the focus.
+TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWindow)
 {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QString saida = QString::fromLatin1(xprop.readAllStandardOutput());
-    const qsizetype inicio = saida.indexOf(QLatin1Char('#'));
-    QList<quint64> janelas;
-    if (inicio < 0)
-        return janelas;
-    for (const QString &parte : saida.mid(inicio + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const quint64 id = parte.trimmed().toULongLong(&ok, 16);
-        if (ok)
-            janelas << id;
+    if (!gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    Ambiente amb;
+    FabricasFalsas fabricas;
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.resize(900, 650);
+    principal.show();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    int proprias = 0;
+    for (const ItemMenu &item : TabelaMenu()) {
+        if (item.tipo != TipoItem::Propria || (item.opcoes & (EscolheSim | NovaACadaUso)))
+            continue;
+        SCOPED_TRACE(item.nome.toStdString());
+        ASSERT_TRUE(principal.executaComando(item.nome));
+        QWidget *janela = menu->janela(item.classe);
+        ASSERT_NE(janela, nullptr);
+        janela->resize(300, 200);
+        ASSERT_TRUE(aguarda([&] { return gerenciada(*janela) && QApplication::activeWindow() == janela; }))
+            << "the window did not get the focus";
+        ativaPeloGerenciador(principal);
+        ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+        EXPECT_TRUE(aguarda([&] { return acimaDe(*janela, principal); }));
+        janela->close();
+        ASSERT_TRUE(aguarda([&] { return !gerenciada(*janela) && QApplication::activeWindow() == &principal; }));
+        ++proprias;
     }
-    return janelas;
-}
-
-// Handles events until the condition holds, for at most ten seconds.
-template<typename Condicao>
-bool aguarda(Condicao condicao)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao()) {
-        if (relogio.elapsed() > 10000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// True when the window manager stacks `acima` above `abaixo`.
-bool acimaDe(const QWidget &acima, const QWidget &abaixo)
-{
-    const QList<quint64> pilha = pilhaDoGerenciador();
-    const qsizetype a = pilha.indexOf(acima.winId()), b = pilha.indexOf(abaixo.winId());
-    return a >= 0 && b >= 0 && a > b;
-}
-
-bool gerenciadorAtivo()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-}
-
-// Activates a window the way a click does: through the window manager.
-void ativaPeloGerenciador(const QWidget &janela)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(janela.winId())});
-}
-
-bool gerenciada(const QWidget &janela)
-{
-    return pilhaDoGerenciador().contains(janela.winId());
-}
-
+    EXPECT_GT(proprias, 10);
 }
 
 // Under a real window manager (tests/app/janelas-openbox.sh): the SIM window
@@ -477,7 +457,7 @@ bool gerenciada(const QWidget &janela)
 // belongs to the SIM window and is stacked above the main window.
 TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !gerenciadorAtivo())
+    if (!gerenciadorAtivo())
         GTEST_SKIP() << "no X display with a window manager";
     Ambiente amb;
     TempDatabase t;
@@ -496,7 +476,10 @@ TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
     QWidget *sim = MenuPrincipal::de(principal)->janela(ClasseSimPorGoverno);
     ASSERT_NE(sim, nullptr);
     ASSERT_TRUE(sim->isWindow());
-    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim); }));
+    // The window opened from the menu takes the focus. Qt asks for it once the
+    // window is mapped, so the next activation waits for that to be done.
+    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim) && QApplication::activeWindow() == sim; }))
+        << "the SIM window did not get the focus";
 
     // Clicking the main window keeps the SIM window in front of it.
     ativaPeloGerenciador(principal);

@@ -781,9 +781,9 @@ TEST_F(Importacao2009, TheHiddenButtonOfTheWindowRunsTheImport)
     EXPECT_FALSE(janela->emExecucao());
 }
 
-// The first twelve 2010 data sets against the layouts derived from the older
-// window's writers before 2015 (RE and EP without source fields, CB of 14).
-TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
+// The 2010 data sets against the layouts derived from the older window's
+// writers before 2015 (RE and EP without source fields, CB of 14, OS of 25).
+TEST(Importacao2010Sim, EachKindReadsItsDataSetsFields)
 {
     const std::map<QString, const char *> esperadas{
         {"OR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"},
@@ -843,17 +843,42 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
         {"XD", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:$8,C13:%,C14:&,C15:&,C16:%,"
                "C17,C18:$6"},
         {"XE", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$4,C8:$6,C9:$10,C10:$20,C11:%,C12:%,C13:$40,C14:$255"},
+        {"CA", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+               "C17:$10,C18:$1,C19:$4,C20:&,C21:&,C22:&,C23:&"},
+        {"FA", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:&"},
+        {"RT", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:$10,"
+               "C17:$1,C18:&"},
+        {"DT", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$2,C7:$2,C8:$2,C9:$3,C10:$4,C11:$1,C12:$3,C13:$4,C14:$8,C15:%,C16:&"},
+        {"CF", "C1:$3,C2:$3,C3:%,C4:%,C5:%,C6:$60,C7:$15,C8:$255,C9:%,C10:%,C11:&,C12:$4,C13:$6,C14:$10,C15:&"},
+        {"DA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$10,C8:%,C9:%,C10:$255,C11:$40,C12:$2,C13:%,C14:$10,C15:&,"
+               "C16:&,C17:&,C18:%,C19:$8,C20:$3,C21:$8"},
+        {"VI", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:%,C9:&,C10:$512"},
+        // The data set's 24 fields and the firm's state.
+        {"OS", "C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$1,C11:%,C12:&,C13:$25,C14:$15,C15:$40,"
+               "C16:$11,C17:%,C18:$25,C19:$60,C20:$25,C21:$11,C22:$255,C23:$8,C24:$2,C25:$2"},
+        {"AP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:$1,C11:%,C12:$1,C13:$10,C14:%,C15:%,C16:%,"
+               "C17:$15,C18:$1,C19:$1,C20:$1,C21:$6,C22:$2,C23:%,C24:$13,C25:$10,C26:$15,C27:$1,C28:$1,C29:$1,"
+               "C30:$40,C31:$40,C32:$40,C33:$255,C34:$11,C35:%,C36:%,C37:%,C38:%,C39:$11"},
+        {"FP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$1,C8:%,C9:%,C10:&,C11:&,C12:&"},
+        {"IR", "C1:$3,C2:$3,C3:%,C4:$1,C5:$150,C6:$1,C7:$10,C8:%,C9:%,C10:$10,C11:%,C12,C13:$1,C14:%"},
+        {"CR", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:%,C11:$10,C12:$1,C13:%,C14:%,C15:%"},
+        {"AF", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:$2,C8:%,C9:$11,C10:$1,C11:$1,C12:$10,C13:%,C14:&,C15:$1"},
+        {"BP", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:$510,C7:%,C8:%,C9:%,C10:$2,C11:$2,C12:$11,C13:$1,C14:$1,C15:$10,C16:&"},
+        {"BN", "C1:$3,C2:$3,C3:$20,C4:%,C5:$2,C6:$2,C7:%,C8:$8,C9:%"},
+        {"BO", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10"},
+        {"RB", "C1:$3,C2:$3,C3:$20,C4:%,C5:%,C6:%,C7:$2,C8:$2,C9:$11,C10:$1,C11:$1,C12:$10,C13:$1,C14:&,C15:$255"},
     };
-    // The organ's address and the unit's kind of administration are cut to
-    // their columns.
+    // Columns narrower than their field: the organ's address, the unit's kind
+    // of administration (cut to their columns), the procurement kinds' texts
+    // (whole: a wider one ends the run).
     const std::set<std::pair<QString, QString>> estreitas{
         {"OR", "C8"}, {"UO", "C8"}, {"RE", "C6"}, {"NE", "C28"}, {"OR608", "C9"}, {"PE", "C7"},
-        {"LT", "C6"}, {"LT", "C8"}, {"CT", "C7"}, {"CT", "C9"}};
+        {"LT", "C6"}, {"LT", "C8"}, {"CT", "C7"}, {"CT", "C9"}, {"LI", "C5"}, {"TL", "C6"}, {"TL", "C12"}};
     // Fields the step reads in another type than the data set declares.
     const std::map<std::pair<QString, QString>, QChar> lidos{
         {{"TR", "C9"}, u'&'},  {{"TX", "C19"}, u'$'}, {{"TX", "C20"}, u'%'}, {{"AX", "C10"}, u'&'},
         {{"AX", "C12"}, u'$'}, {{"LQ", "C9"}, u'$'},  {{"PF", "C13"}, u'%'}, {{"CP", "C14"}, u'$'},
-        {{"CP", "C15"}, u'$'}, {{"DL", "C5"}, u'$'}};
+        {{"CP", "C15"}, u'$'}, {{"DL", "C5"}, u'$'},  {{"RB", "C6"}, u'$'}};
     testing_support::TempDatabase t;
     const std::vector<TipoHistoricoSim> tipos = TiposHistorico2010Sim(t.db(), QStringLiteral("032010"));
     ASSERT_EQ(tipos.size(), esperadas.size());
@@ -875,7 +900,8 @@ TEST(Importacao2010Sim, EachKindReadSoFarReadsItsDataSetsFields)
                 EXPECT_EQ(derivada[i].tipo == u' ' ? QChar(u'$') : derivada[i].tipo, lido->second);
             } else if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
                 EXPECT_TRUE(derivada[i].tipo == u'$' || derivada[i].tipo == u' ');
-                if (esperada[i].tipo == u'$' && !tipo.tipo.campos[i].coluna.isEmpty()
+                // A text of no width goes whole to its column.
+                if (esperada[i].tipo == u'$' && derivada[i].tipo == u'$' && !tipo.tipo.campos[i].coluna.isEmpty()
                     && !estreitas.count({chave, esperada[i].nome})) {
                     EXPECT_GE(derivada[i].largura, esperada[i].largura);
                 }
@@ -1316,4 +1342,259 @@ TEST_F(Importacao2010, TheProcurementKinds)
               (QStringList{"503|CL201001.LCO|COMISSÕES DE LICITAÇÃO|B|23|4|-|-", "501|LI201001.LCO|LICITAÇÃO|B|23|1|-|-",
                            "506|TL201001.LCO|LICITANTES|B|23|1|-|-", "507|DL201001.LCO|DOATAÇÕES UTILIZADAS EM LICITAÇÕES|B|23|1|-|-",
                            "511|CO201001.LCO|CONTRATOS|B|23|2|-|-"}));
+}
+
+namespace {
+
+const QString Credito2010 = QStringLiteral(R"("701","027",2010,20100105,%1,"02","01","04","122","0001","2","001","0000",)"
+                                           R"("31900000",201001,"%2","DEC1","%3","0101",%4,0,0,%5)");
+const QString Destino2010 = QStringLiteral(R"("704","027",2010,20100105,1,"02","01","04","122","0001","2","001","0000",)"
+                                           R"("31900000",201001,75.25)");
+const QString Convenio2010 = QStringLiteral(R"("802","027",20100105,1,201001,"UNIAO","CV1","OBJETO",20100105,20101231,)"
+                                            R"(10.00,"001","1234","12345",1000.00)");
+const QString Diaria2010 = QStringLiteral(R"("805","027",2010,"02","01","11111111111","PORT1",20100101,201001,"MOTIVO",)"
+                                          R"("FORTALEZA","CE",20100110,"%1",2.5,100.00,250.00,20100105,"00000001","001",)"
+                                          R"("00000001")");
+const QString Obra2010 = QStringLiteral(R"("901","027",20100105,"1","0001",2010,"02","01","OBRA","1",20101231,5000.00,)"
+                                        R"("REG1","CREA1","ENGENHEIRO","11111111111",20100105,"11222333000144","EMPRESA",)"
+                                        R"("REGEMP","8533330000","RUA C","62000000","FORTALEZA","CE")");
+
+} // namespace
+
+// The credit, agreement and works kinds of a 2010 month: CA's totals by
+// kind of credit and of cover, only those above zero; DT's value from its
+// sixteenth field; OS read from .OSE with its 25 fields, the firm's postal
+// code and state as texts.
+TEST_F(Importacao2010, TheCreditAndWorksKinds)
+{
+    fonte(QStringLiteral("CA201001.CRD"),
+          {Credito2010.arg(1).arg(QStringLiteral("LEI1"), QStringLiteral("S"), QStringLiteral("100.00"), QStringLiteral("0")),
+           Credito2010.arg(2).arg(QStringLiteral("LEI1"), QStringLiteral("S"), QStringLiteral("50.00"), QStringLiteral("0")),
+           Credito2010.arg(3).arg(QStringLiteral("LEI1"), QStringLiteral("E"), QStringLiteral("0"), QStringLiteral("30.00"))});
+    fonte(QStringLiteral("DT201001.CRD"), {Destino2010});
+    fonte(QStringLiteral("OS201001.OSE"), {Obra2010});
+    fonte(QStringLiteral("OS201001.OUT"), {QStringLiteral(R"("901","027","NADA")")});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CA_TIPO_CREDITO, CA_VALOR_SUPERAVITE, CA_VALOR_ANULACAO, CA_COMPETENCIA "
+                                    "FROM SIM_CA701 ORDER BY CA_SEQ_DIA_ABERTURA")),
+              (QStringList{"S|100|0|012010", "S|50|0|012010", "E|0|30|012010"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DR_DATA_ABERTURA, DT_DATA_REFERENCIA, DT_VALOR_REMANEJADO FROM SIM_DT704")),
+              QStringList{"20100105|201001|75.25"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OS_DATA_INICIO, OS_VALOR_TOTAL, OS_INICIO_RESPONSABILIDADE, OS_ENDERECO_EMPRESA, "
+                                    "OS_CEP_EMPRESA, OS_MUNICIPIO_EMPRESA, OS_UF_EMPRESA, OS_COMPETENCIA FROM SIM_OS901")),
+              QStringList{"20100105|5000|20100105|RUA C|62000000|FORTALEZA|CE|012010"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"701|CA201001.CRD|ABERTURA DE CRÉDITOS ADICONAIS|B|24 Crédito Total|3|180,00|-",
+                           "-|-|-|B|240Suplementar|-|150,00|-", "-|-|-|B|241Especial|-|30,00|-",
+                           "-|-|-|B|242Superavit|-|150,00|-", "-|-|-|B|245Por Anulação|-|30,00|-",
+                           "704|DT201001.CRD|DESTINO DE REMANEJAMENTO, TRANSPOSIÇÃO E REMANEJAMENTO|B|23|1|-|-",
+                           "901|OS201001.OSE|OBRAS E SERVIÇOS DE ENGENHARIA|B|23|1|-|-"}));
+
+    // February: openings of no amount register the credit row alone, empty.
+    for (const char *nome : {"CA201001.CRD", "DT201001.CRD", "OS201001.OSE", "OS201001.OUT"})
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    fonte(QStringLiteral("CA201002.CRD"),
+          {Credito2010.arg(1).arg(QStringLiteral("LEI2"), QStringLiteral("S"), QStringLiteral("0"), QStringLiteral("0"))});
+    ScriptedPrompt fevereiro;
+    ASSERT_TRUE(importa2010(QStringLiteral("022010"), -1)) << fevereiro.texts().join(u'\n').toStdString();
+    EXPECT_EQ(registro(QStringLiteral("022010")),
+              QStringList{"701|CA201002.CRD|ABERTURA DE CRÉDITOS ADICONAIS|B|24 Crédito Total|1|-|-"});
+}
+
+// A line of these kinds that cannot go in ends the run, naming file and
+// line, and nothing of the month stays: a repeated agreement, an empty
+// per-diem end date or one that is no whole number, a law wider than its
+// column (not cut).
+TEST_F(Importacao2010, ARefusedCreditOrAgreementLineEndsTheRun)
+{
+    const struct {
+        const char *arquivo;
+        QStringList linhas;
+        const char *mensagem;
+    } casos[] = {
+        {"CF201001.OUT", {Convenio2010, Convenio2010}, "Arquivo CF201001.OUT, linha 2: "},
+        {"DA201001.OUT", {Diaria2010.arg(QString())}, "Arquivo DA201001.OUT, linha 1, campo C14: '' is not a valid integer"},
+        {"DA201001.OUT", {Diaria2010.arg(QStringLiteral("1001A"))}, "Arquivo DA201001.OUT, linha 1, campo C14: '1001A'"},
+        {"CA201001.CRD",
+         {Credito2010.arg(1).arg(QStringLiteral("LEI1"), QStringLiteral("S"), QStringLiteral("1.00"), QStringLiteral("0")),
+          Credito2010.arg(2).arg(QString(21, u'L'), QStringLiteral("S"), QStringLiteral("1.00"), QStringLiteral("0"))},
+         "Arquivo CA201001.CRD, linha 2, campo 16"},
+    };
+    fonte(QStringLiteral("GE201001.BAS"), {Gestor2010.arg(QStringLiteral("1"), QStringLiteral("11111111111"))});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        fonte(QString::fromLatin1(c.arquivo), c.linhas);
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), -1));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QString::fromUtf8(c.mensagem))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SIM_GE101")), 0);
+        EXPECT_EQ(conta(QStringLiteral("SIM_CA701")), 0);
+        EXPECT_TRUE(registro(QStringLiteral("012010")).isEmpty());
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(c.arquivo)));
+    }
+}
+
+namespace {
+
+const QString Agente2010 = QStringLiteral(
+    R"("951","027",2010,"02","01","%1","1","1","EXP1","1",20100101,"1","AMP1",20100102,20100103,20100104,"MAT1",)"
+    R"("1","1","1","123456","01",40,"RG1","SSP","TE1","1","1","M","JOSE","MAE","PAI","RUA A","8533330000",19800101,)"
+    R"(2,201001,1,"12345678901")");
+const QString Folha2010 = QStringLiteral(R"("958","027",2010,"02","01",201001,"%1",2010010%3,201001,%2,0,0)");
+const QString Item2010 = QStringLiteral(R"("954","027",%1,"1","SALARIO","1","LEI1",20100101,20100101,"NORMA1",20100101,)"
+                                        R"(%2,"1",201001)");
+const QString AgenteFolha2010 = QStringLiteral(R"("959","027",2010,"02","01",201001,"01",20100105,"%1","1","1","EXP1",10,)"
+                                               R"(%2,"1")");
+
+} // namespace
+
+// The payroll and patrimony kinds of a 2010 month: AP's 39 fields in their
+// columns, FP's and AF's running totals (a refused AF line counted in its
+// total), an item stored already or repeated kept out but counted, BO's
+// title as it stands; the file-less steps show their texts between AF and BP.
+TEST_F(Importacao2010, ThePayrollAndPatrimonyKinds)
+{
+    fonte(QStringLiteral("AP201001.CPF"), {Agente2010.arg(QStringLiteral("11111111111"))});
+    fonte(QStringLiteral("FP201001.CPF"), {Folha2010.arg(1).arg(QStringLiteral("1000.00")).arg(5),
+                                           Folha2010.arg(2).arg(QStringLiteral("234.56")).arg(5)});
+    fonte(QStringLiteral("IR201001.CPF"), {Item2010.arg(10).arg(20100102), Item2010.arg(11).arg(20100102),
+                                           Item2010.arg(10).arg(20100102)});
+    // The second agent has no item granted: its line is refused.
+    fonte(QStringLiteral("CR201001.CPF"), {QStringLiteral(R"("956","027",2010,"02","01","11111111111","1","1","EXP1",10,)"
+                                                          R"("CONC1","1",20100101,20100101,201001)")});
+    fonte(QStringLiteral("AF201001.CPF"), {AgenteFolha2010.arg(QStringLiteral("11111111111"), QStringLiteral("1500.00")),
+                                           AgenteFolha2010.arg(QStringLiteral("99999999999"), QStringLiteral("200.50"))});
+    fonte(QStringLiteral("BO201001.PAT"),
+          {QStringLiteral(R"("981","027","TOMBO1",20100105,201001,2010,"02","01","11111111111","1","1","EXP1")")});
+    fonte(QStringLiteral("RB201001.PAT"),
+          {QStringLiteral(R"("982","027","TOMBO1",20100105,201001,2010,"02","01","11111111111","1","1","EXP1","1",)"
+                          R"(80.00,"MOTIVO")")});
+    db().exec(QStringLiteral("INSERT INTO SIM_IR954 (IR_ITEM, IR_DESCRICAO, IR_COMPETENCIA) VALUES (11, 'ANTES', '122009')"));
+    QStringList passos;
+    ctx.mostraArquivo = [&](const QString &, const QString &passo) { passos << passo; };
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.texts(), QStringList{Sucesso2009});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AP_DATA_AMPARO, AP_DATA_PUBLICACAO, AP_DATA_POSSE, AP_CARGA_HARARIA, AP_RG, "
+                                    "AP_ORGAO_EXP_RG, AP_TE, AP_NOME, AP_DATA_NASCIMENTO, AP_NUM_DEPENDENTES, "
+                                    "AP_DATA_REFERENCIA, AP_COMPETENCIA, AP_TIPO_PROGRAMA, AP_PIS_PASEP FROM SIM_AP951")),
+              QStringList{"20100102|20100103|20100104|40|RG1|SSP|TE1|JOSE|19800101|2|201001|012010|1|12345678901"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IR_ITEM, IR_DATA_PUBLIC_NORMA, IR_COMPETENCIA FROM SIM_IR954 ORDER BY IR_ITEM")),
+              (QStringList{"10|20100102|012010", "11|-|122009"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AF_CPF, AF_VALOR_ITEM FROM SIM_AF959")), QStringList{"11111111111|1500"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT RB_EXERCICIO, RB_SITUACAO, RB_VALOR_BEM FROM SIM_RB982")), QStringList{"2010|1|80"});
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"951|AP201001.CPF|AGENTES PUBLICOS|B|3|1||-",
+                           "958|FP201001.CPF|FOLHAS DE PAGAMNETO|B|3|2|1.234,56|-",
+                           "954|IR201001.CPF|ÍTENS REMUNERATORIOS|B|3|3||-",
+                           "956|CR201001.CPF|CONCESSÃO DE ÍTENS REMUNERATÓRIOS|B|3|1||-",
+                           "959|AF201001.CPF|AGENTES DA FOLHA DE PAGAMNETO|B|3|2|1.700,50|-",
+                           "981|BO201001.PAT|Bens por Unidade Orçamentária|B|4|1||-",
+                           "982|RB201001.PAT|Baixas de Bens Incorporados|B|4|1|80,00|-"}));
+    const auto af = passos.indexOf(QStringLiteral("51/66"));
+    ASSERT_GE(af, 0);
+    EXPECT_EQ(passos.mid(af), (QStringList{"51/66", "52/66", "52/66", "53/66", "54/66", "55/66", "56/66", "57/66",
+                                           "58/66", "59/66"}));
+
+    // February, for a chamber: sheets of no amount register a formatted
+    // zero; the chamber registers no item row.
+    for (const char *nome : {"AP201001.CPF", "FP201001.CPF", "IR201001.CPF", "CR201001.CPF", "AF201001.CPF", "BO201001.PAT",
+                             "RB201001.PAT"})
+        QFile::remove(QDir(pasta).filePath(QString::fromLatin1(nome)));
+    db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTTIPO = 3"));
+    fonte(QStringLiteral("FP201002.CPF"), {Folha2010.arg(1).arg(QStringLiteral("0")).arg(6)});
+    fonte(QStringLiteral("IR201002.CPF"), {Item2010.arg(12).arg(20100202)});
+    ScriptedPrompt fevereiro;
+    ASSERT_TRUE(importa2010(QStringLiteral("022010"), -1)) << fevereiro.texts().join(u'\n').toStdString();
+    EXPECT_EQ(registro(QStringLiteral("022010")), QStringList{"958|FP201002.CPF|FOLHAS DE PAGAMNETO|B|3|1|0,00|-"});
+    EXPECT_EQ(conta(QStringLiteral("SIM_IR954"), QStringLiteral("IR_ITEM = 12")), 1);
+}
+
+// A refused payroll sheet and an item's publication that is no whole
+// number end the run, nothing changed; a refused agent passes over.
+TEST_F(Importacao2010, ARefusedSheetEndsTheRunARefusedAgentPassesOver)
+{
+    fonte(QStringLiteral("AP201001.CPF"), {Agente2010.arg(QStringLiteral("11111111111")),
+                                           Agente2010.arg(QStringLiteral("11111111111"))});
+    fonte(QStringLiteral("FP201001.CPF"), {Folha2010.arg(1).arg(QStringLiteral("10.00")).arg(5),
+                                           Folha2010.arg(1).arg(QStringLiteral("10.00")).arg(5)});
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), -1));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo FP201001.CPF, linha 2: ")))
+            << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SIM_AP951")), 0);
+    }
+    fonte(QStringLiteral("FP201001.CPF"), {Folha2010.arg(1).arg(QStringLiteral("10.00")).arg(5)});
+    fonte(QStringLiteral("IR201001.CPF"), {Item2010.arg(10).arg(QString())});
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(importa2010(QStringLiteral("012010"), -1));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo IR201001.CPF, linha 1, campo C12: ")))
+            << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SIM_FP958")), 0);
+    }
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("IR201001.CPF")));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_AP951")), 1);
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"951|AP201001.CPF|AGENTES PUBLICOS|B|3|2||-", "958|FP201001.CPF|FOLHAS DE PAGAMNETO|B|3|1|10,00|-"}));
+}
+
+// Gauge1 runs over every line read, a line of no 3-character code among
+// them, but in the payroll and patrimony steps, where it counts the lines
+// taken.
+TEST_F(Importacao2010, TheFileGaugeCountsEveryLineReadButInThePayrollSteps)
+{
+    const QString gestor = Gestor2010.arg(QStringLiteral("1"), QStringLiteral("%1"));
+    fonte(QStringLiteral("GE201001.BAS"),
+          {gestor.arg(QStringLiteral("11111111111")), QStringLiteral(R"("1010","027")"),
+           gestor.arg(QStringLiteral("22222222222")), gestor.arg(QStringLiteral("33333333333"))});
+    const QString agente = Agente2010.arg(QStringLiteral("11111111111"));
+    fonte(QStringLiteral("AP201001.CPF"), {agente, QStringLiteral(R"("9510","027")"), agente, agente});
+    std::vector<int> valores;
+    ctx.progressoArquivo = [&](int p) {
+        if (p > 0)
+            valores.push_back(p);
+    };
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(importa2010(QStringLiteral("012010"), -1)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(valores, (std::vector<int>{25, 50, 75, 100, 25, 50, 75}));
+    EXPECT_EQ(registro(QStringLiteral("012010")),
+              (QStringList{"101|GE201001.BAS|GESTORES MUNICIPAIS|A|2|3|-|-", "951|AP201001.CPF|AGENTES PUBLICOS|B|3|3||-"}));
+}
+
+// The budget files alone show "Arquivos do Sim" and "0/7" on the month's
+// and folder's labels before the first file; the monthly run leaves them.
+TEST_F(Importacao2010, TheBudgetFilesAloneShowTheirLabels)
+{
+    for (int modo : {2, 0}) {
+        SCOPED_TRACE(modo);
+        QStringList rotulos;
+        ctx.mostraRotulos = [&](const QString &mesAno, const QString &pastaRotulo) { rotulos << mesAno << pastaRotulo; };
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(importa2010(QStringLiteral("012010"), modo)) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_EQ(rotulos, (modo == 2 ? QStringList{"Arquivos do Sim", "0/7"} : QStringList{}));
+    }
+}
+
+// A decimal holding a comma is no amount: the run ends naming file, line
+// and field, nothing changed.
+TEST_F(Importacao2010, ADecimalHoldingACommaEndsTheRun)
+{
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QStringLiteral("PREFEITURA"))});
+    fonte(QStringLiteral("XC201001.BAS"), {QStringLiteral(R"("107","027",2010,1001,201001,"CONTA","10,50")")});
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), -1));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo XC201001.BAS, linha 1, campo 7")))
+        << prompt.texts()[0].toStdString();
+    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("\"10,50\" não é um valor"))) << prompt.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), 0);
 }

@@ -20,7 +20,9 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using testing_support::TempRoot;
 
@@ -107,6 +109,47 @@ TEST(Desktop, WindowsAreCentredOnTheirOwner)
     filha->show();
     platform::centerOnOwner(*filha, area.viewport());
     EXPECT_LE(distanciaDosCentros(filha->geometry(), area.viewport()->rect()), 2);
+}
+
+// A window made to stay above its owner becomes transient for it (a dialog
+// kind) and keeps the buttons it had; a dialog keeps its own flags.
+TEST(Desktop, AWindowKeptAboveItsOwnerIsTransientForItAndKeepsItsButtons)
+{
+    QWidget dono;
+    dono.show();
+    const Qt::WindowFlags semBotoes = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint;
+    const struct {
+        const char *caso;
+        std::function<QWidget *()> cria;
+        bool minimiza;
+    } casos[] = {
+        {"plain widget", [] { return new QWidget; }, true},
+        {"window of another owner", [] { return new QWidget(nullptr, Qt::Window); }, true},
+        {"window without minimise and maximise", [&] { return new QWidget(nullptr, semBotoes); }, false},
+        {"dialog", [] { return new QDialog; }, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::unique_ptr<QWidget> janela(c.cria());
+        const bool dialogo = qobject_cast<QDialog *>(janela.get()) != nullptr;
+        const Qt::WindowFlags antes = janela->windowFlags();
+        platform::keepAboveOwner(*janela, dono);
+        platform::keepAboveOwner(*janela, dono);   // a second call changes nothing
+        EXPECT_EQ(janela->parentWidget(), &dono);
+        EXPECT_TRUE(janela->isWindow());
+        EXPECT_EQ(janela->windowType(), Qt::Dialog);
+        EXPECT_EQ(janela->windowModality(), Qt::NonModal);
+        EXPECT_EQ(bool(janela->windowFlags() & Qt::WindowMinimizeButtonHint), c.minimiza);
+        EXPECT_EQ(bool(janela->windowFlags() & Qt::WindowMaximizeButtonHint), c.minimiza);
+        EXPECT_TRUE(janela->windowFlags() & Qt::WindowCloseButtonHint);
+        if (dialogo) {
+            EXPECT_EQ(janela->windowFlags(), antes);
+        }
+        janela->show();
+        ASSERT_NE(janela->windowHandle(), nullptr);
+        EXPECT_EQ(janela->windowHandle()->transientParent(), dono.windowHandle());
+    }
 }
 
 TEST(Desktop, AMessageBoxBelongsToTheModalWindowAndIsCentredOnIt)

@@ -9,8 +9,12 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteDespesaSim.h"
+#include "sim/blocks/balancetes/SaldosReceitaExtraSim.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
+#include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -445,6 +449,55 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
     registro.registra(em2009("LQ612"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    // The extra-budget expenses, their reversals (both runs) and balance.
+    registro.registra(em2009("XD614"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoDespesasExtraAuditoria2009XD614(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    for (const LayoutAuditoriaSim layout : {LayoutAuditoriaSim::Sim2009, LayoutAuditoriaSim::Sim2010}) {
+        const EnvioPerfilSim envio = layout == LayoutAuditoriaSim::Sim2009 ? EnvioPerfilSim::Auditoria2009
+                                                                           : EnvioPerfilSim::Auditoria2010;
+        registro.registra(EscritorAuditoriaSim(QStringLiteral("XE615"), layout),
+                          [envio](SimContexto &ctx, platform::Database &db) {
+                              const PerfilSim perfil{ctx.anoCompetencia().toInt(), false, envio};
+                              ExecutaRegistroSim(DescricaoEstornosDespesaExtraAuditoriaXE615(perfil, ctx.OrgaoUnidadeSim),
+                                                 ctx, db);
+                          },
+                          JanelaSimAntiga);
+    }
+    registro.registra(em2009("DX304"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoBalanceteDespesaExtraAuditoriaDX304(ctx, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEmpenhosAuditoria2010NE601(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("EL610"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("NP604"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    // The reversals of notes the base no longer holds, then the base's own and the file.
+    registro.registra(em2009("EG611"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosNotasCanceladasAuditoriaEG611(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2009, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),

@@ -244,7 +244,7 @@ int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoIm
             if (contaAnalisados)
                 ++m_totalAnalisados;
             mostraContadores();
-            if (m_ctx.progressoArquivo)
+            if (!m_progressoPorLinhaLida && m_ctx.progressoArquivo)
                 m_ctx.progressoArquivo(m_linhasImportadas * 100 / arquivo.size());
             if (falha) {
                 std::optional<RegistroImportacaoSim> registro;
@@ -260,6 +260,8 @@ int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoIm
                 importa(registro);
             }
         }
+        if (m_progressoPorLinhaLida && m_ctx.progressoArquivo)
+            m_ctx.progressoArquivo((i + 1) * 100 / arquivo.size());
         mostraContadores();
         if (m_ctx.processaEventos)
             m_ctx.processaEventos();

@@ -214,6 +214,8 @@ public:
     using Falha = std::function<void(const platform::CsvFile &, int indice, const platform::CsvFieldError &)>;
     int importaArquivo(const TipoImportacaoSim &tipo, bool contaAnalisados, const Importa &importa,
                        const Tomado &tomado = {}, const Falha &falha = {});
+    // Gauge1 over every line read, taken or not (false: the taken ones).
+    void progressoPorLinhaLida(bool todas) { m_progressoPorLinhaLida = todas; }
     // The same on a file already read.
     int importaArquivo(const platform::CsvFile &arquivo, const TipoImportacaoSim &tipo, bool contaAnalisados,
                        const Importa &importa, const Tomado &tomado = {}, const Falha &falha = {});
@@ -278,4 +280,5 @@ private:
     int m_totalErros = 0;
     int m_linhasImportadas = 0;
     int m_arquivosImportados = 0;
+    bool m_progressoPorLinhaLida = false;
 };

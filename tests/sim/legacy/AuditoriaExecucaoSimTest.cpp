@@ -205,9 +205,15 @@ TEST_F(ExecucaoAuditoria, AnUnbuiltKindIsNamedUnavailableAndTheCodeMustHaveThree
     RegistraEscritoresAuditoriaSim(registro);
     prompt.answer(false);
     gera(LayoutAuditoriaSim::Sim2009, 12, "2009");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = 'Gerador XD614_A2009 indisponível' "
-                    "AND OCORRENCIA3 = 'Erro'"),
-              1);
+    for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), false, false)) {
+        if (p.tipo == PassoOrdemSim::Tipo::Escritor && !registro.procura(p.botao, JanelaSimAntiga)) {
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE ERRO = 'Gerador %1 indisponível' "
+                                           "AND OCORRENCIA3 = 'Erro'")
+                                .arg(p.botao)),
+                      1)
+                << p.botao.toStdString();
+        }
+    }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), semEscritor(false));
 
     ctx.CodigoMunicipio = QStringLiteral("12");
@@ -359,7 +365,7 @@ protected:
             EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2009),
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
-        for (const char *tipo : {"LQ612"})
+        for (const char *tipo : {"LQ612", "NP604", "EG611"})
             registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
                               [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }
@@ -443,7 +449,9 @@ TEST_F(MesAuditoria2009, DecembersCreditAndBalanceFilesByteForByte)
     EXPECT_EQ(registros(),
               (QStringList{"302|BD200912.BAL|BALANCETE DE DESPESAS ORÇAMENTÁRIAS|2|B|15 Empenhado|205,00|122009",
                            "701|CA200912.CRD|ABERTURA DE CRÉDITOS ADICONAIS|3|B|24 Crédito Total|187,25|122009",
+                           "304|DX200912.BAL|BALANCETE DE DESPESAS EXTRA-ORÇAMENTÁRIAS||B|22||122009",
                            "702|FA200912.CRD|FONTE PARA ABERTURA DE CRÉDITOS POR ANULAÇÃO|1|B|25|75,00|122009",
+                           "614|XD200912.DCD|DESPESAS EXTRA||B|23||122009",
                            "||||B|16 Liquidado|150,00|122009", "||||B|17 Pago|100,00|122009",
                            "||||B|18 Suplementado|100,00|122009", "||||B|19 Dot. Anulada|60,00|122009"}));
     // The monthly rows stay as they were.

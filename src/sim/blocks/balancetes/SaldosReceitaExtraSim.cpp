@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ std::function<ConsultaSim(const SimContexto &)> origemDe(const QString &sql)
 enum PassoBR { Unidades = 1, OrgaoAA = 2, Anterior2015 = 3 };
 
 const QString Tabela301 = s("301-Balancete Receita");
+
+// The send type of the audit's rows.
+const QString EnvioAuditoriaDX = s("A");
 
 // The key of a revenue line in the receipts and annulments: organ, unit and
 // rubric, and from 2015 the complement and the source.
@@ -433,6 +437,60 @@ DescricaoRegistroSim DescricaoBalanceteDespesaExtraDX304(const SimContexto &ctx)
         return true;
     };
     d.recusaDetalhada = recusaSaldoExtra(s("DX"), s("Despesa Extra"), s("Contas Extra"));
+    return d;
+}
+
+DescricaoRegistroSim DescricaoBalanceteDespesaExtraAuditoriaDX304(const SimContexto &ctx, const QString &filtro)
+{
+    using namespace elemento;
+    const PerfilSim perfil{ctx.anoCompetencia().toInt(), false, EnvioPerfilSim::Auditoria2009};
+    DescricaoRegistroSim d = DescricaoBalanceteDespesaExtraDX304(ctx);
+    d.arquivo.bloco = s("B");
+    d.arquivo.ordem = s("22");
+    // The competence's audit rows of every unit go first.
+    d.aoIniciar = [](ExecucaoRegistroSim &x) {
+        x.banco().exec(s("DELETE FROM SIM_DX304 WHERE DX_COMPETENCIA = :COMP AND TPENVIO = :ENVIO"),
+                       {{s("COMP"), x.contexto().Competencia}, {s("ENVIO"), EnvioAuditoriaDX}});
+    };
+    // Every account numbered from 101 with the expenses staged on it (any
+    // competence and send) per organ and unit: the competence's audit rows
+    // the month's payments, all of them those to date; the reversals of the
+    // account (its audit reversals of the competence, and of its year up to
+    // it, each summing every expense row of its bank data) on each group.
+    // An account without expenses has no row.
+    const QString grupos =
+        s("SELECT G.NUMERO, G.ORGAO, G.UNIDADE, G.CONTA, COALESCE(R.MES, 0) AS ANULAMES, "
+          "COALESCE(R.ATE, 0) AS ANULAATE, G.MES, G.ATE FROM ("
+          "SELECT C.NUMERO, COALESCE(X.XD_CODIGO_ORGAO, '') AS ORGAO, COALESCE(X.XD_CODIGO_UNIDADE, '') AS UNIDADE, "
+          "C.CEOCOD AS CONTA, SUM(CASE WHEN X.XD_COMPETENCIA = :COMP AND X.TPENVIO = :AUDENVIO "
+          "THEN X.XD_VALOR_DESPESA ELSE 0 END) AS MES, SUM(COALESCE(X.XD_VALOR_DESPESA, 0)) AS ATE "
+          "FROM (SELECT CEOCOD, 100 + ROW_NUMBER() OVER (ORDER BY CEOCODIGOSEQ) AS NUMERO FROM CONTAS_EXTRAORC) C "
+          "JOIN SIM_XD614 X ON X.XD_CONTAEXTRA = C.CEOCOD "
+          "GROUP BY C.NUMERO, C.CEOCOD, COALESCE(X.XD_CODIGO_ORGAO, ''), COALESCE(X.XD_CODIGO_UNIDADE, '')) G "
+          "LEFT JOIN (SELECT E.XE_CONTAEXTRA AS CONTA, "
+          "SUM(CASE WHEN E.XE_COMPETENCIA = :COMP THEN D.XD_VALOR_DESPESA ELSE 0 END) AS MES, "
+          "SUM(D.XD_VALOR_DESPESA) AS ATE FROM SIM_XE615 E JOIN SIM_XD614 D ON E.XE_CONTAEXTRA = D.XD_CONTAEXTRA "
+          "AND E.XE_NUM_CONTA = D.XD_NUM_CONTA AND E.XE_DOC_BANCARIO = D.XD_DOC_BANCARIO "
+          "WHERE E.TPENVIO = :AUDENVIO AND ")
+        + CompetenciaAteSim(s("E.XE_COMPETENCIA")) + s(" GROUP BY E.XE_CONTAEXTRA) R ON R.CONTA = G.CONTA ORDER BY 1, 2, 3");
+    d.grupos = nullptr;
+    d.preparaGrupo = nullptr;
+    d.origem = [origem = origemDe(grupos)](const SimContexto &c) {
+        ConsultaSim consulta = origem(c);
+        consulta.parametros.emplace_back(s("AUDENVIO"), EnvioAuditoriaDX);
+        return consulta;
+    };
+    for (ElementoSim &e : d.elementos) {
+        if (e.coluna == s("DX_ANULA_MES"))
+            e = valor(e.coluna, s("ANULAMES"));
+        else if (e.coluna == s("DX_ANULA_ATE_MES"))
+            e = valor(e.coluna, s("ANULAATE"));
+    }
+    AplicaEnvioPerfilSim(d, perfil);
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, s("DX"));
+    // The register's sum: the month's payments of every row of the competence.
+    d.colunasSomatorio.clear();
+    d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, s("DX_PAGO_MES"), d.colunaCompetencia);
     return d;
 }
 

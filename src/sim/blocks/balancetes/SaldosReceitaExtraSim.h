@@ -12,6 +12,11 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoBalanceteReceitaBR301(const SimContexto &ctx, bool anterior2015 = false);
 DescricaoRegistroSim DescricaoBalanceteReceitaExtraRX303(const SimContexto &ctx);
 DescricaoRegistroSim DescricaoBalanceteDespesaExtraDX304(const SimContexto &ctx);
+// DX 304 of the 2009 audit: per account, organ and unit of the expenses
+// staged on it, the reversals of the account, the month's audit payments and
+// every payment to date; the box's unit (organ and unit digits) on the
+// read-back only.
+DescricaoRegistroSim DescricaoBalanceteDespesaExtraAuditoriaDX304(const SimContexto &ctx, const QString &filtro);
 
 void BR2015Click(SimContexto &ctx, platform::Database &db);
 void B301Click(SimContexto &ctx, platform::Database &db);

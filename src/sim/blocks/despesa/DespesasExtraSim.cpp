@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 
 #include <memory>
@@ -45,7 +46,9 @@ QString texto(const QVariant &v)
 
 // --- 614 ------------------------------------------------------------------------
 
-QString fonteDespesas(const PerfilSim &perfil)
+// porUnidade keeps both sources to the organ and unit bound as :AUDORGAO1,
+// :AUDUNIDADE1 (movements) and :AUDORGAO2, :AUDUNIDADE2 (remains).
+QString fonteDespesas(const PerfilSim &perfil, bool porUnidade = false)
 {
     const QString pessoa = layout2010(perfil) ? QStringLiteral(" LEFT JOIN PESSOA P") : QStringLiteral(" JOIN PESSOA P");
     const auto governo = [&](const char *orgao, const char *unidade) {
@@ -66,15 +69,19 @@ QString fonteDespesas(const PerfilSim &perfil)
                "(SELECT SUM(X.MOEVALOR) FROM MOVIMENTO_EXTRA X WHERE X.MOEMOVIMENTOEXTRA = M.MOECOD) AS RETENCAOEXTRA "
                "FROM MOVIMENTO_EXTRA M JOIN CONTAS_EXTRAORC C ON M.MOECONTAEXTRA = C.CEOCODIGOSEQ")
         + pessoa + QStringLiteral(" ON M.MOEPESSOA = P.PESCOD") + governo("M.MOEORGAO", "M.MOEUNIDADE")
-        + QStringLiteral(" WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES1 AND M.MOEPROCESSODESPESA <> '' "
-                         "UNION ALL "
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES1 AND M.MOEPROCESSODESPESA <> '' ")
+        + (porUnidade ? QStringLiteral("AND M.MOEORGAO = :AUDORGAO1 AND M.MOEUNIDADE = :AUDUNIDADE1 ") : QString())
+        + QStringLiteral("UNION ALL "
                          "SELECT 2, ROW_NUMBER() OVER (ORDER BY R.RPGCOD), R.RPGCOD, E.RPEORGAOATUAL, E.RPEUNIDADEATUAL, "
                          "CAST(NULL AS INTEGER), E.RPEEXERCICIO, R.RPGDOC, R.RPGDATA, R.RPGVALOR, R.RPGVALORPRINCIPAL, "
                          "R.RPGJUROSEMULTA, R.RPGCOMPETENCIA, P.PESNOME, R.RPGSTATUS, CAST(NULL AS NUMERIC(18,4)), "
                          "CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)) "
                          "FROM RPPAGAMENTO R JOIN RPEMPENHO E ON R.RPGRPEMPENHO = E.RPECOD")
         + pessoa + QStringLiteral(" ON E.RPEPESSOA = P.PESCOD") + governo("E.RPEORGAOATUAL", "E.RPEUNIDADEATUAL")
-        + QStringLiteral(" WHERE EXTRACT(MONTH FROM R.RPGDATA) = :MES2 ORDER BY 1, 2");
+        + QStringLiteral(" WHERE EXTRACT(MONTH FROM R.RPGDATA) = :MES2")
+        + (porUnidade ? QStringLiteral(" AND E.RPEORGAOATUAL = :AUDORGAO2 AND E.RPEUNIDADEATUAL = :AUDUNIDADE2")
+                      : QString())
+        + QStringLiteral(" ORDER BY 1, 2");
 }
 
 struct BancoDespesa {
@@ -86,15 +93,23 @@ struct BancoDespesa {
 // The payment's first bank movement by key, with the placeholder, document
 // and type rules. The 2009 layout keeps only the digits of the number and its
 // digit together; the later ones those of the number, then the digit.
-BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r, bool documento2009 = false)
+// The first bank movement of a payment (its key in the column given), with
+// its account and agency: AGEBANCO, AGENUMERO, AGEDV, CONNUMERO, CONDV,
+// MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO; empty when none.
+const QVariantList &movimentoBancoDe(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &chave)
 {
-    const QString coluna = ramo(r) == Extra ? QStringLiteral("MBACODRECDESEXT") : QStringLiteral("MBARPPAGAMENTO");
-    const QVariantList &l = e.procura(
+    return e.procura(
         QStringLiteral("SELECT FIRST 1 A.AGEBANCO, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV, M.MBANUMDOCUMENTO, "
                        "M.MBADIGITO, M.MBATIPDOCUMENTO FROM MOV_BANCO M JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD "
                        "JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD WHERE M.%1 = :K ORDER BY M.MBACOD")
             .arg(coluna),
-        {{QStringLiteral("K"), r.valorCampo(QStringLiteral("CHAVE"))}});
+        {{QStringLiteral("K"), chave}});
+}
+
+BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r, bool documento2009 = false)
+{
+    const QString coluna = ramo(r) == Extra ? QStringLiteral("MBACODRECDESEXT") : QStringLiteral("MBARPPAGAMENTO");
+    const QVariantList &l = movimentoBancoDe(e, coluna, r.valorCampo(QStringLiteral("CHAVE")));
     BancoDespesa b;
     b.achado = !l.isEmpty();
     if (b.achado) {
@@ -201,10 +216,30 @@ std::optional<AchadoSim> recusaDespesa(const PerfilSim &perfil, const platform::
                      o.text(QStringLiteral("DOCUMENTO")), n};
 }
 
+// The findings' labels of the 2009 layout's two sources, by send: the
+// monthly send's, and the audit's (each row's table named by the record).
+struct Rotulos2009 {
+    QString valorTabela, valorRelacao;   // the movement's value against its bank movements
+    QString extra;                       // any other finding of a movement
+    QString restosOcorrencia, restosTabela;   // a remains payment marked with errors
+    QString restosRecusa;                // a refused remains payment
+};
+
+const Rotulos2009 &rotulos2009(bool auditoria)
+{
+    static const Rotulos2009 mensal{QStringLiteral("Notas de Pagamento"), QStringLiteral("Notas de Pagamento"),
+                                    QStringLiteral("Despesa Extra"),      OcorrenciaErro,
+                                    QStringLiteral("Restos a Pagar"),     QStringLiteral("Pag Restos a Pagar")};
+    static const Rotulos2009 doAuditoria{Tabela614,          QStringLiteral("Despesa Extra"),
+                                         Tabela614,          OcorrenciaAviso,
+                                         QStringLiteral("614-Restos a Pagar"), Tabela614Restos};
+    return auditoria ? doAuditoria : mensal;
+}
+
 // The 2009 checks: the movement's value against its bank movements (a
 // warning of the row before), a movement without one, a remains payment
 // marked with errors; every row is staged.
-bool verificaDespesa2009(ExecucaoRegistroSim &e, RegistroSim &r)
+bool verificaDespesa2009(ExecucaoRegistroSim &e, RegistroSim &r, const Rotulos2009 &rotulos)
 {
     const platform::Query &o = *r.origem();
     const int n = int(o.integer(QStringLiteral("SEQ")));
@@ -212,25 +247,24 @@ bool verificaDespesa2009(ExecucaoRegistroSim &e, RegistroSim &r)
     if (ramo(r) == Extra) {
         const QString valor = o.money(QStringLiteral("VALOR")).formatBr();
         const QString banco = o.money(QStringLiteral("TOTALBANCO")).formatBr();
-        const QString notas = QStringLiteral("Notas de Pagamento");
         if (valor != banco)
-            e.achado({OcorrenciaAviso, notas, notas, QString(),
+            e.achado({OcorrenciaAviso, rotulos.valorTabela, rotulos.valorRelacao, QString(),
                       QStringLiteral("Valor do lançamento finaceiro (") + banco
                           + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
                       valor, documento, n - 1});
         if (!bancoDe(e, r, true).achado)
-            e.achado({OcorrenciaErro, QStringLiteral("Despesa Extra"), QStringLiteral("Despesa Extra"),
-                      QStringLiteral("Conta Bancária"), QStringLiteral("Pagamento extra sem movimentação bancária"),
-                      QString(), documento, n});
+            e.achado({OcorrenciaErro, rotulos.extra, QStringLiteral("Despesa Extra"), QStringLiteral("Conta Bancária"),
+                      QStringLiteral("Pagamento extra sem movimentação bancária"), QString(), documento, n});
     } else if (r.campo(QStringLiteral("STATUS")) == QLatin1String("F")) {
-        e.achado({OcorrenciaErro, QStringLiteral("Restos a Pagar"), QStringLiteral("Restos a Pagar"),
+        e.achado({rotulos.restosOcorrencia, rotulos.restosTabela, QStringLiteral("Restos a Pagar"),
                   QStringLiteral("Conta Bancária"), QStringLiteral("Pagamento de restos a pagar com erros"), QString(),
                   documento, n});
     }
     return true;
 }
 
-std::optional<AchadoSim> recusaDespesa2009(const platform::Query &o, const ColunasSim &c, const QString &textoBanco)
+std::optional<AchadoSim> recusaDespesa2009(const platform::Query &o, const ColunasSim &c, const QString &textoBanco,
+                                           const Rotulos2009 &rotulos)
 {
     const int n = int(o.integer(QStringLiteral("SEQ")));
     const auto col = [&](const char *nome) { return TextoColunaSim(c, QString::fromLatin1(nome)); };
@@ -241,19 +275,19 @@ std::optional<AchadoSim> recusaDespesa2009(const platform::Query &o, const Colun
     if (ramo(o) == Restos) {
         const QString restos = QStringLiteral("Pag Restos a Pagar");
         if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
-            return AchadoSim{OcorrenciaErro, restos, contasExtra, QString(), semConta, conta, conta, n};
-        return AchadoSim{OcorrenciaErro, restos, restos, QString(), textoBanco, QString(), documento, n};
+            return AchadoSim{OcorrenciaErro, rotulos.restosRecusa, contasExtra, QString(), semConta, conta, conta, n};
+        return AchadoSim{OcorrenciaErro, rotulos.restosRecusa, restos, QString(), textoBanco, QString(), documento, n};
     }
     const QString extra = QStringLiteral("Despesa Extra");
     if (textoBanco.contains(QStringLiteral("PRIMARY")))
-        return AchadoSim{OcorrenciaErro, extra, extra, QString(), QStringLiteral("Registro já Existe no Banco"),
+        return AchadoSim{OcorrenciaErro, rotulos.extra, extra, QString(), QStringLiteral("Registro já Existe no Banco"),
                          QStringList{conta, col("XD_NUM_BANCO"), col("XD_NUM_AGENCIA"), col("XD_NUM_CONTA"),
                                      col("XD_DOC_BANCARIO")}
                              .join(QStringLiteral(" - ")),
                          documento, n};
     if (textoBanco.contains(QStringLiteral("FOREIGN KEY")))
-        return AchadoSim{OcorrenciaErro, extra, contasExtra, QString(), semConta, conta, conta, n};
-    return AchadoSim{OcorrenciaErro, extra, extra, QString(), textoBanco, QString(), documento, n};
+        return AchadoSim{OcorrenciaErro, rotulos.extra, contasExtra, QString(), semConta, conta, conta, n};
+    return AchadoSim{OcorrenciaErro, rotulos.extra, extra, QString(), textoBanco, QString(), documento, n};
 }
 
 // --- 615 ------------------------------------------------------------------------
@@ -484,11 +518,149 @@ DescricaoRegistroSim DescricaoDespesasExtra2009XD614()
                           return bancoDe(x, r, true).tipo;
                       }));
     }
-    d.verifica = verificaDespesa2009;
+    d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaDespesa2009(x, r, rotulos2009(false)); };
     // Every row looks for the row of its bank data in the competence.
     d.acumula->chaveDe = nullptr;
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
-                           const QString &textoBanco, int) { return recusaDespesa2009(o, c, textoBanco); };
+                           const QString &textoBanco, int) { return recusaDespesa2009(o, c, textoBanco, rotulos2009(false)); };
+    return d;
+}
+
+namespace {
+
+// The audit's unit box (organ = characters 1-2, unit = 3-4) bound under the names given.
+void ligaUnidadeAuditoria(ConsultaSim &c, const QString &filtro, const QString &orgao, const QString &unidade)
+{
+    c.parametros.emplace_back(orgao, filtro.left(2));
+    c.parametros.emplace_back(unidade, filtro.mid(2, 2));
+}
+
+// The bank texts of an audit reversal: the reversed movement's first bank
+// movement (empty values without one), bank "9" or "0999" a placeholder;
+// the document the digits of its number followed by its digit.
+struct BancoEstorno {
+    ContaBancariaSim conta;
+    QString documento;
+};
+
+BancoEstorno bancoEstorno(ExecucaoRegistroSim &e, const RegistroSim &r)
+{
+    const QVariantList &l = movimentoBancoDe(e, QStringLiteral("MBACODRECDESEXT"), r.valorCampo(QStringLiteral("CHAVE")));
+    if (l.isEmpty())
+        return {ContaBancariaSimDe({}, {}, {}, {}, {}), QString()};
+    BancoEstorno b{ContaBancariaSimDe(l[0], l[1], l[2], l[3], l[4]),
+                   SoNumeros(texto(l[5]).trimmed()) + texto(l[6]).trimmed()};
+    if (texto(l[0]) == QLatin1String("9") || b.conta.banco == QLatin1String("0999"))
+        b.conta = {QStringLiteral("9999"), QStringLiteral("999999"), QStringLiteral("9999999999")};
+    return b;
+}
+
+ElementoSim colunaEstorno(const QString &coluna, QString (*parte)(const BancoEstorno &))
+{
+    return elemento::texto(coluna, [parte](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
+        return parte(bancoEstorno(e, r));
+    });
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoDespesasExtraAuditoria2009XD614(const QString &filtro)
+{
+    const PerfilSim perfil{2009, false, EnvioPerfilSim::Auditoria2009};
+    DescricaoRegistroSim d = DescricaoDespesasExtra2009XD614();
+    // A filled box keeps both sources to its unit, as the month's deletions.
+    const QString fonte = fonteDespesas(PerfilSim{2009, false}, !filtro.isEmpty());
+    d.origem = [fonte, filtro](const SimContexto &ctx) {
+        const int mes = ctx.mesCompetencia().toInt();
+        ConsultaSim c{fonte, {{QStringLiteral("MES1"), mes}, {QStringLiteral("MES2"), mes}}};
+        if (!filtro.isEmpty()) {
+            ligaUnidadeAuditoria(c, filtro, QStringLiteral("AUDORGAO1"), QStringLiteral("AUDUNIDADE1"));
+            ligaUnidadeAuditoria(c, filtro, QStringLiteral("AUDORGAO2"), QStringLiteral("AUDUNIDADE2"));
+        }
+        return c;
+    };
+    d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaDespesa2009(x, r, rotulos2009(true)); };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
+                           const QString &textoBanco, int) { return recusaDespesa2009(o, c, textoBanco, rotulos2009(true)); };
+    AplicaEnvioPerfilSim(d, perfil);
+    // Summed only into the competence's audit rows.
+    d.acumula->chave << QStringLiteral("TPENVIO");
+    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("XD"));
+    // Registered under its own title, with or without lines, without a sum.
+    d.arquivo.nome = QStringLiteral("DESPESAS EXTRA");
+    d.colunasSomatorio.clear();
+    d.registraSemLinhas = true;
+    return d;
+}
+
+DescricaoRegistroSim DescricaoEstornosDespesaExtraAuditoriaXE615(const PerfilSim &perfil, const QString &filtro)
+{
+    using namespace elemento;
+    const bool auditoria2010 = perfil.envio == EnvioPerfilSim::Auditoria2010;
+    DescricaoRegistroSim d = DescricaoEstornosDespesaExtraXE615(PerfilSim{perfil.exercicio, false});
+    d.titulo = QStringLiteral("Estorno de despesas extra");
+    d.passo = QStringLiteral("21/57");
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    // The annulments of extra-budget movements dated in the competence's
+    // month (of any year), of the box's unit when it is filled.
+    QString fonte = QStringLiteral(
+        "SELECT 1 AS PASSO, A.MEACOD AS ESTORNO, M.MOECOD AS CHAVE, M.MOEPROCESSODESPESA AS DOCUMENTO, M.MOEORGAO, "
+        "M.MOEUNIDADE, C.CEOCOD, M.MOEDATA, A.MEARESPONSAVEL AS CONTADOR, A.MEAJUSTIFICATIVA AS JUSTIFICATIVA "
+        "FROM MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA "
+        "JOIN CONTAS_EXTRAORC C ON M.MOECONTAEXTRA = C.CEOCODIGOSEQ "
+        "WHERE M.MOEPROCESSODESPESA <> '' AND EXTRACT(MONTH FROM A.MEADATA) = :MES");
+    if (!filtro.isEmpty())
+        fonte += QStringLiteral(" AND M.MOEORGAO = :AUDORGAO AND M.MOEUNIDADE = :AUDUNIDADE");
+    fonte += QStringLiteral(" ORDER BY M.MOEPROCESSODESPESA, A.MEACOD");
+    d.origem = [fonte, filtro](const SimContexto &ctx) {
+        ConsultaSim c{fonte, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        if (!filtro.isEmpty())
+            ligaUnidadeAuditoria(c, filtro, QStringLiteral("AUDORGAO"), QStringLiteral("AUDUNIDADE"));
+        return c;
+    };
+    // The reversed movement's unit, account, bank data and date.
+    for (ElementoSim &e : d.elementos) {
+        const QString c = e.coluna;
+        if (c == QLatin1String("XE_CODIGO_ORGAO"))
+            e = texto(c, QStringLiteral("MOEORGAO"));
+        else if (c == QLatin1String("XE_CODIGO_UNIDADE"))
+            e = texto(c, QStringLiteral("MOEUNIDADE"));
+        else if (c == QLatin1String("XE_CONTAEXTRA"))
+            e = numero(c, QStringLiteral("CEOCOD"));
+        else if (c == QLatin1String("XE_NUM_BANCO"))
+            e = colunaEstorno(c, [](const BancoEstorno &b) { return b.conta.banco; });
+        else if (c == QLatin1String("XE_NUM_AGENCIA"))
+            e = colunaEstorno(c, [](const BancoEstorno &b) { return b.conta.agencia; });
+        else if (c == QLatin1String("XE_NUM_CONTA"))
+            e = colunaEstorno(c, [](const BancoEstorno &b) { return b.conta.conta; });
+        else if (c == QLatin1String("XE_DOC_BANCARIO"))
+            e = colunaEstorno(c, [](const BancoEstorno &b) { return b.documento; });
+        else if (c == QLatin1String("XE_DATA_ESTORNO"))
+            e = data(c, QStringLiteral("MOEDATA"));
+    }
+    // A reversal without bank movement: the message; the 2010 audit stops
+    // there, the 2009 one stages it with empty bank data.
+    d.verifica = [auditoria2010](ExecucaoRegistroSim &x, RegistroSim &r) {
+        if (movimentoBancoDe(x, QStringLiteral("MBACODRECDESEXT"), r.valorCampo(QStringLiteral("CHAVE"))).isEmpty()) {
+            const QString mensagem =
+                r.campo(QStringLiteral("DOCUMENTO")) + QStringLiteral(" Pagamento extra sem movimentação bancária");
+            if (auditoria2010)
+                x.para(mensagem);
+            SimInforma(mensagem);
+        }
+        return true;
+    };
+    // Every refusal is passed over in silence; the file holds no sum.
+    d.gravado = nullptr;
+    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &, const QString &,
+                           int) -> std::optional<AchadoSim> { return std::nullopt; };
+    d.linha = nullptr;
+    d.valor = nullptr;
+    d.fimDoPasso = nullptr;
+    AplicaEnvioPerfilSim(d, perfil);
+    if (!auditoria2010)
+        AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("XE"));
     return d;
 }
 

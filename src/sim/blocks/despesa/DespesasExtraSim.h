@@ -15,6 +15,15 @@ DescricaoRegistroSim DescricaoEstornosDespesaExtraXE615(const PerfilSim &perfil)
 // bank document's number and digit together.
 DescricaoRegistroSim DescricaoDespesasExtra2009XD614();
 
+// The audit forms: the 2009 extra-budget expenses summed only into the
+// competence's audit rows, with the box's unit (organ and unit digits, empty
+// for every unit) on their sources and read-back; the reversals of either
+// audit from the bank movement of the movement reversed, dated by it, of the
+// box's unit (read back by it in the 2009 audit only), held back after any
+// error of the run.
+DescricaoRegistroSim DescricaoDespesasExtraAuditoria2009XD614(const QString &filtro);
+DescricaoRegistroSim DescricaoEstornosDespesaExtraAuditoriaXE615(const PerfilSim &perfil, const QString &filtro);
+
 // XD2011 and XD2010 (the profile picks the layout).
 void XD2011Click(SimContexto &ctx, platform::Database &db);
 void B615Click(SimContexto &ctx, platform::Database &db);

@@ -450,18 +450,55 @@ QString textoDe(const QVariantList &linha, int i)
     return v.isNull() ? QString() : v.toString();
 }
 
-// The staged contract and tender, the creditor's document, the staged works
-// and the authoriser of the commitment's day, in the order of the 2009 rules.
-bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
+// The creditor's document of the 2010 audit, its rules in order: the
+// person's, a payroll person's (the entity's CNPJ off the payroll natures),
+// 319092, the payroll natures, element 14.
+void credorAuditoria2010(ExecucaoRegistroSim &e, RegistroSim &r, QString &tipo, QString &documento)
 {
+    const QString natureza = r.campo(QStringLiteral("EMPNATUREZA"));
+    const bool folha = estaEm(natureza.left(6), "319001 319003 319009 319011 319016");
+    const QString cnpj = e.contexto().CnpjEntidadeSim;
+    if (r.valorCampo(QStringLiteral("PESTIPO")).toInt() == 6) {
+        if (!folha) {
+            tipo = QStringLiteral("1");
+            documento = cnpj;
+        } else {
+            documento = QStringLiteral("66666666666");
+        }
+    }
+    if (natureza.left(6) == QLatin1String("319092") && tipo == QLatin1String("6")) {
+        tipo = QStringLiteral("1");
+        documento = cnpj;
+    }
+    if (folha) {
+        documento = QStringLiteral("66666666666");
+        tipo = QStringLiteral("6");
+    }
+    if (natureza.mid(4, 2) == QLatin1String("14")) {
+        documento = QStringLiteral("77777777777");
+        tipo = QStringLiteral("7");
+    }
+}
+
+// The staged contract and tender, the creditor's document, the staged works
+// and the authoriser of the commitment's day, in the order of the 2009 rules
+// (of the send's: the 2010 audit takes the latest contract and tender).
+bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim envio)
+{
+    const bool auditoria = envio != EnvioPerfilSim::Mensal;
+    const bool auditoria2010 = envio == EnvioPerfilSim::Auditoria2010;
     if (e.contexto().mostraDado)
         e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato >= 1) {
         const QVariantList &co = Procura{e}(
-            "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C JOIN SIM_CO511 S "
-            "ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C ORDER BY S.CO_COMPETENCIA, S.GOVERNO, "
-            "S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO",
+            auditoria2010
+                ? "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C "
+                  "JOIN SIM_CO511 S ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C "
+                  "ORDER BY S.CO_DATA_CONTRATO DESC"
+                : "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C JOIN SIM_CO511 S "
+                  "ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C ORDER BY S.CO_COMPETENCIA, S.GOVERNO, "
+                  "S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO",
             {{QStringLiteral("C"), contrato}});
         if (!co.isEmpty()) {
             r.define(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), textoDe(co, 0));
@@ -470,7 +507,18 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
         }
     }
     const qint64 licitacao = r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong();
-    if (licitacao >= 1) {
+    if (licitacao >= 1 && auditoria2010) {
+        // The latest staged tender, its type of process; "F" without one.
+        const QVariantList &li = Procura{e}(
+            "SELECT FIRST 1 S.LI_DATA_PROCESSO, S.LI_NUMERO, S.LI_MODALIDADE_PROCESSO FROM LICITACAO L "
+            "JOIN SIM_LI501 S ON L.LICNUMERO = S.LI_NUMERO WHERE L.LICCOD = :L ORDER BY S.LI_DATA_PROCESSO DESC",
+            {{QStringLiteral("L"), licitacao}});
+        if (!li.isEmpty()) {
+            r.define(QStringLiteral("NE_NUMERO_LICITACAO"), textoDe(li, 1));
+            r.define(QStringLiteral("NE_DATA_LICITACAO"), primeiro(li, 0).toInt());
+            r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), textoDe(li, 2));
+        }
+    } else if (licitacao >= 1) {
         const QVariantList &li = Procura{e}(
             "SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
             "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO",
@@ -491,7 +539,9 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
     else if (tipoNumero == 2)
         documento = r.campo(QStringLiteral("PESCPF"));
     const QString natureza = r.campo(QStringLiteral("EMPNATUREZA"));
-    if (tipoNumero == 6) {
+    if (auditoria2010) {
+        credorAuditoria2010(e, r, tipo, documento);
+    } else if (tipoNumero == 6) {
         if (estaEm(natureza.left(6), "319001 319003 319009 319011 319016")) {
             documento = QStringLiteral("Folha de Pagamento");
         } else {
@@ -500,8 +550,9 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditoria)
         }
     }
     // The audit tests the nature's six first characters against the payroll natures instead.
-    if (auditoria ? estaEm(natureza.left(6), "319001 319003 319009 319011 319016")
-                  : estaEm(elementoDespesa(r), "01 03 09 11 16 59")) {
+    if (!auditoria2010
+        && (auditoria ? estaEm(natureza.left(6), "319001 319003 319009 319011 319016")
+                      : estaEm(elementoDespesa(r), "01 03 09 11 16 59"))) {
         documento = QStringLiteral("Folha de Pagamento");
         tipo = QStringLiteral("6");
     }
@@ -565,7 +616,90 @@ bool reconciliaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r)
     return true;
 }
 
+// The 2010 audit's reconciliation with the first row staged of the
+// commitment's number (any competence, unit and send): a smaller value, only
+// the increase under the number one above the highest staged of the
+// commitment's day; a greater one, a partial annulment of the difference
+// staged for the month's annulments and the row as prepared; an equal one,
+// the row as prepared.
+bool reconciliaEmpenho2010(ExecucaoRegistroSim &e, RegistroSim &r)
+{
+    platform::Query &q = e.preparada(QStringLiteral(
+        "SELECT FIRST 1 NE_VALOR_EMPENHO, NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
+        "NE_SALDO_ANT_DOTACAO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE NE_EMPENHO = :N"));
+    q.bind({{QStringLiteral("N"), r.campo(QStringLiteral("EMPNUMERO"))}}).exec();
+    if (!q.next())
+        return true;
+    const Currency preparado = r.money(QStringLiteral("NE_VALOR_EMPENHO"));
+    const Currency enviado = Currency::fromVariant(q.value(0));
+    if (enviado < preparado) {
+        platform::Query &n = e.preparada(QStringLiteral(
+            "SELECT FIRST 1 NE_EMPENHO FROM SIM_NE601 WHERE NE_DATA_EMPENHO = :D ORDER BY NE_EMPENHO DESC"));
+        n.bind({{QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}}).exec();
+        const int maior = n.next() ? n.value(0).toString().trimmed().toInt() : 0;
+        r.define(QStringLiteral("NE_VALOR_EMPENHO"), QVariant::fromValue(preparado - enviado));
+        r.define(QStringLiteral("NE_EMPENHO"), QString::number(maior + 1));
+        return true;
+    }
+    if (preparado < enviado) {
+        const SimContexto &ctx = e.contexto();
+        const QString ano = ctx.anoCompetencia(), mes = ctx.mesCompetencia();
+        e.preparada(QStringLiteral(
+                        "INSERT INTO SIM_AE606 (AE_TIPO_DOCUMENTO, AE_CODIGO_MUNICIPIO, AE_EXERCICIO, AE_CODIGO_ORGAO, "
+                        "AE_CODIGO_UNIDADE, AE_DATA_EMPENHO, AE_EMPENHO, AE_NOTA_ANULADA, AE_DATA_REFERENCIA, "
+                        "AE_DATA_ANULACAO, AE_MODALIDADE, AE_HISTORICO, AE_VALOR_ANTERIOR, AE_VALOR_NOTA_ANULADO, "
+                        "AE_VALOR_ATUAL, AE_COMPETENCIA, TPENVIO) VALUES ('606', :M, :X, :O, :U, :D, :E, :E2, :R, "
+                        ":A, 'P', :H, :VA, :V, :VT, :C, 'A')"))
+            .bind({{QStringLiteral("M"), ctx.CodigoMunicipio},
+                   {QStringLiteral("X"), ano + QStringLiteral("00")},
+                   {QStringLiteral("O"), q.value(1)},
+                   {QStringLiteral("U"), q.value(2)},
+                   {QStringLiteral("D"), q.value(3)},
+                   {QStringLiteral("E"), q.value(4)},
+                   {QStringLiteral("E2"), q.value(4)},
+                   {QStringLiteral("R"), ano + mes},
+                   {QStringLiteral("A"), (ano + mes + QStringLiteral("01")).toInt()},
+                   {QStringLiteral("H"), QStringLiteral("Pela anulação parcial deste empenho - av")},
+                   {QStringLiteral("VA"), q.value(6)},
+                   {QStringLiteral("V"), QVariant::fromValue(enviado - preparado)},
+                   {QStringLiteral("VT"), q.value(5)},
+                   {QStringLiteral("C"), ctx.Competencia}})
+            .exec();
+    }
+    return true;
+}
+
 } // namespace
+
+DescricaoRegistroSim DescricaoEmpenhosAuditoria2010NE601(const QString &filtro)
+{
+    const PerfilSim perfil{2010, false, EnvioPerfilSim::Auditoria2010};
+    DescricaoRegistroSim d = DescricaoEmpenhos2009NE601(perfil, filtro);
+    for (ElementoSim &e : d.elementos)
+        if (e.coluna == QLatin1String("NE_TIPO_PROCESSO_LICITACAO"))
+            e = elemento::fixo(e.coluna, QStringLiteral("F"));
+    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
+        return verificaEmpenho2009(e, r, EnvioPerfilSim::Auditoria2010) && reconciliaEmpenho2010(e, r);
+    };
+    // The findings name the record; a row staged already is passed over.
+    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &c, const QString &texto,
+                           int) -> std::optional<AchadoSim> {
+        const QString numero = TextoColunaSim(c, QStringLiteral("NE_EMPENHO"));
+        const QString tabela = QStringLiteral("601-Empenhos");
+        switch (ClassificaRecusaSim(texto)) {
+        case RecusaSim::ChaveEstrangeira:
+            return AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Dotações"), QString(),
+                             QStringLiteral("Registro não localizado na Tabela de Dotações"), numero, numero,
+                             e.contador()};
+        case RecusaSim::ChavePrimaria:
+            return std::nullopt;
+        case RecusaSim::Outra:
+            break;
+        }
+        return AchadoSim{OcorrenciaErro, tabela, TabelaEmpenhos2009, QString(), texto, numero, numero, e.contador()};
+    };
+    return d;
+}
 
 DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const QString &filtro)
 {
@@ -668,8 +802,8 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const Q
          fixo(QStringLiteral("NE_CPF_ORDENADOR"), vazio),
          competencia(QStringLiteral("NE_COMPETENCIA"))});
     const bool auditoria = perfil.auditoria();
-    d.verifica = [auditoria](ExecucaoRegistroSim &e, RegistroSim &r) {
-        return verificaEmpenho2009(e, r, auditoria) && (!auditoria || reconciliaEmpenho2009(e, r));
+    d.verifica = [auditoria, envio = perfil.envio](ExecucaoRegistroSim &e, RegistroSim &r) {
+        return verificaEmpenho2009(e, r, envio) && (!auditoria || reconciliaEmpenho2009(e, r));
     };
     d.recusaDetalhada = [auditoria](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                                     const QString &texto, int) -> std::optional<AchadoSim> {

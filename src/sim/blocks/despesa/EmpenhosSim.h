@@ -32,6 +32,12 @@ void NE2015Click(SimContexto &ctx, platform::Database &db);
 // another send staged only for its increase, under the rearranged number.
 DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil = PerfilSim{2009, false},
                                                 const QString &filtro = {});
+// The commitments of the 2010 audit (filtro as above): the latest staged
+// contract and tender (process type "F" without one), the creditor's
+// document by the audit's rules, and the reconciliation with the first row
+// staged of the number: an increase staged under the number after the
+// highest of its day, a decrease as a partial annulment of the month.
+DescricaoRegistroSim DescricaoEmpenhosAuditoria2010NE601(const QString &filtro = {});
 
 // A nature with an accounting event, or one of the natures 449051, 449052,
 // 449061, 469071 and 469171, needs its accounting-plan account.

@@ -14,6 +14,15 @@ using Layout = LayoutDotacaoSim;
 
 const QString TabelaRecusa = QStringLiteral("507-Dotações Licitadas");
 
+// The year the 2009 kind selects: 2009 itself, 2010 in the 2010 audit's
+// version of that exercise, the competence's in its later one.
+int ano2009(Era era, const SimContexto &ctx)
+{
+    if (era == Era::AuditoriaPosterior)
+        return ctx.anoCompetencia().toInt();
+    return era == Era::Auditoria2010 ? 2010 : 2009;
+}
+
 QString botaoDe(Layout layout)
 {
     switch (layout) {
@@ -150,9 +159,9 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
     d.contadorInicial = 100;
     if (de2009)
         // The bar counts modalities above 0.
-        d.contagem = [](const SimContexto &ctx) {
+        d.contagem = [era](const SimContexto &ctx) {
             platform::Params p = MesAnoLicitacaoSim(ctx);
-            p[1].second = 2009;
+            p[1].second = ano2009(era, ctx);
             return ConsultaSim{SemListaSelecaoSim(DotacoesLicitacaoSql() + NoMesLicitacaoSim(QStringLiteral("L.LICDATA"))
                                                   + QStringLiteral(" AND ")
                                                   + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE"))
@@ -164,14 +173,10 @@ DescricoesLicitacaoSim DescricaoDotacoesDL507(Layout layout, Era era, int exerci
         QString sql = DotacoesLicitacaoSql();
         switch (layout) {
         case Layout::Layout2009:
-            // The year 2009 itself (2010 in the 2010 audit's version of that
-            // exercise, the competence's in its later one), and the regular
-            // tender modalities (the audits' bounds).
+            // The kind's year and the regular tender modalities (the audits' bounds).
             sql += NoMesLicitacaoSim(QStringLiteral("L.LICDATA")) + QStringLiteral(" AND ")
                 + NumeroLicitacaoSql(QStringLiteral("L.LICMODALIDADE")) + Modalidades2009LicitacaoSim(era);
-            p[1].second = era == Era::AuditoriaPosterior ? ctx.anoCompetencia().toInt()
-                          : era == Era::Auditoria2010    ? 2010
-                                                         : 2009;
+            p[1].second = ano2009(era, ctx);
             break;
         case Layout::Layout2010:
             // The year 2010 itself, and the regular tender modalities.
