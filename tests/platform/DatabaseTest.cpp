@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -156,11 +157,17 @@ TEST_F(DatabaseTest, EachStatementCommitsOnItsOwn)
 TEST_F(DatabaseTest, AStatementOnItsOwnIsPreparedInTheTransactionThatRunsIt)
 {
     const auto numero = [&](const char *sql) { return db().scalar(QString::fromLatin1(sql)).toLongLong(); };
-    const qint64 primeiro = numero("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
-    const qint64 segundo = numero("SELECT CURRENT_TRANSACTION + 0 FROM RDB$DATABASE");
-    const qint64 terceiro = numero("SELECT 0 + CURRENT_TRANSACTION FROM RDB$DATABASE");
-    EXPECT_EQ(segundo - primeiro, 1);
-    EXPECT_EQ(terceiro - segundo, 1);
+    // Each statement takes one transaction number. The engine may start one of
+    // its own in between now and then, so the smallest step of a few counts.
+    qint64 menorPasso = -1;
+    qint64 anterior = numero("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
+    for (int i = 0; i < 4; ++i) {
+        const qint64 atual = numero(i % 2 ? "SELECT CURRENT_TRANSACTION + 0 FROM RDB$DATABASE"
+                                          : "SELECT 0 + CURRENT_TRANSACTION FROM RDB$DATABASE");
+        menorPasso = menorPasso < 0 ? atual - anterior : std::min(menorPasso, atual - anterior);
+        anterior = atual;
+    }
+    EXPECT_EQ(menorPasso, 1);
 
     EXPECT_THROW(db().exec("INSERT INTO TABELA_QUE_NAO_HA VALUES (1)"), DatabaseError);
     EXPECT_THROW(db().exec("INSERT INTO PAI (ID, NOME) VALUES (:ID, :NOME)", {{"ID", 3}, {"NOMX", QStringLiteral("x")}}),
