@@ -336,6 +336,8 @@ public:
 
 TEST_F(Despesa2009Teste, TheCommitmentsOfJuneWithTheirBalancesContractsTendersWorksAndAuthorisers)
 {
+    // The window's monthly send, whose type the audit's reconciliations look for.
+    ctx.TipoEnvioSim = QStringLiteral("M");
     executa();
     EXPECT_EQ(readAll(arquivo()), readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NE200906.DCD"))));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
@@ -343,7 +345,7 @@ TEST_F(Despesa2009Teste, TheCommitmentsOfJuneWithTheirBalancesContractsTendersWo
     EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT NE_EMPENHO, NE_SALDO_ANT_DOTACAO, NE_SALDO_ATUAL_DOTACAO, "
                                     "COALESCE(TPENVIO, '-') FROM SIM_NE601 ORDER BY NE_EMPENHO")),
-              (QStringList{"0001|5000|3000|-", "0002|1000|899.5|-", "0003|3000|2700|-"}));
+              (QStringList{"0001|5000|3000|M", "0002|1000|899.5|M", "0003|3000|2700|M"}));
     EXPECT_EQ(mostrados, (QStringList{"0001", "0002", "0003"}));
 }
 
@@ -756,11 +758,14 @@ TEST_F(Despesa2009Teste, RefusedResourceOriginsByTheirRules)
 TEST_F(Despesa2009Teste, ThePaymentNotesOfJuneAgainstTheirBankMovements)
 {
     pagamentos();
+    ctx.TipoEnvioSim = QStringLiteral("M");
     executa({31});
     EXPECT_EQ(readAll(arquivo("NP200906.DCD")),
               readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NP200906.DCD"))));
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS")),
               QStringList{QStringLiteral("604|NP200906.DCD|NOTAS DE PAGAMNETO|4|B|23|1.100,50")});
+    // Staged with the window's send type, which the audit's payment reconciliation looks for.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT COALESCE(TPENVIO, '-') FROM SIM_NP604")), QStringList{"M"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA "
                                     "FROM SIM_ERROS ORDER BY LINHA")),
               (QStringList{QStringLiteral("Aviso|Notas de Pagamento|Notas de Pagamento|Valor do lançamento finaceiro "

@@ -15,8 +15,19 @@ PerfilSim PerfilSim::de(const SimContexto &ctx)
 
 void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil)
 {
-    if (!perfil.auditoria())
+    const auto temEnvio = [&d] {
+        return std::any_of(d.elementos.begin(), d.elementos.end(),
+                           [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); });
+    };
+    if (!perfil.auditoria()) {
+        // The older window's monthly rows up to 2009 carry the window's send
+        // type, which the audit's reconciliations tell from its own rows by.
+        if (!perfil.porGoverno && perfil.exercicio <= 2009 && !temEnvio())
+            d.elementos.push_back(elemento::gravado(elemento::texto(
+                QStringLiteral("TPENVIO"),
+                [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })));
         return;
+    }
     const QString envio = QStringLiteral("A");
     std::erase_if(d.elementos, [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); });
     d.elementos.push_back(elemento::envio(QStringLiteral("TPENVIO"), envio));

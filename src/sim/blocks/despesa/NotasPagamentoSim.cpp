@@ -556,9 +556,9 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
         };
         d.somatorioArquivo =
             SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("NP_VALOR_NOTA"), QStringLiteral("NP_COMPETENCIA"));
-        AplicaEnvioPerfilSim(d, perfil);
         AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("NP"));
     }
+    AplicaEnvioPerfilSim(d, perfil);
     return d;
 }
 
