@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
+#include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -413,78 +414,14 @@ TEST(MenuPrincipal, SimItemFollowsTheWindowOfTheEntitysExercise)
     EXPECT_TRUE(amb.prompt.entries().empty());
 }
 
-namespace {
-
-// The client windows of the running window manager, bottom to top; empty
-// without one (or off an X display).
-QList<quint64> pilhaDoGerenciador()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QString saida = QString::fromLatin1(xprop.readAllStandardOutput());
-    const qsizetype inicio = saida.indexOf(QLatin1Char('#'));
-    QList<quint64> janelas;
-    if (inicio < 0)
-        return janelas;
-    for (const QString &parte : saida.mid(inicio + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const quint64 id = parte.trimmed().toULongLong(&ok, 16);
-        if (ok)
-            janelas << id;
-    }
-    return janelas;
-}
-
-// Handles events until the condition holds, for at most ten seconds.
-template<typename Condicao>
-bool aguarda(Condicao condicao)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao()) {
-        if (relogio.elapsed() > 10000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// True when the window manager stacks `acima` above `abaixo`.
-bool acimaDe(const QWidget &acima, const QWidget &abaixo)
-{
-    const QList<quint64> pilha = pilhaDoGerenciador();
-    const qsizetype a = pilha.indexOf(acima.winId()), b = pilha.indexOf(abaixo.winId());
-    return a >= 0 && b >= 0 && a > b;
-}
-
-bool gerenciadorAtivo()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-}
-
-// Activates a window the way a click does: through the window manager.
-void ativaPeloGerenciador(const QWidget &janela)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(janela.winId())});
-}
-
-bool gerenciada(const QWidget &janela)
-{
-    return pilhaDoGerenciador().contains(janela.winId());
-}
-
-}
+using namespace testing_support;
 
 // Under a real window manager (tests/app/janelas-openbox.sh): every window of
 // its own opened from the menu is above the main window after a click on the
 // main window, which keeps the focus.
 TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWindow)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !gerenciadorAtivo())
+    if (!gerenciadorAtivo())
         GTEST_SKIP() << "no X display with a window manager";
     Ambiente amb;
     FabricasFalsas fabricas;
@@ -520,7 +457,7 @@ TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWi
 // belongs to the SIM window and is stacked above the main window.
 TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !gerenciadorAtivo())
+    if (!gerenciadorAtivo())
         GTEST_SKIP() << "no X display with a window manager";
     Ambiente amb;
     TempDatabase t;

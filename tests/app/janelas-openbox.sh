@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main window's ownership test under a virtual display with openbox as
-# window manager. Skipped (77) when Xvfb or openbox cannot start.
+# The ownership tests of the main window and of the demo month's run under a
+# virtual display with openbox as window manager. Skipped (77) when Xvfb or
+# openbox cannot start.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${VARNEO_BUILD_DIR:-$root/build}"
@@ -26,6 +27,10 @@ wm=$!
 grep -q -m 1 '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' < <(timeout 10 stdbuf -oL xprop -root -spy 2>/dev/null) || exit 77
 
 export QT_QPA_PLATFORM=xcb
-"$build/tests/app_tests" --gtest_filter='MenuPrincipal.UnderAWindowManager*' --gtest_brief=0 | tee "$work/out"
-# Passed, none skipped.
-grep -q '^\[  PASSED  \] 2 tests' "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
+# Each program's tests under the window manager: all pass, none skipped.
+corre() {
+    "$build/tests/$1" --gtest_filter="$2" --gtest_brief=0 | tee "$work/out"
+    grep -q "^\[  PASSED  \] $3 test" "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
+}
+corre app_tests 'MenuPrincipal.UnderAWindowManager*' 2
+corre demo_tests 'GeradorMesSim.UnderAWindowManager*' 1

@@ -7,6 +7,7 @@
 #include "demo/GeradorMesSim.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -18,9 +19,13 @@
 #include "sim/core/UntSimSiafic.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
 #include "sim/tools/ImportacaoPatrimonioSim.h"
+#include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -837,6 +842,97 @@ TEST(GeradorMesSim, ArquivosDeImportacaoDaDemonstracaoNaoTrazemErros)
     EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
     for (const char *f : {"FP202303.CPF", "AF202303.CPF", "BP202303.PAT", "BO202303.PAT"})
         EXPECT_TRUE(QFileInfo::exists(QDir(pasta).filePath(QString::fromLatin1(f)))) << f;
+}
+
+// Under a real window manager (tests/app/janelas-openbox.sh): the demo month's
+// run from the SIM window, which belongs to the maximised main window. Each
+// time a preview closes the window manager activates the main window; every
+// question of the run still belongs to the SIM window and is above the main
+// window, and after the run the SIM window is above it.
+TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
+{
+    using namespace testing_support;
+    if (!gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    TempRoot raiz;
+    SemJanelasExternas semJanelas;
+    const QString banco = platform::mapFixedPath(QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+    QDir().mkpath(banco);
+    {
+        TempDatabase t(schema::Content::WithDemoData);
+        GeraMesSim(t.db(), GeradorMesSim{});
+        t.db().close();
+        ASSERT_TRUE(QFile::copy(t.path(), banco + QStringLiteral("/VARNEO.FDB")));
+    }
+    PreparaAmbienteDemo();
+    const platform::IniFile ini(platform::settingsFilePath());
+    platform::Database db(QStringLiteral("demo-janelas"));
+    db.configure(platform::ConnectionSettings::fromIni(ini));
+
+    QWidget principal;
+    principal.setWindowTitle(QStringLiteral("Principal"));
+    principal.showMaximized();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
+    {
+        TFrmSimSIAFIC w(db, QStringLiteral("1"));
+        platform::keepAboveOwner(w, principal);
+        w.show();
+        ASSERT_TRUE(aguarda([&] { return gerenciada(w) && QApplication::activeWindow() == &w; }));
+        const int mes = GeradorMesSim{}.mes;
+        w.ComboBox1->setCurrentIndex(mes - 1);
+        emit w.ComboBox1->activated(mes - 1);
+        ASSERT_TRUE(w.Gera2010->isEnabled());
+
+        // A preview closes: the window manager hands the focus to the main window.
+        int previas = 0, simAtras = 0;
+        platform::report::setPreview([&](const platform::report::PreparedReport &) {
+            ++previas;
+            ativaPeloGerenciador(principal);
+            if (!aguarda([&] { return QApplication::activeWindow() == &principal && acimaDe(w, principal); }))
+                ++simAtras;
+        });
+        // Each question, answered Yes once its place was seen.
+        platform::setPromptService(nullptr);
+        QStringList perguntas, foraDoDono, atras;
+        bool ocupado = false;
+        QTimer vigia;
+        vigia.setInterval(50);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (ocupado || !caixa || !caixa->isVisible())
+                return;
+            ocupado = true;
+            const QString texto = caixa->text();
+            perguntas << texto;
+            if (caixa->parentWidget() != &w)
+                foraDoDono << texto;
+            if (!aguarda([&] { return gerenciada(*caixa) && acimaDe(*caixa, principal); }))
+                atras << texto;
+            QAbstractButton *sim = nullptr;
+            for (QAbstractButton *b : caixa->buttons())
+                if (caixa->buttonRole(b) == QMessageBox::YesRole || (!sim && caixa->buttonRole(b) == QMessageBox::AcceptRole))
+                    sim = b;
+            if (sim)
+                sim->click();
+            else
+                caixa->accept();
+            ocupado = false;
+        });
+        vigia.start();
+        w.Gera2010->click();
+        vigia.stop();
+        platform::setPromptService(nullptr);
+
+        EXPECT_GT(previas, 0);
+        EXPECT_EQ(simAtras, 0);
+        EXPECT_GT(perguntas.size(), 2) << perguntas.join(u'\n').toStdString();
+        EXPECT_TRUE(foraDoDono.isEmpty()) << foraDoDono.join(u'\n').toStdString();
+        EXPECT_TRUE(atras.isEmpty()) << atras.join(u'\n').toStdString();
+        EXPECT_EQ(SimLeMarca(db, w.contexto().Competencia, 1), SimEstadoMarca::Bloqueada)
+            << perguntas.join(u'\n').toStdString();
+        EXPECT_TRUE(aguarda([&] { return acimaDe(w, principal); }));
+    }
+    db.close();
 }
 
 #include "GeradorMesSimTest.moc"

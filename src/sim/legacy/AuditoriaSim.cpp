@@ -14,6 +14,7 @@
 #include "sim/blocks/despesa/DespesasExtraSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
+#include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
@@ -487,6 +488,21 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
                                              db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2009("NP604"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    // The reversals of notes the base no longer holds, then the base's own and the file.
+    registro.registra(em2009("EG611"),
+                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosNotasCanceladasAuditoriaEG611(ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2009, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("BD302"),

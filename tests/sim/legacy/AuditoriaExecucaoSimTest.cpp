@@ -365,7 +365,7 @@ protected:
             EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2009),
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
-        for (const char *tipo : {"LQ612"})
+        for (const char *tipo : {"LQ612", "NP604", "EG611"})
             registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
                               [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }

@@ -7,6 +7,7 @@
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimGeracao.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
 
@@ -1359,3 +1360,165 @@ TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsLiquidationsAndSumsTheW
               (QStringList{"3|23 Total|410,00", "|231Folha|200,00"}));
 }
 
+namespace {
+
+// A payment note the monthly send (or no send) staged, naming its columns.
+const char *const ColunasNotaStaged = "NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, NP_SUBEMPENHO, "
+                                      "NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_COMPETENCIA, TPENVIO, NP_ORIGEM, "
+                                      "NP_CODIGO_PAGAMENTO";
+
+} // namespace
+
+TEST_F(Despesa2009Teste, TheAuditReconcilesThePaymentsWithTheNotesOtherSendsStagedAndReversesTheOnesGone)
+{
+    pagamentos();
+    estornosPagamento();
+    // 0001 was staged by the monthly send on the 11th: its notes and reversals of the base carry that date.
+    sql("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_VALOR_EMPENHO, "
+        "NE_COMPETENCIA, TPENVIO) VALUES ('02', '01', 20090611, '0001', 2000, '062009', 'M')");
+    // 1001 grew from 450.00, 1002 fell from 700.00, 1003 is unchanged; 1099 is gone from the base, as are
+    // 1098 (no send type) and 1097 (May).
+    for (const char *n : {"('02', '01', 20090611, '0001', '001', '1001', 20090620, 450, '062009', 'M', 'O', 1)",
+                          "('02', '01', 20090611, '0001', '002', '1002', 20090621, 700, '062009', 'M', 'O', 2)",
+                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'M', 'O', 3)",
+                          "('02', '01', 20090611, '0001', '003', '1099', 20090624, 80, '062009', 'M', 'O', 99)",
+                          "('02', '01', 20090611, '0001', '004', '1098', 20090624, 10, '062009', NULL, 'O', 98)",
+                          "('02', '01', 20090611, '0001', '005', '1097', 20090524, 10, '052009', 'M', 'O', 97)"})
+        sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ").arg(QString::fromLatin1(ColunasNotaStaged))
+            + QString::fromLatin1(n));
+    executaAuditoria(ctx, db(), "NP604_A2009");
+    executaAuditoria(ctx, db(), "EG611_A2009");
+    EXPECT_EQ(readAll(arquivo("NP200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/NP200906-auditoria.DCD"))));
+    EXPECT_EQ(readAll(arquivo("EG200906.DCD")),
+              readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/EG200906-auditoria.DCD"))));
+    // The NP sum covers every note of the competence; no movement check, no problem.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, LINHAS, BLOCO, ORDEM, SOMATORIO FROM SIM_ARQUIVOS "
+                                    "ORDER BY CODARQ")),
+              (QStringList{"604|NP200906.DCD|3|B|23|1.890,50", "611|EG200906.DCD|4|B|23|"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+    // The notes of other sends stay as they were.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*), SUM(NP_VALOR_NOTA) FROM SIM_NP604 WHERE TPENVIO IS DISTINCT "
+                                    "FROM 'A'")),
+              QStringList{"6|1350.5"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_EG611 WHERE TPENVIO = 'A' AND EG_COMPETENCIA = "
+                                    "'062009'")),
+              QStringList{"4"});
+}
+
+TEST_F(Despesa2009Teste, TheAuditsRefusedNotesByTheirRulesAndTheReversalOfTheNoteSentBeforeAllTheSame)
+{
+    pagamentos();
+    // 1002 fell from 700.00: its note goes under 0210 with a reversal of 1002.
+    sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ('02', '01', 20090612, '0001', '002', '1002', 20090621, "
+                       "700, '062009', 'M', 'O', 2)")
+            .arg(QString::fromLatin1(ColunasNotaStaged)));
+    struct Caso {
+        const char *mensagem;
+        const char *nova;         // the refusal of 1001, staged by no send; empty: none
+        const char *rearranjada;  // the refusal of 0210
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint",
+         "Erro|604-Notas de Pagamen|Empenhos|Registro não localizado na Tabela de Empenhos|1001|0001|1",
+         "Erro|604-Notas de Pagamen|Empenhos|Registro não localizado na Tabela de Empenhos|0210|1002|2"},
+        {"violation of PRIMARY or UNIQUE KEY constraint", "", "Erro|604-Notas de Pagamen|Empenhos|*|0210|1002|2"},
+        {"valor recusado", "", "Erro|604-Notas de Pagamen|Empenhos|*|0210|1002|2"},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_NP_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_NP604 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.NP_NOTA IN ('1001', '0210')) THEN EXCEPTION %1; END")
+                .arg(excecao));
+        executaAuditoria(ctx, db(), "NP604_A2009");
+        QStringList esperados;
+        if (*c.nova)
+            esperados << QString::fromUtf8(c.nova);
+        esperados << QString::fromUtf8(c.rearranjada);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                        "ORDER BY LINHA")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  esperados)
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA FROM SIM_NP604 WHERE TPENVIO = 'A' ORDER BY NP_NOTA")),
+                  (QStringList{"1003", "1004"}))
+            << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT EG_NP_ESTORNADA, EG_DATA_ESTORNO, EG_JUSTIFICATIVA FROM SIM_EG611")),
+                  QStringList{QStringLiteral("1002|20090621|Regularização do Pagamneto")})
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        for (const char *t : {"DELETE FROM SIM_NP604 WHERE TPENVIO = 'A'", "DELETE FROM SIM_EG611",
+                              "DELETE FROM SIM_ERROS", "DELETE FROM SIM_ARQUIVOS"})
+            sql(QString::fromLatin1(t));
+    }
+}
+
+TEST_F(Despesa2009Teste, WithoutTreasurerTheAuditEndsAtTheFirstPaymentAndWritesNoLaterFileOrMonth)
+{
+    liquidacoes();
+    pagamentos();
+    estornosPagamento();
+    sql("DELETE FROM UNIDADEGESTORAASSINATURA");
+    // The run from June with its liquidation, payment and reversal writers; a double records the other kinds.
+    RegistroEscritoresSim registro;
+    QStringList chamados;
+    for (const PassoOrdemSim &p : OrdemAuditoriaSim(LayoutAuditoriaSim::Sim2009, QStringLiteral("2009"), true, false)) {
+        if (p.botao == u"LQ612_A2009" || p.botao == u"NP604_A2009" || p.botao == u"EG611_A2009") {
+            registro.registra(p.botao, *EscritoresSim().procura(p.botao, JanelaSimAntiga), JanelaSimAntiga);
+            continue;
+        }
+        registro.registra(
+            p.botao,
+            [&chamados, b = p.botao](SimContexto &c, platform::Database &) { chamados << b + u'@' + c.Competencia; },
+            JanelaSimAntiga);
+    }
+    OpcoesAuditoriaSim opcoes;
+    opcoes.mes = 6;
+    opcoes.exercicio = QStringLiteral("2009");
+    opcoes.escritores = &registro;
+    JanelaAuditoriaSim janela;
+    prompt.answer(true);
+    EXPECT_EQ(GeraAuditoriaSim(ctx, db(), LayoutAuditoriaSim::Sim2009, opcoes, janela), FimAuditoriaSim::Parada);
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária 0201"));
+    EXPECT_EQ(chamados.last(), QStringLiteral("OR608_A2009@062009"));
+    const QDir pasta(ctx.PastaSaida);
+    EXPECT_EQ(pasta.entryList(QDir::Files), QStringList{"LQ200906.DCD"});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT NP_NOTA FROM SIM_NP604")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ARQUIVO, ORDEM FROM SIM_ARQUIVOS")),
+              (QStringList{"LQ200906.DCD|23 Total", "|231Folha"}));
+}
+
+TEST_F(Despesa2009Teste, TheAuditsUnitFilterKeepsTheUnitsPaymentsNotesAndReversals)
+{
+    pagamentos();
+    estornosPagamento();
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    // Notes gone from the base, of the unit and of 03 01; audit rows of 03 01 left by the deletion by unit.
+    for (const char *n : {"('02', '01', 20090612, '0001', '003', '1099', 20090624, 80, '062009', 'M', 'O', 99)",
+                          "('03', '01', 20090615, '0002', '002', '1098', 20090624, 10, '062009', 'M', 'O', 98)",
+                          "('03', '01', 20090615, '0002', '001', '1003', 20090622, 100.5, '062009', 'A', 'O', 3)"})
+        sql(QStringLiteral("INSERT INTO SIM_NP604 (%1) VALUES ").arg(QString::fromLatin1(ColunasNotaStaged))
+            + QString::fromLatin1(n));
+    sql("INSERT INTO SIM_EG611 (EG_CODIGO_ORGAO, EG_CODIGO_UNIDADE, EG_EMPENHO, EG_NP_ESTORNADA, EG_COMPETENCIA, "
+        "TPENVIO) VALUES ('03', '01', '0002', '1097', '062009', 'A')");
+    executaAuditoria(ctx, db(), "NP604_A2009");
+    executaAuditoria(ctx, db(), "EG611_A2009");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA FROM SIM_NP604 WHERE TPENVIO = 'A' AND NP_CODIGO_ORGAO = '02' "
+                                    "ORDER BY NP_NOTA")),
+              (QStringList{"1001", "1002", "1004"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EG_NP_ESTORNADA, EG_JUSTIFICATIVA FROM SIM_EG611 WHERE EG_CODIGO_ORGAO = "
+                                    "'02' ORDER BY EG_NP_ESTORNADA")),
+              (QStringList{"1001|Pago em duplicidade", "1005|", "1099|Regularização de Pagamento Cancelado"}));
+    EXPECT_EQ(mostrados, (QStringList{"1099", "0001", "0004"}));
+    const QByteArray np = readAll(arquivo("NP200906.DCD")), eg = readAll(arquivo("EG200906.DCD"));
+    EXPECT_EQ(np.count("\r\n"), 3);
+    EXPECT_EQ(eg.count("\r\n"), 3);
+    EXPECT_FALSE(np.contains("\"03\",\"01\""));
+    EXPECT_FALSE(eg.contains("\"03\",\"01\""));
+    // The NP sum still covers the competence's every note.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ = '604'")),
+              QStringList{"1.190,50"});
+}

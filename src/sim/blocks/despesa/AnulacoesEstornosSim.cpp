@@ -17,6 +17,9 @@ namespace {
 // The row counter stays at its start while staging: the LINHA of the findings.
 constexpr int LinhaStaging = 100;
 
+// TABELA of the audit's payment reversal findings.
+const QString TabelaEstornoAuditoria = QStringLiteral("610-Estorno Pagamento");
+
 QString limpo(const QString &texto)
 {
     return RemoveCaracteresInvalidos(texto);
@@ -314,12 +317,42 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
     return d;
 }
 
-DescricaoRegistroSim DescricaoEstornosPagamento2009EG611()
+DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil, const QString &filtro)
 {
     DescricaoRegistroSim d = DescricaoEstornosPagamentoEG611(PerfilSim{2009, false});
     d.filtroUnidade.reset();
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
+    if (perfil.auditoria()) {
+        // The commitment's own date, SIM_NE601 not consulted; the unit filter
+        // on the source; refusals by key leave nothing, any other is an error.
+        std::replace_if(
+            d.elementos.begin(), d.elementos.end(),
+            [](const ElementoSim &e) { return e.coluna == QLatin1String("EG_DATA_EMPENHO"); },
+            elemento::data(QStringLiteral("EG_DATA_EMPENHO"), QStringLiteral("EMPDATA")));
+        if (!filtro.isEmpty()) {
+            const platform::Params unidade{{QStringLiteral("AUDORGAO"), filtro.left(2)},
+                                           {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
+            d.origem = [origem = d.origem, unidade](const SimContexto &ctx) {
+                ConsultaSim c = origem(ctx);
+                const qsizetype ordem = c.sql.lastIndexOf(QStringLiteral(" ORDER BY "));
+                c.sql.insert(ordem, QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE"));
+                c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
+                return c;
+            };
+        }
+        d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
+                               const QString &textoBanco, int) -> std::optional<AchadoSim> {
+            if (ClassificaRecusaSim(textoBanco) != RecusaSim::Outra)
+                return std::nullopt;
+            return AchadoSim{OcorrenciaErro, TabelaEstornoAuditoria, QStringLiteral("Estorno Pagamento"), QString(),
+                             textoBanco, TextoColunaSim(c, QStringLiteral("EG_NP_ESTORNADA")),
+                             TextoColunaSim(c, QStringLiteral("EG_EMPENHO")), LinhaStaging};
+        };
+        AplicaEnvioPerfilSim(d, perfil);
+        AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("EG"));
+        return d;
+    }
     // A missing payment and a reversal staged already leave a row of their
     // own, without kind, on line 0: a problem that neither locks nor clears
     // the competence. Anything else is a counted error.
@@ -343,6 +376,89 @@ DescricaoRegistroSim DescricaoEstornosPagamento2009EG611()
         return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, nota, numero, LinhaStaging};
     };
     return d;
+}
+
+DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QString &filtro)
+{
+    DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("611"), PerfilSim{2009, false});
+    d.arquivo.bloco = QStringLiteral("B");
+    d.arquivo.ordem = QStringLiteral("23");
+    d.contadorInicial = 0;
+    // The notes of other sends (a present TPENVIO other than "A").
+    QString sql = QStringLiteral("SELECT NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, "
+                                 "NP_SUBEMPENHO, NP_NOTA, NP_DATA_NOTA FROM SIM_NP604 WHERE NP_COMPETENCIA = :C "
+                                 "AND TPENVIO <> 'A'");
+    platform::Params unidade;
+    if (!filtro.isEmpty()) {
+        sql += QStringLiteral(" AND NP_CODIGO_ORGAO = :AUDORGAO AND NP_CODIGO_UNIDADE = :AUDUNIDADE");
+        unidade = {{QStringLiteral("AUDORGAO"), filtro.left(2)}, {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
+    }
+    d.origem = [sql, unidade](const SimContexto &ctx) {
+        ConsultaSim c{sql, {{QStringLiteral("C"), ctx.Competencia}}};
+        c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
+        return c;
+    };
+    d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
+        const auto texto = [&o](const char *campo) { return o.text(QString::fromLatin1(campo)); };
+        platform::Query &pagamento = e.preparada(
+            QStringLiteral("SELECT FIRST 1 1 FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
+                           "WHERE P.PAGDOC = :D AND E.EMPORGAO = :O AND E.EMPUNIDADE = :U"));
+        pagamento
+            .bind({{QStringLiteral("D"), texto("NP_NOTA")},
+                   {QStringLiteral("O"), texto("NP_CODIGO_ORGAO")},
+                   {QStringLiteral("U"), texto("NP_CODIGO_UNIDADE")}})
+            .exec();
+        if (pagamento.next())
+            return std::nullopt;
+        if (e.contexto().mostraDado)
+            e.contexto().mostraDado(texto("NP_NOTA"));
+        const NotaStagedSim nota{texto("NP_CODIGO_ORGAO"), texto("NP_CODIGO_UNIDADE"),
+                                 int(o.integer(QStringLiteral("NP_DATA_EMPENHO"))), texto("NP_EMPENHO"),
+                                 texto("NP_SUBEMPENHO"), texto("NP_NOTA"),
+                                 int(o.integer(QStringLiteral("NP_DATA_NOTA")))};
+        return EstornoNotaAuditoriaSim(e.contexto(), nota, nota.dataNota,
+                                       QStringLiteral("Regularização de Pagamento Cancelado"));
+    };
+    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &,
+                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
+        if (ClassificaRecusaSim(textoBanco) != RecusaSim::Outra)
+            return std::nullopt;
+        return AchadoSim{OcorrenciaErro, TabelaEstornoAuditoria, QStringLiteral("Estorno Pagamento"), QString(),
+                         textoBanco, o.text(QStringLiteral("NP_NOTA")), o.text(QStringLiteral("NP_EMPENHO")),
+                         e.contador()};
+    };
+    return d;
+}
+
+ColunasSim EstornoNotaAuditoriaSim(const SimContexto &ctx, const NotaStagedSim &nota, int dataEstorno,
+                                   const QString &justificativa)
+{
+    return {{QStringLiteral("EG_TIPO_DOCUMENTO"), QStringLiteral("611")},
+            {QStringLiteral("EG_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
+            {QStringLiteral("EG_EXERCICIO"), ctx.anoCompetencia() + QStringLiteral("00")},
+            {QStringLiteral("EG_CODIGO_ORGAO"), nota.orgao},
+            {QStringLiteral("EG_CODIGO_UNIDADE"), nota.unidade},
+            {QStringLiteral("EG_DATA_EMPENHO"), nota.dataEmpenho},
+            {QStringLiteral("EG_EMPENHO"), nota.empenho},
+            {QStringLiteral("EG_SUBEMPENHO"), nota.subempenho},
+            {QStringLiteral("EG_NP_ESTORNADA"), nota.nota},
+            {QStringLiteral("EG_DATA_ESTORNO"), dataEstorno},
+            {QStringLiteral("EG_DATA_REFERENCIA"), ctx.anoCompetencia() + ctx.mesCompetencia()},
+            {QStringLiteral("EG_CONTADOR"), QStringLiteral("Empresa Contábil")},
+            {QStringLiteral("EG_JUSTIFICATIVA"), justificativa},
+            {QStringLiteral("EG_COMPETENCIA"), ctx.Competencia},
+            {QStringLiteral("TPENVIO"), QStringLiteral("A")}};
+}
+
+void GravaEstornoNotaAuditoriaSim(ExecucaoRegistroSim &e, const ColunasSim &estorno)
+{
+    QStringList nomes;
+    for (const auto &coluna : estorno)
+        nomes << coluna.first;
+    e.preparada(QStringLiteral("INSERT INTO SIM_EG611 (%1) VALUES (:%2)")
+                    .arg(nomes.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", :"))))
+        .bind(estorno)
+        .exec();
 }
 
 void AE606Click(SimContexto &ctx, platform::Database &db)

@@ -18,7 +18,31 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606();
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
 // The 2009 payment reversals (step 35): a missing payment and a duplicate
 // leave SIM_ERROS rows without kind on line 0; no sum.
-DescricaoRegistroSim DescricaoEstornosPagamento2009EG611();
+// The audit form (filtro: the audit's OOUU unit filter) dates the commitment
+// by EMPDATA, leaves nothing for a refusal by key and writes every "A" row
+// of the competence, those of the payment reconciliation too.
+DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                         const QString &filtro = {});
+// The audit's reversals of the competence's notes other sends staged that the
+// base no longer holds (no payment of the number in the note's unit),
+// "Regularização de Pagamento Cancelado"; no file (the reversals' own writer
+// writes them).
+DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QString &filtro);
+
+// A payment note another send staged, as the audit reverses it.
+struct NotaStagedSim {
+    QString orgao, unidade;
+    int dataEmpenho = 0;
+    QString empenho, subempenho, nota;
+    int dataNota = 0;
+};
+// The audit's 611 reversal of a staged note (reconciled with the base): the
+// note's commitment and number, the reversal's day, "Empresa Contábil" and
+// the justification, the competence and TPENVIO "A".
+ColunasSim EstornoNotaAuditoriaSim(const SimContexto &ctx, const NotaStagedSim &nota, int dataEstorno,
+                                   const QString &justificativa);
+// Stages it, unguarded: a refusal ends the writer.
+void GravaEstornoNotaAuditoriaSim(ExecucaoRegistroSim &e, const ColunasSim &estorno);
 
 void AE606Click(SimContexto &ctx, platform::Database &db);
 void EL610Click(SimContexto &ctx, platform::Database &db);

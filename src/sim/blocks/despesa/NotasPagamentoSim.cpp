@@ -3,12 +3,14 @@
 #include "app/uMascarasBanco.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
+#include "sim/blocks/despesa/AnulacoesEstornosSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 
 #include <QDate>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -382,11 +384,71 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
     return d;
 }
 
-DescricaoRegistroSim DescricaoNotasPagamento2009NP604()
+namespace {
+
+// The audit's reconciliation of a payment with what other sends staged of it.
+struct ReconciliacaoPagamentoSim {
+    bool rearranjado = false;                // the note goes under the rearranged number
+    std::optional<ColunasSim> estorno;       // the reversal of the note sent before
+};
+
+// The staged notes of the payment's commitment, sub-commitment and number
+// (any competence and send; not cached, the audit's own rows count): none, the
+// row as prepared; a smaller staged value, the increase under the rearranged
+// number; a greater one, the new value under the rearranged number and the
+// staged note reversed; an equal one, nothing.
+bool reconciliaPagamento2009(ExecucaoRegistroSim &x, RegistroSim &r, ReconciliacaoPagamentoSim &estado)
+{
+    platform::Query &q = x.preparada(QStringLiteral(
+        "SELECT FIRST 1 NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, NP_SUBEMPENHO, NP_NOTA, "
+        "NP_VALOR_NOTA FROM SIM_NP604 WHERE NP_CODIGO_ORGAO = :O AND NP_CODIGO_UNIDADE = :U AND NP_DATA_EMPENHO = :D "
+        "AND NP_EMPENHO = :N AND NP_SUBEMPENHO = :S AND NP_NOTA = :NOTA"));
+    q.bind({{QStringLiteral("O"), r.text(QStringLiteral("NP_CODIGO_ORGAO"))},
+            {QStringLiteral("U"), r.text(QStringLiteral("NP_CODIGO_UNIDADE"))},
+            {QStringLiteral("D"), r.integer(QStringLiteral("NP_DATA_EMPENHO"))},
+            {QStringLiteral("N"), r.text(QStringLiteral("NP_EMPENHO"))},
+            {QStringLiteral("S"), r.text(QStringLiteral("NP_SUBEMPENHO"))},
+            {QStringLiteral("NOTA"), r.text(QStringLiteral("NP_NOTA"))}})
+        .exec();
+    if (!q.next())
+        return true;
+    const Currency preparado = r.money(QStringLiteral("NP_VALOR_NOTA"));
+    const Currency enviado = Currency::fromVariant(q.value(6));
+    if (preparado == enviado)
+        return false;
+    estado.rearranjado = true;
+    r.define(QStringLiteral("NP_NOTA"), NumeroRearranjadoSim(r.campo(QStringLiteral("PAGDOC"))));
+    if (enviado < preparado) {
+        r.define(QStringLiteral("NP_VALOR_NOTA"), QVariant::fromValue(preparado - enviado));
+        return true;
+    }
+    const auto texto = [&q](int i) { return q.isNull(i) ? QString() : q.value(i).toString(); };
+    const NotaStagedSim nota{texto(0), texto(1), q.value(2).toInt(), texto(3), texto(4), texto(5), 0};
+    estado.estorno = EstornoNotaAuditoriaSim(x.contexto(), nota, int(r.integer(QStringLiteral("NP_DATA_NOTA"))),
+                                             QStringLiteral("Regularização do Pagamneto"));
+    return true;
+}
+
+} // namespace
+
+DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, const QString &filtro)
 {
     using namespace elemento;
+    const bool auditoria = perfil.auditoria();
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("604"), PerfilSim{2009, false});
-    d.origem = [](const SimContexto &ctx) -> ConsultaSim {
+    // The audit's unit filter on the source and its count.
+    const bool filtrado = auditoria && !filtro.isEmpty();
+    const QString condicaoUnidade =
+        filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE") : QString();
+    const auto parametros = [filtrado, filtro](const SimContexto &ctx) {
+        platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
+        if (filtrado) {
+            p.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
+            p.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
+        }
+        return p;
+    };
+    d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) -> ConsultaSim {
         return {QStringLiteral(
                     "SELECT P.PAGCOD, P.PAGDOC, P.PAGDATA, P.PAGVALOR, P.PAGSUBEMPENHO, E.EMPORGAO, E.EMPUNIDADE, "
                     "E.EMPDATA, E.EMPNUMERO, "
@@ -396,12 +458,18 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604()
                     "COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOPAGAMENTO = P.PAGCOD), 0) "
                     "+ COALESCE((SELECT SUM(M.MOEVALOR) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD), 0) "
                     "AS RETIDO FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
-                    "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES ORDER BY P.PAGCOD"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+                    "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES")
+                    + condicaoUnidade + QStringLiteral(" ORDER BY P.PAGCOD"),
+                parametros(ctx)};
     };
-    d.contagem = [](const SimContexto &ctx) -> ConsultaSim {
-        return {QStringLiteral("SELECT PAGCOD FROM PAGAMENTO WHERE EXTRACT(MONTH FROM PAGDATA) = :MES"),
-                {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    d.contagem = [filtrado, condicaoUnidade, parametros](const SimContexto &ctx) -> ConsultaSim {
+        if (!filtrado)
+            return {QStringLiteral("SELECT PAGCOD FROM PAGAMENTO WHERE EXTRACT(MONTH FROM PAGDATA) = :MES"),
+                    parametros(ctx)};
+        return {QStringLiteral("SELECT P.PAGCOD FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
+                               "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES")
+                    + condicaoUnidade,
+                parametros(ctx)};
     };
     d.contadorInicial = 0;
     d.contadorLeitura = 0;
@@ -423,14 +491,16 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604()
                    gravado(fixo(QStringLiteral("NP_ORIGEM"), QStringLiteral("O"))),
                    gravado(numero(QStringLiteral("NP_CODIGO_PAGAMENTO"), QStringLiteral("PAGCOD")))});
     d.elementos = std::move(e);
+    auto estado = std::make_shared<ReconciliacaoPagamentoSim>();
     // The bank movements against the payment net of what it retained (a warning
     // of the row before, as the counter moves after it), then the treasurer of
-    // any unit (none: its message, and the run goes on).
-    d.verifica = [](ExecucaoRegistroSim &x, RegistroSim &r) {
+    // any unit (none: its message, and the run goes on). The audit checks no
+    // movements, ends the run without a treasurer and reconciles the payment.
+    d.verifica = [auditoria, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
         const platform::Query &o = *r.origem();
         const Currency liquido = o.money(QStringLiteral("PAGVALOR")) - o.money(QStringLiteral("RETIDO"));
         const Currency banco = o.money(QStringLiteral("BANCO"));
-        if (liquido.formatBr() != banco.formatBr())
+        if (!auditoria && liquido.formatBr() != banco.formatBr())
             x.achado({OcorrenciaAviso, NotasPagamento, NotasPagamento, QString(),
                       QStringLiteral("Valor do lançamento finaceiro (") + banco.formatBr()
                           + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
@@ -441,30 +511,54 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604()
                            "JOIN PESSOA P ON A.UGAPESSOA = P.PESCOD WHERE A.UGATIPO = 2 ORDER BY A.UGACOD"),
             {});
         if (t.isEmpty()) {
-            MostraAviso(QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ")
-                        + r.campo(QStringLiteral("EMPORGAO")) + r.campo(QStringLiteral("EMPUNIDADE")));
+            const QString mensagem = QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ")
+                + r.campo(QStringLiteral("EMPORGAO")) + r.campo(QStringLiteral("EMPUNIDADE"));
+            if (auditoria)
+                x.para(mensagem);
+            MostraAviso(mensagem);
         } else {
             r.define(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), t[0].isNull() ? QString() : t[0].toString());
             r.define(QStringLiteral("NP_RESPON_PAGAMENTO"), t[1].isNull() ? QString() : t[1].toString().left(40));
         }
-        return true;
+        if (!auditoria)
+            return true;
+        *estado = {};
+        return reconciliaPagamento2009(x, r, *estado);
     };
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
-                           const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
+    const QString tabela = auditoria ? Tabela604 : NotasPagamento;
+    d.recusaDetalhada = [auditoria, tabela, estado](ExecucaoRegistroSim &x, const platform::Query &o, const ColunasSim &c,
+                                         const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
         const QString nota = o.text(QStringLiteral("PAGDOC"));
-        switch (ClassificaRecusaSim(textoBanco)) {
-        case RecusaSim::ChaveEstrangeira:
-            return AchadoSim{OcorrenciaErro, NotasPagamento, QStringLiteral("Empenhos"), QString(),
-                             QStringLiteral("Registro não localizado na Tabela de Empenhos"), nota,
-                             o.text(QStringLiteral("EMPNUMERO")), sequencia};
-        case RecusaSim::ChavePrimaria:
-            return std::nullopt;
-        case RecusaSim::Outra:
-            break;
+        const QString estrangeira = QStringLiteral("Registro não localizado na Tabela de Empenhos");
+        const RecusaSim recusa = ClassificaRecusaSim(textoBanco);
+        std::optional<AchadoSim> achado;
+        if (estado->rearranjado) {
+            // The audit's note under the rearranged number: every refusal is an error.
+            achado = AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(),
+                               recusa == RecusaSim::ChaveEstrangeira ? estrangeira : textoBanco,
+                               TextoColunaSim(c, QStringLiteral("NP_NOTA")), nota, sequencia};
+        } else if (recusa == RecusaSim::ChaveEstrangeira) {
+            achado = AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), estrangeira, nota,
+                               o.text(QStringLiteral("EMPNUMERO")), sequencia};
+        } else if (recusa == RecusaSim::Outra && !auditoria) {
+            achado = AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, nota, nota, sequencia};
         }
-        return AchadoSim{OcorrenciaErro, NotasPagamento, NotasPagamento, QString(), textoBanco, nota, nota, sequencia};
+        // The note sent before is reversed whether the new one was stored or not.
+        if (estado->estorno)
+            GravaEstornoNotaAuditoriaSim(x, *estado->estorno);
+        return achado;
     };
     d.colunasSomatorio = {QStringLiteral("NP_VALOR_NOTA")};
+    if (auditoria) {
+        d.gravado = [estado](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &) {
+            if (estado->estorno)
+                GravaEstornoNotaAuditoriaSim(x, *estado->estorno);
+        };
+        d.somatorioArquivo =
+            SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("NP_VALOR_NOTA"), QStringLiteral("NP_COMPETENCIA"));
+        AplicaEnvioPerfilSim(d, perfil);
+        AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("NP"));
+    }
     return d;
 }
 

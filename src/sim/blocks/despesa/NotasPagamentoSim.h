@@ -14,7 +14,12 @@ void NP604Click(SimContexto &ctx, platform::Database &db);
 // The 2009 layout (step 30): the month's payments of the exercise, each
 // checked against its bank movements (a warning), with the first treasurer of
 // any unit (none: its message per payment, the columns empty).
-DescricaoRegistroSim DescricaoNotasPagamento2009NP604();
+// The audit form (filtro: the audit's OOUU unit filter) checks no movements,
+// ends the run without a treasurer and reconciles each payment with the notes
+// other sends staged: an increase or a new value under the rearranged number,
+// the latter with a 611 reversal of the note sent before.
+DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil = PerfilSim{2009, false},
+                                                      const QString &filtro = {});
 
 // NP604 and the 2009 NP604_2009.
 void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro);
