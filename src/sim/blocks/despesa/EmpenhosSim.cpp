@@ -707,15 +707,12 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const Q
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("601"), PerfilSim{2009, false});
     // The audit's unit filter on the source and its count.
-    const bool filtrado = perfil.auditoria() && !filtro.isEmpty();
-    const QString condicaoUnidade =
-        filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE") : QString();
-    const auto parametros = [filtrado, filtro](const SimContexto &ctx) {
+    const FiltroOrigemAuditoriaSim unidade =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    const QString condicaoUnidade = unidade.condicao;
+    const auto parametros = [unidade](const SimContexto &ctx) {
         platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-        if (filtrado) {
-            p.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
-            p.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
-        }
+        p.insert(p.end(), unidade.parametros.begin(), unidade.parametros.end());
         return p;
     };
     d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) {

@@ -437,15 +437,13 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     const bool auditoria = perfil.auditoria();
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("604"), PerfilSim{2009, false});
     // The audit's unit filter on the source and its count.
-    const bool filtrado = auditoria && !filtro.isEmpty();
-    const QString condicaoUnidade =
-        filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE") : QString();
-    const auto parametros = [filtrado, filtro](const SimContexto &ctx) {
+    const FiltroOrigemAuditoriaSim unidade =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    const bool filtrado = unidade.ativo();
+    const QString condicaoUnidade = unidade.condicao;
+    const auto parametros = [unidade](const SimContexto &ctx) {
         platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
-        if (filtrado) {
-            p.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
-            p.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
-        }
+        p.insert(p.end(), unidade.parametros.begin(), unidade.parametros.end());
         return p;
     };
     d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) -> ConsultaSim {
