@@ -58,19 +58,7 @@ protected:
         platform::setPromptService(&respostas);
     }
 
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = t.db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(t.db(), consulta); }
 
     testing_support::TempRoot raiz;
     testing_support::TempDatabase t{schema::Content::WithDemoData};

@@ -136,19 +136,7 @@ public:
         sql("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
             "VALUES (1, 5, 'FN', '2009-04-01', '2009-06-19')");
     }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
     // Invoices of June: one invoice on two liquidations of one day, an "M"
     // of subtype "A", an "S" of subtype "A" with an item, an electronic "X"
     // whose invoice has items staged in May, an "S" and a note outside the

@@ -125,19 +125,7 @@ protected:
 
     platform::Database &db() { return m_temp.db(); }
     void sql(const QString &comando, const platform::Params &p = {}) { ExecutaTeste(db(), comando, p); }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
     FimAuditoriaSim gera(LayoutAuditoriaSim layout, const char *exercicio, int mes = 12)
     {
         opcoes.mes = mes;

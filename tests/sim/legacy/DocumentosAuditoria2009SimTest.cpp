@@ -184,19 +184,7 @@ public:
                 .arg(QString::fromLatin1(numero), QString::fromLatin1(data), QString::fromLatin1(orgao),
                      QString::fromLatin1(valor), QString::fromLatin1(pessoa), QString::fromLatin1(historico)));
     }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
     void executa(const char *botao)
     {
         ExecutaOrdemSim(ctx, db(), {{PassoOrdemSim::Tipo::Escritor, QString::fromLatin1(botao), {}, {}, true}},

@@ -100,19 +100,7 @@ protected:
                           EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2010), {}, {}, true}},
                         registro, JanelaSimAntiga);
     }
-    QStringList linhas(const QString &consulta)
-    {
-        QStringList r;
-        auto q = db().query(consulta);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(db(), consulta); }
 
     testing_support::TempRoot m_raiz;
     testing_support::TempDatabase m_temp;

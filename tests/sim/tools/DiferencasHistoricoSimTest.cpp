@@ -22,17 +22,8 @@ protected:
     // The findings in the order written: TABELA|RELACAO|CAMPO|LINHA|ERRO|OCORRENCIA1|OCORRENCIA2|OCORRENCIA3.
     QStringList achados()
     {
-        QStringList r;
-        platform::Query q(db(), QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, "
-                                               "OCORRENCIA2, OCORRENCIA3 FROM SIM_ERROS"));
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i)
-                campos << q.value(i).toString();
-            r << campos.join(u'|');
-        }
-        return r;
+        return testing_support::linhasConsulta(db(), QStringLiteral("SELECT TABELA, RELACAO, CAMPO, LINHA, ERRO, "
+                                                                     "OCORRENCIA1, OCORRENCIA2, OCORRENCIA3 FROM SIM_ERROS"));
     }
     DocumentoDiferencaSim anota()
     {
