@@ -509,6 +509,14 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                           ExecutaRegistroSim(DescricaoEmpenhosAuditoria2010NE601(ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
+    registro.registra(EscritorAuditoriaSim(QStringLiteral("IF603"), LayoutAuditoriaSim::Sim2010),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(
+                                                 PerfilSim{ctx.anoCompetencia().toInt(), false,
+                                                           EnvioPerfilSim::Auditoria2010}),
+                                             ctx, db);
+                      },
+                      JanelaSimAntiga);
     registro.registra(EscritorAuditoriaSim(QStringLiteral("LQ612"), LayoutAuditoriaSim::Sim2010),
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoLiquidacoesAuditoria2010LQ612(ctx.OrgaoUnidadeSim), ctx, db);

@@ -576,4 +576,33 @@ TEST_F(NotasAuditoriaTeste, WithoutTheDocumentsTheMonthGetsOnlyTheInvoicesAndThe
     EXPECT_EQ(arquivo("IF200906.DCD"), esperado("IF200906.DCD"));
 }
 
+// The 2010 audit's item form, run in a later exercise: every invoice's items,
+// whatever the audit staged of the invoices, four-digit numbers, no sum.
+TEST_F(NotasAuditoriaTeste, TheLaterAuditWritesEveryInvoicesItemsWithFourDigitNumbersByteForByte)
+{
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    executa("IF603_A2010");
+    EXPECT_EQ(arquivo("IF200906.DCD"),
+              readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2010/despesa/IF200906.DCD"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, COALESCE(SOMATORIO, 'nenhum') "
+                                    "FROM SIM_ARQUIVOS")),
+              QStringList{"603|IF200906.DCD|ITENS DE NOTAS FISCAIS|5|B|23|nenhum"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TPENVIO, COUNT(*) FROM SIM_IF603 GROUP BY TPENVIO ORDER BY TPENVIO")),
+              (QStringList{"A|5", "M|3"}));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+}
+
+TEST_F(NotasAuditoriaTeste, ALaterAuditsRefusedItemIsFiledUnderItsRecordCode)
+{
+    recusa(QStringLiteral("SIM_IF603"), QStringLiteral("NEW.IF_ITEM LIKE '%AREIA'"), QStringLiteral("item recusado"));
+    executa("IF603_A2010");
+    EXPECT_EQ(erros(QStringLiteral("item recusado")),
+              QStringList{"Erro|603-Itens de Notas|Itens de Notas|*|5501|0001|3"});
+    // The next item takes the refused one's number.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IF_SEQ_ITEM FROM SIM_IF603 WHERE TPENVIO = 'A' AND IF_NUMERO_NOTA = '5501' "
+                                    "ORDER BY IF_SEQ_ITEM")),
+              (QStringList{"004", "005"}));
+    recusada();
+}
+
 } // namespace

@@ -727,32 +727,57 @@ DescricaoRegistroSim DescricaoNotasFiscais2009NF602(const PerfilSim &perfil, con
     return d;
 }
 
+namespace {
+
+// What the item form of each send of the 2009 layout differs in.
+struct FormaItensNotas2009 {
+    EnvioPerfilSim envio;
+    bool sequenciaComoGravada;   // else "0" before the staged three digits
+    const char *tabela;          // the findings' table label
+    bool soNotasDaAuditoria;     // only the items of an invoice the audit staged
+    bool filtroUnidade;          // the audit's unit filter on sources and read-back
+    bool somaCompetencia;        // the register's sum over the competence, else 0
+};
+
+const FormaItensNotas2009 formasItensNotas2009[] = {
+    {EnvioPerfilSim::Mensal, true, "Itens de Notas", false, false, false},
+    {EnvioPerfilSim::Auditoria2009, true, "Itens de Notas", true, true, true},
+    {EnvioPerfilSim::Auditoria2010, false, "603-Itens de Notas", false, false, false},
+};
+
+} // namespace
+
 DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil, const QString &filtro)
 {
+    const FormaItensNotas2009 &forma = *std::find_if(std::begin(formasItensNotas2009), std::end(formasItensNotas2009),
+                                                     [&](const FormaItensNotas2009 &f) { return f.envio == perfil.envio; });
     DescricaoRegistroSim d = DescricaoItensNotasFiscaisIF603(Perfil2009);
-    // The item's number is written as staged.
-    auto seq = std::find_if(d.elementos.begin(), d.elementos.end(),
-                            [](const ElementoSim &x) { return x.coluna == QLatin1String("IF_SEQ_ITEM"); });
-    Q_ASSERT(seq != d.elementos.end() && std::next(seq) != d.elementos.end() && std::next(seq)->coluna.isEmpty());
-    std::next(seq)->regra = RegraElementoSim([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-        return r.text(QStringLiteral("IF_SEQ_ITEM"));
-    });
+    if (forma.sequenciaComoGravada) {
+        auto seq = std::find_if(d.elementos.begin(), d.elementos.end(),
+                                [](const ElementoSim &x) { return x.coluna == QLatin1String("IF_SEQ_ITEM"); });
+        Q_ASSERT(seq != d.elementos.end() && std::next(seq) != d.elementos.end() && std::next(seq)->coluna.isEmpty());
+        std::next(seq)->regra = RegraElementoSim([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            return r.text(QStringLiteral("IF_SEQ_ITEM"));
+        });
+    }
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
     const auto recusa = d.recusaDetalhada;
-    d.recusaDetalhada = [recusa](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c,
-                                 const QString &textoBanco, int linha) -> std::optional<AchadoSim> {
+    const QString tabela = QString::fromUtf8(forma.tabela);
+    d.recusaDetalhada = [recusa, tabela](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c,
+                                         const QString &textoBanco, int linha) -> std::optional<AchadoSim> {
         std::optional<AchadoSim> achado = recusa(e, o, c, textoBanco, linha);
         if (achado)
-            achado->tabela = QStringLiteral("Itens de Notas");
+            achado->tabela = tabela;
         return achado;
     };
     if (!perfil.auditoria())
         return d;
     // The audit's unit filter, the filtered source by commitment number (each
     // liquidation's items kept together, in their order).
-    const FiltroOrigemAuditoriaSim f =
-        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    const FiltroOrigemAuditoriaSim f = forma.filtroUnidade
+        ? FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"))
+        : FiltroOrigemAuditoriaSim{};
     if (f.ativo()) {
         const QString fonte = fonteItens(Perfil2009, f.condicao, QStringLiteral("E.EMPNUMERO, L.LIQCOD, IT.LQICOD"));
         d.origem = [fonte, f](const SimContexto &ctx) -> ConsultaSim {
@@ -768,21 +793,26 @@ DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil
         };
     }
     // Only the items of an invoice the audit staged; the others pass in silence.
-    const auto verifica = d.verifica;
-    d.verifica = [verifica](ExecucaoRegistroSim &e, RegistroSim &r) {
-        return verifica(e, r)
-               && e.existe(QStringLiteral("SIM_NF602"),
-                           {{QStringLiteral("NF_CODIGO_ORGAO"), r.campo(QStringLiteral("EMPORGAO"))},
-                            {QStringLiteral("NF_CODIGO_UNIDADE"), r.campo(QStringLiteral("EMPUNIDADE"))},
-                            {QStringLiteral("NF_EMPENHO"), r.campo(QStringLiteral("EMPNUMERO"))},
-                            {QStringLiteral("NF_DATA_LIQUIDACAO"), r.integer(QStringLiteral("IF_DATA_LIQUIDACAO"))},
-                            {QStringLiteral("NF_TIPO_NOTA"), r.text(QStringLiteral("IF_TIPO_NOTA"))},
-                            {QStringLiteral("NF_NUMERO_NOTA"), r.text(QStringLiteral("IF_NUMERO_NOTA"))},
-                            {QStringLiteral("TPENVIO"), QStringLiteral("A")}});
-    };
+    if (forma.soNotasDaAuditoria) {
+        const auto verifica = d.verifica;
+        d.verifica = [verifica](ExecucaoRegistroSim &e, RegistroSim &r) {
+            return verifica(e, r)
+                   && e.existe(QStringLiteral("SIM_NF602"),
+                               {{QStringLiteral("NF_CODIGO_ORGAO"), r.campo(QStringLiteral("EMPORGAO"))},
+                                {QStringLiteral("NF_CODIGO_UNIDADE"), r.campo(QStringLiteral("EMPUNIDADE"))},
+                                {QStringLiteral("NF_EMPENHO"), r.campo(QStringLiteral("EMPNUMERO"))},
+                                {QStringLiteral("NF_DATA_LIQUIDACAO"), r.integer(QStringLiteral("IF_DATA_LIQUIDACAO"))},
+                                {QStringLiteral("NF_TIPO_NOTA"), r.text(QStringLiteral("IF_TIPO_NOTA"))},
+                                {QStringLiteral("NF_NUMERO_NOTA"), r.text(QStringLiteral("IF_NUMERO_NOTA"))},
+                                {QStringLiteral("TPENVIO"), QStringLiteral("A")}});
+        };
+    }
     AplicaEnvioPerfilSim(d, perfil);
-    AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("IF"));
-    d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("IF_VALOR_TOTAL"), d.colunaCompetencia);
+    if (forma.filtroUnidade)
+        AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("IF"));
+    d.somatorioArquivo = forma.somaCompetencia
+        ? SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("IF_VALOR_TOTAL"), d.colunaCompetencia)
+        : [](ExecucaoRegistroSim &) { return Currency(); };
     return d;
 }
 

@@ -19,6 +19,9 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil);
 // electronic invoice's protocol as read and no seal from its key, invoices
 // added up among the audit's own, OCORRENCIA2 of a refusal the commitment;
 // only the items of an invoice the audit staged.
+// The 2010 audit's item form (perfil Auditoria2010): TPENVIO "A", the item
+// number written "0" and the staged three digits, "603-Itens de Notas" on
+// its findings, a register sum of 0; every invoice's items, no unit filter.
 DescricaoRegistroSim DescricaoNotasFiscais2009NF602(const PerfilSim &perfil = PerfilSim{2009, false},
                                                     const QString &filtro = {});
 DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil = PerfilSim{2009, false},
