@@ -92,17 +92,7 @@ protected:
     }
     QStringList linhas(const char *consulta)
     {
-        platform::Query q = t.db().query(u8(consulta));
-        q.exec();
-        QStringList out;
-        while (q.next()) {
-            QStringList campos;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-            out << campos.join(u'|');
-        }
-        return out;
+        return testing_support::linhasTextoConsulta(t.db(), u8(consulta));
     }
     QStringList historico()
     {

@@ -35,17 +35,7 @@ public:
 
 QStringList linhas(platform::Database &db, const QString &consulta)
 {
-    platform::Query q = db.query(consulta);
-    q.exec();
-    QStringList out;
-    while (q.next()) {
-        QStringList campos;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-        out << campos.join(u'|');
-    }
-    return out;
+    return testing_support::linhasTextoConsulta(db, consulta);
 }
 
 } // namespace

@@ -63,17 +63,7 @@ protected:
 
     QStringList linhas(const QString &consulta)
     {
-        platform::Query q = t.db().query(consulta);
-        q.exec();
-        QStringList out;
-        while (q.next()) {
-            QStringList campos;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-            out << campos.join(u'|');
-        }
-        return out;
+        return testing_support::linhasTextoConsulta(t.db(), consulta);
     }
     QStringList registro()
     {

@@ -62,17 +62,7 @@ protected:
     }
     QStringList linhas(const QString &consulta)
     {
-        platform::Query q = t.db().query(consulta);
-        q.exec();
-        QStringList out;
-        while (q.next()) {
-            QStringList campos;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-            out << campos.join(u'|');
-        }
-        return out;
+        return testing_support::linhasTextoConsulta(t.db(), consulta);
     }
     QStringList linhas(const char *consulta) { return linhas(u8(consulta)); }
     int conta(const char *tabela) { return int(db().scalar(u8("SELECT COUNT(*) FROM ") + u8(tabela)).toLongLong()); }
@@ -556,17 +546,7 @@ protected:
     }
     QStringList linhas(const char *consulta)
     {
-        platform::Query q = t.db().query(QString::fromUtf8(consulta));
-        q.exec();
-        QStringList out;
-        while (q.next()) {
-            QStringList campos;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-            out << campos.join(u'|');
-        }
-        return out;
+        return testing_support::linhasTextoConsulta(t.db(), QString::fromUtf8(consulta));
     }
     QStringList tudo()
     {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <ibase.h>
@@ -247,6 +248,21 @@ QStringList linhasConsulta(platform::Database &db, const QString &sql, const pla
         QStringList campos;
         for (int i = 0; i < q.columnCount(); ++i)
             campos << q.value(i).toString();
+        linhas << campos.join(u'|');
+    }
+    return linhas;
+}
+
+QStringList linhasTextoConsulta(platform::Database &db, const QString &sql)
+{
+    platform::Query q = db.query(sql);
+    q.exec();
+    QStringList linhas;
+    while (q.next()) {
+        QStringList campos;
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
         linhas << campos.join(u'|');
     }
     return linhas;

@@ -121,6 +121,8 @@ void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Pa
 QString fixturePath(const QString &relative);
 // The rows a query returns, each as "value|value|...".
 QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params = {});
+// The same with each value as the row's text of it and a null as "-".
+QStringList linhasTextoConsulta(platform::Database &db, const QString &sql);
 // The registry rows that programmes and projects refer to by their keys:
 // functions, subfunctions, budget units ("0201": organ 02, unit 01) and
 // programmes. Each is inserted only when absent, named after its code.

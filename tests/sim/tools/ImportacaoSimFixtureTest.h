@@ -123,17 +123,7 @@ protected:
     // The rows of a statement, each as its fields joined by "|" (null as "-").
     QStringList linhas(const QString &consulta)
     {
-        platform::Query q = t.db().query(consulta);
-        q.exec();
-        QStringList out;
-        while (q.next()) {
-            QStringList campos;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                campos << (q.isNull(r.fieldName(i)) ? QStringLiteral("-") : q.text(r.fieldName(i)));
-            out << campos.join(u'|');
-        }
-        return out;
+        return testing_support::linhasTextoConsulta(t.db(), consulta);
     }
 
     // Everything a run may change: the tables given and the output folder's files.
