@@ -513,7 +513,8 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(
                                                  PerfilSim{ctx.anoCompetencia().toInt(), false,
-                                                           EnvioPerfilSim::Auditoria2010}),
+                                                           EnvioPerfilSim::Auditoria2010},
+                                                 ctx.OrgaoUnidadeSim),
                                              ctx, db);
                       },
                       JanelaSimAntiga);
@@ -526,6 +527,35 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoEstornosLiquidacaoAuditoria2010EL610(ctx.OrgaoUnidadeSim), ctx,
                                              db);
+                      },
+                      JanelaSimAntiga);
+    // The payment notes, annulments, resource origins and payment reversals
+    // of the 2010 audit: the 2009 forms under its profile.
+    const PerfilSim auditoria2010{2010, false, EnvioPerfilSim::Auditoria2010};
+    const auto em2010 = [](const char *tipo) {
+        return EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2010);
+    };
+    registro.registra(em2010("NP604"),
+                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2010, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2010("AE606"),
+                      [](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoAnulacoesAuditoria2010AE606(ctx.OrgaoUnidadeSim), ctx, db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2010("OR608"),
+                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoOrigemRecursos2009OR608(auditoria2010, ctx.OrgaoUnidadeSim), ctx,
+                                             db);
+                      },
+                      JanelaSimAntiga);
+    registro.registra(em2010("EG611"),
+                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
+                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2010, ctx.OrgaoUnidadeSim),
+                                             ctx, db);
                       },
                       JanelaSimAntiga);
     registro.registra(em2009("NP604"),

@@ -577,19 +577,27 @@ TEST_F(NotasAuditoriaTeste, WithoutTheDocumentsTheMonthGetsOnlyTheInvoicesAndThe
 }
 
 // The 2010 audit's item form, run in a later exercise: every invoice's items,
-// whatever the audit staged of the invoices, four-digit numbers, no sum.
+// whatever the audit staged of the invoices, four-digit numbers, no sum; the
+// box keeps its unit's.
 TEST_F(NotasAuditoriaTeste, TheLaterAuditWritesEveryInvoicesItemsWithFourDigitNumbersByteForByte)
 {
-    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
     executa("IF603_A2010");
-    EXPECT_EQ(arquivo("IF200906.DCD"),
-              readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2010/despesa/IF200906.DCD"))));
+    const QByteArray todos = readAll(fixturePath(QStringLiteral("sim/legacy/auditoria2010/despesa/IF200906.DCD")));
+    EXPECT_EQ(arquivo("IF200906.DCD"), todos);
     EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, ARQUIVO, NOME, LINHAS, BLOCO, ORDEM, COALESCE(SOMATORIO, 'nenhum') "
                                     "FROM SIM_ARQUIVOS")),
               QStringList{"603|IF200906.DCD|ITENS DE NOTAS FISCAIS|5|B|23|nenhum"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT TPENVIO, COUNT(*) FROM SIM_IF603 GROUP BY TPENVIO ORDER BY TPENVIO")),
               (QStringList{"A|5", "M|3"}));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
+
+    sql("DELETE FROM SIM_IF603 WHERE TPENVIO = 'A'");
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    executa("IF603_A2010");
+    const QList<QByteArray> itens = todos.split('\n');
+    EXPECT_EQ(arquivo("IF200906.DCD"), itens[2] + '\n' + itens[3] + '\n' + itens[4] + '\n');
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_IF603 WHERE TPENVIO = 'A' AND IF_CODIGO_ORGAO <> '02'")),
+              QStringList{"0"});
 }
 
 TEST_F(NotasAuditoriaTeste, ALaterAuditsRefusedItemIsFiledUnderItsRecordCode)

@@ -307,6 +307,56 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     return d;
 }
 
+DescricaoRegistroSim DescricaoAnulacoesAuditoria2010AE606(const QString &filtro)
+{
+    DescricaoRegistroSim d =
+        DescricaoAnulacoesAuditoria2009AE606(PerfilSim{2010, false, EnvioPerfilSim::Auditoria2010}, filtro);
+    d.retemArquivo = nullptr;
+    // The box's unit (read as it is: empty halves match no commitment).
+    const QString orgao = filtro.left(2), unidade = filtro.mid(2, 2);
+    d.aposOrigem = [orgao, unidade](ExecucaoRegistroSim &e) {
+        SimContexto &ctx = e.contexto();
+        if (ctx.mostraStatus)
+            ctx.mostraStatus(QStringLiteral("gerar anulação para empenho excluido"));
+        ctx.eventos();
+        const QString ano = ctx.anoCompetencia(), mes = ctx.mesCompetencia();
+        // The unit's commitments of any send staged for the reference month
+        // whose number the base no longer holds.
+        platform::Query &q = e.preparada(QStringLiteral(
+            "SELECT N.NE_EXERCICIO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_DATA_EMPENHO, N.NE_EMPENHO, "
+            "N.NE_SALDO_ATUAL_DOTACAO, N.NE_VALOR_EMPENHO, N.NE_SALDO_ANT_DOTACAO FROM SIM_NE601 N "
+            "WHERE N.NE_CODIGO_ORGAO = :O AND N.NE_CODIGO_UNIDADE = :U AND N.NE_DATA_REFERENCIA = :R "
+            "AND NOT EXISTS (SELECT 1 FROM EMPENHO E WHERE E.EMPNUMERO = N.NE_EMPENHO)"));
+        q.bind({{QStringLiteral("O"), orgao},
+                {QStringLiteral("U"), unidade},
+                {QStringLiteral("R"), (ano + mes).toInt()}})
+            .exec();
+        std::vector<ColunasSim> anulacoes;
+        while (q.next())
+            anulacoes.push_back({{QStringLiteral("AE_TIPO_DOCUMENTO"), QStringLiteral("606")},
+                                 {QStringLiteral("AE_CODIGO_MUNICIPIO"), ctx.CodigoMunicipio},
+                                 {QStringLiteral("AE_EXERCICIO"), q.value(0)},
+                                 {QStringLiteral("AE_CODIGO_ORGAO"), q.value(1)},
+                                 {QStringLiteral("AE_CODIGO_UNIDADE"), q.value(2)},
+                                 {QStringLiteral("AE_DATA_EMPENHO"), q.value(3)},
+                                 {QStringLiteral("AE_EMPENHO"), q.value(4)},
+                                 {QStringLiteral("AE_NOTA_ANULADA"), q.value(4)},
+                                 {QStringLiteral("AE_DATA_REFERENCIA"), ano + mes},
+                                 {QStringLiteral("AE_DATA_ANULACAO"), (ano + mes + QStringLiteral("01")).toInt()},
+                                 {QStringLiteral("AE_MODALIDADE"), QStringLiteral("T")},
+                                 {QStringLiteral("AE_HISTORICO"), QStringLiteral("Pelo Cancelamento Total do Empenho ex")},
+                                 {QStringLiteral("AE_VALOR_ANTERIOR"), q.value(5)},
+                                 {QStringLiteral("AE_VALOR_NOTA_ANULADO"), q.value(6)},
+                                 {QStringLiteral("AE_VALOR_ATUAL"), q.value(7)},
+                                 {QStringLiteral("AE_COMPETENCIA"), ctx.Competencia},
+                                 {QStringLiteral("TPENVIO"), QStringLiteral("A")}});
+        // Unguarded: a refusal ends the run with the database's message.
+        for (const ColunasSim &a : anulacoes)
+            e.grava(a);
+    };
+    return d;
+}
+
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610()
 {
     DescricaoRegistroSim d = DescricaoEstornosLiquidacaoEL610(PerfilSim{2009, false});
@@ -439,24 +489,25 @@ DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil
     d.filtroUnidade.reset();
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
-    if (perfil.auditoria()) {
-        // The commitment's own date, SIM_NE601 not consulted; the unit filter
-        // on the source; refusals by key leave nothing, any other is an error.
+    // The audits' unit filter on the source.
+    if (perfil.auditoria() && !filtro.isEmpty()) {
+        const platform::Params unidade{{QStringLiteral("AUDORGAO"), filtro.left(2)},
+                                       {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
+        d.origem = [origem = d.origem, unidade](const SimContexto &ctx) {
+            ConsultaSim c = origem(ctx);
+            const qsizetype ordem = c.sql.lastIndexOf(QStringLiteral(" ORDER BY "));
+            c.sql.insert(ordem, QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE"));
+            c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
+            return c;
+        };
+    }
+    if (perfil.envio == EnvioPerfilSim::Auditoria2009) {
+        // The commitment's own date, SIM_NE601 not consulted; refusals by key
+        // leave nothing, any other is an error.
         std::replace_if(
             d.elementos.begin(), d.elementos.end(),
             [](const ElementoSim &e) { return e.coluna == QLatin1String("EG_DATA_EMPENHO"); },
             elemento::data(QStringLiteral("EG_DATA_EMPENHO"), QStringLiteral("EMPDATA")));
-        if (!filtro.isEmpty()) {
-            const platform::Params unidade{{QStringLiteral("AUDORGAO"), filtro.left(2)},
-                                           {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
-            d.origem = [origem = d.origem, unidade](const SimContexto &ctx) {
-                ConsultaSim c = origem(ctx);
-                const qsizetype ordem = c.sql.lastIndexOf(QStringLiteral(" ORDER BY "));
-                c.sql.insert(ordem, QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE"));
-                c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
-                return c;
-            };
-        }
         d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                                const QString &textoBanco, int) -> std::optional<AchadoSim> {
             if (ClassificaRecusaSim(textoBanco) != RecusaSim::Outra)
@@ -465,32 +516,38 @@ DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil
                              textoBanco, TextoColunaSim(c, QStringLiteral("EG_NP_ESTORNADA")),
                              TextoColunaSim(c, QStringLiteral("EG_EMPENHO")), LinhaStaging};
         };
+    } else {
+        // A missing payment and a reversal staged already leave a row of their
+        // own, without kind, on line 0: a problem that neither locks nor clears
+        // the competence. Anything else is a counted error (named by the
+        // record in the 2010 audit).
+        const QString tabelaOutra =
+            perfil.auditoria() ? TabelaEstornoAuditoria : QStringLiteral("Estorno Pagamento");
+        d.recusaDetalhada = [tabelaOutra](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &c,
+                                          const QString &textoBanco, int) -> std::optional<AchadoSim> {
+            const QString nota = TextoColunaSim(c, QStringLiteral("EG_NP_ESTORNADA"));
+            const QString numero = TextoColunaSim(c, QStringLiteral("EG_EMPENHO"));
+            const QString tabela = QStringLiteral("Estorno Pagamento");
+            switch (ClassificaRecusaSim(textoBanco)) {
+            case RecusaSim::ChaveEstrangeira:
+                InsereErroSim(e.banco(), QVariant(), tabela, QStringLiteral("Pagamentos"), QString(),
+                              QStringLiteral("Pagamento Anualdo não localizado na tabela de Pagamentos"), nota, numero,
+                              0);
+                return std::nullopt;
+            case RecusaSim::ChavePrimaria:
+                InsereErroSim(e.banco(), QVariant(), tabela, tabela, QString(),
+                              QStringLiteral("Registro Já Existe no Banco"), nota, numero, 0);
+                return std::nullopt;
+            case RecusaSim::Outra:
+                break;
+            }
+            return AchadoSim{OcorrenciaErro, tabelaOutra, tabela, QString(), textoBanco, nota, numero, LinhaStaging};
+        };
+    }
+    if (perfil.auditoria()) {
         AplicaEnvioPerfilSim(d, perfil);
         AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("EG"));
-        return d;
     }
-    // A missing payment and a reversal staged already leave a row of their
-    // own, without kind, on line 0: a problem that neither locks nor clears
-    // the competence. Anything else is a counted error.
-    d.recusaDetalhada = [](ExecucaoRegistroSim &e, const platform::Query &, const ColunasSim &c,
-                           const QString &textoBanco, int) -> std::optional<AchadoSim> {
-        const QString nota = TextoColunaSim(c, QStringLiteral("EG_NP_ESTORNADA"));
-        const QString numero = TextoColunaSim(c, QStringLiteral("EG_EMPENHO"));
-        const QString tabela = QStringLiteral("Estorno Pagamento");
-        switch (ClassificaRecusaSim(textoBanco)) {
-        case RecusaSim::ChaveEstrangeira:
-            InsereErroSim(e.banco(), QVariant(), tabela, QStringLiteral("Pagamentos"), QString(),
-                          QStringLiteral("Pagamento Anualdo não localizado na tabela de Pagamentos"), nota, numero, 0);
-            return std::nullopt;
-        case RecusaSim::ChavePrimaria:
-            InsereErroSim(e.banco(), QVariant(), tabela, tabela, QString(), QStringLiteral("Registro Já Existe no Banco"),
-                          nota, numero, 0);
-            return std::nullopt;
-        case RecusaSim::Outra:
-            break;
-        }
-        return AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, nota, numero, LinhaStaging};
-    };
     return d;
 }
 

@@ -19,6 +19,12 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606();
 // file of both. filtro is the unit filter OOUU (empty: none).
 DescricaoRegistroSim DescricaoAnulacoesAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro);
 DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro);
+// The 2010 audit's annulments: the base's (the 2009 audit's form) and the
+// file, after a total annulment ("T", "Pelo Cancelamento Total do Empenho
+// ex", on the competence's first day) of each commitment of the box's unit
+// staged for the reference month, by any send, whose number the base no
+// longer holds; with the box empty no staged commitment matches.
+DescricaoRegistroSim DescricaoAnulacoesAuditoria2010AE606(const QString &filtro);
 // The 2009 liquidation reversals (step 34): each reversal's rest of a partial
 // one staged as a liquidation by LiquidacaoRestanteAnulacao2009; no sum.
 DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
@@ -26,7 +32,9 @@ DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610();
 // leave SIM_ERROS rows without kind on line 0; no sum.
 // The audit form (filtro: the audit's OOUU unit filter) dates the commitment
 // by EMPDATA, leaves nothing for a refusal by key and writes every "A" row
-// of the competence, those of the payment reconciliation too.
+// of the competence, those of the payment reconciliation too. The 2010
+// audit's form keeps the monthly rules, its counted errors named by the
+// record; both keep to the unit filter on the source and the read-back.
 DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil = PerfilSim{2009, false},
                                                          const QString &filtro = {});
 // The audit's reversals of the competence's notes other sends staged that the

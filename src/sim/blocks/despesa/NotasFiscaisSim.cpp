@@ -742,7 +742,7 @@ struct FormaItensNotas2009 {
 const FormaItensNotas2009 formasItensNotas2009[] = {
     {EnvioPerfilSim::Mensal, true, "Itens de Notas", false, false, false},
     {EnvioPerfilSim::Auditoria2009, true, "Itens de Notas", true, true, true},
-    {EnvioPerfilSim::Auditoria2010, false, "603-Itens de Notas", false, false, false},
+    {EnvioPerfilSim::Auditoria2010, false, "603-Itens de Notas", false, true, false},
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -429,12 +431,32 @@ bool reconciliaPagamento2009(ExecucaoRegistroSim &x, RegistroSim &r, Reconciliac
     return true;
 }
 
+// What the 2009 layout's payment notes differ in by send.
+struct FormaNotasPagamento2009 {
+    EnvioPerfilSim envio;
+    bool confereMovimento;   // the bank movements against the payment (a warning)
+    bool reconcilia;         // each payment reconciled with the notes other sends staged
+    const char *tabela;      // the findings' table label
+};
+
+const FormaNotasPagamento2009 formasNotasPagamento2009[] = {
+    {EnvioPerfilSim::Mensal, true, false, "Notas de Pagamento"},
+    {EnvioPerfilSim::Auditoria2009, false, true, "604-Notas de Pagamento"},
+    {EnvioPerfilSim::Auditoria2010, true, false, "604-Notas de Pagamento"},
+};
+
 } // namespace
 
 DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, const QString &filtro)
 {
     using namespace elemento;
+    const FormaNotasPagamento2009 &forma =
+        *std::find_if(std::begin(formasNotasPagamento2009), std::end(formasNotasPagamento2009),
+                      [&](const FormaNotasPagamento2009 &f) { return f.envio == perfil.envio; });
     const bool auditoria = perfil.auditoria();
+    const bool reconcilia = forma.reconcilia;
+    const bool confereMovimento = forma.confereMovimento;
+    const QString tabela = QString::fromUtf8(forma.tabela);
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("604"), PerfilSim{2009, false});
     // The audit's unit filter on the source and its count.
     const FiltroOrigemAuditoriaSim unidade =
@@ -492,14 +514,15 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     auto estado = std::make_shared<ReconciliacaoPagamentoSim>();
     // The bank movements against the payment net of what it retained (a warning
     // of the row before, as the counter moves after it), then the treasurer of
-    // any unit (none: its message, and the run goes on). The audit checks no
-    // movements, ends the run without a treasurer and reconciles the payment.
-    d.verifica = [auditoria, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
+    // any unit (none: its message, and the run goes on). The audits end the
+    // run without a treasurer; the 2009 audit checks no movements and
+    // reconciles the payment.
+    d.verifica = [auditoria, reconcilia, confereMovimento, tabela, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
         const platform::Query &o = *r.origem();
         const Currency liquido = o.money(QStringLiteral("PAGVALOR")) - o.money(QStringLiteral("RETIDO"));
         const Currency banco = o.money(QStringLiteral("BANCO"));
-        if (!auditoria && liquido.formatBr() != banco.formatBr())
-            x.achado({OcorrenciaAviso, NotasPagamento, NotasPagamento, QString(),
+        if (confereMovimento && liquido.formatBr() != banco.formatBr())
+            x.achado({OcorrenciaAviso, tabela, NotasPagamento, QString(),
                       QStringLiteral("Valor do lançamento finaceiro (") + banco.formatBr()
                           + QStringLiteral(" )difere do valor do Pagamento menos retenções"),
                       liquido.formatBr(), r.campo(QStringLiteral("PAGDOC")), r.sequencia() - 1});
@@ -518,13 +541,12 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
             r.define(QStringLiteral("NP_CPF_RESPON_PAGAMENTO"), t[0].isNull() ? QString() : t[0].toString());
             r.define(QStringLiteral("NP_RESPON_PAGAMENTO"), t[1].isNull() ? QString() : t[1].toString().left(40));
         }
-        if (!auditoria)
+        if (!reconcilia)
             return true;
         *estado = {};
         return reconciliaPagamento2009(x, r, *estado);
     };
-    const QString tabela = auditoria ? Tabela604 : NotasPagamento;
-    d.recusaDetalhada = [auditoria, tabela, estado](ExecucaoRegistroSim &x, const platform::Query &o, const ColunasSim &c,
+    d.recusaDetalhada = [reconcilia, tabela, estado](ExecucaoRegistroSim &x, const platform::Query &o, const ColunasSim &c,
                                          const QString &textoBanco, int sequencia) -> std::optional<AchadoSim> {
         const QString nota = o.text(QStringLiteral("PAGDOC"));
         const QString estrangeira = QStringLiteral("Registro não localizado na Tabela de Empenhos");
@@ -538,8 +560,8 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
         } else if (recusa == RecusaSim::ChaveEstrangeira) {
             achado = AchadoSim{OcorrenciaErro, tabela, QStringLiteral("Empenhos"), QString(), estrangeira, nota,
                                o.text(QStringLiteral("EMPNUMERO")), sequencia};
-        } else if (recusa == RecusaSim::Outra && !auditoria) {
-            achado = AchadoSim{OcorrenciaErro, tabela, tabela, QString(), textoBanco, nota, nota, sequencia};
+        } else if (recusa == RecusaSim::Outra && !reconcilia) {
+            achado = AchadoSim{OcorrenciaErro, tabela, NotasPagamento, QString(), textoBanco, nota, nota, sequencia};
         }
         // The note sent before is reversed whether the new one was stored or not.
         if (estado->estorno)
@@ -547,11 +569,12 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
         return achado;
     };
     d.colunasSomatorio = {QStringLiteral("NP_VALOR_NOTA")};
-    if (auditoria) {
+    if (reconcilia)
         d.gravado = [estado](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &) {
             if (estado->estorno)
                 GravaEstornoNotaAuditoriaSim(x, *estado->estorno);
         };
+    if (auditoria) {
         d.somatorioArquivo =
             SomaCompetenciaAuditoriaSim(d.tabela, QStringLiteral("NP_VALOR_NOTA"), QStringLiteral("NP_COMPETENCIA"));
         AplicaFiltroUnidadePerfilSim(d, perfil, filtro, QStringLiteral("NP"));

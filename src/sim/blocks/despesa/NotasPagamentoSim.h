@@ -17,7 +17,9 @@ void NP604Click(SimContexto &ctx, platform::Database &db);
 // The audit form (filtro: the audit's OOUU unit filter) checks no movements,
 // ends the run without a treasurer and reconciles each payment with the notes
 // other sends staged: an increase or a new value under the rearranged number,
-// the latter with a 611 reversal of the note sent before.
+// the latter with a 611 reversal of the note sent before. The 2010 audit's
+// form checks the movements, ends the run without a treasurer and reconciles
+// nothing; both audits name their findings by the record.
 DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil = PerfilSim{2009, false},
                                                       const QString &filtro = {});
 

@@ -5,6 +5,9 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString c(const char *nome) { return QString::fromLatin1(nome); }
@@ -120,33 +123,57 @@ DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil)
     return descricaoOrigemRecursos(perfil, false);
 }
 
+namespace {
+
+// What the 2009 layout's resource origins differ in by send.
+struct FormaOrigemRecursos2009 {
+    EnvioPerfilSim envio;
+    bool qualquerRecurso;           // an agreement whatever the resource type
+    const char *tabela;             // the findings' table label
+    bool soEmpenhosDaAuditoria;     // only the origins of a commitment the audit staged
+    bool empenhoDaCompetencia;      // ... in the competence (else in any)
+};
+
+const FormaOrigemRecursos2009 formasOrigemRecursos2009[] = {
+    {EnvioPerfilSim::Mensal, false, "Origem de Recurso", false, false},
+    {EnvioPerfilSim::Auditoria2009, true, "Origem de Recurso", true, true},
+    {EnvioPerfilSim::Auditoria2010, false, "608-Origem de Recurso", true, false},
+};
+
+} // namespace
+
 DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, const QString &filtro)
 {
-    const bool auditoria = perfil.auditoria();
-    DescricaoRegistroSim d = descricaoOrigemRecursos(PerfilSim{2009, false}, auditoria);
+    const FormaOrigemRecursos2009 &forma =
+        *std::find_if(std::begin(formasOrigemRecursos2009), std::end(formasOrigemRecursos2009),
+                      [&](const FormaOrigemRecursos2009 &f) { return f.envio == perfil.envio; });
+    DescricaoRegistroSim d = descricaoOrigemRecursos(PerfilSim{2009, false}, forma.qualquerRecurso);
     d.arquivo.bloco = c("B");
     d.arquivo.ordem = c("23");
-    d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
-                           const QString &textoBanco, int) {
+    const QString tabela = QString::fromUtf8(forma.tabela);
+    d.recusaDetalhada = [tabela](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
+                                 const QString &textoBanco, int) {
         std::optional<AchadoSim> achado = recusa(origem, textoBanco);
         if (achado)
-            achado->tabela = QStringLiteral("Origem de Recurso");
+            achado->tabela = tabela;
         return achado;
     };
-    if (!auditoria)
+    if (!perfil.auditoria())
         return d;
     const FiltroOrigemAuditoriaSim f =
         FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
     d.origem = [f](const SimContexto &ctx) { return origem(ctx, true, f); };
-    // Only the origins of a commitment the audit staged whole in the
-    // competence; the others pass in silence.
-    d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
-        if (e.contexto().mostraDado)
-            e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
-        return e.existe(c("SIM_NE601"), {{c("NE_COMPETENCIA"), e.contexto().Competencia},
-                                         {c("TPENVIO"), c("A")},
-                                         {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}});
-    };
+    // Only the origins of a commitment the audit staged (whole, in the
+    // competence, for the 2009 audit); the others pass in silence.
+    if (forma.soEmpenhosDaAuditoria)
+        d.verifica = [daCompetencia = forma.empenhoDaCompetencia](ExecucaoRegistroSim &e, RegistroSim &r) {
+            if (e.contexto().mostraDado)
+                e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
+            platform::Params chave{{c("TPENVIO"), c("A")}, {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}};
+            if (daCompetencia)
+                chave.emplace_back(c("NE_COMPETENCIA"), e.contexto().Competencia);
+            return e.existe(c("SIM_NE601"), chave);
+        };
     d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, c("OR_VALOR"), d.colunaCompetencia);
     AplicaEnvioPerfilSim(d, perfil);
     AplicaFiltroUnidadePerfilSim(d, perfil, filtro, c("OR"));

@@ -14,6 +14,8 @@ DescricaoRegistroSim DescricaoOrigemRecursosOR608(const PerfilSim &perfil);
 // The 2009 audit's form (TPENVIO "A", the unit filter OOUU on the source and
 // the read-back, the competence's sum): an agreement whatever the resource
 // type, only the origins of commitments it staged whole in the competence.
+// The 2010 audit's form: the agreement by the resource type, only the origins
+// of commitments with an audit row of any competence, findings named by the record.
 DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil = PerfilSim{2009, false},
                                                      const QString &filtro = {});
 
