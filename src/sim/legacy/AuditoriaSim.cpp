@@ -389,6 +389,15 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
 {
     const PerfilSim auditoria2009{2009, false, EnvioPerfilSim::Auditoria2009};
     const auto em2009 = [](const char *tipo) { return EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009); };
+    // A kind of one writer: a 2009 form under an audit's profile with the box's unit.
+    using FormaAuditoria = DescricaoRegistroSim (*)(const PerfilSim &, const QString &);
+    const auto porPerfil = [&registro](const QString &nome, const PerfilSim &perfil, FormaAuditoria forma) {
+        registro.registra(nome,
+                          [perfil, forma](SimContexto &ctx, platform::Database &db) {
+                              ExecutaRegistroSim(forma(perfil, ctx.OrgaoUnidadeSim), ctx, db);
+                          },
+                          JanelaSimAntiga);
+    };
     registro.registra(em2009("CA701"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoAberturaCreditosCA701(auditoria2009), ctx, db);
@@ -443,11 +452,7 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
         });
         licitacao2010("CT513", [e](const SimContexto &) { return DescricaoContratadosCT513(e); });
     }
-    registro.registra(em2009("NE601"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoEmpenhos2009NE601(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
-                      },
-                      JanelaSimAntiga);
+    porPerfil(em2009("NE601"), auditoria2009, DescricaoEmpenhos2009NE601);
     // The base's annulments, then the reconciliation of the staged commitments and the AE file of both.
     registro.registra(em2009("AE606"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
@@ -458,29 +463,10 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
                               db);
                       },
                       JanelaSimAntiga);
-    registro.registra(em2009("OR608"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoOrigemRecursos2009OR608(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2009("NF602"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoNotasFiscais2009NF602(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2009("IF603"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoItensNotasFiscais2009IF603(auditoria2009, ctx.OrgaoUnidadeSim),
-                                             ctx, db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2009("LQ612"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoLiquidacoes2009LQ612(auditoria2009, ctx.OrgaoUnidadeSim), ctx, db);
-                      },
-                      JanelaSimAntiga);
+    porPerfil(em2009("OR608"), auditoria2009, DescricaoOrigemRecursos2009OR608);
+    porPerfil(em2009("NF602"), auditoria2009, DescricaoNotasFiscais2009NF602);
+    porPerfil(em2009("IF603"), auditoria2009, DescricaoItensNotasFiscais2009IF603);
+    porPerfil(em2009("LQ612"), auditoria2009, DescricaoLiquidacoes2009LQ612);
     // The extra-budget expenses, their reversals (both runs) and balance.
     registro.registra(em2009("XD614"),
                       [](SimContexto &ctx, platform::Database &db) {
@@ -535,35 +521,15 @@ void RegistraEscritoresAuditoriaSim(RegistroEscritoresSim &registro)
     const auto em2010 = [](const char *tipo) {
         return EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2010);
     };
-    registro.registra(em2010("NP604"),
-                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2010, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
+    porPerfil(em2010("NP604"), auditoria2010, DescricaoNotasPagamento2009NP604);
     registro.registra(em2010("AE606"),
                       [](SimContexto &ctx, platform::Database &db) {
                           ExecutaRegistroSim(DescricaoAnulacoesAuditoria2010AE606(ctx.OrgaoUnidadeSim), ctx, db);
                       },
                       JanelaSimAntiga);
-    registro.registra(em2010("OR608"),
-                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoOrigemRecursos2009OR608(auditoria2010, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2010("EG611"),
-                      [auditoria2010](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoEstornosPagamento2009EG611(auditoria2010, ctx.OrgaoUnidadeSim),
-                                             ctx, db);
-                      },
-                      JanelaSimAntiga);
-    registro.registra(em2009("NP604"),
-                      [auditoria2009](SimContexto &ctx, platform::Database &db) {
-                          ExecutaRegistroSim(DescricaoNotasPagamento2009NP604(auditoria2009, ctx.OrgaoUnidadeSim), ctx,
-                                             db);
-                      },
-                      JanelaSimAntiga);
+    porPerfil(em2010("OR608"), auditoria2010, DescricaoOrigemRecursos2009OR608);
+    porPerfil(em2010("EG611"), auditoria2010, DescricaoEstornosPagamento2009EG611);
+    porPerfil(em2009("NP604"), auditoria2009, DescricaoNotasPagamento2009NP604);
     // The reversals of notes the base no longer holds, then the base's own and the file.
     registro.registra(em2009("EG611"),
                       [auditoria2009](SimContexto &ctx, platform::Database &db) {
