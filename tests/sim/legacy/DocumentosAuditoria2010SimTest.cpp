@@ -342,3 +342,42 @@ TEST_F(KindAuditoria2010, APaymentsMovementsAreCheckedAndItsFindingsNamedByTheRe
     EXPECT_EQ(linhas(QStringLiteral("SELECT NP_NOTA, NP_VALOR_NOTA, TPENVIO FROM SIM_NP604")),
               QStringList{"000101|200|A"});
 }
+
+TEST_F(KindAuditoria2010, APaymentReversalsRefusalsByTheMonthlyRulesTheCountedOnesNamedByTheRecord)
+{
+    ctx.OrgaoUnidadeSim.clear();
+    // The database's refusal and the problem row: kind, table, relation, error (* for the message), occurrences, line.
+    struct Caso {
+        const char *mensagem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"FOREIGN KEY falhou",
+         "-|Estorno Pagamento|Pagamentos|Pagamento Anualdo não localizado na tabela de Pagamentos|000101|0001|0"},
+        {"PRIMARY falhou", "-|Estorno Pagamento|Estorno Pagamento|Registro Já Existe no Banco|000101|0001|0"},
+        {"recusado pelo banco", "Erro|610-Estorno Pagament|Estorno Pagamento|*|000101|0001|100"},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_EG_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_EG611 BEFORE INSERT AS BEGIN EXCEPTION %1; END").arg(excecao));
+        executa("EG611");
+        EXPECT_EQ(testing_support::linhasTextoConsulta(
+                      db(), QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                           "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS")
+                                .arg(QString::fromLatin1(c.mensagem))),
+                  QStringList{QString::fromUtf8(c.esperado)})
+            << c.mensagem;
+        EXPECT_FALSE(QFile::exists(QDir(ctx.PastaSaida).filePath(QStringLiteral("EG201112.DCD")))) << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_ERROS");
+    }
+    // Another unit's box: nothing of 02 01 is staged.
+    ctx.OrgaoUnidadeSim = QStringLiteral("0301");
+    executa("EG611");
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT EG_NP_ESTORNADA FROM SIM_EG611")).isEmpty());
+    ctx.OrgaoUnidadeSim = QStringLiteral("0201");
+    executa("EG611");
+    EXPECT_EQ(saida("EG201112.DCD"), esperado(QStringLiteral("EG201112.DCD")));
+}
