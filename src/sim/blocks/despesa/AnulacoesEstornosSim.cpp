@@ -404,20 +404,16 @@ DescricaoRegistroSim DescricaoEstornosLiquidacaoAuditoria2010EL610(const QString
     DescricaoRegistroSim d = DescricaoEstornosLiquidacao2009EL610();
     // The month's reversals, of the box's unit when it is filled; no
     // liquidation is staged again (the liquidations' own step wrote their file).
-    const bool filtrado = !filtro.isEmpty();
-    d.origem = [filtrado, filtro](const SimContexto &ctx) -> ConsultaSim {
+    const FiltroOrigemAuditoriaSim unidade =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    d.origem = [unidade](const SimContexto &ctx) -> ConsultaSim {
         ConsultaSim c{QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA "
                                      "FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
                                      "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO "
                                      "WHERE EXTRACT(MONTH FROM A.LQADATA) = :MES")
-                          + (filtrado ? QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE")
-                                      : QString())
-                          + QStringLiteral(" ORDER BY A.LQACOD"),
+                          + unidade.condicao + QStringLiteral(" ORDER BY A.LQACOD"),
                       {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-        if (filtrado) {
-            c.parametros.emplace_back(QStringLiteral("AUDORGAO"), filtro.left(2));
-            c.parametros.emplace_back(QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2));
-        }
+        c.parametros.insert(c.parametros.end(), unidade.parametros.begin(), unidade.parametros.end());
         return c;
     };
     d.gravado = nullptr;
@@ -490,17 +486,15 @@ DescricaoRegistroSim DescricaoEstornosPagamento2009EG611(const PerfilSim &perfil
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
     // The audits' unit filter on the source.
-    if (perfil.auditoria() && !filtro.isEmpty()) {
-        const platform::Params unidade{{QStringLiteral("AUDORGAO"), filtro.left(2)},
-                                       {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
+    const FiltroOrigemAuditoriaSim unidade =
+        FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    if (unidade.ativo())
         d.origem = [origem = d.origem, unidade](const SimContexto &ctx) {
             ConsultaSim c = origem(ctx);
-            const qsizetype ordem = c.sql.lastIndexOf(QStringLiteral(" ORDER BY "));
-            c.sql.insert(ordem, QStringLiteral(" AND E.EMPORGAO = :AUDORGAO AND E.EMPUNIDADE = :AUDUNIDADE"));
-            c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
+            c.sql.insert(c.sql.lastIndexOf(QStringLiteral(" ORDER BY ")), unidade.condicao);
+            c.parametros.insert(c.parametros.end(), unidade.parametros.begin(), unidade.parametros.end());
             return c;
         };
-    }
     if (perfil.envio == EnvioPerfilSim::Auditoria2009) {
         // The commitment's own date, SIM_NE601 not consulted; refusals by key
         // leave nothing, any other is an error.

@@ -130,14 +130,14 @@ struct FormaOrigemRecursos2009 {
     EnvioPerfilSim envio;
     bool qualquerRecurso;           // an agreement whatever the resource type
     const char *tabela;             // the findings' table label
-    bool soEmpenhosDaAuditoria;     // only the origins of a commitment the audit staged
-    bool empenhoDaCompetencia;      // ... in the competence (else in any)
+    // An audit's origins only of a commitment it staged in the competence (else in any).
+    bool empenhoDaCompetencia;
 };
 
 const FormaOrigemRecursos2009 formasOrigemRecursos2009[] = {
-    {EnvioPerfilSim::Mensal, false, "Origem de Recurso", false, false},
-    {EnvioPerfilSim::Auditoria2009, true, "Origem de Recurso", true, true},
-    {EnvioPerfilSim::Auditoria2010, false, "608-Origem de Recurso", true, false},
+    {EnvioPerfilSim::Mensal, false, "Origem de Recurso", false},
+    {EnvioPerfilSim::Auditoria2009, true, "Origem de Recurso", true},
+    {EnvioPerfilSim::Auditoria2010, false, "608-Origem de Recurso", false},
 };
 
 } // namespace
@@ -165,15 +165,14 @@ DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, c
     d.origem = [f](const SimContexto &ctx) { return origem(ctx, true, f); };
     // Only the origins of a commitment the audit staged (whole, in the
     // competence, for the 2009 audit); the others pass in silence.
-    if (forma.soEmpenhosDaAuditoria)
-        d.verifica = [daCompetencia = forma.empenhoDaCompetencia](ExecucaoRegistroSim &e, RegistroSim &r) {
-            if (e.contexto().mostraDado)
-                e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
-            platform::Params chave{{c("TPENVIO"), c("A")}, {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}};
-            if (daCompetencia)
-                chave.emplace_back(c("NE_COMPETENCIA"), e.contexto().Competencia);
-            return e.existe(c("SIM_NE601"), chave);
-        };
+    d.verifica = [daCompetencia = forma.empenhoDaCompetencia](ExecucaoRegistroSim &e, RegistroSim &r) {
+        if (e.contexto().mostraDado)
+            e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
+        platform::Params chave{{c("TPENVIO"), c("A")}, {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}};
+        if (daCompetencia)
+            chave.emplace_back(c("NE_COMPETENCIA"), e.contexto().Competencia);
+        return e.existe(c("SIM_NE601"), chave);
+    };
     d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, c("OR_VALOR"), d.colunaCompetencia);
     AplicaEnvioPerfilSim(d, perfil);
     AplicaFiltroUnidadePerfilSim(d, perfil, filtro, c("OR"));
