@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -45,13 +47,38 @@ QString bruto(const QVariant &v)
 
 }
 
+namespace {
+
+// The amount as "1234567,89" (its cents rounded as Currency rounds them; no grouping).
+void anexaValor(QString &linha, const Currency &valor)
+{
+    const std::int64_t centavos = valor.cents();
+    std::uint64_t resto = centavos < 0 ? 0 - std::uint64_t(centavos) : std::uint64_t(centavos);
+    char16_t digitos[24];
+    char16_t *const fim = std::end(digitos);
+    char16_t *p = fim;
+    *--p = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    *--p = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    *--p = u',';
+    do {
+        *--p = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (centavos < 0)
+        *--p = u'-';
+    linha.append(reinterpret_cast<const QChar *>(p), fim - p);
+}
+
+}
+
 QString FormataValorManad(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
         return u"0,00"_s;
-    // The plain form "1234567.89" with its point turned: no grouping to take out.
-    QString r = Currency::fromVariant(valor).formatPlain();
-    r.replace(u'.', u',');
+    QString r;
+    anexaValor(r, Currency::fromVariant(valor));
     return r;
 }
 
@@ -117,11 +144,21 @@ void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
     acrescentaLinha(tipo, linha);
 }
 
-void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
+ArquivoManad::Contagem ArquivoManad::contagem(const QString &tipo)
+{
+    return {&m_porTipo[tipo], &m_porBloco[tipo.at(0)]};
+}
+
+void ArquivoManad::acrescentaLinha(const Contagem &contagem, const QString &linha)
 {
     m_linhas << linha;
-    ++m_porTipo[tipo];
-    ++m_porBloco[tipo.at(0)];
+    ++*contagem.tipo;
+    ++*contagem.bloco;
+}
+
+void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
+{
+    acrescentaLinha(contagem(tipo), linha);
 }
 
 namespace {
@@ -226,13 +263,10 @@ public:
                 break;
             }
             case CampoManad::Valor:
-                if (q.isNull(indice)) {
+                if (q.isNull(indice))
                     linha += u"0,00"_s;
-                } else {
-                    const qsizetype de = linha.size();
-                    linha += q.money(indice).formatPlain();
-                    std::replace(linha.begin() + de, linha.end(), QChar(u'.'), QChar(u','));
-                }
+                else
+                    anexaValor(linha, q.money(indice));
                 break;
             case CampoManad::DataSim:
                 anexaDataSim(linha, q.value(indice));
@@ -330,17 +364,18 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
     const LayoutResolvido layout(e.layout, q);
     QString linha;
     linha.reserve(512);
+    const ArquivoManad::Contagem contagem = arquivo.contagem(e.tipo);
     std::vector<QString> invertidas;
     const auto escreve = [&] {
         layout.linha(linha, e.tipo, q);
         if (e.inversa)
             invertidas.push_back(linha);
         else
-            arquivo.acrescentaLinha(e.tipo, linha);
+            arquivo.acrescentaLinha(contagem, linha);
     };
     const auto fecha = [&] {
         for (auto l = invertidas.crbegin(); l != invertidas.crend(); ++l)
-            arquivo.acrescentaLinha(e.tipo, *l);
+            arquivo.acrescentaLinha(contagem, *l);
     };
     if (e.grupo.isEmpty()) {
         while (q.next()) {
@@ -605,13 +640,14 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                            Lit({}), Lit({})};
     };
 
-    // The commitment, liquidation and payment statements read every competence of the
-    // history in the order of an index (no sort), and the interval is tested here: a
-    // test in the statement costs a string expression per row, and a list of the
-    // interval's values a count of every table by competence. The commitments' pass
-    // also gathers the history's commitments the later stages look up.
-    const auto noPeriodo = [ini, fim](const QString &competencia,
-                                      std::function<bool(const platform::Query &)> omiteTambem = {}) {
+    // The commitment, liquidation and payment statements read every row of their table
+    // (the commitments in the order of an index, no sort), and the interval and the
+    // exercise are tested here: a test in the statement costs an expression per row
+    // there and again in the count of the stage's bar, and a list of the interval's
+    // values a count of every table by competence. The commitments' pass also gathers
+    // the history's commitments the later stages look up.
+    using Omite = std::function<bool(const platform::Query &)>;
+    const auto noPeriodo = [ini, fim](const QString &competencia, Omite omiteTambem = {}) {
         return [ini, fim, competencia, omiteTambem, coluna = -1, texto = QString()](const platform::Query &q) mutable {
             if (coluna < 0)
                 coluna = q.indexOf(competencia);
@@ -622,10 +658,27 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
             return !CompetenciaNoIntervaloManad(texto, ini, fim) || (omiteTambem && omiteTambem(q));
         };
     };
-    platform::Query conta = db.query(u"SELECT COUNT(*) AS N FROM SIM_NE601"_s);
+    // A row of another exercise (its column compared as the database compares texts,
+    // trailing blanks aside; null is none), else omiteTambem.
+    const auto doExercicio = [exercicio](const QString &coluna, Omite omiteTambem) {
+        return [exercicio, coluna, omiteTambem, indice = -1, texto = QString()](const platform::Query &q) mutable {
+            if (indice < 0)
+                indice = q.indexOf(coluna);
+            if (q.isNull(indice))
+                return true;
+            texto.resize(0);
+            q.appendText(indice, texto);
+            qsizetype n = texto.size();
+            while (n > 0 && texto.at(n - 1) == u' ')
+                --n;
+            return QStringView(texto).left(n) != exercicio || omiteTambem(q);
+        };
+    };
+    platform::Query conta = db.query(u"SELECT (SELECT COUNT(*) FROM SIM_NE601) AS NE, (SELECT COUNT(*) FROM SIM_LQ612) AS LQ, "
+                                     "(SELECT COUNT(*) FROM SIM_NP604) AS NP FROM RDB$DATABASE"_s);
     conta.exec();
-    const qint64 empenhos = conta.next() ? conta.integer(u"N"_s) : 0;
-    const platform::Params doExercicio{{u"EXERCICIO"_s, exercicio}};
+    conta.next();
+    const qint64 empenhos = conta.integer(u"NE"_s);
 
     EtapaManad l050Empenhos{u"L050 Empenhos/Empenhos"_s, u"L050"_s,
                             u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, "
@@ -636,6 +689,10 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                             {}, l050, {}, noPeriodo(u"NE_COMPETENCIA"_s)};
     l050Empenhos.total = empenhos;
     l050Empenhos.visita = doHistorico.acrescenta(u"GOVERNO"_s, u"NE_EMPENHO"_s);
+    const auto comTotal = [](EtapaManad e, qint64 total) {
+        e.total = total;
+        return e;
+    };
     const std::vector<EtapaManad> antes = {
         l050Empenhos,
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
@@ -645,11 +702,13 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO "
          "ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
          {}, l050a, {}, noPeriodo(u"AE_COMPETENCIA"_s)},
-        {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO, L.GOVERNO, L.LQ_COMPETENCIA FROM SIM_LQ612 L "
-         "WHERE L.LQ_EXERCICIO = :EXERCICIO ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
-         doExercicio, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
-         noPeriodo(u"LQ_COMPETENCIA"_s, doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s))},
+        comTotal({u"L100 Liquidação"_s, u"L100"_s,
+                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO, L.GOVERNO, L.LQ_COMPETENCIA, "
+                  "L.LQ_EXERCICIO FROM SIM_LQ612 L ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
+                  {}, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
+                  noPeriodo(u"LQ_COMPETENCIA"_s,
+                            doExercicio(u"LQ_EXERCICIO"_s, doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)))},
+                 conta.integer(u"LQ"_s)),
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
          u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO, L.GOVERNO, X.EL_COMPETENCIA "
          "FROM SIM_EL610 X JOIN SIM_LQ612 L "
@@ -657,12 +716,14 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          "ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
          {}, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
          noPeriodo(u"EL_COMPETENCIA"_s, doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s))},
-        {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
-         "P.GOVERNO, P.NP_COMPETENCIA FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO "
-         "ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-         doExercicio, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
-         noPeriodo(u"NP_COMPETENCIA"_s, doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s))},
+        comTotal({u" L150 pagamentos"_s, u"L150"_s,
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, "
+                  "P.NP_CODIGO_UNIDADE, P.GOVERNO, P.NP_COMPETENCIA, P.NP_EXERCICIO FROM SIM_NP604 P "
+                  "ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+                  {}, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
+                  noPeriodo(u"NP_COMPETENCIA"_s,
+                            doExercicio(u"NP_EXERCICIO"_s, doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)))},
+                 conta.integer(u"NP"_s)),
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
          u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
          "P.GOVERNO, G.EG_COMPETENCIA FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO "

@@ -76,6 +76,13 @@ public:
     void acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q);
     // A line already built (the type and its fields), counted under the type.
     void acrescentaLinha(const QString &tipo, const QString &linha);
+    // A type's counts, looked up once by a stage that appends many lines of it.
+    struct Contagem {
+        int *tipo;
+        int *bloco;
+    };
+    Contagem contagem(const QString &tipo);
+    void acrescentaLinha(const Contagem &contagem, const QString &linha);
     int conta(const QString &tipo) const;
     int linhasDoBloco(QChar bloco) const;
     qsizetype total() const { return m_linhas.size(); }

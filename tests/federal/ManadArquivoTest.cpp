@@ -657,3 +657,31 @@ TEST(FManad, RefusalsTakeTheFocusAndAWrongMonthShowsTheErrorBox)
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath(u"MANAD.TXT"_s)));
 }
+
+// Liquidations and payments give lines only in the exercise code of the entity
+// (as the database compares the texts: another exercise or none gives no line).
+TEST(Manad, LiquidationsAndPaymentsKeepToTheExercise)
+{
+    TempDatabase t;
+    quadro(t.db());
+    empenhoSim(t.db(), 1, u"0001"_s, u"032023"_s, 20230301, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    const QVariant exercicios[] = {u"202300"_s, u"202200"_s, QVariant(), u"2023"_s, u" 202300"_s.left(6)};
+    int codigo = 0;
+    for (const QVariant &e : exercicios) {
+        ++codigo;
+        insere(t.db(), u"SIM_LQ612"_s,
+               {{u"GOVERNO"_s, 1}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, e}, {u"LQ_EMPENHO"_s, u"0001"_s},
+                {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo}, {u"LQ_VALOR_LIQUIDADO"_s, valor("1")}});
+        insere(t.db(), u"SIM_NP604"_s,
+               {{u"GOVERNO"_s, 1}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, e}, {u"NP_EMPENHO"_s, u"0001"_s},
+                {u"NP_NOTA"_s, QString::number(codigo)}, {u"NP_DATA_NOTA"_s, 20230320 + codigo},
+                {u"NP_VALOR_NOTA"_s, valor("1")}, {u"NP_ORIGEM"_s, u"P"_s}, {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
+    }
+    QTemporaryDir pasta;
+    GeraManad(contextoManad(pasta.path()), t.db());
+    QStringList datas;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+        if (l.startsWith(u"L100|"_s) || l.startsWith(u"L150|"_s))
+            datas << l.section(u'|', 3, 3);
+    EXPECT_EQ(datas, (QStringList{u"11032023"_s, u"21032023"_s}));
+}
