@@ -532,47 +532,35 @@ public:
     // For EtapaManad::visita: the row's commitment (columns governo, empenho).
     std::function<void(const platform::Query &)> acrescenta(const QString &governo, const QString &empenho)
     {
-        return [this, governo, empenho, colunaGoverno = -1, colunaEmpenho = -1,
-                numero = QString()](const platform::Query &q) mutable {
-            if (colunaGoverno < 0) {
-                colunaGoverno = q.indexOf(governo);
-                colunaEmpenho = q.indexOf(empenho);
-            }
-            if (q.isNull(colunaGoverno) || q.isNull(colunaEmpenho))
-                return;
-            numero.resize(0);
-            q.appendText(colunaEmpenho, numero);
+        return [this, colunas = Colunas{governo, empenho}](const platform::Query &q) mutable {
             Chave k;
-            // NE_EMPENHO is VARCHAR(10), a segment of the table's unique key.
-            if (!monta(k, q.value(colunaGoverno).toInt(), numero))
-                throw VarneoError(u"Número de empenho com mais de 10 caracteres em SIM_NE601: "_s + numero);
-            m_chaves.push_back(k);
-            m_ordenadas = false;
+            switch (colunas.le(q, k)) {
+            case Colunas::Nula:
+                return;
+            case Colunas::Longa:
+                // NE_EMPENHO is VARCHAR(10), a segment of the table's unique key.
+                throw VarneoError(u"Número de empenho com mais de 10 caracteres em SIM_NE601: "_s + colunas.numero);
+            case Colunas::Lida:
+                m_chaves.push_back(k);
+                m_ordenadas = false;
+            }
         };
     }
 
-    // For EtapaManad::omite: the row whose commitment (columns empenho, governo) the history lacks.
-    std::function<bool(const platform::Query &)> omiteAusentes(const QString &empenho, const QString &governo)
+    // For EtapaManad::omite: the row whose commitment (columns governo, empenho) the history lacks.
+    std::function<bool(const platform::Query &)> omiteAusentes(const QString &governo, const QString &empenho)
     {
-        return [this, empenho, governo, colunaEmpenho = -1, colunaGoverno = -1,
-                numero = QString()](const platform::Query &q) mutable {
-            if (colunaEmpenho < 0) {
-                colunaEmpenho = q.indexOf(empenho);
-                colunaGoverno = q.indexOf(governo);
-            }
-            if (q.isNull(colunaEmpenho) || q.isNull(colunaGoverno))
+        return [this, colunas = Colunas{governo, empenho}](const platform::Query &q) mutable {
+            Chave k;
+            // A null or longer number is no commitment's.
+            if (colunas.le(q, k) != Colunas::Lida)
                 return true;
-            numero.resize(0);
-            q.appendText(colunaEmpenho, numero);
             if (!m_ordenadas) {
                 std::sort(m_chaves.begin(), m_chaves.end());
                 m_chaves.erase(std::unique(m_chaves.begin(), m_chaves.end()), m_chaves.end());
                 m_ordenadas = true;
             }
-            // A longer number is no commitment's.
-            Chave k;
-            return !monta(k, q.value(colunaGoverno).toInt(), numero)
-                || !std::binary_search(m_chaves.begin(), m_chaves.end(), k);
+            return !std::binary_search(m_chaves.begin(), m_chaves.end(), k);
         };
     }
 
@@ -583,17 +571,36 @@ private:
         auto operator<=>(const Chave &) const = default;
     };
 
-    static bool monta(Chave &k, int governo, const QString &numero)
-    {
-        qsizetype n = numero.size();
-        while (n > 0 && numero[n - 1] == u' ')
-            --n;
-        if (n > qsizetype(k.numero.size()))
-            return false;
-        k.governo = governo;
-        std::copy_n(numero.utf16(), n, k.numero.begin());
-        return true;
-    }
+    // The commitment columns of a statement's rows, looked up at its first row.
+    struct Colunas {
+        enum Leitura { Nula, Longa, Lida };
+
+        Colunas(const QString &g, const QString &e) : governo(g), empenho(e) {}
+        QString governo, empenho;
+        int colunaGoverno = -1, colunaEmpenho = -1;
+        QString numero;
+
+        // The current row's key (trailing blanks of the number aside).
+        Leitura le(const platform::Query &q, Chave &k)
+        {
+            if (colunaGoverno < 0) {
+                colunaGoverno = q.indexOf(governo);
+                colunaEmpenho = q.indexOf(empenho);
+            }
+            if (q.isNull(colunaGoverno) || q.isNull(colunaEmpenho))
+                return Nula;
+            numero.resize(0);
+            q.appendText(colunaEmpenho, numero);
+            qsizetype n = numero.size();
+            while (n > 0 && numero[n - 1] == u' ')
+                --n;
+            if (n > qsizetype(k.numero.size()))
+                return Longa;
+            k.governo = q.value(colunaGoverno).toInt();
+            std::copy_n(numero.utf16(), n, k.numero.begin());
+            return Lida;
+        }
+    };
 
     std::vector<Chave> m_chaves;
     bool m_ordenadas = true;
@@ -707,7 +714,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   "L.LQ_EXERCICIO FROM SIM_LQ612 L ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
                   {}, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
                   noPeriodo(u"LQ_COMPETENCIA"_s,
-                            doExercicio(u"LQ_EXERCICIO"_s, doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)))},
+                            doExercicio(u"LQ_EXERCICIO"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"LQ_EMPENHO"_s)))},
                  conta.integer(u"LQ"_s)),
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
          u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO, L.GOVERNO, X.EL_COMPETENCIA "
@@ -715,14 +722,14 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
          "ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
          {}, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
-         noPeriodo(u"EL_COMPETENCIA"_s, doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s))},
+         noPeriodo(u"EL_COMPETENCIA"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"LQ_EMPENHO"_s))},
         comTotal({u" L150 pagamentos"_s, u"L150"_s,
                   u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, "
                   "P.NP_CODIGO_UNIDADE, P.GOVERNO, P.NP_COMPETENCIA, P.NP_EXERCICIO FROM SIM_NP604 P "
                   "ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
                   {}, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
                   noPeriodo(u"NP_COMPETENCIA"_s,
-                            doExercicio(u"NP_EXERCICIO"_s, doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)))},
+                            doExercicio(u"NP_EXERCICIO"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"NP_EMPENHO"_s)))},
                  conta.integer(u"NP"_s)),
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
          u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
@@ -730,7 +737,7 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
          "AND P.NP_NOTA = G.EG_NP_ESTORNADA AND P.GOVERNO = G.GOVERNO "
          "ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
          {}, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {},
-         noPeriodo(u"EG_COMPETENCIA"_s, doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s))},
+         noPeriodo(u"EG_COMPETENCIA"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"NP_EMPENHO"_s))},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "
          "(SELECT SUM(COALESCE(X.BR_ARECADADO_MES, 0) - COALESCE(X.BR_ANULACAO_MES, 0)) FROM SIM_BR301 X "

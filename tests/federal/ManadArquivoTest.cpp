@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <memory>
 
 using namespace federal;
 using namespace dirf_teste;
@@ -79,6 +80,22 @@ void liquidacaoSim(platform::Database &db, int governo, const QString &numero, i
     insere(db, u"SIM_LQ612"_s,
            {{u"GOVERNO"_s, governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
             {u"LQ_EMPENHO"_s, numero}, {u"LQ_DATA_LIQUIDACAO"_s, data}, {u"LQ_VALOR_LIQUIDADO"_s, valor(v)}});
+}
+
+// A liquidation on the 10th plus codigo of March 2023 and its payment (note codigo) on the 20th plus codigo.
+void liquidacaoEPagamento(platform::Database &db, int governo, const QVariant &numero, const QVariant &exercicio,
+                          int codigo, const char *v)
+{
+    insere(db, u"SIM_LQ612"_s,
+           {{u"GOVERNO"_s, governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, exercicio},
+            {u"LQ_EMPENHO"_s, numero}, {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo},
+            {u"LQ_VALOR_LIQUIDADO"_s, valor(v)}});
+    insere(db, u"SIM_NP604"_s,
+           {{u"GOVERNO"_s, governo}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, exercicio},
+            {u"NP_EMPENHO"_s, numero}, {u"NP_NOTA"_s, QString::number(codigo)},
+            {u"NP_DATA_NOTA"_s, 20230320 + codigo}, {u"NP_VALOR_NOTA"_s, valor(v)},
+            {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s}, {u"NP_ORIGEM"_s, u"P"_s},
+            {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
 }
 
 // A small history: two governos whose commitment numbers collide.
@@ -278,16 +295,7 @@ TEST(Manad, LiquidationsAndPaymentsNeedTheirGovernosCommitmentInTheHistory)
     int codigo = 0;
     for (const auto &c : casos) {
         ++codigo;
-        insere(t.db(), u"SIM_LQ612"_s,
-               {{u"GOVERNO"_s, c.governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
-                {u"LQ_EMPENHO"_s, c.numero}, {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo},
-                {u"LQ_VALOR_LIQUIDADO"_s, valor(c.valor)}});
-        insere(t.db(), u"SIM_NP604"_s,
-               {{u"GOVERNO"_s, c.governo}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, u"202300"_s},
-                {u"NP_EMPENHO"_s, c.numero}, {u"NP_NOTA"_s, QString::number(codigo)},
-                {u"NP_DATA_NOTA"_s, 20230320 + codigo}, {u"NP_VALOR_NOTA"_s, valor(c.valor)},
-                {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s}, {u"NP_ORIGEM"_s, u"P"_s},
-                {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
+        liquidacaoEPagamento(t.db(), c.governo, c.numero, u"202300"_s, codigo, c.valor);
     }
     QTemporaryDir pasta;
     ContextoManad ctx = contextoManad(pasta.path());
@@ -321,7 +329,7 @@ TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
     } casos[] = {
         {"one year", u"012023"_s, 2023, 1},
         {"from March", u"032023"_s, 2023, 3},
-        {"more months than a statement lists", u"072001"_s, 2001, 7},
+        {"twenty-two years and a half", u"072001"_s, 2001, 7},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -348,14 +356,26 @@ TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
     }
 }
 
-TEST(FManad, TheWindowRefusesAndWrites)
-{
+// The window on the registries and the end competence's expense balance, its
+// messages answered by a script.
+class FManad : public ::testing::Test {
+protected:
+    FManad()
+    {
+        quadro(t.db());
+        janela = std::make_unique<TManad>(t.db());
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
     ScriptedPrompt prompt;
     TempDatabase t;
-    quadro(t.db());
     QTemporaryDir pasta;
-    TManad j(t.db());
-    j.setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<TManad> janela;
+};
+
+TEST_F(FManad, TheWindowRefusesAndWrites)
+{
+    TManad &j = *janela;
     EXPECT_EQ(j.windowTitle(), u"Manad"_s);
     EXPECT_EQ(j.MaskEdit1->text(), u"01/2023"_s);
     EXPECT_EQ(j.MaskEdit2->text(), u"12/2023"_s);
@@ -629,14 +649,9 @@ TEST(Manad, TheLedgerCutsCommitmentHistoriesOnly)
 
 // Each refusal leaves the focus on the field to mend; a competence that is no month
 // shows the standard error box; none writes a file.
-TEST(FManad, RefusalsTakeTheFocusAndAWrongMonthShowsTheErrorBox)
+TEST_F(FManad, RefusalsTakeTheFocusAndAWrongMonthShowsTheErrorBox)
 {
-    ScriptedPrompt prompt;
-    TempDatabase t;
-    quadro(t.db());
-    QTemporaryDir pasta;
-    TManad j(t.db());
-    j.setAttribute(Qt::WA_DeleteOnClose, false);
+    TManad &j = *janela;
     j.Edit2->setText(pasta.path());
     j.Button1->click();
     EXPECT_EQ(prompt.texts().last(), u"Código do município Inválido "_s);
@@ -669,13 +684,7 @@ TEST(Manad, LiquidationsAndPaymentsKeepToTheExercise)
     int codigo = 0;
     for (const QVariant &e : exercicios) {
         ++codigo;
-        insere(t.db(), u"SIM_LQ612"_s,
-               {{u"GOVERNO"_s, 1}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, e}, {u"LQ_EMPENHO"_s, u"0001"_s},
-                {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo}, {u"LQ_VALOR_LIQUIDADO"_s, valor("1")}});
-        insere(t.db(), u"SIM_NP604"_s,
-               {{u"GOVERNO"_s, 1}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, e}, {u"NP_EMPENHO"_s, u"0001"_s},
-                {u"NP_NOTA"_s, QString::number(codigo)}, {u"NP_DATA_NOTA"_s, 20230320 + codigo},
-                {u"NP_VALOR_NOTA"_s, valor("1")}, {u"NP_ORIGEM"_s, u"P"_s}, {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
+        liquidacaoEPagamento(t.db(), 1, u"0001"_s, e, codigo, "1");
     }
     QTemporaryDir pasta;
     GeraManad(contextoManad(pasta.path()), t.db());
