@@ -45,10 +45,6 @@ QString bruto(const QVariant &v)
     return v.toString();
 }
 
-}
-
-namespace {
-
 // The amount as "1234567,89" (its cents rounded as Currency rounds them; no grouping).
 void anexaValor(QString &linha, const Currency &valor)
 {
