@@ -906,39 +906,68 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                            Cols({u"EMPORGAO"_s, u"EMPUNIDADE"_s}),
                            Lit({}), Lit({})};
     };
+    // L250's committed, liquidated and paid sums of each budget line, gathered on the
+    // passes of the stages that read the same rows joined the same way (summing them per
+    // line in L250's statement read every commitment, liquidation and payment again, and
+    // through an index look-up per row).
+    struct SomasDotacao {
+        Currency empenhado, liquidado, pago;
+    };
+    std::map<qint64, SomasDotacao> somas;
+    const auto soma = [&somas](Currency SomasDotacao::*campo, const QString &valor, bool subtrai) {
+        return [&somas, campo, valor, subtrai, dotacao = -1, coluna = -1](const platform::Query &q) mutable {
+            if (dotacao < 0) {
+                dotacao = q.indexOf(u"EMPDOTACAO"_s);
+                coluna = q.indexOf(valor);
+            }
+            if (q.isNull(dotacao) || q.isNull(coluna))
+                return;
+            Currency &total = somas[q.value(dotacao).toLongLong()].*campo;
+            total = subtrai ? total - q.money(coluna) : total + q.money(coluna);
+        };
+    };
+    const auto somada = [&somas](Currency SomasDotacao::*campo) {
+        return Reg([&somas, campo](const platform::Query &q) {
+            const auto s = somas.find(q.integer(u"DOTREDUZIDO"_s));
+            return FormataValorManad(QVariant::fromValue(s == somas.end() ? Currency() : s->second.*campo));
+        });
+    };
     // The bar of a stage that reads a table joined to its commitment counts the table's
     // own rows (a join would cost another pass over both).
     const std::vector<EtapaManad> etapas = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO "
-         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO, E.EMPDOTACAO "
+         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}, {}, -1,
+         soma(&SomasDotacao::empenhado, u"EMPVALOR"_s, false)},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO "
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO, E.EMPDOTACAO "
          "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
-         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s},
+         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s, -1,
+         soma(&SomasDotacao::empenhado, u"EMAVALOR"_s, true)},
         {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-         "ORDER BY L.LIQCOD"_s,
+         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR, E.EMPDOTACAO FROM LIQUIDACAO L "
+         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY L.LIQCOD"_s,
          {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LIQVALOR"_s, false)},
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
+         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR, E.EMPDOTACAO FROM LIQUIDACAOANULACAO A "
+         "JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
          "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
          {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LQAVALOR"_s, true)},
         {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P "
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR, E.EMPDOTACAO FROM PAGAMENTO P "
          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
          {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s, -1, soma(&SomasDotacao::pago, u"PAGVALOR"_s, false)},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR FROM PAGAMENTOESTORNO X "
-         "JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR, E.EMPDOTACAO "
+         "FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
          "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
          {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s, -1, soma(&SomasDotacao::pago, u"PAEVALOR"_s, true)},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
          "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
@@ -960,24 +989,14 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
         {u"L250 Balancete Despesa"_s, u"L250"_s,
          u"SELECT D.*, "
          "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'S' AND C.CADDOTACAO = D.DOTREDUZIDO) AS SUPLEMENTADO, "
-         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'A' AND C.CADDOTACAO = D.DOTREDUZIDO) AS REDUZIDO, "
-         "COALESCE((SELECT SUM(E.EMPVALOR) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(A.EMAVALOR) FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS EMPENHADO, "
-         "COALESCE((SELECT SUM(L.LIQVALOR) FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(A.LQAVALOR) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
-         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS LIQUIDADO, "
-         "COALESCE((SELECT SUM(P.PAGVALOR) FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(X.PAEVALOR) FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO "
-         "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS PAGO "
+         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'A' AND C.CADDOTACAO = D.DOTREDUZIDO) AS REDUZIDO "
          "FROM DOTACOES D ORDER BY D.DOTREDUZIDO"_s,
          {},
          {Lit(ano), Col(u"DOTCODORGAO"_s), Col(u"DOTCODUNIDADE"_s), Col(u"DOTCODFUNCAO"_s), Col(u"DOTCODSUBFUNCAO"_s),
           Col(u"DOTCODPROGRAMA"_s), Lit(u"0001"_s), Col(u"DOTNUMIDENT"_s), Lit(u"00"_s), Col(u"DOTELEMENTO"_s), Lit({}),
           Val(u"DOTVALOR"_s), Lit(u"0,00"_s), Val(u"SUPLEMENTADO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s),
-          Val(u"REDUZIDO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"EMPENHADO"_s), Val(u"LIQUIDADO"_s), Val(u"PAGO"_s),
+          Val(u"REDUZIDO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), somada(&SomasDotacao::empenhado),
+          somada(&SomasDotacao::liquidado), somada(&SomasDotacao::pago),
           Lit({})},
          {}, {}},
     };

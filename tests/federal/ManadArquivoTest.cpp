@@ -694,3 +694,44 @@ TEST(Manad, LiquidationsAndPaymentsKeepToTheExercise)
             datas << l.section(u'|', 3, 3);
     EXPECT_EQ(datas, (QStringList{u"11032023"_s, u"21032023"_s}));
 }
+
+// L250's sums per budget line: its commitments less their annulments, its
+// liquidations less theirs, its payments less their reversals; a commitment of no
+// budget line counts in none.
+TEST(Manad, TheLedgerSumsEachBudgetLine)
+{
+    TempDatabase t;
+    quadro(t.db());
+    for (int dotacao : {7, 8})
+        insere(t.db(), u"DOTACOES"_s, {{u"DOTREDUZIDO"_s, dotacao}, {u"DOTVALOR"_s, valor("1000")}});
+    const struct {
+        int cod;
+        QVariant dotacao;
+        const char *empenho, *liquidado;
+    } empenhos[] = {{1, 7, "100", "60"}, {2, 8, "40", "40"}, {3, QVariant(), "1000", "9"}};
+    for (const auto &e : empenhos) {
+        insere(t.db(), u"EMPENHO"_s,
+               {{u"EMPCOD"_s, e.cod}, {u"EMPNUMERO"_s, QString::number(e.cod)}, {u"EMPDATA"_s, QDate(2023, 3, 1)},
+                {u"EMPVALOR"_s, valor(e.empenho)}, {u"EMPDOTACAO"_s, e.dotacao}});
+        insere(t.db(), u"LIQUIDACAO"_s,
+               {{u"LIQCOD"_s, e.cod}, {u"LIQEMPENHO"_s, e.cod}, {u"LIQDATA"_s, QDate(2023, 3, 2)},
+                {u"LIQVALOR"_s, valor(e.liquidado)}});
+    }
+    insere(t.db(), u"EMPENHOANULACAO"_s,
+           {{u"EMACOD"_s, 1}, {u"EMAEMPENHO"_s, 2}, {u"EMADATA"_s, QDate(2023, 3, 3)}, {u"EMAVALOR"_s, valor("4")}});
+    insere(t.db(), u"LIQUIDACAOANULACAO"_s,
+           {{u"LQACOD"_s, 1}, {u"LQALIQUIDACAO"_s, 1}, {u"LQADATA"_s, QDate(2023, 3, 4)}, {u"LQAVALOR"_s, valor("10")}});
+    insere(t.db(), u"PAGAMENTO"_s,
+           {{u"PAGCOD"_s, 1}, {u"PAGEMPENHO"_s, 1}, {u"PAGDATA"_s, QDate(2023, 3, 5)}, {u"PAGVALOR"_s, valor("50")}});
+    insere(t.db(), u"PAGAMENTOESTORNO"_s,
+           {{u"PAECOD"_s, 1}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 3, 6)}, {u"PAEVALOR"_s, valor("5.5")}});
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.BaseSim = false;
+    GeraManad(ctx, t.db());
+    QStringList somas;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+        if (l.startsWith(u"L250|"_s))
+            somas << l.section(u'|', 20, 22);
+    EXPECT_EQ(somas, (QStringList{u"100,00|50,00|44,50"_s, u"36,00|40,00|0,00"_s}));
+}
