@@ -625,6 +625,24 @@ TEST(Manad, TheFrameOnAnEmptyLedgerByteForByte)
               testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_VAZIO_RAZAO.TXT"_s)));
 }
 
+namespace {
+
+// The ledger source's file: the fields de to ate (-1: the last) of each line of the type.
+QStringList camposDoRazao(platform::Database &db, const QString &tipo, int de, int ate)
+{
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.BaseSim = false;
+    GeraManad(ctx, db);
+    QStringList campos;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+        if (l.startsWith(tipo + u'|'))
+            campos << l.section(u'|', de, ate);
+    return campos;
+}
+
+}
+
 // An annulment's history is not cut at 500 characters (the commitment's is).
 TEST(Manad, TheLedgerCutsCommitmentHistoriesOnly)
 {
@@ -636,15 +654,7 @@ TEST(Manad, TheLedgerCutsCommitmentHistoriesOnly)
     insere(t.db(), u"EMPENHOANULACAO"_s,
            {{u"EMACOD"_s, 1}, {u"EMAEMPENHO"_s, 1}, {u"EMADATA"_s, QDate(2023, 3, 20)}, {u"EMAVALOR"_s, valor("1")},
             {u"EMAHISTORICO"_s, QString(600, u'A')}});
-    QTemporaryDir pasta;
-    ContextoManad ctx = contextoManad(pasta.path());
-    ctx.BaseSim = false;
-    GeraManad(ctx, t.db());
-    QStringList historicos;
-    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
-        if (l.startsWith(u"L050|"_s))
-            historicos << l.section(u'|', 16);
-    EXPECT_EQ(historicos, (QStringList{QString(500, u'E'), QString(600, u'A')}));
+    EXPECT_EQ(camposDoRazao(t.db(), u"L050"_s, 16, -1), (QStringList{QString(500, u'E'), QString(600, u'A')}));
 }
 
 // Each refusal leaves the focus on the field to mend; a competence that is no month
@@ -725,13 +735,5 @@ TEST(Manad, TheLedgerSumsEachBudgetLine)
            {{u"PAGCOD"_s, 1}, {u"PAGEMPENHO"_s, 1}, {u"PAGDATA"_s, QDate(2023, 3, 5)}, {u"PAGVALOR"_s, valor("50")}});
     insere(t.db(), u"PAGAMENTOESTORNO"_s,
            {{u"PAECOD"_s, 1}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 3, 6)}, {u"PAEVALOR"_s, valor("5.5")}});
-    QTemporaryDir pasta;
-    ContextoManad ctx = contextoManad(pasta.path());
-    ctx.BaseSim = false;
-    GeraManad(ctx, t.db());
-    QStringList somas;
-    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
-        if (l.startsWith(u"L250|"_s))
-            somas << l.section(u'|', 20, 22);
-    EXPECT_EQ(somas, (QStringList{u"100,00|50,00|44,50"_s, u"36,00|40,00|0,00"_s}));
+    EXPECT_EQ(camposDoRazao(t.db(), u"L250"_s, 20, 22), (QStringList{u"100,00|50,00|44,50"_s, u"36,00|40,00|0,00"_s}));
 }
