@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -30,57 +32,6 @@ QString noIntervalo(const QString &coluna)
     return u"(SUBSTRING(%1 FROM 3 FOR 4) || SUBSTRING(%1 FROM 1 FOR 2)) BETWEEN :INI AND :FIM"_s.arg(coluna);
 }
 
-// The rows of a history table counted by competence, once per run: the values that
-// fall within the interval (the condition is evaluated once per value, not once per
-// row), the rows of those values and all rows.
-struct CompetenciasManad {
-    QStringList doIntervalo;
-    qint64 noIntervalo = 0;
-    qint64 todas = 0;
-};
-
-CompetenciasManad contaCompetencias(platform::Database &db, const QString &tabela, const QString &coluna,
-                                    const QString &filtro, const platform::Params &params)
-{
-    platform::Query q = db.query(u"SELECT C, N, CASE WHEN "_s + noIntervalo(u"C"_s) +
-                                 u" THEN 1 ELSE 0 END AS DENTRO FROM (SELECT "_s + coluna + u" AS C, COUNT(*) AS N FROM "_s +
-                                 tabela + (filtro.isEmpty() ? QString() : u" WHERE "_s + filtro) + u" GROUP BY 1)"_s);
-    q.bind(params).exec();
-    CompetenciasManad r;
-    while (q.next()) {
-        const qint64 n = q.integer(u"N"_s);
-        r.todas += n;
-        if (q.integer(u"DENTRO"_s) == 1) {
-            r.doIntervalo << q.text(u"C"_s);
-            r.noIntervalo += n;
-        }
-    }
-    return r;
-}
-
-// The most values a stage lists; beyond them it tests the interval row by row.
-constexpr qsizetype MaisCompetenciasListadas = 240;
-
-// The condition that the competence column holds one of the interval's values, its
-// parameters added to params (intervalo's, when it tests the interval itself).
-QString naCompetencia(const QString &coluna, const CompetenciasManad &c, const platform::Params &intervalo,
-                      platform::Params &params)
-{
-    if (c.doIntervalo.isEmpty())
-        return u"1 = 0"_s;
-    if (c.doIntervalo.size() > MaisCompetenciasListadas) {
-        params.insert(params.end(), intervalo.begin(), intervalo.end());
-        return noIntervalo(coluna);
-    }
-    QString lista;
-    for (qsizetype i = 0; i < c.doIntervalo.size(); ++i) {
-        const QString nome = u"CP"_s + QString::number(i);
-        lista += (i ? u", :"_s : u":"_s) + nome;
-        params.emplace_back(nome, c.doIntervalo.at(i));
-    }
-    return coluna + u" IN ("_s + lista + u")"_s;
-}
-
 QString texto(const platform::Query &q, const QString &coluna)
 {
     return TextoManad(q.text(coluna));
@@ -94,15 +45,36 @@ QString bruto(const QVariant &v)
     return v.toString();
 }
 
+// The amount as "1234567,89" (its cents rounded as Currency rounds them; no grouping).
+void anexaValor(QString &linha, const Currency &valor)
+{
+    const std::int64_t centavos = valor.cents();
+    std::uint64_t resto = centavos < 0 ? 0 - std::uint64_t(centavos) : std::uint64_t(centavos);
+    char16_t digitos[24];
+    char16_t *const fim = std::end(digitos);
+    char16_t *p = fim;
+    *--p = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    *--p = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    *--p = u',';
+    do {
+        *--p = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (centavos < 0)
+        *--p = u'-';
+    linha.append(reinterpret_cast<const QChar *>(p), fim - p);
+}
+
 }
 
 QString FormataValorManad(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
         return u"0,00"_s;
-    // The plain form "1234567.89" with its point turned: no grouping to take out.
-    QString r = Currency::fromVariant(valor).formatPlain();
-    r.replace(u'.', u',');
+    QString r;
+    anexaValor(r, Currency::fromVariant(valor));
     return r;
 }
 
@@ -122,6 +94,20 @@ QString TextoManad(const QString &texto)
     QString r = texto;
     std::replace_if(r.begin(), r.end(), trocado, QChar(u' '));
     return r;
+}
+
+bool CompetenciaNoIntervaloManad(QStringView competencia, QStringView ini, QStringView fim)
+{
+    // SUBSTRING(c FROM 3 FOR 4) || SUBSTRING(c FROM 1 FOR 2), blank-padded to the bounds'
+    // six characters as the database pads the shorter text; the bounds are digits, which
+    // every character above 127 follows in the history's character set and in UTF-16 alike.
+    std::array<char16_t, 6> ano{u' ', u' ', u' ', u' ', u' ', u' '};
+    const QStringView meio = competencia.size() > 2 ? competencia.mid(2, 4) : QStringView();
+    const QStringView mes = competencia.left(2);
+    std::copy(meio.utf16(), meio.utf16() + meio.size(), ano.begin());
+    std::copy(mes.utf16(), mes.utf16() + mes.size(), ano.begin() + meio.size());
+    const QStringView texto(ano.data(), qsizetype(ano.size()));
+    return texto.compare(ini) >= 0 && texto.compare(fim) <= 0;
 }
 
 bool CompetenciaManadValida(const QString &competencia)
@@ -154,11 +140,21 @@ void ArquivoManad::acrescenta(const QString &tipo, const QStringList &campos)
     acrescentaLinha(tipo, linha);
 }
 
-void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
+ArquivoManad::Contagem ArquivoManad::contagem(const QString &tipo)
+{
+    return {&m_porTipo[tipo], &m_porBloco[tipo.at(0)]};
+}
+
+void ArquivoManad::acrescentaLinha(const Contagem &contagem, const QString &linha)
 {
     m_linhas << linha;
-    ++m_porTipo[tipo];
-    ++m_porBloco[tipo.at(0)];
+    ++*contagem.tipo;
+    ++*contagem.bloco;
+}
+
+void ArquivoManad::acrescentaLinha(const QString &tipo, const QString &linha)
+{
+    acrescentaLinha(contagem(tipo), linha);
 }
 
 namespace {
@@ -263,13 +259,10 @@ public:
                 break;
             }
             case CampoManad::Valor:
-                if (q.isNull(indice)) {
+                if (q.isNull(indice))
                     linha += u"0,00"_s;
-                } else {
-                    const qsizetype de = linha.size();
-                    linha += q.money(indice).formatPlain();
-                    std::replace(linha.begin() + de, linha.end(), QChar(u'.'), QChar(u','));
-                }
+                else
+                    anexaValor(linha, q.money(indice));
                 break;
             case CampoManad::DataSim:
                 anexaDataSim(linha, q.value(indice));
@@ -367,14 +360,28 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
     const LayoutResolvido layout(e.layout, q);
     QString linha;
     linha.reserve(512);
+    const ArquivoManad::Contagem contagem = arquivo.contagem(e.tipo);
+    std::vector<QString> invertidas;
+    const auto escreve = [&] {
+        layout.linha(linha, e.tipo, q);
+        if (e.inversa)
+            invertidas.push_back(linha);
+        else
+            arquivo.acrescentaLinha(contagem, linha);
+    };
+    const auto fecha = [&] {
+        for (auto l = invertidas.crbegin(); l != invertidas.crend(); ++l)
+            arquivo.acrescentaLinha(contagem, *l);
+    };
     if (e.grupo.isEmpty()) {
         while (q.next()) {
-            if (!e.omite || !e.omite(q)) {
-                layout.linha(linha, e.tipo, q);
-                arquivo.acrescentaLinha(e.tipo, linha);
-            }
+            if (e.visita)
+                e.visita(q);
+            if (!e.omite || !e.omite(q))
+                escreve();
             progresso(ctx, ++feitos, total);
         }
+        fecha();
         return;
     }
     // The first row of each value of the group column gives the line; the others
@@ -385,18 +392,19 @@ void executaEtapa(const ContextoManad &ctx, platform::Database &db, ArquivoManad
     bool temAnterior = false;
     QString anterior, chave;
     while (q.next()) {
+        if (e.visita)
+            e.visita(q);
         chave.resize(0);
         q.appendText(colunaGrupo, chave);
         if (!temAnterior || chave != anterior) {
-            if (!e.omite || !e.omite(q)) {
-                layout.linha(linha, e.tipo, q);
-                arquivo.acrescentaLinha(e.tipo, linha);
-            }
+            if (!e.omite || !e.omite(q))
+                escreve();
             std::swap(anterior, chave);
             temAnterior = true;
         }
         progresso(ctx, ++feitos, total);
     }
+    fecha();
 }
 
 EntidadeManad leEntidade(platform::Database &db)
@@ -510,48 +518,45 @@ void classificacoesManad(const ContextoManad &ctx, platform::Database &db, Arqui
 
 namespace {
 
-// The history's commitments, each its governo and number, read in one scan: a
-// liquidation or payment of a commitment the history lacks gives no line (a
-// probe of SIM_NE601 per row cost more than the scan). The numbers compare as
-// the database compares them (trailing blanks aside); a null never matches.
+// The history's commitments, each its governo and number, gathered on the pass of
+// the commitment lines (every row of SIM_NE601, of any competence): a liquidation or
+// payment of a commitment the history lacks gives no line (a probe of SIM_NE601 per
+// row cost more than the scan). The numbers compare as the database compares them
+// (trailing blanks aside); a null never matches.
 class EmpenhosDoHistoricoManad {
 public:
-    explicit EmpenhosDoHistoricoManad(platform::Database &db)
+    // For EtapaManad::visita: the row's commitment (columns governo, empenho).
+    std::function<void(const platform::Query &)> acrescenta(const QString &governo, const QString &empenho)
     {
-        platform::Query q =
-            db.query(u"SELECT GOVERNO, NE_EMPENHO FROM SIM_NE601 WHERE GOVERNO IS NOT NULL AND NE_EMPENHO IS NOT NULL"_s);
-        q.exec();
-        QString numero;
-        while (q.next()) {
+        return [this, colunas = Colunas{governo, empenho}](const platform::Query &q) mutable {
             Chave k;
-            numero.resize(0);
-            q.appendText(1, numero);
-            // NE_EMPENHO is VARCHAR(10), a segment of the table's unique key.
-            if (!monta(k, q.value(0).toInt(), numero))
-                throw VarneoError(u"Número de empenho com mais de 10 caracteres em SIM_NE601: "_s + numero);
-            m_chaves.push_back(k);
-        }
-        std::sort(m_chaves.begin(), m_chaves.end());
-        m_chaves.erase(std::unique(m_chaves.begin(), m_chaves.end()), m_chaves.end());
+            switch (colunas.le(q, k)) {
+            case Colunas::Nula:
+                return;
+            case Colunas::Longa:
+                // NE_EMPENHO is VARCHAR(10), a segment of the table's unique key.
+                throw VarneoError(u"Número de empenho com mais de 10 caracteres em SIM_NE601: "_s + colunas.numero);
+            case Colunas::Lida:
+                m_chaves.push_back(k);
+                m_ordenadas = false;
+            }
+        };
     }
 
-    // For EtapaManad::omite: the row whose commitment (columns empenho, governo) the history lacks.
-    std::function<bool(const platform::Query &)> omiteAusentes(const QString &empenho, const QString &governo) const
+    // For EtapaManad::omite: the row whose commitment (columns governo, empenho) the history lacks.
+    std::function<bool(const platform::Query &)> omiteAusentes(const QString &governo, const QString &empenho)
     {
-        return [this, empenho, governo, colunaEmpenho = -1, colunaGoverno = -1,
-                numero = QString()](const platform::Query &q) mutable {
-            if (colunaEmpenho < 0) {
-                colunaEmpenho = q.indexOf(empenho);
-                colunaGoverno = q.indexOf(governo);
-            }
-            if (q.isNull(colunaEmpenho) || q.isNull(colunaGoverno))
-                return true;
-            numero.resize(0);
-            q.appendText(colunaEmpenho, numero);
-            // A longer number is no commitment's.
+        return [this, colunas = Colunas{governo, empenho}](const platform::Query &q) mutable {
             Chave k;
-            return !monta(k, q.value(colunaGoverno).toInt(), numero)
-                || !std::binary_search(m_chaves.begin(), m_chaves.end(), k);
+            // A null or longer number is no commitment's.
+            if (colunas.le(q, k) != Colunas::Lida)
+                return true;
+            if (!m_ordenadas) {
+                std::sort(m_chaves.begin(), m_chaves.end());
+                m_chaves.erase(std::unique(m_chaves.begin(), m_chaves.end()), m_chaves.end());
+                m_ordenadas = true;
+            }
+            return !std::binary_search(m_chaves.begin(), m_chaves.end(), k);
         };
     }
 
@@ -562,19 +567,39 @@ private:
         auto operator<=>(const Chave &) const = default;
     };
 
-    static bool monta(Chave &k, int governo, const QString &numero)
-    {
-        qsizetype n = numero.size();
-        while (n > 0 && numero[n - 1] == u' ')
-            --n;
-        if (n > qsizetype(k.numero.size()))
-            return false;
-        k.governo = governo;
-        std::copy_n(numero.utf16(), n, k.numero.begin());
-        return true;
-    }
+    // The commitment columns of a statement's rows, looked up at its first row.
+    struct Colunas {
+        enum Leitura { Nula, Longa, Lida };
+
+        Colunas(const QString &g, const QString &e) : governo(g), empenho(e) {}
+        QString governo, empenho;
+        int colunaGoverno = -1, colunaEmpenho = -1;
+        QString numero;
+
+        // The current row's key (trailing blanks of the number aside).
+        Leitura le(const platform::Query &q, Chave &k)
+        {
+            if (colunaGoverno < 0) {
+                colunaGoverno = q.indexOf(governo);
+                colunaEmpenho = q.indexOf(empenho);
+            }
+            if (q.isNull(colunaGoverno) || q.isNull(colunaEmpenho))
+                return Nula;
+            numero.resize(0);
+            q.appendText(colunaEmpenho, numero);
+            qsizetype n = numero.size();
+            while (n > 0 && numero[n - 1] == u' ')
+                --n;
+            if (n > qsizetype(k.numero.size()))
+                return Longa;
+            k.governo = q.value(colunaGoverno).toInt();
+            std::copy_n(numero.utf16(), n, k.numero.begin());
+            return Lida;
+        }
+    };
 
     std::vector<Chave> m_chaves;
+    bool m_ordenadas = true;
 };
 
 }
@@ -584,13 +609,14 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 {
     const QString ano = ctx.CompetenciaInicial.mid(2, 4);
     const QString exercicio = QString::number(ctx.CodigoExercicio);
-    const platform::Params intervalo{{u"INI"_s, anoMes(ctx.CompetenciaInicial)},
-                                     {u"FIM"_s, anoMes(ctx.CompetenciaFinal)}};
+    const QString ini = anoMes(ctx.CompetenciaInicial);
+    const QString fim = anoMes(ctx.CompetenciaFinal);
+    const platform::Params intervalo{{u"INI"_s, ini}, {u"FIM"_s, fim}};
     const auto com = [](platform::Params p, std::initializer_list<std::pair<QString, QVariant>> mais) {
         p.insert(p.end(), mais.begin(), mais.end());
         return p;
     };
-    const EmpenhosDoHistoricoManad doHistorico(db);
+    EmpenhosDoHistoricoManad doHistorico;
     const QString cnpj = ent.Cnpj;
     const auto credor = [cnpj](const platform::Query &q) {
         const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
@@ -617,84 +643,97 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                            Lit({}), Lit({})};
     };
 
-    // The history's big tables counted once by competence: the stages' totals and the
-    // values their statements list.
-    const platform::Params doExercicio{{u"EXERCICIO"_s, exercicio}};
-    const CompetenciasManad empenhos =
-        contaCompetencias(db, u"SIM_NE601"_s, u"NE_COMPETENCIA"_s, {}, intervalo);
-    const CompetenciasManad anulacoes =
-        contaCompetencias(db, u"SIM_AE606"_s, u"AE_COMPETENCIA"_s, {}, intervalo);
-    const CompetenciasManad liquidacoes = contaCompetencias(db, u"SIM_LQ612"_s, u"LQ_COMPETENCIA"_s,
-                                                            u"LQ_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
-    const CompetenciasManad estornosLiquidacao =
-        contaCompetencias(db, u"SIM_EL610"_s, u"EL_COMPETENCIA"_s, {}, intervalo);
-    const CompetenciasManad pagamentos = contaCompetencias(db, u"SIM_NP604"_s, u"NP_COMPETENCIA"_s,
-                                                           u"NP_EXERCICIO = :EXERCICIO"_s, com(intervalo, {{u"EXERCICIO"_s, exercicio}}));
-    const CompetenciasManad estornosPagamento =
-        contaCompetencias(db, u"SIM_EG611"_s, u"EG_COMPETENCIA"_s, {}, intervalo);
-    platform::Params pEmpenhos, pAnulacoes, pLiquidacoes = doExercicio, pEstornosLiquidacao,
-                                            pPagamentos = doExercicio, pEstornosPagamento;
-    const QString cEmpenhos = naCompetencia(u"N.NE_COMPETENCIA"_s, empenhos, intervalo, pEmpenhos);
-    const QString cAnulacoes = naCompetencia(u"A.AE_COMPETENCIA"_s, anulacoes, intervalo, pAnulacoes);
-    const QString cLiquidacoes = naCompetencia(u"L.LQ_COMPETENCIA"_s, liquidacoes, intervalo, pLiquidacoes);
-    const QString cEstornosLiquidacao =
-        naCompetencia(u"X.EL_COMPETENCIA"_s, estornosLiquidacao, intervalo, pEstornosLiquidacao);
-    const QString cPagamentos = naCompetencia(u"P.NP_COMPETENCIA"_s, pagamentos, intervalo, pPagamentos);
-    const QString cEstornosPagamento =
-        naCompetencia(u"G.EG_COMPETENCIA"_s, estornosPagamento, intervalo, pEstornosPagamento);
+    // The commitment, liquidation and payment statements read every row of their table
+    // (the commitments in the order of an index, no sort), and the interval and the
+    // exercise are tested here: a test in the statement costs an expression per row
+    // there and again in the count of the stage's bar, and a list of the interval's
+    // values a count of every table by competence. The commitments' pass also gathers
+    // the history's commitments the later stages look up.
+    using Omite = std::function<bool(const platform::Query &)>;
+    const auto noPeriodo = [ini, fim](const QString &competencia, Omite omiteTambem = {}) {
+        return [ini, fim, competencia, omiteTambem, coluna = -1, texto = QString()](const platform::Query &q) mutable {
+            if (coluna < 0)
+                coluna = q.indexOf(competencia);
+            if (q.isNull(coluna))
+                return true;
+            texto.resize(0);
+            q.appendText(coluna, texto);
+            return !CompetenciaNoIntervaloManad(texto, ini, fim) || (omiteTambem && omiteTambem(q));
+        };
+    };
+    // A row of another exercise (its column compared as the database compares texts,
+    // trailing blanks aside; null is none), else omiteTambem.
+    const auto doExercicio = [exercicio](const QString &coluna, Omite omiteTambem) {
+        return [exercicio, coluna, omiteTambem, indice = -1, texto = QString()](const platform::Query &q) mutable {
+            if (indice < 0)
+                indice = q.indexOf(coluna);
+            if (q.isNull(indice))
+                return true;
+            texto.resize(0);
+            q.appendText(indice, texto);
+            qsizetype n = texto.size();
+            while (n > 0 && texto.at(n - 1) == u' ')
+                --n;
+            return QStringView(texto).left(n) != exercicio || omiteTambem(q);
+        };
+    };
+    platform::Query conta = db.query(u"SELECT (SELECT COUNT(*) FROM SIM_NE601) AS NE, (SELECT COUNT(*) FROM SIM_LQ612) AS LQ, "
+                                     "(SELECT COUNT(*) FROM SIM_NP604) AS NP FROM RDB$DATABASE"_s);
+    conta.exec();
+    conta.next();
+    const qint64 empenhos = conta.integer(u"NE"_s);
 
+    EtapaManad l050Empenhos{u"L050 Empenhos/Empenhos"_s, u"L050"_s,
+                            u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, "
+                            "N.NE_CODIGO_PROGRAMA, N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, "
+                            "N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, N.NE_VALOR_EMPENHO, N.NE_HISTORICO, "
+                            "N.NE_COMPETENCIA, N.GOVERNO FROM SIM_NE601 N "
+                            "ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
+                            {}, l050, {}, noPeriodo(u"NE_COMPETENCIA"_s)};
+    l050Empenhos.total = empenhos;
+    l050Empenhos.visita = doHistorico.acrescenta(u"GOVERNO"_s, u"NE_EMPENHO"_s);
     const auto comTotal = [](EtapaManad e, qint64 total) {
         e.total = total;
         return e;
     };
     const std::vector<EtapaManad> antes = {
-        comTotal({u"L050 Empenhos/Empenhos"_s, u"L050"_s,
-                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-                  "N.NE_VALOR_EMPENHO, N.NE_HISTORICO FROM SIM_NE601 N WHERE "_s + cEmpenhos +
-                      u" ORDER BY N.GOVERNO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_COMPETENCIA"_s,
-                  pEmpenhos, l050, {}, {}},
-                 empenhos.noIntervalo),
-        comTotal({u"L050 Empenho/Anulação"_s, u"L050"_s,
-                  u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
-                  "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
-                  "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO FROM SIM_NE601 N JOIN SIM_AE606 A "
-                  "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO WHERE "_s +
-                      cAnulacoes + u" ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
-                  pAnulacoes, l050a, {}, {}},
-                 anulacoes.noIntervalo),
+        l050Empenhos,
+        {u"L050 Empenho/Anulação"_s, u"L050"_s,
+         u"SELECT N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_FUNCAO, N.NE_CODIGO_SUBFUCAO, N.NE_CODIGO_PROGRAMA, "
+         "N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_ELEMENTO, N.NE_EMPENHO, N.NE_DATA_EMPENHO, N.NE_NUMERO_DOC_CREDOR, "
+         "A.AE_VALOR_NOTA_ANULADO, A.AE_HISTORICO, A.AE_COMPETENCIA FROM SIM_NE601 N JOIN SIM_AE606 A "
+         "ON A.AE_EMPENHO = N.NE_EMPENHO AND A.GOVERNO = N.GOVERNO "
+         "ORDER BY N.GOVERNO, N.NE_EMPENHO, A.AE_DATA_ANULACAO, A.AE_NOTA_ANULADA"_s,
+         {}, l050a, {}, noPeriodo(u"AE_COMPETENCIA"_s)},
         comTotal({u"L100 Liquidação"_s, u"L100"_s,
-                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO, L.GOVERNO FROM SIM_LQ612 L "
-                  "WHERE L.LQ_EXERCICIO = :EXERCICIO AND "_s + cLiquidacoes +
-                      u" ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
-                  pLiquidacoes, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
-                  doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)},
-                 liquidacoes.noIntervalo),
-        comTotal({u"L100 Liquidação/Anulação"_s, u"L100"_s,
-                  u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO, L.GOVERNO FROM SIM_EL610 X JOIN SIM_LQ612 L "
-                  "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
-                  "WHERE "_s + cEstornosLiquidacao +
-                      u" ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
-                  pEstornosLiquidacao,
-                  l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
-                  doHistorico.omiteAusentes(u"LQ_EMPENHO"_s, u"GOVERNO"_s)},
-                 estornosLiquidacao.noIntervalo),
+                  u"SELECT L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO, L.LQ_VALOR_LIQUIDADO, L.GOVERNO, L.LQ_COMPETENCIA, "
+                  "L.LQ_EXERCICIO FROM SIM_LQ612 L ORDER BY L.GOVERNO, L.LQ_EMPENHO, L.LQ_DATA_LIQUIDACAO"_s,
+                  {}, l100(u"LQ_DATA_LIQUIDACAO"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
+                  noPeriodo(u"LQ_COMPETENCIA"_s,
+                            doExercicio(u"LQ_EXERCICIO"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"LQ_EMPENHO"_s)))},
+                 conta.integer(u"LQ"_s)),
+        {u"L100 Liquidação/Anulação"_s, u"L100"_s,
+         u"SELECT L.LQ_EMPENHO, L.LQ_VALOR_LIQUIDADO, X.EL_DATA_ESTORNO, L.GOVERNO, X.EL_COMPETENCIA "
+         "FROM SIM_EL610 X JOIN SIM_LQ612 L "
+         "ON L.LQ_EMPENHO = X.EL_EMPENHO AND L.LQ_DATA_LIQUIDACAO = X.EL_DATA_LIQUIDACAO AND L.GOVERNO = X.GOVERNO "
+         "ORDER BY X.GOVERNO, X.EL_EMPENHO, X.EL_DATA_ESTORNO, X.EL_DATA_LIQUIDACAO"_s,
+         {}, l100(u"EL_DATA_ESTORNO"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
+         noPeriodo(u"EL_COMPETENCIA"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"LQ_EMPENHO"_s))},
         comTotal({u" L150 pagamentos"_s, u"L150"_s,
-                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
-                  "P.GOVERNO FROM SIM_NP604 P WHERE P.NP_EXERCICIO = :EXERCICIO AND "_s + cPagamentos +
-                      u" ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
-                  pPagamentos, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
-                  doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)},
-                 pagamentos.noIntervalo),
-        comTotal({u"L150 pagamento/Anulação"_s, u"L150"_s,
-                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
-                  "P.GOVERNO FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO AND P.NP_NOTA = G.EG_NP_ESTORNADA "
-                  "AND P.GOVERNO = G.GOVERNO WHERE "_s +
-                      cEstornosPagamento +
-                      u" ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
-                  pEstornosPagamento, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {},
-                  doHistorico.omiteAusentes(u"NP_EMPENHO"_s, u"GOVERNO"_s)},
-                 estornosPagamento.noIntervalo),
+                  u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, "
+                  "P.NP_CODIGO_UNIDADE, P.GOVERNO, P.NP_COMPETENCIA, P.NP_EXERCICIO FROM SIM_NP604 P "
+                  "ORDER BY P.GOVERNO, P.NP_EMPENHO, P.NP_NOTA"_s,
+                  {}, l150(u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
+                  noPeriodo(u"NP_COMPETENCIA"_s,
+                            doExercicio(u"NP_EXERCICIO"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"NP_EMPENHO"_s)))},
+                 conta.integer(u"NP"_s)),
+        {u"L150 pagamento/Anulação"_s, u"L150"_s,
+         u"SELECT P.NP_EMPENHO, P.NP_NOTA, P.NP_DATA_NOTA, P.NP_VALOR_NOTA, P.NP_CODIGO_ORGAO, P.NP_CODIGO_UNIDADE, "
+         "P.GOVERNO, G.EG_COMPETENCIA FROM SIM_EG611 G JOIN SIM_NP604 P ON P.NP_EMPENHO = G.EG_EMPENHO "
+         "AND P.NP_NOTA = G.EG_NP_ESTORNADA AND P.GOVERNO = G.GOVERNO "
+         "ORDER BY G.GOVERNO, G.EG_EMPENHO, G.EG_NP_ESTORNADA, G.EG_DATA_ESTORNO"_s,
+         {}, l150(u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {},
+         noPeriodo(u"EG_COMPETENCIA"_s, doHistorico.omiteAusentes(u"GOVERNO"_s, u"NP_EMPENHO"_s))},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT B.BR_CODIGO_ORGAO, B.BR_CODIGO_UNIDADE, B.BR_CODIGO_RUBRICA, SUM(B.BR_PREVISAO) AS PREVISAO, "
          "(SELECT SUM(COALESCE(X.BR_ARECADADO_MES, 0) - COALESCE(X.BR_ANULACAO_MES, 0)) FROM SIM_BR301 X "
@@ -801,8 +840,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   {}, {Lit(ano), Col(u"DE_CLASSIFICACAO"_s), Col(u"DE_ELEMENTO"_s), Lit(u"A"_s), Lit(u"5"_s)},
                   u"DE_CLASSIFICACAO"_s, {}});
 
-    // L750: the entity itself, then the last row of each creditor document (in key
-    // order: the first one of the document's rows sorted the other way).
+    // L750: the entity itself, then the last row of each creditor document in key order
+    // (document, governo, commitment, competence): the index is read backwards, the
+    // first row of each document taken and the lines put back in the documents' order.
     etapa(ctx, u"L750 CREDORES"_s);
     a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
                              u"Diversas Atividades"_s});
@@ -818,8 +858,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     EtapaManad credores{
         u"L750 CREDORES"_s, u"L750"_s,
         u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
-        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR, GOVERNO DESC NULLS LAST, "
-        "NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR DESC NULLS LAST, "
+        "GOVERNO DESC NULLS LAST, NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
         {},
         {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
          Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
@@ -832,7 +872,8 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
             const QString doc = q.text(u"NE_NUMERO_DOC_CREDOR"_s);
             return doc == u"Folha de Pagamento"_s || doc == cnpj;
         }};
-    credores.total = empenhos.todas;
+    credores.total = empenhos;
+    credores.inversa = true;
     executaEtapa(ctx, db, a, credores);
 }
 
@@ -865,39 +906,68 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                            Cols({u"EMPORGAO"_s, u"EMPUNIDADE"_s}),
                            Lit({}), Lit({})};
     };
+    // L250's committed, liquidated and paid sums of each budget line, gathered on the
+    // passes of the stages that read the same rows joined the same way (summing them per
+    // line in L250's statement read every commitment, liquidation and payment again, and
+    // through an index look-up per row).
+    struct SomasDotacao {
+        Currency empenhado, liquidado, pago;
+    };
+    std::map<qint64, SomasDotacao> somas;
+    const auto soma = [&somas](Currency SomasDotacao::*campo, const QString &valor, bool subtrai) {
+        return [&somas, campo, valor, subtrai, dotacao = -1, coluna = -1](const platform::Query &q) mutable {
+            if (dotacao < 0) {
+                dotacao = q.indexOf(u"EMPDOTACAO"_s);
+                coluna = q.indexOf(valor);
+            }
+            if (q.isNull(dotacao) || q.isNull(coluna))
+                return;
+            Currency &total = somas[q.value(dotacao).toLongLong()].*campo;
+            total = subtrai ? total - q.money(coluna) : total + q.money(coluna);
+        };
+    };
+    const auto somada = [&somas](Currency SomasDotacao::*campo) {
+        return Reg([&somas, campo](const platform::Query &q) {
+            const auto s = somas.find(q.integer(u"DOTREDUZIDO"_s));
+            return FormataValorManad(QVariant::fromValue(s == somas.end() ? Currency() : s->second.*campo));
+        });
+    };
     // The bar of a stage that reads a table joined to its commitment counts the table's
     // own rows (a join would cost another pass over both).
     const std::vector<EtapaManad> etapas = {
         {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO "
-         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}},
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO, E.EMPDOTACAO "
+         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}, {}, -1,
+         soma(&SomasDotacao::empenhado, u"EMPVALOR"_s, false)},
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO "
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO, E.EMPDOTACAO "
          "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
-         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s},
+         {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s, -1,
+         soma(&SomasDotacao::empenhado, u"EMAVALOR"_s, true)},
         {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-         "ORDER BY L.LIQCOD"_s,
+         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR, E.EMPDOTACAO FROM LIQUIDACAO L "
+         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY L.LIQCOD"_s,
          {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LIQVALOR"_s, false)},
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
+         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR, E.EMPDOTACAO FROM LIQUIDACAOANULACAO A "
+         "JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
          "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
          {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s},
+         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LQAVALOR"_s, true)},
         {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P "
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR, E.EMPDOTACAO FROM PAGAMENTO P "
          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
          {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s, -1, soma(&SomasDotacao::pago, u"PAGVALOR"_s, false)},
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR FROM PAGAMENTOESTORNO X "
-         "JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR, E.EMPDOTACAO "
+         "FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
          "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
          {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s},
+         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s, -1, soma(&SomasDotacao::pago, u"PAEVALOR"_s, true)},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
          "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
@@ -919,24 +989,14 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
         {u"L250 Balancete Despesa"_s, u"L250"_s,
          u"SELECT D.*, "
          "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'S' AND C.CADDOTACAO = D.DOTREDUZIDO) AS SUPLEMENTADO, "
-         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'A' AND C.CADDOTACAO = D.DOTREDUZIDO) AS REDUZIDO, "
-         "COALESCE((SELECT SUM(E.EMPVALOR) FROM EMPENHO E WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(A.EMAVALOR) FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS EMPENHADO, "
-         "COALESCE((SELECT SUM(L.LIQVALOR) FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(A.LQAVALOR) FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
-         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS LIQUIDADO, "
-         "COALESCE((SELECT SUM(P.PAGVALOR) FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-         "WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) - "
-         "COALESCE((SELECT SUM(X.PAEVALOR) FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO "
-         "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO WHERE E.EMPDOTACAO = D.DOTREDUZIDO), 0) AS PAGO "
+         "(SELECT SUM(C.CADVALOR) FROM CREDITOADICIONALDETALHE C WHERE C.CADTIPO = 'A' AND C.CADDOTACAO = D.DOTREDUZIDO) AS REDUZIDO "
          "FROM DOTACOES D ORDER BY D.DOTREDUZIDO"_s,
          {},
          {Lit(ano), Col(u"DOTCODORGAO"_s), Col(u"DOTCODUNIDADE"_s), Col(u"DOTCODFUNCAO"_s), Col(u"DOTCODSUBFUNCAO"_s),
           Col(u"DOTCODPROGRAMA"_s), Lit(u"0001"_s), Col(u"DOTNUMIDENT"_s), Lit(u"00"_s), Col(u"DOTELEMENTO"_s), Lit({}),
           Val(u"DOTVALOR"_s), Lit(u"0,00"_s), Val(u"SUPLEMENTADO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s),
-          Val(u"REDUZIDO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), Val(u"EMPENHADO"_s), Val(u"LIQUIDADO"_s), Val(u"PAGO"_s),
+          Val(u"REDUZIDO"_s), Lit(u"0,00"_s), Lit(u"0,00"_s), somada(&SomasDotacao::empenhado),
+          somada(&SomasDotacao::liquidado), somada(&SomasDotacao::pago),
           Lit({})},
          {}, {}},
     };

@@ -46,6 +46,10 @@ QString DataSimManad(const QVariant &valor);
 QString TextoManad(const QString &texto);
 // A competence MMYYYY whose month is 01-12.
 bool CompetenciaManadValida(const QString &competencia);
+// Whether a competence of the history (MMYYYY) falls within the interval of ini and fim
+// (yyyymm of two valid competences), compared by year and then month as the database
+// compares its characters 3 to 6 followed by 1 and 2 with them (a null one is outside).
+bool CompetenciaNoIntervaloManad(QStringView competencia, QStringView ini, QStringView fim);
 
 // A field of a block-L layout.
 struct CampoManad {
@@ -72,6 +76,13 @@ public:
     void acrescenta(const QString &tipo, const LayoutManad &layout, const platform::Query &q);
     // A line already built (the type and its fields), counted under the type.
     void acrescentaLinha(const QString &tipo, const QString &linha);
+    // A type's counts, looked up once by a stage that appends many lines of it.
+    struct Contagem {
+        int *tipo;
+        int *bloco;
+    };
+    Contagem contagem(const QString &tipo);
+    void acrescentaLinha(const Contagem &contagem, const QString &linha);
     int conta(const QString &tipo) const;
     int linhasDoBloco(QChar bloco) const;
     qsizetype total() const { return m_linhas.size(); }
@@ -100,6 +111,10 @@ struct EtapaManad {
     // statement's own rows are counted, unless total is known beforehand (0 or more).
     QString contagem = {};
     qint64 total = -1;
+    // Called with every row read, before omite: a pass that also serves another stage.
+    std::function<void(const platform::Query &)> visita = {};
+    // The lines go in the reverse order of the rows (a statement reading an index backwards).
+    bool inversa = false;
 };
 
 // The entity values the records read.

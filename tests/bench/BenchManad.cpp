@@ -4,6 +4,7 @@
 // every row of the columns each reads scanned once, and a file of the same
 // lines written. Prints the times, their ratios and the process's peak memory;
 // run by scripts/bench-federal.sh.
+//   bench_manad N [--etapas] [--banco <file>]
 #include "BenchPiso.h"
 #include "federal/ManadArquivo.h"
 #include "platform/AnsiText.h"
@@ -104,10 +105,36 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const QStringList args = app.arguments();
     // --etapas: each stage's best time over the runs (the last one runs up to the file written).
-    const bool etapas = argc > 2 && QByteArray(argv[2]) == "--etapas";
+    const bool etapas = args.contains(u"--etapas"_s);
+    // --banco <file>: a copy of that database instead of the month generated here (one kept by
+    // bench_geracao_sim N --mantem, its SIM history staged by the monthly run); the interval is
+    // its exercise's January up to the latest competence of its expense balance.
+    const qsizetype banco = args.indexOf(u"--banco"_s);
     testing_support::TempDatabase t;
-    mes(t.db(), n);
+    QString inicial = u"012023"_s, final = u"032023"_s;
+    int exercicio = 2023;
+    if (banco > 0 && banco + 1 < args.size()) {
+        if (!QFile::remove(t.path()) || !QFile::copy(args.at(banco + 1), t.path())
+            || !QFile::setPermissions(t.path(), QFile::ReadOwner | QFile::WriteOwner)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(args.at(banco + 1)));
+            return 1;
+        }
+        platform::Query q = t.db().query(
+            u"SELECT FIRST 1 BD_COMPETENCIA, (SELECT FIRST 1 ENTEXERCICIO FROM ENTIDADE ORDER BY ENTCOD) AS EXERCICIO "
+            "FROM SIM_BD302 ORDER BY SUBSTRING(BD_COMPETENCIA FROM 3 FOR 4) DESC, SUBSTRING(BD_COMPETENCIA FROM 1 FOR 2) DESC"_s);
+        q.exec();
+        if (!q.next()) {
+            std::fprintf(stderr, "no SIM_BD302 row in %s\n", qPrintable(args.at(banco + 1)));
+            return 1;
+        }
+        final = q.text(u"BD_COMPETENCIA"_s);
+        inicial = u"01"_s + final.mid(2);
+        exercicio = int(q.integer(u"EXERCICIO"_s));
+    } else {
+        mes(t.db(), n);
+    }
     QTemporaryDir pasta;
     const long antes = picoMemoriaKb();
     long memoriaRun = 0;
@@ -115,10 +142,10 @@ int main(int argc, char **argv)
         federal::ContextoManad ctx;
         ctx.CodigoMunicipio = u"2300101"_s;
         ctx.BaseSim = sim;
-        ctx.CompetenciaInicial = u"012023"_s;
-        ctx.CompetenciaFinal = u"032023"_s;
-        ctx.Exercicio = 2023;
-        ctx.CodigoExercicio = 202300;
+        ctx.CompetenciaInicial = inicial;
+        ctx.CompetenciaFinal = final;
+        ctx.Exercicio = exercicio;
+        ctx.CodigoExercicio = exercicio * 100;
         ctx.PastaSaida = pasta.path();
         // Each stage's best time over the runs, in the order the stages come.
         std::vector<std::pair<QString, qint64>> tempos;

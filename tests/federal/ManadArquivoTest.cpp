@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <memory>
 
 using namespace federal;
 using namespace dirf_teste;
@@ -79,6 +80,22 @@ void liquidacaoSim(platform::Database &db, int governo, const QString &numero, i
     insere(db, u"SIM_LQ612"_s,
            {{u"GOVERNO"_s, governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
             {u"LQ_EMPENHO"_s, numero}, {u"LQ_DATA_LIQUIDACAO"_s, data}, {u"LQ_VALOR_LIQUIDADO"_s, valor(v)}});
+}
+
+// A liquidation on the 10th plus codigo of March 2023 and its payment (note codigo) on the 20th plus codigo.
+void liquidacaoEPagamento(platform::Database &db, int governo, const QVariant &numero, const QVariant &exercicio,
+                          int codigo, const char *v)
+{
+    insere(db, u"SIM_LQ612"_s,
+           {{u"GOVERNO"_s, governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, exercicio},
+            {u"LQ_EMPENHO"_s, numero}, {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo},
+            {u"LQ_VALOR_LIQUIDADO"_s, valor(v)}});
+    insere(db, u"SIM_NP604"_s,
+           {{u"GOVERNO"_s, governo}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, exercicio},
+            {u"NP_EMPENHO"_s, numero}, {u"NP_NOTA"_s, QString::number(codigo)},
+            {u"NP_DATA_NOTA"_s, 20230320 + codigo}, {u"NP_VALOR_NOTA"_s, valor(v)},
+            {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s}, {u"NP_ORIGEM"_s, u"P"_s},
+            {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
 }
 
 // A small history: two governos whose commitment numbers collide.
@@ -278,16 +295,7 @@ TEST(Manad, LiquidationsAndPaymentsNeedTheirGovernosCommitmentInTheHistory)
     int codigo = 0;
     for (const auto &c : casos) {
         ++codigo;
-        insere(t.db(), u"SIM_LQ612"_s,
-               {{u"GOVERNO"_s, c.governo}, {u"LQ_COMPETENCIA"_s, u"032023"_s}, {u"LQ_EXERCICIO"_s, u"202300"_s},
-                {u"LQ_EMPENHO"_s, c.numero}, {u"LQ_DATA_LIQUIDACAO"_s, 20230310 + codigo},
-                {u"LQ_VALOR_LIQUIDADO"_s, valor(c.valor)}});
-        insere(t.db(), u"SIM_NP604"_s,
-               {{u"GOVERNO"_s, c.governo}, {u"NP_COMPETENCIA"_s, u"032023"_s}, {u"NP_EXERCICIO"_s, u"202300"_s},
-                {u"NP_EMPENHO"_s, c.numero}, {u"NP_NOTA"_s, QString::number(codigo)},
-                {u"NP_DATA_NOTA"_s, 20230320 + codigo}, {u"NP_VALOR_NOTA"_s, valor(c.valor)},
-                {u"NP_CODIGO_ORGAO"_s, u"02"_s}, {u"NP_CODIGO_UNIDADE"_s, u"01"_s}, {u"NP_ORIGEM"_s, u"P"_s},
-                {u"NP_CODIGO_PAGAMENTO"_s, codigo}});
+        liquidacaoEPagamento(t.db(), c.governo, c.numero, u"202300"_s, codigo, c.valor);
     }
     QTemporaryDir pasta;
     ContextoManad ctx = contextoManad(pasta.path());
@@ -321,7 +329,7 @@ TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
     } casos[] = {
         {"one year", u"012023"_s, 2023, 1},
         {"from March", u"032023"_s, 2023, 3},
-        {"more months than a statement lists", u"072001"_s, 2001, 7},
+        {"twenty-two years and a half", u"072001"_s, 2001, 7},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -348,14 +356,26 @@ TEST(Manad, TheSimStagesKeepToTheIntervalOverAHistoryOfManyYears)
     }
 }
 
-TEST(FManad, TheWindowRefusesAndWrites)
-{
+// The window on the registries and the end competence's expense balance, its
+// messages answered by a script.
+class FManad : public ::testing::Test {
+protected:
+    FManad()
+    {
+        quadro(t.db());
+        janela = std::make_unique<TManad>(t.db());
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
     ScriptedPrompt prompt;
     TempDatabase t;
-    quadro(t.db());
     QTemporaryDir pasta;
-    TManad j(t.db());
-    j.setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<TManad> janela;
+};
+
+TEST_F(FManad, TheWindowRefusesAndWrites)
+{
+    TManad &j = *janela;
     EXPECT_EQ(j.windowTitle(), u"Manad"_s);
     EXPECT_EQ(j.MaskEdit1->text(), u"01/2023"_s);
     EXPECT_EQ(j.MaskEdit2->text(), u"12/2023"_s);
@@ -479,4 +499,241 @@ TEST(Manad, BlockLFromTheLedger)
                                  }));
     EXPECT_EQ(doTipo(u"L750"_s),
               QStringList{u"L750|2024|12345678901|JOSE SILVA|1|12345678901|||RUA A, 1|TESTE|CE|60000000|Diversas Atividades"_s});
+}
+
+// The SIM stages test the interval per row: the program's test answers as the
+// database's condition on the same stored texts, odd ones included, and a
+// commitment gives its L050 line exactly when the condition holds.
+TEST(Manad, TheIntervalIsTestedAsTheDatabaseComparesCompetences)
+{
+    TempDatabase t;
+    quadro(t.db());
+    const QString competencias[] = {u"012023"_s, u"122023"_s, u"122022"_s, u"012024"_s, u"062023"_s, u"0A2023"_s,
+                                    u":12023"_s, u""_s,       u"2023"_s,   u"12023"_s,  u"1 2023"_s, u"é12023"_s,
+                                    u"€12023"_s, u"02202€"_s, u"03202 "_s, u"03\t023"_s, u"062000"_s};
+    int numero = 0;
+    for (const QString &c : competencias)
+        empenhoSim(t.db(), 1, QString::number(++numero), c, 20230101, "1", u"2"_s, u"1"_s, u"A"_s, u"H"_s);
+    insere(t.db(), u"SIM_NE601"_s, {{u"GOVERNO"_s, 1}, {u"NE_EMPENHO"_s, u"99"_s}});   // no competence
+    const QString condicao =
+        u"(SUBSTRING(NE_COMPETENCIA FROM 3 FOR 4) || SUBSTRING(NE_COMPETENCIA FROM 1 FOR 2)) BETWEEN :INI AND :FIM"_s;
+    const struct {
+        QString inicio, fim;
+    } intervalos[] = {{u"012023"_s, u"122023"_s}, {u"122022"_s, u"012024"_s}, {u"062023"_s, u"062023"_s},
+                      {u"012000"_s, u"122023"_s}};
+    for (const auto &i : intervalos) {
+        SCOPED_TRACE(qPrintable(i.inicio + u'-' + i.fim));
+        const QString ini = i.inicio.mid(2) + i.inicio.left(2);
+        const QString fim = i.fim.mid(2) + i.fim.left(2);
+        platform::Query q = t.db().query(u"SELECT NE_EMPENHO, NE_COMPETENCIA, CASE WHEN "_s + condicao +
+                                         u" THEN 1 ELSE 0 END AS DENTRO FROM SIM_NE601 WHERE NE_COMPETENCIA IS NOT NULL"_s);
+        q.bind(u"INI"_s, ini).bind(u"FIM"_s, fim).exec();
+        QStringList dentro;
+        while (q.next()) {
+            EXPECT_EQ(CompetenciaNoIntervaloManad(q.text(u"NE_COMPETENCIA"_s), ini, fim), q.integer(u"DENTRO"_s) == 1)
+                << qPrintable(q.text(u"NE_COMPETENCIA"_s));
+            if (q.integer(u"DENTRO"_s) == 1)
+                dentro << q.text(u"NE_EMPENHO"_s);
+        }
+        if (i.fim != u"122023"_s)
+            continue;   // the run needs the end competence's expense balance
+        QTemporaryDir pasta;
+        ContextoManad ctx = contextoManad(pasta.path());
+        ctx.CompetenciaInicial = i.inicio;
+        ctx.CompetenciaFinal = i.fim;
+        GeraManad(ctx, t.db());
+        QStringList escritos;
+        for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+            if (l.startsWith(u"L050|"_s))
+                escritos << l.section(u'|', 11, 11);
+        dentro.sort();
+        escritos.sort();
+        EXPECT_EQ(escritos, dentro);
+    }
+}
+
+// L200 and L400 from the history without the consolidated organ "AA" and unit key
+// "AAAA", the realised revenue kept to the interval, the first description of the
+// account; the reductions carry the law of the first credit row of two.
+TEST(Manad, RevenueUnitsAndReductionsFromTheSimHistory)
+{
+    TempDatabase t;
+    quadro(t.db());
+    const struct {
+        const char *competencia, *orgao, *unidade, *previsao, *arrecadado, *anulado;
+    } receitas[] = {{"122023", "02", "01", "1000", "30", "5"},
+                    {"062023", "02", "01", "1000", "20", "0"},
+                    {"012024", "02", "01", "1000", "100", "0"},   // after the interval
+                    {"122023", "AA", "AA", "9", "9", "0"}};
+    for (const auto &r : receitas)
+        insere(t.db(), u"SIM_BR301"_s,
+               {{u"GOVERNO"_s, 1}, {u"BR_COMPETENCIA"_s, QString::fromLatin1(r.competencia)},
+                {u"BR_CODIGO_ORGAO"_s, QString::fromLatin1(r.orgao)}, {u"BR_CODIGO_UNIDADE"_s, QString::fromLatin1(r.unidade)},
+                {u"BR_CODIGO_RUBRICA"_s, u"111250000000"_s}, {u"BR_PREVISAO"_s, valor(r.previsao)},
+                {u"BR_ARECADADO_MES"_s, valor(r.arrecadado)}, {u"BR_ANULACAO_MES"_s, valor(r.anulado)}});
+    insere(t.db(), u"SIM_RE201"_s,
+           {{u"GOVERNO"_s, 1}, {u"RE_COMPETENCIA"_s, u"022023"_s}, {u"RE_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"RE_DESCRICAO"_s, u"IPTU NOVO"_s}});
+    insere(t.db(), u"SIM_RE201"_s,
+           {{u"GOVERNO"_s, 1}, {u"RE_COMPETENCIA"_s, u"012023"_s}, {u"RE_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"RE_DESCRICAO"_s, u"IPTU"_s}});
+    for (const char *orgao : {"02", "AA"}) {
+        insere(t.db(), u"SIM_OR103"_s,
+               {{u"GOVERNO"_s, 1}, {u"OR_COMPETENCIA"_s, u"012023"_s}, {u"OR_CODIGO_ORGAO"_s, QString::fromLatin1(orgao)},
+                {u"OR_NOME"_s, u"ORGAO "_s + QString::fromLatin1(orgao)}});
+        insere(t.db(), u"SIM_UO104"_s,
+               {{u"GOVERNO"_s, 1}, {u"UO_COMPETENCIA"_s, u"012023"_s}, {u"UO_CODIGO_ORGAO"_s, QString::fromLatin1(orgao)},
+                {u"UO_CODIGO_UNIDADE"_s, u"01"_s}, {u"UO_NOME"_s, u"UNIDADE "_s + QString::fromLatin1(orgao)}});
+    }
+    // The second law's row comes first in the table, the first by its opening date.
+    insere(t.db(), u"SIM_CA701"_s,
+           {{u"GOVERNO"_s, 1}, {u"CA_COMPETENCIA"_s, u"012023"_s}, {u"CA_NUMERO_LEI"_s, u"20/2023"_s},
+            {u"CA_DATA_ABERTURA"_s, 20230110}, {u"CA_SEQ_DIA_ABERTURA"_s, 1}, {u"CA_TIPO_CREDITO"_s, u"E"_s},
+            {u"CA_VALOR_EXCESSO"_s, valor("70")}});
+    insere(t.db(), u"SIM_CA701"_s,
+           {{u"GOVERNO"_s, 1}, {u"CA_COMPETENCIA"_s, u"012023"_s}, {u"CA_NUMERO_LEI"_s, u"10/2023"_s},
+            {u"CA_DATA_ABERTURA"_s, 20230105}, {u"CA_SEQ_DIA_ABERTURA"_s, 1}, {u"CA_TIPO_CREDITO"_s, u"X"_s},
+            {u"CA_VALOR_OPE_FINAN"_s, valor("40")}});
+    insere(t.db(), u"SIM_FA702"_s,
+           {{u"GOVERNO"_s, 1}, {u"FA_COMPETENCIA"_s, u"012023"_s}, {u"FA_VALOR_ANULACAO"_s, valor("30")}});
+    QTemporaryDir pasta;
+    GeraManad(contextoManad(pasta.path()), t.db());
+    const QStringList linhas = linhasDe(pasta.filePath(u"MANAD.TXT"_s));
+    const auto doTipo = [&](const QString &tipo) { return linhas.filter(QRegularExpression(u"^"_s + tipo + u"\\|"_s)); };
+    EXPECT_EQ(doTipo(u"L200"_s), QStringList{u"L200|2023|1112500000000201|0201|1000,00|45,00||IPTU|S|5"_s});
+    EXPECT_EQ(doTipo(u"L400"_s), QStringList{u"L400|2023|02|01|UNIDADE 02|01|12345678000195"_s});
+    EXPECT_EQ(doTipo(u"L300"_s), (QStringList{
+                                     u"L300|10/2023|01012023|40,00|0,00|3|3"_s,
+                                     u"L300|20/2023|01012023|70,00|0,00|2|2"_s,
+                                     u"L300|10/2023|01012023|0,00|30,00||5"_s,
+                                 }));
+}
+
+// The ledger source on the registries and no ledger rows: the frame of the empty
+// history without its expense balance line and the entity's own L750.
+TEST(Manad, TheFrameOnAnEmptyLedgerByteForByte)
+{
+    TempDatabase t;
+    quadro(t.db());
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.BaseSim = false;
+    EXPECT_EQ(GeraManad(ctx, t.db()), FimManad::Gerado);
+    EXPECT_EQ(linhasDe(pasta.filePath(u"MANAD.TXT"_s)),
+              linhasDe(testing_support::fixturePath(u"federal/MANAD_VAZIO_RAZAO.TXT"_s)));
+    EXPECT_EQ(testing_support::readAll(pasta.filePath(u"MANAD.TXT"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_VAZIO_RAZAO.TXT"_s)));
+}
+
+namespace {
+
+// The ledger source's file: the fields de to ate (-1: the last) of each line of the type.
+QStringList camposDoRazao(platform::Database &db, const QString &tipo, int de, int ate)
+{
+    QTemporaryDir pasta;
+    ContextoManad ctx = contextoManad(pasta.path());
+    ctx.BaseSim = false;
+    GeraManad(ctx, db);
+    QStringList campos;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+        if (l.startsWith(tipo + u'|'))
+            campos << l.section(u'|', de, ate);
+    return campos;
+}
+
+}
+
+// An annulment's history is not cut at 500 characters (the commitment's is).
+TEST(Manad, TheLedgerCutsCommitmentHistoriesOnly)
+{
+    TempDatabase t;
+    quadro(t.db());
+    insere(t.db(), u"EMPENHO"_s,
+           {{u"EMPCOD"_s, 1}, {u"EMPNUMERO"_s, u"0001"_s}, {u"EMPDATA"_s, QDate(2023, 3, 15)},
+            {u"EMPVALOR"_s, valor("10")}, {u"EMPHISTORICO"_s, QString(600, u'E')}});
+    insere(t.db(), u"EMPENHOANULACAO"_s,
+           {{u"EMACOD"_s, 1}, {u"EMAEMPENHO"_s, 1}, {u"EMADATA"_s, QDate(2023, 3, 20)}, {u"EMAVALOR"_s, valor("1")},
+            {u"EMAHISTORICO"_s, QString(600, u'A')}});
+    EXPECT_EQ(camposDoRazao(t.db(), u"L050"_s, 16, -1), (QStringList{QString(500, u'E'), QString(600, u'A')}));
+}
+
+// Each refusal leaves the focus on the field to mend; a competence that is no month
+// shows the standard error box; none writes a file.
+TEST_F(FManad, RefusalsTakeTheFocusAndAWrongMonthShowsTheErrorBox)
+{
+    TManad &j = *janela;
+    j.Edit2->setText(pasta.path());
+    j.Button1->click();
+    EXPECT_EQ(prompt.texts().last(), u"Código do município Inválido "_s);
+    EXPECT_EQ(j.focusWidget(), j.Edit1);
+    j.Edit1->setText(u"2300101"_s);
+    j.MaskEdit2->setText(u"11/2023"_s);
+    j.Button1->click();
+    EXPECT_EQ(prompt.texts().last(), u"Não gerado o SIM para esta competência 112023"_s);
+    EXPECT_EQ(j.focusWidget(), j.MaskEdit2);
+    for (const auto &[inicio, fim] : {std::pair{u"01/2023"_s, u"13/2023"_s}, std::pair{u"00/2023"_s, u"12/2023"_s}}) {
+        j.MaskEdit1->setText(inicio);
+        j.MaskEdit2->setText(fim);
+        const auto antes = prompt.entries().size();
+        j.Button1->click();
+        ASSERT_EQ(prompt.entries().size(), antes + 1);
+        EXPECT_EQ(prompt.entries().back().icon, platform::PromptIcon::Error);
+        EXPECT_TRUE(j.Button1->isEnabled());
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"MANAD.TXT"_s)));
+}
+
+// Liquidations and payments give lines only in the exercise code of the entity
+// (as the database compares the texts: another exercise or none gives no line).
+TEST(Manad, LiquidationsAndPaymentsKeepToTheExercise)
+{
+    TempDatabase t;
+    quadro(t.db());
+    empenhoSim(t.db(), 1, u"0001"_s, u"032023"_s, 20230301, "10", u"2"_s, u"12345678901"_s, u"JOSE"_s, u"H"_s);
+    const QVariant exercicios[] = {u"202300"_s, u"202200"_s, QVariant(), u"2023"_s, u" 202300"_s.left(6)};
+    int codigo = 0;
+    for (const QVariant &e : exercicios) {
+        ++codigo;
+        liquidacaoEPagamento(t.db(), 1, u"0001"_s, e, codigo, "1");
+    }
+    QTemporaryDir pasta;
+    GeraManad(contextoManad(pasta.path()), t.db());
+    QStringList datas;
+    for (const QString &l : linhasDe(pasta.filePath(u"MANAD.TXT"_s)))
+        if (l.startsWith(u"L100|"_s) || l.startsWith(u"L150|"_s))
+            datas << l.section(u'|', 3, 3);
+    EXPECT_EQ(datas, (QStringList{u"11032023"_s, u"21032023"_s}));
+}
+
+// L250's sums per budget line: its commitments less their annulments, its
+// liquidations less theirs, its payments less their reversals; a commitment of no
+// budget line counts in none.
+TEST(Manad, TheLedgerSumsEachBudgetLine)
+{
+    TempDatabase t;
+    quadro(t.db());
+    for (int dotacao : {7, 8})
+        insere(t.db(), u"DOTACOES"_s, {{u"DOTREDUZIDO"_s, dotacao}, {u"DOTVALOR"_s, valor("1000")}});
+    const struct {
+        int cod;
+        QVariant dotacao;
+        const char *empenho, *liquidado;
+    } empenhos[] = {{1, 7, "100", "60"}, {2, 8, "40", "40"}, {3, QVariant(), "1000", "9"}};
+    for (const auto &e : empenhos) {
+        insere(t.db(), u"EMPENHO"_s,
+               {{u"EMPCOD"_s, e.cod}, {u"EMPNUMERO"_s, QString::number(e.cod)}, {u"EMPDATA"_s, QDate(2023, 3, 1)},
+                {u"EMPVALOR"_s, valor(e.empenho)}, {u"EMPDOTACAO"_s, e.dotacao}});
+        insere(t.db(), u"LIQUIDACAO"_s,
+               {{u"LIQCOD"_s, e.cod}, {u"LIQEMPENHO"_s, e.cod}, {u"LIQDATA"_s, QDate(2023, 3, 2)},
+                {u"LIQVALOR"_s, valor(e.liquidado)}});
+    }
+    insere(t.db(), u"EMPENHOANULACAO"_s,
+           {{u"EMACOD"_s, 1}, {u"EMAEMPENHO"_s, 2}, {u"EMADATA"_s, QDate(2023, 3, 3)}, {u"EMAVALOR"_s, valor("4")}});
+    insere(t.db(), u"LIQUIDACAOANULACAO"_s,
+           {{u"LQACOD"_s, 1}, {u"LQALIQUIDACAO"_s, 1}, {u"LQADATA"_s, QDate(2023, 3, 4)}, {u"LQAVALOR"_s, valor("10")}});
+    insere(t.db(), u"PAGAMENTO"_s,
+           {{u"PAGCOD"_s, 1}, {u"PAGEMPENHO"_s, 1}, {u"PAGDATA"_s, QDate(2023, 3, 5)}, {u"PAGVALOR"_s, valor("50")}});
+    insere(t.db(), u"PAGAMENTOESTORNO"_s,
+           {{u"PAECOD"_s, 1}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 3, 6)}, {u"PAEVALOR"_s, valor("5.5")}});
+    EXPECT_EQ(camposDoRazao(t.db(), u"L250"_s, 20, 22), (QStringList{u"100,00|50,00|44,50"_s, u"36,00|40,00|0,00"_s}));
 }
