@@ -339,3 +339,46 @@ TEST_F(MesDocumentosAuditoria2009, WithoutTreasurerTheRunEndsAtTheFirstPaymentOf
                                     "SELECT COUNT(*) FROM SIM_NF602 WHERE TPENVIO = 'A'")),
               (QStringList{"0", "0", "0"}));
 }
+
+// The reversals of notes the base no longer holds (1103, 1106: step 7) and of
+// the base's own (1105: step 8) refused: by key in silence, anything else an
+// error of the reversal; the reversal of the note sent before (1102: step 6)
+// and the rest of the month are staged all the same.
+TEST_F(MesDocumentosAuditoria2009, RefusedReversalsOfTheNotesGoneAndOfTheBaseByTheAuditsRules)
+{
+    struct Caso {
+        const char *mensagem;
+        QStringList erros;
+    };
+    const Caso casos[] = {
+        {"violation of FOREIGN KEY constraint", {}},
+        {"violation of PRIMARY or UNIQUE KEY constraint", {}},
+        {"estorno recusado",
+         {"Erro|610-Estorno Pagament|Estorno Pagamento|*|1103|0003|3",
+          "Erro|610-Estorno Pagament|Estorno Pagamento|*|1105|0001|100",
+          "Erro|610-Estorno Pagament|Estorno Pagamento|*|1106|0002|5"}},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString excecao = QStringLiteral("E_RECUSA_EG_%1").arg(++n);
+        sql(QStringLiteral("CREATE EXCEPTION %1 '%2'").arg(excecao, QString::fromLatin1(c.mensagem)));
+        sql(QStringLiteral("CREATE TRIGGER T_%1 FOR SIM_EG611 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.EG_NP_ESTORNADA IN ('1103', '1105', '1106')) THEN EXCEPTION %1; END")
+                .arg(excecao));
+        EXPECT_EQ(auditoria(true), FimAuditoriaSim::Concluida) << c.mensagem;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, RELACAO, CASE WHEN POSITION('%1' IN ERRO) > 0 "
+                                        "THEN '*' ELSE ERRO END, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+                                        "ORDER BY OCORRENCIA1")
+                             .arg(QString::fromLatin1(c.mensagem))),
+                  c.erros)
+            << c.mensagem;
+        EXPECT_EQ(readAll(pasta("112009") + QStringLiteral("/EG200911.DCD")),
+                  esperado(QStringLiteral("EG200911.DCD")).split('\n').first() + '\n')
+            << c.mensagem;
+        EXPECT_EQ(readAll(pasta("112009") + QStringLiteral("/NP200911.DCD")), esperado(QStringLiteral("NP200911.DCD")))
+            << c.mensagem;
+        sql(QStringLiteral("DROP TRIGGER T_%1").arg(excecao));
+        sql("DELETE FROM SIM_ERROS");
+        sql("DELETE FROM SIM_ARQUIVOS");
+    }
+}
