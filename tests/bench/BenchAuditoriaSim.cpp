@@ -229,10 +229,13 @@ void escreve(const QString &arquivo, platform::Query &q)
     platform::writeAnsiFile(arquivo, linhas);
 }
 
-// The audit's rows of the document tables as the run left them, kept for the floor.
+// The tables whose audit rows the floor stages again: the documents and the expense balance.
+const QStringList reenviadas = documentos + QStringList{u"SIM_BD302"_s};
+
+// The audit's rows of those tables as the run left them, kept for the floor.
 void guardaDocumentos(platform::Database &db)
 {
-    for (const QString &t : documentos) {
+    for (const QString &t : reenviadas) {
         if (db.tableExists(t + u"_PISOA"_s))
             continue;
         db.execSchema(u"CREATE TABLE \"%1_PISOA\" (%2)"_s.arg(t, bench::definicaoColunas(db, t)));
@@ -242,12 +245,11 @@ void guardaDocumentos(platform::Database &db)
 
 // The floor of the twelve months: per month the same deletions; the month's
 // sources read once each (commitments, annulments, liquidations, resources,
-// payments, reversals, the staged commitments and notes of the competence);
-// the rows the run staged into each document table inserted again with one
-// prepared statement per table, read back and written as a file; the decree
-// lines read and written as two files; the documents' month and to-date sums
-// grouped by element in one query each and the balance rows inserted and
-// written as one file.
+// payments, reversals, the staged commitments and notes of the competence,
+// and the competence's documents of every send that the balance sums); the
+// rows the run staged into each document table and into the balance inserted
+// again with one prepared statement per table, read back and written as a
+// file; the decree lines read and written as two files.
 qint64 piso(platform::Database &db, const QString &pasta)
 {
     QElapsedTimer t;
@@ -266,7 +268,7 @@ qint64 piso(platform::Database &db, const QString &pasta)
             QStringList nomes;
         };
         std::vector<Documento> tabelas;
-        for (const QString &tabela : documentos) {
+        for (const QString &tabela : reenviadas) {
             const QString prefixo = tabela.mid(4, 2);
             auto c = db.query(u"SELECT FIRST 0 * FROM %1"_s.arg(tabela));
             c.exec();
@@ -288,23 +290,11 @@ qint64 piso(platform::Database &db, const QString &pasta)
                                  "LEFT JOIN LEIMUNICIPAL L ON L.LEICOD = N.CRALEI "
                                  "LEFT JOIN DOTACOES T ON T.DOTREDUZIDO = D.CADDOTACAO "
                                  "WHERE EXTRACT(MONTH FROM N.CRADATADECRETO) = :M AND D.CADTIPO = :T"_s);
-        const QString ate = u"SUBSTRING(%1 FROM 3 FOR 4) = '2009' AND SUBSTRING(%1 FROM 1 FOR 2) <= :MM"_s;
-        auto somas = db.query(
-            u"SELECT X.EP_ELEMENTO, X.EP_NUMERO_PA, "
-            "(SELECT SUM(N.NE_VALOR_EMPENHO) FROM SIM_NE601 N WHERE N.NE_ELEMENTO = X.EP_ELEMENTO AND "
-            "N.NE_NUMERO_PA = X.EP_NUMERO_PA AND N.NE_COMPETENCIA = :C AND N.TPENVIO = 'A'), "
-            "(SELECT SUM(N.NE_VALOR_EMPENHO) FROM SIM_NE601 N WHERE N.NE_ELEMENTO = X.EP_ELEMENTO AND "
-            "N.NE_NUMERO_PA = X.EP_NUMERO_PA AND %1), "
-            "(SELECT SUM(L.LQ_VALOR_LIQUIDADO) FROM SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
-            "WHERE N.NE_ELEMENTO = X.EP_ELEMENTO AND N.NE_NUMERO_PA = X.EP_NUMERO_PA AND %2), "
-            "(SELECT SUM(P.NP_VALOR_NOTA) FROM SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
-            "WHERE N.NE_ELEMENTO = X.EP_ELEMENTO AND N.NE_NUMERO_PA = X.EP_NUMERO_PA AND %3) "
-            "FROM SIM_EP2004 X"_s.arg(ate.arg(u"N.NE_COMPETENCIA"_s), ate.arg(u"L.LQ_COMPETENCIA"_s),
-                                      ate.arg(u"P.NP_COMPETENCIA"_s)));
-        auto bd = db.query(u"INSERT INTO SIM_BD302 (BD_ELEMENTO, BD_NUMERO_PA, BD_EMPENHADO_MES, BD_EMPENHADO_ATE_MES, "
-                           "BD_LIQUIDADO_ATE_MES, BD_PAGO_ATE_MES, BD_COMPETENCIA, TPENVIO) "
-                           "VALUES (:E, :P, :V1, :V2, :V3, :V4, :C, 'P')"_s);
-        auto leBd = db.query(u"SELECT * FROM SIM_BD302 WHERE BD_COMPETENCIA = :C AND TPENVIO = 'P'"_s);
+        // The balance's lines and the documents of the competence that it sums, every send's.
+        auto linhasBalancete = db.query(u"SELECT * FROM SIM_EP2004"_s);
+        std::vector<platform::Query> somadas;
+        for (const QString &t : {u"SIM_NE601"_s, u"SIM_AE606"_s, u"SIM_LQ612"_s, u"SIM_NP604"_s, u"SIM_EG611"_s})
+            somadas.push_back(db.query(u"SELECT * FROM %1 WHERE %2_COMPETENCIA = :C"_s.arg(t, t.mid(4, 2))));
         const auto le = [](platform::Query &q) {
             const int colunas = q.columnCount();
             while (q.next())
@@ -324,6 +314,15 @@ qint64 piso(platform::Database &db, const QString &pasta)
             le(notas);
             for (std::size_t k = 0; k < tabelas.size(); ++k) {
                 Documento &d = tabelas[k];
+                // The balance once the month's documents are staged: its lines and their documents.
+                if (reenviadas[k] == u"SIM_BD302"_s) {
+                    linhasBalancete.exec();
+                    le(linhasBalancete);
+                    for (platform::Query &q : somadas) {
+                        q.bind(u"C"_s, c).exec();
+                        le(q);
+                    }
+                }
                 d.guardadas.bind(u"C"_s, c).exec();
                 const int colunas = d.guardadas.columnCount();
                 while (d.guardadas.next()) {
@@ -332,26 +331,13 @@ qint64 piso(platform::Database &db, const QString &pasta)
                     d.insercao.exec();
                 }
                 d.leitura.bind(u"C"_s, c).exec();
-                escreve(pasta + u"/"_s + documentos[k] + c + u".DCD"_s, d.leitura);
+                escreve(pasta + u"/"_s + reenviadas[k] + c + u".DCD"_s, d.leitura);
             }
             for (const char *tipo : {"S", "A"}) {
                 creditos.bind(u"M"_s, mes).bind(u"T"_s, QString::fromLatin1(tipo)).exec();
                 escreve(pasta + u"/"_s + QString::fromLatin1(tipo) + c + u".CRD"_s, creditos);
             }
-            somas.bind(u"C"_s, c).bind(u"MM"_s, c.left(2)).exec();
-            while (somas.next())
-                bd.bind(u"E"_s, somas.value(0))
-                    .bind(u"P"_s, somas.value(1))
-                    .bind(u"V1"_s, somas.value(2))
-                    .bind(u"V2"_s, somas.value(3))
-                    .bind(u"V3"_s, somas.value(4))
-                    .bind(u"V4"_s, somas.value(5))
-                    .bind(u"C"_s, c)
-                    .exec();
-            leBd.bind(u"C"_s, c).exec();
-            escreve(pasta + u"/BD"_s + c + u".BAL"_s, leBd);
         }
-        db.exec(u"DELETE FROM SIM_BD302 WHERE TPENVIO = 'P'"_s);
     });
     return t.elapsed();
 }

@@ -245,12 +245,14 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     };
     // The value of the first commitment of the staged one's organ, unit and
     // number the base holds (no date or year condition); nothing when none.
-    // The base's commitments of the competence's staged numbers are read once.
+    // The base's commitments of the competence's staged numbers are read once,
+    // joined to those numbers (EMPNUMERO has no index: testing each
+    // commitment of the base against them costs a look-up per commitment).
     const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
         return e.procuraPorChave(
             QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
-                           "WHERE E.EMPNUMERO IN (SELECT N.NE_EMPENHO FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :C) "
-                           "ORDER BY E.EMPCOD"),
+                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C) N "
+                           "ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
             {{QStringLiteral("C"), e.contexto().Competencia}},
             r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
                 + r.campo(QStringLiteral("NE_EMPENHO")));
