@@ -139,13 +139,13 @@ DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, c
         FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
     d.origem = [f](const SimContexto &ctx) { return origem(ctx, true, f); };
     // Only the origins of a commitment the audit staged whole in the
-    // competence (its numbers read once); the others pass in silence.
+    // competence; the others pass in silence.
     d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
         if (e.contexto().mostraDado)
             e.contexto().mostraDado(r.campo(c("EMPNUMERO")));
-        return !e.procuraPorChave(c("SELECT NE_EMPENHO, 1 FROM SIM_NE601 WHERE NE_COMPETENCIA = :C AND TPENVIO = 'A'"),
-                                  {{c("C"), e.contexto().Competencia}}, r.campo(c("EMPNUMERO")))
-                    .isEmpty();
+        return e.existe(c("SIM_NE601"), {{c("NE_COMPETENCIA"), e.contexto().Competencia},
+                                         {c("TPENVIO"), c("A")},
+                                         {c("NE_EMPENHO"), r.campo(c("EMPNUMERO"))}});
     };
     d.somatorioArquivo = SomaCompetenciaAuditoriaSim(d.tabela, c("OR_VALOR"), d.colunaCompetencia);
     AplicaEnvioPerfilSim(d, perfil);
