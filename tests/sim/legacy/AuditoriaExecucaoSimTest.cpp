@@ -365,8 +365,10 @@ protected:
             EscritorAuditoriaSim(QStringLiteral("NE601"), LayoutAuditoriaSim::Sim2009),
             [this](SimContexto &, platform::Database &) { documentosDeDezembro(QStringLiteral("122009")); },
             JanelaSimAntiga);
-        // So do the other document kinds built, here staging nothing.
-        for (const char *tipo : {"LQ612", "AE606", "OR608", "NP604", "EG611", "NF602", "IF603"})
+        // So do the kinds of the other rows it stages (their read-backs would write them out, the
+        // annulments' reconciliation annul the monthly commitment staged for the sums); the resource
+        // origins, invoices and items are the real kinds, finding nothing in the base.
+        for (const char *tipo : {"LQ612", "AE606", "NP604", "EG611"})
             registro.registra(EscritorAuditoriaSim(QString::fromLatin1(tipo), LayoutAuditoriaSim::Sim2009),
                               [](SimContexto &, platform::Database &) {}, JanelaSimAntiga);
     }

@@ -245,12 +245,14 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     };
     // The value of the first commitment of the staged one's organ, unit and
     // number the base holds (no date or year condition); nothing when none.
-    // The base's commitments of the competence's staged numbers are read once.
+    // The base's commitments of the competence's staged numbers are read once,
+    // joined to those numbers (EMPNUMERO has no index: testing each
+    // commitment of the base against them costs a look-up per commitment).
     const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
         return e.procuraPorChave(
             QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
-                           "WHERE E.EMPNUMERO IN (SELECT N.NE_EMPENHO FROM SIM_NE601 N WHERE N.NE_COMPETENCIA = :C) "
-                           "ORDER BY E.EMPCOD"),
+                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C) N "
+                           "ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
             {{QStringLiteral("C"), e.contexto().Competencia}},
             r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
                 + r.campo(QStringLiteral("NE_EMPENHO")));
@@ -567,15 +569,17 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
     };
     d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
         const auto texto = [&o](const char *campo) { return o.text(QString::fromLatin1(campo)); };
-        platform::Query &pagamento = e.preparada(
-            QStringLiteral("SELECT FIRST 1 1 FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
-                           "WHERE P.PAGDOC = :D AND E.EMPORGAO = :O AND E.EMPUNIDADE = :U"));
-        pagamento
-            .bind({{QStringLiteral("D"), texto("NP_NOTA")},
-                   {QStringLiteral("O"), texto("NP_CODIGO_ORGAO")},
-                   {QStringLiteral("U"), texto("NP_CODIGO_UNIDADE")}})
-            .exec();
-        if (pagamento.next())
+        // The competence's notes of other sends that the base still pays, by document, organ and unit, read
+        // once (PAGDOC has no index: a look-up per note would scan the payments each time).
+        const QVariantList &pagamento = e.procuraPorChave(
+            QStringLiteral("SELECT DISTINCT N.NP_NOTA || '|' || N.NP_CODIGO_ORGAO || '|' || N.NP_CODIGO_UNIDADE, 1 "
+                           "FROM SIM_NP604 N JOIN PAGAMENTO P ON P.PAGDOC = N.NP_NOTA "
+                           "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO AND E.EMPORGAO = N.NP_CODIGO_ORGAO "
+                           "AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE "
+                           "WHERE N.NP_COMPETENCIA = :C AND N.TPENVIO <> 'A'"),
+            {{QStringLiteral("C"), e.contexto().Competencia}},
+            texto("NP_NOTA") + u'|' + texto("NP_CODIGO_ORGAO") + u'|' + texto("NP_CODIGO_UNIDADE"));
+        if (!pagamento.isEmpty())
             return std::nullopt;
         if (e.contexto().mostraDado)
             e.contexto().mostraDado(texto("NP_NOTA"));
