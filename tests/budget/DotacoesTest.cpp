@@ -210,3 +210,18 @@ TEST(CadastroDotacoes, TheRightsWindowsShowTheBudgetWindowsByTheirCaptions)
               QString::fromUtf8("Orçamento da Receita"));
     EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TFrmAcoes")), QString::fromUtf8("Ações"));
 }
+
+TEST(CadastroDotacoes, TheAmountsOfBothGridsAreRightAlignedAndInView)
+{
+    AmbienteDotacoes a;
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMIDENT, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
+                               "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODSUBPROJETO, DOTNUMEROPROJETO, DOTVALOR) "
+                               "VALUES (7, '2001', '33903000', '02', '01', '10', '301', '0001', '0000', '10301000120010000', "
+                               "1234567.89)"));
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, DPFNUMEROPROJETO, "
+                               "DPFCODFONTE, DPFFONTE, DPFVALOR) VALUES (7, '2001', '33903000', '10301000120010000', '1500', "
+                               "'ORDINARIOS', 1234567.89)"));
+    auto j = ativa(a, &budget::CriaDotacoes);
+    ValoresADireitaEVisiveis(*j->JvDBGrid1, QStringLiteral("Valor em R$"));
+    ValoresADireitaEVisiveis(*budget::FontesDaDotacao(*j)->Grade, QStringLiteral("Valor em R$"));
+}
