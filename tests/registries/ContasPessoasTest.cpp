@@ -75,8 +75,8 @@ TEST(CadastroNaturezaDespesa, TypingACodeShowsEachLevelAndTakesTheElementsName)
     EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QStringLiteral("3890"));
 }
 
-// The longest national modality name keeps the window inside a 1366 x 768
-// screen.
+// The longest national modality name leaves the window as wide as it was,
+// inside a 1366 x 768 screen.
 TEST(CadastroNaturezaDespesa, TheLongestModalityNameKeepsTheWindowOnTheScreen)
 {
     Ambiente a;
@@ -91,6 +91,7 @@ TEST(CadastroNaturezaDespesa, TheLongestModalityNameKeepsTheWindowOnTheScreen)
     digita(codigo, QStringLiteral("3335"));
     QApplication::processEvents();
     EXPECT_EQ(rotulo(*j, "lblModalidade"), nome);
+    EXPECT_EQ(j->width(), largura);
     EXPECT_LE(j->frameGeometry().width(), 1366);
     handler([&] { j->dados().cancel(); });
 }
