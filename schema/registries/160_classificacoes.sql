@@ -1,6 +1,7 @@
 -- The upper levels of the revenue and expense classifications and the types
 -- of fund sources. The Z-spelled expense levels are kept by their registry
--- windows; the S-spelled ones are read by the expense nature window only.
+-- windows; the S-spelled ones are read by the expense nature window only and
+-- hold the national names whole (the longest modality has 157 characters).
 CREATE TABLE CATEGECORECEITA (
     CERCODIGO        INTEGER NOT NULL,
     CERNOME          VARCHAR(50) NOT NULL,
@@ -58,7 +59,7 @@ CREATE TABLE GRUPONATDESPESA (
 
 CREATE TABLE MODAPLICACAODESPESA (
     MAPCODIGO VARCHAR(2) NOT NULL,
-    MAPNOME   VARCHAR(100),
+    MAPNOME   VARCHAR(160),
     CONSTRAINT PK_MODAPLICACAODESPESA PRIMARY KEY (MAPCODIGO)
 );
 

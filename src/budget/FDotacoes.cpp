@@ -401,10 +401,14 @@ EditorDetalhe *FontesDaDotacao(TCadastroBase &janela)
     return f ? f->editor : nullptr;
 }
 
+constexpr int AlturaDosDados = 260;
+
 TCadastroBase *CriaDotacoes(TPrincipal &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoDotacoes(), principal.NomeEntidade);
     new FontesDotacao(*janela);
+    // The general data scroll above the rows by source on a small screen.
+    janela->rolaDados(AlturaDosDados);
     auto *reconstroi = new QPushButton(janela);
     reconstroi->setObjectName(QStringLiteral("btnReconstroi"));
     reconstroi->setFixedSize(16, 16);

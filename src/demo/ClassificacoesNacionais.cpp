@@ -1,6 +1,7 @@
 #include "ClassificacoesNacionais.h"
 
 #include "platform/Database.h"
+#include "registries/CadastroBase.h"
 
 #include <QSet>
 #include <QString>
@@ -392,31 +393,32 @@ const ClassificacaoNacional FontesRecurso[] = {
     {"869", "Outros Recursos Extraorçamentários"},
 };
 
-// One registry of a list: its code's and name's columns, the name's width and
-// the values of a row (the code's column first).
+// One registry of a list: its columns and the values of a row (the code's
+// column first) from a code and a name.
 struct Registro {
     const char *tabela;
-    const char *colunas;   // separated by commas; the first ones make the key
+    const char *colunas;   // separated by commas; the first ones make the key; then the name
     int chaves;
-    int largura;           // of the name
     std::span<const ClassificacaoNacional> lista;
-    std::function<QVariantList(const ClassificacaoNacional &)> valores;
+    std::function<QVariantList(const QString &codigo, const QString &nome)> valores;
 };
 
-QVariantList codigoNome(const ClassificacaoNacional &c)
+QVariantList codigoNome(const QString &codigo, const QString &nome)
 {
-    return {QString::fromUtf8(c.codigo), QString::fromUtf8(c.nome)};
+    return {codigo, nome};
 }
 
-QVariantList codigoInteiroNome(const ClassificacaoNacional &c)
+QVariantList codigoInteiroNome(const QString &codigo, const QString &nome)
 {
-    return {QString::fromUtf8(c.codigo).toInt(), QString::fromUtf8(c.nome)};
+    return {codigo.toInt(), nome};
 }
 
 void insere(platform::Database &db, const Registro &r)
 {
     const QStringList colunas = QString::fromLatin1(r.colunas).split(u',');
     const QStringList chaves = colunas.mid(0, r.chaves);
+    // A name longer than its column is cut to it.
+    const int largura = registries::TamanhosDasColunas(db, QLatin1String(r.tabela)).at(colunas.at(r.chaves));
     QSet<QString> existentes;
     {
         platform::Query q = db.query(QStringLiteral("SELECT %1 FROM %2").arg(chaves.join(u','), QLatin1String(r.tabela)));
@@ -434,9 +436,8 @@ void insere(platform::Database &db, const Registro &r)
     platform::Query insercao = db.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                             .arg(QLatin1String(r.tabela), colunas.join(u','), nomes.join(u',')));
     for (const ClassificacaoNacional &c : r.lista) {
-        if (QString::fromUtf8(c.nome).size() > r.largura)
-            continue;
-        const QVariantList valores = r.valores(c);
+        const QVariantList valores =
+            r.valores(QString::fromUtf8(c.codigo), QString::fromUtf8(c.nome).left(largura).trimmed());
         QStringList chave;
         for (int i = 0; i < r.chaves; ++i)
             chave << valores[i].toString();
@@ -452,27 +453,26 @@ void insere(platform::Database &db, const Registro &r)
 
 void InsereClassificacoesNacionais(platform::Database &db)
 {
-    const auto origem = [](const ClassificacaoNacional &c) -> QVariantList {
-        const QString codigo = QString::fromUtf8(c.codigo);
-        return {codigo.left(1).toInt(), codigo.mid(1).toInt(), QString::fromUtf8(c.nome)};
+    const auto origem = [](const QString &codigo, const QString &nome) -> QVariantList {
+        return {codigo.left(1).toInt(), codigo.mid(1).toInt(), nome};
     };
-    const auto fonte = [](const ClassificacaoNacional &c) -> QVariantList {
-        const QString codigo = QStringLiteral("1") + QString::fromUtf8(c.codigo) + QStringLiteral("000000");
-        return {codigo, QString::fromUtf8(c.nome), codigo, codigo.left(1), codigo.mid(1, 9)};
+    const auto fonte = [](const QString &especificacao, const QString &nome) -> QVariantList {
+        const QString codigo = QStringLiteral("1") + especificacao + QStringLiteral("000000");
+        return {codigo, nome, codigo, codigo.left(1), codigo.mid(1, 9)};
     };
     const Registro registros[] = {
-        {"FUNCOES", "FUNCODIGO,FUNNOME", 1, 80, Funcoes, codigoNome},
-        {"SUBFUNCOES", "SUBCODIGO,SUBNOME", 1, 80, Subfuncoes, codigoNome},
-        {"CATEGECODESPEZA", "CEDCODIGO,CEDNOME", 1, 30, CategoriasDespesa, codigoInteiroNome},
-        {"CATEGECODESPESA", "CEDCODIGO,CEDNOME", 1, 60, CategoriasDespesa, codigoNome},
-        {"GRUPONATDESPEZA", "GNDCODIGO,GNDNOME", 1, 60, GruposDespesa, codigoInteiroNome},
-        {"GRUPONATDESPESA", "GNDCODIGO,GNDNOME", 1, 80, GruposDespesa, codigoNome},
-        {"MODAPLICACAODESPEZA", "MAPCODIGO,MAPNOME", 1, 80, ModalidadesAplicacao, codigoInteiroNome},
-        {"MODAPLICACAODESPESA", "MAPCODIGO,MAPNOME", 1, 100, ModalidadesAplicacao, codigoNome},
-        {"ELEMENTODESPESA", "ELECODIGO,ELENOME", 1, 60, ElementosDespesa, codigoNome},
-        {"CATEGECORECEITA", "CERCODIGO,CERNOME", 1, 50, CategoriasReceita, codigoInteiroNome},
-        {"ORIGEMNATUREZARECEITA", "ORICATECONOMICA,ORICODIGO,ORINOME", 2, 80, OrigensReceita, origem},
-        {"FONTERECURSO", "FONCOD,FONNOME,FONCODORIGINAL,FONVINCULACAO,FONESPECIFICACAO", 1, 100, FontesRecurso, fonte},
+        {"FUNCOES", "FUNCODIGO,FUNNOME", 1, Funcoes, codigoNome},
+        {"SUBFUNCOES", "SUBCODIGO,SUBNOME", 1, Subfuncoes, codigoNome},
+        {"CATEGECODESPEZA", "CEDCODIGO,CEDNOME", 1, CategoriasDespesa, codigoInteiroNome},
+        {"CATEGECODESPESA", "CEDCODIGO,CEDNOME", 1, CategoriasDespesa, codigoNome},
+        {"GRUPONATDESPEZA", "GNDCODIGO,GNDNOME", 1, GruposDespesa, codigoInteiroNome},
+        {"GRUPONATDESPESA", "GNDCODIGO,GNDNOME", 1, GruposDespesa, codigoNome},
+        {"MODAPLICACAODESPEZA", "MAPCODIGO,MAPNOME", 1, ModalidadesAplicacao, codigoInteiroNome},
+        {"MODAPLICACAODESPESA", "MAPCODIGO,MAPNOME", 1, ModalidadesAplicacao, codigoNome},
+        {"ELEMENTODESPESA", "ELECODIGO,ELENOME", 1, ElementosDespesa, codigoNome},
+        {"CATEGECORECEITA", "CERCODIGO,CERNOME", 1, CategoriasReceita, codigoInteiroNome},
+        {"ORIGEMNATUREZARECEITA", "ORICATECONOMICA,ORICODIGO,ORINOME", 2, OrigensReceita, origem},
+        {"FONTERECURSO", "FONCOD,FONNOME,FONCODORIGINAL,FONVINCULACAO,FONESPECIFICACAO", 1, FontesRecurso, fonte},
     };
     for (const Registro &r : registros)
         insere(db, r);

@@ -12,5 +12,5 @@ class Database;
 // Fills the registries of the classifications with the national lists; a
 // code already there keeps its row. A fund source is stored as one of the
 // exercise, "1<specification>000000". A name longer than a registry's column
-// is left out of that registry (some modalities, elements and sources).
+// is cut to the column (some modalities, elements and sources).
 void InsereClassificacoesNacionais(platform::Database &db);

@@ -100,8 +100,12 @@ void RowSet::open()
         q.exec();
         const QSqlRecord rec = q.record();
         QStringList columns;
-        for (int i = 0; i < rec.count(); ++i)
+        std::vector<bool> numeric;
+        for (int i = 0; i < rec.count(); ++i) {
             columns << rec.fieldName(i).toUpper();
+            const int type = rec.field(i).metaType().id();
+            numeric.push_back(type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double);
+        }
         std::vector<QVariantList> rows;
         while (q.next()) {
             QVariantList row;
@@ -110,6 +114,7 @@ void RowSet::open()
             rows.push_back(row);
         }
         m_columns = columns;
+        m_numeric = std::move(numeric);
         m_rows = std::move(rows);
         m_current = m_rows.empty() ? -1 : 0;
         setState(State::Browse);
@@ -155,6 +160,12 @@ QVariant RowSet::valueAt(int row, const QString &column) const
     if (c < 0 || row < 0 || row >= recordCount())
         return {};
     return m_rows[size_t(row)][c];
+}
+
+bool RowSet::isNumeric(const QString &column) const
+{
+    const int c = columnIndex(column);
+    return c >= 0 && size_t(c) < m_numeric.size() && m_numeric[size_t(c)];
 }
 
 int RowSet::locate(const QString &column, const QVariant &value) const

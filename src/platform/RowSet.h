@@ -41,6 +41,9 @@ public:
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);
     QVariant valueAt(int row, const QString &column) const;
+    // Whether a column of the statement holds numbers (integers, scaled
+    // numbers read as their decimal text, floating point).
+    bool isNumeric(const QString &column) const;
     // The row whose column holds the value; -1 when none.
     int locate(const QString &column, const QVariant &value) const;
 
@@ -102,6 +105,7 @@ private:
     QString m_sql;
     QVariantMap m_params;
     QStringList m_columns;
+    std::vector<bool> m_numeric;   // per column
     std::vector<QVariantList> m_rows;
     QVariantList m_buffer;
     int m_current = -1;

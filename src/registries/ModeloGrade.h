@@ -20,7 +20,9 @@ public:
         const ColunaGrade &c = m_colunas[size_t(i.column())];
         const QVariant v = m_dados.valueAt(i.row(), c.coluna);
         if (role == Qt::TextAlignmentRole)   // numbers and amounts on the right, as they are read
-            return numero(v) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            return m_dados.isNumeric(c.coluna) || v.typeId() == qMetaTypeId<Currency>()
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant();
         return c.exibe ? c.exibe(v) : v.toString();
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
@@ -36,18 +38,6 @@ public:
     }
 
 private:
-    static bool numero(const QVariant &v)
-    {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Double:
-            return true;
-        default:
-            return v.typeId() == qMetaTypeId<Currency>();
-        }
-    }
-
     platform::RowSet &m_dados;
     const std::vector<ColunaGrade> &m_colunas;
 };

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -417,8 +418,9 @@ TEST(MenuPrincipal, SimItemFollowsTheWindowOfTheEntitysExercise)
 using namespace testing_support;
 
 // Under a real window manager (tests/app/janelas-openbox.sh): every window of
-// its own opened from the menu is above the main window after a click on the
-// main window, which keeps the focus.
+// its own and every modal window opened from the menu is above the maximised
+// main window after a click on its menu bar, which gives the main window the
+// focus.
 TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWindow)
 {
     if (!gerenciadorAtivo())
@@ -426,10 +428,12 @@ TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWi
     Ambiente amb;
     FabricasFalsas fabricas;
     TPrincipal principal({QStringLiteral("-dev")});
-    principal.resize(900, 650);
-    principal.show();
+    principal.showMaximized();
     ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
     MenuPrincipal *menu = MenuPrincipal::de(principal);
+    QMenuBar *barra = principal.menuBar();
+    ASSERT_FALSE(barra->actions().isEmpty());
+    const QPoint primeiroMenu = barra->actionGeometry(barra->actions().first()).center();
     int proprias = 0;
     for (const ItemMenu &item : TabelaMenu()) {
         if (item.tipo != TipoItem::Propria || (item.opcoes & (EscolheSim | NovaACadaUso)))
@@ -441,14 +445,44 @@ TEST(MenuPrincipal, UnderAWindowManagerEveryWindowFromTheMenuStaysAboveTheMainWi
         janela->resize(300, 200);
         ASSERT_TRUE(aguarda([&] { return gerenciada(*janela) && QApplication::activeWindow() == janela; }))
             << "the window did not get the focus";
-        ativaPeloGerenciador(principal);
+        // A click on the menu bar: the main window gets the focus, its menu
+        // opens, the window stays in front of it.
+        clicaEm(*barra, primeiroMenu);
         ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+        EXPECT_TRUE(aguarda([&] { return QApplication::activePopupWidget() != nullptr; }));
         EXPECT_TRUE(aguarda([&] { return acimaDe(*janela, principal); }));
+        if (QWidget *aberto = QApplication::activePopupWidget())
+            aberto->close();
         janela->close();
         ASSERT_TRUE(aguarda([&] { return !gerenciada(*janela) && QApplication::activeWindow() == &principal; }));
         ++proprias;
     }
     EXPECT_GT(proprias, 10);
+
+    // The modal ones (the users windows, the database settings) alike.
+    int modais = 0;
+    for (const ItemMenu &item : TabelaMenu()) {
+        if (item.tipo != TipoItem::Modal)
+            continue;
+        SCOPED_TRACE(item.nome.toStdString());
+        bool ativa = false, acima = false;
+        RegistraFabricaJanela(item.classe, [&](TPrincipal &) -> QWidget * {
+            auto *dialogo = new QDialog;
+            dialogo->resize(300, 200);
+            QTimer::singleShot(0, dialogo, [&, dialogo] {
+                ativa = aguarda([&] { return gerenciada(*dialogo) && QApplication::activeWindow() == dialogo; });
+                clicaEm(*barra, primeiroMenu);
+                acima = aguarda([&] { return acimaDe(*dialogo, principal); });
+                dialogo->reject();
+            });
+            return dialogo;
+        });
+        ASSERT_TRUE(principal.executaComando(item.nome));
+        EXPECT_TRUE(ativa) << "the window did not get the focus";
+        EXPECT_TRUE(acima);
+        ++modais;
+    }
+    EXPECT_GE(modais, 5);
 }
 
 // Under a real window manager (tests/app/janelas-openbox.sh): the SIM window

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The ownership tests of the main window and of the demo month's run under a
-# virtual display with openbox as window manager. Skipped (77) when Xvfb or
-# openbox cannot start.
+# The ownership tests of the main window and of the demo month's run (its
+# conference PDF too) under a virtual display with openbox as window manager,
+# clicked with xdotool. Skipped (77) when Xvfb or openbox cannot start.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${VARNEO_BUILD_DIR:-$root/build}"

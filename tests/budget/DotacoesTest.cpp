@@ -8,8 +8,11 @@
 #include "platform/Database.h"
 #include "platform/UserAccess.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -209,4 +212,42 @@ TEST(CadastroDotacoes, TheRightsWindowsShowTheBudgetWindowsByTheirCaptions)
     EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TOrcamentoReceita")),
               QString::fromUtf8("Orçamento da Receita"));
     EXPECT_EQ(platform::UserAccess::windowTitle(QStringLiteral("TFrmAcoes")), QString::fromUtf8("Ações"));
+}
+
+TEST(CadastroDotacoes, TheAmountsOfBothGridsAreRightAlignedAndInView)
+{
+    AmbienteDotacoes a;
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTNUMIDENT, DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
+                               "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODSUBPROJETO, DOTNUMEROPROJETO, DOTVALOR) "
+                               "VALUES (7, '2001', '33903000', '02', '01', '10', '301', '0001', '0000', '10301000120010000', "
+                               "1234567.89)"));
+    a.db().exec(QStringLiteral("INSERT INTO DOTACOESPORFONTE (DPFREDUZIDO, DPFNUMIDENT, DPFELEMENTO, DPFNUMEROPROJETO, "
+                               "DPFCODFONTE, DPFFONTE, DPFVALOR) VALUES (7, '2001', '33903000', '10301000120010000', '1500', "
+                               "'ORDINARIOS', 1234567.89)"));
+    auto j = ativa(a, &budget::CriaDotacoes);
+    ValoresADireitaEVisiveis(*j->JvDBGrid1, QStringLiteral("Valor em R$"));
+    ValoresADireitaEVisiveis(*budget::FontesDaDotacao(*j)->Grade, QStringLiteral("Valor em R$"));
+}
+
+// Opened from the menu of a main window maximised on 1366 x 768 (a 40 px
+// panel), both budget windows lie inside its area with room for their
+// controls (the appropriation's general data scroll).
+TEST(CadastroDotacoes, TheBudgetWindowsFitTheMainWindowOfA1366x768Screen)
+{
+    AmbienteDotacoes a;
+    a.principal->setGeometry(0, 0, 1366, 768 - 40 - 30);
+    a.principal->show();
+    QMdiArea &area = *a.principal->mdiArea();
+    for (const char *comando : {"Dotaes1", "PrevisodaReceita1"}) {
+        SCOPED_TRACE(comando);
+        ASSERT_TRUE(a.principal->executaComando(QString::fromLatin1(comando)));
+        QApplication::processEvents();
+        ASSERT_EQ(area.subWindowList().size(), 1);
+        QMdiSubWindow *moldura = area.subWindowList().first();
+        // Inside the area, and not squeezed below what its controls need.
+        EXPECT_TRUE(area.viewport()->rect().contains(moldura->geometry()));
+        EXPECT_LE(moldura->minimumSizeHint().height(), area.viewport()->height());
+        moldura->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -479,3 +479,14 @@ TEST(OrcamentoReceita, TheLegislationIsEditedOnlyForAnEditableClassification)
     EXPECT_FALSE(salvar->isEnabled());
     EXPECT_TRUE(a.prompt.allAnswered());
 }
+
+TEST(OrcamentoReceita, TheAmountsOfBothGridsAreRightAlignedAndInView)
+{
+    AmbienteReceita a;
+    a.previsaoDireta(1, "111202000000", "0201");
+    a.db().exec(QStringLiteral("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 1234567.89"));
+    a.fonteDireta("111202000000", "0201", "1500", "1234567.89");
+    auto j = ativa(a, &budget::CriaOrcamentoReceita);
+    ValoresADireitaEVisiveis(*j->JvDBGrid1, QString::fromUtf8("Previsão em R$"));
+    ValoresADireitaEVisiveis(*budget::FontesDaReceita(*j)->Grade, QStringLiteral("Valor em R$"));
+}

@@ -34,7 +34,7 @@ protected:
 }
 
 // Every registry holds its national list, the demo's own sources kept; a name
-// longer than the registry's column stays out of it; a second fill adds nothing.
+// longer than the registry's column is cut to it; a second fill adds nothing.
 TEST_F(MesDemo, RegistriesHoldTheNationalListsWithTheirNames)
 {
     const struct {
@@ -49,15 +49,24 @@ TEST_F(MesDemo, RegistriesHoldTheNationalListsWithTheirNames)
         {"CATEGECODESPESA", "CEDCODIGO", "CEDNOME", 3, "3", "Despesas Correntes"},
         {"GRUPONATDESPEZA", "GNDCODIGO", "GNDNOME", 7, "1", "Pessoal e Encargos Sociais"},
         {"GRUPONATDESPESA", "GNDCODIGO", "GNDNOME", 7, "9", "Reserva de Contingência"},
-        {"MODAPLICACAODESPEZA", "MAPCODIGO", "MAPNOME", 17, "90", "Aplicações Diretas"},
-        {"MODAPLICACAODESPESA", "MAPCODIGO", "MAPNOME", 18,
-         "96", "Aplicação Direta à conta de recursos de que trata o art. 25 da Lei Complementar nº 141, de 2012"},
-        {"ELEMENTODESPESA", "ELECODIGO", "ELENOME", 76, "39", "Outros Serviços de Terceiros - Pessoa Jurídica"},
+        {"MODAPLICACAODESPEZA", "MAPCODIGO", "MAPNOME", 24, "90", "Aplicações Diretas"},
+        // Cut to 80 characters.
+        {"MODAPLICACAODESPEZA", "MAPCODIGO", "MAPNOME", 24, "95",
+         "Aplicação Direta à conta de recursos de que tratam os §§ 1º e 2º do art. 24 da L"},
+        // The longest name, whole.
+        {"MODAPLICACAODESPESA", "MAPCODIGO", "MAPNOME", 24, "35",
+         "Transferências Fundo a Fundo aos Estados e ao Distrito Federal à conta de recursos de que tratam os §§ 1º "
+         "e 2º do art. 24 da Lei Complementar nº 141, de 2012"},
+        {"ELEMENTODESPESA", "ELECODIGO", "ELENOME", 85, "39", "Outros Serviços de Terceiros - Pessoa Jurídica"},
+        {"ELEMENTODESPESA", "ELECODIGO", "ELENOME", 85, "40",
+         "Serviços de Tecnologia da Informação e Comunicação - Pessoa"},   // 60, the blank dropped
         {"CATEGECORECEITA", "CERCODIGO", "CERNOME", 4, "2", "Receitas de Capital"},
         {"ORIGEMNATUREZARECEITA", "ORICATECONOMICA || ORICODIGO", "ORINOME", 26, "17", "Transferências Correntes"},
-        // 39 national sources (5 names too long), 4 of the demo's not among them.
-        {"FONTERECURSO", "FONCOD", "FONNOME", 43, "1869000000", "Outros Recursos Extraorçamentários"},
-        {"FONTERECURSO", "FONCOD", "FONNOME", 43, "1600000000", "Transferências Fundo a Fundo de Recursos do SUS"},
+        // 44 national sources, 6 of them among the demo's 9, which keep their rows.
+        {"FONTERECURSO", "FONCOD", "FONNOME", 47, "1869000000", "Outros Recursos Extraorçamentários"},
+        {"FONTERECURSO", "FONCOD", "FONNOME", 47, "1600000000", "Transferências Fundo a Fundo de Recursos do SUS"},
+        {"FONTERECURSO", "FONCOD", "FONNOME", 47, "1601000000",
+         "Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Federal - Bloco de Estrutura"},
     };
     const auto verifica = [&] {
         for (const auto &c : casos) {
@@ -71,9 +80,7 @@ TEST_F(MesDemo, RegistriesHoldTheNationalListsWithTheirNames)
         }
     };
     verifica();
-    // No placeholder left, and a left-out name is nowhere cut short.
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SUBFUNCOES WHERE SUBNOME STARTING WITH 'Subfun'")), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ELEMENTODESPESA WHERE ELECODIGO = '40'")), 0);
     EXPECT_EQ(texto(QStringLiteral("SELECT FONESPECIFICACAO FROM FONTERECURSO WHERE FONCOD = '1869000000'")),
               QStringLiteral("869000000"));
     InsereClassificacoesNacionais(t.db());

@@ -848,7 +848,9 @@ TEST(GeradorMesSim, ArquivosDeImportacaoDaDemonstracaoNaoTrazemErros)
 // run from the SIM window, which belongs to the maximised main window. Each
 // time a preview closes the window manager activates the main window; every
 // question of the run still belongs to the SIM window and is above the main
-// window, and after the run the SIM window is above it.
+// window; after the run the SIM window is on top and stays above the main
+// window after a click on it; the conference report saved as a PDF has its
+// revenue page on A4 landscape with its page number.
 TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
 {
     using namespace testing_support;
@@ -883,10 +885,20 @@ TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
         emit w.ComboBox1->activated(mes - 1);
         ASSERT_TRUE(w.Gera2010->isEnabled());
 
-        // A preview closes: the window manager hands the focus to the main window.
-        int previas = 0, simAtras = 0;
-        platform::report::setPreview([&](const platform::report::PreparedReport &) {
+        // A preview closes: the window manager hands the focus to the main
+        // window. The conference report is saved as a PDF from its preview.
+        int previas = 0, simAtras = 0, paginaReceita = -1, paginas = 0;
+        QTemporaryDir pastaPdf;
+        const QString pdf = pastaPdf.filePath(QStringLiteral("conferencia.pdf"));
+        platform::report::setPreview([&](const platform::report::PreparedReport &r) {
             ++previas;
+            for (size_t i = 0; i < r.pages.size() && paginaReceita < 0; ++i)
+                if (r.pages[i].lines().contains(
+                        QStringLiteral("Comparativo Balancete da Receita SIM - Balancete da Receita Contábil"))) {
+                    r.exportPdf(pdf);
+                    paginaReceita = int(i);
+                    paginas = int(r.pages.size());
+                }
             ativaPeloGerenciador(principal);
             if (!aguarda([&] { return QApplication::activeWindow() == &principal && acimaDe(w, principal); }))
                 ++simAtras;
@@ -930,7 +942,26 @@ TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
         EXPECT_TRUE(atras.isEmpty()) << atras.join(u'\n').toStdString();
         EXPECT_EQ(SimLeMarca(db, w.contexto().Competencia, 1), SimEstadoMarca::Bloqueada)
             << perguntas.join(u'\n').toStdString();
+        // The SIM window is on top, and stays above the main window after a
+        // click on it.
+        EXPECT_TRUE(aguarda([&] { return noTopo(w); }));
+        QPoint livre(principal.width() - 10, principal.height() - 10);
+        if (w.frameGeometry().contains(principal.mapToGlobal(livre)))
+            livre = QPoint(10, principal.height() - 10);
+        ASSERT_FALSE(w.frameGeometry().contains(principal.mapToGlobal(livre)));
+        clicaEm(principal, livre);
+        EXPECT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
         EXPECT_TRUE(aguarda([&] { return acimaDe(w, principal); }));
+
+        // The conference PDF: its revenue page on A4 landscape, numbered.
+        ASSERT_GE(paginaReceita, 0) << "no conference report was shown";
+        const QList<QSizeF> folhas = paginasPdf(pdf);
+        ASSERT_EQ(folhas.size(), paginas);
+        EXPECT_NEAR(folhas[paginaReceita].width(), 841.9, 1);
+        EXPECT_NEAR(folhas[paginaReceita].height(), 595.3, 1);
+        const QString texto = textoPdf(pdf, paginaReceita + 1, paginaReceita + 1);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Comparativo Balancete da Receita SIM"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("%1 / %2").arg(paginaReceita + 1).arg(paginas))) << texto.toStdString();
     }
     db.close();
 }

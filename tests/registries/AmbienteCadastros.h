@@ -11,7 +11,11 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -74,6 +78,29 @@ struct Ambiente {
     for (int i = 0; i < 50 && QApplication::activeWindow() != j.get(); ++i)
         QApplication::processEvents();
     return j;
+}
+
+// The amounts of a grid's column titled so are right-aligned and wholly in
+// view without scrolling.
+[[maybe_unused]] void ValoresADireitaEVisiveis(QTableView &grade, const QString &titulo)
+{
+    const QAbstractItemModel &m = *grade.model();
+    int coluna = -1;
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (m.headerData(c, Qt::Horizontal).toString() == titulo)
+            coluna = c;
+    ASSERT_GE(coluna, 0) << qPrintable(titulo);
+    ASSERT_GT(m.rowCount(), 0) << qPrintable(titulo);
+    // The grid's page shown, as the user brings it up.
+    for (QWidget *w = &grade; w; w = w->parentWidget())
+        if (auto *paginas = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            paginas->setCurrentWidget(w);
+    QApplication::processEvents();
+    EXPECT_TRUE(Qt::Alignment(m.data(m.index(0, coluna), Qt::TextAlignmentRole).toInt()) & Qt::AlignRight)
+        << qPrintable(titulo);
+    const QHeaderView &h = *grade.horizontalHeader();
+    EXPECT_GE(h.sectionViewportPosition(coluna), 0) << qPrintable(titulo);
+    EXPECT_LE(h.sectionViewportPosition(coluna) + h.sectionSize(coluna), grade.viewport()->width()) << qPrintable(titulo);
 }
 
 void handler(const std::function<void()> &f)

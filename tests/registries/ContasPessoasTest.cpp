@@ -75,6 +75,27 @@ TEST(CadastroNaturezaDespesa, TypingACodeShowsEachLevelAndTakesTheElementsName)
     EXPECT_EQ(j->textoDe(QStringLiteral("NATCOD")), QStringLiteral("3890"));
 }
 
+// The longest national modality name leaves the window as wide as it was,
+// inside a 1366 x 768 screen.
+TEST(CadastroNaturezaDespesa, TheLongestModalityNameKeepsTheWindowOnTheScreen)
+{
+    Ambiente a;
+    niveis(a.db());
+    const QString nome = U("Transferências Fundo a Fundo aos Estados e ao Distrito Federal à conta de recursos de que "
+                           "tratam os §§ 1º e 2º do art. 24 da Lei Complementar nº 141, de 2012");
+    a.db().exec(QStringLiteral("INSERT INTO MODAPLICACAODESPESA VALUES ('35', :N)"), {{QStringLiteral("N"), nome}});
+    auto j = ativa(a, &CriaNaturezaDespesa);
+    const int largura = j->width();
+    handler([&] { j->btnincluirClick(); });
+    QWidget *codigo = j->editDe(QStringLiteral("NATCOD"));
+    digita(codigo, QStringLiteral("3335"));
+    QApplication::processEvents();
+    EXPECT_EQ(rotulo(*j, "lblModalidade"), nome);
+    EXPECT_EQ(j->width(), largura);
+    EXPECT_LE(j->frameGeometry().width(), 1366);
+    handler([&] { j->dados().cancel(); });
+}
+
 TEST(CadastroNaturezaDespesa, DottedCodeShortCodeSaveChecksAndNoDelete)
 {
     Ambiente a;

@@ -15,6 +15,7 @@
 #include "app/FSelEntidade.h"
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
+#include "budget/FRelOrcamento.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -233,6 +234,7 @@ int main(int argc, char **argv)
     RegistraLoginEConfiguracao();
     RegistraModuloSim();
     RegistraModuloCadastros();
+    RegistraModuloOrcamento();
 
     // The login, captured, then filled in as the user does.
     TPrincipal::registraDialogoEntrada([](TPrincipal &principal) {

@@ -1,11 +1,12 @@
 #pragma once
 // Helpers of the tests that run under a real window manager on an X display
 // (tests/app/janelas-openbox.sh): the manager's stacking order, activation as
-// a click does it, and bounded waits on conditions.
+// a click does it, a click of the pointer, and bounded waits on conditions.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QWidget>
 
@@ -69,6 +70,25 @@ inline bool gerenciadorAtivo()
 inline void ativaPeloGerenciador(const QWidget &janela)
 {
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(janela.winId())});
+}
+
+// Clicks a point of a widget with the pointer, as a user does: the window
+// manager sees the press on the widget's window.
+inline void clicaEm(const QWidget &alvo, QPoint ponto)
+{
+    const QWidget &janela = *alvo.window();
+    const QPoint p = alvo.mapTo(&janela, ponto);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                       QString::number(janela.winId()), QString::number(p.x()), QString::number(p.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The window on top of the window manager's stack.
+inline bool noTopo(const QWidget &janela)
+{
+    const QList<quint64> pilha = pilhaDoGerenciador();
+    return !pilha.isEmpty() && pilha.last() == janela.winId();
 }
 
 inline bool gerenciada(const QWidget &janela)

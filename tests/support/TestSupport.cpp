@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <atomic>
@@ -274,6 +276,33 @@ QByteArray readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QList<QSizeF> paginasPdf(const QString &path)
+{
+    static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QList<QSizeF> paginas;
+    for (auto it = caixa.globalMatch(QString::fromLatin1(readAll(path))); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        paginas << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return paginas;
+}
+
+QString textoPdf(const QString &path, int primeira, int ultima)
+{
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        return {};
+    QProcess processo;
+    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                        QStringLiteral("-dFirstPage=%1").arg(primeira), QStringLiteral("-dLastPage=%1").arg(ultima),
+                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), path});
+    if (!processo.waitForFinished(60000))
+        return {};
+    // txtwrite separates words by tabs and runs of blanks.
+    return QString::fromUtf8(processo.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("[\\t ]+")), QStringLiteral(" "));
 }
 
 QString fixturePath(const QString &relative)

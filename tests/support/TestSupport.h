@@ -5,6 +5,8 @@
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
 
+#include <QList>
+#include <QSizeF>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -105,6 +107,11 @@ private:
 };
 
 QByteArray readAll(const QString &path);
+// The media boxes of a PDF file's pages in points, in the order written.
+QList<QSizeF> paginasPdf(const QString &path);
+// The text of pages first to last (from 1) of a PDF file as ghostscript reads
+// it, words separated by one blank; empty when ghostscript is missing.
+QString textoPdf(const QString &path, int primeira, int ultima);
 // While it lives the record writers do not check the lines they build as rows
 // are stored against the table read back (a test that counts its rules' calls).
 struct SemConferenciaDeLinhas {
