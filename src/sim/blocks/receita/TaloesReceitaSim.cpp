@@ -184,6 +184,26 @@ QString texto(const QVariantList &linha, int i)
     return linha.isEmpty() || linha[i].isNull() ? QString() : linha[i].toString();
 }
 
+// The receipts' debit sums and first movements, read once per writer.
+Currency debitosDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
+{
+    const QVariantList &soma = e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
+                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
+        {}, receita);
+    return soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+}
+
+// Columns as movimento's.
+const QVariantList &primeiroMovimentoDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
+{
+    return e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
+                       "ORDER BY MBACODRECEITAORC, MBACOD"),
+        {}, receita);
+}
+
 bool existeConta(ExecucaoRegistroSim &e, const QVariant &conta)
 {
     return !conta.isNull() && !e.procura(QStringLiteral("SELECT 1 FROM CONTA WHERE CONCOD = :CONTA"),
@@ -243,13 +263,8 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
             return credito;
         }
 
-    // The receipts' debit sums and first movements, read once per writer.
     const QVariant receita = r.valorCampo(c("REOCOD"));
-    const QVariantList &soma = e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
-                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
-        {}, receita);
-    const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+    const Currency lancado = debitosDaReceita(e, receita);
     const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
     const QString numero = r.text(c("TR_NUMERO_TALAO"));
     if (regras.comparaValor && valorTalao.formatBr() != lancado.formatBr())
@@ -258,11 +273,7 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                       + QStringLiteral(") difere do lançamento Financeiro"),
                   lancado.formatBr(), numero, regras.linha});
-    const QVariantList &m = e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
-                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
-                       "ORDER BY MBACODRECEITAORC, MBACOD"),
-        {}, receita);
+    const QVariantList &m = primeiroMovimentoDaReceita(e, receita);
     credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
     if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento))
         credito.documento = talao;
@@ -677,17 +688,14 @@ void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
         }
     if (!porPagamento) {
         const QVariant receita = r.valorCampo(c("REOCOD"));
-        const QVariantList &soma = e.procura(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE "
-                                                            "MBACODRECEITAORC = :RECEITA AND MBATIPOMOVIMENTO = 'D'"),
-                                             {{c("RECEITA"), receita}});
-        const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+        const Currency lancado = debitosDaReceita(e, receita);
         const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
         if (valorTalao.formatBr() != lancado.formatBr())
             e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
                       QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                           + QStringLiteral(") difere do lançamento Financeiro"),
                       lancado.formatBr(), talao, std::nullopt});
-        const QVariantList &m = movimento(e, c("MBACODRECEITAORC"), receita);
+        const QVariantList &m = primeiroMovimentoDaReceita(e, receita);
         if (m.isEmpty())
             e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
                       QStringLiteral("Talao sem lançamento Financeiro"), QString(), talao, std::nullopt});
