@@ -536,8 +536,9 @@ const QString TabelaLiquidacao2009 = QStringLiteral("Liquidação");
 
 // The columns of a 2009 liquidation from the month's liquidations with their
 // commitment (EMPORGAO, EMPUNIDADE, EMPNUMERO, EMPDATA); the liquidator's name
-// and the payroll are filled by the row's check.
-std::vector<ElementoSim> elementosLiquidacao2009()
+// and the payroll are filled by the row's check. datas: the staged
+// commitment dates, read once per writer.
+std::vector<ElementoSim> elementosLiquidacao2009(const std::shared_ptr<DatasEmpenhoStagedSim> &datas)
 {
     using namespace elemento;
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("LQ"), QStringLiteral("612"));
@@ -545,8 +546,8 @@ std::vector<ElementoSim> elementosLiquidacao2009()
                    elemento::texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
                    elemento::texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
                    numero(QStringLiteral("LQ_DATA_EMPENHO"),
-                          RegraElementoSim([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                              if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                          RegraElementoSim([datas](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                              if (const auto staged = datas->data(x, r.campo(QStringLiteral("EMPNUMERO"))))
                                   return *staged;
                               return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
                           })),
@@ -564,14 +565,15 @@ std::vector<ElementoSim> elementosLiquidacao2009()
     return e;
 }
 
-DescricaoRegistroSim base2009()
+DescricaoRegistroSim base2009(const std::shared_ptr<DatasEmpenhoStagedSim> &datas =
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim))
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), PerfilSim{2009, false});
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23 Total");
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
-    d.elementos = elementosLiquidacao2009();
+    d.elementos = elementosLiquidacao2009(datas);
     return d;
 }
 
@@ -617,7 +619,15 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditor
 
 DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, const QString &filtro)
 {
-    DescricaoRegistroSim d = base2009();
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto dias = std::make_shared<DiasStagedSim>(QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"),
+                                                QStringLiteral("LQ_DATA_LIQUIDACAO"));
+    DescricaoRegistroSim d = base2009(datas);
+    d.aoIniciar = [datas, dias](ExecucaoRegistroSim &e) {
+        datas->limpa();
+        dias->le(e);
+    };
+    d.gravado = [dias](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) { dias->gravado(c); };
     const bool auditoria = perfil.auditoria();
     // The audit's unit filter on the source and its count.
     const bool filtrado = auditoria && !filtro.isEmpty();
@@ -658,6 +668,8 @@ DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, cons
         chave << QStringLiteral("TPENVIO");
     d.acumula = DescricaoRegistroSim::Acumulo(chave, QStringLiteral("LQ_VALOR_LIQUIDADO"),
                                               {QStringLiteral("LQ_VALOR_FOLHA")});
+    // A commitment and day with no staged row is inserted without the look-up.
+    d.acumula->chaveDe = [chave, dias](const ColunasSim &c) { return dias->podeTer(c) ? chave : QStringList(); };
     d.verifica = [auditoria](ExecucaoRegistroSim &e, RegistroSim &r) { return verificaLiquidacao2009(e, r, auditoria); };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &textoBanco, int) -> std::optional<AchadoSim> {
