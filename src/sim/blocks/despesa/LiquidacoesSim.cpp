@@ -739,8 +739,12 @@ DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612()
     return d;
 }
 
-void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
-                                    int dataEmpenho, int linha)
+namespace {
+
+// consulta: the statement of a text, prepared once where the caller keeps it.
+template <typename Consulta>
+void restanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao, int dataEmpenho,
+                          int linha, Consulta &&consulta)
 {
     const Currency liquidado = anulacao.money(QStringLiteral("LIQVALOR"));
     const Currency resto = liquidado - anulacao.money(QStringLiteral("LQAVALOR"));
@@ -750,7 +754,7 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
     const int dataAnulacao = DataInteiraSim(anulacao.value(QStringLiteral("LQADATA")));
 
     // The liquidation's staged row, in any competence; without one its columns stay empty or 0.
-    auto achado = db.query(QStringLiteral(
+    platform::Query &achado = consulta(QStringLiteral(
         "SELECT FIRST 1 LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_REFERENCIA, "
         "LQ_LIQUIDANTE, LQ_SUBEMPENHO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA FROM SIM_LQ612 "
         "WHERE LQ_CODIGO_ORGAO = :O AND LQ_CODIGO_UNIDADE = :U AND LQ_DATA_EMPENHO = :DE AND LQ_EMPENHO = :N "
@@ -767,7 +771,7 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
     const auto inteiro = [&](int i) { return temLinha ? achado.value(i).toLongLong() : 0; };
     const QString orgao = texto(0), unidade = texto(1), empenho = texto(3);
 
-    auto insere = db.query(QStringLiteral(
+    platform::Query &insere = consulta(QStringLiteral(
         "INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
         "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_LIQUIDANTE, "
         "LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA, "
@@ -816,4 +820,23 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
             return;
         }
     }
+}
+
+} // namespace
+
+void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
+                                    int dataEmpenho, int linha)
+{
+    std::vector<std::unique_ptr<platform::Query>> consultas;
+    restanteAnulacao2009(ctx, db, anulacao, dataEmpenho, linha, [&](const QString &sql) -> platform::Query & {
+        consultas.push_back(std::make_unique<platform::Query>(db, sql));
+        return *consultas.back();
+    });
+}
+
+void LiquidacaoRestanteAnulacao2009(ExecucaoRegistroSim &e, const platform::Query &anulacao, int dataEmpenho,
+                                    int linha)
+{
+    restanteAnulacao2009(e.contexto(), e.banco(), anulacao, dataEmpenho, linha,
+                         [&](const QString &sql) -> platform::Query & { return e.preparada(sql); });
 }
