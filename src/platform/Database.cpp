@@ -377,8 +377,8 @@ bool isNullValue(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return true;
     switch (v.typeId()) {
-    case QMetaType::QString: return v.toString().isNull();
-    case QMetaType::QByteArray: return v.toByteArray().isNull();
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
     case QMetaType::QDate: return !v.toDate().isValid();
     case QMetaType::QDateTime: return !v.toDateTime().isValid();
     case QMetaType::QTime: return !v.toTime().isValid();
@@ -982,7 +982,7 @@ void Query::State::bindInto(ITransaction *transaction)
                 char *target = reinterpret_cast<char *>(s.type == SQL_VARYING ? data + sizeof(ISC_USHORT) : data);
                 if (value.typeId() == QMetaType::QString && !isOctets(s)) {
                     // Straight into the message, the usual case.
-                    const QString text = value.toString();
+                    const QString &text = *static_cast<const QString *>(value.constData());
                     const qsizetype size = encodeWin1252(text, target, s.length);
                     if (size < 0)
                         throw DatabaseError(QStringLiteral("arithmetic exception, numeric overflow, or string "

@@ -408,17 +408,22 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
 {
     const int tipo = v.typeId();
     // A null string is bound as NULL as well.
-    const bool nulo = v.isNull() || (tipo == QMetaType::QString && v.toString().isNull());
+    const QString *const textoGravado = tipo == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+    const bool nulo = v.isNull() || (textoGravado && textoGravado->isNull());
     const bool dinheiro = tipo == qMetaTypeId<Currency>();
     switch (coluna.tipo) {
     case TipoCampoChar:
     case TipoCampoVarchar: {
         if (nulo)
             return QVariant(QMetaType(QMetaType::QString));
+        if (textoGravado) {
+            // A CHAR comes back padded to the driver's byte length, not told here.
+            if (coluna.tipo == TipoCampoChar || !platform::fitsAnsi(*textoGravado))
+                return std::nullopt;
+            return v;
+        }
         QString texto;
-        if (tipo == QMetaType::QString)
-            texto = v.toString();
-        else if (inteiroSim(v))
+        if (inteiroSim(v))
             texto = QString::number(v.toLongLong());
         else if (dinheiro)
             texto = v.value<Currency>().toDecimalString();   // money is bound as its decimal text
@@ -1472,6 +1477,8 @@ QVariant convertido(const QVariant &v, TipoElementoSim tipo)
 {
     switch (tipo) {
     case TipoElementoSim::Texto:
+        if (v.typeId() == QMetaType::QString && !v.isNull())
+            return v;   // the text itself, shared
         return v.isNull() ? QString() : v.toString();
     case TipoElementoSim::Inteiro:
         return v.isNull() ? qint64(0) : v.toLongLong();
@@ -1547,10 +1554,14 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
 
 void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
 {
-    ColunasSim colunas;
-    colunas.reserve(std::size_t(m_colunas.size()));
-    for (int i = 0; i < m_colunas.size(); ++i)
-        colunas.emplace_back(m_colunas[i], registro.value(i));
+    ColunasSim &colunas = m_colunasGravadas;
+    colunas.resize(std::size_t(m_colunas.size()));
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        auto &coluna = colunas[std::size_t(i)];
+        if (coluna.first.constData() != m_colunas[i].constData() || coluna.first.size() != m_colunas[i].size())
+            coluna.first = m_colunas[i];
+        coluna.second = registro.value(i);
+    }
     try {
         const QScopedValueRollback elementos(m_gravandoElementos, true);
         grava(colunas);

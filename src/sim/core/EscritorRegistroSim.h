@@ -103,6 +103,7 @@ public:
     Currency money(const QString &coluna) const;   // null gives 0
     void define(const QString &coluna, const QVariant &valor);
     void define(int posicao, const QVariant &valor) { m_valores[std::size_t(posicao)] = valor; }
+    void define(int posicao, QVariant &&valor) { m_valores[std::size_t(posicao)] = std::move(valor); }
 
     // The source row of the staging pass (null while reading back) and the
     // row's sequence (1, 2, ... over the source rows).
@@ -624,6 +625,7 @@ private:
     std::vector<Currency> m_totais;
     QStringList m_colunas;          // staged columns in insert order
     QHash<QString, int> m_posicoes;
+    ColunasSim m_colunasGravadas;   // the row being stored, its vector kept from row to row
     // The column table's statements, built once per writer.
     QString m_sqlInsercao;
     QString m_sqlIncremental;
