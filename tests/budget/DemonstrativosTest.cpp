@@ -8,9 +8,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,17 +351,11 @@ TEST(Demonstrativos, PagesAreNumberedOverTheWholeStatementAndThePdfReads)
         EXPECT_TRUE(pronto.pages[size_t(p)].lines().last().endsWith(U("Página.: %1 / 3").arg(p + 1)))
             << pronto.pages[size_t(p)].lines().last().toStdString();
 
-    const QString gs = QStandardPaths::findExecutable(L("gs"));
-    if (gs.isEmpty())
+    if (!testing_support::temGhostscript())
         GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
     const QString pdf = root.path() + L("/orgaos.pdf");
     pronto.exportPdf(pdf);
-    QProcess processo;
-    processo.start(gs, {L("-q"), L("-dNOPAUSE"), L("-dBATCH"), L("-sDEVICE=txtwrite"), L("-sOutputFile=-"), pdf});
-    ASSERT_TRUE(processo.waitForFinished(60000));
-    QString texto = QString::fromUtf8(processo.readAllStandardOutput());
-    texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    texto = texto.simplified();
+    const QString texto = testing_support::textoPdf(pdf).simplified();
     for (const char *t : {"Prefeitura Municipal", "Demonstrativo da Despesa por", "1.000,00"})
         EXPECT_TRUE(texto.contains(U(t))) << t;
 }
@@ -693,17 +685,11 @@ TEST(Demonstrativos, AnnexOneWithoutAReserveStillPrintsTheCapitalResultAndItsPdf
     const QStringList d = b.despesa(r);
     EXPECT_EQ(d.mid(3), (QStringList{U("Despesas de Capital|250,00"), U("       Investimentos|250,00"),
                                      U("Superávit de Capital|50,00")}));
-    const QString gs = QStandardPaths::findExecutable(L("gs"));
-    if (gs.isEmpty())
+    if (!testing_support::temGhostscript())
         GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
     const QString pdf = root.path() + L("/anexo1.pdf");
     r.prepare().exportPdf(pdf);
-    QProcess processo;
-    processo.start(gs, {L("-q"), L("-dNOPAUSE"), L("-dBATCH"), L("-sDEVICE=txtwrite"), L("-sOutputFile=-"), pdf});
-    ASSERT_TRUE(processo.waitForFinished(60000));
-    QString texto = QString::fromUtf8(processo.readAllStandardOutput());
-    texto.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    texto = texto.simplified();
+    const QString texto = testing_support::textoPdf(pdf).simplified();
     for (const char *t : {"Prefeitura Municipal", "Categorias", "1.300,00", "1.450,00"})
         EXPECT_TRUE(texto.contains(U(t))) << t << "\n" << texto.toStdString();
 }

@@ -13,9 +13,7 @@
 #include "platform/Report.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -26,9 +24,11 @@
 using namespace cheque;
 using testing_support::FileSizeLimit;
 using testing_support::fixturePath;
+using testing_support::paginasPdf;
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
 using testing_support::TempRoot;
+using testing_support::textoPdf;
 
 namespace {
 
@@ -298,18 +298,13 @@ TEST_F(Impressao, LaserPlacesEachItemOnTheChequePage)
 
     const QString pdf = raiz.path() + QStringLiteral("/cheque.pdf");
     r.exportPdf(pdf);
-    QProcess gs;
-    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                                    QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), pdf});
-    ASSERT_TRUE(gs.waitForFinished(60000));
-    const QString texto = QString::fromUtf8(gs.readAllStandardOutput());
+    const QString texto = textoPdf(pdf);
     for (const char *t : {"1.234.567,89", "Fornecedor", "Ordenador", "Tesoureiro", "2024"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
-    const QRegularExpressionMatch caixa =
-        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(readAll(pdf)));
-    ASSERT_TRUE(caixa.hasMatch());
-    EXPECT_NEAR(caixa.captured(1).toDouble(), 210 / 25.4 * 72, 1);
-    EXPECT_NEAR(caixa.captured(2).toDouble(), 80 / 25.4 * 72, 1);
+    const QList<QSizeF> folhas = paginasPdf(pdf);
+    ASSERT_FALSE(folhas.isEmpty());
+    EXPECT_NEAR(folhas[0].width(), 210 / 25.4 * 72, 1);
+    EXPECT_NEAR(folhas[0].height(), 80 / 25.4 * 72, 1);
 }
 
 TEST_F(Impressao, ThePathFollowsTheFirstFlagAndWithoutOneTheComponent)

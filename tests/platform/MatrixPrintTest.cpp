@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QPdfWriter>
 #include <QTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,8 +76,7 @@ TEST(MatrixPrint, CloseShowsEveryPageAndSavesThemAsAnsiText)
 
 TEST(MatrixPrint, PrintedPagesHoldWholeLinesInAMonospacedFont)
 {
-    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
-    if (gs.isEmpty())
+    if (!testing_support::temGhostscript())
         GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
     MatrixReport listagem;
     listagem.open();
@@ -97,17 +94,11 @@ TEST(MatrixPrint, PrintedPagesHoldWholeLinesInAMonospacedFont)
         writer.setPageSize(QPageSize(QPageSize::A4));
         platform::paintMatrixPages(listagem, writer);
     }
-    QProcess processo;
-    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), pdf});
-    ASSERT_TRUE(processo.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(processo.readAllStandardOutput());
+    const QString texto = testing_support::textoPdf(pdf);
     EXPECT_TRUE(texto.contains(regua)) << texto.left(300).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("ultima")));
     EXPECT_GT(texto.indexOf(QStringLiteral("segunda")), texto.indexOf(QStringLiteral("ultima")));
-    const QByteArray bytes = testing_support::readAll(pdf);
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
-        << "pages of the PDF";
+    EXPECT_EQ(testing_support::paginasPdf(pdf).size(), 2) << "pages of the PDF";
 }
 
 TEST(MatrixPrint, TheDefaultPreviewIsCaptionedAndCloses)

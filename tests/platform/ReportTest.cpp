@@ -3,13 +3,12 @@
 
 #include <QApplication>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace platform::report;
 
@@ -180,19 +179,13 @@ TEST(Report, CsvTextAndHtmlExports)
 
 TEST(Report, PdfExportHoldsTheTextOfThePages)
 {
-    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
-    if (gs.isEmpty())
+    if (!testing_support::temGhostscript())
         GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
     Report r = relatorioDeLinhas(30);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     r.prepare().exportPdf(pdf);
-    QProcess processo;
-    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), pdf});
-    ASSERT_TRUE(processo.waitForFinished(30000));
-    // txtwrite separates words by tabs.
-    const QString texto = QString::fromUtf8(processo.readAllStandardOutput()).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QString texto = testing_support::textoPdf(pdf);
     EXPECT_EQ(texto.count(QStringLiteral("PREFEITURA MUNICIPAL DE SERRA CLARA")), 3);
     EXPECT_TRUE(texto.contains(QStringLiteral("3 / 3")));
 }
@@ -232,14 +225,8 @@ TEST(Report, EachPageKeepsItsPaperInThePdfAndPagesAreNumberedOverTheDocument)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     p.exportPdf(pdf);
-    const QString conteudo = QString::fromLatin1(testing_support::readAll(pdf));
-    QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    std::vector<QSizeF> vistas;
-    for (auto it = caixa.globalMatch(conteudo); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        vistas.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    ASSERT_EQ(vistas.size(), folhas.size());
+    const QList<QSizeF> vistas = testing_support::paginasPdf(pdf);
+    ASSERT_EQ(size_t(vistas.size()), folhas.size());
     for (size_t i = 0; i < folhas.size(); ++i) {
         EXPECT_NEAR(vistas[i].width(), folhas[i].largura, 1) << i;
         EXPECT_NEAR(vistas[i].height(), folhas[i].altura, 1) << i;
@@ -259,19 +246,13 @@ TEST(Report, APrinterKeepsTheFirstPaperAndScalesAWiderPageIntoIt)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
     p.render(printer);
-    const QString conteudo = QString::fromLatin1(testing_support::readAll(dir.filePath(QStringLiteral("p.pdf"))));
-    EXPECT_EQ(conteudo.count(QStringLiteral("/MediaBox [0 0 595")), 2);
+    const QList<QSizeF> folhas = testing_support::paginasPdf(dir.filePath(QStringLiteral("p.pdf")));
+    EXPECT_EQ(std::count_if(folhas.begin(), folhas.end(), [](const QSizeF &f) { return int(f.width()) == 595; }), 2);
 
     // The rightmost text of the wide page still lands on the sheet.
-    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
-    if (gs.isEmpty())
+    if (!testing_support::temGhostscript())
         GTEST_SKIP() << "ghostscript is needed to read the PDF's text";
-    QProcess processo;
-    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"),
-                        dir.filePath(QStringLiteral("p.pdf"))});
-    ASSERT_TRUE(processo.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(processo.readAllStandardOutput()).contains(QStringLiteral("FIM")));
+    EXPECT_TRUE(testing_support::textoPdf(dir.filePath(QStringLiteral("p.pdf"))).contains(QStringLiteral("FIM")));
 }
 
 TEST(Report, PreviewGoesThroughTheInstalledService)

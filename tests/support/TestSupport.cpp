@@ -289,15 +289,28 @@ QList<QSizeF> paginasPdf(const QString &path)
     return paginas;
 }
 
+static QString ghostscript()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("gs"));
+}
+
+bool temGhostscript()
+{
+    return !ghostscript().isEmpty();
+}
+
 QString textoPdf(const QString &path, int primeira, int ultima)
 {
-    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    const QString gs = ghostscript();
     if (gs.isEmpty())
         return {};
+    QStringList argumentos{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                           QStringLiteral("-dFirstPage=%1").arg(primeira)};
+    if (ultima > 0)
+        argumentos << QStringLiteral("-dLastPage=%1").arg(ultima);
+    argumentos << QStringLiteral("-sDEVICE=txtwrite") << QStringLiteral("-sOutputFile=-") << path;
     QProcess processo;
-    processo.start(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-                        QStringLiteral("-dFirstPage=%1").arg(primeira), QStringLiteral("-dLastPage=%1").arg(ultima),
-                        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), path});
+    processo.start(gs, argumentos);
     if (!processo.waitForFinished(60000))
         return {};
     // txtwrite separates words by tabs and runs of blanks.

@@ -109,9 +109,12 @@ private:
 QByteArray readAll(const QString &path);
 // The media boxes of a PDF file's pages in points, in the order written.
 QList<QSizeF> paginasPdf(const QString &path);
-// The text of pages first to last (from 1) of a PDF file as ghostscript reads
-// it, words separated by one blank; empty when ghostscript is missing.
-QString textoPdf(const QString &path, int primeira, int ultima);
+// Whether ghostscript, which textoPdf reads with, is installed.
+bool temGhostscript();
+// The text of pages first to last (from 1; a last page of 0 is the document's
+// last) of a PDF file as ghostscript reads it, words separated by one blank;
+// empty when ghostscript is missing.
+QString textoPdf(const QString &path, int primeira = 1, int ultima = 0);
 // While it lives the record writers do not check the lines they build as rows
 // are stored against the table read back (a test that counts its rules' calls).
 struct SemConferenciaDeLinhas {
