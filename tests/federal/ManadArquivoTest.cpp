@@ -271,6 +271,31 @@ TEST(Manad, BlockLFromTheSimHistory)
     EXPECT_TRUE(linhas.contains(u"9900|L750|3"_s));
 }
 
+// The whole file of the SIM source on the small history, its end competence's revenue
+// balance and a unit: every block and count as written by hand.
+TEST(Manad, TheSimSourceWholeFileByteForByte)
+{
+    TempDatabase t;
+    quadro(t.db());
+    historia(t.db());
+    insere(t.db(), u"SIM_BR301"_s,
+           {{u"GOVERNO"_s, 1}, {u"BR_COMPETENCIA"_s, u"122023"_s}, {u"BR_CODIGO_ORGAO"_s, u"02"_s},
+            {u"BR_CODIGO_UNIDADE"_s, u"01"_s}, {u"BR_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"BR_PREVISAO"_s, valor("1000")}, {u"BR_ARECADADO_MES"_s, valor("30.25")},
+            {u"BR_ANULACAO_MES"_s, valor("0.25")}});
+    insere(t.db(), u"SIM_RE201"_s,
+           {{u"GOVERNO"_s, 1}, {u"RE_COMPETENCIA"_s, u"012023"_s}, {u"RE_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"RE_DESCRICAO"_s, u"IPTU|PREDIAL"_s}});
+    insere(t.db(), u"SIM_UO104"_s,
+           {{u"GOVERNO"_s, 1}, {u"UO_COMPETENCIA"_s, u"012023"_s}, {u"UO_CODIGO_ORGAO"_s, u"02"_s},
+            {u"UO_CODIGO_UNIDADE"_s, u"01"_s}, {u"UO_NOME"_s, u"GABINETE"_s}});
+    QTemporaryDir pasta;
+    EXPECT_EQ(GeraManad(contextoManad(pasta.path()), t.db()), FimManad::Gerado);
+    EXPECT_EQ(linhasDe(pasta.filePath(u"MANAD.TXT"_s)), linhasDe(testing_support::fixturePath(u"federal/MANAD_SIM.TXT"_s)));
+    EXPECT_EQ(testing_support::readAll(pasta.filePath(u"MANAD.TXT"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_SIM.TXT"_s)));
+}
+
 // A liquidation or payment gives a line only when the history holds its
 // commitment under the same governo: the numbers compare as the database
 // compares them (a trailing blank aside), a null number matches nothing.
