@@ -881,15 +881,21 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 
 namespace {
 
-// A text key compared as the database compares texts: trailing blanks aside.
-QString semBrancosFinais(const platform::Query &q, int coluna)
+// A text key compared as the database compares texts: trailing blanks aside; into t.
+void semBrancosFinais(const platform::Query &q, int coluna, QString &t)
 {
-    QString t;
+    t.resize(0);
     q.appendText(coluna, t);
     qsizetype n = t.size();
     while (n > 0 && t.at(n - 1) == u' ')
         --n;
     t.truncate(n);
+}
+
+QString semBrancosFinais(const platform::Query &q, int coluna)
+{
+    QString t;
+    semBrancosFinais(q, coluna, t);
     return t;
 }
 
@@ -1035,11 +1041,19 @@ private:
             q.exec();
             const int classificacao = q.indexOf(u"CLASSIFICACAO"_s), unidade = q.indexOf(u"OU"_s),
                       valor = q.indexOf(u"VALOR"_s);
+            std::pair<QString, QString> chave;
             while (q.next()) {
                 if (q.isNull(classificacao) || q.isNull(unidade) || q.isNull(valor))
                     continue;
-                Currency &s = somas[{semBrancosFinais(q, classificacao), semBrancosFinais(q, unidade)}];
-                s = s + q.money(valor);
+                // The key's buffers are reused: a new key alone is copied into the map.
+                semBrancosFinais(q, classificacao, chave.first);
+                semBrancosFinais(q, unidade, chave.second);
+                auto s = somas.find(chave);
+                if (s == somas.end())
+                    s = somas.emplace(std::pair{QString(chave.first.constData(), chave.first.size()),
+                                                QString(chave.second.constData(), chave.second.size())},
+                                      Currency()).first;
+                s->second = s->second + q.money(valor);
             }
         };
         soma(u"SELECT REOCLASSIFICACAO AS CLASSIFICACAO, REOORGAO || REOUNIDADE AS OU, REOVALOR AS VALOR "
