@@ -841,7 +841,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   u"DE_CLASSIFICACAO"_s, {}});
 
     // L750: the entity itself, then the last row of each creditor document in key order
-    // (document, governo, commitment, competence): the index is read backwards, the
+    // (document, governo, commitment, competence): the record keys alone are sorted
+    // backwards and each row fetched by its key (sorting the rows with their texts costs
+    // more, an index of the order an entry per commitment the monthly run stores), the
     // first row of each document taken and the lines put back in the documents' order.
     etapa(ctx, u"L750 CREDORES"_s);
     a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
@@ -858,8 +860,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     EtapaManad credores{
         u"L750 CREDORES"_s, u"L750"_s,
         u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
-        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR DESC NULLS LAST, "
-        "GOVERNO DESC NULLS LAST, NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM (SELECT RDB$DB_KEY AS K FROM SIM_NE601 "
+        "ORDER BY NE_NUMERO_DOC_CREDOR DESC NULLS LAST, GOVERNO DESC NULLS LAST, NE_EMPENHO DESC NULLS LAST, "
+        "NE_COMPETENCIA DESC NULLS LAST) S JOIN SIM_NE601 N ON N.RDB$DB_KEY = S.K"_s,
         {},
         {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
          Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
