@@ -841,7 +841,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
                   u"DE_CLASSIFICACAO"_s, {}});
 
     // L750: the entity itself, then the last row of each creditor document in key order
-    // (document, governo, commitment, competence): the index is read backwards, the
+    // (document, governo, commitment, competence): the record keys alone are sorted
+    // backwards and each row fetched by its key (sorting the rows with their texts costs
+    // more, an index of the order an entry per commitment the monthly run stores), the
     // first row of each document taken and the lines put back in the documents' order.
     etapa(ctx, u"L750 CREDORES"_s);
     a.acrescenta(u"L750"_s, {ano, cnpj, ent.Nome, u"2"_s, cnpj, {}, {}, ent.Endereco, ent.Cidade, ent.Uf, ent.Cep,
@@ -858,8 +860,9 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
     EtapaManad credores{
         u"L750 CREDORES"_s, u"L750"_s,
         u"SELECT NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, NE_CIDADE_CREDOR, "
-        "NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601 ORDER BY NE_NUMERO_DOC_CREDOR DESC NULLS LAST, "
-        "GOVERNO DESC NULLS LAST, NE_EMPENHO DESC NULLS LAST, NE_COMPETENCIA DESC NULLS LAST"_s,
+        "NE_UF_CREDOR, NE_CEP_CREDOR FROM (SELECT RDB$DB_KEY AS K FROM SIM_NE601 "
+        "ORDER BY NE_NUMERO_DOC_CREDOR DESC NULLS LAST, GOVERNO DESC NULLS LAST, NE_EMPENHO DESC NULLS LAST, "
+        "NE_COMPETENCIA DESC NULLS LAST) S JOIN SIM_NE601 N ON N.RDB$DB_KEY = S.K"_s,
         {},
         {Lit(ano), Col(u"NE_NUMERO_DOC_CREDOR"_s), Col(u"NE_NOME_CREDOR"_s),
          Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 5); }),
@@ -879,11 +882,218 @@ void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform:
 
 // --- Block L from the ledger -----------------------------------------------------------
 
+namespace {
+
+// A text key compared as the database compares texts: trailing blanks aside; into t.
+void semBrancosFinais(const platform::Query &q, int coluna, QString &t)
+{
+    t.resize(0);
+    q.appendText(coluna, t);
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == u' ')
+        --n;
+    t.truncate(n);
+}
+
+QString semBrancosFinais(const platform::Query &q, int coluna)
+{
+    QString t;
+    semBrancosFinais(q, coluna, t);
+    return t;
+}
+
+// The ledger's commitments by EMPCOD, gathered on the pass of the commitment lines: the
+// liquidation and payment stages take their commitment's number, organ and unit and budget
+// line from here (joining EMPENHO to every row cost an index look-up per row). The texts
+// share one buffer.
+class EmpenhosDoRazaoManad {
+public:
+    struct Empenho {
+        qint64 codigo = 0;
+        qint64 dotacao = 0;
+        qsizetype numero = 0;          // EMPNUMERO in the buffer
+        std::uint32_t orgaoUnidade = 0;   // EMPORGAO followed by EMPUNIDADE: their length after the number's
+        std::uint32_t fim = 0;
+        bool temDotacao = false;
+        bool operator<(qint64 c) const { return codigo < c; }
+    };
+
+    // Room for n commitments.
+    void reserva(qint64 n)
+    {
+        m_empenhos.reserve(std::size_t(std::max<qint64>(0, n)));
+        m_textos.reserve(qsizetype(std::max<qint64>(0, n)) * 16);
+    }
+
+    // For EtapaManad::visita of a statement of EMPENHO's columns EMPCOD, EMPNUMERO,
+    // EMPORGAO, EMPUNIDADE and EMPDOTACAO.
+    void acrescenta(const platform::Query &q)
+    {
+        if (m_colunas[0] < 0) {
+            int i = 0;
+            for (const QString &c : {u"EMPCOD"_s, u"EMPNUMERO"_s, u"EMPORGAO"_s, u"EMPUNIDADE"_s, u"EMPDOTACAO"_s})
+                m_colunas[i++] = q.indexOf(c);
+        }
+        if (q.isNull(m_colunas[0]))
+            return;
+        Empenho e;
+        e.codigo = q.value(m_colunas[0]).toLongLong();
+        e.numero = m_textos.size();
+        q.appendText(m_colunas[1], m_textos);
+        e.orgaoUnidade = std::uint32_t(m_textos.size() - e.numero);
+        q.appendText(m_colunas[2], m_textos);
+        q.appendText(m_colunas[3], m_textos);
+        e.fim = std::uint32_t(m_textos.size() - e.numero);
+        e.temDotacao = !q.isNull(m_colunas[4]);
+        if (e.temDotacao)
+            e.dotacao = q.value(m_colunas[4]).toLongLong();
+        if (!m_empenhos.empty() && m_empenhos.back().codigo >= e.codigo)
+            m_ordenados = false;
+        m_empenhos.push_back(e);
+    }
+
+    // The commitment whose EMPCOD the current row holds in column coluna (null: none),
+    // kept as the row's for numero and orgaoUnidade.
+    const Empenho *busca(const platform::Query &q, int coluna)
+    {
+        if (!m_ordenados) {
+            std::stable_sort(m_empenhos.begin(), m_empenhos.end(),
+                             [](const Empenho &a, const Empenho &b) { return a.codigo < b.codigo; });
+            m_ordenados = true;
+        }
+        m_atual = nullptr;
+        if (q.isNull(coluna))
+            return nullptr;
+        const qint64 codigo = q.value(coluna).toLongLong();
+        const auto it = std::lower_bound(m_empenhos.begin(), m_empenhos.end(), codigo);
+        if (it != m_empenhos.end() && it->codigo == codigo)
+            m_atual = &*it;
+        return m_atual;
+    }
+    const Empenho *atual() const { return m_atual; }
+
+    // Fields of the current row's commitment (read after busca).
+    CampoManad numero() const
+    {
+        return Reg([this](const platform::Query &) { return texto(m_atual->numero, 0, m_atual->orgaoUnidade); });
+    }
+    CampoManad orgaoUnidade() const
+    {
+        return Reg([this](const platform::Query &) {
+            return texto(m_atual->numero, m_atual->orgaoUnidade, m_atual->fim);
+        });
+    }
+
+private:
+    // The commitment's text from its position de to ate (no copy: the buffer is complete
+    // before the first look-up).
+    QString texto(qsizetype inicio, std::uint32_t de, std::uint32_t ate) const
+    {
+        return QString::fromRawData(m_textos.constData() + inicio + de, qsizetype(ate - de));
+    }
+
+    std::vector<Empenho> m_empenhos;
+    QString m_textos;
+    bool m_ordenados = true;
+    int m_colunas[5] = {-1, -1, -1, -1, -1};
+    const Empenho *m_atual = nullptr;
+};
+
+// L200's realised amounts, each table read once: the receipts less their annulments by
+// nature and organ with unit, and the deductions' F less X movements by the nature of
+// their forecast's account rows (a movement once per nature).
+class RealizadoReceitaManad {
+public:
+    explicit RealizadoReceitaManad(platform::Database &db) : m_db(db) {}
+
+    // The amount of the current ORCAMENTORECEITA row (columns ORCNATUREZARECEITA and OU);
+    // the sums are read at the first row.
+    CampoManad campo()
+    {
+        return Reg([this, natureza = -1, unidade = -1](const platform::Query &q) mutable {
+            if (natureza < 0) {
+                natureza = q.indexOf(u"ORCNATUREZARECEITA"_s);
+                unidade = q.indexOf(u"OU"_s);
+                le();
+            }
+            Currency r;
+            const bool temNatureza = !q.isNull(natureza);
+            const QString n = temNatureza ? semBrancosFinais(q, natureza) : QString();
+            if (n.startsWith(u'9')) {
+                const auto d = m_deduzido.find(n);
+                if (d == m_deduzido.end())
+                    return u"0,00"_s;   // an empty sum
+                r = d->second;
+            } else if (temNatureza && !q.isNull(unidade)) {
+                const std::pair<QString, QString> chave{n, semBrancosFinais(q, unidade)};
+                if (const auto s = m_recebido.find(chave); s != m_recebido.end())
+                    r = s->second;
+                if (const auto s = m_anulado.find(chave); s != m_anulado.end())
+                    r = r - s->second;
+            }
+            return FormataValorManad(QVariant::fromValue(r));
+        });
+    }
+
+private:
+    void le()
+    {
+        platform::Database &db = m_db;
+        const auto soma = [&db](const QString &sql, std::map<std::pair<QString, QString>, Currency> &somas) {
+            platform::Query q = db.query(sql);
+            q.exec();
+            const int classificacao = q.indexOf(u"CLASSIFICACAO"_s), unidade = q.indexOf(u"OU"_s),
+                      valor = q.indexOf(u"VALOR"_s);
+            std::pair<QString, QString> chave;
+            while (q.next()) {
+                if (q.isNull(classificacao) || q.isNull(unidade) || q.isNull(valor))
+                    continue;
+                // The key's buffers are reused: a new key alone is copied into the map.
+                semBrancosFinais(q, classificacao, chave.first);
+                semBrancosFinais(q, unidade, chave.second);
+                auto s = somas.find(chave);
+                if (s == somas.end())
+                    s = somas.emplace(std::pair{QString(chave.first.constData(), chave.first.size()),
+                                                QString(chave.second.constData(), chave.second.size())},
+                                      Currency()).first;
+                s->second = s->second + q.money(valor);
+            }
+        };
+        soma(u"SELECT REOCLASSIFICACAO AS CLASSIFICACAO, REOORGAO || REOUNIDADE AS OU, REOVALOR AS VALOR "
+             "FROM RECEITA_ORC"_s,
+             m_recebido);
+        soma(u"SELECT R.REOCLASSIFICACAO AS CLASSIFICACAO, R.REOORGAO || R.REOUNIDADE AS OU, A.ROAVALOR AS VALOR "
+             "FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC"_s,
+             m_anulado);
+        if (!db.exists(u"SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM ORCAMENTORECEITA "
+                       "WHERE SUBSTRING(ORCNATUREZARECEITA FROM 1 FOR 1) = '9')"_s))
+            return;
+        platform::Query q = db.query(
+            u"SELECT C.ORCCLASSIFICACAO, SUM(CASE M.MBASUBTIPOLANC WHEN 'F' THEN M.MBAVALOR "
+            "WHEN 'X' THEN -M.MBAVALOR ELSE 0 END) AS VALOR FROM (SELECT DISTINCT ORCORCAMENTORECEITA, "
+            "ORCCLASSIFICACAO FROM ORCAMENTORECEITACONTA WHERE SUBSTRING(ORCCLASSIFICACAO FROM 1 FOR 1) = '9') C "
+            "JOIN RECEITA_ORC R ON R.REOORCAMENTORECEITA = C.ORCORCAMENTORECEITA "
+            "JOIN MOV_BANCO M ON M.MBACODRECEITAORC = R.REOCOD GROUP BY C.ORCCLASSIFICACAO"_s);
+        q.exec();
+        const int classificacao = q.indexOf(u"ORCCLASSIFICACAO"_s), valor = q.indexOf(u"VALOR"_s);
+        while (q.next())
+            if (!q.isNull(valor))
+                m_deduzido[semBrancosFinais(q, classificacao)] = q.money(valor);
+    }
+
+    platform::Database &m_db;
+    std::map<std::pair<QString, QString>, Currency> m_recebido, m_anulado;
+    std::map<QString, Currency> m_deduzido;
+};
+
+}
+
 void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a)
 {
     const QString ano = QString::number(ctx.Exercicio);
     const QString anoCredito = ctx.CompetenciaInicial.mid(2, 4);
     const QString cnpj = ent.Cnpj;
+    EmpenhosDoRazaoManad empenhos;
     const LayoutManad empenho{Col(u"EMPORGAO"_s), Col(u"EMPUNIDADE"_s), Col(u"EMPFUNCAO"_s), Col(u"EMPSUBFUNCAO"_s),
                               Col(u"EMPPROGRAMA"_s), Lit(u"0001"_s), Col(u"EMPPA"_s), Col(u"EMPNATUREZA"_s)};
     LayoutManad l050 = empenho;
@@ -897,93 +1107,115 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                                Lit(u"C"_s), Col(u"EMPDOCPESSOA"_s), Reg([](const platform::Query &q) {
                                    return RemoveCaracteresInvalidos(q.text(u"EMAHISTORICO"_s));
                                })});
-    const auto l100 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
-        return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"EMPNUMERO"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto)};
+    // The liquidation and payment lines take their commitment's fields from the commitments
+    // gathered on L050's pass.
+    const auto l100 = [&empenhos](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
+        return LayoutManad{empenhos.numero(), empenhos.numero(), DataCol(data), Val(valor), Lit(dc), Lit(texto)};
     };
-    const auto l150 = [](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
-        return LayoutManad{Col(u"EMPNUMERO"_s), Col(u"PAGDOC"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto),
-                           Lit(u"0001"_s),
-                           Cols({u"EMPORGAO"_s, u"EMPUNIDADE"_s}),
-                           Lit({}), Lit({})};
+    const auto l150 = [&empenhos](const QString &data, const QString &valor, const QString &dc, const QString &texto) {
+        return LayoutManad{empenhos.numero(), Col(u"PAGDOC"_s), DataCol(data), Val(valor), Lit(dc), Lit(texto),
+                           Lit(u"0001"_s), empenhos.orgaoUnidade(), Lit({}), Lit({})};
     };
     // L250's committed, liquidated and paid sums of each budget line, gathered on the
-    // passes of the stages that read the same rows joined the same way (summing them per
-    // line in L250's statement read every commitment, liquidation and payment again, and
-    // through an index look-up per row).
+    // passes of the stages that read the same rows (summing them per line in L250's
+    // statement read every commitment, liquidation and payment again).
     struct SomasDotacao {
         Currency empenhado, liquidado, pago;
     };
     std::map<qint64, SomasDotacao> somas;
-    const auto soma = [&somas](Currency SomasDotacao::*campo, const QString &valor, bool subtrai) {
-        return [&somas, campo, valor, subtrai, dotacao = -1, coluna = -1](const platform::Query &q) mutable {
-            if (dotacao < 0) {
+    // The row's amount in column valor added to (or taken from) its budget line's sum:
+    // without empenho the row is a commitment's, gathered for the later stages, and its
+    // own EMPDOTACAO names the line; with empenho the line is that of the commitment
+    // whose EMPCOD the column holds (a row without one gives no line and no sum).
+    const auto soma = [&somas, &empenhos](Currency SomasDotacao::*campo, const QString &valor, bool subtrai,
+                                          const QString &empenho = {}) {
+        return [&somas, &empenhos, campo, valor, subtrai, empenho, dotacao = -1, coluna = -1,
+                chave = -1](const platform::Query &q) mutable {
+            if (coluna < 0) {
                 dotacao = q.indexOf(u"EMPDOTACAO"_s);
                 coluna = q.indexOf(valor);
+                if (!empenho.isEmpty())
+                    chave = q.indexOf(empenho);
             }
-            if (q.isNull(dotacao) || q.isNull(coluna))
+            qint64 linha = 0;
+            if (empenho.isEmpty()) {
+                empenhos.acrescenta(q);
+                if (q.isNull(dotacao))
+                    return;
+                linha = q.value(dotacao).toLongLong();
+            } else {
+                const EmpenhosDoRazaoManad::Empenho *e = empenhos.busca(q, chave);
+                if (!e || !e->temDotacao)
+                    return;
+                linha = e->dotacao;
+            }
+            if (q.isNull(coluna))
                 return;
-            Currency &total = somas[q.value(dotacao).toLongLong()].*campo;
+            Currency &total = somas[linha].*campo;
             total = subtrai ? total - q.money(coluna) : total + q.money(coluna);
         };
     };
+    const auto semEmpenho = [&empenhos](const platform::Query &) { return empenhos.atual() == nullptr; };
     const auto somada = [&somas](Currency SomasDotacao::*campo) {
         return Reg([&somas, campo](const platform::Query &q) {
             const auto s = somas.find(q.integer(u"DOTREDUZIDO"_s));
             return FormataValorManad(QVariant::fromValue(s == somas.end() ? Currency() : s->second.*campo));
         });
     };
-    // The bar of a stage that reads a table joined to its commitment counts the table's
-    // own rows (a join would cost another pass over both).
+    // The bars count each stage's own table, the three large ones in one statement.
+    platform::Query conta = db.query(u"SELECT (SELECT COUNT(*) FROM EMPENHO) AS EMP, (SELECT COUNT(*) FROM LIQUIDACAO) "
+                                     "AS LIQ, (SELECT COUNT(*) FROM PAGAMENTO) AS PAG FROM RDB$DATABASE"_s);
+    conta.exec();
+    conta.next();
+    const auto comTotal = [](EtapaManad e, qint64 total) {
+        e.total = total;
+        return e;
+    };
+    RealizadoReceitaManad realizado(db);
+    empenhos.reserva(conta.integer(u"EMP"_s));
     const std::vector<EtapaManad> etapas = {
-        {u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO, E.EMPDOTACAO "
-         "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}, {}, -1,
-         soma(&SomasDotacao::empenhado, u"EMPVALOR"_s, false)},
+        comTotal({u"L050 Empenhos/Empenhos"_s, u"L050"_s, u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
+                  "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, E.EMPVALOR, E.EMPHISTORICO, E.EMPDOTACAO, E.EMPCOD "
+                  "FROM EMPENHO E ORDER BY E.EMPCOD"_s, {}, l050, {}, {}, {}, -1,
+                  soma(&SomasDotacao::empenhado, u"EMPVALOR"_s, false)},
+                 conta.integer(u"EMP"_s)),
         {u"L050 Empenho/Anulação"_s, u"L050"_s,
          u"SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, "
-         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO, E.EMPDOTACAO "
+         "E.EMPNUMERO, E.EMPDATA, E.EMPDOCPESSOA, A.EMAVALOR, A.EMAHISTORICO, A.EMAEMPENHO "
          "FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
          "ORDER BY A.EMAEMPENHO, A.EMADATA, A.EMAVALOR"_s,
          {}, l050a, {}, {}, u"SELECT COUNT(*) AS N FROM EMPENHOANULACAO"_s, -1,
-         soma(&SomasDotacao::empenhado, u"EMAVALOR"_s, true)},
-        {u"L100 Liquidação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, L.LIQDATA, L.LIQVALOR, E.EMPDOTACAO FROM LIQUIDACAO L "
-         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY L.LIQCOD"_s,
-         {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LIQVALOR"_s, false)},
+         soma(&SomasDotacao::empenhado, u"EMAVALOR"_s, true, u"EMAEMPENHO"_s)},
+        comTotal({u"L100 Liquidação"_s, u"L100"_s,
+                  u"SELECT L.LIQEMPENHO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L ORDER BY L.LIQCOD"_s,
+                  {}, l100(u"LIQDATA"_s, u"LIQVALOR"_s, u"D"_s, u"Liquidação de empenho conforme nota"_s), {},
+                  semEmpenho, {}, -1, soma(&SomasDotacao::liquidado, u"LIQVALOR"_s, false, u"LIQEMPENHO"_s)},
+                 conta.integer(u"LIQ"_s)),
         {u"L100 Liquidação/Anulação"_s, u"L100"_s,
-         u"SELECT E.EMPNUMERO, A.LQADATA, A.LQAVALOR, E.EMPDOTACAO FROM LIQUIDACAOANULACAO A "
-         "JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
-         "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
-         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s, -1, soma(&SomasDotacao::liquidado, u"LQAVALOR"_s, true)},
-        {u" L150 pagamentos"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, P.PAGDATA, P.PAGVALOR, E.EMPDOTACAO FROM PAGAMENTO P "
-         "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO ORDER BY P.PAGCOD"_s,
-         {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTO"_s, -1, soma(&SomasDotacao::pago, u"PAGVALOR"_s, false)},
+         u"SELECT L.LIQEMPENHO, A.LQADATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A "
+         "JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO ORDER BY A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR"_s,
+         {}, l100(u"LQADATA"_s, u"LQAVALOR"_s, u"C"_s, u"Cancelamento de Liquidação de empenho conforme nota"_s), {},
+         semEmpenho, u"SELECT COUNT(*) AS N FROM LIQUIDACAOANULACAO"_s, -1,
+         soma(&SomasDotacao::liquidado, u"LQAVALOR"_s, true, u"LIQEMPENHO"_s)},
+        comTotal({u" L150 pagamentos"_s, u"L150"_s,
+                  u"SELECT P.PAGEMPENHO, P.PAGDOC, P.PAGDATA, P.PAGVALOR FROM PAGAMENTO P ORDER BY P.PAGCOD"_s,
+                  {}, l150(u"PAGDATA"_s, u"PAGVALOR"_s, u"D"_s, u"Pagamento de empenho conforme nota"_s), {},
+                  semEmpenho, {}, -1, soma(&SomasDotacao::pago, u"PAGVALOR"_s, false, u"PAGEMPENHO"_s)},
+                 conta.integer(u"PAG"_s)),
         {u"L150 pagamento/Anulação"_s, u"L150"_s,
-         u"SELECT E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, P.PAGDOC, X.PAEDATA, X.PAEVALOR, E.EMPDOTACAO "
-         "FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+         u"SELECT P.PAGEMPENHO, P.PAGDOC, X.PAEDATA, X.PAEVALOR "
+         "FROM PAGAMENTOESTORNO X JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO "
          "ORDER BY X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR"_s,
-         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {}, {},
-         u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s, -1, soma(&SomasDotacao::pago, u"PAEVALOR"_s, true)},
+         {}, l150(u"PAEDATA"_s, u"PAEVALOR"_s, u"C"_s, u"Cancelamento de Pagamento de empenho conforme nota"_s), {},
+         semEmpenho, u"SELECT COUNT(*) AS N FROM PAGAMENTOESTORNO"_s, -1,
+         soma(&SomasDotacao::pago, u"PAEVALOR"_s, true, u"PAGEMPENHO"_s)},
         {u"L200 Balancete Receita"_s, u"L200"_s,
          u"SELECT O.ORCNATUREZARECEITA, O.ORCORGAO, O.ORCUNIDADE, O.ORCPREVISAO, O.ORCNOME, "
-         "CASE WHEN SUBSTRING(O.ORCNATUREZARECEITA FROM 1 FOR 1) = '9' THEN "
-         "(SELECT SUM(CASE M.MBASUBTIPOLANC WHEN 'F' THEN M.MBAVALOR WHEN 'X' THEN -M.MBAVALOR ELSE 0 END) "
-         "FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC WHERE EXISTS (SELECT 1 FROM "
-         "ORCAMENTORECEITACONTA C WHERE C.ORCORCAMENTORECEITA = R.REOORCAMENTORECEITA "
-         "AND C.ORCCLASSIFICACAO = O.ORCNATUREZARECEITA)) "
-         "ELSE COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA "
-         "AND R.REOORGAO || R.REOUNIDADE = O.ORCORGAO || O.ORCUNIDADE), 0) - "
-         "COALESCE((SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC "
-         "WHERE R.REOCLASSIFICACAO = O.ORCNATUREZARECEITA AND R.REOORGAO || R.REOUNIDADE = O.ORCORGAO || O.ORCUNIDADE), 0) "
-         "END AS REALIZADO FROM ORCAMENTORECEITA O ORDER BY O.ORCCOD"_s,
+         "O.ORCORGAO || O.ORCUNIDADE AS OU FROM ORCAMENTORECEITA O ORDER BY O.ORCCOD"_s,
          {},
          {Lit(ano), Col(u"ORCNATUREZARECEITA"_s),
           Cols({u"ORCORGAO"_s, u"ORCUNIDADE"_s}),
-          Val(u"ORCPREVISAO"_s), Val(u"REALIZADO"_s), Lit({}),
+          Val(u"ORCPREVISAO"_s), realizado.campo(), Lit({}),
           Reg([](const platform::Query &q) { return q.text(u"ORCNOME"_s).left(100); }), Lit(u"S"_s), Lit(u"5"_s)},
          {}, {}},
         {u"L250 Balancete Despesa"_s, u"L250"_s,
@@ -1043,11 +1275,13 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                   {Lit(ano), Col(u"PRJNUMIDENT"_s),
                    Reg([](const platform::Query &q) { return q.text(u"PRJNOME"_s).trimmed(); }), Lit(u"01"_s)},
                   {}, {}});
+    // The bars of L700 and L750 move as if 1000 rows were expected.
     executaEtapa(ctx, db, a,
                  {u"L700 ELEMENTOS"_s, u"L700"_s,
                   u"SELECT DISTINCT N.NATCOD, N.NATNOME FROM NATUREZADESPESA N JOIN DOTACOES D ON D.DOTELEMENTO = N.NATCOD "
                   "ORDER BY 1, 2 DESC NULLS LAST"_s,
-                  {}, {Lit(ano), Col(u"NATCOD"_s), Col(u"NATNOME"_s), Lit(u"A"_s), Lit(u"5"_s)}, u"NATCOD"_s, {}});
+                  {}, {Lit(ano), Col(u"NATCOD"_s), Col(u"NATNOME"_s), Lit(u"A"_s), Lit(u"5"_s)}, u"NATCOD"_s, {}, {},
+                  1000});
     const auto tipoCredor = [cnpj](const platform::Query &q, int campo) {
         const QString t = q.text(u"EMPTIPOPESSOA"_s);
         const QString doc = q.text(u"EMPDOCPESSOA"_s);
@@ -1067,7 +1301,7 @@ void GeraBlocoLContabil(const ContextoManad &ctx, const EntidadeManad &ent, plat
                    Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 6); }),
                    Reg([tipoCredor](const platform::Query &q) { return tipoCredor(q, 7); }), Lit({}), Lit(ent.Endereco),
                    Lit(ent.Cidade), Lit(ent.Uf), Lit(ent.Cep), Lit(u"Diversas Atividades"_s)},
-                  u"EMPDOCPESSOA"_s, {}});
+                  u"EMPDOCPESSOA"_s, {}, {}, 1000});
 }
 
 // --- The run -----------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // every row of the columns each reads scanned once, and a file of the same
 // lines written. Prints the times, their ratios and the process's peak memory;
 // run by scripts/bench-federal.sh.
-//   bench_manad N [--etapas] [--banco <file>]
+//   bench_manad N [--etapas] [--banco <file>] [--guarda <prefix>]
 #include "BenchPiso.h"
 #include "federal/ManadArquivo.h"
 #include "platform/AnsiText.h"
@@ -112,6 +112,8 @@ int main(int argc, char **argv)
     // bench_geracao_sim N --mantem, its SIM history staged by the monthly run); the interval is
     // its exercise's January up to the latest competence of its expense balance.
     const qsizetype banco = args.indexOf(u"--banco"_s);
+    // --guarda <prefix>: each source's file kept as <prefix>-sim.txt and <prefix>-razao.txt.
+    const qsizetype guarda = args.indexOf(u"--guarda"_s);
     testing_support::TempDatabase t;
     QString inicial = u"012023"_s, final = u"032023"_s;
     int exercicio = 2023;
@@ -181,6 +183,11 @@ int main(int argc, char **argv)
             if (vez == 0)
                 memoriaRun = std::max(memoriaRun, picoMemoriaKb());
             const platform::AnsiLines linhas = leLinhas(pasta.filePath(u"MANAD.TXT"_s));
+            if (vez == 0 && guarda > 0 && guarda + 1 < args.size()) {
+                const QString copia = args.at(guarda + 1) + (sim ? u"-sim.txt"_s : u"-razao.txt"_s);
+                QFile::remove(copia);
+                QFile::copy(pasta.filePath(u"MANAD.TXT"_s), copia);
+            }
             const QStringList tabelas =
                 sim ? QStringList{u"NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
                                   "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, NE_EMPENHO, "
@@ -192,9 +199,18 @@ int main(int argc, char **argv)
                                   u"NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, "
                                   "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601"_s}
                     : QStringList{u"EMPORGAO, EMPUNIDADE, EMPFUNCAO, EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPNATUREZA, "
-                                  "EMPNUMERO, EMPDATA, EMPDOCPESSOA, EMPVALOR, EMPHISTORICO FROM EMPENHO"_s,
+                                  "EMPNUMERO, EMPDATA, EMPDOCPESSOA, EMPVALOR, EMPHISTORICO, EMPDOTACAO FROM EMPENHO"_s,
+                                  u"EMAEMPENHO, EMADATA, EMAVALOR, EMAHISTORICO FROM EMPENHOANULACAO"_s,
                                   u"LIQEMPENHO, LIQDATA, LIQVALOR FROM LIQUIDACAO"_s,
+                                  u"LQALIQUIDACAO, LQADATA, LQAVALOR FROM LIQUIDACAOANULACAO"_s,
                                   u"PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR FROM PAGAMENTO"_s,
+                                  u"PAEPAGAMENTO, PAEDATA, PAEVALOR FROM PAGAMENTOESTORNO"_s,
+                                  // L200: the revenue forecasts, their receipts and annulments.
+                                  u"ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCPREVISAO, ORCNOME FROM ORCAMENTORECEITA"_s,
+                                  u"REOCLASSIFICACAO, REOORGAO, REOUNIDADE, REOVALOR FROM RECEITA_ORC"_s,
+                                  u"ROARECEITAORC, ROAVALOR FROM RECEITA_ORC_ANULACAO"_s,
+                                  u"* FROM DOTACOES"_s,
+                                  u"* FROM CREDITOADICIONALDETALHE"_s,
                                   u"EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO"_s};
             const qint64 p = piso(t.db(), tabelas, pasta.filePath(u"PISO.TXT"_s), linhas);
             melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);

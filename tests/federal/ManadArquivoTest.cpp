@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 using namespace federal;
 using namespace dirf_teste;
@@ -268,6 +269,31 @@ TEST(Manad, BlockLFromTheSimHistory)
     EXPECT_EQ(linhas.last(), u"9999|"_s + QString::number(linhas.size()));
     EXPECT_TRUE(linhas.contains(u"9900|L050|3"_s));
     EXPECT_TRUE(linhas.contains(u"9900|L750|3"_s));
+}
+
+// The whole file of the SIM source on the small history, its end competence's revenue
+// balance and a unit: every block and count as written by hand.
+TEST(Manad, TheSimSourceWholeFileByteForByte)
+{
+    TempDatabase t;
+    quadro(t.db());
+    historia(t.db());
+    insere(t.db(), u"SIM_BR301"_s,
+           {{u"GOVERNO"_s, 1}, {u"BR_COMPETENCIA"_s, u"122023"_s}, {u"BR_CODIGO_ORGAO"_s, u"02"_s},
+            {u"BR_CODIGO_UNIDADE"_s, u"01"_s}, {u"BR_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"BR_PREVISAO"_s, valor("1000")}, {u"BR_ARECADADO_MES"_s, valor("30.25")},
+            {u"BR_ANULACAO_MES"_s, valor("0.25")}});
+    insere(t.db(), u"SIM_RE201"_s,
+           {{u"GOVERNO"_s, 1}, {u"RE_COMPETENCIA"_s, u"012023"_s}, {u"RE_CODIGO_RUBRICA"_s, u"111250000000"_s},
+            {u"RE_DESCRICAO"_s, u"IPTU|PREDIAL"_s}});
+    insere(t.db(), u"SIM_UO104"_s,
+           {{u"GOVERNO"_s, 1}, {u"UO_COMPETENCIA"_s, u"012023"_s}, {u"UO_CODIGO_ORGAO"_s, u"02"_s},
+            {u"UO_CODIGO_UNIDADE"_s, u"01"_s}, {u"UO_NOME"_s, u"GABINETE"_s}});
+    QTemporaryDir pasta;
+    EXPECT_EQ(GeraManad(contextoManad(pasta.path()), t.db()), FimManad::Gerado);
+    EXPECT_EQ(linhasDe(pasta.filePath(u"MANAD.TXT"_s)), linhasDe(testing_support::fixturePath(u"federal/MANAD_SIM.TXT"_s)));
+    EXPECT_EQ(testing_support::readAll(pasta.filePath(u"MANAD.TXT"_s)),
+              testing_support::readAll(testing_support::fixturePath(u"federal/MANAD_SIM.TXT"_s)));
 }
 
 // A liquidation or payment gives a line only when the history holds its
@@ -736,4 +762,56 @@ TEST(Manad, TheLedgerSumsEachBudgetLine)
     insere(t.db(), u"PAGAMENTOESTORNO"_s,
            {{u"PAECOD"_s, 1}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 3, 6)}, {u"PAEVALOR"_s, valor("5.5")}});
     EXPECT_EQ(camposDoRazao(t.db(), u"L250"_s, 20, 22), (QStringList{u"100,00|50,00|44,50"_s, u"36,00|40,00|0,00"_s}));
+}
+
+// The liquidation and payment lines take their commitment's number, organ and unit as
+// the join to EMPENHO gives them: a row whose commitment is missing or null gives no
+// line; L200's realised amount sums the receipts of its nature and organ with unit
+// only, trailing blanks aside.
+TEST(Manad, TheLedgerFindsEachRowsCommitmentAndEachForecastsReceipts)
+{
+    TempDatabase t;
+    quadro(t.db());
+    for (const auto &[cod, numero, orgao, unidade] : {std::tuple{3, "0003", "03", "02"}, std::tuple{1, "0001", "02", "01"}})
+        insere(t.db(), u"EMPENHO"_s,
+               {{u"EMPCOD"_s, cod}, {u"EMPNUMERO"_s, QString::fromLatin1(numero)},
+                {u"EMPORGAO"_s, QString::fromLatin1(orgao)}, {u"EMPUNIDADE"_s, QString::fromLatin1(unidade)},
+                {u"EMPDATA"_s, QDate(2023, 3, 1)}, {u"EMPVALOR"_s, valor("10")}});
+    const std::pair<int, QVariant> liquidacoes[] = {{1, 3}, {2, 99}, {3, QVariant()}, {4, 1}};
+    for (const auto &[cod, empenho] : liquidacoes)
+        insere(t.db(), u"LIQUIDACAO"_s,
+               {{u"LIQCOD"_s, cod}, {u"LIQEMPENHO"_s, empenho}, {u"LIQDATA"_s, QDate(2023, 3, cod)},
+                {u"LIQVALOR"_s, valor("1")}});
+    for (const int liquidacao : {4, 2})
+        insere(t.db(), u"LIQUIDACAOANULACAO"_s,
+               {{u"LQACOD"_s, liquidacao}, {u"LQALIQUIDACAO"_s, liquidacao}, {u"LQADATA"_s, QDate(2023, 4, liquidacao)},
+                {u"LQAVALOR"_s, valor("0.5")}});
+    for (const auto &[cod, empenho] : {std::pair{1, 99}, std::pair{2, 3}})
+        insere(t.db(), u"PAGAMENTO"_s,
+               {{u"PAGCOD"_s, cod}, {u"PAGEMPENHO"_s, empenho}, {u"PAGDOC"_s, QString::number(cod)},
+                {u"PAGDATA"_s, QDate(2023, 5, cod)}, {u"PAGVALOR"_s, valor("2")}});
+    insere(t.db(), u"PAGAMENTOESTORNO"_s,
+           {{u"PAECOD"_s, 1}, {u"PAEPAGAMENTO"_s, 1}, {u"PAEDATA"_s, QDate(2023, 5, 9)}, {u"PAEVALOR"_s, valor("2")}});
+    for (const auto &[cod, unidade] : {std::pair{1, "01"}, std::pair{2, "02"}})
+        insere(t.db(), u"ORCAMENTORECEITA"_s,
+               {{u"ORCCOD"_s, cod}, {u"ORCNATUREZARECEITA"_s, u"1112"_s}, {u"ORCORGAO"_s, u"02"_s},
+                {u"ORCUNIDADE"_s, QString::fromLatin1(unidade)}, {u"ORCNOME"_s, u"TAXA"_s}});
+    const struct {
+        int cod;
+        const char *natureza, *unidade, *valor;
+    } receitas[] = {{1, "1112", "01", "10"}, {2, "1112 ", "01", "5"}, {3, "1112", "02", "7"},
+                    {4, "1113", "01", "100"}, {5, "1112", "1", "1000"}};
+    for (const auto &r : receitas)
+        insere(t.db(), u"RECEITA_ORC"_s,
+               {{u"REOCOD"_s, r.cod}, {u"REOCLASSIFICACAO"_s, QString::fromLatin1(r.natureza)},
+                {u"REOORGAO"_s, u"02"_s}, {u"REOUNIDADE"_s, QString::fromLatin1(r.unidade)},
+                {u"REOVALOR"_s, valor(r.valor)}});
+    insere(t.db(), u"RECEITA_ORC_ANULACAO"_s, {{u"ROACOD"_s, 1}, {u"ROARECEITAORC"_s, 3}, {u"ROAVALOR"_s, valor("2")}});
+    EXPECT_EQ(camposDoRazao(t.db(), u"L100"_s, 1, 6),
+              (QStringList{u"0003|0003|01032023|1,00|D|Liquidação de empenho conforme nota"_s,
+                           u"0001|0001|04032023|1,00|D|Liquidação de empenho conforme nota"_s,
+                           u"0001|0001|04042023|0,50|C|Cancelamento de Liquidação de empenho conforme nota"_s}));
+    EXPECT_EQ(camposDoRazao(t.db(), u"L150"_s, 1, -1),
+              QStringList{u"0003|2|02052023|2,00|D|Pagamento de empenho conforme nota|0001|0302||"_s});
+    EXPECT_EQ(camposDoRazao(t.db(), u"L200"_s, 3, 5), (QStringList{u"0201|0,00|15,00"_s, u"0202|0,00|5,00"_s}));
 }
