@@ -22,19 +22,33 @@
 
 // --- The row ----------------------------------------------------------------
 
-QVariant LinhaVerificacaoSim::campo(const QString &coluna) const
+LinhaVerificacaoSim::LinhaVerificacaoSim(const platform::Query &consulta, const ColunasVerificacaoSim &colunas)
+    : m_consulta(&consulta), m_colunas(&colunas)
+{
+    int n = 0;
+    for (const int i : colunas)
+        n = std::max(n, i + 1);
+    m_valores.resize(std::size_t(n));
+}
+
+const QVariant &LinhaVerificacaoSim::campo(const QString &coluna) const
 {
     auto i = m_colunas->constFind(coluna);
     if (i == m_colunas->cend())
         i = m_colunas->constFind(coluna.toUpper());
     if (i == m_colunas->cend())
         throw std::invalid_argument("coluna ausente da verificação: " + coluna.toStdString());
-    return m_consulta->value(*i);
+    ValorLidoSim &lido = m_valores[std::size_t(*i)];
+    if (lido.geracao != m_geracao) {
+        lido.valor = m_consulta->value(*i);
+        lido.geracao = m_geracao;
+    }
+    return lido.valor;
 }
 
 QString LinhaVerificacaoSim::texto(const QString &coluna) const
 {
-    const QVariant v = campo(coluna);
+    const QVariant &v = campo(coluna);
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -540,9 +554,10 @@ void percorreSecao(const SecaoVerificacaoSim &s, const SimContexto &ctx, platfor
             colunas.insert(campos.fieldName(i).toUpper(), i);
     if (s.linha != LinhaSecaoSim::Anterior)
         linha = 0;
-    const LinhaVerificacaoSim l(q, colunas);
+    LinhaVerificacaoSim l(q, colunas);
     bool algumaLinha = false;
     while (q.next()) {
+        l.proxima();
         algumaLinha = true;
         if (s.linha == LinhaSecaoSim::Ordinal)
             ++linha;

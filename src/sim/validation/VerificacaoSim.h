@@ -55,13 +55,13 @@ using ColunasVerificacaoSim = QHash<QString, int>;
 
 // The row being checked: the section's columns, its derived columns and its
 // look-up answers, read from the select's current row. A text that holds no
-// number reads as 0, as a null does.
+// number reads as 0, as a null does. Each column is converted once per row,
+// however many rules read it.
 class LinhaVerificacaoSim {
 public:
-    LinhaVerificacaoSim(const platform::Query &consulta, const ColunasVerificacaoSim &colunas)
-        : m_consulta(&consulta), m_colunas(&colunas)
-    {
-    }
+    LinhaVerificacaoSim(const platform::Query &consulta, const ColunasVerificacaoSim &colunas);
+    // The select has moved to its next row.
+    void proxima() { ++m_geracao; }
 
     // As stored (not trimmed); null gives "". An unknown column throws std::invalid_argument.
     QString texto(const QString &coluna) const;
@@ -71,9 +71,16 @@ public:
     bool achou(const QString &consulta) const;
 
 private:
-    QVariant campo(const QString &coluna) const;
+    const QVariant &campo(const QString &coluna) const;
     const platform::Query *m_consulta;
     const ColunasVerificacaoSim *m_colunas;
+    // The current row's values by column, each of the row it was read in.
+    struct ValorLidoSim {
+        quint64 geracao = 0;
+        QVariant valor;
+    };
+    mutable std::vector<ValorLidoSim> m_valores;
+    quint64 m_geracao = 1;
 };
 
 // How a look-up key is compared: as the row's text (a null row value matching

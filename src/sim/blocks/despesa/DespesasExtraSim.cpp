@@ -95,21 +95,28 @@ struct BancoDespesa {
 // digit together; the later ones those of the number, then the digit.
 // The first bank movement of a payment (its key in the column given), with
 // its account and agency: AGEBANCO, AGENUMERO, AGEDV, CONNUMERO, CONDV,
-// MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO; empty when none.
-const QVariantList &movimentoBancoDe(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &chave)
+// MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO; empty when none. Looked up per
+// payment, or (deTodos) those of every payment read once per writer.
+const QVariantList &movimentoBancoDe(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &chave,
+                                     bool deTodos = false)
 {
-    return e.procura(
-        QStringLiteral("SELECT FIRST 1 A.AGEBANCO, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV, M.MBANUMDOCUMENTO, "
-                       "M.MBADIGITO, M.MBATIPDOCUMENTO FROM MOV_BANCO M JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD "
-                       "JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD WHERE M.%1 = :K ORDER BY M.MBACOD")
-            .arg(coluna),
-        {{QStringLiteral("K"), chave}});
+    const QString movimento =
+        QStringLiteral("A.AGEBANCO, A.AGENUMERO, A.AGEDV, C.CONNUMERO, C.CONDV, M.MBANUMDOCUMENTO, M.MBADIGITO, "
+                       "M.MBATIPDOCUMENTO FROM MOV_BANCO M JOIN CONTA C ON M.MBACONTACREDITO = C.CONCOD "
+                       "JOIN AGENCIA A ON C.CONAGENCIA = A.AGECOD WHERE M.%1 ");
+    if (deTodos)
+        return e.procuraPorChave(
+            (QStringLiteral("SELECT M.%1, ") + movimento + QStringLiteral("IS NOT NULL ORDER BY M.%1, M.MBACOD")).arg(coluna),
+            {}, chave);
+    return e.procura((QStringLiteral("SELECT FIRST 1 ") + movimento + QStringLiteral("= :K ORDER BY M.MBACOD")).arg(coluna),
+                     {{QStringLiteral("K"), chave}});
 }
 
 BancoDespesa bancoDe(ExecucaoRegistroSim &e, const RegistroSim &r, bool documento2009 = false)
 {
     const QString coluna = ramo(r) == Extra ? QStringLiteral("MBACODRECDESEXT") : QStringLiteral("MBARPPAGAMENTO");
-    const QVariantList &l = movimentoBancoDe(e, coluna, r.valorCampo(QStringLiteral("CHAVE")));
+    const QVariant chave = r.valorCampo(QStringLiteral("CHAVE"));
+    const QVariantList &l = movimentoBancoDe(e, coluna, chave, documento2009);
     BancoDespesa b;
     b.achado = !l.isEmpty();
     if (b.achado) {

@@ -4,6 +4,8 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <memory>
+
 namespace {
 
 const QString Erro = OcorrenciaErro;
@@ -155,6 +157,27 @@ std::optional<AchadoSim> recusaTX(ExecucaoRegistroSim &, const platform::Query &
                      TextoColunaSim(colunas, c("TX_NUMERO_TALAO")), std::nullopt};
 }
 
+// The month's extra-budget receipts (the governo's units in the per-governo
+// window); comPagador joins each one's payer (PESCOD null without one).
+ConsultaSim origemTX403(const SimContexto &ctx, bool comPagador)
+{
+    QString sql = QStringLiteral("SELECT M.*, C.CEOCOD");
+    if (comPagador)
+        sql += QStringLiteral(", P.PESCOD, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESNOME");
+    sql += QStringLiteral(" FROM MOVIMENTO_EXTRA M JOIN CONTAS_EXTRAORC C ON C.CEOCODIGOSEQ = M.MOECONTAEXTRA ");
+    if (comPagador)
+        sql += QStringLiteral("LEFT JOIN PESSOA P ON P.PESCOD = M.MOEPESSOA ");
+    platform::Params p{{c("MES"), ctx.mesCompetencia().toInt()}};
+    if (ctx.PorGoverno) {
+        sql += QStringLiteral("JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = M.MOEORGAO AND "
+                              "U.UNDCODIGO = M.MOEUNIDADE AND U.UNDSIMINDIVIDUAL = :GOV ");
+        p.emplace_back(c("GOV"), ctx.GovernoAtual);
+    }
+    return ConsultaSim{sql + QStringLiteral("WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES AND "
+                                            "M.MOETALAORECEITA IS NOT NULL ORDER BY M.MOECOD"),
+                       p};
+}
+
 DescricaoRegistroSim descricaoTX403()
 {
     DescricaoRegistroSim d;
@@ -167,19 +190,7 @@ DescricaoRegistroSim descricaoTX403()
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Saida;
-    d.origem = [](const SimContexto &ctx) {
-        QString sql = QStringLiteral("SELECT M.*, C.CEOCOD FROM MOVIMENTO_EXTRA M "
-                                     "JOIN CONTAS_EXTRAORC C ON C.CEOCODIGOSEQ = M.MOECONTAEXTRA ");
-        platform::Params p{{c("MES"), ctx.mesCompetencia().toInt()}};
-        if (ctx.PorGoverno) {
-            sql += QStringLiteral("JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = M.MOEORGAO AND "
-                                  "U.UNDCODIGO = M.MOEUNIDADE AND U.UNDSIMINDIVIDUAL = :GOV ");
-            p.emplace_back(c("GOV"), ctx.GovernoAtual);
-        }
-        return ConsultaSim{sql + QStringLiteral("WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES AND "
-                                                "M.MOETALAORECEITA IS NOT NULL ORDER BY M.MOECOD"),
-                           p};
-    };
+    d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, false); };
     d.elementos = elemento::cabecalho(c("TX"), c("403"));
     elemento::acrescenta(
         d.elementos,
@@ -210,20 +221,19 @@ DescricaoRegistroSim descricaoTX403()
 // passed over; the creditor by its document alone; the credit by a payment of
 // remains to pay, a payment or the movement's own bank rows, with no value
 // check; every unit sent.
-bool calculaTX2009(ExecucaoRegistroSim &e, RegistroSim &r)
+bool calculaTX2009(ExecucaoRegistroSim &e, RegistroSim &r, const NumerosEnviadosSim &enviados)
 {
     const SimContexto &ctx = e.contexto();
     const QString talao = r.campo(c("MOETALAORECEITA"));
-    if (e.existe(c("SIM_TX403"), {{c("TX_NUMERO_TALAO"), talao}})) {
+    if (enviados.enviado(e, talao)) {
         e.achado({OcorrenciaAviso, c("Receita Extra"), c("Receita Extra"), QString(),
                   QStringLiteral("Registro já Existe no Banco"), talao, talao, std::nullopt});
         return false;
     }
-    const QVariantList &p = e.procura(
-        QStringLiteral("SELECT PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA WHERE PESCOD = :PESSOA"),
-        {{c("PESSOA"), r.valorCampo(c("MOEPESSOA"))}});
-    const ContribuinteReceitaSim credor = CredorReceitaExtraSimDe(!p.isEmpty(), texto(p, 0), texto(p, 1), texto(p, 2),
-                                                                  texto(p, 3), ctx.CnpjEntidadeSim);
+    // The payer joined in the source.
+    const ContribuinteReceitaSim credor =
+        CredorReceitaExtraSimDe(!r.valorCampo(c("PESCOD")).isNull(), r.campo(c("PESTIPO")), r.campo(c("PESCPF")),
+                                r.campo(c("PESCNPJ")), r.campo(c("PESNOME")), ctx.CnpjEntidadeSim);
     r.define(c("TX_TIPO_DOC_CREDOR"), credor.tipo);
     r.define(c("TX_DOC_CREDOR"), credor.documento);
     r.define(c("TX_NOME_CREDOR"), credor.nome);
@@ -346,7 +356,19 @@ DescricaoRegistroSim DescricaoReceitaExtra2009TX403()
     DescricaoRegistroSim d = descricaoTX403();
     d.arquivo.bloco = c("B");
     d.arquivo.ordem = c("23");
-    d.verifica = calculaTX2009;
+    // Each receipt with its payer.
+    d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, true); };
+    // The receipt numbers staged in any competence, read once per writer.
+    auto enviados = std::make_shared<NumerosEnviadosSim>(
+        QStringLiteral("SELECT DISTINCT T.TX_NUMERO_TALAO FROM (SELECT DISTINCT MOETALAORECEITA FROM MOVIMENTO_EXTRA "
+                       "WHERE EXTRACT(MONTH FROM MOEDATA) = :MES AND MOETALAORECEITA IS NOT NULL) M "
+                       "JOIN SIM_TX403 T ON T.TX_NUMERO_TALAO = M.MOETALAORECEITA"),
+        c("SIM_TX403"), c("TX_NUMERO_TALAO"));
+    d.aoIniciar = [enviados](ExecucaoRegistroSim &e) { enviados->le(e); };
+    d.verifica = [enviados](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTX2009(e, r, *enviados); };
+    d.gravado = [enviados](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
+        enviados->gravado(TextoColunaSim(colunas, c("TX_NUMERO_TALAO")));
+    };
     d.recusaDetalhada = recusaTX2009;
     return d;
 }

@@ -96,3 +96,25 @@ LayoutLinhaReceitaSim LayoutLinhaReceitaAnterior2015()
 {
     return {false, false, false};
 }
+
+void NumerosEnviadosSim::le(ExecucaoRegistroSim &e)
+{
+    m_numeros.clear();
+    auto q = e.banco().query(m_consulta);
+    q.bind({{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}}).exec();
+    while (q.next())
+        m_numeros.insert(SemBrancosFinaisSim(q.value(0).toString()));
+}
+
+bool NumerosEnviadosSim::enviado(ExecucaoRegistroSim &e, const QVariant &numero) const
+{
+    if (numero.isNull())
+        return e.existe(m_tabela, {{m_coluna, numero}});
+    return m_numeros.contains(SemBrancosFinaisSim(numero.toString()));
+}
+
+void NumerosEnviadosSim::gravado(const QString &numero)
+{
+    if (!numero.isNull())
+        m_numeros.insert(SemBrancosFinaisSim(numero));
+}

@@ -3,6 +3,7 @@
 // fallback, the taxpayer, the credit document and its bank fields.
 #include "sim/core/ContaBancariaSim.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -67,3 +68,22 @@ ContaBancariaSim ContaDaReceitaSim(ExecucaoRegistroSim &e, const QVariant &conta
 ContribuinteReceitaSim CredorReceitaExtraSimDe(bool existe, const QString &tipo, const QString &cpf,
                                                const QString &cnpj, const QString &nome,
                                                const QString &cnpjEntidade);
+
+// The numbers of a kind staged in any competence that the month's source rows
+// hold, read once per writer (consulta: the distinct staged numbers, :MES the
+// competence's month), and those the writer stages since. Numbers compare as
+// the database compares them (trailing blanks aside); a null asks the table.
+class NumerosEnviadosSim {
+public:
+    NumerosEnviadosSim(QString consulta, QString tabela, QString coluna)
+        : m_consulta(std::move(consulta)), m_tabela(std::move(tabela)), m_coluna(std::move(coluna))
+    {
+    }
+    void le(ExecucaoRegistroSim &e);
+    bool enviado(ExecucaoRegistroSim &e, const QVariant &numero) const;
+    void gravado(const QString &numero);
+
+private:
+    QString m_consulta, m_tabela, m_coluna;
+    QSet<QString> m_numeros;
+};

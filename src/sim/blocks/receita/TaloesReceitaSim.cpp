@@ -709,40 +709,16 @@ void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
     defineCredito(r, credito);
 }
 
-// The receipt numbers staged in any competence: those of the month's receipts,
-// read once per writer, and those the writer stages. Numbers compare as the
-// database compares them (trailing blanks aside).
-class TaloesEnviados2009 {
-public:
-    void le(ExecucaoRegistroSim &e)
-    {
-        m_numeros.clear();
-        auto q = e.banco().query(QStringLiteral(
-            "SELECT DISTINCT T.TR_NUMERO_TALAO FROM (SELECT DISTINCT REOTALAO FROM RECEITA_ORC WHERE "
-            "EXTRACT(MONTH FROM REODATARECEITA) = :MES) R JOIN SIM_TR401 T ON T.TR_NUMERO_TALAO = R.REOTALAO"));
-        q.bind({{c("MES"), e.contexto().mesCompetencia().toInt()}}).exec();
-        while (q.next())
-            m_numeros.insert(SemBrancosFinaisSim(q.value(0).toString()));
-    }
-    // A null number asks the table, which holds its nulls.
-    bool enviado(ExecucaoRegistroSim &e, const QVariant &talao) const
-    {
-        if (talao.isNull())
-            return e.existe(c("SIM_TR401"), {{c("TR_NUMERO_TALAO"), talao}});
-        return m_numeros.contains(SemBrancosFinaisSim(talao.toString()));
-    }
-    void gravado(const ColunasSim &colunas)
-    {
-        const QString talao = TextoColunaSim(colunas, c("TR_NUMERO_TALAO"));
-        if (!talao.isNull())
-            m_numeros.insert(SemBrancosFinaisSim(talao));
-    }
+// The receipt numbers staged in any competence.
+std::shared_ptr<NumerosEnviadosSim> taloesEnviados2009()
+{
+    return std::make_shared<NumerosEnviadosSim>(
+        QStringLiteral("SELECT DISTINCT T.TR_NUMERO_TALAO FROM (SELECT DISTINCT REOTALAO FROM RECEITA_ORC WHERE "
+                       "EXTRACT(MONTH FROM REODATARECEITA) = :MES) R JOIN SIM_TR401 T ON T.TR_NUMERO_TALAO = R.REOTALAO"),
+        c("SIM_TR401"), c("TR_NUMERO_TALAO"));
+}
 
-private:
-    QSet<QString> m_numeros;
-};
-
-bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r, const TaloesEnviados2009 &enviados)
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r, const NumerosEnviadosSim &enviados)
 {
     // A receipt number staged in any competence is passed over before any look-up.
     const QString talao = r.campo(c("REOTALAO"));
@@ -818,11 +794,11 @@ DescricaoRegistroSim descricaoTR2009()
           elemento::texto(c("TPENVIO"),
                           [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })})
         d.elementos.push_back(elemento::gravado(std::move(e)));
-    auto enviados = std::make_shared<TaloesEnviados2009>();
+    auto enviados = taloesEnviados2009();
     d.aoIniciar = [enviados](ExecucaoRegistroSim &e) { enviados->le(e); };
     d.verifica = [enviados](ExecucaoRegistroSim &e, RegistroSim &r) { return calcula2009(e, r, *enviados); };
     d.gravado = [enviados](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
-        enviados->gravado(colunas);
+        enviados->gravado(TextoColunaSim(colunas, c("TR_NUMERO_TALAO")));
     };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
                            const QString &mensagem, int) {
