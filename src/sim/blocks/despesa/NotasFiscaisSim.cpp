@@ -329,7 +329,7 @@ QString juncaoItens(const PerfilSim &perfil, const QString &condicao = {})
 {
     return QStringLiteral("FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
         + QStringLiteral(" LEFT JOIN (SELECT I.LQICOD, I.LQILIQUIDACAO, I.LQIITEM, I.LQIQUANTIDADE, I.LQIVALORUNITARIO, "
-                         "I.LQIVALORTOTALITEM, D.IDTNOME, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
+                         "I.LQIVALORTOTALITEM, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
                          "JOIN ITENS_DESP D ON I.LQIITEM = D.ITDCOD JOIN UNIDADE_MEDIDA U ON D.IDTUNIDADEMEDIDA = U.UNMCOD) "
                          "IT ON IT.LQILIQUIDACAO = L.LIQCOD "
                          "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES")
@@ -337,9 +337,9 @@ QString juncaoItens(const PerfilSim &perfil, const QString &condicao = {})
 }
 
 // In liquidation and item order, the liquidation's columns the items use.
-// The commitment's history, the one wide column, is read by key after the
-// sort instead of being sorted with the rows, and only for the rows sent as a
-// single row (linhaUnica), the only ones that write it.
+// The wide columns are read by key after the sort instead of being sorted with
+// the rows: the item's name, and the commitment's history only for the rows
+// sent as a single row (linhaUnica), the only ones that write it.
 QString fonteItens(const PerfilSim &perfil, const QString &condicao = {},
                    const QString &ordem = QStringLiteral("L.LIQCOD, IT.LQICOD"))
 {
@@ -348,7 +348,8 @@ QString fonteItens(const PerfilSim &perfil, const QString &condicao = {},
                "L.LIQDESCONTONOTA, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
                "CASE WHEN IT.LQICOD IS NULL%1 THEN (SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) "
                "END AS EMPHISTORICO, IT.LQICOD, "
-               "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
+               "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, "
+               "(SELECT NI.IDTNOME FROM ITENS_DESP NI WHERE NI.ITDCOD = IT.LQIITEM) AS IDTNOME, IT.ITDNCM, "
                "IT.UNMNOME ")
                .arg(perfil.porGoverno ? QString() : QStringLiteral(" OR L.LIQTIPONOTA = 'S'"))
         + juncaoItens(perfil, condicao) + QStringLiteral(" ORDER BY ") + ordem;
