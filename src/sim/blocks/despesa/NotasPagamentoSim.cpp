@@ -125,7 +125,8 @@ QString contagemPagamentos(const PerfilSim &perfil)
 // unit of the payment's (current) unit in the governo.
 QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
 {
-    // The statements are built once: the look-up runs on every row.
+    // The statements are built once: the look-up runs on every row and finds
+    // its cached rows by the statement's storage.
     static const QString base = QStringLiteral(
         "SELECT FIRST 1 P.PESCPF, P.PESNOME FROM UNIDADEGESTORAASSINATURA A "
         "JOIN UND_ORC_UND_GES G ON A.UGAUNIDADEGESTORA = G.UOGUNIDADEGESTORA "
@@ -141,23 +142,18 @@ QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const R
         + emExercicio + ordem;
     static const QString deRestos = base + QStringLiteral(" WHERE A.UGATIPO = 2") + ordem;
     static const QString doOrcamento = base + QStringLiteral(" WHERE A.UGATIPO = 2") + emExercicio + ordem;
-    static const QString campoData = QStringLiteral("DATAPAGAMENTO");
-    static const QString campoOrgao = QStringLiteral("ORGAOATUAL");
-    static const QString campoUnidade = QStringLiteral("UNIDADEATUAL");
-    static const QString nomeGoverno = QStringLiteral("GOVERNO");
-    static const QString nomeUnidade = QStringLiteral("UNIDADE");
-    static const QString nomeData = QStringLiteral("DATA");
-    static const QString nomeDataInicio = QStringLiteral("DATAINICIO");
-    const QVariant data = r.valorCampo(campoData);
+    const QVariant data = r.valorCampo(QStringLiteral("DATAPAGAMENTO"));
     if (perfil.porGoverno) {
-        return e.procura(porGoverno, {{nomeGoverno, e.contexto().GovernoAtual},
-                                      {nomeUnidade, r.campo(campoOrgao) + r.campo(campoUnidade)},
-                                      {nomeData, data},
-                                      {nomeDataInicio, data}});
+        return e.procura(porGoverno,
+                         {{QStringLiteral("GOVERNO"), e.contexto().GovernoAtual},
+                          {QStringLiteral("UNIDADE"),
+                           r.campo(QStringLiteral("ORGAOATUAL")) + r.campo(QStringLiteral("UNIDADEATUAL"))},
+                          {QStringLiteral("DATA"), data},
+                          {QStringLiteral("DATAINICIO"), data}});
     }
     if (passo(r) == Restos)
         return e.procura(deRestos, {});
-    return e.procura(doOrcamento, {{nomeData, data}, {nomeDataInicio, data}});
+    return e.procura(doOrcamento, {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
 }
 
 bool vazio(const QString &texto)
