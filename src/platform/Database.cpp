@@ -615,8 +615,10 @@ struct Query::State {
     mutable QSqlRecord feedHeader;
     mutable bool feedDescribed = false;
     // The positions of the fields asked for by name, while the statement
-    // stays the one prepared (made at the first request).
-    mutable std::unique_ptr<TextMemo<int>> fieldMemo;
+    // stays the one prepared (made at the first request). A writer's rules
+    // ask for some fifty names: slots enough that they seldom share one.
+    using FieldMemo = TextMemo<int, 512>;
+    mutable std::unique_ptr<FieldMemo> fieldMemo;
 
     const QHash<QString, int> &feedFields() const
     {
@@ -1341,7 +1343,7 @@ int Query::indexOf(const QString &field) const
     const QHash<QString, int> &fields = d->feed ? d->feedFields() : d->described().fields;
     // A row's rules ask for the same names, row after row.
     if (!d->fieldMemo)
-        d->fieldMemo = std::make_unique<TextMemo<int>>();
+        d->fieldMemo = std::make_unique<State::FieldMemo>();
     else if (const int *known = d->fieldMemo->find(field))
         return *known;
     // Names are mostly asked as the database gives them (upper case).

@@ -1982,7 +1982,11 @@ void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
 {
     LinhaRegistroSim linha = novaLinha();
     const bool doConsorcio = consorcio();
-    for (const ElementoSim &e : m_descricao.elementos) {
+    // A row of the kind's own columns (staged, stored or read back) is read by
+    // the elements' positions; any other by name.
+    const bool dasColunas = registro.colunas().constData() == m_colunas.constData();
+    for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
+        const ElementoSim &e = m_descricao.elementos[i];
         if (e.forma == FormaLinhaSim::Fora)
             continue;
         if (doConsorcio && !e.coluna.isEmpty()) {
@@ -1993,9 +1997,11 @@ void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
                 continue;
             }
         }
-        AcrescentaValorLinhaSim(linha, e.forma,
-                                e.coluna.isEmpty() ? e.regra(*this, registro)
-                                                   : registro.value(registro.posicao(e.coluna)));
+        if (e.coluna.isEmpty())
+            AcrescentaValorLinhaSim(linha, e.forma, e.regra(*this, registro));
+        else
+            AcrescentaValorLinhaSim(linha, e.forma,
+                                    registro.value(dasColunas ? m_posicoesElementos[i] : registro.posicao(e.coluna)));
     }
     if (m_descricao.linha)
         m_descricao.linha(*this, registro, linha);

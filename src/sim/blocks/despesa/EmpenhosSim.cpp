@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -124,7 +126,10 @@ ConsultaSim contagemEmpenhos(const SimContexto &ctx)
 
 // --- Balance of the appropriation at the end of the competence month -----------
 
-Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
+// The balances already summed, by appropriation, for one writer's run.
+using SaldosDotacao = std::unordered_map<QString, Currency>;
+
+Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r, SaldosDotacao &saldos)
 {
     // Each sum read once per writer for every appropriation, grouped by it.
     static const QString somas[] = {
@@ -140,13 +145,19 @@ Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
         QStringLiteral("SELECT EMPDOTACAO, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
                        "AND EXTRACT(MONTH FROM EMADATA) <= :MES GROUP BY EMPDOTACAO"),
     };
-    const QVariant dot = r.valorCampo(QStringLiteral("EMPDOTACAO"));
+    static const QString campo = QStringLiteral("EMPDOTACAO");
+    const QVariant dot = r.valorCampo(campo);
+    if (dot.isNull())
+        return Currency();   // no sum has a row for it
+    QString chave = dot.toString();
+    if (const auto achado = saldos.find(chave); achado != saldos.end())
+        return achado->second;
     const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
     Currency v[5];
     for (int i = 0; i < 5; ++i)
         v[i] = Currency::fromVariant(
             primeiro(e.procuraPorChave(somas[i], i == 0 ? platform::Params{} : mes, dot), 0));
-    return v[0] + v[1] - v[2] - v[3] + v[4];
+    return saldos.emplace(std::move(chave), v[0] + v[1] - v[2] - v[3] + v[4]).first->second;
 }
 
 // --- Fund source ----------------------------------------------------------
@@ -840,6 +851,8 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     d.contagem = anterior ? contagemEmpenhosAnteriores : contagemEmpenhos;
 
     const QString vazio;
+    const auto saldos = std::make_shared<SaldosDotacao>();
+    d.aoIniciar = [saldos](ExecucaoRegistroSim &) { saldos->clear(); };
     std::vector<ElementoSim> e{
         exercicio(QStringLiteral("NE_EXERCICIO")),
         texto(QStringLiteral("NE_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
@@ -873,12 +886,12 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
         texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
               })),
-        valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return QVariant::fromValue(saldoDotacao(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
+        valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([saldos](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(saldoDotacao(x, r, *saldos) + r.origem()->money(QStringLiteral("EMPVALOR")));
               })),
         valor(QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("EMPVALOR")),
-        valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return QVariant::fromValue(saldoDotacao(x, r));
+        valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([saldos](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(saldoDotacao(x, r, *saldos));
               })),
         // Contract, procurement and creditor: defaults here, rules in the row's check.
         fixo(QStringLiteral("NE_CPF_GESTOR_CONTRATO"), vazio),

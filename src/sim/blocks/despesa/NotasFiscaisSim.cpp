@@ -18,11 +18,6 @@ bool antes2015(const PerfilSim &perfil)
     return !perfil.porGoverno && perfil.exercicio < 2015;
 }
 
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.campo(QString::fromLatin1(nome));
-}
-
 bool estaEm(const QString &texto, const char *lista)
 {
     return !texto.isEmpty() && QString::fromLatin1(lista).contains(texto);
@@ -31,13 +26,13 @@ bool estaEm(const QString &texto, const char *lista)
 // A liquidation carries an invoice when its type is one of "PMXSAV".
 bool qualifica(const RegistroSim &r)
 {
-    return estaEm(campo(r, "LIQTIPONOTA"), "PMXSAV");
+    return estaEm(r.campo(QStringLiteral("LIQTIPONOTA")), "PMXSAV");
 }
 
 // The type written: "M" and "S" with subtype "A" become "A" and "V".
 QString tipoNota(const RegistroSim &r)
 {
-    const QString tipo = campo(r, "LIQTIPONOTA"), subtipo = campo(r, "LIQSUBTIPONOTA");
+    const QString tipo = r.campo(QStringLiteral("LIQTIPONOTA")), subtipo = r.campo(QStringLiteral("LIQSUBTIPONOTA"));
     if (subtipo == QLatin1String("A")) {
         if (tipo == QLatin1String("M"))
             return QStringLiteral("A");
@@ -51,7 +46,7 @@ QString tipoNota(const RegistroSim &r)
 // 2015), else 2.
 int tipoEmissao(const PerfilSim &perfil, const RegistroSim &r)
 {
-    const QString subtipo = campo(r, "LIQSUBTIPONOTA");
+    const QString subtipo = r.campo(QStringLiteral("LIQSUBTIPONOTA"));
     if (subtipo == QLatin1String("E"))
         return 1;
     if (subtipo == QLatin1String("X") && !antes2015(perfil))
@@ -75,7 +70,8 @@ QString zeros10(const QString &valor)
 // the series.
 bool seloTransito(const RegistroSim &r)
 {
-    return estaEm(campo(r, "LIQTIPONOTA"), "PMX") && campo(r, "PESUF").toUpper() != QLatin1String("CE");
+    return estaEm(r.campo(QStringLiteral("LIQTIPONOTA")), "PMX")
+        && r.campo(QStringLiteral("PESUF")).toUpper() != QLatin1String("CE");
 }
 
 QVariant serieSeloTransito(const PerfilSim &perfil, const RegistroSim &r)
@@ -87,7 +83,7 @@ QVariant serieSeloTransito(const PerfilSim &perfil, const RegistroSim &r)
 
 QVariant numeroSeloTransito(const PerfilSim &perfil, const RegistroSim &r)
 {
-    return !semSelos(perfil, r) && seloTransito(r) ? zeros10(campo(r, "LIQNUMEROSELO")) : QString();
+    return !semSelos(perfil, r) && seloTransito(r) ? zeros10(r.campo(QStringLiteral("LIQNUMEROSELO"))) : QString();
 }
 
 // chaveComoSelo: an electronic invoice before 2015 without seals takes the
@@ -96,13 +92,13 @@ QVariant seloAutenticidade(const PerfilSim &perfil, const RegistroSim &r, bool c
 {
     if (semSelos(perfil, r))
         return QString();
-    QString selo = campo(r, "LIQSELOAUTENTICIDADE");
+    QString selo = r.campo(QStringLiteral("LIQSELOAUTENTICIDADE"));
     if (selo.isEmpty())
-        selo = campo(r, "LIQNUMEROSELO");
+        selo = r.campo(QStringLiteral("LIQNUMEROSELO"));
     if (selo.isEmpty() && antes2015(perfil) && tipoEmissao(perfil, r) == 1) {
         if (!chaveComoSelo)
             return QString();
-        selo = campo(r, "LIQNFECHAVEACESSO").left(10);
+        selo = r.campo(QStringLiteral("LIQNFECHAVEACESSO")).left(10);
     }
     return zeros10(selo);
 }
@@ -122,13 +118,13 @@ QVariant dataLimite(const PerfilSim &perfil, ExecucaoRegistroSim &e, const Regis
 // whether stored or made by the subtype.
 QVariant cgfEmitente(const PerfilSim &perfil, const RegistroSim &r)
 {
-    const QString tipo = campo(r, "LIQTIPONOTA");
+    const QString tipo = r.campo(QStringLiteral("LIQTIPONOTA"));
     if (estaEm(tipoNota(r), "AV"))
         return QString();
     if (estaEm(tipo, "PMX"))
-        return SoNumeros(campo(r, "PESCGF"));
+        return SoNumeros(r.campo(QStringLiteral("PESCGF")));
     if (tipo == QLatin1String("S")) {
-        const QString inscricao = campo(r, "PESINSCMUNICIPAL");
+        const QString inscricao = r.campo(QStringLiteral("PESINSCMUNICIPAL"));
         const QString prefixo = inscricao.size() < 3
             ? (antes2015(perfil) ? QStringLiteral("0000000") : QStringLiteral("125478"))
             : QString();
@@ -144,7 +140,7 @@ QVariant cgfEmitente(const PerfilSim &perfil, const RegistroSim &r)
 bool linhaUnica(const PerfilSim &perfil, const RegistroSim &r)
 {
     return r.valorCampo(QStringLiteral("LQICOD")).isNull()
-        || (!perfil.porGoverno && campo(r, "LIQTIPONOTA") == QLatin1String("S"));
+        || (!perfil.porGoverno && r.campo(QStringLiteral("LIQTIPONOTA")) == QLatin1String("S"));
 }
 
 QString descricaoItem(const QString &texto)
@@ -329,7 +325,7 @@ QString juncaoItens(const PerfilSim &perfil, const QString &condicao = {})
 {
     return QStringLiteral("FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
         + QStringLiteral(" LEFT JOIN (SELECT I.LQICOD, I.LQILIQUIDACAO, I.LQIITEM, I.LQIQUANTIDADE, I.LQIVALORUNITARIO, "
-                         "I.LQIVALORTOTALITEM, D.IDTNOME, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
+                         "I.LQIVALORTOTALITEM, D.ITDNCM, U.UNMNOME FROM LIQUIDACAOITEM I "
                          "JOIN ITENS_DESP D ON I.LQIITEM = D.ITDCOD JOIN UNIDADE_MEDIDA U ON D.IDTUNIDADEMEDIDA = U.UNMCOD) "
                          "IT ON IT.LQILIQUIDACAO = L.LIQCOD "
                          "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES")
@@ -337,9 +333,9 @@ QString juncaoItens(const PerfilSim &perfil, const QString &condicao = {})
 }
 
 // In liquidation and item order, the liquidation's columns the items use.
-// The commitment's history, the one wide column, is read by key after the
-// sort instead of being sorted with the rows, and only for the rows sent as a
-// single row (linhaUnica), the only ones that write it.
+// The wide columns are read by key after the sort instead of being sorted with
+// the rows: the item's name, and the commitment's history only for the rows
+// sent as a single row (linhaUnica), the only ones that write it.
 QString fonteItens(const PerfilSim &perfil, const QString &condicao = {},
                    const QString &ordem = QStringLiteral("L.LIQCOD, IT.LQICOD"))
 {
@@ -348,7 +344,8 @@ QString fonteItens(const PerfilSim &perfil, const QString &condicao = {},
                "L.LIQDESCONTONOTA, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, E.EMPMODALIDADE, "
                "CASE WHEN IT.LQICOD IS NULL%1 THEN (SELECT H.EMPHISTORICO FROM EMPENHO H WHERE H.EMPCOD = E.EMPCOD) "
                "END AS EMPHISTORICO, IT.LQICOD, "
-               "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, IT.IDTNOME, IT.ITDNCM, "
+               "IT.LQIITEM, IT.LQIQUANTIDADE, IT.LQIVALORUNITARIO, IT.LQIVALORTOTALITEM, "
+               "(SELECT NI.IDTNOME FROM ITENS_DESP NI WHERE NI.ITDCOD = IT.LQIITEM) AS IDTNOME, IT.ITDNCM, "
                "IT.UNMNOME ")
                .arg(perfil.porGoverno ? QString() : QStringLiteral(" OR L.LIQTIPONOTA = 'S'"))
         + juncaoItens(perfil, condicao) + QStringLiteral(" ORDER BY ") + ordem;
@@ -459,14 +456,15 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) { return seloAutenticidade(perfil, r); })),
          texto(QStringLiteral("NF_NUMERO_FORMULARIOS"),
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   return semSelos(perfil, r) ? QString() : campo(r, "LIQNUMEROFORMULARIO");
+                   return semSelos(perfil, r) ? QString() : r.campo(QStringLiteral("LIQNUMEROFORMULARIO"));
                })),
          numero(QStringLiteral("NF_DATA_LIMITE_EXPEDICAO"),
                 regra([perfil](ExecucaoRegistroSim &x, const RegistroSim &r) { return dataLimite(perfil, x, r); })),
          texto(QStringLiteral("NF_CGF_EMITENTE"),
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) { return cgfEmitente(perfil, r); })),
          texto(QStringLiteral("NF_UF_EMITENTE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   return estaEm(campo(r, "LIQTIPONOTA"), "PMXS") ? campo(r, "PESUF") : QString();
+                   return estaEm(r.campo(QStringLiteral("LIQTIPONOTA")), "PMXS") ? r.campo(QStringLiteral("PESUF"))
+                                                                                  : QString();
                })),
          data(QStringLiteral("NF_DATA_EMISSAO_NOTA"), QStringLiteral("LIQDATANOTA")),
          valor(QStringLiteral("NF_VALOR_LIQUIDO_NOTA"), QStringLiteral("LIQVALOR")),
@@ -482,27 +480,29 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
                     return tipoEmissao(perfil, r);
                 })),
          bruto(QStringLiteral("NF_PROTOCOLO"), regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   return tipoEmissao(perfil, r) == 1 ? SoNumeros(campo(r, "LIQNFEAUTORIZACAO")).trimmed()
+                   return tipoEmissao(perfil, r) == 1 ? SoNumeros(r.campo(QStringLiteral("LIQNFEAUTORIZACAO"))).trimmed()
                                                       : QStringLiteral("0");
                })),
          bruto(QStringLiteral("NF_CHAVE_ELETRONICA"),
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   return tipoEmissao(perfil, r) == 1 ? campo(r, "LIQNFECHAVEACESSO") : QStringLiteral("0");
+                   return tipoEmissao(perfil, r) == 1 ? r.campo(QStringLiteral("LIQNFECHAVEACESSO"))
+                                                      : QStringLiteral("0");
                })),
          competencia(QStringLiteral("NF_COMPETENCIA")),
          texto(QStringLiteral("NF_CHAVE_VERIFICACAO"),
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                    const int tipo = tipoEmissao(perfil, r);
-                   return tipo == (antes2015(perfil) ? 1 : 3) ? campo(r, "LIQNFECHAVEVERIFICACAO") : QString();
+                   return tipo == (antes2015(perfil) ? 1 : 3) ? r.campo(QStringLiteral("LIQNFECHAVEVERIFICACAO"))
+                                                              : QString();
                }))});
     if (!antes2015(perfil))
         e.push_back(texto(QStringLiteral("NF_NUMDOC_EMIT"),
                           regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                              const QString tipo = campo(r, "PESTIPO");
+                              const QString tipo = r.campo(QStringLiteral("PESTIPO"));
                               if (tipo == QLatin1String("1"))
-                                  return campo(r, "PESCNPJ");
+                                  return r.campo(QStringLiteral("PESCNPJ"));
                               if (tipo == QLatin1String("2"))
-                                  return campo(r, "PESCPF");
+                                  return r.campo(QStringLiteral("PESCPF"));
                               return QString();
                           })));
     QStringList chave{QStringLiteral("NF_CODIGO_ORGAO"), QStringLiteral("NF_CODIGO_UNIDADE"),
@@ -583,12 +583,12 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
                    return u'0' + r.text(QStringLiteral("IF_SEQ_ITEM"));
                })),
          texto(QStringLiteral("IF_ITEM"), regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   return linhaUnica(perfil, r) ? descricaoItem(campo(r, "EMPHISTORICO").left(510))
-                                                : descricaoItem(campo(r, "IDTNOME"));
+                   return linhaUnica(perfil, r) ? descricaoItem(r.campo(QStringLiteral("EMPHISTORICO")).left(510))
+                                                : descricaoItem(r.campo(QStringLiteral("IDTNOME")));
                })),
          texto(QStringLiteral("IF_UNIDADE_COMPRA"),
                regra([perfil](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                   const QString unidade = campo(r, "UNMNOME").left(10);
+                   const QString unidade = r.campo(QStringLiteral("UNMNOME")).left(10);
                    if (!linhaUnica(perfil, r))
                        return unidade;
                    return antes2015(perfil) || r.origem()->money(QStringLiteral("LQIQUANTIDADE")).isZero()
@@ -628,7 +628,7 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     d.verifica = [perfil, posicao](ExecucaoRegistroSim &x, RegistroSim &r) {
         posicao->posiciona(r);
         if (posicao->item() == 1 && x.contexto().mostraDado)
-            x.contexto().mostraDado(campo(r, "LIQNUMERONOTA"));
+            x.contexto().mostraDado(r.campo(QStringLiteral("LIQNUMERONOTA")));
         if (!qualifica(r))
             return false;
         // The single row is built once, from the first item.

@@ -125,21 +125,26 @@ QString contagemPagamentos(const PerfilSim &perfil)
 // unit of the payment's (current) unit in the governo.
 QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
 {
-    const QString base = QStringLiteral(
+    // The statements are built once: the look-up runs on every row and finds
+    // its cached rows by the statement's storage.
+    static const QString base = QStringLiteral(
         "SELECT FIRST 1 P.PESCPF, P.PESNOME FROM UNIDADEGESTORAASSINATURA A "
         "JOIN UND_ORC_UND_GES G ON A.UGAUNIDADEGESTORA = G.UOGUNIDADEGESTORA "
         "JOIN PESSOA P ON A.UGAPESSOA = P.PESCOD");
-    const QString emExercicio = QStringLiteral(
+    static const QString emExercicio = QStringLiteral(
         " AND ((CAST(:DATA AS DATE) BETWEEN A.UGAINICIO AND A.UGAFINAL) "
         "OR (CAST(:DATAINICIO AS DATE) >= A.UGAINICIO AND A.UGAFINAL IS NULL))");
-    const QString ordem = QStringLiteral(" ORDER BY A.UGACOD");
+    static const QString ordem = QStringLiteral(" ORDER BY A.UGACOD");
+    static const QString porGoverno = base
+        + QStringLiteral(" JOIN UNIDADEORCAMENTARIA U ON G.UOGORGAO || G.UOGUNIDADE = "
+                         "U.UNDCODORGAO || U.UNDCODIGO AND U.UNDSIMINDIVIDUAL = :GOVERNO "
+                         "WHERE A.UGATIPO = 2 AND G.UOGORGAO || G.UOGUNIDADE = :UNIDADE")
+        + emExercicio + ordem;
+    static const QString deRestos = base + QStringLiteral(" WHERE A.UGATIPO = 2") + ordem;
+    static const QString doOrcamento = base + QStringLiteral(" WHERE A.UGATIPO = 2") + emExercicio + ordem;
     const QVariant data = r.valorCampo(QStringLiteral("DATAPAGAMENTO"));
     if (perfil.porGoverno) {
-        return e.procura(base
-                             + QStringLiteral(" JOIN UNIDADEORCAMENTARIA U ON G.UOGORGAO || G.UOGUNIDADE = "
-                                              "U.UNDCODORGAO || U.UNDCODIGO AND U.UNDSIMINDIVIDUAL = :GOVERNO "
-                                              "WHERE A.UGATIPO = 2 AND G.UOGORGAO || G.UOGUNIDADE = :UNIDADE")
-                             + emExercicio + ordem,
+        return e.procura(porGoverno,
                          {{QStringLiteral("GOVERNO"), e.contexto().GovernoAtual},
                           {QStringLiteral("UNIDADE"),
                            r.campo(QStringLiteral("ORGAOATUAL")) + r.campo(QStringLiteral("UNIDADEATUAL"))},
@@ -147,9 +152,8 @@ QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const R
                           {QStringLiteral("DATAINICIO"), data}});
     }
     if (passo(r) == Restos)
-        return e.procura(base + QStringLiteral(" WHERE A.UGATIPO = 2") + ordem, {});
-    return e.procura(base + QStringLiteral(" WHERE A.UGATIPO = 2") + emExercicio + ordem,
-                     {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
+        return e.procura(deRestos, {});
+    return e.procura(doOrcamento, {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
 }
 
 bool vazio(const QString &texto)

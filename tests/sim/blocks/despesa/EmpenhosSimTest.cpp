@@ -208,6 +208,25 @@ TEST_F(Empenhos, PerGovernoWritesFortyFiveFieldsForItsUnitsOnly)
                                                    "155,00", "150,00", "175,00", "2"}}));
 }
 
+TEST_F(Empenhos, TheBalanceIsSummedAgainOnEachRunOfTheSameWriter)
+{
+    janela(true, 2023);
+    ctx.GovernoAtual = 1;
+    mesDeMarco();
+    empenho(6, "0006", "04-02", "33903900", "18");
+    const DescricaoRegistroSim d = DescricaoEmpenhosNE601(PerfilSim::de(ctx));
+    ExecutaRegistroSim(d, ctx, t.db());
+    janela(true, 2023, 4);
+    ExecutaRegistroSim(d, ctx, t.db());
+
+    // March's balance of appropriation 10 after its commitments (1000 - 182),
+    // April's after the April commitment as well.
+    EXPECT_EQ(staged("0001", "NE_SALDO_ATUAL_DOTACAO"), QStringLiteral("818"));
+    EXPECT_EQ(staged("0002", "NE_SALDO_ANT_DOTACAO"), QStringLiteral("868"));
+    EXPECT_EQ(staged("0006", "NE_SALDO_ANT_DOTACAO"), QStringLiteral("818"));
+    EXPECT_EQ(staged("0006", "NE_SALDO_ATUAL_DOTACAO"), QStringLiteral("800"));
+}
+
 TEST_F(Empenhos, FundSourceAndLineLengthByExercise)
 {
     struct Caso {
