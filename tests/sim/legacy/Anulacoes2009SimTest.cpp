@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testing_support::ExecutaTeste;
 using testing_support::fixturePath;
@@ -119,4 +120,33 @@ TEST_F(Anulacoes2009Teste, ARefusalNamesTheReceipt)
                                     "FROM SIM_ERROS")),
               QStringList{QStringLiteral("Erro|Anulação Talão|Talão|Talão anulado não localizado na tabela de Talões "
                                          "de Receita orçamentária|T900|T900|103")});
+}
+
+// The month's annulments carry the window's send type, so the revenue balance
+// the run clicks afterwards counts them as annulled in the month; one staged
+// in February counts to date only.
+TEST_F(Anulacoes2009Teste, TheRevenueBalanceCountsTheMonthsAnnulments)
+{
+    ctx.TipoEnvioSim = QStringLiteral("M");
+    for (const auto &[orgao, rubrica, previsao] : {std::tuple{"01", "1722010000", "3000.00"},
+                                                   {"01", "1911000000", "50.00"},
+                                                   {"02", "1112020000", "1000.00"},
+                                                   {"02", "1722010000", "5000.00"}})
+        sql("INSERT INTO SIM_RE201 (RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CODIGO_RUBRICA, RE_PREVISAO, RE_COMPETENCIA) "
+            "VALUES (:O, '01', :R, :P, '002009')",
+            {{"O", orgao}, {"R", rubrica}, {"P", previsao}});
+    sql("UPDATE SIM_TR401 SET TPENVIO = 'M'");
+    sql("INSERT INTO SIM_AT402 (AT_COMPETENCIA, AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, AT_CODIGO_RUBRICA, "
+        "AT_NUMERO_TALAO_ANULADO, AT_VALOR_ANULADO, TPENVIO) VALUES ('022009', '02', '01', '1722010000', 'T200', "
+        "10.00, 'M')");
+    executaPasso();
+    const EscritorSim *balancete = EscritoresSim().procura(QStringLiteral("B301"), JanelaSimAntiga);
+    ASSERT_NE(balancete, nullptr);
+    (*balancete)(ctx, db());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TPENVIO FROM SIM_AT402 WHERE AT_COMPETENCIA = '032009'")),
+              QStringList{QStringLiteral("M")});
+    EXPECT_EQ(readAll(QDir(ctx.PastaSaida).filePath(QStringLiteral("BR200903.BAL"))),
+              readAll(fixturePath(QStringLiteral("sim/legacy/receita2009/anulacoes/BR200903.BAL"))));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS, SOMATORIO FROM SIM_ARQUIVOS WHERE CODARQ = '301'")),
+              QStringList{QStringLiteral("4|500,00")});
 }

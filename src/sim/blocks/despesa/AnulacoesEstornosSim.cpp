@@ -378,8 +378,7 @@ DescricaoRegistroSim DescricaoEstornosLiquidacao2009EL610()
     // After each reversal, stored or refused, the rest of a partial one is liquidated again on its day;
     // LINHA is the reversal's place among the month's.
     const auto resto = [](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c, int linha) {
-        LiquidacaoRestanteAnulacao2009(e.contexto(), e.banco(), o,
-                                       TextoColunaSim(c, QStringLiteral("EL_DATA_EMPENHO")).toInt(), linha);
+        LiquidacaoRestanteAnulacao2009(e, o, TextoColunaSim(c, QStringLiteral("EL_DATA_EMPENHO")).toInt(), linha);
     };
     d.gravado = [resto](ExecucaoRegistroSim &e, const platform::Query &o, const ColunasSim &c) {
         resto(e, o, c, e.contador());

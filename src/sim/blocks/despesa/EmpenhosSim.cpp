@@ -428,21 +428,12 @@ std::optional<AchadoSim> recusaEmpenho(ExecucaoRegistroSim &e, const ColunasSim 
 const QString TabelaEmpenhos2009 = QStringLiteral("Empenhos");
 
 // The balance of the commitment's appropriation after it: TOTAL of the
-// database's SP_SALDO_DOTACAO_EMPENHO on the commitment's day, one prepared
-// call per writer.
-Currency saldoProcedimento(ExecucaoRegistroSim &e, const RegistroSim &r)
-{
-    platform::Query &q = e.preparada(QStringLiteral(
-        "SELECT TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(:DATASEL, :DOTACAOSEL, :DATAOCO, :CODSEL, :EMPSEL, :VALSEL)"));
-    q.bind({{QStringLiteral("DATASEL"), r.valorCampo(QStringLiteral("EMPDATA"))},
-            {QStringLiteral("DOTACAOSEL"), r.valorCampo(QStringLiteral("EMPDOTACAO"))},
-            {QStringLiteral("DATAOCO"), QDate(9999, 12, 31)},
-            {QStringLiteral("CODSEL"), QStringLiteral("0")},
-            {QStringLiteral("EMPSEL"), r.valorCampo(QStringLiteral("EMPNUMERO"))},
-            {QStringLiteral("VALSEL"), QVariant::fromValue(Currency())}})
-        .exec();
-    return q.next() ? Currency::fromVariant(q.value(0)) : Currency();
-}
+// database's SP_SALDO_DOTACAO_EMPENHO on the commitment's day, called once per
+// commitment by the source itself (the procedure reads the accounting tables
+// only, which the run does not write).
+const QString SaldoProcedimento = QStringLiteral(
+    "(SELECT FIRST 1 S.TOTAL FROM SP_SALDO_DOTACAO_EMPENHO(E.EMPDATA, E.EMPDOTACAO, DATE '9999-12-31', '0', "
+    "E.EMPNUMERO, 0) S) AS SALDO_PROCEDIMENTO");
 
 QString textoDe(const QVariantList &linha, int i)
 {
@@ -717,8 +708,10 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const Q
     };
     d.origem = [condicaoUnidade, parametros](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT E.*, P.PESNOME, P.PESENDERECO, P.PESBAIRRO, P.PESCIDADE, P.PESUF, "
-                                          "P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESTELEFONE FROM EMPENHO E JOIN "
-                                          "PESSOA P ON E.EMPPESSOA = P.PESCOD WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES")
+                                          "P.PESCEP, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESTELEFONE, ")
+                               + SaldoProcedimento
+                               + QStringLiteral(" FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+                                                "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES")
                                + condicaoUnidade + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
                            parametros(ctx)};
     };
@@ -752,9 +745,10 @@ DescricaoRegistroSim DescricaoEmpenhos2009NE601(const PerfilSim &perfil, const Q
          texto(QStringLiteral("NE_HISTORICO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                    return RemoveCaracteresInvalidos(r.campo(QStringLiteral("EMPHISTORICO"))).left(510);
                })),
-         // Filled once the balance is asked (verifica): one call per commitment.
-         valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                   return QVariant::fromValue(saldoProcedimento(x, r) + r.origem()->money(QStringLiteral("EMPVALOR")));
+         valor(QStringLiteral("NE_SALDO_ANT_DOTACAO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                   const platform::Query &o = *r.origem();
+                   return QVariant::fromValue(o.money(QStringLiteral("SALDO_PROCEDIMENTO"))
+                                              + o.money(QStringLiteral("EMPVALOR")));
                })),
          valor(QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("EMPVALOR")),
          valor(QStringLiteral("NE_SALDO_ATUAL_DOTACAO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {

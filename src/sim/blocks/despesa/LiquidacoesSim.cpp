@@ -536,8 +536,9 @@ const QString TabelaLiquidacao2009 = QStringLiteral("Liquidação");
 
 // The columns of a 2009 liquidation from the month's liquidations with their
 // commitment (EMPORGAO, EMPUNIDADE, EMPNUMERO, EMPDATA); the liquidator's name
-// and the payroll are filled by the row's check.
-std::vector<ElementoSim> elementosLiquidacao2009()
+// and the payroll are filled by the row's check. datas: the staged
+// commitment dates, read once per writer.
+std::vector<ElementoSim> elementosLiquidacao2009(const std::shared_ptr<DatasEmpenhoStagedSim> &datas)
 {
     using namespace elemento;
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("LQ"), QStringLiteral("612"));
@@ -545,8 +546,8 @@ std::vector<ElementoSim> elementosLiquidacao2009()
                    elemento::texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),
                    elemento::texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("EMPUNIDADE")),
                    numero(QStringLiteral("LQ_DATA_EMPENHO"),
-                          RegraElementoSim([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                              if (const auto staged = DataEmpenhoStagedSim(x, r.campo(QStringLiteral("EMPNUMERO"))))
+                          RegraElementoSim([datas](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                              if (const auto staged = datas->data(x, r.campo(QStringLiteral("EMPNUMERO"))))
                                   return *staged;
                               return DataInteiraSim(r.valorCampo(QStringLiteral("EMPDATA")));
                           })),
@@ -564,14 +565,15 @@ std::vector<ElementoSim> elementosLiquidacao2009()
     return e;
 }
 
-DescricaoRegistroSim base2009()
+DescricaoRegistroSim base2009(const std::shared_ptr<DatasEmpenhoStagedSim> &datas =
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim))
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), PerfilSim{2009, false});
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23 Total");
     d.contadorInicial = 100;
     d.contadorLeitura = 100;
-    d.elementos = elementosLiquidacao2009();
+    d.elementos = elementosLiquidacao2009(datas);
     return d;
 }
 
@@ -617,7 +619,15 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditor
 
 DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, const QString &filtro)
 {
-    DescricaoRegistroSim d = base2009();
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto dias = std::make_shared<DiasStagedSim>(QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"),
+                                                QStringLiteral("LQ_DATA_LIQUIDACAO"));
+    DescricaoRegistroSim d = base2009(datas);
+    d.aoIniciar = [datas, dias](ExecucaoRegistroSim &e) {
+        datas->limpa();
+        dias->le(e);
+    };
+    d.gravado = [dias](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) { dias->gravado(c); };
     const bool auditoria = perfil.auditoria();
     // The audit's unit filter on the source and its count.
     const bool filtrado = auditoria && !filtro.isEmpty();
@@ -658,6 +668,8 @@ DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, cons
         chave << QStringLiteral("TPENVIO");
     d.acumula = DescricaoRegistroSim::Acumulo(chave, QStringLiteral("LQ_VALOR_LIQUIDADO"),
                                               {QStringLiteral("LQ_VALOR_FOLHA")});
+    // A commitment and day with no staged row is inserted without the look-up.
+    d.acumula->chaveDe = [chave, dias](const ColunasSim &c) { return dias->podeTer(c) ? chave : QStringList(); };
     d.verifica = [auditoria](ExecucaoRegistroSim &e, RegistroSim &r) { return verificaLiquidacao2009(e, r, auditoria); };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &,
                            const QString &textoBanco, int) -> std::optional<AchadoSim> {
@@ -727,8 +739,12 @@ DescricaoRegistroSim DescricaoArquivoLiquidacoes2009LQ612()
     return d;
 }
 
-void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
-                                    int dataEmpenho, int linha)
+namespace {
+
+// consulta: the statement of a text, prepared once where the caller keeps it.
+template <typename Consulta>
+void restanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao, int dataEmpenho,
+                          int linha, Consulta &&consulta)
 {
     const Currency liquidado = anulacao.money(QStringLiteral("LIQVALOR"));
     const Currency resto = liquidado - anulacao.money(QStringLiteral("LQAVALOR"));
@@ -738,7 +754,7 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
     const int dataAnulacao = DataInteiraSim(anulacao.value(QStringLiteral("LQADATA")));
 
     // The liquidation's staged row, in any competence; without one its columns stay empty or 0.
-    auto achado = db.query(QStringLiteral(
+    platform::Query &achado = consulta(QStringLiteral(
         "SELECT FIRST 1 LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_REFERENCIA, "
         "LQ_LIQUIDANTE, LQ_SUBEMPENHO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA FROM SIM_LQ612 "
         "WHERE LQ_CODIGO_ORGAO = :O AND LQ_CODIGO_UNIDADE = :U AND LQ_DATA_EMPENHO = :DE AND LQ_EMPENHO = :N "
@@ -755,7 +771,7 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
     const auto inteiro = [&](int i) { return temLinha ? achado.value(i).toLongLong() : 0; };
     const QString orgao = texto(0), unidade = texto(1), empenho = texto(3);
 
-    auto insere = db.query(QStringLiteral(
+    platform::Query &insere = consulta(QStringLiteral(
         "INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
         "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_LIQUIDANTE, "
         "LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA, "
@@ -804,4 +820,23 @@ void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, co
             return;
         }
     }
+}
+
+} // namespace
+
+void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
+                                    int dataEmpenho, int linha)
+{
+    std::vector<std::unique_ptr<platform::Query>> consultas;
+    restanteAnulacao2009(ctx, db, anulacao, dataEmpenho, linha, [&](const QString &sql) -> platform::Query & {
+        consultas.push_back(std::make_unique<platform::Query>(db, sql));
+        return *consultas.back();
+    });
+}
+
+void LiquidacaoRestanteAnulacao2009(ExecucaoRegistroSim &e, const platform::Query &anulacao, int dataEmpenho,
+                                    int linha)
+{
+    restanteAnulacao2009(e.contexto(), e.banco(), anulacao, dataEmpenho, linha,
+                         [&](const QString &sql) -> platform::Query & { return e.preparada(sql); });
 }

@@ -34,6 +34,9 @@ DescricaoRegistroSim DescricaoLiquidacoesAuditoria2010LQ612(const QString &filtr
 // with the annulment.
 void LiquidacaoRestanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platform::Query &anulacao,
                                     int dataEmpenho, int linha);
+// The same within a writer, its statements prepared once per writer.
+void LiquidacaoRestanteAnulacao2009(ExecucaoRegistroSim &e, const platform::Query &anulacao, int dataEmpenho,
+                                    int linha);
 
 // Sets LIQSUBEMPENHO of each liquidation to its place (1, 2, ...) among its
 // commitment's liquidations by date, then key. The older window renumbers

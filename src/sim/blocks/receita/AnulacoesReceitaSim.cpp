@@ -647,10 +647,8 @@ std::optional<AchadoSim> recusa2009(ExecucaoRegistroSim &, const platform::Query
 
 DescricaoRegistroSim descricaoAT2009()
 {
+    // The window's send type stays staged: the revenue balance's month sums select it.
     DescricaoRegistroSim d = descricaoAT402Anterior();
-    d.elementos.erase(std::remove_if(d.elementos.begin(), d.elementos.end(),
-                                     [](const ElementoSim &e) { return e.coluna == QLatin1String("TPENVIO"); }),
-                      d.elementos.end());
     d.verifica = calcula2009;
     d.recusaDetalhada = recusa2009;
     // The register row carries the receipts' total of the competence.

@@ -184,6 +184,26 @@ QString texto(const QVariantList &linha, int i)
     return linha.isEmpty() || linha[i].isNull() ? QString() : linha[i].toString();
 }
 
+// The receipts' debit sums and first movements, read once per writer.
+Currency debitosDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
+{
+    const QVariantList &soma = e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
+                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
+        {}, receita);
+    return soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+}
+
+// Columns as movimento's.
+const QVariantList &primeiroMovimentoDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
+{
+    return e.procuraPorChave(
+        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
+                       "ORDER BY MBACODRECEITAORC, MBACOD"),
+        {}, receita);
+}
+
 bool existeConta(ExecucaoRegistroSim &e, const QVariant &conta)
 {
     return !conta.isNull() && !e.procura(QStringLiteral("SELECT 1 FROM CONTA WHERE CONCOD = :CONTA"),
@@ -243,13 +263,8 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
             return credito;
         }
 
-    // The receipts' debit sums and first movements, read once per writer.
     const QVariant receita = r.valorCampo(c("REOCOD"));
-    const QVariantList &soma = e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
-                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
-        {}, receita);
-    const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+    const Currency lancado = debitosDaReceita(e, receita);
     const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
     const QString numero = r.text(c("TR_NUMERO_TALAO"));
     if (regras.comparaValor && valorTalao.formatBr() != lancado.formatBr())
@@ -258,11 +273,7 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                       + QStringLiteral(") difere do lançamento Financeiro"),
                   lancado.formatBr(), numero, regras.linha});
-    const QVariantList &m = e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
-                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
-                       "ORDER BY MBACODRECEITAORC, MBACOD"),
-        {}, receita);
+    const QVariantList &m = primeiroMovimentoDaReceita(e, receita);
     credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
     if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento))
         credito.documento = talao;
@@ -677,17 +688,14 @@ void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
         }
     if (!porPagamento) {
         const QVariant receita = r.valorCampo(c("REOCOD"));
-        const QVariantList &soma = e.procura(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE "
-                                                            "MBACODRECEITAORC = :RECEITA AND MBATIPOMOVIMENTO = 'D'"),
-                                             {{c("RECEITA"), receita}});
-        const Currency lancado = soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
+        const Currency lancado = debitosDaReceita(e, receita);
         const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
         if (valorTalao.formatBr() != lancado.formatBr())
             e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
                       QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                           + QStringLiteral(") difere do lançamento Financeiro"),
                       lancado.formatBr(), talao, std::nullopt});
-        const QVariantList &m = movimento(e, c("MBACODRECEITAORC"), receita);
+        const QVariantList &m = primeiroMovimentoDaReceita(e, receita);
         if (m.isEmpty())
             e.achado({Erro, QStringLiteral("Receita Orçamentária"), QString(), QStringLiteral("Lançamento Financeiro"),
                       QStringLiteral("Talao sem lançamento Financeiro"), QString(), talao, std::nullopt});
@@ -701,12 +709,45 @@ void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
     defineCredito(r, credito);
 }
 
-bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r)
+// The receipt numbers staged in any competence: those of the month's receipts,
+// read once per writer, and those the writer stages. Numbers compare as the
+// database compares them (trailing blanks aside).
+class TaloesEnviados2009 {
+public:
+    void le(ExecucaoRegistroSim &e)
+    {
+        m_numeros.clear();
+        auto q = e.banco().query(QStringLiteral(
+            "SELECT DISTINCT T.TR_NUMERO_TALAO FROM (SELECT DISTINCT REOTALAO FROM RECEITA_ORC WHERE "
+            "EXTRACT(MONTH FROM REODATARECEITA) = :MES) R JOIN SIM_TR401 T ON T.TR_NUMERO_TALAO = R.REOTALAO"));
+        q.bind({{c("MES"), e.contexto().mesCompetencia().toInt()}}).exec();
+        while (q.next())
+            m_numeros.insert(SemBrancosFinaisSim(q.value(0).toString()));
+    }
+    // A null number asks the table, which holds its nulls.
+    bool enviado(ExecucaoRegistroSim &e, const QVariant &talao) const
+    {
+        if (talao.isNull())
+            return e.existe(c("SIM_TR401"), {{c("TR_NUMERO_TALAO"), talao}});
+        return m_numeros.contains(SemBrancosFinaisSim(talao.toString()));
+    }
+    void gravado(const ColunasSim &colunas)
+    {
+        const QString talao = TextoColunaSim(colunas, c("TR_NUMERO_TALAO"));
+        if (!talao.isNull())
+            m_numeros.insert(SemBrancosFinaisSim(talao));
+    }
+
+private:
+    QSet<QString> m_numeros;
+};
+
+bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r, const TaloesEnviados2009 &enviados)
 {
     // A receipt number staged in any competence is passed over before any look-up.
     const QString talao = r.campo(c("REOTALAO"));
     mostraDado(e, r.campo(c("REOCLASSIFICACAO")));
-    if (e.existe(c("SIM_TR401"), {{c("TR_NUMERO_TALAO"), talao}}))
+    if (enviados.enviado(e, r.valorCampo(c("REOTALAO"))))
         return false;
     mostraDado(e, talao);
     // The unit of the first budget line staged for the classification.
@@ -777,7 +818,12 @@ DescricaoRegistroSim descricaoTR2009()
           elemento::texto(c("TPENVIO"),
                           [](ExecucaoRegistroSim &e, const RegistroSim &) { return QVariant(e.contexto().TipoEnvioSim); })})
         d.elementos.push_back(elemento::gravado(std::move(e)));
-    d.verifica = calcula2009;
+    auto enviados = std::make_shared<TaloesEnviados2009>();
+    d.aoIniciar = [enviados](ExecucaoRegistroSim &e) { enviados->le(e); };
+    d.verifica = [enviados](ExecucaoRegistroSim &e, RegistroSim &r) { return calcula2009(e, r, *enviados); };
+    d.gravado = [enviados](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
+        enviados->gravado(colunas);
+    };
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,
                            const QString &mensagem, int) {
         return recusaTalao(origem, colunas, mensagem, QStringLiteral("Talões"), std::nullopt);
