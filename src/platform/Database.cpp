@@ -288,24 +288,82 @@ bool rescale(qint64 units, int from, int to, qint64 &out)
     return true;
 }
 
-// The exact decimal text of a scaled integer, without trailing zeros ("12.5", "3", "-0.05").
-QString scaledText(qint64 value, int decimals)
+} // namespace
+
+QString decimalText(qint64 value, int decimals)
 {
     if (decimals <= 0)
         return QString::number(value);
+    // Written backwards into a buffer: the digits of the fraction without its
+    // trailing zeros, the point, the whole part, the sign.
+    char16_t buffer[48];
+    char16_t *const end = buffer + sizeof buffer / sizeof buffer[0];
+    char16_t *p = end;
     const bool negative = value < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
     const quint64 divisor = quint64(power10(decimals));
+    quint64 whole = magnitude / divisor;
     quint64 fraction = magnitude % divisor;
-    QString text = QString::number(magnitude / divisor);
     if (fraction != 0) {
-        QString digits = QString::number(fraction).rightJustified(decimals, u'0');
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
+        int digits = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        for (int i = 0; i < digits; ++i) {
+            *--p = char16_t(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = u'.';
     }
-    return negative ? u'-' + text : text;
+    do {
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
 }
+
+bool plainDecimalScaled(QStringView text, int decimals, qint64 &out)
+{
+    constexpr qint64 Bound = 100000000000000LL;   // 10^14
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && text[0] == u'-';
+    if (n > 0 && (text[0] == u'-' || text[0] == u'+'))
+        ++i;
+    qint64 units = 0;
+    int whole = 0;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, ++whole) {
+        units = units * 10 + (text[i].unicode() - u'0');
+        if (units >= Bound)
+            return false;
+    }
+    int fraction = 0;
+    if (i < n && text[i] == u'.') {
+        for (++i; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, ++fraction) {
+            if (fraction >= decimals)
+                return false;
+            units = units * 10 + (text[i].unicode() - u'0');
+            if (units >= Bound)
+                return false;
+        }
+        if (fraction == 0)
+            return false;
+    }
+    if (i != n || whole == 0)
+        return false;
+    for (; fraction < decimals; ++fraction) {
+        units *= 10;
+        if (units >= Bound)
+            return false;
+    }
+    out = negative ? -units : units;
+    return true;
+}
+
+namespace {
 
 QString outOfRange(const QVariant &value, const QString &column)
 {
@@ -319,8 +377,8 @@ bool isNullValue(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return true;
     switch (v.typeId()) {
-    case QMetaType::QString: return v.toString().isNull();
-    case QMetaType::QByteArray: return v.toByteArray().isNull();
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
     case QMetaType::QDate: return !v.toDate().isValid();
     case QMetaType::QDateTime: return !v.toDateTime().isValid();
     case QMetaType::QTime: return !v.toTime().isValid();
@@ -556,6 +614,9 @@ struct Query::State {
     mutable QHash<QString, int> feedFieldIndex;
     mutable QSqlRecord feedHeader;
     mutable bool feedDescribed = false;
+    // The positions of the fields asked for by name, while the statement
+    // stays the one prepared (made at the first request).
+    mutable std::unique_ptr<TextMemo<int>> fieldMemo;
 
     const QHash<QString, int> &feedFields() const
     {
@@ -583,6 +644,7 @@ struct Query::State {
             delete prepared;
         }
         prepared = nullptr;
+        fieldMemo.reset();
     }
     // Closes the cursor and ends the statement's own transaction.
     void finish(bool quietly);
@@ -635,6 +697,7 @@ void Database::Connection::clear()
         q->finish(true);
         delete q->prepared;
         q->prepared = nullptr;
+        q->fieldMemo.reset();
         q->db = nullptr;
     }
     queries.clear();
@@ -763,7 +826,8 @@ Query &Query::bind(const QString &name, const QVariant &value)
     // the last one bound is tried first. Names mostly come as bound before.
     const auto found = [&](std::size_t i) {
         const QString &bound = values[i].name;
-        return bound == key || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
+        return (bound.constData() == key.data() && bound.size() == key.size()) || bound == key
+            || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
     };
     std::size_t i = d->nextBind < values.size() && found(d->nextBind) ? d->nextBind : values.size();
     for (std::size_t j = 0; i == values.size() && j < values.size(); ++j)
@@ -828,6 +892,7 @@ void Query::State::prepare(ITransaction *transaction)
         return;
     prepared = db->m_conn->take(sql, transaction ? transaction : db->m_conn->transaction);
     positionsOf.clear();
+    fieldMemo.reset();
 }
 
 namespace {
@@ -863,7 +928,10 @@ qint64 scaledOf(const QVariant &v, const Slot &s, const QString &name)
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }
-    // Texts and floating point go through a double, rounded to the scale.
+    // A plain decimal text is taken as it is written; other texts and
+    // floating point go through a double, rounded to the scale.
+    if (v.typeId() == QMetaType::QString && plainDecimalScaled(v.toString(), decimals, out))
+        return out;
     bool ok = true;
     const double d = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float
                          ? v.toDouble()
@@ -914,7 +982,7 @@ void Query::State::bindInto(ITransaction *transaction)
                 char *target = reinterpret_cast<char *>(s.type == SQL_VARYING ? data + sizeof(ISC_USHORT) : data);
                 if (value.typeId() == QMetaType::QString && !isOctets(s)) {
                     // Straight into the message, the usual case.
-                    const QString text = value.toString();
+                    const QString &text = *static_cast<const QString *>(value.constData());
                     const qsizetype size = encodeWin1252(text, target, s.length);
                     if (size < 0)
                         throw DatabaseError(QStringLiteral("arithmetic exception, numeric overflow, or string "
@@ -1231,15 +1299,15 @@ QVariant Query::State::column(int index) const
     }
     case SQL_SHORT: {
         const short n = *reinterpret_cast<const short *>(data);
-        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(int(n));
+        return s.scale < 0 ? QVariant(decimalText(n, -s.scale)) : QVariant(int(n));
     }
     case SQL_LONG: {
         const ISC_LONG n = *reinterpret_cast<const ISC_LONG *>(data);
-        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(int(n));
+        return s.scale < 0 ? QVariant(decimalText(n, -s.scale)) : QVariant(int(n));
     }
     case SQL_INT64: {
         const ISC_INT64 n = *reinterpret_cast<const ISC_INT64 *>(data);
-        return s.scale < 0 ? QVariant(scaledText(n, -s.scale)) : QVariant(qlonglong(n));
+        return s.scale < 0 ? QVariant(decimalText(n, -s.scale)) : QVariant(qlonglong(n));
     }
     case SQL_FLOAT: return double(*reinterpret_cast<const float *>(data));
     case SQL_DOUBLE:
@@ -1271,9 +1339,14 @@ QVariant Query::value(int index) const
 int Query::indexOf(const QString &field) const
 {
     const QHash<QString, int> &fields = d->feed ? d->feedFields() : d->described().fields;
+    // A row's rules ask for the same names, row after row.
+    if (!d->fieldMemo)
+        d->fieldMemo = std::make_unique<TextMemo<int>>();
+    else if (const int *known = d->fieldMemo->find(field))
+        return *known;
     // Names are mostly asked as the database gives them (upper case).
     const auto found = fields.constFind(field);
-    return found != fields.cend() ? *found : fields.value(field.toUpper(), -1);
+    return d->fieldMemo->store(field, found != fields.cend() ? *found : fields.value(field.toUpper(), -1));
 }
 
 // ---------------------------------------------------------------- RowFeed
@@ -1491,7 +1564,7 @@ Currency Query::money(int index) const
     qint64 units = 0;
     if (!rescale(n, -s.scale, 4, units))
         throw DatabaseError(QStringLiteral("O valor %1 da coluna %2 excede o maior valor monetário.")
-                                .arg(scaledText(n, -s.scale), s.name),
+                                .arg(decimalText(n, -s.scale), s.name),
                             DatabaseError::Refusal::OutOfRange);
     return Currency::fromUnits(units);
 }

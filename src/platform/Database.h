@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -24,6 +25,51 @@
 #include <vector>
 
 namespace platform {
+
+// Values of look-ups repeated with the same QString object (a literal, a name
+// or a statement kept by its owner), found by the text's storage instead of
+// hashing and comparing its characters; a miss is looked up as before and
+// stored. Each slot keeps a copy of its key, so the storage it is found by
+// stays the same text while it is kept. Not for keys made with
+// QString::fromRawData (their storage is not theirs).
+template <typename Value, std::size_t Slots = 64>
+class TextMemo {
+public:
+    const Value *find(const QString &key) const
+    {
+        const Entry &e = m_entries[slot(key)];
+        return e.used && e.key.constData() == key.constData() && e.key.size() == key.size() ? &e.value : nullptr;
+    }
+    const Value &store(const QString &key, Value value)
+    {
+        Entry &e = m_entries[slot(key)];
+        e.key = key;
+        e.value = std::move(value);
+        e.used = true;
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        QString key;
+        Value value{};
+        bool used = false;
+    };
+    static std::size_t slot(const QString &key)
+    {
+        return (reinterpret_cast<std::uintptr_t>(key.constData()) >> 4) % Slots;
+    }
+    std::array<Entry, Slots> m_entries;
+};
+
+// The exact decimal text of a scaled integer (value / 10^decimals), without
+// trailing zeros: "12.5", "3", "-0.05".
+QString decimalText(qint64 value, int decimals);
+// The scaled integer (times 10^decimals) of a plain decimal text ("-12.5",
+// "3", at most `decimals` digits after the point), exactly; false for any other
+// text and for magnitudes of 10^14 or more, which the caller converts its own
+// way. Below that bound it is what rounding the text's double gives.
+bool plainDecimalScaled(QStringView text, int decimals, qint64 &out);
 
 class IniFile;
 

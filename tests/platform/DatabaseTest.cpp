@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -78,6 +80,74 @@ TEST(MoneyParameters, WrapsOnlyTheNamedPlaceholdersOutsideLiterals)
                   "INSERT INTO T VALUES (:A, ':A', :AB, :a) -- :A\n", {"A"}),
               QStringLiteral("INSERT INTO T VALUES (CAST(CAST(:A AS VARCHAR(32)) AS NUMERIC(18,4)), ':A', :AB, "
                              "CAST(CAST(:a AS VARCHAR(32)) AS NUMERIC(18,4))) -- :A\n"));
+}
+
+TEST(DecimalText, WritesTheExactDigitsWithoutTrailingZeros)
+{
+    const struct {
+        qint64 valor;
+        int casas;
+        const char *texto;
+    } casos[] = {{0, 2, "0"},         {5, 2, "0.05"},        {-5, 2, "-0.05"},      {1250, 2, "12.5"},
+                 {300, 2, "3"},       {-300, 2, "-3"},       {123456789, 6, "123.456789"},
+                 {100000, 6, "0.1"},  {42, 0, "42"},         {-1, 4, "-0.0001"},
+                 {std::numeric_limits<qint64>::max(), 4, "922337203685477.5807"},
+                 {std::numeric_limits<qint64>::min(), 4, "-922337203685477.5808"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(platform::decimalText(c.valor, c.casas), QString::fromLatin1(c.texto)) << c.texto;
+}
+
+TEST(DecimalText, APlainDecimalTextIsScaledAsItsRoundedDoubleWouldBe)
+{
+    const struct {
+        const char *texto;
+        int casas;
+        bool simples;
+        qint64 escalado;
+    } casos[] = {{"12.5", 2, true, 1250},      {"-0.05", 2, true, -5},      {"+3", 4, true, 30000},
+                 {"0.000001", 6, true, 1},     {"99999999.999999", 6, true, 99999999999999},
+                 {"123.4567", 2, false, 0},    {"1e5", 2, false, 0},        {" 1.5", 2, false, 0},
+                 {"1,5", 2, false, 0},         {".5", 2, false, 0},         {"5.", 2, false, 0},
+                 {"-", 2, false, 0},           {"", 2, false, 0},           {"100000000000000", 0, false, 0},
+                 {"1000000000.00001", 6, false, 0}};
+    for (const auto &c : casos) {
+        qint64 escalado = -7;
+        const QString texto = QString::fromLatin1(c.texto);
+        ASSERT_EQ(platform::plainDecimalScaled(texto, c.casas, escalado), c.simples) << c.texto;
+        if (!c.simples)
+            continue;
+        EXPECT_EQ(escalado, c.escalado) << c.texto;
+        EXPECT_EQ(escalado, qRound64(texto.toDouble() * std::pow(10.0, c.casas))) << c.texto;
+    }
+}
+
+TEST(TextMemo, FindsAKeyByItsStorageOnly)
+{
+    platform::TextMemo<int, 4> memo;
+    const QString nome = QStringLiteral("NE_EMPENHO");
+    EXPECT_EQ(memo.find(nome), nullptr);
+    memo.store(nome, 3);
+    const QString copia = nome;   // the same storage
+    ASSERT_NE(memo.find(copia), nullptr);
+    EXPECT_EQ(*memo.find(copia), 3);
+    // The same text in storage of its own is not found: the caller looks it up.
+    const QString outra = QString(nome).append(u'X').chopped(1);
+    EXPECT_EQ(outra, nome);
+    EXPECT_EQ(memo.find(outra), nullptr);
+}
+
+TEST_F(DatabaseTest, ATextBoundToAScaledColumnKeepsItsDecimals)
+{
+    db().runScript(QStringLiteral("CREATE TABLE UNITARIO (ID INTEGER NOT NULL PRIMARY KEY, V NUMERIC(18,6));\n"));
+    int id = 0;
+    for (const char *texto : {"123.456789", "-0.000001", "7", "0.5", "99999999.999999", "1.23456789"}) {
+        db().exec("INSERT INTO UNITARIO VALUES (:ID, :V)", {{"ID", ++id}, {"V", QString::fromLatin1(texto)}});
+        const QString lido = db().scalar("SELECT V FROM UNITARIO WHERE ID = :ID", {{"ID", id}}).toString();
+        // More decimals than the column's are rounded by the database's rule.
+        const QString esperado = qstrcmp(texto, "1.23456789") == 0 ? QStringLiteral("1.234568")
+                                                                    : QString::fromLatin1(texto);
+        EXPECT_EQ(lido, esperado) << texto;
+    }
 }
 
 TEST_F(DatabaseTest, ParameterNamesIgnoreCaseAndUnknownNamesAreRefused)

@@ -408,17 +408,22 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
 {
     const int tipo = v.typeId();
     // A null string is bound as NULL as well.
-    const bool nulo = v.isNull() || (tipo == QMetaType::QString && v.toString().isNull());
+    const QString *const textoGravado = tipo == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+    const bool nulo = v.isNull() || (textoGravado && textoGravado->isNull());
     const bool dinheiro = tipo == qMetaTypeId<Currency>();
     switch (coluna.tipo) {
     case TipoCampoChar:
     case TipoCampoVarchar: {
         if (nulo)
             return QVariant(QMetaType(QMetaType::QString));
+        if (textoGravado) {
+            // A CHAR comes back padded to the driver's byte length, not told here.
+            if (coluna.tipo == TipoCampoChar || !platform::fitsAnsi(*textoGravado))
+                return std::nullopt;
+            return v;
+        }
         QString texto;
-        if (tipo == QMetaType::QString)
-            texto = v.toString();
-        else if (inteiroSim(v))
+        if (inteiroSim(v))
             texto = QString::number(v.toLongLong());
         else if (dinheiro)
             texto = v.value<Currency>().toDecimalString();   // money is bound as its decimal text
@@ -483,6 +488,8 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             escalado = n;
             for (int i = 0; i < casas; ++i)
                 escalado *= 10;
+        } else if (tipo == QMetaType::QString && platform::plainDecimalScaled(v.toString(), casas, escalado)) {
+            // A plain decimal text, as the layer binds it.
         } else if (tipo == QMetaType::QString || tipo == QMetaType::Double) {
             // The driver binds it through a double, rounded to the scale.
             bool ok = true;
@@ -494,19 +501,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         } else {
             return std::nullopt;
         }
-        const bool negativo = escalado < 0;
-        const quint64 magnitude = negativo ? quint64(0) - quint64(escalado) : quint64(escalado);
-        quint64 divisor = 1;
-        for (int i = 0; i < casas; ++i)
-            divisor *= 10;
-        QString texto = QString::number(magnitude / divisor);
-        if (const quint64 fracao = magnitude % divisor; fracao != 0) {
-            QString digitos = QString::number(fracao).rightJustified(casas, u'0');
-            while (digitos.endsWith(u'0'))
-                digitos.chop(1);
-            texto += u'.' + digitos;
-        }
-        return negativo ? u'-' + texto : texto;
+        return platform::decimalText(escalado, casas);
     }
     case TipoCampoDate:
         if (nulo)
@@ -576,11 +571,13 @@ void ExecucaoRegistroSim::executa()
             if (!m_origemAberta && contexto().OrigensSim && m_tabelasEscritas.isEmpty()
                 && !m_consultasAntes.contains(sql))
                 m_consultasAntes << sql;
-            if (m_linhasNaGravacao && alteraTabelaSim(sql, m_descricao.tabela))
+            const EscritaSql *escrita = m_memoEscritas.find(sql);
+            if (!escrita)
+                escrita = &m_memoEscritas.store(sql, {alteraTabelaSim(sql, m_descricao.tabela), tabelaAlteradaSim(sql)});
+            if (m_linhasNaGravacao && escrita->alteraTabela)
                 abandonaLinhasNaGravacao();
-            const QString escrita = tabelaAlteradaSim(sql);
-            if (!escrita.isEmpty() && !m_tabelasEscritas.contains(escrita))
-                m_tabelasEscritas << escrita;
+            if (!escrita->tabela.isEmpty() && !m_tabelasEscritas.contains(escrita->tabela))
+                m_tabelasEscritas << escrita->tabela;
         });
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
@@ -630,10 +627,12 @@ QString ExecucaoRegistroSim::competencia()
 
 platform::Query &ExecucaoRegistroSim::consulta(const QString &sql)
 {
+    if (platform::Query *const *conhecida = m_memoConsultas.find(sql))
+        return **conhecida;
     auto &q = m_consultas[sql];
     if (!q)
         q = std::make_unique<platform::Query>(banco(), sql);
-    return *q;
+    return *m_memoConsultas.store(sql, q.get());
 }
 
 QString ExecucaoRegistroSim::sqlExiste(const QString &tabela, const QStringList &colunas)
@@ -677,7 +676,8 @@ QString chaveParametros(const platform::Params &parametros)
 const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
 {
     QString chave = chaveParametros(parametros);
-    auto &linhas = m_procuras[sql];
+    auto *const *conhecidas = m_memoProcuras.find(sql);
+    auto &linhas = conhecidas ? **conhecidas : *m_memoProcuras.store(sql, &m_procuras[sql]);
     auto achado = linhas.find(chave);
     if (achado != linhas.end())
         return achado->second;
@@ -697,7 +697,8 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
                                                           const QVariant &chave)
 {
     // Looked up per row: the statement's text is hashed, not copied.
-    auto &porParametros = m_tabelasPorChave[sql];
+    auto *const *conhecidas = m_memoTabelasPorChave.find(sql);
+    auto &porParametros = conhecidas ? **conhecidas : *m_memoTabelasPorChave.store(sql, &m_tabelasPorChave[sql]);
     QString valores = chaveParametros(parametros);
     auto tabela = porParametros.find(valores);
     if (tabela == porParametros.end()) {
@@ -807,7 +808,9 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     // other columns (a kind's own staging) gets its own.
     bool daTabela = !m_sqlInsercao.isEmpty() && colunas.size() == std::size_t(m_colunas.size());
     for (std::size_t i = 0; daTabela && i < colunas.size(); ++i)
-        daTabela = colunas[i].first == m_colunas[int(i)];
+        daTabela = (colunas[i].first.constData() == m_colunas[int(i)].constData()
+                    && colunas[i].first.size() == m_colunas[int(i)].size())
+            || colunas[i].first == m_colunas[int(i)];
     platform::Query *insercao = m_insercao;
     if (!daTabela) {
         QStringList nomes;
@@ -1474,6 +1477,8 @@ QVariant convertido(const QVariant &v, TipoElementoSim tipo)
 {
     switch (tipo) {
     case TipoElementoSim::Texto:
+        if (v.typeId() == QMetaType::QString && !v.isNull())
+            return v;   // the text itself, shared
         return v.isNull() ? QString() : v.toString();
     case TipoElementoSim::Inteiro:
         return v.isNull() ? qint64(0) : v.toLongLong();
@@ -1499,6 +1504,11 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
         QVariant v;
         switch (e.fonte) {
         case FonteElementoSim::Campo:
+            if (e.tipo == TipoElementoSim::Dinheiro) {
+                // Money straight from the row's scaled integer, not through its text.
+                registro.define(m_posicoesElementos[i], QVariant::fromValue(origem.money(m_camposOrigem[i])));
+                continue;
+            }
             v = origem.value(m_camposOrigem[i]);
             break;
         case FonteElementoSim::Fixo:
@@ -1544,10 +1554,14 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
 
 void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
 {
-    ColunasSim colunas;
-    colunas.reserve(std::size_t(m_colunas.size()));
-    for (int i = 0; i < m_colunas.size(); ++i)
-        colunas.emplace_back(m_colunas[i], registro.value(i));
+    ColunasSim &colunas = m_colunasGravadas;
+    colunas.resize(std::size_t(m_colunas.size()));
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        auto &coluna = colunas[std::size_t(i)];
+        if (coluna.first.constData() != m_colunas[i].constData() || coluna.first.size() != m_colunas[i].size())
+            coluna.first = m_colunas[i];
+        coluna.second = registro.value(i);
+    }
     try {
         const QScopedValueRollback elementos(m_gravandoElementos, true);
         grava(colunas);

@@ -87,7 +87,12 @@ public:
 
     const QStringList &colunas() const { return *m_colunas; }
     // The column's position, -1 when the kind has none of that name.
-    int posicao(const QString &coluna) const { return m_posicoes->value(coluna, -1); }
+    int posicao(const QString &coluna) const
+    {
+        if (const int *p = m_memoPosicoes->find(coluna))
+            return *p;
+        return m_memoPosicoes->store(coluna, m_posicoes->value(coluna, -1));
+    }
     bool tem(const QString &coluna) const { return posicao(coluna) >= 0; }
 
     QVariant value(const QString &coluna) const;
@@ -98,6 +103,7 @@ public:
     Currency money(const QString &coluna) const;   // null gives 0
     void define(const QString &coluna, const QVariant &valor);
     void define(int posicao, const QVariant &valor) { m_valores[std::size_t(posicao)] = valor; }
+    void define(int posicao, QVariant &&valor) { m_valores[std::size_t(posicao)] = std::move(valor); }
 
     // The source row of the staging pass (null while reading back) and the
     // row's sequence (1, 2, ... over the source rows).
@@ -112,6 +118,8 @@ public:
 private:
     const QStringList *m_colunas;
     const QHash<QString, int> *m_posicoes;
+    // The kind's rules ask for the same column names, row after row.
+    std::shared_ptr<platform::TextMemo<int>> m_memoPosicoes = std::make_shared<platform::TextMemo<int>>();
     std::vector<QVariant> m_valores;
     const platform::Query *m_origem = nullptr;
     int m_sequencia = 0;
@@ -617,6 +625,7 @@ private:
     std::vector<Currency> m_totais;
     QStringList m_colunas;          // staged columns in insert order
     QHash<QString, int> m_posicoes;
+    ColunasSim m_colunasGravadas;   // the row being stored, its vector kept from row to row
     // The column table's statements, built once per writer.
     QString m_sqlInsercao;
     QString m_sqlIncremental;
@@ -626,6 +635,17 @@ private:
     std::vector<int> m_posicoesElementos;   // per element: its staged column's position (-1: none)
     platform::Query *m_insercao = nullptr;   // m_sqlInsercao's statement, among m_consultas
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
+    // The same statements and tables found again by their texts' storage.
+    platform::TextMemo<platform::Query *> m_memoConsultas;
+    platform::TextMemo<std::unordered_map<QString, QVariantList> *> m_memoProcuras;
+    platform::TextMemo<std::map<QString, QHash<QString, QVariantList>> *> m_memoTabelasPorChave;
+    // What each statement the connection ran writes: whether it changes the
+    // kind's table, and the table it writes ("*": any).
+    struct EscritaSql {
+        bool alteraTabela = false;
+        QString tabela;
+    };
+    platform::TextMemo<EscritaSql> m_memoEscritas;
     // procura's rows by statement, then by the values bound (node-based: the
     // rows handed out stay where they are).
     std::unordered_map<QString, std::unordered_map<QString, QVariantList>> m_procuras;

@@ -127,24 +127,25 @@ ConsultaSim contagemEmpenhos(const SimContexto &ctx)
 Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
 {
     // Each sum read once per writer for every appropriation, grouped by it.
-    static const char *const somas[] = {
-        "SELECT DOTREDUZIDO, SUM(DOTVALOR) FROM DOTACOES GROUP BY DOTREDUZIDO",
-        "SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-        "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO <> 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
-        "GROUP BY CADDOTACAO",
-        "SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
-        "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO = 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
-        "GROUP BY CADDOTACAO",
-        "SELECT EMPDOTACAO, SUM(EMPVALOR) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) <= :MES GROUP BY EMPDOTACAO",
-        "SELECT EMPDOTACAO, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
-        "AND EXTRACT(MONTH FROM EMADATA) <= :MES GROUP BY EMPDOTACAO",
+    static const QString somas[] = {
+        QStringLiteral("SELECT DOTREDUZIDO, SUM(DOTVALOR) FROM DOTACOES GROUP BY DOTREDUZIDO"),
+        QStringLiteral("SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+                       "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO <> 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
+                       "GROUP BY CADDOTACAO"),
+        QStringLiteral("SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
+                       "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO = 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
+                       "GROUP BY CADDOTACAO"),
+        QStringLiteral("SELECT EMPDOTACAO, SUM(EMPVALOR) FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) <= :MES "
+                       "GROUP BY EMPDOTACAO"),
+        QStringLiteral("SELECT EMPDOTACAO, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
+                       "AND EXTRACT(MONTH FROM EMADATA) <= :MES GROUP BY EMPDOTACAO"),
     };
     const QVariant dot = r.valorCampo(QStringLiteral("EMPDOTACAO"));
     const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
     Currency v[5];
     for (int i = 0; i < 5; ++i)
         v[i] = Currency::fromVariant(
-            primeiro(e.procuraPorChave(QString::fromLatin1(somas[i]), i == 0 ? platform::Params{} : mes, dot), 0));
+            primeiro(e.procuraPorChave(somas[i], i == 0 ? platform::Params{} : mes, dot), 0));
     return v[0] + v[1] - v[2] - v[3] + v[4];
 }
 
@@ -171,10 +172,7 @@ std::vector<ElementoSim> fonte(const PerfilSim &perfil)
 
 struct Procura {
     ExecucaoRegistroSim &e;
-    const QVariantList &operator()(const char *sql, const platform::Params &p) const
-    {
-        return e.procura(QString::fromLatin1(sql), p);
-    }
+    const QVariantList &operator()(const QString &sql, const platform::Params &p) const { return e.procura(sql, p); }
 };
 
 void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
@@ -193,7 +191,7 @@ void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim
     const QString numero = r.campo(QStringLiteral("LICNUMERO"));
     r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
     int data = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
-    const QVariantList &li = Procura{e}("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N",
+    const QVariantList &li = Procura{e}(QStringLiteral("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N"),
                                         {{QStringLiteral("N"), numero}});
     if (!li.isEmpty())
         data = li[0].toInt();
@@ -214,7 +212,7 @@ void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim
 bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
 {
     const QVariantList &co = Procura{e}(
-        "SELECT FIRST 1 CO_CPF_GESTOR, CO_NUM_CONTRATO, CO_DATA_CONTRATO FROM SIM_CO511 WHERE CO_NUM_CONTRATO = :N",
+        QStringLiteral("SELECT FIRST 1 CO_CPF_GESTOR, CO_NUM_CONTRATO, CO_DATA_CONTRATO FROM SIM_CO511 WHERE CO_NUM_CONTRATO = :N"),
         {{QStringLiteral("N"), chave}});
     if (co.isEmpty())
         return false;
@@ -231,9 +229,9 @@ void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim 
         return;
     // The contract's latest amendment (ties by key).
     const QVariantList &a = Procura{e}(
-        "SELECT FIRST 1 A.ADCADITIVO, A.ADCMODALIDADE, C.CTRCOD, C.CTRNUMERO, C.CTRTIPO "
+        QStringLiteral("SELECT FIRST 1 A.ADCADITIVO, A.ADCMODALIDADE, C.CTRCOD, C.CTRNUMERO, C.CTRTIPO "
         "FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO WHERE A.ADCCONTRATO = :C "
-        "ORDER BY A.ADCADITIVO DESC, A.ADCCOD DESC",
+        "ORDER BY A.ADCADITIVO DESC, A.ADCCOD DESC"),
         {{QStringLiteral("C"), contrato}});
     const auto texto = [&](int i) {
         const QVariant v = primeiro(a, i);
@@ -247,8 +245,8 @@ void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim 
         contratoSim(e, r, numero);
     }
     if (!anterior2018(perfil) && primeiro(a, 4).toInt() > 3) {
-        const QVariantList &ps = Procura{e}("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
-                                            "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N",
+        const QVariantList &ps = Procura{e}(QStringLiteral("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
+                                            "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N"),
                                             {{QStringLiteral("N"), numero}});
         if (!ps.isEmpty()) {
             r.define(QStringLiteral("NE_TP_OSC"), ps[0].isNull() ? QString() : ps[0].toString());
@@ -313,15 +311,15 @@ void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
         return;
-    const qint64 obra = primeiro(Procura{e}("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C",
+    const qint64 obra = primeiro(Procura{e}(QStringLiteral("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C"),
                                             {{QStringLiteral("C"), contrato}}),
                                  0)
                             .toLongLong();
     if (obra <= 0)
         return;
     const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
-    const QVariantList &os = Procura{e}("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO, OS_NUMERO FROM SIM_OS901 "
-                                        "WHERE OS_NUMERO = :N",
+    const QVariantList &os = Procura{e}(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO, OS_NUMERO FROM SIM_OS901 "
+                                        "WHERE OS_NUMERO = :N"),
                                         {{QStringLiteral("N"), numero}});
     if (!os.isEmpty()) {
         r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), os[0].toInt());
@@ -331,7 +329,7 @@ void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
     }
     if (anterior2018(perfil))
         return;
-    const QVariantList &ob = Procura{e}("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C",
+    const QVariantList &ob = Procura{e}(QStringLiteral("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C"),
                                         {{QStringLiteral("C"), obra}});
     if (ob.isEmpty())
         return;
@@ -345,8 +343,8 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     // Whether the unit has any director, looked up once per unit.
     const QVariantList &algum = Procura{e}(
-        "SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
-        "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U",
+        QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
+        "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U"),
         {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
     if (algum.isEmpty()) {
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ordenadores"), QString(),
@@ -356,9 +354,9 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
     }
     // The term begun last on or before the date; of one start date, the row stored last.
     const QVariantList &od = Procura{e}(
-        "SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
+        QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
         "AND COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
-        "RDB$DB_KEY DESC",
+        "RDB$DB_KEY DESC"),
         {{QStringLiteral("O"), orgao},
          {QStringLiteral("U"), unidade},
          {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
@@ -501,8 +499,8 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
     if (licitacao >= 1 && auditoria2010) {
         // The latest staged tender, its type of process; "F" without one.
         const QVariantList &li = Procura{e}(
-            "SELECT FIRST 1 S.LI_DATA_PROCESSO, S.LI_NUMERO, S.LI_MODALIDADE_PROCESSO FROM LICITACAO L "
-            "JOIN SIM_LI501 S ON L.LICNUMERO = S.LI_NUMERO WHERE L.LICCOD = :L ORDER BY S.LI_DATA_PROCESSO DESC",
+            QStringLiteral("SELECT FIRST 1 S.LI_DATA_PROCESSO, S.LI_NUMERO, S.LI_MODALIDADE_PROCESSO FROM LICITACAO L "
+            "JOIN SIM_LI501 S ON L.LICNUMERO = S.LI_NUMERO WHERE L.LICCOD = :L ORDER BY S.LI_DATA_PROCESSO DESC"),
             {{QStringLiteral("L"), licitacao}});
         if (!li.isEmpty()) {
             r.define(QStringLiteral("NE_NUMERO_LICITACAO"), textoDe(li, 1));
@@ -511,8 +509,8 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
         }
     } else if (licitacao >= 1) {
         const QVariantList &li = Procura{e}(
-            "SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
-            "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO",
+            QStringLiteral("SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
+            "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO"),
             {{QStringLiteral("L"), licitacao}});
         if (!li.isEmpty()) {
             r.define(QStringLiteral("NE_NUMERO_LICITACAO"), textoDe(li, 0));
@@ -553,8 +551,8 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
     const qint64 obra = r.valorCampo(QStringLiteral("EMPOBRA")).toLongLong();
     if (obra >= 1) {
         const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
-        const QVariantList &os = Procura{e}("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
-                                            "ORDER BY OS_COMPETENCIA, GOVERNO",
+        const QVariantList &os = Procura{e}(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
+                                            "ORDER BY OS_COMPETENCIA, GOVERNO"),
                                             {{QStringLiteral("N"), numero}});
         if (!os.isEmpty()) {
             r.define(QStringLiteral("NE_DATA_INICIO_OBRA"), primeiro(os, 0).toInt());
@@ -565,15 +563,15 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
 
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     const platform::Params unidadeParams{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
-    if (Procura{e}("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U",
+    if (Procura{e}(QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U"),
                    unidadeParams)
             .isEmpty())
         e.para(QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade);
     // The last to take office on or before the commitment's day (of one day, the last by the table's key).
     const QVariantList &od = Procura{e}(
-        "SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U AND "
+        QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U AND "
         "COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
-        "OD_COD_UNIDADE_GESTORA DESC, OD_CPF DESC, OD_DATA_INCLUSAO_UO DESC, OD_COMPETENCIA DESC",
+        "OD_COD_UNIDADE_GESTORA DESC, OD_CPF DESC, OD_DATA_INCLUSAO_UO DESC, OD_COMPETENCIA DESC"),
         {{QStringLiteral("O"), orgao},
          {QStringLiteral("U"), unidade},
          {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
