@@ -495,8 +495,11 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     d.contadorLeitura = 0;
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
+    // The staged commitment dates of the month's payments, read once per writer.
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim);
+    d.aoIniciar = [datas](ExecucaoRegistroSim &) { datas->limpa(); };
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
-    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NP")));
+    acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NP"), datas));
     acrescenta(e, {texto(QStringLiteral("NP_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
                    texto(QStringLiteral("NP_NOTA"), QStringLiteral("PAGDOC")),
                    anoMes(QStringLiteral("NP_DATA_REFERENCIA")),
