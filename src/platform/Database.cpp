@@ -828,7 +828,7 @@ Query &Query::bind(const QString &name, const QVariant &value)
     // the last one bound is tried first. Names mostly come as bound before.
     const auto found = [&](std::size_t i) {
         const QString &bound = values[i].name;
-        return (bound.constData() == key.data() && bound.size() == key.size()) || bound == key
+        return sameStorage(bound, key) || bound == key
             || QStringView(bound).compare(key, Qt::CaseInsensitive) == 0;
     };
     std::size_t i = d->nextBind < values.size() && found(d->nextBind) ? d->nextBind : values.size();

@@ -26,6 +26,13 @@
 
 namespace platform {
 
+// Whether two texts share one storage (a text and its copies): the same text
+// without comparing a character. A false answer says nothing.
+inline bool sameStorage(QStringView a, QStringView b)
+{
+    return a.data() == b.data() && a.size() == b.size();
+}
+
 // Values of look-ups repeated with the same QString object (a literal, a name
 // or a statement kept by its owner), found by the text's storage instead of
 // hashing and comparing its characters; a miss is looked up as before and
@@ -38,7 +45,7 @@ public:
     const Value *find(const QString &key) const
     {
         const Entry &e = m_entries[slot(key)];
-        return e.used && e.key.constData() == key.constData() && e.key.size() == key.size() ? &e.value : nullptr;
+        return e.used && sameStorage(e.key, key) ? &e.value : nullptr;
     }
     const Value &store(const QString &key, Value value)
     {

@@ -808,8 +808,7 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     // other columns (a kind's own staging) gets its own.
     bool daTabela = !m_sqlInsercao.isEmpty() && colunas.size() == std::size_t(m_colunas.size());
     for (std::size_t i = 0; daTabela && i < colunas.size(); ++i)
-        daTabela = (colunas[i].first.constData() == m_colunas[int(i)].constData()
-                    && colunas[i].first.size() == m_colunas[int(i)].size())
+        daTabela = platform::sameStorage(colunas[i].first, m_colunas[int(i)])
             || colunas[i].first == m_colunas[int(i)];
     platform::Query *insercao = m_insercao;
     if (!daTabela) {
@@ -1558,7 +1557,7 @@ void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
     colunas.resize(std::size_t(m_colunas.size()));
     for (int i = 0; i < m_colunas.size(); ++i) {
         auto &coluna = colunas[std::size_t(i)];
-        if (coluna.first.constData() != m_colunas[i].constData() || coluna.first.size() != m_colunas[i].size())
+        if (!platform::sameStorage(coluna.first, m_colunas[i]))
             coluna.first = m_colunas[i];
         coluna.second = registro.value(i);
     }
