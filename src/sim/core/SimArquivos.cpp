@@ -5,36 +5,47 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
+#include <cstring>
 
 // --- Lines ------------------------------------------------------------------
 
+void LinhaRegistroSim::junta(QStringView valor, bool aspas)
+{
+    const bool separador = m_elementos++ > 0;
+    const qsizetype inicio = m_texto.size();
+    m_texto.resize(inicio + qsizetype(separador) + valor.size() + (aspas ? 2 : 0));
+    QChar *p = m_texto.data() + inicio;
+    if (separador)
+        *p++ = u',';
+    if (aspas)
+        *p++ = u'"';
+    if (!valor.isEmpty())
+        std::memcpy(static_cast<void *>(p), valor.data(), std::size_t(valor.size()) * sizeof(QChar));
+    if (aspas)
+        p[valor.size()] = u'"';
+}
+
 LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
 {
-    separa();
-    m_texto += u'"';
-    m_texto += valor;
-    m_texto += u'"';
+    junta(valor, true);
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
 {
-    separa();
-    m_texto += QString::number(valor);
+    junta(QString::number(valor), false);
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
 {
-    separa();
-    m_texto += valor;
+    junta(valor, false);
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
 {
-    separa();
-    m_texto += ValorSim(valor);
+    junta(ValorSim(valor), false);
     return *this;
 }
 

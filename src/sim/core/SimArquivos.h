@@ -53,6 +53,8 @@ private:
         if (m_elementos++ > 0)
             m_texto += u',';
     }
+    // One element written in place: its separator, the value, its quotes if asked.
+    void junta(QStringView valor, bool aspas);
     QString m_texto;
     int m_elementos = 0;
 };
