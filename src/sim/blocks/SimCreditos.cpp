@@ -109,7 +109,7 @@ std::function<Currency(const RegistroSim &)> quatroValoresDoTipo(const char *tip
 
 std::function<Currency(const RegistroSim &)> coluna(const char *nome)
 {
-    return [nome](const RegistroSim &r) { return r.money(QString::fromLatin1(nome)); };
+    return [coluna = QString::fromLatin1(nome)](const RegistroSim &r) { return r.money(coluna); };
 }
 
 // Before 2015 (B701) no source, every decree, and the register in block "B".

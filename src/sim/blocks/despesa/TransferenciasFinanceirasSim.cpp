@@ -20,23 +20,35 @@ using ContaEf = ContaBancariaSim;
 // The bank, agency and account of the movement's origin ("O") or destination
 // ("D") account; bank 999 stands for the entity's cash: its code by entity
 // type and zeros.
-ContaEf contaDe(const SimContexto &ctx, const RegistroSim &r, const QString &lado)
+// The fields of a side's account, named once per element.
+struct CamposContaEf {
+    explicit CamposContaEf(const QString &lado)
+        : banco(QStringLiteral("BANCO_") + lado), agencia(QStringLiteral("AGENCIA_") + lado),
+          agenciaDv(QStringLiteral("AGENCIADV_") + lado), conta(QStringLiteral("CONTA_") + lado),
+          contaDv(QStringLiteral("CONTADV_") + lado)
+    {
+    }
+    QString banco, agencia, agenciaDv, conta, contaDv;
+};
+
+ContaEf contaDe(const SimContexto &ctx, const RegistroSim &r, const CamposContaEf &campos)
 {
-    const auto campo = [&](const char *nome) { return r.valorCampo(QString::fromLatin1(nome) + lado); };
-    const QVariant banco = campo("BANCO_");
+    const QVariant banco = r.valorCampo(campos.banco);
     if (!banco.isNull() && banco.toInt() == 999) {
         const QString caixa = ctx.TipoEntidadeSim == 1 ? QStringLiteral("1000")
             : ctx.TipoEntidadeSim == 2                 ? QStringLiteral("2000")
                                                        : QStringLiteral("3000");
         return {caixa, QStringLiteral("000000"), QStringLiteral("0000000000")};
     }
-    return ContaBancariaSimDe(banco, campo("AGENCIA_"), campo("AGENCIADV_"), campo("CONTA_"), campo("CONTADV_"));
+    return ContaBancariaSimDe(banco, r.valorCampo(campos.agencia), r.valorCampo(campos.agenciaDv),
+                              r.valorCampo(campos.conta), r.valorCampo(campos.contaDv));
 }
 
 ElementoSim colunaConta(const QString &coluna, const QString &lado, QString ContaEf::*parte)
 {
-    return elemento::texto(coluna, [lado, parte](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-        return contaDe(e.contexto(), r, lado).*parte;
+    return elemento::texto(coluna, [campos = CamposContaEf(lado), parte](ExecucaoRegistroSim &e,
+                                                                        const RegistroSim &r) -> QVariant {
+        return contaDe(e.contexto(), r, campos).*parte;
     });
 }
 
