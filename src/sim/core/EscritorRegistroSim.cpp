@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <cmath>
+#include <limits>
 #include <algorithm>
 #include <QDateTime>
 #include <QDir>
@@ -67,6 +68,8 @@ qint64 RegistroSim::integer(const QString &coluna) const
 
 Currency RegistroSim::money(const QString &coluna) const
 {
+    if (const Currency *m = dinheiro(posicao(coluna)))
+        return *m;
     return Currency::fromVariant(value(coluna));
 }
 
@@ -76,6 +79,15 @@ void RegistroSim::define(const QString &coluna, const QVariant &valor)
     if (p < 0)
         throw DescricaoSimInvalida(QStringLiteral("Coluna %1 não gravada pelo tipo").arg(coluna).toStdString());
     m_valores[std::size_t(p)] = valor;
+    esqueceDinheiro(p);
+}
+
+void RegistroSim::define(int posicao, QVariant &&texto, const Currency &dinheiro)
+{
+    m_valores[std::size_t(posicao)] = std::move(texto);
+    if (m_dinheiros.empty())
+        m_dinheiros.resize(m_valores.size());
+    m_dinheiros[std::size_t(posicao)] = dinheiro;
 }
 
 void RegistroSim::posiciona(const platform::Query *origem, int sequencia)
@@ -88,6 +100,7 @@ void RegistroSim::limpa()
 {
     for (auto &v : m_valores)
         v = QVariant();
+    m_dinheiros.clear();
 }
 
 // --- Elements -----------------------------------------------------------------
@@ -406,6 +419,14 @@ QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QStr
 
 std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v)
 {
+    std::optional<Currency> dinheiro;
+    return ValorLidoDeVoltaSim(coluna, v, dinheiro);
+}
+
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v,
+                                            std::optional<Currency> &comoDinheiro)
+{
+    comoDinheiro.reset();
     const int tipo = v.typeId();
     // A null string is bound as NULL as well.
     const QString *const textoGravado = tipo == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
@@ -501,6 +522,15 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         } else {
             return std::nullopt;
         }
+        if (casas <= 4) {
+            // Within money's range the text read back is exactly this amount.
+            qint64 fator = 1;
+            for (int i = casas; i < 4; ++i)
+                fator *= 10;
+            if (escalado < std::numeric_limits<qint64>::max() / 10 / fator
+                && escalado > std::numeric_limits<qint64>::min() / 10 / fator)
+                comoDinheiro = Currency::fromUnits(escalado * fator);
+        }
         return platform::decimalText(escalado, casas);
     }
     case TipoCampoDate:
@@ -581,6 +611,7 @@ void ExecucaoRegistroSim::executa()
         });
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
+        antecipaEscalares();
         iniciaLinhasNaGravacao();
         if (m_descricao.origem)
             preparaRegistros();
@@ -671,6 +702,50 @@ QString chaveParametros(const platform::Params &parametros)
     }
     return chave;
 }
+}
+
+void ExecucaoRegistroSim::antecipaEscalares()
+{
+    m_escalares.clear();
+    const auto &contagens = contexto().ContagensSim;
+    if (!m_descricao.escalaresAntecipados || !contagens)
+        return;
+    const auto &lados = contexto().OrigensSim ? contexto().OrigensSim : contagens;
+    for (ConsultaSim &c : m_descricao.escalaresAntecipados(contexto())) {
+        // What the other connection sees: the committed rows, the same as
+        // here while this writer has written none of the tables read; a
+        // routine or view may read any.
+        if (!contagemVeOGravado(c.sql))
+            continue;
+        try {
+            const QStringList &rotinas = lados->rotinas();
+            if (std::any_of(rotinas.begin(), rotinas.end(),
+                            [&](const QString &rotina) { return nomeiaTabelaSim(c.sql, rotina); }))
+                continue;
+        } catch (const std::exception &) {
+            return;
+        }
+        auto valor = std::make_shared<QVariant>();
+        std::shared_future<void> lido =
+            contagens->le([valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
+                *valor = db.scalar(sql, parametros);
+            }).share();
+        m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros), EscalarAntecipado{valor, std::move(lido)});
+    }
+}
+
+QVariant ExecucaoRegistroSim::escalar(const QString &sql, const platform::Params &parametros)
+{
+    const auto antecipado = m_escalares.find(sql + chaveParametros(parametros));
+    if (antecipado != m_escalares.end() && contagemVeOGravado(sql)) {
+        try {
+            antecipado->second.lido.get();
+            return *antecipado->second.valor;
+        } catch (const std::exception &) {
+            // Read here instead.
+        }
+    }
+    return banco().scalar(sql, parametros);
 }
 
 const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
@@ -1872,13 +1947,17 @@ void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)
 {
     if (!m_lido)
         m_lido = std::make_unique<RegistroSim>(m_colunas, m_posicoes);
+    std::optional<Currency> dinheiro;
     for (std::size_t i = 0; i < colunas.size(); ++i) {
-        std::optional<QVariant> v = ValorLidoDeVoltaSim(m_tiposColunas[i], colunas[i].second);
+        std::optional<QVariant> v = ValorLidoDeVoltaSim(m_tiposColunas[i], colunas[i].second, dinheiro);
         if (!v) {
             abandonaLinhasNaGravacao();
             return;
         }
-        m_lido->define(int(i), std::move(*v));
+        if (dinheiro)
+            m_lido->define(int(i), std::move(*v), *dinheiro);
+        else
+            m_lido->define(int(i), std::move(*v));
     }
     if (!linhaDaLeitura(*m_lido))
         return;
@@ -1996,11 +2075,15 @@ void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
                 continue;
             }
         }
-        if (e.coluna.isEmpty())
+        if (e.coluna.isEmpty()) {
             AcrescentaValorLinhaSim(linha, e.forma, e.regra(*this, registro));
+            continue;
+        }
+        const int posicao = dasColunas ? m_posicoesElementos[i] : registro.posicao(e.coluna);
+        if (const Currency *m = e.forma == FormaLinhaSim::Valor ? registro.dinheiro(posicao) : nullptr)
+            linha.valor(*m);
         else
-            AcrescentaValorLinhaSim(linha, e.forma,
-                                    registro.value(dasColunas ? m_posicoesElementos[i] : registro.posicao(e.coluna)));
+            AcrescentaValorLinhaSim(linha, e.forma, registro.value(posicao));
     }
     if (m_descricao.linha)
         m_descricao.linha(*this, registro, linha);
@@ -2079,6 +2162,7 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
     d.aposOrigem = nullptr;
     d.gravado = nullptr;
     d.comparacao = nullptr;
+    d.escalaresAntecipados = nullptr;
     d.valor = nullptr;
     d.colunasSomatorio.clear();
     d.totais.clear();

@@ -102,8 +102,26 @@ public:
     qint64 integer(const QString &coluna) const;   // null gives 0
     Currency money(const QString &coluna) const;   // null gives 0
     void define(const QString &coluna, const QVariant &valor);
-    void define(int posicao, const QVariant &valor) { m_valores[std::size_t(posicao)] = valor; }
-    void define(int posicao, QVariant &&valor) { m_valores[std::size_t(posicao)] = std::move(valor); }
+    void define(int posicao, const QVariant &valor)
+    {
+        m_valores[std::size_t(posicao)] = valor;
+        esqueceDinheiro(posicao);
+    }
+    void define(int posicao, QVariant &&valor)
+    {
+        m_valores[std::size_t(posicao)] = std::move(valor);
+        esqueceDinheiro(posicao);
+    }
+    // A scaled column read back: its text, and the same amount as money for
+    // the sums and lines, which then need not read the text.
+    void define(int posicao, QVariant &&texto, const Currency &dinheiro);
+    // That amount (null when the column has none or is not there).
+    const Currency *dinheiro(int posicao) const
+    {
+        return posicao >= 0 && std::size_t(posicao) < m_dinheiros.size() && m_dinheiros[std::size_t(posicao)]
+            ? &*m_dinheiros[std::size_t(posicao)]
+            : nullptr;
+    }
 
     // The source row of the staging pass (null while reading back) and the
     // row's sequence (1, 2, ... over the source rows).
@@ -120,7 +138,14 @@ private:
     const QHash<QString, int> *m_posicoes;
     // The kind's rules ask for the same column names, row after row.
     std::shared_ptr<platform::TextMemo<int>> m_memoPosicoes = std::make_shared<platform::TextMemo<int>>();
+    void esqueceDinheiro(int posicao)
+    {
+        if (!m_dinheiros.empty())
+            m_dinheiros[std::size_t(posicao)].reset();
+    }
+
     std::vector<QVariant> m_valores;
+    std::vector<std::optional<Currency>> m_dinheiros;   // empty until a define with money
     const platform::Query *m_origem = nullptr;
     int m_sequencia = 0;
 };
@@ -254,6 +279,10 @@ QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QStr
 // scaled NUMERIC rounded and given as the driver's text, a text made a number).
 // std::nullopt where that cannot be told without the database.
 std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado);
+// The same; for a scaled column of at most four decimals also the amount read
+// back as money (comoDinheiro, else empty).
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado,
+                                            std::optional<Currency> &comoDinheiro);
 // True for a statement that may change the table's rows (an INSERT, UPDATE,
 // DELETE, MERGE or EXECUTE naming it).
 bool alteraTabelaSim(const QString &sql, const QString &tabela);
@@ -496,6 +525,11 @@ struct DescricaoRegistroSim {
     bool aparteAcimaDoLimite = true;
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
+    // Single values the kind's last rules read from tables the writer does not
+    // write (comparacao's accounting side), asked for as the writer starts and
+    // read meanwhile on the run's side connection; ExecucaoRegistroSim::escalar
+    // hands each over.
+    std::function<std::vector<ConsultaSim>(const SimContexto &)> escalaresAntecipados;
     // The file's earlier register row (its code and name, the competence and
     // governo) removed before it is registered: one row a file whatever the reruns.
     bool substituiRegistro = false;
@@ -571,6 +605,10 @@ public:
     void avancaContador(int feitos) { progresso(feitos); }
     // A statement of the kind's own rules, prepared once per writer.
     platform::Query &preparada(const QString &sql) { return consulta(sql); }
+    // A statement's single value: the one read ahead on the side connection
+    // when the kind listed it in escalaresAntecipados and this writer has not
+    // written a table it names since; otherwise read here.
+    QVariant escalar(const QString &sql, const platform::Params &parametros);
 
 private:
     void preparaRegistros();
@@ -595,6 +633,7 @@ private:
     // stored: only where that connection sees what this transaction would.
     bool origemAParte(const QString &sql);
     platform::Query &consulta(const QString &sql);
+    void antecipaEscalares();
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
     // A writer whose table held no row of its read-back builds each line as
@@ -655,6 +694,13 @@ private:
     std::unordered_map<QString, std::map<QString, QHash<QString, QVariantList>>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
+    // escalaresAntecipados' values by statement and values bound, and the
+    // side connection's read of each.
+    struct EscalarAntecipado {
+        std::shared_ptr<QVariant> valor;
+        std::shared_future<void> lido;
+    };
+    std::map<QString, EscalarAntecipado> m_escalares;
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
     bool m_gravandoElementos = false;

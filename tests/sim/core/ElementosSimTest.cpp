@@ -618,7 +618,7 @@ TEST(ValorLidoDeVoltaSim, GivesEachValueAsItsColumnReadsItBack)
     TempDatabase t;
     ASSERT_TRUE(t.db().execSchema(QStringLiteral(
         "CREATE TABLE T_VOLTA (ID INTEGER, V VARCHAR(12), C CHAR(4), I INTEGER, S SMALLINT, B BIGINT, "
-        "N2 NUMERIC(15,2), N4 NUMERIC(18,4), N6 NUMERIC(18,6), N9 NUMERIC(9,2), D DATE)")));
+        "N2 NUMERIC(15,2), N4 NUMERIC(18,4), N6 NUMERIC(18,6), N9 NUMERIC(9,2), L2 NUMERIC(18,2), D DATE)")));
     const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(t.db(), QStringLiteral("T_VOLTA"));
     const auto dinheiro = [](const char *v) { return QVariant::fromValue(Currency::fromString(QString::fromLatin1(v))); };
     struct Caso {
@@ -635,6 +635,7 @@ TEST(ValorLidoDeVoltaSim, GivesEachValueAsItsColumnReadsItBack)
         {"N2", dinheiro("1234567.891")}, {"N2", dinheiro("0")}, {"N2", dinheiro("0.29")}, {"N2", 12}, {"N2", QVariant()},
         {"N4", dinheiro("1.005")}, {"N4", dinheiro("12.1")}, {"N4", dinheiro("1234567.891")}, {"N4", dinheiro("-0.05")},
         {"N9", dinheiro("12.345")}, {"N9", dinheiro("-0.005")},
+        {"L2", dinheiro("12345678901234.565")}, {"L2", dinheiro("-12345678901234.56")}, {"L2", QVariant()},
         // Texts and doubles go through a double.
         {"N6", QStringLiteral("38.890000")}, {"N6", QStringLiteral("12.345")}, {"N6", QStringLiteral("1.1")},
         {"N2", QStringLiteral("0.285")}, {"N2", QStringLiteral("2.675")}, {"N2", QStringLiteral(" 3.5 ")},
@@ -655,6 +656,15 @@ TEST(ValorLidoDeVoltaSim, GivesEachValueAsItsColumnReadsItBack)
         EXPECT_EQ(previsto->isNull(), lido.isNull()) << qPrintable(caso);
         EXPECT_EQ(previsto->typeId(), lido.typeId()) << qPrintable(caso);
         EXPECT_EQ(previsto->toString(), lido.toString()) << qPrintable(caso);
+        // A scaled column of money's four decimals or fewer gives the amount read back as money too.
+        std::optional<Currency> comoDinheiro;
+        EXPECT_EQ(ValorLidoDeVoltaSim(tipos.value(coluna), c.valor, comoDinheiro), previsto) << qPrintable(caso);
+        const bool escalada = coluna.startsWith(u'N') || coluna.startsWith(u'L');
+        EXPECT_EQ(comoDinheiro.has_value(), escalada && coluna != QLatin1String("N6") && !lido.isNull())
+            << qPrintable(caso);
+        if (comoDinheiro) {
+            EXPECT_EQ(*comoDinheiro, Currency::fromVariant(lido)) << qPrintable(caso);
+        }
     }
     // What only the database could tell.
     for (const Caso &c : {Caso{"N2", QStringLiteral("abc")}, Caso{"V", QString::fromUtf8("\u0101")}, Caso{"I", QStringLiteral("1.5")},

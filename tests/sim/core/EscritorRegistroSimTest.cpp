@@ -296,6 +296,53 @@ TEST_F(Frame, AComparingKindRegistersTheAccountingSideAndTheFirstWriterResetsThe
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// The accounting side of a comparison is read on the run's other connection
+// while the rows are staged: the same value as read here, and read here after
+// all once the writer has written a table it names.
+TEST_F(Frame, AnAccountingSumReadAheadElsewhereIsTheOneReadHere)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    origem(3, "C", 1, "40", 6);
+    d.totais.clear();
+    const QString soma = QStringLiteral("SELECT SUM(OR_VALOR) FROM T_ORIGEM WHERE OR_MES = :MES");
+    const auto consulta = [soma](const SimContexto &c) {
+        return ConsultaSim{soma, {{QStringLiteral("MES"), c.mesCompetencia().toInt()}}};
+    };
+    d.escalaresAntecipados = [consulta](const SimContexto &c) { return std::vector<ConsultaSim>{consulta(c)}; };
+    d.comparacao = [consulta](ExecucaoRegistroSim &e) {
+        const ConsultaSim c = consulta(e.contexto());
+        return ComparacaoSim{Currency::fromVariant(e.escalar(c.sql, c.parametros)), e.somatorio(), Currency()};
+    };
+    int aqui = 0;
+    t.db().observeStatements([&](const QString &sql) { aqui += sql == soma; });
+    const auto executa = [&](bool outra) {
+        aqui = 0;
+        if (outra)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        ExecutaRegistroSim(d, ctx, t.db());
+        ctx.ContagensSim.reset();
+        const QString somaVarneo =
+            t.db().scalar(QStringLiteral("SELECT SOMAVARNEO FROM SIM_ARQUIVOS")).toString();
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+        return somaVarneo;
+    };
+
+    EXPECT_EQ(executa(false), QStringLiteral("12,50"));
+    EXPECT_EQ(aqui, 1);
+    EXPECT_EQ(executa(true), QStringLiteral("12,50"));
+    EXPECT_EQ(aqui, 0);
+
+    // Written by the writer's transaction after the sum was asked for: only
+    // this connection sees the row.
+    d.aposOrigem = [](ExecucaoRegistroSim &e) {
+        e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (4, 'D', 1, 100, 5)"));
+    };
+    EXPECT_EQ(executa(true), QStringLiteral("112,50"));
+    EXPECT_EQ(aqui, 1);
+}
+
 TEST_F(Frame, AKindOfItsOwnSumsRowsOfOneKeyAndSavesUnderItsOwnNameAndRegister)
 {
     origem(1, "A", 1, "10");

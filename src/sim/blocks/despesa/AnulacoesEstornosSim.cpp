@@ -140,12 +140,10 @@ DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
                                TextoColunaSim(c, QStringLiteral("AE_EMPENHO")), textoBanco);
     };
     d.colunasSomatorio = {QStringLiteral("AE_VALOR_NOTA_ANULADO")};
-    d.comparacao = [](ExecucaoRegistroSim &x) {
-        return ComparacaoDocumentoSim(
-            x, {QStringLiteral("SUM(EMAVALOR)"), QStringLiteral("FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"),
-                QStringLiteral("EMADATA"), QStringLiteral("SIM_AE606"), QStringLiteral("AE_VALOR_NOTA_ANULADO"),
-                QStringLiteral("AE_COMPETENCIA")});
-    };
+    ComparaDocumentoSim(d, {QStringLiteral("SUM(EMAVALOR)"),
+                            QStringLiteral("FROM EMPENHOANULACAO JOIN EMPENHO ON EMAEMPENHO = EMPCOD"),
+                            QStringLiteral("EMADATA"), QStringLiteral("SIM_AE606"), QStringLiteral("AE_VALOR_NOTA_ANULADO"),
+                            QStringLiteral("AE_COMPETENCIA")});
     // The control totals are registered in a month without annulments too.
     d.registraSemLinhas = true;
     return d;
@@ -184,6 +182,7 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606()
     d.arquivo.ordem = QStringLiteral("23");
     d.colunasSomatorio.clear();
     d.comparacao = nullptr;
+    d.escalaresAntecipados = nullptr;
     d.registraSemLinhas = false;
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,
                            const QString &textoBanco, int) {

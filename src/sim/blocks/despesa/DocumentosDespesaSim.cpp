@@ -355,10 +355,10 @@ QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
 }
 
 namespace {
-Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const QString &colunaExercicio,
-                      const char *comparacao)
+// The accounting side's sum of the month ("=") or of the year to the month ("<=").
+ConsultaSim somaContabil(const SimContexto &ctx, const TotaisDocumentoSim &t, const QString &colunaExercicio,
+                         const char *comparacao)
 {
-    const SimContexto &ctx = e.contexto();
     QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
                                  "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
                       .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
@@ -370,7 +370,14 @@ Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const
     }
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
-    return Currency::fromVariant(e.banco().scalar(sql, p));
+    return {sql, p};
+}
+
+Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const QString &colunaExercicio,
+                      const char *comparacao)
+{
+    const ConsultaSim c = somaContabil(e.contexto(), t, colunaExercicio, comparacao);
+    return Currency::fromVariant(e.escalar(c.sql, c.parametros));
 }
 } // namespace
 
@@ -391,6 +398,17 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
     }
     return {somaContabil(e, t, colunaExercicio, "="), Currency::fromVariant(e.banco().scalar(sql, p)),
             somaContabil(e, t, colunaExercicio, "<=")};
+}
+
+void ComparaDocumentoSim(DescricaoRegistroSim &d, const TotaisDocumentoSim &totais, const QString &colunaExercicio)
+{
+    d.comparacao = [totais, colunaExercicio](ExecucaoRegistroSim &e) {
+        return ComparacaoDocumentoSim(e, totais, colunaExercicio);
+    };
+    d.escalaresAntecipados = [totais, colunaExercicio](const SimContexto &ctx) {
+        return std::vector<ConsultaSim>{somaContabil(ctx, totais, colunaExercicio, "="),
+                                        somaContabil(ctx, totais, colunaExercicio, "<=")};
+    };
 }
 
 

@@ -191,6 +191,9 @@ struct TotaisDocumentoSim {
 // competence's exercise (YYYY00) and the accounting side to the competence's year.
 ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais,
                                      const QString &colunaExercicio = {});
+// The kind's comparacao by ComparacaoDocumentoSim, its accounting sums read ahead.
+void ComparaDocumentoSim(DescricaoRegistroSim &d, const TotaisDocumentoSim &totais,
+                         const QString &colunaExercicio = {});
 
 
 // The history export's line of an expense document of kind 601, 612, 602,

@@ -964,11 +964,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};
     // Before 2018 the file is registered with its sum alone.
     if (!anterior)
-        d.comparacao = [](ExecucaoRegistroSim &x) {
-        return ComparacaoDocumentoSim(x, {QStringLiteral("SUM(EMPVALOR)"), QStringLiteral("FROM EMPENHO"),
-                                          QStringLiteral("EMPDATA"), QStringLiteral("SIM_NE601"),
-                                          QStringLiteral("NE_VALOR_EMPENHO"), QStringLiteral("NE_COMPETENCIA")});
-    };
+        ComparaDocumentoSim(d, {QStringLiteral("SUM(EMPVALOR)"), QStringLiteral("FROM EMPENHO"), QStringLiteral("EMPDATA"),
+                                QStringLiteral("SIM_NE601"), QStringLiteral("NE_VALOR_EMPENHO"),
+                                QStringLiteral("NE_COMPETENCIA")});
     return d;
 }
 

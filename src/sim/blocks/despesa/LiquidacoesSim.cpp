@@ -310,9 +310,9 @@ std::optional<AchadoSim> recusaLiquidacao(int linha, const ColunasSim &c, const 
 
 // --- Control totals -------------------------------------------------------------
 
-Currency somaContabil(ExecucaoRegistroSim &e, const char *comparacao)
+// The accounting side's liquidations of the month ("=") or of the year to the month ("<=").
+ConsultaSim somaContabil(const SimContexto &ctx, const char *comparacao)
 {
-    const SimContexto &ctx = e.contexto();
     QString sql = QStringLiteral("SELECT SUM(LIQVALOR) FROM LIQUIDACAO, EMPENHO, UNIDADEORCAMENTARIA "
                                  "WHERE LIQEMPENHO = EMPCOD AND EMPORGAO || EMPUNIDADE = UNDCODORGAO || UNDCODIGO "
                                  "AND EXTRACT(MONTH FROM LIQDATA) %1 :MES AND EXTRACT(YEAR FROM LIQDATA) = :ANO AND ")
@@ -322,7 +322,13 @@ Currency somaContabil(ExecucaoRegistroSim &e, const char *comparacao)
     sql += CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
-    return Currency::fromVariant(e.banco().scalar(sql, p));
+    return {sql, p};
+}
+
+Currency somaContabil(ExecucaoRegistroSim &e, const char *comparacao)
+{
+    const ConsultaSim c = somaContabil(e.contexto(), comparacao);
+    return Currency::fromVariant(e.escalar(c.sql, c.parametros));
 }
 
 ComparacaoSim comparacaoLiquidacoes(ExecucaoRegistroSim &e)
@@ -518,6 +524,9 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
                 {QStringLiteral("D"), QStringLiteral("113Folha"),
                  [](const RegistroSim &r) { return r.money(QStringLiteral("LQ_VALOR_FOLHA")); }}};
     d.comparacao = comparacaoLiquidacoes;
+    d.escalaresAntecipados = [](const SimContexto &ctx) {
+        return std::vector<ConsultaSim>{somaContabil(ctx, "="), somaContabil(ctx, "<=")};
+    };
     // The remains-to-pay title stays from that pass on, also without such a row.
     d.aposOrigem = [](ExecucaoRegistroSim &x) { x.contexto().status(QStringLiteral("Liquidação de Restos a Pagar")); };
     return d;

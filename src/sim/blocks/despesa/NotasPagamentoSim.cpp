@@ -380,13 +380,11 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
                                 : Currency();
                         },
                         false});
-    d.comparacao = [](ExecucaoRegistroSim &x) {
-        return ComparacaoDocumentoSim(
-            x, {QStringLiteral("SUM(PAGVALOR)"), QStringLiteral("FROM PAGAMENTO JOIN EMPENHO ON PAGEMPENHO = EMPCOD"),
-                QStringLiteral("PAGDATA"), QStringLiteral("SIM_NP604"), QStringLiteral("NP_VALOR_NOTA"),
-                QStringLiteral("NP_COMPETENCIA")},
-            QStringLiteral("NP_EXERCICIO"));
-    };
+    ComparaDocumentoSim(d,
+                        {QStringLiteral("SUM(PAGVALOR)"), QStringLiteral("FROM PAGAMENTO JOIN EMPENHO ON PAGEMPENHO = EMPCOD"),
+                         QStringLiteral("PAGDATA"), QStringLiteral("SIM_NP604"), QStringLiteral("NP_VALOR_NOTA"),
+                         QStringLiteral("NP_COMPETENCIA")},
+                        QStringLiteral("NP_EXERCICIO"));
     return d;
 }
 
