@@ -136,6 +136,15 @@ protected:
 
     QString saida(const QString &nome) const { return ctx.PastaSaida + u'/' + nome; }
 
+    // Runs the writer, with one of the run's side connections (lado) when asked.
+    void executaComLado(std::shared_ptr<ContagemParalelaSim> SimContexto::*lado, bool comLado)
+    {
+        if (comLado)
+            ctx.*lado = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        ExecutaRegistroSim(d, ctx, t.db());
+        (ctx.*lado).reset();
+    }
+
     TempDatabase t;
     SimContexto ctx;
     DescricaoRegistroSim d;
@@ -318,10 +327,7 @@ TEST_F(Frame, AnAccountingSumReadAheadElsewhereIsTheOneReadHere)
     t.db().observeStatements([&](const QString &sql) { aqui += sql == soma; });
     const auto executa = [&](bool outra) {
         aqui = 0;
-        if (outra)
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
-        ExecutaRegistroSim(d, ctx, t.db());
-        ctx.ContagensSim.reset();
+        executaComLado(&SimContexto::ContagensSim, outra);
         const QString somaVarneo =
             t.db().scalar(QStringLiteral("SELECT SOMAVARNEO FROM SIM_ARQUIVOS")).toString();
         t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
@@ -785,10 +791,7 @@ TEST_F(Frame, ASourceReadElsewhereWritesWhatItsOwnConnectionWould)
     });
     const auto executa = [&](bool outra) {
         daqui = 0;
-        if (outra)
-            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
-        ExecutaRegistroSim(d, ctx, t.db());
-        ctx.OrigensSim.reset();
+        executaComLado(&SimContexto::OrigensSim, outra);
         return lido();
     };
 
