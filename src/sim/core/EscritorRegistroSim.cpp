@@ -56,6 +56,11 @@ QVariant RegistroSim::value(const QString &coluna) const
 
 QString RegistroSim::text(const QString &coluna) const
 {
+    if (const int p = posicao(coluna); p >= 0) {
+        const QVariant &texto = m_valores[std::size_t(p)];
+        if (texto.typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(texto.constData());
+    }
     const QVariant v = value(coluna);
     return v.isNull() ? QString() : v.toString();
 }
@@ -834,6 +839,62 @@ const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
     return achado->second;
 }
 
+const ExecucaoRegistroSim::Acumulacao &ExecucaoRegistroSim::acumulacao(const ColunasSim &colunas,
+                                                                    const QStringList &colunasChave)
+{
+    const auto mesmas = [&](const Acumulacao &a) {
+        if (a.nomes.size() != qsizetype(colunas.size()) || a.chave != colunasChave)
+            return false;
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            if (!platform::sameStorage(colunas[i].first, a.nomes[qsizetype(i)]) && colunas[i].first != a.nomes[qsizetype(i)])
+                return false;
+        return true;
+    };
+    for (const Acumulacao &a : m_acumulacoes)
+        if (mesmas(a))
+            return a;
+    const auto &acumulo = *m_descricao.acumula;
+    Acumulacao a;
+    a.chave = colunasChave;
+    QStringList condicao;
+    QStringList atribuicoes;
+    std::vector<std::size_t> somas;
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        const QString &coluna = colunas[i].first;
+        a.nomes << coluna;
+        if (colunasChave.contains(coluna)) {
+            a.posicoesChave.push_back(i);
+            condicao << coluna + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna;
+        } else if (coluna == acumulo.coluna || acumulo.outras.contains(coluna)) {
+            somas.push_back(i);
+            atribuicoes << QStringLiteral("%1 = %1 + :%1").arg(coluna);
+        }
+    }
+    atribuicoes << acumulo.ajustes;
+    // The update binds the key, the sums and the other columns its further
+    // assignments name.
+    a.posicoesAtualizacao = somas;
+    if (!acumulo.ajustes.isEmpty()) {
+        const QStringList nomes = platform::parameterNames(acumulo.ajustes.join(u','));
+        QStringList ligados;
+        for (const std::size_t i : a.posicoesChave)
+            ligados << colunas[i].first;
+        for (const std::size_t i : somas)
+            ligados << colunas[i].first;
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            if (nomes.contains(colunas[i].first, Qt::CaseInsensitive) && !ligados.contains(colunas[i].first)) {
+                a.posicoesAtualizacao.push_back(i);
+                ligados << colunas[i].first;
+            }
+    }
+    const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
+    a.procura = &consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + m_descricao.tabela + onde);
+    a.atualiza = &consulta(QStringLiteral("UPDATE %1 SET ").arg(m_descricao.tabela) + atribuicoes.join(QStringLiteral(", "))
+                           + onde);
+    m_acumulacoes.push_back(std::move(a));
+    return m_acumulacoes.back();
+}
+
 void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
 {
     if (!m_gravandoElementos)
@@ -842,38 +903,17 @@ void ExecucaoRegistroSim::grava(const ColunasSim &colunas)
     const QStringList colunasChave =
         !acumulo ? QStringList() : acumulo->chaveDe ? acumulo->chaveDe(colunas) : acumulo->chave;
     if (acumulo && !colunasChave.isEmpty()) {
-        platform::Params chave;
-        platform::Params somas;
-        QStringList condicao;
-        QStringList atribuicoes;
-        for (const auto &coluna : colunas) {
-            if (colunasChave.contains(coluna.first)) {
-                chave.push_back(coluna);
-                condicao << coluna.first + QStringLiteral(" IS NOT DISTINCT FROM :") + coluna.first;
-            } else if (coluna.first == acumulo->coluna || acumulo->outras.contains(coluna.first)) {
-                somas.push_back(coluna);
-                atribuicoes << QStringLiteral("%1 = %1 + :%1").arg(coluna.first);
-            }
-        }
-        atribuicoes << acumulo->ajustes;
-        const QString onde = QStringLiteral(" WHERE ") + condicao.join(QStringLiteral(" AND "));
-        auto &procura = consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + m_descricao.tabela + onde);
-        procura.bind(chave).exec();
-        if (procura.next()) {
+        const Acumulacao &a = acumulacao(colunas, colunasChave);
+        platform::Params &chave = m_chaveAcumulo;
+        chave.clear();
+        for (const std::size_t i : a.posicoesChave)
+            chave.push_back(colunas[i]);
+        a.procura->bind(chave).exec();
+        if (a.procura->next()) {
             platform::Params parametros = chave;
-            parametros.insert(parametros.end(), somas.begin(), somas.end());
-            if (!acumulo->ajustes.isEmpty()) {
-                const QStringList nomes = platform::parameterNames(acumulo->ajustes.join(u','));
-                for (const auto &coluna : colunas)
-                    if (nomes.contains(coluna.first, Qt::CaseInsensitive)
-                        && std::none_of(parametros.begin(), parametros.end(),
-                                        [&](const auto &p) { return p.first == coluna.first; }))
-                        parametros.push_back(coluna);
-            }
-            consulta(QStringLiteral("UPDATE %1 SET ").arg(m_descricao.tabela) + atribuicoes.join(QStringLiteral(", "))
-                     + onde)
-                .bind(parametros)
-                .exec();
+            for (const std::size_t i : a.posicoesAtualizacao)
+                parametros.push_back(colunas[i]);
+            a.atualiza->bind(parametros).exec();
             abandonaLinhasNaGravacao();
             ++m_gravados;
             return;
@@ -1482,6 +1522,9 @@ QString aparado(const QString &t)
 
 QString textoDe(const QVariant &v)
 {
+    // A text is handed over as it is, without the conversion machinery.
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 } // namespace
@@ -1519,13 +1562,13 @@ void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const
         break;
     }
     case FormaLinhaSim::Texto:
-        linha.texto(v.isNull() ? QString() : v.toString());
+        linha.texto(textoDe(v));
         break;
     case FormaLinhaSim::Bruto:
         if (v.typeId() == qMetaTypeId<Currency>())
             linha.valor(v.value<Currency>());
         else
-            linha.bruto(v.isNull() ? QString() : v.toString());
+            linha.bruto(textoDe(v));
         break;
     case FormaLinhaSim::Valor:
         linha.valor(Currency::fromVariant(v));

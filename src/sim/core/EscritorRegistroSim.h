@@ -13,6 +13,7 @@
 #include <QString>
 #include <QHash>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -633,6 +634,17 @@ private:
     // stored: only where that connection sees what this transaction would.
     bool origemAParte(const QString &sql);
     platform::Query &consulta(const QString &sql);
+    // acumula's look-up and update of a staged row, built once per set of the
+    // row's columns and key: the key's and the update's columns by position.
+    struct Acumulacao {
+        QStringList nomes;
+        QStringList chave;
+        std::vector<std::size_t> posicoesChave;
+        std::vector<std::size_t> posicoesAtualizacao;   // after the key
+        platform::Query *procura = nullptr;
+        platform::Query *atualiza = nullptr;
+    };
+    const Acumulacao &acumulacao(const ColunasSim &colunas, const QStringList &colunasChave);
     void antecipaEscalares();
     static QString sqlExiste(const QString &tabela, const QStringList &colunas);
 
@@ -694,6 +706,8 @@ private:
     std::unordered_map<QString, std::map<QString, QHash<QString, QVariantList>>> m_tabelasPorChave;
     std::map<QString, QStringList> m_dotacoes;
     std::map<QString, FonteSim> m_fontes;
+    std::deque<Acumulacao> m_acumulacoes;   // few: one per key a kind stages by
+    platform::Params m_chaveAcumulo;         // the key bound, its vector kept
     // escalaresAntecipados' values by statement and values bound, and the
     // side connection's read of each.
     struct EscalarAntecipado {
