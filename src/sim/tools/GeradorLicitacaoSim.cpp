@@ -80,12 +80,6 @@ std::function<ConsultaSim(const SimContexto &)> contagem(const QString &sql, boo
     };
 }
 
-// A text of the joined row, empty for a null.
-QString campo(const RegistroSim &r, const char *nome)
-{
-    return r.campo(QString::fromLatin1(nome));
-}
-
 RegraElementoSim limpo(const char *nome, int corte = -1)
 {
     return [c = QString::fromLatin1(nome), corte](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -98,15 +92,17 @@ RegraElementoSim limpo(const char *nome, int corte = -1)
 // the city cut to corteCidade (whole when negative).
 QString endereco(const RegistroSim &r, int corteCidade)
 {
-    const QString cidade = campo(r, "CIDADEDESC");
-    return campo(r, "PESENDERECO") + u',' + campo(r, "PESBAIRRO") + QStringLiteral(",CEP") + campo(r, "PESCEP") + u','
-        + (corteCidade < 0 ? cidade : cidade.left(corteCidade)) + u',' + campo(r, "PESUF");
+    const QString cidade = r.campo(QStringLiteral("CIDADEDESC"));
+    return r.campo(QStringLiteral("PESENDERECO")) + u',' + r.campo(QStringLiteral("PESBAIRRO"))
+        + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
+        + (corteCidade < 0 ? cidade : cidade.left(corteCidade)) + u',' + r.campo(QStringLiteral("PESUF"));
 }
 
 // The CPF of a natural person (type "2"), else the CNPJ.
 QString documento(const RegistroSim &r)
 {
-    return campo(r, "PESTIPO").trimmed() == u"2" ? campo(r, "PESCPF") : campo(r, "PESCNPJ");
+    return r.campo(QStringLiteral("PESTIPO")).trimmed() == u"2" ? r.campo(QStringLiteral("PESCPF"))
+                                                                 : r.campo(QStringLiteral("PESCNPJ"));
 }
 
 // The person's columns joined to a source (PS) with the city (CI).
@@ -418,12 +414,12 @@ DescricaoRegistroSim GeradorLicitantesLT505()
                          }),
          elemento::texto(QStringLiteral("LT_FONE"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "PESTELEFONE").left(11);
+                             return r.campo(QStringLiteral("PESTELEFONE")).left(11);
                          }),
          elemento::texto(QStringLiteral("LT_CEP"), QStringLiteral("PESCEP")),
          elemento::texto(QStringLiteral("LT_MUNICIPIO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "CIDADEDESC").left(30);
+                             return r.campo(QStringLiteral("CIDADEDESC")).left(30);
                          }),
          elemento::texto(QStringLiteral("LT_UF"), QStringLiteral("PESUF")),
          elemento::competencia(QStringLiteral("LT_COMPETENCIA")),
@@ -587,14 +583,15 @@ namespace {
 
 bool contratoBase(const RegistroSim &r)
 {
-    return campo(r, "ADCMODALIDADE").trimmed() == u"1";
+    return r.campo(QStringLiteral("ADCMODALIDADE")).trimmed() == u"1";
 }
 
 // The base contract's number and date; an addendum's number followed by its
 // own and its signature date.
 QVariant numeroContrato(ExecucaoRegistroSim &, const RegistroSim &r)
 {
-    return contratoBase(r) ? campo(r, "CTRNUMERO") : campo(r, "CTRNUMERO") + campo(r, "ADCADITIVO");
+    return contratoBase(r) ? r.campo(QStringLiteral("CTRNUMERO"))
+                           : r.campo(QStringLiteral("CTRNUMERO")) + r.campo(QStringLiteral("ADCADITIVO"));
 }
 
 QVariant dataContrato(ExecucaoRegistroSim &, const RegistroSim &r)
@@ -616,7 +613,7 @@ QVariant gestorContrato(ExecucaoRegistroSim &e, const RegistroSim &r)
 
 QString numeroObra(const RegistroSim &r)
 {
-    return AlinhaTexto(4, QStringLiteral("0"), campo(r, "CTROBRA").trimmed(), QStringLiteral("I"));
+    return AlinhaTexto(4, QStringLiteral("0"), r.campo(QStringLiteral("CTROBRA")).trimmed(), QStringLiteral("I"));
 }
 
 // The staged work of the contract's work number (0 for none).
@@ -652,18 +649,19 @@ DescricaoRegistroSim GeradorContratosCO511()
          elemento::numero(QStringLiteral("CO_DATA_CONTRATO"), dataContrato),
          elemento::texto(QStringLiteral("CO_TIPO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "CTRTIPO").trimmed() == u"3" ? QStringLiteral("O") : QStringLiteral("E");
+                             return r.campo(QStringLiteral("CTRTIPO")).trimmed() == u"3" ? QStringLiteral("O")
+                                                                                         : QStringLiteral("E");
                          }),
          elemento::texto(QStringLiteral("CO_MODALIDADE"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                              if (contratoBase(r))
                                  return QStringLiteral("OR");
-                             return campo(r, "ADCMODALIDADE").trimmed() == u"2" ? QStringLiteral("AA")
+                             return r.campo(QStringLiteral("ADCMODALIDADE")).trimmed() == u"2" ? QStringLiteral("AA")
                                                                                 : QStringLiteral("AR");
                          }),
          elemento::texto(QStringLiteral("CO_NUM_ORIGINAL"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return contratoBase(r) ? QString() : campo(r, "CTRNUMERO");
+                             return contratoBase(r) ? QString() : r.campo(QStringLiteral("CTRNUMERO"));
                          }),
          elemento::numero(QStringLiteral("CO_DATA_CONTRATO_ORIGINAL"),
                           [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
@@ -673,7 +671,7 @@ DescricaoRegistroSim GeradorContratosCO511()
          elemento::data(QStringLiteral("CO_DATA_FIM_VIGENCIA"), QStringLiteral("ADCFINAL")),
          elemento::texto(QStringLiteral("CO_OBJETO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return RemoveCaracteresInvalidos(campo(r, "ADCOBJETO").left(255));
+                             return RemoveCaracteresInvalidos(r.campo(QStringLiteral("ADCOBJETO")).left(255));
                          }),
          elemento::valor(QStringLiteral("CO_VALOR_TOTAL"), QStringLiteral("ADCVALOR")),
          elemento::numero(QStringLiteral("CO_DATA_INICIO_OBRA"),
@@ -735,23 +733,25 @@ DescricaoRegistroSim GeradorContratadosCT513()
          elemento::texto(QStringLiteral("CT_TIPO_DOC_CONTRATADO"), QStringLiteral("PESTIPO")),
          elemento::texto(QStringLiteral("CT_DOC_CONTRATADO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "PESTIPO").trimmed() == u"1" ? campo(r, "PESCNPJ") : campo(r, "PESCPF");
+                             return r.campo(QStringLiteral("PESTIPO")).trimmed() == u"1" ? r.campo(QStringLiteral("PESCNPJ"))
+                                                                                         : r.campo(QStringLiteral("PESCPF"));
                          }),
          elemento::texto(QStringLiteral("CT_CONTRATADO"), QStringLiteral("PESNOME")),
          elemento::texto(QStringLiteral("CT_ENDERECO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant { return endereco(r, -1); }),
          elemento::texto(QStringLiteral("CT_FONE"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "PESTELEFONE").left(11);
+                             return r.campo(QStringLiteral("PESTELEFONE")).left(11);
                          }),
          elemento::texto(QStringLiteral("CT_CEP"),
                          [](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {
-                             const QString cep = (campo(r, "PESCEP").trimmed() + QStringLiteral("00000000")).left(8);
+                             const QString cep =
+                                 (r.campo(QStringLiteral("PESCEP")).trimmed() + QStringLiteral("00000000")).left(8);
                              return cep == u"00000000" ? e.contexto().CepEntidadeSim : cep;
                          }),
          elemento::texto(QStringLiteral("CT_MUNICIPIO"),
                          [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                             return campo(r, "CIDADEDESC").left(30);
+                             return r.campo(QStringLiteral("CIDADEDESC")).left(30);
                          }),
          elemento::texto(QStringLiteral("CT_UF"), QStringLiteral("PESUF")),
          elemento::competencia(QStringLiteral("CT_COMPETENCIA")),
