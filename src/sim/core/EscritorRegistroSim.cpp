@@ -614,9 +614,10 @@ void ExecucaoRegistroSim::executa()
             if (!escrita->tabela.isEmpty() && !m_tabelasEscritas.contains(escrita->tabela))
                 m_tabelasEscritas << escrita->tabela;
         });
+        m_escalares.clear();
+        m_escalaresPedidos = false;
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
-        antecipaEscalares();
         iniciaLinhasNaGravacao();
         if (m_descricao.origem)
             preparaRegistros();
@@ -711,7 +712,9 @@ QString chaveParametros(const platform::Params &parametros)
 
 void ExecucaoRegistroSim::antecipaEscalares()
 {
-    m_escalares.clear();
+    if (m_escalaresPedidos)
+        return;
+    m_escalaresPedidos = true;
     const auto &contagens = contexto().ContagensSim;
     if (!m_descricao.escalaresAntecipados || !contagens)
         return;
@@ -1378,6 +1381,8 @@ void ExecucaoRegistroSim::preparaOrigem()
             m_total = banco().scalar(contados.sql, contados.parametros).toInt();
         }
     }
+    // After the count: the bar's total does not wait for them.
+    antecipaEscalares();
     m_porcento = -1;
     const bool aParte = origemAParte(consultaOrigem.sql);
     m_origemAberta = true;

@@ -527,8 +527,8 @@ struct DescricaoRegistroSim {
     // A comparing writer: its file row also carries the accounting side's totals.
     std::function<ComparacaoSim(ExecucaoRegistroSim &)> comparacao;
     // Single values the kind's last rules read from tables the writer does not
-    // write (comparacao's accounting side), asked for as the writer starts and
-    // read meanwhile on the run's side connection; ExecucaoRegistroSim::escalar
+    // write (comparacao's accounting side), asked for with the source's count
+    // and read meanwhile on the run's side connection; ExecucaoRegistroSim::escalar
     // hands each over.
     std::function<std::vector<ConsultaSim>(const SimContexto &)> escalaresAntecipados;
     // The file's earlier register row (its code and name, the competence and
@@ -715,6 +715,7 @@ private:
         std::shared_future<void> lido;
     };
     std::map<QString, EscalarAntecipado> m_escalares;
+    bool m_escalaresPedidos = false;   // once per writer, with its first source
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
     bool m_gravandoElementos = false;
