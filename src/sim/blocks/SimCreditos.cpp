@@ -363,9 +363,9 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
 // --- 705 ------------------------------------------------------------------
 
 // The source group and detail code of a transfer's source field.
-const FonteSim &fonteDe(ExecucaoRegistroSim &e, const RegistroSim &r, const char *campoFonte)
+const FonteSim &fonteDe(ExecucaoRegistroSim &e, const RegistroSim &r, const QString &campoFonte)
 {
-    return e.fonte(r.campo(QString::fromLatin1(campoFonte)));
+    return e.fonte(r.campo(campoFonte));
 }
 
 // The older window's group and detail code of a movement's source: before
@@ -417,17 +417,23 @@ DescricaoRegistroSim descricaoMF705(const PerfilSim &perfil)
                 // 2: the destination source is in the month's budget elements of
                 // the same budget line; 1 otherwise.
                 elemento::texto(QStringLiteral("MF_TIPO_MOD"), [perfil](ExecucaoRegistroSim &e, const RegistroSim &r) {
-                    const FonteSim destino = perfil.porGoverno ? fonteDe(e, r, "DFTFONTEDEBITO")
-                                                               : fonteAntiga(perfil, r, "DFTFONTEDEBITO", "DEST");
+                    const FonteSim destino = perfil.porGoverno
+                        ? fonteDe(e, r, QStringLiteral("DFTFONTEDEBITO"))
+                        : fonteAntiga(perfil, r, "DFTFONTEDEBITO", "DEST");
+                    // Each budget-element column with the source field of the same part of the line.
+                    static const std::pair<QString, QString> colunas[] = {
+                        {QStringLiteral("EP_CODIGO_ORGAO"), QStringLiteral("DOTCODORGAO")},
+                        {QStringLiteral("EP_CODIGO_UNIDADE"), QStringLiteral("DOTCODUNIDADE")},
+                        {QStringLiteral("EP_CODIGO_FUNCAO"), QStringLiteral("DOTCODFUNCAO")},
+                        {QStringLiteral("EP_CODIGO_SUBFUNCAO"), QStringLiteral("DOTCODSUBFUNCAO")},
+                        {QStringLiteral("EP_CODIGO_PROGRAMA"), QStringLiteral("DOTCODPROGRAMA")},
+                        {QStringLiteral("EP_CODIGO_PA"), QStringLiteral("DOTCODTIPO")},
+                        {QStringLiteral("EP_NUMERO_PA"), QStringLiteral("DOTCODPROJETO")},
+                        {QStringLiteral("EP_NUMERO_SUBPA"), QStringLiteral("DOTCODSUBPROJETO")},
+                        {QStringLiteral("EP_ELEMENTO"), QStringLiteral("DOTELEMENTO")}};
                     platform::Params chave;
-                    const char *const colunas[] = {"EP_CODIGO_ORGAO",    "EP_CODIGO_UNIDADE", "EP_CODIGO_FUNCAO",
-                                                   "EP_CODIGO_SUBFUNCAO", "EP_CODIGO_PROGRAMA", "EP_CODIGO_PA",
-                                                   "EP_NUMERO_PA",       "EP_NUMERO_SUBPA",   "EP_ELEMENTO"};
-                    const char *const campos[] = {"DOTCODORGAO",   "DOTCODUNIDADE", "DOTCODFUNCAO",
-                                                  "DOTCODSUBFUNCAO", "DOTCODPROGRAMA", "DOTCODTIPO",
-                                                  "DOTCODPROJETO", "DOTCODSUBPROJETO", "DOTELEMENTO"};
-                    for (int i = 0; i < 9; ++i)
-                        chave.emplace_back(QString::fromLatin1(colunas[i]), r.campo(QString::fromLatin1(campos[i])));
+                    for (const auto &[coluna, campo] : colunas)
+                        chave.emplace_back(coluna, r.campo(campo));
                     chave.insert(chave.end(), {{QStringLiteral("EP_COMPETENCIA"), e.contexto().Competencia},
                                                {QStringLiteral("EP_GRUPO_FONTE"), destino.grupo},
                                                {QStringLiteral("EP_ESPECIFICA_FONTE"), destino.especificacao}});
