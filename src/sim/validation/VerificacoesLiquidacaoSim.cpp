@@ -123,7 +123,9 @@ SecaoVerificacaoSim SecaoLiquidacoesSim(FormaVerificadorSim forma)
                                   chave(u"FP_TIPO_FOLHA"_s, u"LQ_TIPO_FOLHA"_s),
                                   chave(u"FP_DATA_EMISSAO"_s, u"LQ_DATA_FOLHA"_s, LigacaoSim::Inteiro),
                                   chave(u"FP_COMPETENCIA_FOLHA"_s, u"LQ_COMPET_FOLHA"_s, LigacaoSim::Inteiro)},
-                       .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s},
+                       .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s,
+                       // Read only for a sheet value above 0.
+                       .quando = u"M.LQ_VALOR_FOLHA > 0"_s},
                       ConsultaEmpenhoDaUnidadeSim(u"LQ"_s)},
         .regras = {
             regra(u"LQ_DATA_LIQUIDACAO"_s, tamanho(8), u"Data da Liquidação"_s, MensagemDataInvalidaSim),
