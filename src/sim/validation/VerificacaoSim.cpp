@@ -993,6 +993,8 @@ void VerificadorSim::naTransacaoDaSecao(const std::function<void()> &trabalho)
 QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
 {
     const ColunasTabela &colunas = colunasDaTabela(s.tabelaSql);
+    if (colunas.nomes.isEmpty() && !s.tabelaDasColunas.isEmpty())
+        return ConsultaDaSecaoSim(s, {}, colunasDaTabela(s.tabelaDasColunas).textos);
     return ConsultaDaSecaoSim(s, colunas.nomes, colunas.textos);
 }
 

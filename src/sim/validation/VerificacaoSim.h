@@ -273,6 +273,9 @@ struct SecaoVerificacaoSim {
     QString relacao{};         // RELACAO unless a rule says otherwise
     QString identificacao{};   // OCORRENCIA2 template unless a rule says otherwise
     QString tabelaSql{};       // the staging table read ("SIM_BR301")
+    // For a tabelaSql that is a select of its own: the table whose columns it
+    // gives as they stand (its T.*), for their types in the look-ups' keys.
+    QString tabelaDasColunas{};
     QString filtro{};          // WHERE of the select, over the table's columns
     QString ordenacao{};       // ORDER BY; empty: as the database returns them
     std::vector<std::pair<QString, QString>> calculadas{};   // name, SQL expression over the row

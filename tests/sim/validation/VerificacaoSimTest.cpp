@@ -308,7 +308,8 @@ TEST_F(FrameTeste, TheSelectReadsOnlyTheColumnsTheSectionNames)
 // A text key finds what the cast to VARCHAR(255) found: the cast is left out
 // for the row's text of the database's character set and collation (blanks at
 // the end, case, accents, empty and null texts), and kept for a longer text,
-// a number and a text of another character set.
+// a number and a text of another character set; the same through a select of
+// its own that gives the table's columns.
 TEST_F(FrameTeste, ATextKeyFindsWhatTheCastFound)
 {
     db().execSchema(QStringLiteral("CREATE TABLE CHECA_CHAVES (ID INTEGER, VC VARCHAR(10), CH CHAR(6), "
@@ -348,22 +349,29 @@ TEST_F(FrameTeste, ATextKeyFindsWhatTheCastFound)
             while (q.next())
                 esperados << QStringLiteral("%1 %2").arg(q.integer("ID"), 2, 10, QChar(u'0')).arg(nome);
         }
-    QStringList lidas;
-    const auto anterior = db().observeStatements([&lidas](const QString &sql) { lidas << sql; });
-    verifica(s);
-    db().observeStatements(anterior);
-    const QString consulta = lidas.filter(QStringLiteral("FROM CHECA_CHAVES")).value(0);
-    for (const char *sem : {"L.T = COALESCE(M.VC, '')", "L.C = COALESCE(M.CH, '')"})
-        EXPECT_TRUE(consulta.contains(QLatin1String(sem))) << sem << qPrintable(consulta);
-    for (const char *com : {"CAST(M.LONGO AS", "CAST(M.NUM AS", "CAST(M.U8 AS"})
-        EXPECT_TRUE(consulta.contains(QLatin1String(com))) << com;
-    QStringList achadas;
-    for (const QString &a : achados())
-        achadas << QStringLiteral("%1 %2").arg(a.section(u'|', 6, 6).toInt(), 2, 10, QChar(u'0')).arg(a.section(u'|', 4, 4));
     esperados.sort();
-    achadas.sort();
-    EXPECT_EQ(achadas, esperados);
     EXPECT_GT(esperados.size(), 10);
+    // The table itself, and a select of its own that gives the table's columns.
+    SecaoVerificacaoSim daSelecao = s;
+    daSelecao.tabelaSql = QStringLiteral("(SELECT T.*, 1 AS EXTRA FROM CHECA_CHAVES T)");
+    daSelecao.tabelaDasColunas = QStringLiteral("CHECA_CHAVES");
+    for (const SecaoVerificacaoSim *secao : {&s, &daSelecao}) {
+        sql(QStringLiteral("DELETE FROM SIM_ERROS"));
+        QStringList lidas;
+        const auto anterior = db().observeStatements([&lidas](const QString &sql) { lidas << sql; });
+        verifica(*secao);
+        db().observeStatements(anterior);
+        const QString consulta = lidas.filter(QStringLiteral("CHECA_CHAVES")).filter(QStringLiteral("EXISTS")).value(0);
+        for (const char *sem : {"L.T = COALESCE(M.VC, '')", "L.C = COALESCE(M.CH, '')"})
+            EXPECT_TRUE(consulta.contains(QLatin1String(sem))) << sem << qPrintable(consulta);
+        for (const char *com : {"CAST(M.LONGO AS", "CAST(M.NUM AS", "CAST(M.U8 AS"})
+            EXPECT_TRUE(consulta.contains(QLatin1String(com))) << com;
+        QStringList achadas;
+        for (const QString &a : achados())
+            achadas << QStringLiteral("%1 %2").arg(a.section(u'|', 6, 6).toInt(), 2, 10, QChar(u'0')).arg(a.section(u'|', 4, 4));
+        achadas.sort();
+        EXPECT_EQ(achadas, esperados) << qPrintable(secao->tabelaSql);
+    }
 }
 
 // A look-up with its own condition is made only where that holds: a rule
