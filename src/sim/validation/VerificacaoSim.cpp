@@ -70,7 +70,10 @@ qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
 
 bool LinhaVerificacaoSim::achou(const QString &consulta) const
 {
-    return campo(QStringLiteral("ACHOU_") + consulta).toInt() != 0;
+    const int achou = campo(QStringLiteral("ACHOU_") + consulta).toInt();
+    if (achou < 0)
+        throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
+    return achou != 0;
 }
 
 // --- Tests --------------------------------------------------------------------
@@ -79,6 +82,11 @@ namespace {
 TesteSim teste(TesteSim::Tipo tipo, int n = 0, const QString &texto = {}, const QString &outra = {})
 {
     return TesteSim{tipo, n, texto, outra};
+}
+
+qint64 primeiroDoAno(const SimContexto &ctx)
+{
+    return (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
 }
 }
 
@@ -218,7 +226,7 @@ CondicaoRegraSim seInteiroIgual(const QString &coluna, qint64 n)
 CondicaoRegraSim seDepoisDoInicioDoAno(const QString &coluna)
 {
     return CondicaoRegraSim({coluna}, [coluna](const SimContexto &ctx, const LinhaVerificacaoSim &l) {
-        return l.inteiro(coluna) > (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
+        return l.inteiro(coluna) > primeiroDoAno(ctx);
     });
 }
 
@@ -300,11 +308,6 @@ bool aceita(F &&valida)
     } catch (const ConversionError &) {
         return false;
     }
-}
-
-qint64 primeiroDoAno(const SimContexto &ctx)
-{
-    return (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
 }
 
 // True when the check gives a finding.
@@ -406,21 +409,27 @@ QString preenche(const QString &modelo, const QString &testada, const LinhaVerif
     return r;
 }
 
-QString consultaExiste(const ConsultaVerificacaoSim &c)
+QString consultaExiste(const ConsultaVerificacaoSim &c, const QSet<QString> &textos)
 {
     QStringList condicoes;
     for (const ChaveConsultaSim &k : c.chaves) {
-        if (k.ligacao == LigacaoSim::Texto)
+        if (k.ligacao == LigacaoSim::Texto && textos.contains(k.daLinha.trimmed().toUpper()))
+            condicoes << QStringLiteral("L.%1 = COALESCE(M.%2, '')").arg(k.coluna, k.daLinha);
+        else if (k.ligacao == LigacaoSim::Texto)
             condicoes << QStringLiteral("L.%1 = COALESCE(CAST(M.%2 AS VARCHAR(255)), '')").arg(k.coluna, k.daLinha);
         else
             condicoes << QStringLiteral("L.%1 = COALESCE(M.%2, 0)").arg(k.coluna, k.daLinha);
     }
     if (!c.condicao.isEmpty())
         condicoes << QStringLiteral("(%1)").arg(c.condicao);
-    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 L%2) THEN 1 ELSE 0 END AS ACHOU_%3")
-        .arg(c.tabela,
-             condicoes.isEmpty() ? QString() : QString(QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "))),
-             c.nome);
+    QString existe = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM %1 L%2) THEN 1 ELSE 0 END")
+                         .arg(c.tabela, condicoes.isEmpty()
+                                            ? QString()
+                                            : QString(QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "))));
+    // -1: not looked up.
+    if (!c.quando.isEmpty())
+        existe = QStringLiteral("CASE WHEN (%1) THEN %2 ELSE -1 END").arg(c.quando, existe);
+    return existe + QStringLiteral(" AS ACHOU_") + c.nome;
 }
 
 }
@@ -469,7 +478,8 @@ QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &s)
     return lidas;
 }
 
-QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s, const QStringList &colunasDaTabela)
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s, const QStringList &colunasDaTabela,
+                           const QSet<QString> &textosDaTabela)
 {
     // Only the columns the section reads: the driver converts every column of
     // every row it fetches. A name that is no column of the table (a derived
@@ -484,7 +494,7 @@ QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s, const QStringList &colu
     for (const auto &[nome, expressao] : s.calculadas)
         colunas << QStringLiteral("(%1) AS %2").arg(expressao, nome);
     for (const ConsultaVerificacaoSim &c : s.consultas)
-        colunas << consultaExiste(c);
+        colunas << consultaExiste(c, textosDaTabela);
     QString sql = QStringLiteral("SELECT %1 FROM %2 M").arg(colunas.join(QStringLiteral(", ")), s.tabelaSql);
     if (!s.filtro.isEmpty())
         sql += QStringLiteral(" WHERE ") + s.filtro;
@@ -513,6 +523,7 @@ void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const 
         {QStringLiteral("EXORC"), ano + QStringLiteral("00")},
         {QStringLiteral("ANO"), ano},
         {QStringLiteral("EXERCICIO"), QString::number(ctx.Exercicio)},
+        {QStringLiteral("INICIOANO"), primeiroDoAno(ctx)},
     };
     const QStringList nomes = platform::parameterNames(sql);
     for (const auto &[nome, valor] : valores)
@@ -981,10 +992,13 @@ void VerificadorSim::naTransacaoDaSecao(const std::function<void()> &trabalho)
 
 QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
 {
-    return ConsultaDaSecaoSim(s, colunasDaTabela(s.tabelaSql));
+    const ColunasTabela &colunas = colunasDaTabela(s.tabelaSql);
+    if (colunas.nomes.isEmpty() && !s.tabelaDasColunas.isEmpty())
+        return ConsultaDaSecaoSim(s, {}, colunasDaTabela(s.tabelaDasColunas).textos);
+    return ConsultaDaSecaoSim(s, colunas.nomes, colunas.textos);
 }
 
-const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
+const VerificadorSim::ColunasTabela &VerificadorSim::colunasDaTabela(const QString &tabela)
 {
     auto achada = m_colunasTabelas.find(tabela);
     if (achada != m_colunasTabelas.end())
@@ -992,25 +1006,39 @@ const QStringList &VerificadorSim::colunasDaTabela(const QString &tabela)
     // A select of its own (not a table's name) reads every column it gives.
     static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
     if (!nome.match(tabela.trimmed()).hasMatch())
-        return m_colunasTabelas.emplace(tabela, QStringList()).first->second;
+        return m_colunasTabelas.emplace(tabela, ColunasTabela()).first->second;
+    // Each column, and whether it is text of the database's character set and
+    // default collation, at most 255 characters long.
+    static const QString catalogo = QStringLiteral(
+        "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), "
+        "CASE WHEN F.RDB$FIELD_TYPE IN (14, 37) AND F.RDB$CHARACTER_LENGTH <= 255 "
+        "AND COALESCE(F.RDB$COLLATION_ID, 0) = 0 AND COALESCE(RF.RDB$COLLATION_ID, 0) = 0 "
+        "AND F.RDB$CHARACTER_SET_ID = (SELECT C.RDB$CHARACTER_SET_ID FROM RDB$DATABASE D "
+        "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME) "
+        "THEN 1 ELSE 0 END "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE");
+    const auto le = [](platform::Query &q, ColunasTabela &colunas) {
+        colunas.nomes << q.value(1).toString();
+        if (q.value(2).toInt() == 1)
+            colunas.textos.insert(q.value(1).toString());
+    };
     // One statement (and one transaction) for every table the sections read.
     if (!m_colunasCatalogo) {
-        QHash<QString, QStringList> catalogo;
-        auto q = m_db.query(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"));
+        QHash<QString, ColunasTabela> lidas;
+        auto q = m_db.query(catalogo);
         q.exec();
         while (q.next())
-            catalogo[q.value(0).toString()] << q.value(1).toString();
-        m_colunasCatalogo = std::move(catalogo);
+            le(q, lidas[q.value(0).toString()]);
+        m_colunasCatalogo = std::move(lidas);
     }
     const QString chave = tabela.trimmed().toUpper();
-    QStringList colunas = m_colunasCatalogo->value(chave);
-    if (colunas.isEmpty()) {
+    ColunasTabela colunas = m_colunasCatalogo->value(chave);
+    if (colunas.nomes.isEmpty()) {
         // A table made after the catalogue was read.
-        auto q = m_db.query(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-                                           "WHERE RDB$RELATION_NAME = :T"));
+        auto q = m_db.query(catalogo + QStringLiteral(" WHERE RF.RDB$RELATION_NAME = :T"));
         q.bind(QStringLiteral("T"), chave).exec();
         while (q.next())
-            colunas << q.value(0).toString();
+            le(q, colunas);
     }
     return m_colunasTabelas.emplace(tabela, std::move(colunas)).first->second;
 }

@@ -25,6 +25,7 @@
 #include "sim/core/SimContexto.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -101,6 +102,11 @@ struct ConsultaVerificacaoSim {
     QString tabela{};
     std::vector<ChaveConsultaSim> chaves{};
     QString condicao{};
+    // When set, the look-up is made only for the rows where this holds (SQL
+    // over the section's row, alias M), for a look-up that the rules read only
+    // under conditions that imply it. Reading it on another row throws
+    // std::logic_error.
+    QString quando{};
 };
 
 // The generic checks. A rule's finding is written when the test fails.
@@ -267,6 +273,9 @@ struct SecaoVerificacaoSim {
     QString relacao{};         // RELACAO unless a rule says otherwise
     QString identificacao{};   // OCORRENCIA2 template unless a rule says otherwise
     QString tabelaSql{};       // the staging table read ("SIM_BR301")
+    // For a tabelaSql that is a select of its own: the table whose columns it
+    // gives as they stand (its T.*), for their types in the look-ups' keys.
+    QString tabelaDasColunas{};
     QString filtro{};          // WHERE of the select, over the table's columns
     QString ordenacao{};       // ORDER BY; empty: as the database returns them
     std::vector<std::pair<QString, QString>> calculadas{};   // name, SQL expression over the row
@@ -284,7 +293,12 @@ QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &secao);
 // The select a section issues (its look-ups and derived columns included):
 // of the table's columns (given, upper case), those the section reads; every
 // column when the table's are not given or the section reads none of them.
-QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &colunasDaTabela = {});
+// A text key of a look-up is the row's column cast to VARCHAR(255), unless
+// the column is among textosDaTabela: text of the database's character set
+// and default collation, at most 255 characters long, for which that cast
+// changes nothing but costs the engine a conversion per row and key.
+QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &colunasDaTabela = {},
+                           const QSet<QString> &textosDaTabela = {});
 
 class VerificadorSim;
 struct SecaoLidaSim;
@@ -319,7 +333,9 @@ QString MensagemVerificacaoIndisponivel(const QString &nome);
 
 // Parameters a section's statements may use: PARAM1 the competence MMYYYY,
 // pGOV the governo, ANOMES year and month, EXORC year + "00", ANO the year,
-// EXERCICIO the exercise text. Only those the statement names are bound.
+// EXERCICIO the exercise text, INICIOANO the integer yyyy0101 of the
+// competence year (as seDepoisDoInicioDoAno compares). Only those the
+// statement names are bound.
 void ParametrosVerificacaoSim(const SimContexto &ctx, platform::Query &q, const QString &sql);
 
 // One check run: its counters, displays and findings.
@@ -357,7 +373,11 @@ private:
     void fim();
     // A table's columns: every table's read from the catalogue in one
     // statement when a section first needs them (a table made since on its own).
-    const QStringList &colunasDaTabela(const QString &tabela);
+    struct ColunasTabela {
+        QStringList nomes;
+        QSet<QString> textos;   // those a look-up compares without a cast
+    };
+    const ColunasTabela &colunasDaTabela(const QString &tabela);
     QString consultaDa(const SecaoVerificacaoSim &s);
     // Runs a section's work in its own transaction (or the one open), kept
     // up to where it failed.
@@ -377,8 +397,8 @@ private:
     int m_passos = 0;
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;
-    std::map<QString, QStringList> m_colunasTabelas;
-    std::optional<QHash<QString, QStringList>> m_colunasCatalogo;
+    std::map<QString, ColunasTabela> m_colunasTabelas;
+    std::optional<QHash<QString, ColunasTabela>> m_colunasCatalogo;
     std::function<void(const SecaoOrdemVerificacaoSim &, double)> m_medida;
 };
 

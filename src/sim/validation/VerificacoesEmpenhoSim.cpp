@@ -139,20 +139,25 @@ SecaoVerificacaoSim SecaoEmpenhosSim(FormaVerificadorSim forma)
                         u"CASE WHEN :ANO < '2015' THEN (SELECT COALESCE(SUM(R.OR_VALOR), 0) FROM SIM_OR608 R "
                         u"WHERE R.OR_EMPENHO = M.NE_EMPENHO) ELSE 0 END"_s}},
         .consultas = {ConsultaClassificacaoOrcamentoSim(u"NE"_s),
+                      // The tender, contract and works are looked up for a date of
+                      // this year alone (the integer columns as seDepoisDoInicioDoAno reads them).
                       {.nome = u"LI501"_s,
                        .tabela = u"SIM_LI501"_s,
                        .chaves = {chave(u"LI_NUMERO"_s, u"NE_NUMERO_LICITACAO"_s),
-                                  chave(u"LI_DATA_PROCESSO"_s, u"NE_DATA_LICITACAO"_s, LigacaoSim::Inteiro)}},
+                                  chave(u"LI_DATA_PROCESSO"_s, u"NE_DATA_LICITACAO"_s, LigacaoSim::Inteiro)},
+                       .quando = u"M.NE_DATA_LICITACAO > :INICIOANO"_s},
                       {.nome = u"CO511"_s,
                        .tabela = u"SIM_CO511"_s,
                        .chaves = {chave(u"CO_CPF_GESTOR"_s, u"NE_CPF_GESTOR_CONTRATO"_s),
                                   chave(u"CO_NUM_CONTRATO"_s, u"NE_NUMERO_CONTRATO"_s),
-                                  chave(u"CO_DATA_CONTRATO"_s, u"NE_DATA_CONTRATO"_s, LigacaoSim::Inteiro)}},
+                                  chave(u"CO_DATA_CONTRATO"_s, u"NE_DATA_CONTRATO"_s, LigacaoSim::Inteiro)},
+                       .quando = u"M.NE_DATA_CONTRATO > :INICIOANO"_s},
                       {.nome = u"OS901"_s,
                        .tabela = u"SIM_OS901"_s,
                        .chaves = {chave(u"OS_NUMERO"_s, u"NE_SEQ_OBRA"_s),
                                   chave(u"OS_DATA_INICIO"_s, u"NE_DATA_INICIO_OBRA"_s, LigacaoSim::Inteiro),
-                                  chave(u"OS_TIPO"_s, u"NE_TIPO_OBRA"_s)}}},
+                                  chave(u"OS_TIPO"_s, u"NE_TIPO_OBRA"_s)},
+                       .quando = u"M.NE_DATA_INICIO_OBRA > :INICIOANO"_s}},
         .dado = u"{NE_EMPENHO}"_s,
     };
     s.regras = {

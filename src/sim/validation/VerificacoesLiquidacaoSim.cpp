@@ -113,6 +113,7 @@ SecaoVerificacaoSim SecaoLiquidacoesSim(FormaVerificadorSim forma)
         .tabelaSql = u"(SELECT L.*, E.NE_ELEMENTO, E.NE_EMPENHO FROM SIM_LQ612 L JOIN SIM_NE601 E ON "
                      u"E.NE_EMPENHO = L.LQ_EMPENHO AND E.NE_CODIGO_ORGAO || E.NE_CODIGO_UNIDADE = "
                      u"L.LQ_CODIGO_ORGAO || L.LQ_CODIGO_UNIDADE)"_s,
+        .tabelaDasColunas = u"SIM_LQ612"_s,
         .filtro = u"LQ_COMPETENCIA = :PARAM1 AND LQ_EXERCICIO = :EXORC AND GOVERNO = :pGOV"_s,
         .calculadas = {{u"LQ_E16"_s, u"SUBSTRING(NE_ELEMENTO FROM 1 FOR 6)"_s},
                        {u"LQ_FOLHA_DO_MES"_s, u"CASE WHEN LQ_COMPET_FOLHA = :ANOMES THEN 1 ELSE 0 END"_s}},
@@ -123,7 +124,9 @@ SecaoVerificacaoSim SecaoLiquidacoesSim(FormaVerificadorSim forma)
                                   chave(u"FP_TIPO_FOLHA"_s, u"LQ_TIPO_FOLHA"_s),
                                   chave(u"FP_DATA_EMISSAO"_s, u"LQ_DATA_FOLHA"_s, LigacaoSim::Inteiro),
                                   chave(u"FP_COMPETENCIA_FOLHA"_s, u"LQ_COMPET_FOLHA"_s, LigacaoSim::Inteiro)},
-                       .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s},
+                       .condicao = u"L.FP_COMPETENCIA = :PARAM1"_s,
+                       // Read only for a sheet value above 0.
+                       .quando = u"M.LQ_VALOR_FOLHA > 0"_s},
                       ConsultaEmpenhoDaUnidadeSim(u"LQ"_s)},
         .regras = {
             regra(u"LQ_DATA_LIQUIDACAO"_s, tamanho(8), u"Data da Liquidação"_s, MensagemDataInvalidaSim),

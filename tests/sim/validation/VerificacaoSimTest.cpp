@@ -305,6 +305,98 @@ TEST_F(FrameTeste, TheSelectReadsOnlyTheColumnsTheSectionNames)
     EXPECT_EQ(erros, (QStringList{"20.240.105 abc/Z9-abc", "sem alvo 6/Z9-abc"}));
 }
 
+// A text key finds what the cast to VARCHAR(255) found: the cast is left out
+// for the row's text of the database's character set and collation (blanks at
+// the end, case, accents, empty and null texts), and kept for a longer text,
+// a number and a text of another character set; the same through a select of
+// its own that gives the table's columns.
+TEST_F(FrameTeste, ATextKeyFindsWhatTheCastFound)
+{
+    db().execSchema(QStringLiteral("CREATE TABLE CHECA_CHAVES (ID INTEGER, VC VARCHAR(10), CH CHAR(6), "
+                                   "LONGO VARCHAR(300), NUM INTEGER, U8 VARCHAR(10) CHARACTER SET UTF8)"));
+    db().execSchema(QStringLiteral("CREATE TABLE CHECA_TEXTOS (T VARCHAR(12), C CHAR(8))"));
+    for (const char *t : {"AB", "ção", "", "01", " X", "7"})
+        sql(QStringLiteral("INSERT INTO CHECA_TEXTOS (T, C) VALUES (:T, :T)"), {{QStringLiteral("T"), QString::fromUtf8(t)}});
+    const QVariant nulo;
+    const std::vector<std::vector<QVariant>> linhas = {
+        {1, "AB", "AB", "AB", 1, "AB"},
+        {2, "AB  ", "AB    ", "AB ", 7, "ab"},
+        {3, "ab", "ab", QString::fromUtf8("ção"), nulo, QString::fromUtf8("ção")},
+        {4, nulo, nulo, nulo, 10, nulo},
+        {5, "", "", "", 0, ""},
+        {6, "X", " X", " X", 1, " X"},
+        {7, QString::fromUtf8("ção "), QString::fromUtf8("ÇÃO"), "01", 7, "01"},
+        {8, " X ", "01", "7", nulo, "7 "},
+    };
+    for (const auto &v : linhas)
+        sql(QStringLiteral("INSERT INTO CHECA_CHAVES (ID, VC, CH, LONGO, NUM, U8) VALUES (:I, :VC, :CH, :L, :N, :U)"),
+            {{QStringLiteral("I"), v[0]}, {QStringLiteral("VC"), v[1]}, {QStringLiteral("CH"), v[2]},
+             {QStringLiteral("L"), v[3]}, {QStringLiteral("N"), v[4]}, {QStringLiteral("U"), v[5]}});
+    SecaoVerificacaoSim s{.tabela = QStringLiteral("999-Teste"), .relacao = QStringLiteral("Teste"),
+                          .identificacao = QStringLiteral("{ID}"), .tabelaSql = QStringLiteral("CHECA_CHAVES"),
+                          .ordenacao = QStringLiteral("ID")};
+    QStringList esperados;
+    for (const QString &alvo : {QStringLiteral("T"), QStringLiteral("C")})
+        for (const QString &daLinha : {QStringLiteral("VC"), QStringLiteral("CH"), QStringLiteral("LONGO"),
+                                      QStringLiteral("NUM"), QStringLiteral("U8")}) {
+            const QString nome = daLinha + alvo;
+            s.consultas.push_back({.nome = nome, .tabela = QStringLiteral("CHECA_TEXTOS"), .chaves = {chave(alvo, daLinha)}});
+            s.regras.push_back({.teste = naoEncontrado(nome), .erro = nome});
+            auto q = db().query(QStringLiteral("SELECT ID FROM CHECA_CHAVES M WHERE NOT EXISTS (SELECT 1 FROM "
+                                               "CHECA_TEXTOS L WHERE L.%1 = COALESCE(CAST(M.%2 AS VARCHAR(255)), ''))")
+                                    .arg(alvo, daLinha));
+            q.exec();
+            while (q.next())
+                esperados << QStringLiteral("%1 %2").arg(q.integer("ID"), 2, 10, QChar(u'0')).arg(nome);
+        }
+    esperados.sort();
+    EXPECT_GT(esperados.size(), 10);
+    // The table itself, and a select of its own that gives the table's columns.
+    SecaoVerificacaoSim daSelecao = s;
+    daSelecao.tabelaSql = QStringLiteral("(SELECT T.*, 1 AS EXTRA FROM CHECA_CHAVES T)");
+    daSelecao.tabelaDasColunas = QStringLiteral("CHECA_CHAVES");
+    for (const SecaoVerificacaoSim *secao : {&s, &daSelecao}) {
+        sql(QStringLiteral("DELETE FROM SIM_ERROS"));
+        QStringList lidas;
+        const auto anterior = db().observeStatements([&lidas](const QString &sql) { lidas << sql; });
+        verifica(*secao);
+        db().observeStatements(anterior);
+        const QString consulta = lidas.filter(QStringLiteral("CHECA_CHAVES")).filter(QStringLiteral("EXISTS")).value(0);
+        for (const char *sem : {"L.T = COALESCE(M.VC, '')", "L.C = COALESCE(M.CH, '')"})
+            EXPECT_TRUE(consulta.contains(QLatin1String(sem))) << sem << qPrintable(consulta);
+        for (const char *com : {"CAST(M.LONGO AS", "CAST(M.NUM AS", "CAST(M.U8 AS"})
+            EXPECT_TRUE(consulta.contains(QLatin1String(com))) << com;
+        QStringList achadas;
+        for (const QString &a : achados())
+            achadas << QStringLiteral("%1 %2").arg(a.section(u'|', 6, 6).toInt(), 2, 10, QChar(u'0')).arg(a.section(u'|', 4, 4));
+        achadas.sort();
+        EXPECT_EQ(achadas, esperados) << qPrintable(secao->tabelaSql);
+    }
+}
+
+// A look-up with its own condition is made only where that holds: a rule
+// under a condition that implies it finds as before; read on any other row
+// it throws rather than report a row as not found.
+TEST_F(FrameTeste, ALookUpMadeOnlyWhereItsConditionHolds)
+{
+    linha(QStringLiteral("K, D"), QStringLiteral("'A1', 20240105"));
+    linha(QStringLiteral("K, D"), QStringLiteral("'A2', 20240201"));
+    linha(QStringLiteral("K, D"), QStringLiteral("'A2', 20240101"));
+    linha(QStringLiteral("K, D"), QStringLiteral("'A3', NULL"));
+    SecaoVerificacaoSim s = secao({se(seDepoisDoInicioDoAno(QStringLiteral("D")),
+                                      {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("sem alvo {D}")})});
+    s.ordenacao = QStringLiteral("D");
+    s.consultas[0].quando = QStringLiteral("M.D > :INICIOANO");
+    verifica(s);
+    QStringList erros;
+    for (const QString &a : achados())
+        erros << a.section(u'|', 4, 4);
+    EXPECT_EQ(erros, QStringList{QStringLiteral("sem alvo 20240201")});
+    // Without the condition the rule reads it on rows where it was not made.
+    s.regras[0].condicao = {};
+    EXPECT_THROW(verifica(s), std::logic_error);
+}
+
 // The checker reads the catalogue once for every section's table: a look-up
 // per table started a transaction of its own each. A table made after that
 // read is still read by its own columns.
@@ -336,11 +428,12 @@ TEST_F(FrameTeste, TheSectionsTablesColumnsComeFromOneReadOfTheCatalogue)
     v.executaSecao(nova);
     db().observeStatements(anterior);
     ASSERT_EQ(lidas.size(), 6) << qPrintable(lidas.join(u'\n'));
-    EXPECT_EQ(lidas[0], QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"));
+    EXPECT_TRUE(lidas[0].startsWith(QLatin1String("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), ")));
+    EXPECT_FALSE(lidas[0].contains(QLatin1String("WHERE RF.RDB$RELATION_NAME"))) << qPrintable(lidas[0]);
     EXPECT_EQ(lidas[1], QStringLiteral("SELECT M.C, M.K"));
     EXPECT_EQ(lidas[2], QStringLiteral("SELECT M.COMP, M.K"));
     EXPECT_EQ(lidas[3], QStringLiteral("SELECT M.C, M.K"));
-    EXPECT_TRUE(lidas[4].contains(QLatin1String("WHERE RDB$RELATION_NAME = :T"))) << qPrintable(lidas[4]);
+    EXPECT_TRUE(lidas[4].contains(QLatin1String("WHERE RF.RDB$RELATION_NAME = :T"))) << qPrintable(lidas[4]);
     EXPECT_EQ(lidas[5], QStringLiteral("SELECT M.Z, M.K"));
     QStringList erros;
     for (const QString &a : achados())
