@@ -244,6 +244,29 @@ TEST_F(Anulacoes, TheBalanceFollowsWhatTheTransactionChangedAfterItWasFirstAsked
               QStringLiteral("0.00"));
 }
 
+// Every appropriation's annulments are read once for the transaction: a
+// commitment of another appropriation moved here brings its annulment along.
+TEST_F(Anulacoes, TheAnnulmentsOfACommitmentMovedToTheAppropriationCountInItsBalance)
+{
+    const auto saldo = [&](int dotacao) {
+        return t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM "
+                                            "SP_SALDO_DOTACAO_EMPENHO(DATE '2023-05-10', :D, NULL, NULL, NULL, NULL)"),
+                             {{QStringLiteral("D"), dotacao}})
+            .toString();
+    };
+    platform::inTransaction(t.db(), [&] {
+        exec("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO) "
+             "VALUES (6, '0006', DATE '2023-05-01', 70, 11)");
+        exec("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (10, 6, DATE '2023-05-02', 25)");
+        // 1000 + 200 - 300 - 90 - 10; 11 has no budget value: -70 + 25.
+        EXPECT_EQ(saldo(10), QStringLiteral("800.00"));
+        EXPECT_EQ(saldo(11), QStringLiteral("-45.00"));
+        exec("UPDATE EMPENHO SET EMPDOTACAO = 10 WHERE EMPCOD = 6");
+        EXPECT_EQ(saldo(10), QStringLiteral("755.00"));
+        EXPECT_EQ(saldo(11), QStringLiteral("0.00"));
+    });
+}
+
 // A customer's database computes the balance its own way: the annulment
 // carries what its procedure gives for the annulment's day and commitment.
 TEST_F(Anulacoes, TheBalanceIsTheDatabasesOwnProcedures)
