@@ -69,14 +69,16 @@ CREATE TABLE LIQUIDACAOITEM (
 );
 
 -- An appropriation's budget value (DIA null) and, for each day of its
--- commitments, annulments or decreed credits, what these add up to on and
--- before that day: kept for the transaction by the balance procedure below the
--- first time it is asked for the appropriation, so that a balance reads one row;
--- any change of a commitment, annulment, credit or appropriation in the
--- transaction drops them.
+-- commitments, annulments or decreed credits up to ATE (the last day of the
+-- latest month asked for), what these add up to on and before that day: kept
+-- for the transaction by the balance procedure below the first time it is
+-- asked for the appropriation, and summed again when a later month is asked
+-- for, so that a balance reads one row; any change of a commitment,
+-- annulment, credit or appropriation in the transaction drops them.
 CREATE GLOBAL TEMPORARY TABLE SALDO_DOTACAO_DIAS (
     DOTACAO         INTEGER NOT NULL,
     DIA             DATE,
+    ATE             DATE,
     DOTADO          NUMERIC(18,4),
     CREDITADO_ATE   NUMERIC(18,4),
     EMPENHADO_ATE   NUMERIC(18,4),
@@ -113,6 +115,9 @@ DECLARE VARIABLE CREDITADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE EMPENHADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE ANULADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE ANTES NUMERIC(18,4);
+DECLARE VARIABLE GUARDADO SMALLINT = 0;
+DECLARE VARIABLE GUARDADO_ATE DATE;
+DECLARE VARIABLE LIMITE DATE;
 BEGIN
     TOTAL = 0;
     IF (DOTACAOSEL IS NULL) THEN
@@ -120,10 +125,15 @@ BEGIN
         SUSPEND;
         EXIT;
     END
-    IF (NOT EXISTS (SELECT 1 FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL)) THEN
+    -- The days summed reach the end of DATASEL's month.
+    LIMITE = IIF(DATASEL >= DATE '9999-12-01', DATE '9999-12-31',
+                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATASEL - EXTRACT(DAY FROM DATASEL) + 1)));
+    SELECT 1, ATE FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL AND DIA IS NULL INTO :GUARDADO, :GUARDADO_ATE;
+    IF (GUARDADO = 0 OR GUARDADO_ATE IS NULL OR DATASEL > GUARDADO_ATE) THEN
     BEGIN
-        INSERT INTO SALDO_DOTACAO_DIAS (DOTACAO, DIA, DOTADO)
-            SELECT :DOTACAOSEL, NULL, COALESCE(SUM(DOTVALOR), 0) FROM DOTACOES WHERE DOTREDUZIDO = :DOTACAOSEL;
+        DELETE FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL;
+        INSERT INTO SALDO_DOTACAO_DIAS (DOTACAO, DIA, ATE, DOTADO)
+            SELECT :DOTACAOSEL, NULL, :LIMITE, COALESCE(SUM(DOTVALOR), 0) FROM DOTACOES WHERE DOTREDUZIDO = :DOTACAOSEL;
         IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES') IS NULL) THEN
         BEGIN
             INSERT INTO SALDO_DOTACAO_ANULACOES (DOTACAO, DIA, VALOR)
@@ -137,14 +147,14 @@ BEGIN
         FOR SELECT M.DIA, SUM(M.CREDITO), SUM(M.EMPENHO), SUM(M.ANULACAO) FROM (
                 SELECT EMPDATA AS DIA, CAST(0 AS NUMERIC(18,4)) AS CREDITO, EMPVALOR AS EMPENHO,
                        CAST(0 AS NUMERIC(18,4)) AS ANULACAO
-                  FROM EMPENHO WHERE EMPDOTACAO = :DOTACAOSEL AND EMPDATA IS NOT NULL
+                  FROM EMPENHO WHERE EMPDOTACAO = :DOTACAOSEL AND EMPDATA <= :LIMITE
                 UNION ALL
-                SELECT DIA, 0, 0, VALOR FROM SALDO_DOTACAO_ANULACOES WHERE DOTACAO = :DOTACAOSEL
+                SELECT DIA, 0, 0, VALOR FROM SALDO_DOTACAO_ANULACOES WHERE DOTACAO = :DOTACAOSEL AND DIA <= :LIMITE
                 UNION ALL
                 SELECT K.CRADATADECRETO, CASE WHEN D.CADTIPO = 'A' THEN -D.CADVALOR
                                               WHEN D.CADTIPO <> 'A' THEN D.CADVALOR ELSE 0 END, 0, 0
                   FROM CREDITOADICIONAL K JOIN CREDITOADICIONALDETALHE D ON D.CADCREDITOADICIONAL = K.CRACOD
-                 WHERE D.CADDOTACAO = :DOTACAOSEL AND K.CRADATADECRETO IS NOT NULL) M
+                 WHERE D.CADDOTACAO = :DOTACAOSEL AND K.CRADATADECRETO <= :LIMITE) M
              GROUP BY M.DIA ORDER BY M.DIA INTO :ULTIMO, :CREDITO_DIA, :EMPENHO_DIA, :ANULACAO_DIA DO
         BEGIN
             ANTES = ANULADO;

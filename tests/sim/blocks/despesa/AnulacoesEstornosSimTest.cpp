@@ -267,6 +267,31 @@ TEST_F(Anulacoes, TheAnnulmentsOfACommitmentMovedToTheAppropriationCountInItsBal
     });
 }
 
+// Balances asked in one transaction for days of other months, later and
+// earlier, and for no day (the budget value alone).
+TEST_F(Anulacoes, TheBalancesOfOtherMonthsAskedInOneTransaction)
+{
+    struct Caso {
+        const char *dia;   // nullptr: no day
+        const char *saldo;
+    };
+    // 1000, March's credit of 200, June's reduction of 50; 10 on 15/01, 300 on 10/02, 90 on 02/05, 100 on 20/05.
+    const Caso casos[] = {{"2023-04-30", "890.00"}, {"2023-05-25", "700.00"}, {"2023-02-15", "690.00"},
+                          {"2023-06-30", "650.00"}, {nullptr, "1000.00"},     {"2023-05-25", "700.00"},
+                          {"2022-12-31", "1000.00"}};
+    platform::inTransaction(t.db(), [&] {
+        for (const Caso &c : casos)
+            EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM "
+                                                   "SP_SALDO_DOTACAO_EMPENHO(:D, 10, NULL, NULL, NULL, NULL)"),
+                                    {{QStringLiteral("D"), c.dia ? QVariant(QDate::fromString(QString::fromLatin1(c.dia),
+                                                                                              Qt::ISODate))
+                                                                 : QVariant(QMetaType(QMetaType::QDate))}})
+                          .toString(),
+                      QLatin1String(c.saldo))
+                << (c.dia ? c.dia : "no day");
+    });
+}
+
 // A customer's database computes the balance its own way: the annulment
 // carries what its procedure gives for the annulment's day and commitment.
 TEST_F(Anulacoes, TheBalanceIsTheDatabasesOwnProcedures)
