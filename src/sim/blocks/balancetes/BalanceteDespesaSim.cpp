@@ -148,44 +148,21 @@ std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
                         FuncaoSoma::NaoCompara, false};
     };
     const QString nenhum = QStringLiteral("1 = 0");
-    // The liquidations and payments summed by commitment number (and unit)
-    // before they meet the commitments, apart the month's audit rows (PARTE
-    // 'M') from the rest to date: a number's rows of every send look its
-    // commitments up once. A month's part counts only where the unit is the
-    // commitment's (liquidations).
-    const auto porNumero = [&](const char *nome, const char *tabela, const char *p, const char *valor,
-                               bool porUnidade) {
-        const QString t = c(p);
-        const QString parte =
-            QStringLiteral("CASE WHEN %1.%1_COMPETENCIA = :COMP AND %1.TPENVIO = 'A' THEN 'M' ELSE 'R' END").arg(t);
-        QString colunas = QStringLiteral("%1.%1_EMPENHO AS EMPENHO").arg(t);
-        QString grupo = QStringLiteral("EMPENHO");
-        if (porUnidade) {
-            colunas += QStringLiteral(", %1.%1_CODIGO_ORGAO AS ORGAO, %1.%1_CODIGO_UNIDADE AS UNIDADE").arg(t);
-            grupo += QStringLiteral(", ORGAO, UNIDADE");
-        }
-        const QString de =
-            QStringLiteral("SIM_NE601 N JOIN (SELECT %7, PARTE, SUM(VALOR) AS VALOR FROM (SELECT %1, %2 AS PARTE, "
-                           "%3.%4 AS VALOR FROM %5 %3 WHERE %6) X GROUP BY %7, PARTE) D ON D.EMPENHO = N.NE_EMPENHO "
-                           "WHERE 1 = 1")
-                .arg(colunas, parte, t, c(valor), c(tabela),
-                     CompetenciaAteSim(t + u'.' + t + QStringLiteral("_COMPETENCIA")), grupo);
-        return Agrupada{c(nome), c("D.VALOR"), de, chave,
-                        [](bool mes) { return mes ? c("D.PARTE = 'M'") : c("1 = 1"); },
-                        porUnidade ? c("N.NE_CODIGO_ORGAO = D.ORGAO AND N.NE_CODIGO_UNIDADE = D.UNIDADE") : QString(),
-                        FuncaoSoma::NaoCompara, false};
-    };
     return {
         agrupada("EMP", "N.NE_VALOR_EMPENHO", "SIM_NE601 N WHERE 1 = 1", "N.NE_COMPETENCIA", c("N.TPENVIO = 'A'")),
         agrupada("AEM", "A.AE_VALOR_NOTA_ANULADO", "SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
                  "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'")),
-        porNumero("LIQ", "SIM_LQ612", "LQ", "LQ_VALOR_LIQUIDADO", true),
+        agrupada("LIQ", "L.LQ_VALOR_LIQUIDADO", "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+                 "L.LQ_COMPETENCIA",
+                 c("N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE "
+                   "AND L.TPENVIO = 'A'")),
         agrupada("ELQ", "L.LQ_VALOR_LIQUIDADO",
                  "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
                  "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO AND E.EL_EMPENHO = L.LQ_EMPENHO "
                  "WHERE 1 = 1",
                  "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'")),
-        porNumero("PAG", "SIM_NP604", "NP", "NP_VALOR_NOTA", false),
+        agrupada("PAG", "P.NP_VALOR_NOTA", "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'")),
         agrupada("EPG", "P.NP_VALOR_NOTA",
                  "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
                  "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1",
