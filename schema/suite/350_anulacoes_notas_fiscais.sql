@@ -69,14 +69,16 @@ CREATE TABLE LIQUIDACAOITEM (
 );
 
 -- An appropriation's budget value (DIA null) and, for each day of its
--- commitments, annulments or decreed credits, what these add up to on and
--- before that day: kept for the transaction by the balance procedure below the
--- first time it is asked for the appropriation, so that a balance reads one row;
--- any change of a commitment, annulment, credit or appropriation in the
--- transaction drops them.
+-- commitments, annulments or decreed credits up to ATE (the last day of the
+-- latest month asked for), what these add up to on and before that day: kept
+-- for the transaction by the balance procedure below the first time it is
+-- asked for the appropriation, and summed again when a later month is asked
+-- for, so that a balance reads one row; any change of a commitment,
+-- annulment, credit or appropriation in the transaction drops them.
 CREATE GLOBAL TEMPORARY TABLE SALDO_DOTACAO_DIAS (
     DOTACAO         INTEGER NOT NULL,
     DIA             DATE,
+    ATE             DATE,
     DOTADO          NUMERIC(18,4),
     CREDITADO_ATE   NUMERIC(18,4),
     EMPENHADO_ATE   NUMERIC(18,4),
@@ -84,6 +86,17 @@ CREATE GLOBAL TEMPORARY TABLE SALDO_DOTACAO_DIAS (
     ANULADO_ANTES   NUMERIC(18,4)
 ) ON COMMIT DELETE ROWS;
 CREATE DESCENDING INDEX IX_SALDO_DOTACAO_DIAS ON SALDO_DOTACAO_DIAS (DOTACAO, DIA);
+
+-- The annulments of every appropriation's commitments summed by day, read in
+-- one pass the first time the transaction asks for a balance (most
+-- commitments have none: looking each commitment's up costs more); any change
+-- of a commitment or annulment in the transaction drops them.
+CREATE GLOBAL TEMPORARY TABLE SALDO_DOTACAO_ANULACOES (
+    DOTACAO INTEGER NOT NULL,
+    DIA     DATE NOT NULL,
+    VALOR   NUMERIC(18,4)
+) ON COMMIT DELETE ROWS;
+CREATE INDEX IX_SALDO_DOTACAO_ANULACOES ON SALDO_DOTACAO_ANULACOES (DOTACAO);
 
 -- The balance of an appropriation at DATASEL: its budget value, plus the
 -- additional credits and less the reductions decreed up to that date, less the
@@ -102,6 +115,9 @@ DECLARE VARIABLE CREDITADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE EMPENHADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE ANULADO NUMERIC(18,4) = 0;
 DECLARE VARIABLE ANTES NUMERIC(18,4);
+DECLARE VARIABLE GUARDADO SMALLINT = 0;
+DECLARE VARIABLE GUARDADO_ATE DATE;
+DECLARE VARIABLE LIMITE DATE;
 BEGIN
     TOTAL = 0;
     IF (DOTACAOSEL IS NULL) THEN
@@ -109,26 +125,37 @@ BEGIN
         SUSPEND;
         EXIT;
     END
-    IF (NOT EXISTS (SELECT 1 FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL)) THEN
+    -- The days summed reach the end of DATASEL's month.
+    LIMITE = IIF(DATASEL >= DATE '9999-12-01', DATE '9999-12-31',
+                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATASEL - EXTRACT(DAY FROM DATASEL) + 1)));
+    SELECT 1, ATE, DOTADO FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL AND DIA IS NULL
+      INTO :GUARDADO, :GUARDADO_ATE, :TOTAL;
+    IF (GUARDADO = 0 OR GUARDADO_ATE IS NULL OR DATASEL > GUARDADO_ATE) THEN
     BEGIN
-        INSERT INTO SALDO_DOTACAO_DIAS (DOTACAO, DIA, DOTADO)
-            SELECT :DOTACAOSEL, NULL, COALESCE(SUM(DOTVALOR), 0) FROM DOTACOES WHERE DOTREDUZIDO = :DOTACAOSEL;
-        -- The annulments reached from the appropriation's commitments ("+ 0": not each annulment of the
-        -- database read with its commitment looked up, once per appropriation). Credits of a type
-        -- neither 'A' nor another count in neither sum.
+        DELETE FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL;
+        SELECT COALESCE(SUM(DOTVALOR), 0) FROM DOTACOES WHERE DOTREDUZIDO = :DOTACAOSEL INTO :TOTAL;
+        INSERT INTO SALDO_DOTACAO_DIAS (DOTACAO, DIA, ATE, DOTADO) VALUES (:DOTACAOSEL, NULL, :LIMITE, :TOTAL);
+        IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES') IS NULL) THEN
+        BEGIN
+            INSERT INTO SALDO_DOTACAO_ANULACOES (DOTACAO, DIA, VALOR)
+                SELECT E.EMPDOTACAO, A.EMADATA, SUM(A.EMAVALOR) FROM EMPENHOANULACAO A
+                  JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO
+                 WHERE E.EMPDOTACAO IS NOT NULL AND A.EMADATA IS NOT NULL
+                 GROUP BY E.EMPDOTACAO, A.EMADATA;
+            RDB$SET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES', '1');
+        END
+        -- Credits of a type neither 'A' nor another count in neither sum.
         FOR SELECT M.DIA, SUM(M.CREDITO), SUM(M.EMPENHO), SUM(M.ANULACAO) FROM (
                 SELECT EMPDATA AS DIA, CAST(0 AS NUMERIC(18,4)) AS CREDITO, EMPVALOR AS EMPENHO,
                        CAST(0 AS NUMERIC(18,4)) AS ANULACAO
-                  FROM EMPENHO WHERE EMPDOTACAO = :DOTACAOSEL AND EMPDATA IS NOT NULL
+                  FROM EMPENHO WHERE EMPDOTACAO = :DOTACAOSEL AND EMPDATA <= :LIMITE
                 UNION ALL
-                SELECT A.EMADATA, 0, 0, A.EMAVALOR FROM EMPENHO E
-                  JOIN EMPENHOANULACAO A ON A.EMAEMPENHO = E.EMPCOD + 0
-                 WHERE E.EMPDOTACAO = :DOTACAOSEL AND A.EMADATA IS NOT NULL
+                SELECT DIA, 0, 0, VALOR FROM SALDO_DOTACAO_ANULACOES WHERE DOTACAO = :DOTACAOSEL AND DIA <= :LIMITE
                 UNION ALL
                 SELECT K.CRADATADECRETO, CASE WHEN D.CADTIPO = 'A' THEN -D.CADVALOR
                                               WHEN D.CADTIPO <> 'A' THEN D.CADVALOR ELSE 0 END, 0, 0
                   FROM CREDITOADICIONAL K JOIN CREDITOADICIONALDETALHE D ON D.CADCREDITOADICIONAL = K.CRACOD
-                 WHERE D.CADDOTACAO = :DOTACAOSEL AND K.CRADATADECRETO IS NOT NULL) M
+                 WHERE D.CADDOTACAO = :DOTACAOSEL AND K.CRADATADECRETO <= :LIMITE) M
              GROUP BY M.DIA ORDER BY M.DIA INTO :ULTIMO, :CREDITO_DIA, :EMPENHO_DIA, :ANULACAO_DIA DO
         BEGIN
             ANTES = ANULADO;
@@ -140,7 +167,6 @@ BEGIN
         END
         RDB$SET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_DIAS', '1');
     END
-    SELECT DOTADO FROM SALDO_DOTACAO_DIAS WHERE DOTACAO = :DOTACAOSEL AND DIA IS NULL INTO :TOTAL;
     -- The last day on or before DATASEL: its annulments are not before it.
     ULTIMO = NULL;
     SELECT FIRST 1 DIA, CREDITADO_ATE, EMPENHADO_ATE, ANULADO_ATE, ANULADO_ANTES FROM SALDO_DOTACAO_DIAS
@@ -156,11 +182,21 @@ CREATE TRIGGER TR_EMPENHO_SALDO FOR EMPENHO AFTER INSERT OR UPDATE OR DELETE AS
 BEGIN
     IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_DIAS') IS NOT NULL) THEN
         DELETE FROM SALDO_DOTACAO_DIAS;
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES') IS NOT NULL) THEN
+    BEGIN
+        DELETE FROM SALDO_DOTACAO_ANULACOES;
+        RDB$SET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES', NULL);
+    END
 END^
 CREATE TRIGGER TR_EMPENHOANULACAO_SALDO FOR EMPENHOANULACAO AFTER INSERT OR UPDATE OR DELETE AS
 BEGIN
     IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_DIAS') IS NOT NULL) THEN
         DELETE FROM SALDO_DOTACAO_DIAS;
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES') IS NOT NULL) THEN
+    BEGIN
+        DELETE FROM SALDO_DOTACAO_ANULACOES;
+        RDB$SET_CONTEXT('USER_TRANSACTION', 'SALDO_DOTACAO_ANULACOES', NULL);
+    END
 END^
 CREATE TRIGGER TR_DOTACOES_SALDO FOR DOTACOES AFTER INSERT OR UPDATE OR DELETE AS
 BEGIN

@@ -568,13 +568,15 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
     d.registro = [](ExecucaoRegistroSim &e, const platform::Query &o, int) -> std::optional<ColunasSim> {
         const auto texto = [&o](const char *campo) { return o.text(QString::fromLatin1(campo)); };
         // The competence's notes of other sends that the base still pays, by document, organ and unit, read
-        // once (PAGDOC has no index: a look-up per note would scan the payments each time).
+        // once (PAGDOC has no index: a look-up per note would scan the payments each time). The notes and
+        // the payments meet in one hash join ("|| ''": not every payment's note looked up by its number),
+        // then each pair's commitment by its key (the outer join's conditions in WHERE keep it inner).
         const QVariantList &pagamento = e.procuraPorChave(
             QStringLiteral("SELECT DISTINCT N.NP_NOTA || '|' || N.NP_CODIGO_ORGAO || '|' || N.NP_CODIGO_UNIDADE, 1 "
-                           "FROM SIM_NP604 N JOIN PAGAMENTO P ON P.PAGDOC = N.NP_NOTA "
-                           "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO AND E.EMPORGAO = N.NP_CODIGO_ORGAO "
-                           "AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE "
-                           "WHERE N.NP_COMPETENCIA = :C AND N.TPENVIO <> 'A'"),
+                           "FROM SIM_NP604 N JOIN PAGAMENTO P ON P.PAGDOC = N.NP_NOTA || '' "
+                           "LEFT JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+                           "WHERE E.EMPORGAO = N.NP_CODIGO_ORGAO AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE "
+                           "AND N.NP_COMPETENCIA = :C AND N.TPENVIO <> 'A'"),
             {{QStringLiteral("C"), e.contexto().Competencia}},
             texto("NP_NOTA") + u'|' + texto("NP_CODIGO_ORGAO") + u'|' + texto("NP_CODIGO_UNIDADE"));
         if (!pagamento.isEmpty())

@@ -25,13 +25,15 @@ bool porConvenio(const RegistroSim &r, const char *campoConvenio, bool qualquerR
 
 // The month's resource origins with their commitment and agreement (the
 // commitment's in 2010, the origin's from 2011), whatever the year.
-// With the audit's unit filter, of its unit only.
+// With the audit's unit filter, of its unit only. The month's commitments
+// lead ("+ 0"): their origins by the commitment's index, not every origin
+// read with its commitment looked up.
 ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAuditoriaSim &filtro = {})
 {
     platform::Params p = filtro.parametros;
     p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
     return {QStringLiteral("SELECT R.*, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPCONVENIO, "
-                           "C.CONDATA, C.CONNUMERO FROM EMPENHORECURSO R JOIN EMPENHO E ON R.EMEEMPENHO = E.EMPCOD "
+                           "C.CONDATA, C.CONNUMERO FROM EMPENHO E JOIN EMPENHORECURSO R ON R.EMEEMPENHO = E.EMPCOD + 0 "
                            "LEFT JOIN CONVENIOS C ON C.CONCOD = %1 "
                            "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES%2 ORDER BY R.EMECOD")
                 .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO"), filtro.condicao),

@@ -391,3 +391,49 @@ TEST_F(BalanceteDespesa, ThePerGovernoRunFindsTheBalanceWriters)
     for (const char *botao : {"bc305", "BD2015", "GravaArquivoBD302"})
         EXPECT_NE(EscritoresSim().procura(QString::fromLatin1(botao)), nullptr) << botao;
 }
+
+// The 2009 audit's liquidations and payments of a commitment: in the month
+// only the audit's rows of the competence (a liquidation also of the
+// commitment's unit), to date every send's rows of the exercise up to it.
+TEST_F(BalanceteDespesa, TheAuditsMonthHoldsItsOwnLiquidationsAndPaymentsTheRowsToDateEverySends)
+{
+    ctx.Competencia = QStringLiteral("052009");
+    ctx.Exercicio = 2009;
+    ctx.PorGoverno = false;
+    ctx.TipoEntidadeSim = 2;
+    unidade("01", "01", 1);
+    linha("01", "31900000", "1000");
+    exec("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_EMPENHO, NE_DATA_EMPENHO, NE_CODIGO_PA, "
+         "NE_NUMERO_PA, NE_ELEMENTO, NE_VALOR_EMPENHO, NE_COMPETENCIA, TPENVIO) VALUES ('01', '01', 'E1', 20090410, "
+         "'2', '001', '31900000', 400, '042009', 'M')");
+    struct Documento {
+        const char *tabela, *unidade, *competencia, *envio, *valor;
+    };
+    int codigo = 0;
+    for (const Documento &d : {Documento{"LQ", "01", "042009", "M", "100"}, Documento{"LQ", "01", "052009", "M", "30"},
+                               Documento{"LQ", "01", "052009", "A", "60"}, Documento{"LQ", "02", "052009", "A", "7"},
+                               Documento{"LQ", "01", "062009", "A", "1000"}, Documento{"LQ", "01", "052008", "A", "500"},
+                               Documento{"NP", "01", "042009", "M", "40"}, Documento{"NP", "01", "052009", "A", "25"},
+                               Documento{"NP", "02", "052009", "A", "5"}, Documento{"NP", "01", "052009", "M", "3"},
+                               Documento{"NP", "01", "072009", "A", "9"}}) {
+        ++codigo;
+        const bool liquidacao = QLatin1String(d.tabela) == QLatin1String("LQ");
+        t.db().exec(liquidacao ? QStringLiteral("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, "
+                                                "LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO, LQ_COMPETENCIA, TPENVIO) "
+                                                "VALUES ('E1', '01', :U, :K, :V, :C, :T)")
+                               : QStringLiteral("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, "
+                                                "NP_ORIGEM, NP_CODIGO_PAGAMENTO, NP_NOTA, NP_VALOR_NOTA, "
+                                                "NP_COMPETENCIA, TPENVIO) VALUES ('E1', '01', :U, 'O', :K, 'P' || :K, "
+                                                ":V, :C, :T)"),
+                    {{"U", QString::fromLatin1(d.unidade)},
+                     {"K", 20090500 + codigo},
+                     {"V", QString::fromLatin1(d.valor)},
+                     {"C", QString::fromLatin1(d.competencia)},
+                     {"T", QString::fromLatin1(d.envio)}});
+    }
+    ExecutaRegistroSim(DescricaoBalanceteDespesaAuditoriaBD302(ctx, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009}),
+                       ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT BD_LIQUIDADO_MES || '|' || BD_LIQUIDADO_ATE_MES || '|' || BD_PAGO_MES || '|' || "
+                         "BD_PAGO_ATE_MES || '|' || BD_EMPENHADO_ATE_MES || '|' || TPENVIO FROM SIM_BD302"),
+              QStringList{QStringLiteral("60.00|197.00|30.00|73.0000|400.00|A")});
+}

@@ -244,6 +244,54 @@ TEST_F(Anulacoes, TheBalanceFollowsWhatTheTransactionChangedAfterItWasFirstAsked
               QStringLiteral("0.00"));
 }
 
+// Every appropriation's annulments are read once for the transaction: a
+// commitment of another appropriation moved here brings its annulment along.
+TEST_F(Anulacoes, TheAnnulmentsOfACommitmentMovedToTheAppropriationCountInItsBalance)
+{
+    const auto saldo = [&](int dotacao) {
+        return t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM "
+                                            "SP_SALDO_DOTACAO_EMPENHO(DATE '2023-05-10', :D, NULL, NULL, NULL, NULL)"),
+                             {{QStringLiteral("D"), dotacao}})
+            .toString();
+    };
+    platform::inTransaction(t.db(), [&] {
+        exec("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO) "
+             "VALUES (6, '0006', DATE '2023-05-01', 70, 11)");
+        exec("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (10, 6, DATE '2023-05-02', 25)");
+        // 1000 + 200 - 300 - 90 - 10; 11 has no budget value: -70 + 25.
+        EXPECT_EQ(saldo(10), QStringLiteral("800.00"));
+        EXPECT_EQ(saldo(11), QStringLiteral("-45.00"));
+        exec("UPDATE EMPENHO SET EMPDOTACAO = 10 WHERE EMPCOD = 6");
+        EXPECT_EQ(saldo(10), QStringLiteral("755.00"));
+        EXPECT_EQ(saldo(11), QStringLiteral("0.00"));
+    });
+}
+
+// Balances asked in one transaction for days of other months, later and
+// earlier, and for no day (the budget value alone).
+TEST_F(Anulacoes, TheBalancesOfOtherMonthsAskedInOneTransaction)
+{
+    struct Caso {
+        const char *dia;   // nullptr: no day
+        const char *saldo;
+    };
+    // 1000, March's credit of 200, June's reduction of 50; 10 on 15/01, 300 on 10/02, 90 on 02/05, 100 on 20/05.
+    const Caso casos[] = {{"2023-04-30", "890.00"}, {"2023-05-25", "700.00"}, {"2023-02-15", "690.00"},
+                          {"2023-06-30", "650.00"}, {nullptr, "1000.00"},     {"2023-05-25", "700.00"},
+                          {"2022-12-31", "1000.00"}};
+    platform::inTransaction(t.db(), [&] {
+        for (const Caso &c : casos)
+            EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT CAST(CAST(TOTAL AS NUMERIC(15,2)) AS VARCHAR(20)) FROM "
+                                                   "SP_SALDO_DOTACAO_EMPENHO(:D, 10, NULL, NULL, NULL, NULL)"),
+                                    {{QStringLiteral("D"), c.dia ? QVariant(QDate::fromString(QString::fromLatin1(c.dia),
+                                                                                              Qt::ISODate))
+                                                                 : QVariant(QMetaType(QMetaType::QDate))}})
+                          .toString(),
+                      QLatin1String(c.saldo))
+                << (c.dia ? c.dia : "no day");
+    });
+}
+
 // A customer's database computes the balance its own way: the annulment
 // carries what its procedure gives for the annulment's day and commitment.
 TEST_F(Anulacoes, TheBalanceIsTheDatabasesOwnProcedures)
