@@ -56,15 +56,13 @@ LinhaRegistroSim &LinhaRegistroSim::data(const QString &ddmmaaaa)
 
 LinhaRegistroSim &LinhaRegistroSim::data(const QDate &valor)
 {
-    separa();
-    if (!valor.isNull())
-        m_texto += valor.toString(QStringLiteral("yyyyMMdd"));
+    junta(valor.isNull() ? QString() : valor.toString(QStringLiteral("yyyyMMdd")), false);
     return *this;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::vazio()
 {
-    separa();
+    junta({}, false);
     return *this;
 }
 

@@ -47,13 +47,8 @@ public:
     operator QString() const { return str(); }
 
 private:
-    // The line is built as it goes: the separator before every element but the first.
-    void separa()
-    {
-        if (m_elementos++ > 0)
-            m_texto += u',';
-    }
-    // One element written in place: its separator, the value, its quotes if asked.
+    // One element written in place: the separator before every element but the
+    // first, the value, its quotes if asked.
     void junta(QStringView valor, bool aspas);
     QString m_texto;
     int m_elementos = 0;

@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 // The send a kind writes for: the month's own, or the audit resend of an
@@ -27,6 +29,17 @@ struct PerfilSim {
     bool auditoria() const { return envio != EnvioPerfilSim::Mensal; }
     static PerfilSim de(const SimContexto &ctx);
 };
+
+// A kind's form for the profile's send, from its table of one form per send
+// (each with its `envio`).
+template <typename Forma, std::size_t N>
+const Forma &FormaDoEnvioSim(const Forma (&formas)[N], const PerfilSim &perfil)
+{
+    for (const Forma &f : formas)
+        if (f.envio == perfil.envio)
+            return f;
+    throw std::logic_error("forma do envio ausente da tabela");
+}
 
 // The audit form of a kind (nothing for a monthly send): TPENVIO "A" staged as
 // the last column and only the competence's "A" rows read back.

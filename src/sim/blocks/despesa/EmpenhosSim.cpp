@@ -181,11 +181,6 @@ std::vector<ElementoSim> fonte(const PerfilSim &perfil)
 
 // --- Rules of the staged row -----------------------------------------------
 
-struct Procura {
-    ExecucaoRegistroSim &e;
-    const QVariantList &operator()(const QString &sql, const platform::Params &p) const { return e.procura(sql, p); }
-};
-
 void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
 {
     if (r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong() <= 0)
@@ -202,7 +197,7 @@ void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim
     const QString numero = r.campo(QStringLiteral("LICNUMERO"));
     r.define(QStringLiteral("NE_NUMERO_LICITACAO"), numero);
     int data = DataInteiraSim(r.valorCampo(QStringLiteral("LICDATAAUTUACAO")));
-    const QVariantList &li = Procura{e}(QStringLiteral("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N"),
+    const QVariantList &li = e.procura(QStringLiteral("SELECT FIRST 1 LI_DATA_PROCESSO FROM SIM_LI501 WHERE LI_NUMERO = :N"),
                                         {{QStringLiteral("N"), numero}});
     if (!li.isEmpty())
         data = li[0].toInt();
@@ -222,7 +217,7 @@ void regraLicitacao(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim
 
 bool contratoSim(ExecucaoRegistroSim &e, RegistroSim &r, const QString &chave)
 {
-    const QVariantList &co = Procura{e}(
+    const QVariantList &co = e.procura(
         QStringLiteral("SELECT FIRST 1 CO_CPF_GESTOR, CO_NUM_CONTRATO, CO_DATA_CONTRATO FROM SIM_CO511 WHERE CO_NUM_CONTRATO = :N"),
         {{QStringLiteral("N"), chave}});
     if (co.isEmpty())
@@ -239,7 +234,7 @@ void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim 
     if (contrato <= 0)
         return;
     // The contract's latest amendment (ties by key).
-    const QVariantList &a = Procura{e}(
+    const QVariantList &a = e.procura(
         QStringLiteral("SELECT FIRST 1 A.ADCADITIVO, A.ADCMODALIDADE, C.CTRCOD, C.CTRNUMERO, C.CTRTIPO "
         "FROM ADITIVOCONTRATO A JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO WHERE A.ADCCONTRATO = :C "
         "ORDER BY A.ADCADITIVO DESC, A.ADCCOD DESC"),
@@ -256,7 +251,7 @@ void regraContrato(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim 
         contratoSim(e, r, numero);
     }
     if (!anterior2018(perfil) && primeiro(a, 4).toInt() > 3) {
-        const QVariantList &ps = Procura{e}(QStringLiteral("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
+        const QVariantList &ps = e.procura(QStringLiteral("SELECT FIRST 1 PS_TP_INSTRUMENTO, PS_NUM_INTRUMENTO, PS_DT_INSTRUMENTO "
                                             "FROM SIM_PS537 WHERE PS_NUM_INTRUMENTO = :N"),
                                             {{QStringLiteral("N"), numero}});
         if (!ps.isEmpty()) {
@@ -322,14 +317,14 @@ void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato <= 0)
         return;
-    const qint64 obra = primeiro(Procura{e}(QStringLiteral("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C"),
+    const qint64 obra = primeiro(e.procura(QStringLiteral("SELECT CTROBRA FROM CONTRATOS WHERE CTRCOD = :C"),
                                             {{QStringLiteral("C"), contrato}}),
                                  0)
                             .toLongLong();
     if (obra <= 0)
         return;
     const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
-    const QVariantList &os = Procura{e}(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO, OS_NUMERO FROM SIM_OS901 "
+    const QVariantList &os = e.procura(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO, OS_NUMERO FROM SIM_OS901 "
                                         "WHERE OS_NUMERO = :N"),
                                         {{QStringLiteral("N"), numero}});
     if (!os.isEmpty()) {
@@ -340,7 +335,7 @@ void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
     }
     if (anterior2018(perfil))
         return;
-    const QVariantList &ob = Procura{e}(QStringLiteral("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C"),
+    const QVariantList &ob = e.procura(QStringLiteral("SELECT OBRINICIO, OBRTIPO, OBRCOD FROM OBRAS WHERE OBRCOD = :C"),
                                         {{QStringLiteral("C"), obra}});
     if (ob.isEmpty())
         return;
@@ -353,7 +348,7 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
 {
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     // Whether the unit has any director, looked up once per unit.
-    const QVariantList &algum = Procura{e}(
+    const QVariantList &algum = e.procura(
         QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
         "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U"),
         {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
@@ -364,7 +359,7 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
         return;
     }
     // The term begun last on or before the date; of one start date, the row stored last.
-    const QVariantList &od = Procura{e}(
+    const QVariantList &od = e.procura(
         QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
         "AND COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
         "RDB$DB_KEY DESC"),
@@ -491,7 +486,7 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
         e.contexto().mostraDado(r.campo(QStringLiteral("EMPNUMERO")));
     const qint64 contrato = r.valorCampo(QStringLiteral("EMPCONTRATO")).toLongLong();
     if (contrato >= 1) {
-        const QVariantList &co = Procura{e}(
+        const QVariantList &co = e.procura(
             auditoria2010
                 ? "SELECT FIRST 1 S.CO_CPF_GESTOR, S.CO_NUM_CONTRATO, S.CO_DATA_CONTRATO FROM CONTRATOS C "
                   "JOIN SIM_CO511 S ON S.CO_NUM_CONTRATO = C.CTRNUMERO WHERE C.CTRCOD = :C "
@@ -509,7 +504,7 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
     const qint64 licitacao = r.valorCampo(QStringLiteral("EMPLICITACAO")).toLongLong();
     if (licitacao >= 1 && auditoria2010) {
         // The latest staged tender, its type of process; "F" without one.
-        const QVariantList &li = Procura{e}(
+        const QVariantList &li = e.procura(
             QStringLiteral("SELECT FIRST 1 S.LI_DATA_PROCESSO, S.LI_NUMERO, S.LI_MODALIDADE_PROCESSO FROM LICITACAO L "
             "JOIN SIM_LI501 S ON L.LICNUMERO = S.LI_NUMERO WHERE L.LICCOD = :L ORDER BY S.LI_DATA_PROCESSO DESC"),
             {{QStringLiteral("L"), licitacao}});
@@ -519,7 +514,7 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
             r.define(QStringLiteral("NE_TIPO_PROCESSO_LICITACAO"), textoDe(li, 2));
         }
     } else if (licitacao >= 1) {
-        const QVariantList &li = Procura{e}(
+        const QVariantList &li = e.procura(
             QStringLiteral("SELECT FIRST 1 S.LI_NUMERO, S.LI_DATA_ABERTURA FROM LICITACAO L JOIN SIM_LI501 S ON S.LI_NUMERO = "
             "L.LICNUMERO WHERE L.LICCOD = :L ORDER BY S.LI_COMPETENCIA, S.GOVERNO, S.LI_NUMERO, S.LI_DATA_PROCESSO"),
             {{QStringLiteral("L"), licitacao}});
@@ -562,7 +557,7 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
     const qint64 obra = r.valorCampo(QStringLiteral("EMPOBRA")).toLongLong();
     if (obra >= 1) {
         const QString numero = QStringLiteral("%1").arg(obra, 4, 10, QLatin1Char('0'));
-        const QVariantList &os = Procura{e}(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
+        const QVariantList &os = e.procura(QStringLiteral("SELECT FIRST 1 OS_DATA_INICIO, OS_TIPO FROM SIM_OS901 WHERE OS_NUMERO = :N "
                                             "ORDER BY OS_COMPETENCIA, GOVERNO"),
                                             {{QStringLiteral("N"), numero}});
         if (!os.isEmpty()) {
@@ -574,12 +569,12 @@ bool verificaEmpenho2009(ExecucaoRegistroSim &e, RegistroSim &r, EnvioPerfilSim 
 
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
     const platform::Params unidadeParams{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
-    if (Procura{e}(QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U"),
+    if (e.procura(QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U"),
                    unidadeParams)
             .isEmpty())
         e.para(QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade);
     // The last to take office on or before the commitment's day (of one day, the last by the table's key).
-    const QVariantList &od = Procura{e}(
+    const QVariantList &od = e.procura(
         QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U AND "
         "COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
         "OD_COD_UNIDADE_GESTORA DESC, OD_CPF DESC, OD_DATA_INCLUSAO_UO DESC, OD_COMPETENCIA DESC"),

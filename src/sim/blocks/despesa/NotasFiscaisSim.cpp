@@ -749,8 +749,7 @@ const FormaItensNotas2009 formasItensNotas2009[] = {
 
 DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil, const QString &filtro)
 {
-    const FormaItensNotas2009 &forma = *std::find_if(std::begin(formasItensNotas2009), std::end(formasItensNotas2009),
-                                                     [&](const FormaItensNotas2009 &f) { return f.envio == perfil.envio; });
+    const FormaItensNotas2009 &forma = FormaDoEnvioSim(formasItensNotas2009, perfil);
     DescricaoRegistroSim d = DescricaoItensNotasFiscaisIF603(Perfil2009);
     if (forma.sequenciaComoGravada) {
         auto seq = std::find_if(d.elementos.begin(), d.elementos.end(),

@@ -9,8 +9,6 @@
 
 #include <QDate>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -452,9 +450,7 @@ const FormaNotasPagamento2009 formasNotasPagamento2009[] = {
 DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, const QString &filtro)
 {
     using namespace elemento;
-    const FormaNotasPagamento2009 &forma =
-        *std::find_if(std::begin(formasNotasPagamento2009), std::end(formasNotasPagamento2009),
-                      [&](const FormaNotasPagamento2009 &f) { return f.envio == perfil.envio; });
+    const FormaNotasPagamento2009 &forma = FormaDoEnvioSim(formasNotasPagamento2009, perfil);
     const bool auditoria = perfil.auditoria();
     const bool reconcilia = forma.reconcilia;
     const bool confereMovimento = forma.confereMovimento;

@@ -5,8 +5,6 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimRotinas.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -146,9 +144,7 @@ const FormaOrigemRecursos2009 formasOrigemRecursos2009[] = {
 
 DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, const QString &filtro)
 {
-    const FormaOrigemRecursos2009 &forma =
-        *std::find_if(std::begin(formasOrigemRecursos2009), std::end(formasOrigemRecursos2009),
-                      [&](const FormaOrigemRecursos2009 &f) { return f.envio == perfil.envio; });
+    const FormaOrigemRecursos2009 &forma = FormaDoEnvioSim(formasOrigemRecursos2009, perfil);
     DescricaoRegistroSim d = descricaoOrigemRecursos(PerfilSim{2009, false}, forma.qualquerRecurso);
     d.arquivo.bloco = c("B");
     d.arquivo.ordem = c("23");
