@@ -61,6 +61,8 @@ public:
     std::future<void> le(std::function<void(platform::Database &)> leitura);
     // The rows of a select, read here while the caller reads them (Query(db, feed)).
     std::shared_ptr<platform::RowFeed> linhas(const QString &sql, const platform::Params &parametros);
+    // The settings its connection opens with.
+    const platform::ConnectionSettings &conexao() const { return m_conexao; }
     // The database's own procedures, functions, views and temporary tables
     // (upper case), read once: a statement that names one may write what it
     // reads, or read what only its own connection sees.

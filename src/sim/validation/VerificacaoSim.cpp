@@ -13,12 +13,15 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 // --- The row ----------------------------------------------------------------
 
@@ -632,6 +635,7 @@ struct SecaoLidaSim {
     int linha = 0;
     std::exception_ptr falha;
     std::function<void()> pulso;   // read on the window's thread: its messages meanwhile
+    bool terminada = false;        // read on another connection, and told so
 
     bool mostraDado() const { return comDado; }
     void dado(QString texto) { ultimoDado = std::move(texto); }
@@ -660,23 +664,32 @@ struct SecaoLidaSim {
 };
 
 // Sections read ahead of their turn, each written at its turn in the order's
-// order. The run's other connection reads the next data section while this
-// one checks its own, and this one reads a section ahead while the other is
-// still busy with the one whose turn has come. Never across a step of code of
-// its own that runs (it may write what a later section reads), never a
-// section whose LINHA goes on from the previous one's, and never inside a
-// transaction already open (the other connection would not see its rows).
+// order. The run's other connections (the counting one, the sources' one once
+// the writers are done, and a few opened here for the checker) each read one
+// data section ahead while this one checks its own, and this one reads a
+// section ahead while its turn's is still being read elsewhere. Never across
+// a step of code of its own that runs (it may write what a later section
+// reads), never a section whose LINHA goes on from the previous one's, and
+// never inside a transaction already open (the other connections would not
+// see its rows).
 class AdiantamentoVerificacaoSim {
 public:
     AdiantamentoVerificacaoSim(VerificadorSim &v, const std::vector<SecaoOrdemVerificacaoSim> &ordem)
-        : m_v(v), m_ordem(ordem),
-          m_outra(v.m_ctx.ContagensSim && !v.m_db.inTransaction() ? v.m_ctx.ContagensSim.get() : nullptr)
+        : m_v(v), m_ordem(ordem)
     {
+        if (!v.m_ctx.ContagensSim || v.m_db.inTransaction())
+            return;
+        m_conexoes.push_back({v.m_ctx.ContagensSim.get(), {}});
+        if (v.m_ctx.OrigensSim)
+            m_conexoes.push_back({v.m_ctx.OrigensSim.get(), {}});
+        m_proprias = conexoesProprias(std::thread::hardware_concurrency());
     }
     ~AdiantamentoVerificacaoSim()
     {
-        if (m_naOutra)
-            m_itens[*m_naOutra].feita.wait();
+        // Whatever stops the run, no connection is left reading for it.
+        for (const Conexao &c : m_conexoes)
+            if (c.secao)
+                m_itens[*c.secao].feita.wait();
     }
     AdiantamentoVerificacaoSim(const AdiantamentoVerificacaoSim &) = delete;
     AdiantamentoVerificacaoSim &operator=(const AdiantamentoVerificacaoSim &) = delete;
@@ -684,14 +697,12 @@ public:
     // Row i as read ahead, or nullptr when it runs in its turn.
     std::shared_ptr<SecaoLidaSim> lida(std::size_t i)
     {
-        if (!m_outra)
+        if (m_conexoes.empty())
             return nullptr;
         for (;;) {
             recolhe();
+            entrega(i, m_itens.contains(i) ? i : i + 1);
             const auto item = m_itens.find(i);
-            if (!m_naOutra)
-                if (const auto j = proxima(i, item == m_itens.end() ? i + 1 : i))
-                    entrega(*j);
             if (item == m_itens.end())
                 return nullptr;
             if (item->second.pronta) {
@@ -699,12 +710,12 @@ public:
                 m_itens.erase(item);
                 return feita;
             }
-            // Its turn has come while the other connection still reads it.
+            // Its turn has come while another connection still reads it.
             if (const auto k = proxima(i, i + 1)) {
                 leAqui(*k);
                 continue;
             }
-            m_itens[*m_naOutra].feita.wait_for(std::chrono::milliseconds(25));
+            espera();
             m_v.pulso();
         }
     }
@@ -712,11 +723,19 @@ public:
 private:
     struct Item {
         std::shared_ptr<SecaoLidaSim> lida;
-        std::future<void> feita;   // on the other connection
+        std::future<void> feita;   // on another connection
         bool pronta = false;
+    };
+    struct Conexao {
+        ContagemParalelaSim *lado;
+        std::optional<std::size_t> secao;   // the row it reads
     };
     // At most this many sections read and not yet written (their findings wait in memory).
     static constexpr std::size_t Alcance = 8;
+
+    // Connections of the checker's own beside the run's: a few on a machine
+    // of many cores, one on the smallest.
+    static std::size_t conexoesProprias(unsigned nucleos) { return std::clamp(nucleos / 4, 1u, 3u); }
 
     // The first row from desde whose section may be read now: from row i on,
     // not across a step of code of its own.
@@ -737,24 +756,49 @@ private:
         }
         return std::nullopt;
     }
-    void entrega(std::size_t j)
+    // A connection reading nothing for the checker, opened when all are busy
+    // and it may have one more; none when it may not.
+    Conexao *livre()
     {
-        if (!m_copia) {
-            // The rules read the window's state; the other thread reads its own copy.
-            auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
-            copia->ContagensSim.reset();
-            copia->OrigensSim.reset();
-            copia->LeiturasPartilhadasSim.clear();
-            m_copia = std::move(copia);
+        for (Conexao &c : m_conexoes)
+            if (!c.secao)
+                return &c;
+        if (m_abertas.size() >= m_proprias)
+            return nullptr;
+        m_abertas.push_back(std::make_unique<ContagemParalelaSim>(m_conexoes.front().lado->conexao()));
+        return &m_conexoes.emplace_back(Conexao{m_abertas.back().get(), {}});
+    }
+    // The next sections from desde to the connections free for them.
+    void entrega(std::size_t i, std::size_t desde)
+    {
+        for (;;) {
+            const auto j = proxima(i, desde);
+            Conexao *c = j ? livre() : nullptr;
+            if (!c)
+                return;
+            if (!m_copia) {
+                // The rules read the window's state; the other threads read one copy of it.
+                auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
+                copia->ContagensSim.reset();
+                copia->OrigensSim.reset();
+                copia->LeiturasPartilhadasSim.clear();
+                m_copia = std::move(copia);
+            }
+            const SecaoVerificacaoSim *secao = secaoDe(m_ordem[*j]);
+            auto lida = novaLida();
+            Item &item = m_itens[*j];
+            item.lida = lida;
+            item.feita = c->lado->le([this, secao, lida, ctx = m_copia, sql = m_v.consultaDa(*secao)](
+                                         platform::Database &db) {
+                lida->le(*secao, *ctx, db, sql);
+                {
+                    const std::lock_guard trava(m_mutex);
+                    lida->terminada = true;
+                }
+                m_aviso.notify_one();
+            });
+            c->secao = *j;
         }
-        const SecaoVerificacaoSim *secao = secaoDe(m_ordem[j]);
-        auto lida = novaLida();
-        Item &item = m_itens[j];
-        item.lida = lida;
-        item.feita = m_outra->le([secao, lida, ctx = m_copia, sql = m_v.consultaDa(*secao)](platform::Database &db) {
-            lida->le(*secao, *ctx, db, sql);
-        });
-        m_naOutra = j;
     }
     void leAqui(std::size_t k)
     {
@@ -771,29 +815,47 @@ private:
         lida->comDado = static_cast<bool>(m_v.m_ctx.mostraDado);
         return lida;
     }
-    // The other connection's section, once read.
+    bool terminou(const Conexao &c) const
+    {
+        const Item &item = m_itens.at(*c.secao);
+        return item.lida->terminada || item.feita.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    // The other connections' sections read by now.
     void recolhe()
     {
-        if (!m_naOutra)
-            return;
-        Item &item = m_itens[*m_naOutra];
-        if (item.feita.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        try {
-            item.feita.get();
-        } catch (...) {
-            item.lida->falha = std::current_exception();
+        const std::lock_guard trava(m_mutex);
+        for (Conexao &c : m_conexoes) {
+            if (!c.secao || !terminou(c))
+                continue;
+            Item &item = m_itens.at(*c.secao);
+            try {
+                item.feita.get();
+            } catch (...) {
+                item.lida->falha = std::current_exception();
+            }
+            item.pronta = true;
+            c.secao.reset();
         }
-        item.pronta = true;
-        m_naOutra.reset();
+    }
+    // Until another connection has read its section, a few milliseconds at most.
+    void espera()
+    {
+        std::unique_lock trava(m_mutex);
+        m_aviso.wait_for(trava, std::chrono::milliseconds(25), [this] {
+            return std::any_of(m_conexoes.begin(), m_conexoes.end(),
+                               [this](const Conexao &c) { return c.secao && terminou(c); });
+        });
     }
 
     VerificadorSim &m_v;
     const std::vector<SecaoOrdemVerificacaoSim> &m_ordem;
-    ContagemParalelaSim *m_outra;
+    std::vector<std::unique_ptr<ContagemParalelaSim>> m_abertas;   // closed after the wait for their work
+    std::vector<Conexao> m_conexoes;
+    std::size_t m_proprias = 0;
     std::shared_ptr<const SimContexto> m_copia;
     std::map<std::size_t, Item> m_itens;
-    std::optional<std::size_t> m_naOutra;
+    std::mutex m_mutex;   // a section's end, told by the connection that read it
+    std::condition_variable m_aviso;
 };
 
 std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)

@@ -3,6 +3,13 @@
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimArquivos.h"
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <tuple>
+
 namespace {
 
 // A staging-like table of one row per case and a table to look keys up in.
@@ -539,6 +546,145 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
             EXPECT_EQ(adiantado.falhou, emTurno.falhou);
         }
     }
+    EXPECT_FALSE(db().inTransaction());
+}
+
+namespace {
+
+// Holds each reader that reaches it until `alvo` readers have (ten seconds at most).
+class EncontroTeste {
+public:
+    explicit EncontroTeste(int alvo) : m_alvo(alvo) {}
+    bool chega()
+    {
+        std::unique_lock trava(m_mutex);
+        ++m_chegados;
+        m_aviso.notify_all();
+        return m_aviso.wait_for(trava, std::chrono::seconds(10), [this] { return m_chegados >= m_alvo; });
+    }
+
+private:
+    const int m_alvo;
+    int m_chegados = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_aviso;
+};
+
+}
+
+// With the run's two connections and the checker's own, three sections are
+// read at once (each holds its first row until three readers have one); the
+// findings still come in the order's order as in turn, and a section failing
+// on another connection fails at its turn, the findings before it kept and
+// none of the sections after it written.
+TEST_F(FrameTeste, SectionsReadAtOnceOnSeveralConnectionsWriteInTheirOrder)
+{
+    for (const char *k : {"D1", "A1", "D22", "D3"})
+        linha(QStringLiteral("K, V"), QStringLiteral(":K, 5"), {{"K", QString::fromLatin1(k)}});
+    std::unique_ptr<EncontroTeste> encontro;
+    std::array<std::atomic<bool>, 6> chegou{};
+    std::atomic<int> separadas{0};
+    const auto secaoN = [&](std::size_t n, bool falhando) {
+        SecaoVerificacaoSim s = secao(
+            {{.coluna = QStringLiteral("K"), .teste = sempre(),
+              .condicao = CondicaoRegraSim({}, [&, n](const SimContexto &, const LinhaVerificacaoSim &) {
+                  if (encontro && !chegou[n].exchange(true) && !encontro->chega())
+                      ++separadas;
+                  return true;
+              }),
+              .erro = QStringLiteral("s%1").arg(n)},
+             se(seTexto(QStringLiteral("K"), falhando ? QStringLiteral("D22") : QStringLiteral("nenhuma")),
+                regra(QStringLiteral("AUSENTE"), preenchido(), {}, QStringLiteral("z")))});
+        s.ordenacao = QStringLiteral("K");
+        return s;
+    };
+    const auto roda = [&](bool juntos, std::size_t falha) {
+        esvaziaAchados();
+        for (std::atomic<bool> &c : chegou)
+            c = false;
+        encontro = juntos ? std::make_unique<EncontroTeste>(3) : nullptr;
+        if (juntos) {
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+        }
+        std::vector<SecaoOrdemVerificacaoSim> ordem;
+        for (std::size_t n = 0; n < chegou.size(); ++n)
+            ordem.push_back({.nome = QStringLiteral("s%1").arg(n), .executa = ::secao(secaoN(n, n == falha))});
+        bool falhou = false;
+        try {
+            VerificadorSim(ctx, db()).executa(ordem);
+        } catch (const std::invalid_argument &) {
+            falhou = true;
+        }
+        ctx.ContagensSim.reset();
+        ctx.OrigensSim.reset();
+        return std::tuple(achados(), ctx.ItensVerificadosSim, edit5, falhou);
+    };
+    for (const std::size_t falha : {std::size_t(99), std::size_t(2)}) {
+        SCOPED_TRACE(falha == 2 ? "the third section fails" : "every section ends");
+        const auto emTurno = roda(false, falha);
+        QStringList erros;
+        for (const QString &a : std::get<0>(emTurno))
+            erros << a.section(u'|', 4, 4);
+        EXPECT_EQ(erros.join(u' '), falha == 2 ? QStringLiteral("s0 s0 s0 s0 s1 s1 s1 s1 s2 s2 s2")
+                                               : QStringLiteral("s0 s0 s0 s0 s1 s1 s1 s1 s2 s2 s2 s2 "
+                                                                "s3 s3 s3 s3 s4 s4 s4 s4 s5 s5 s5 s5"));
+        EXPECT_EQ(std::get<3>(emTurno), falha == 2);
+        for (int vez = 0; vez < 3; ++vez) {
+            separadas = 0;
+            EXPECT_EQ(roda(true, falha), emTurno);
+            EXPECT_EQ(separadas, 0) << "sections not read at once";
+        }
+    }
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// A run stopped by a section failing while others are read elsewhere returns
+// only once those are read to their end: nothing reads for it afterwards.
+TEST_F(FrameTeste, ARunThatThrowsLeavesNoSectionBeingRead)
+{
+    std::mutex mutex;
+    std::condition_variable aviso;
+    bool falhou = false;
+    std::atomic<int> lidas{0};
+    SecaoVerificacaoSim falha{
+        .tabela = QStringLiteral("999-Teste"),
+        .tabelaSql = QStringLiteral("CHECA_TESTE"),
+        .regras = {{.teste = sempre(), .condicao = CondicaoRegraSim({}, [&](const SimContexto &,
+                                                                         const LinhaVerificacaoSim &) {
+                        {
+                            const std::lock_guard trava(mutex);
+                            falhou = true;
+                        }
+                        aviso.notify_all();
+                        return false;
+                    })},
+                   regra(QStringLiteral("AUSENTE"), preenchido(), {}, QStringLiteral("z"))}};
+    linha(QStringLiteral("K"), QStringLiteral("'A1'"));
+    // Twenty thousand rows each, the first held until the failure.
+    const SecaoVerificacaoSim longa{
+        .tabela = QStringLiteral("999-Teste"),
+        .tabelaSql = QStringLiteral(
+            "(SELECT FIRST 20000 A.RDB$TYPE FROM RDB$TYPES A CROSS JOIN RDB$TYPES B CROSS JOIN RDB$TYPES C)"),
+        .regras = {{.teste = sempre(),
+                    .condicao = CondicaoRegraSim({}, [&](const SimContexto &, const LinhaVerificacaoSim &) {
+                        std::unique_lock trava(mutex);
+                        aviso.wait_for(trava, std::chrono::seconds(10), [&] { return falhou; });
+                        ++lidas;
+                        return false;
+                    })}}};
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+    ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+    const std::vector<SecaoOrdemVerificacaoSim> ordem{{.nome = QStringLiteral("falha"), .executa = ::secao(falha)},
+                                                      {.nome = QStringLiteral("longa"), .executa = ::secao(longa)},
+                                                      {.nome = QStringLiteral("outra"), .executa = ::secao(longa)}};
+    EXPECT_THROW(VerificadorSim(ctx, db()).executa(ordem), std::invalid_argument);
+    const int aoParar = lidas;
+    ctx.ContagensSim.reset();
+    ctx.OrigensSim.reset();
+    EXPECT_EQ(lidas, aoParar);
+    EXPECT_EQ(aoParar, 40000);
+    EXPECT_TRUE(achados().isEmpty());
     EXPECT_FALSE(db().inTransaction());
 }
 
