@@ -634,17 +634,11 @@ struct SecaoLidaSim {
     std::optional<QString> ultimoDado;
     int linha = 0;
     std::exception_ptr falha;
-    std::function<void()> pulso;   // read on the window's thread: its messages meanwhile
-    bool terminada = false;        // read on another connection, and told so
+    bool terminada = false;   // told so by the connection that read it
 
     bool mostraDado() const { return comDado; }
     void dado(QString texto) { ultimoDado = std::move(texto); }
-    void item()
-    {
-        ++itens;
-        if (pulso)
-            pulso();
-    }
+    void item() { ++itens; }
     void achado(const QString &gravidade, const QString &tabela, const QString &relacao, const QString &campo,
                 const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha_)
     {
@@ -666,8 +660,8 @@ struct SecaoLidaSim {
 // Sections read ahead of their turn, each written at its turn in the order's
 // order. The run's other connections (the counting one, the sources' one once
 // the writers are done, and a few opened here for the checker) each read one
-// data section ahead while this one checks its own, and this one reads a
-// section ahead while its turn's is still being read elsewhere. Never across
+// data section ahead while this one writes what the sections found and hands
+// the next ones to the connections done with theirs. Never across
 // a step of code of its own that runs (it may write what a later section
 // reads), never a section whose LINHA goes on from the previous one's, and
 // never inside a transaction already open (the other connections would not
@@ -711,10 +705,6 @@ public:
                 return feita;
             }
             // Its turn has come while another connection still reads it.
-            if (const auto k = proxima(i, i + 1)) {
-                leAqui(*k);
-                continue;
-            }
             espera();
             m_v.pulso();
         }
@@ -730,8 +720,10 @@ private:
         ContagemParalelaSim *lado;
         std::optional<std::size_t> secao;   // the row it reads
     };
-    // At most this many sections read and not yet written (their findings wait in memory).
-    static constexpr std::size_t Alcance = 8;
+    // At most this many sections read or being read and not yet written
+    // (their findings wait in memory): room for every connection to go on
+    // reading while a long section holds the turn.
+    static constexpr std::size_t Alcance = 16;
 
     // Connections of the checker's own beside the run's: a few on a machine
     // of many cores, one on the smallest.
@@ -799,15 +791,6 @@ private:
             });
             c->secao = *j;
         }
-    }
-    void leAqui(std::size_t k)
-    {
-        const SecaoVerificacaoSim *secao = secaoDe(m_ordem[k]);
-        auto lida = novaLida();
-        lida->pulso = [this] { m_v.pulso(); };
-        lida->le(*secao, m_v.m_ctx, m_v.m_db, m_v.consultaDa(*secao));
-        lida->pulso = {};
-        m_itens[k] = {std::move(lida), {}, true};
     }
     std::shared_ptr<SecaoLidaSim> novaLida() const
     {
