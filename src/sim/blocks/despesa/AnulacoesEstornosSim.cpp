@@ -195,6 +195,12 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606()
 
 namespace {
 const QString TabelaAnulacaoAuditoria = QStringLiteral("606-Anulação Empenho");
+
+// The staged commitments of the competence :C, read through the index of the
+// competence's month (:MC, the competence's first two characters): a row of
+// the competence has that month.
+const QString CompetenciaPeloMes =
+    QStringLiteral("NE_COMPETENCIA = :C AND SUBSTRING(NE_COMPETENCIA FROM 1 FOR 2) = :MC");
 } // namespace
 
 DescricaoRegistroSim DescricaoAnulacoesAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro)
@@ -236,23 +242,23 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
         platform::Params p = f.parametros;
         p.emplace_back(QStringLiteral("C"), ctx.Competencia);
+        p.emplace_back(QStringLiteral("MC"), ctx.Competencia.left(2));
         return {QStringLiteral("SELECT NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
-                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C "
-                               "AND TPENVIO <> 'A'")
-                    + f.condicao,
+                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE ")
+                    + CompetenciaPeloMes + QStringLiteral(" AND TPENVIO <> 'A'") + f.condicao,
                 p};
     };
     // The value of the first commitment of the staged one's organ, unit and
     // number the base holds (no date or year condition); nothing when none.
     // The base's commitments of the competence's staged numbers are read once,
-    // joined to those numbers (EMPNUMERO has no index: testing each
-    // commitment of the base against them costs a look-up per commitment).
+    // each number's by the index of the base's numbers.
     const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
+        const QString &competencia = e.contexto().Competencia;
         return e.procuraPorChave(
             QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
-                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C) N "
-                           "ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
-            {{QStringLiteral("C"), e.contexto().Competencia}},
+                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE ")
+                + CompetenciaPeloMes + QStringLiteral(") N ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
+            {{QStringLiteral("C"), competencia}, {QStringLiteral("MC"), competencia.left(2)}},
             r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
                 + r.campo(QStringLiteral("NE_EMPENHO")));
     };
