@@ -195,19 +195,6 @@ DescricaoRegistroSim DescricaoAnulacoes2009AE606()
 
 namespace {
 const QString TabelaAnulacaoAuditoria = QStringLiteral("606-Anulação Empenho");
-
-// The staged rows of the competence :C by their competence column, read
-// through the index of the competence's month (:MC): a row of the
-// competence has its month.
-QString competenciaPeloMes(const QString &coluna)
-{
-    return QStringLiteral("%1 = :C AND SUBSTRING(%1 FROM 1 FOR 2) = :MC").arg(coluna);
-}
-
-platform::Params parametrosCompetenciaPeloMes(const SimContexto &ctx)
-{
-    return {{QStringLiteral("C"), ctx.Competencia}, {QStringLiteral("MC"), ctx.Competencia.left(2)}};
-}
 } // namespace
 
 DescricaoRegistroSim DescricaoAnulacoesAuditoria2009AE606(const PerfilSim &perfil, const QString &filtro)
@@ -248,11 +235,11 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
                                                                 QStringLiteral("NE_CODIGO_UNIDADE"));
     d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
         platform::Params p = f.parametros;
-        const platform::Params competencia = parametrosCompetenciaPeloMes(ctx);
+        const platform::Params competencia = ParametrosCompetenciaPeloMesSim(ctx);
         p.insert(p.end(), competencia.begin(), competencia.end());
         return {QStringLiteral("SELECT NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
                                "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE ")
-                    + competenciaPeloMes(QStringLiteral("NE_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'")
+                    + CompetenciaPeloMesSim(QStringLiteral("NE_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'")
                     + f.condicao,
                 p};
     };
@@ -264,9 +251,9 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
         return e.procuraPorChave(
             QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
                            "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE ")
-                + competenciaPeloMes(QStringLiteral("NE_COMPETENCIA"))
+                + CompetenciaPeloMesSim(QStringLiteral("NE_COMPETENCIA"))
                 + QStringLiteral(") N ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
-            parametrosCompetenciaPeloMes(e.contexto()),
+            ParametrosCompetenciaPeloMesSim(e.contexto()),
             r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
                 + r.campo(QStringLiteral("NE_EMPENHO")));
     };
@@ -568,14 +555,14 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
     // The notes of other sends (a present TPENVIO other than "A").
     QString sql = QStringLiteral("SELECT NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, "
                                  "NP_SUBEMPENHO, NP_NOTA, NP_DATA_NOTA FROM SIM_NP604 WHERE ")
-        + competenciaPeloMes(QStringLiteral("NP_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'");
+        + CompetenciaPeloMesSim(QStringLiteral("NP_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'");
     platform::Params unidade;
     if (!filtro.isEmpty()) {
         sql += QStringLiteral(" AND NP_CODIGO_ORGAO = :AUDORGAO AND NP_CODIGO_UNIDADE = :AUDUNIDADE");
         unidade = {{QStringLiteral("AUDORGAO"), filtro.left(2)}, {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
     }
     d.origem = [sql, unidade](const SimContexto &ctx) {
-        ConsultaSim c{sql, parametrosCompetenciaPeloMes(ctx)};
+        ConsultaSim c{sql, ParametrosCompetenciaPeloMesSim(ctx)};
         c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
         return c;
     };
@@ -590,8 +577,8 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
                            "FROM SIM_NP604 N JOIN PAGAMENTO P ON P.PAGDOC = N.NP_NOTA || '' "
                            "LEFT JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
                            "WHERE E.EMPORGAO = N.NP_CODIGO_ORGAO AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE AND ")
-                + competenciaPeloMes(QStringLiteral("N.NP_COMPETENCIA")) + QStringLiteral(" AND N.TPENVIO <> 'A'"),
-            parametrosCompetenciaPeloMes(e.contexto()),
+                + CompetenciaPeloMesSim(QStringLiteral("N.NP_COMPETENCIA")) + QStringLiteral(" AND N.TPENVIO <> 'A'"),
+            ParametrosCompetenciaPeloMesSim(e.contexto()),
             texto("NP_NOTA") + u'|' + texto("NP_CODIGO_ORGAO") + u'|' + texto("NP_CODIGO_UNIDADE"));
         if (!pagamento.isEmpty())
             return std::nullopt;
