@@ -235,24 +235,25 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
                                                                 QStringLiteral("NE_CODIGO_UNIDADE"));
     d.origem = [f](const SimContexto &ctx) -> ConsultaSim {
         platform::Params p = f.parametros;
-        p.emplace_back(QStringLiteral("C"), ctx.Competencia);
+        const platform::Params competencia = ParametrosCompetenciaPeloMesSim(ctx);
+        p.insert(p.end(), competencia.begin(), competencia.end());
         return {QStringLiteral("SELECT NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, "
-                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C "
-                               "AND TPENVIO <> 'A'")
+                               "NE_VALOR_EMPENHO, NE_SALDO_ATUAL_DOTACAO FROM SIM_NE601 WHERE ")
+                    + CompetenciaPeloMesSim(QStringLiteral("NE_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'")
                     + f.condicao,
                 p};
     };
     // The value of the first commitment of the staged one's organ, unit and
     // number the base holds (no date or year condition); nothing when none.
     // The base's commitments of the competence's staged numbers are read once,
-    // joined to those numbers (EMPNUMERO has no index: testing each
-    // commitment of the base against them costs a look-up per commitment).
+    // each number's by the index of the base's numbers.
     const auto naBase = [](ExecucaoRegistroSim &e, const RegistroSim &r) -> const QVariantList & {
         return e.procuraPorChave(
             QStringLiteral("SELECT E.EMPORGAO || '|' || E.EMPUNIDADE || '|' || E.EMPNUMERO, E.EMPVALOR FROM EMPENHO E "
-                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE NE_COMPETENCIA = :C) N "
-                           "ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
-            {{QStringLiteral("C"), e.contexto().Competencia}},
+                           "JOIN (SELECT DISTINCT NE_EMPENHO FROM SIM_NE601 WHERE ")
+                + CompetenciaPeloMesSim(QStringLiteral("NE_COMPETENCIA"))
+                + QStringLiteral(") N ON N.NE_EMPENHO = E.EMPNUMERO ORDER BY E.EMPCOD"),
+            ParametrosCompetenciaPeloMesSim(e.contexto()),
             r.campo(QStringLiteral("NE_CODIGO_ORGAO")) + u'|' + r.campo(QStringLiteral("NE_CODIGO_UNIDADE")) + u'|'
                 + r.campo(QStringLiteral("NE_EMPENHO")));
     };
@@ -553,15 +554,15 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
     d.contadorInicial = 0;
     // The notes of other sends (a present TPENVIO other than "A").
     QString sql = QStringLiteral("SELECT NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_EMPENHO, NP_EMPENHO, "
-                                 "NP_SUBEMPENHO, NP_NOTA, NP_DATA_NOTA FROM SIM_NP604 WHERE NP_COMPETENCIA = :C "
-                                 "AND TPENVIO <> 'A'");
+                                 "NP_SUBEMPENHO, NP_NOTA, NP_DATA_NOTA FROM SIM_NP604 WHERE ")
+        + CompetenciaPeloMesSim(QStringLiteral("NP_COMPETENCIA")) + QStringLiteral(" AND TPENVIO <> 'A'");
     platform::Params unidade;
     if (!filtro.isEmpty()) {
         sql += QStringLiteral(" AND NP_CODIGO_ORGAO = :AUDORGAO AND NP_CODIGO_UNIDADE = :AUDUNIDADE");
         unidade = {{QStringLiteral("AUDORGAO"), filtro.left(2)}, {QStringLiteral("AUDUNIDADE"), filtro.mid(2, 2)}};
     }
     d.origem = [sql, unidade](const SimContexto &ctx) {
-        ConsultaSim c{sql, {{QStringLiteral("C"), ctx.Competencia}}};
+        ConsultaSim c{sql, ParametrosCompetenciaPeloMesSim(ctx)};
         c.parametros.insert(c.parametros.end(), unidade.begin(), unidade.end());
         return c;
     };
@@ -575,9 +576,9 @@ DescricaoRegistroSim DescricaoEstornosNotasCanceladasAuditoriaEG611(const QStrin
             QStringLiteral("SELECT DISTINCT N.NP_NOTA || '|' || N.NP_CODIGO_ORGAO || '|' || N.NP_CODIGO_UNIDADE, 1 "
                            "FROM SIM_NP604 N JOIN PAGAMENTO P ON P.PAGDOC = N.NP_NOTA || '' "
                            "LEFT JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-                           "WHERE E.EMPORGAO = N.NP_CODIGO_ORGAO AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE "
-                           "AND N.NP_COMPETENCIA = :C AND N.TPENVIO <> 'A'"),
-            {{QStringLiteral("C"), e.contexto().Competencia}},
+                           "WHERE E.EMPORGAO = N.NP_CODIGO_ORGAO AND E.EMPUNIDADE = N.NP_CODIGO_UNIDADE AND ")
+                + CompetenciaPeloMesSim(QStringLiteral("N.NP_COMPETENCIA")) + QStringLiteral(" AND N.TPENVIO <> 'A'"),
+            ParametrosCompetenciaPeloMesSim(e.contexto()),
             texto("NP_NOTA") + u'|' + texto("NP_CODIGO_ORGAO") + u'|' + texto("NP_CODIGO_UNIDADE"));
         if (!pagamento.isEmpty())
             return std::nullopt;

@@ -34,15 +34,25 @@ void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil)
     d.leituraEnvio = envio;
 }
 
+QString CompetenciaPeloMesSim(const QString &coluna)
+{
+    return QStringLiteral("%1 = :C AND SUBSTRING(%1 FROM 1 FOR 2) = :MC").arg(coluna);
+}
+
+platform::Params ParametrosCompetenciaPeloMesSim(const SimContexto &ctx)
+{
+    return {{QStringLiteral("C"), ctx.Competencia}, {QStringLiteral("MC"), ctx.Competencia.left(2)}};
+}
+
 std::function<Currency(ExecucaoRegistroSim &)> SomaCompetenciaAuditoriaSim(const QString &tabela,
                                                                            const QString &expressao,
                                                                            const QString &colunaCompetencia)
 {
-    const QString sql = QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = :C")
-                            .arg(expressao, tabela, colunaCompetencia);
+    const QString sql = QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3")
+                            .arg(expressao, tabela, CompetenciaPeloMesSim(colunaCompetencia));
     return [sql](ExecucaoRegistroSim &e) {
         platform::Query &q = e.preparada(sql);
-        q.bind(QStringLiteral("C"), e.contexto().Competencia).exec();
+        q.bind(ParametrosCompetenciaPeloMesSim(e.contexto())).exec();
         return q.next() ? q.money(0) : Currency();
     };
 }

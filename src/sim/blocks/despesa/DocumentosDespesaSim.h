@@ -50,6 +50,14 @@ void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil);
 void AplicaFiltroUnidadePerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil, const QString &filtro,
                                   const QString &prefixo);
 
+// The staged rows of the competence :C by their competence column (MMYYYY),
+// with the condition on the competence's month (:MC) that the month indexes
+// of the commitments, liquidations and payments serve: a row of the
+// competence has its month.
+QString CompetenciaPeloMesSim(const QString &coluna);
+// The values of :C and :MC.
+platform::Params ParametrosCompetenciaPeloMesSim(const SimContexto &ctx);
+
 // The register's SOMATORIO of an audit file: the sum of expressao over every
 // row of the competence, whatever its send or unit.
 std::function<Currency(ExecucaoRegistroSim &)> SomaCompetenciaAuditoriaSim(const QString &tabela,
