@@ -715,31 +715,50 @@ void ExecucaoRegistroSim::antecipaEscalares()
     if (m_escalaresPedidos)
         return;
     m_escalaresPedidos = true;
-    const auto &contagens = contexto().ContagensSim;
-    if (!m_descricao.escalaresAntecipados || !contagens)
+    if (!m_descricao.escalaresAntecipados || !contexto().ContagensSim)
         return;
-    const auto &lados = contexto().OrigensSim ? contexto().OrigensSim : contagens;
     for (ConsultaSim &c : m_descricao.escalaresAntecipados(contexto())) {
-        // What the other connection sees: the committed rows, the same as
-        // here while this writer has written none of the tables read; a
-        // routine or view may read any.
-        if (!contagemVeOGravado(c.sql))
-            continue;
-        try {
-            const QStringList &rotinas = lados->rotinas();
-            if (std::any_of(rotinas.begin(), rotinas.end(),
-                            [&](const QString &rotina) { return nomeiaTabelaSim(c.sql, rotina); }))
-                continue;
-        } catch (const std::exception &) {
-            return;
-        }
         auto valor = std::make_shared<QVariant>();
         std::shared_future<void> lido =
-            contagens->le([valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
+            leAParte(c.sql, [valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
                 *valor = db.scalar(sql, parametros);
-            }).share();
-        m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros), EscalarAntecipado{valor, std::move(lido)});
+            });
+        if (lido.valid())
+            m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros),
+                                         EscalarAntecipado{valor, std::move(lido)});
     }
+}
+
+std::shared_future<void> ExecucaoRegistroSim::leAParte(const QString &sql,
+                                                       std::function<void(platform::Database &)> leitura)
+{
+    const auto &contagens = contexto().ContagensSim;
+    // What the other connection sees: the committed rows, the same as here
+    // while this writer has written none of the tables read; a routine or
+    // view may read any, a temporary table holds this connection's rows.
+    if (!contagens || !contagemVeOGravado(sql))
+        return {};
+    const auto &lados = contexto().OrigensSim ? contexto().OrigensSim : contagens;
+    try {
+        const QStringList &rotinas = lados->rotinas();
+        if (std::any_of(rotinas.begin(), rotinas.end(),
+                        [&](const QString &rotina) { return nomeiaTabelaSim(sql, rotina); }))
+            return {};
+    } catch (const std::exception &) {
+        return {};
+    }
+    return contagens->le(std::move(leitura)).share();
+}
+
+int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &parametros)
+{
+    const qsizetype escritas = m_tabelasEscritas.size();
+    const int alteradas = banco().exec(sql, parametros);
+    // Only a statement of one named table: any other may have run a routine.
+    if (alteradas == 0 && m_tabelasEscritas.size() == escritas + 1 && m_tabelasEscritas.last() != QStringLiteral("*")
+        && m_tabelasEscritas.last() == tabelaAlteradaSim(sql))
+        m_tabelasEscritas.removeLast();
+    return alteradas;
 }
 
 QVariant ExecucaoRegistroSim::escalar(const QString &sql, const platform::Params &parametros)

@@ -610,6 +610,15 @@ public:
     // when the kind listed it in escalaresAntecipados and this writer has not
     // written a table it names since; otherwise read here.
     QVariant escalar(const QString &sql, const platform::Params &parametros);
+    // Runs a statement of the kind's own here; one that changed no row
+    // leaves its table out of those this writer wrote (no row, no trigger).
+    // Returns the rows changed.
+    int altera(const QString &sql, const platform::Params &parametros = {});
+    // A read queued on the run's side connection, which sees what this one
+    // does while this writer has written no table sql names and sql names no
+    // procedure, function, view or temporary table; an invalid future where
+    // it cannot go there (the caller reads here instead).
+    std::shared_future<void> leAParte(const QString &sql, std::function<void(platform::Database &)> leitura);
 
 private:
     void preparaRegistros();

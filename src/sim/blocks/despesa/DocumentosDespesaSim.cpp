@@ -201,14 +201,36 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 void DatasEmpenhoStagedSim::limpa()
 {
     m_lido = false;
+    m_leitura.reset();
     m_datas.clear();
 }
 
-void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
+namespace {
+// For each number its rows in stored order, as the single look-up meets
+// them; a number without rows comes once with nulls.
+QHash<QString, std::optional<int>> datasLidas(platform::Database &db, const ConsultaSim &consulta)
 {
-    // For each number its rows in stored order, as the single look-up meets
-    // them; a number without rows comes once with nulls. The writers of a run
-    // that read the same numbers share the read while SIM_NE601 is unchanged.
+    QHash<QString, std::optional<int>> datas;
+    auto q = db.query(consulta.sql);
+    q.bind(consulta.parametros).exec();
+    while (q.next()) {
+        if (q.isNull(0))
+            continue;
+        const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+        if (datas.contains(numero))
+            continue;
+        datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+    }
+    return datas;
+}
+} // namespace
+
+void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
+{
+    if (m_lido || m_leitura)
+        return;
+    // The writers of a run that read the same numbers share the read while
+    // SIM_NE601 is unchanged.
     ConsultaSim numeros = m_numeros(e.contexto());
     const std::optional<int> governo = governoLido(e);
     QString juncao = QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO");
@@ -216,22 +238,34 @@ void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
         juncao += QStringLiteral(" AND N.GOVERNO = :PGOVNE");
         numeros.parametros.emplace_back(QStringLiteral("PGOVNE"), *governo);
     }
-    m_datas = LeituraPartilhadaSim<QHash<QString, std::optional<int>>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros}, [&] {
-            QHash<QString, std::optional<int>> datas;
-            auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
-                                     + numeros.sql + juncao);
-            q.bind(numeros.parametros).exec();
-            while (q.next()) {
-                if (q.isNull(0))
-                    continue;
-                const QString numero = SemBrancosFinaisSim(q.value(0).toString());
-                if (datas.contains(numero))
-                    continue;
-                datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
-            }
-            return datas;
+    const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
+                                   + numeros.sql + juncao,
+                               numeros.parametros};
+    m_leitura = LeituraPartilhadaSim<Leitura>(
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros},
+        [&] {
+            Leitura l{consulta, std::make_shared<Datas>(), {}};
+            l.pronto = e.leAParte(consulta.sql, [datas = l.datas, consulta](platform::Database &db) {
+                *datas = datasLidas(db, consulta);
+            });
+            if (!l.pronto.valid())
+                *l.datas = datasLidas(e.banco(), consulta);
+            return l;
         });
+}
+
+void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
+{
+    antecipa(e);
+    try {
+        if (m_leitura->pronto.valid())
+            m_leitura->pronto.get();
+        m_datas = *m_leitura->datas;
+    } catch (const std::exception &) {
+        // Read here instead.
+        m_datas = datasLidas(e.banco(), m_leitura->consulta);
+    }
+    m_leitura.reset();
     m_lido = true;
 }
 
@@ -272,30 +306,61 @@ quint64 DiasStagedSim::chave(const QString &numero, qint64 dia)
     return quint64(qHashMulti(size_t(0x5175a1c3e9b04d27ULL), numero, dia));
 }
 
-void DiasStagedSim::le(ExecucaoRegistroSim &e)
+void DiasStagedSim::leEm(platform::Database &db, const ConsultaSim &consulta, Lidos &lidos)
 {
-    m_numeros.clear();
-    m_dias.clear();
-    const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
-    auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
-                                 .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho));
-    q.bind(numeros.parametros).exec();
+    auto q = db.query(consulta.sql);
+    q.bind(consulta.parametros).exec();
     while (q.next()) {
         if (q.isNull(0))
             continue;
         const QString n = SemBrancosFinaisSim(q.value(0).toString());
-        m_numeros.insert(n);
+        lidos.numeros.insert(n);
         if (!q.isNull(1))
-            m_dias.insert(chave(n, q.value(1).toLongLong()));
+            lidos.dias.insert(chave(n, q.value(1).toLongLong()));
     }
+}
+
+void DiasStagedSim::le(ExecucaoRegistroSim &e)
+{
+    m_lidos = {};
+    const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
+    m_consulta = {QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
+                      .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho),
+                  numeros.parametros};
+    m_banco = &e.banco();
+    m_pedido = std::make_shared<Lidos>();
+    m_pronto = e.leAParte(m_consulta.sql, [lidos = m_pedido, consulta = m_consulta](platform::Database &db) {
+        leEm(db, consulta, *lidos);
+    });
+    if (!m_pronto.valid()) {
+        m_pedido.reset();
+        leEm(e.banco(), m_consulta, m_lidos);
+    }
+}
+
+void DiasStagedSim::recebe() const
+{
+    if (!m_pedido)
+        return;
+    try {
+        m_pronto.get();
+        m_lidos = std::move(*m_pedido);
+    } catch (const std::exception &) {
+        // Read here instead.
+        m_lidos = {};
+        leEm(*m_banco, m_consulta, m_lidos);
+    }
+    m_pedido.reset();
+    m_pronto = {};
 }
 
 bool DiasStagedSim::podeTer(const QString &numero, qint64 dia) const
 {
     if (numero.isNull())
         return false;
+    recebe();
     const QString n = SemBrancosFinaisSim(numero);
-    return !m_numeros.contains(n) || m_dias.contains(chave(n, dia));
+    return !m_lidos.numeros.contains(n) || m_lidos.dias.contains(chave(n, dia));
 }
 
 bool DiasStagedSim::podeTer(const ColunasSim &colunas) const
@@ -312,7 +377,8 @@ void DiasStagedSim::gravado(const ColunasSim &colunas)
     const QVariant numero = valorColuna(colunas, m_colunaEmpenho), dia = valorColuna(colunas, m_colunaDia);
     if (nulo(numero) || nulo(dia))
         return;
-    m_dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
+    recebe();
+    m_lidos.dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
 }
 
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)

@@ -428,8 +428,11 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     auto estado = std::make_shared<EstadoLiquidacoes>();
     d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
         estado->limpa();
-        RenumeraSubempenhosSim(e.contexto(), e.banco());
+        // Asked for before the renumbering, which changes no column they read:
+        // they run meanwhile on the side connection.
         estado->dias.le(e);
+        estado->datas->antecipa(e);
+        RenumeraSubempenhosSim(e.contexto(), e.banco());
     };
     d.origem = origemLiquidacoes;
     // The older window looks the unit that made the commitment up per row;

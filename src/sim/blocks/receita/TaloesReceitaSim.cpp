@@ -157,7 +157,7 @@ ConsultaSim contagemTR(const SimContexto &ctx)
 // The zero-valued source splits go for good, of every receipt and governo.
 void apagaFontesZeradas(ExecucaoRegistroSim &e)
 {
-    e.banco().exec(QStringLiteral("DELETE FROM RECEITA_ORC_FONTE WHERE ROFVALOR = 0"));
+    e.altera(QStringLiteral("DELETE FROM RECEITA_ORC_FONTE WHERE ROFVALOR = 0"));
 }
 
 int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
