@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -749,6 +750,50 @@ private:
     int m_posicaoEnvio = -1;
     // A second list for the check of the lines built while storing (tests).
     platform::AnsiLines *m_linhasConferencia = nullptr;
+};
+
+// A writer's read into a value, asked for ahead: on the run's side connection
+// where that sees the same rows (ExecucaoRegistroSim::leAParte), else here at
+// once. The value waits for the read, made here after all when the side one
+// failed. Copies share the read.
+template <typename Valor>
+class LeituraAntecipadaSim {
+public:
+    LeituraAntecipadaSim() = default;
+    LeituraAntecipadaSim(ExecucaoRegistroSim &e, const QString &sql, std::function<Valor(platform::Database &)> le)
+        : m_banco(&e.banco()), m_le(std::move(le)), m_valor(std::make_shared<Valor>())
+    {
+        m_pronto = e.leAParte(sql, [valor = m_valor, le = m_le](platform::Database &db) { *valor = le(db); });
+        if (!m_pronto.valid())
+            *m_valor = m_le(*m_banco);
+    }
+    bool pedida() const { return m_valor != nullptr; }
+    const Valor &valor() const
+    {
+        if (m_pronto.valid()) {
+            try {
+                m_pronto.get();
+            } catch (const std::exception &) {
+                *m_valor = m_le(*m_banco);
+            }
+            m_pronto = {};
+        }
+        return *m_valor;
+    }
+    // The value taken out: the read is done with.
+    Valor toma()
+    {
+        valor();
+        Valor v = std::move(*m_valor);
+        *this = {};
+        return v;
+    }
+
+private:
+    platform::Database *m_banco = nullptr;
+    std::function<Valor(platform::Database &)> m_le;
+    std::shared_ptr<Valor> m_valor;
+    mutable std::shared_future<void> m_pronto;
 };
 
 // The mark of a table's rows: the counts of its rows inserted, updated,

@@ -201,36 +201,17 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 void DatasEmpenhoStagedSim::limpa()
 {
     m_lido = false;
-    m_leitura.reset();
+    m_leitura = {};
     m_datas.clear();
 }
 
-namespace {
-// For each number its rows in stored order, as the single look-up meets
-// them; a number without rows comes once with nulls.
-QHash<QString, std::optional<int>> datasLidas(platform::Database &db, const ConsultaSim &consulta)
-{
-    QHash<QString, std::optional<int>> datas;
-    auto q = db.query(consulta.sql);
-    q.bind(consulta.parametros).exec();
-    while (q.next()) {
-        if (q.isNull(0))
-            continue;
-        const QString numero = SemBrancosFinaisSim(q.value(0).toString());
-        if (datas.contains(numero))
-            continue;
-        datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
-    }
-    return datas;
-}
-} // namespace
-
 void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
 {
-    if (m_lido || m_leitura)
+    if (m_lido || m_leitura.pedida())
         return;
-    // The writers of a run that read the same numbers share the read while
-    // SIM_NE601 is unchanged.
+    // For each number its rows in stored order, as the single look-up meets
+    // them; a number without rows comes once with nulls. The writers of a run
+    // that read the same numbers share the read while SIM_NE601 is unchanged.
     ConsultaSim numeros = m_numeros(e.contexto());
     const std::optional<int> governo = governoLido(e);
     QString juncao = QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO");
@@ -241,31 +222,31 @@ void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
     const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
                                    + numeros.sql + juncao,
                                numeros.parametros};
-    m_leitura = LeituraPartilhadaSim<Leitura>(
+    m_leitura = LeituraPartilhadaSim<LeituraAntecipadaSim<Datas>>(
         e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros},
         [&] {
-            Leitura l{consulta, std::make_shared<Datas>(), {}};
-            l.pronto = e.leAParte(consulta.sql, [datas = l.datas, consulta](platform::Database &db) {
-                *datas = datasLidas(db, consulta);
+            return LeituraAntecipadaSim<Datas>(e, consulta.sql, [consulta](platform::Database &db) {
+                Datas datas;
+                auto q = db.query(consulta.sql);
+                q.bind(consulta.parametros).exec();
+                while (q.next()) {
+                    if (q.isNull(0))
+                        continue;
+                    const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+                    if (datas.contains(numero))
+                        continue;
+                    datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+                }
+                return datas;
             });
-            if (!l.pronto.valid())
-                *l.datas = datasLidas(e.banco(), consulta);
-            return l;
         });
 }
 
 void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
 {
     antecipa(e);
-    try {
-        if (m_leitura->pronto.valid())
-            m_leitura->pronto.get();
-        m_datas = *m_leitura->datas;
-    } catch (const std::exception &) {
-        // Read here instead.
-        m_datas = datasLidas(e.banco(), m_leitura->consulta);
-    }
-    m_leitura.reset();
+    m_datas = m_leitura.valor();
+    m_leitura = {};
     m_lido = true;
 }
 
@@ -306,52 +287,33 @@ quint64 DiasStagedSim::chave(const QString &numero, qint64 dia)
     return quint64(qHashMulti(size_t(0x5175a1c3e9b04d27ULL), numero, dia));
 }
 
-void DiasStagedSim::leEm(platform::Database &db, const ConsultaSim &consulta, Lidos &lidos)
-{
-    auto q = db.query(consulta.sql);
-    q.bind(consulta.parametros).exec();
-    while (q.next()) {
-        if (q.isNull(0))
-            continue;
-        const QString n = SemBrancosFinaisSim(q.value(0).toString());
-        lidos.numeros.insert(n);
-        if (!q.isNull(1))
-            lidos.dias.insert(chave(n, q.value(1).toLongLong()));
-    }
-}
-
 void DiasStagedSim::le(ExecucaoRegistroSim &e)
 {
     m_lidos = {};
     const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
-    m_consulta = {QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
-                      .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho),
-                  numeros.parametros};
-    m_banco = &e.banco();
-    m_pedido = std::make_shared<Lidos>();
-    m_pronto = e.leAParte(m_consulta.sql, [lidos = m_pedido, consulta = m_consulta](platform::Database &db) {
-        leEm(db, consulta, *lidos);
+    const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
+                                   .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho),
+                               numeros.parametros};
+    m_leitura = LeituraAntecipadaSim<Lidos>(e, consulta.sql, [consulta](platform::Database &db) {
+        Lidos lidos;
+        auto q = db.query(consulta.sql);
+        q.bind(consulta.parametros).exec();
+        while (q.next()) {
+            if (q.isNull(0))
+                continue;
+            const QString n = SemBrancosFinaisSim(q.value(0).toString());
+            lidos.numeros.insert(n);
+            if (!q.isNull(1))
+                lidos.dias.insert(chave(n, q.value(1).toLongLong()));
+        }
+        return lidos;
     });
-    if (!m_pronto.valid()) {
-        m_pedido.reset();
-        leEm(e.banco(), m_consulta, m_lidos);
-    }
 }
 
 void DiasStagedSim::recebe() const
 {
-    if (!m_pedido)
-        return;
-    try {
-        m_pronto.get();
-        m_lidos = std::move(*m_pedido);
-    } catch (const std::exception &) {
-        // Read here instead.
-        m_lidos = {};
-        leEm(*m_banco, m_consulta, m_lidos);
-    }
-    m_pedido.reset();
-    m_pronto = {};
+    if (m_leitura.pedida())
+        m_lidos = m_leitura.toma();
 }
 
 bool DiasStagedSim::podeTer(const QString &numero, qint64 dia) const

@@ -133,17 +133,11 @@ public:
 
 private:
     using Datas = QHash<QString, std::optional<int>>;
-    // A read asked for: its rows once `pronto` is ready (invalid: read here).
-    struct Leitura {
-        ConsultaSim consulta;
-        std::shared_ptr<Datas> datas;
-        std::shared_future<void> pronto;
-    };
     void le(ExecucaoRegistroSim &e);
     static std::optional<int> governoLido(ExecucaoRegistroSim &e);
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
-    std::optional<Leitura> m_leitura;
+    LeituraAntecipadaSim<Datas> m_leitura;
     bool m_lido = false;
     Datas m_datas;
 };
@@ -177,16 +171,12 @@ private:
         QSet<QString> numeros;
         QSet<quint64> dias;
     };
-    static void leEm(platform::Database &db, const ConsultaSim &consulta, Lidos &lidos);
     // The read asked for, taken in once it is ready.
     void recebe() const;
 
     QString m_tabela, m_colunaEmpenho, m_colunaDia;
     mutable Lidos m_lidos;
-    mutable std::shared_ptr<Lidos> m_pedido;
-    mutable std::shared_future<void> m_pronto;
-    mutable ConsultaSim m_consulta;
-    mutable platform::Database *m_banco = nullptr;
+    mutable LeituraAntecipadaSim<Lidos> m_leitura;
 };
 
 // The distinct commitment numbers of the month's liquidations (binds :MES).
