@@ -615,6 +615,7 @@ void ExecucaoRegistroSim::executa()
                 m_tabelasEscritas << escrita->tabela;
         });
         m_escalares.clear();
+        m_tabelasAntecipadas.clear();
         m_escalaresPedidos = false;
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
@@ -795,6 +796,45 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
     return linhas.emplace(std::move(chave), std::move(linha)).first->second;
 }
 
+namespace {
+// A keyed look-up's rows: the first column the key (as text), the first row of a key wins.
+QHash<QString, QVariantList> tabelaPorChave(platform::Database &db, const QString &sql,
+                                            const platform::Params &parametros)
+{
+    QHash<QString, QVariantList> linhas;
+    auto q = db.query(sql);
+    q.bind(parametros).exec();
+    const int n = q.columnCount();
+    while (q.next()) {
+        const QVariant k = q.value(0);
+        if (k.isNull())
+            continue;
+        // Sized once: a whole table of rows is kept for the writer.
+        QVariantList linha;
+        linha.reserve(n - 1);
+        for (int i = 1; i < n; ++i)
+            linha << q.value(i);
+        const QString texto = k.toString();
+        if (!linhas.contains(texto))
+            linhas.insert(texto, std::move(linha));
+    }
+    return linhas;
+}
+} // namespace
+
+void ExecucaoRegistroSim::antecipaProcuraPorChave(const QString &sql, const platform::Params &parametros)
+{
+    QString chave = sql + chaveParametros(parametros);
+    if (m_tabelasAntecipadas.count(chave))
+        return;
+    auto linhas = std::make_shared<QHash<QString, QVariantList>>();
+    std::shared_future<void> lida = leAParte(sql, [linhas, sql, parametros](platform::Database &db) {
+        *linhas = tabelaPorChave(db, sql, parametros);
+    });
+    if (lida.valid())
+        m_tabelasAntecipadas.emplace(std::move(chave), TabelaAntecipada{std::move(linhas), std::move(lida)});
+}
+
 const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
                                                           const QVariant &chave)
 {
@@ -804,24 +844,22 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
     QString valores = chaveParametros(parametros);
     auto tabela = porParametros.find(valores);
     if (tabela == porParametros.end()) {
-        QHash<QString, QVariantList> linhas;
-        auto q = banco().query(sql);
-        q.bind(parametros).exec();
-        const int n = q.columnCount();
-        while (q.next()) {
-            const QVariant k = q.value(0);
-            if (k.isNull())
-                continue;
-            // Sized once: a whole table of rows is kept for the writer.
-            QVariantList linha;
-            linha.reserve(n - 1);
-            for (int i = 1; i < n; ++i)
-                linha << q.value(i);
-            const QString texto = k.toString();
-            if (!linhas.contains(texto))   // the first row of a key wins
-                linhas.insert(texto, std::move(linha));
+        std::optional<QHash<QString, QVariantList>> linhas;
+        const auto antecipada = m_tabelasAntecipadas.find(sql + valores);
+        if (antecipada != m_tabelasAntecipadas.end()) {
+            if (contagemVeOGravado(sql)) {
+                try {
+                    antecipada->second.lida.get();
+                    linhas = std::move(*antecipada->second.linhas);
+                } catch (const std::exception &) {
+                    // Read here instead.
+                }
+            }
+            m_tabelasAntecipadas.erase(antecipada);
         }
-        tabela = porParametros.emplace(std::move(valores), std::move(linhas)).first;
+        if (!linhas)
+            linhas = tabelaPorChave(banco(), sql, parametros);
+        tabela = porParametros.emplace(std::move(valores), std::move(*linhas)).first;
     }
     static const QVariantList vazia;
     if (chave.isNull())

@@ -591,6 +591,10 @@ public:
     // is the key, the other columns the row handed back (empty when the key has
     // no row). For look-ups that would otherwise run once per distinct value.
     const QVariantList &procuraPorChave(const QString &sql, const platform::Params &parametros, const QVariant &chave);
+    // The same table asked for now, read meanwhile on the run's side
+    // connection where that sees the same rows (leAParte); procuraPorChave
+    // takes it while this writer has written no table sql names since.
+    void antecipaProcuraPorChave(const QString &sql, const platform::Params &parametros);
     // The budget line of an appropriation (DOTREDUZIDO): its nine columns,
     // organ to element, empty texts when it has no row; cached per writer.
     const QStringList &dotacao(const QVariant &reduzido);
@@ -725,6 +729,12 @@ private:
         std::shared_future<void> lido;
     };
     std::map<QString, EscalarAntecipado> m_escalares;
+    // antecipaProcuraPorChave's tables by statement and values bound.
+    struct TabelaAntecipada {
+        std::shared_ptr<QHash<QString, QVariantList>> linhas;
+        std::shared_future<void> lida;
+    };
+    std::map<QString, TabelaAntecipada> m_tabelasAntecipadas;
     bool m_escalaresPedidos = false;   // once per writer, with its first source
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;

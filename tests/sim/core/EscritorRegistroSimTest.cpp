@@ -386,6 +386,38 @@ TEST_F(Frame, AReadAskedForElsewhereGoesThereOnlyWhileItSeesWhatThisConnectionSe
                                   QStringLiteral("lá 16.5"), QStringLiteral("aqui 20.5")}));
 }
 
+// A keyed table asked for ahead is read on the other connection: the same
+// rows; once the writer has written a table it names, it is read here.
+TEST_F(Frame, AKeyedTableAskedForAheadIsTheOneReadHere)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    const QString tabela = QStringLiteral("SELECT OR_CODIGO, OR_VALOR FROM T_ORIGEM ORDER BY OR_ID");
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) { daqui += sql == tabela; });
+    QStringList vistos;
+    const auto executa = [&](bool outra, bool escreve) {
+        daqui = 0;
+        d.aoIniciar = [&, escreve](ExecucaoRegistroSim &e) {
+            e.antecipaProcuraPorChave(tabela, {});
+            if (escreve)
+                e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (3, 'C', 1, 4, 5)"));
+            for (const char *chave : {"B", "C"})
+                vistos << e.procuraPorChave(tabela, {}, QString::fromLatin1(chave)).value(0).toString();
+        };
+        executaComLado(&SimContexto::ContagensSim, outra);
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        return daqui;
+    };
+    EXPECT_EQ(executa(false, false), 1);
+    EXPECT_EQ(executa(true, false), 0);
+    EXPECT_EQ(executa(true, true), 1);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("2.5"), QString(), QStringLiteral("2.5"), QString(),
+                                   QStringLiteral("2.5"), QStringLiteral("4")}));
+    t.db().observeStatements({});
+}
+
 TEST_F(Frame, AKindOfItsOwnSumsRowsOfOneKeyAndSavesUnderItsOwnNameAndRegister)
 {
     origem(1, "A", 1, "10");
