@@ -615,6 +615,7 @@ void ExecucaoRegistroSim::executa()
                 m_tabelasEscritas << escrita->tabela;
         });
         m_escalares.clear();
+        m_tabelasAntecipadas.clear();
         m_escalaresPedidos = false;
         if (m_descricao.aoIniciar)
             m_descricao.aoIniciar(*this);
@@ -715,31 +716,50 @@ void ExecucaoRegistroSim::antecipaEscalares()
     if (m_escalaresPedidos)
         return;
     m_escalaresPedidos = true;
-    const auto &contagens = contexto().ContagensSim;
-    if (!m_descricao.escalaresAntecipados || !contagens)
+    if (!m_descricao.escalaresAntecipados || !contexto().ContagensSim)
         return;
-    const auto &lados = contexto().OrigensSim ? contexto().OrigensSim : contagens;
     for (ConsultaSim &c : m_descricao.escalaresAntecipados(contexto())) {
-        // What the other connection sees: the committed rows, the same as
-        // here while this writer has written none of the tables read; a
-        // routine or view may read any.
-        if (!contagemVeOGravado(c.sql))
-            continue;
-        try {
-            const QStringList &rotinas = lados->rotinas();
-            if (std::any_of(rotinas.begin(), rotinas.end(),
-                            [&](const QString &rotina) { return nomeiaTabelaSim(c.sql, rotina); }))
-                continue;
-        } catch (const std::exception &) {
-            return;
-        }
         auto valor = std::make_shared<QVariant>();
         std::shared_future<void> lido =
-            contagens->le([valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
+            leAParte(c.sql, [valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
                 *valor = db.scalar(sql, parametros);
-            }).share();
-        m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros), EscalarAntecipado{valor, std::move(lido)});
+            });
+        if (lido.valid())
+            m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros),
+                                         EscalarAntecipado{valor, std::move(lido)});
     }
+}
+
+std::shared_future<void> ExecucaoRegistroSim::leAParte(const QString &sql,
+                                                       std::function<void(platform::Database &)> leitura)
+{
+    const auto &contagens = contexto().ContagensSim;
+    // What the other connection sees: the committed rows, the same as here
+    // while this writer has written none of the tables read; a routine or
+    // view may read any, a temporary table holds this connection's rows.
+    if (!contagens || !contagemVeOGravado(sql))
+        return {};
+    const auto &lados = contexto().OrigensSim ? contexto().OrigensSim : contagens;
+    try {
+        const QStringList &rotinas = lados->rotinas();
+        if (std::any_of(rotinas.begin(), rotinas.end(),
+                        [&](const QString &rotina) { return nomeiaTabelaSim(sql, rotina); }))
+            return {};
+    } catch (const std::exception &) {
+        return {};
+    }
+    return contagens->le(std::move(leitura)).share();
+}
+
+int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &parametros)
+{
+    const qsizetype escritas = m_tabelasEscritas.size();
+    const int alteradas = banco().exec(sql, parametros);
+    // Only a statement of one named table: any other may have run a routine.
+    if (alteradas == 0 && m_tabelasEscritas.size() == escritas + 1 && m_tabelasEscritas.last() != QStringLiteral("*")
+        && m_tabelasEscritas.last() == tabelaAlteradaSim(sql))
+        m_tabelasEscritas.removeLast();
+    return alteradas;
 }
 
 QVariant ExecucaoRegistroSim::escalar(const QString &sql, const platform::Params &parametros)
@@ -776,6 +796,45 @@ const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platf
     return linhas.emplace(std::move(chave), std::move(linha)).first->second;
 }
 
+namespace {
+// A keyed look-up's rows: the first column the key (as text), the first row of a key wins.
+QHash<QString, QVariantList> tabelaPorChave(platform::Database &db, const QString &sql,
+                                            const platform::Params &parametros)
+{
+    QHash<QString, QVariantList> linhas;
+    auto q = db.query(sql);
+    q.bind(parametros).exec();
+    const int n = q.columnCount();
+    while (q.next()) {
+        const QVariant k = q.value(0);
+        if (k.isNull())
+            continue;
+        // Sized once: a whole table of rows is kept for the writer.
+        QVariantList linha;
+        linha.reserve(n - 1);
+        for (int i = 1; i < n; ++i)
+            linha << q.value(i);
+        const QString texto = k.toString();
+        if (!linhas.contains(texto))
+            linhas.insert(texto, std::move(linha));
+    }
+    return linhas;
+}
+} // namespace
+
+void ExecucaoRegistroSim::antecipaProcuraPorChave(const QString &sql, const platform::Params &parametros)
+{
+    QString chave = sql + chaveParametros(parametros);
+    if (m_tabelasAntecipadas.count(chave))
+        return;
+    auto linhas = std::make_shared<QHash<QString, QVariantList>>();
+    std::shared_future<void> lida = leAParte(sql, [linhas, sql, parametros](platform::Database &db) {
+        *linhas = tabelaPorChave(db, sql, parametros);
+    });
+    if (lida.valid())
+        m_tabelasAntecipadas.emplace(std::move(chave), TabelaAntecipada{std::move(linhas), std::move(lida)});
+}
+
 const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
                                                           const QVariant &chave)
 {
@@ -785,24 +844,22 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
     QString valores = chaveParametros(parametros);
     auto tabela = porParametros.find(valores);
     if (tabela == porParametros.end()) {
-        QHash<QString, QVariantList> linhas;
-        auto q = banco().query(sql);
-        q.bind(parametros).exec();
-        const int n = q.columnCount();
-        while (q.next()) {
-            const QVariant k = q.value(0);
-            if (k.isNull())
-                continue;
-            // Sized once: a whole table of rows is kept for the writer.
-            QVariantList linha;
-            linha.reserve(n - 1);
-            for (int i = 1; i < n; ++i)
-                linha << q.value(i);
-            const QString texto = k.toString();
-            if (!linhas.contains(texto))   // the first row of a key wins
-                linhas.insert(texto, std::move(linha));
+        std::optional<QHash<QString, QVariantList>> linhas;
+        const auto antecipada = m_tabelasAntecipadas.find(sql + valores);
+        if (antecipada != m_tabelasAntecipadas.end()) {
+            if (contagemVeOGravado(sql)) {
+                try {
+                    antecipada->second.lida.get();
+                    linhas = std::move(*antecipada->second.linhas);
+                } catch (const std::exception &) {
+                    // Read here instead.
+                }
+            }
+            m_tabelasAntecipadas.erase(antecipada);
         }
-        tabela = porParametros.emplace(std::move(valores), std::move(linhas)).first;
+        if (!linhas)
+            linhas = tabelaPorChave(banco(), sql, parametros);
+        tabela = porParametros.emplace(std::move(valores), std::move(*linhas)).first;
     }
     static const QVariantList vazia;
     if (chave.isNull())

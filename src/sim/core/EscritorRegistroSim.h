@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -590,6 +591,10 @@ public:
     // is the key, the other columns the row handed back (empty when the key has
     // no row). For look-ups that would otherwise run once per distinct value.
     const QVariantList &procuraPorChave(const QString &sql, const platform::Params &parametros, const QVariant &chave);
+    // The same table asked for now, read meanwhile on the run's side
+    // connection where that sees the same rows (leAParte); procuraPorChave
+    // takes it while this writer has written no table sql names since.
+    void antecipaProcuraPorChave(const QString &sql, const platform::Params &parametros);
     // The budget line of an appropriation (DOTREDUZIDO): its nine columns,
     // organ to element, empty texts when it has no row; cached per writer.
     const QStringList &dotacao(const QVariant &reduzido);
@@ -610,6 +615,15 @@ public:
     // when the kind listed it in escalaresAntecipados and this writer has not
     // written a table it names since; otherwise read here.
     QVariant escalar(const QString &sql, const platform::Params &parametros);
+    // Runs a statement of the kind's own here; one that changed no row
+    // leaves its table out of those this writer wrote (no row, no trigger).
+    // Returns the rows changed.
+    int altera(const QString &sql, const platform::Params &parametros = {});
+    // A read queued on the run's side connection, which sees what this one
+    // does while this writer has written no table sql names and sql names no
+    // procedure, function, view or temporary table; an invalid future where
+    // it cannot go there (the caller reads here instead).
+    std::shared_future<void> leAParte(const QString &sql, std::function<void(platform::Database &)> leitura);
 
 private:
     void preparaRegistros();
@@ -715,6 +729,12 @@ private:
         std::shared_future<void> lido;
     };
     std::map<QString, EscalarAntecipado> m_escalares;
+    // antecipaProcuraPorChave's tables by statement and values bound.
+    struct TabelaAntecipada {
+        std::shared_ptr<QHash<QString, QVariantList>> linhas;
+        std::shared_future<void> lida;
+    };
+    std::map<QString, TabelaAntecipada> m_tabelasAntecipadas;
     bool m_escalaresPedidos = false;   // once per writer, with its first source
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
@@ -740,6 +760,50 @@ private:
     int m_posicaoEnvio = -1;
     // A second list for the check of the lines built while storing (tests).
     platform::AnsiLines *m_linhasConferencia = nullptr;
+};
+
+// A writer's read into a value, asked for ahead: on the run's side connection
+// where that sees the same rows (ExecucaoRegistroSim::leAParte), else here at
+// once. The value waits for the read, made here after all when the side one
+// failed. Copies share the read.
+template <typename Valor>
+class LeituraAntecipadaSim {
+public:
+    LeituraAntecipadaSim() = default;
+    LeituraAntecipadaSim(ExecucaoRegistroSim &e, const QString &sql, std::function<Valor(platform::Database &)> le)
+        : m_banco(&e.banco()), m_le(std::move(le)), m_valor(std::make_shared<Valor>())
+    {
+        m_pronto = e.leAParte(sql, [valor = m_valor, le = m_le](platform::Database &db) { *valor = le(db); });
+        if (!m_pronto.valid())
+            *m_valor = m_le(*m_banco);
+    }
+    bool pedida() const { return m_valor != nullptr; }
+    const Valor &valor() const
+    {
+        if (m_pronto.valid()) {
+            try {
+                m_pronto.get();
+            } catch (const std::exception &) {
+                *m_valor = m_le(*m_banco);
+            }
+            m_pronto = {};
+        }
+        return *m_valor;
+    }
+    // The value taken out: the read is done with.
+    Valor toma()
+    {
+        valor();
+        Valor v = std::move(*m_valor);
+        *this = {};
+        return v;
+    }
+
+private:
+    platform::Database *m_banco = nullptr;
+    std::function<Valor(platform::Database &)> m_le;
+    std::shared_ptr<Valor> m_valor;
+    mutable std::shared_future<void> m_pronto;
 };
 
 // The mark of a table's rows: the counts of its rows inserted, updated,

@@ -349,6 +349,75 @@ TEST_F(Frame, AnAccountingSumReadAheadElsewhereIsTheOneReadHere)
     EXPECT_EQ(aqui, 1);
 }
 
+// A read a kind asks for elsewhere goes to the run's other connection while
+// that sees what this one does: the same value; after the writer wrote a
+// table it names, or for a temporary table, it is refused (read here).
+TEST_F(Frame, AReadAskedForElsewhereGoesThereOnlyWhileItSeesWhatThisConnectionSees)
+{
+    ASSERT_TRUE(t.db().execSchema(
+        QStringLiteral("CREATE GLOBAL TEMPORARY TABLE T_MARCA (MA_ID INTEGER) ON COMMIT DELETE ROWS")));
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    const QString soma = QStringLiteral("SELECT SUM(OR_VALOR) FROM T_ORIGEM");
+    const QString marcas = QStringLiteral("SELECT COUNT(*) FROM T_MARCA");
+    QStringList lidas;   // where and what each read gave
+    const auto le = [&](ExecucaoRegistroSim &e, const QString &sql) {
+        auto valor = std::make_shared<QVariant>();
+        std::shared_future<void> pronto =
+            e.leAParte(sql, [valor, sql](platform::Database &db) { *valor = db.scalar(sql); });
+        if (pronto.valid())
+            pronto.get();
+        else
+            *valor = e.banco().scalar(sql);
+        lidas << (pronto.valid() ? QStringLiteral("lá ") : QStringLiteral("aqui ")) + valor->toString();
+    };
+    d.aoIniciar = [&](ExecucaoRegistroSim &e) {
+        le(e, soma);
+        e.banco().exec(QStringLiteral("INSERT INTO T_MARCA VALUES (1)"));
+        le(e, marcas);
+        le(e, soma);
+        e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (3, 'C', 1, 4, 5)"));
+        le(e, soma);
+    };
+    executaComLado(&SimContexto::ContagensSim, false);
+    executaComLado(&SimContexto::ContagensSim, true);
+    EXPECT_EQ(lidas, (QStringList{QStringLiteral("aqui 12.5"), QStringLiteral("aqui 1"), QStringLiteral("aqui 12.5"),
+                                  QStringLiteral("aqui 16.5"), QStringLiteral("lá 16.5"), QStringLiteral("aqui 1"),
+                                  QStringLiteral("lá 16.5"), QStringLiteral("aqui 20.5")}));
+}
+
+// A keyed table asked for ahead is read on the other connection: the same
+// rows; once the writer has written a table it names, it is read here.
+TEST_F(Frame, AKeyedTableAskedForAheadIsTheOneReadHere)
+{
+    origem(1, "A", 1, "10");
+    origem(2, "B", 1, "2.5");
+    const QString tabela = QStringLiteral("SELECT OR_CODIGO, OR_VALOR FROM T_ORIGEM ORDER BY OR_ID");
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) { daqui += sql == tabela; });
+    QStringList vistos;
+    const auto executa = [&](bool outra, bool escreve) {
+        daqui = 0;
+        d.aoIniciar = [&, escreve](ExecucaoRegistroSim &e) {
+            e.antecipaProcuraPorChave(tabela, {});
+            if (escreve)
+                e.banco().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (3, 'C', 1, 4, 5)"));
+            for (const char *chave : {"B", "C"})
+                vistos << e.procuraPorChave(tabela, {}, QString::fromLatin1(chave)).value(0).toString();
+        };
+        executaComLado(&SimContexto::ContagensSim, outra);
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        return daqui;
+    };
+    EXPECT_EQ(executa(false, false), 1);
+    EXPECT_EQ(executa(true, false), 0);
+    EXPECT_EQ(executa(true, true), 1);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("2.5"), QString(), QStringLiteral("2.5"), QString(),
+                                   QStringLiteral("2.5"), QStringLiteral("4")}));
+    t.db().observeStatements({});
+}
+
 TEST_F(Frame, AKindOfItsOwnSumsRowsOfOneKeyAndSavesUnderItsOwnNameAndRegister)
 {
     origem(1, "A", 1, "10");
@@ -810,6 +879,21 @@ TEST_F(Frame, ASourceReadElsewhereWritesWhatItsOwnConnectionWould)
     EXPECT_EQ(daqui, 2);
     EXPECT_TRUE(escrito.contains(QStringLiteral("\"G\",4.00\r\n")));
     t.db().exec(QStringLiteral("DELETE FROM T_ORIGEM WHERE OR_ID = 6"));
+
+    // A statement of the kind's own that changed no row leaves the source
+    // elsewhere; one that changed a row keeps it here.
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        EXPECT_EQ(e.altera(QStringLiteral("DELETE FROM T_ORIGEM WHERE OR_ID = 99")), 0);
+    };
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 1);   // the delete alone
+    d.aoIniciar = [](ExecucaoRegistroSim &e) {
+        EXPECT_EQ(e.altera(QStringLiteral("UPDATE T_ORIGEM SET OR_VALOR = 11 WHERE OR_ID = 1")), 1);
+    };
+    const QString alterado = executa(true);
+    EXPECT_EQ(daqui, 2);
+    EXPECT_TRUE(alterado.contains(QStringLiteral("\"A\",11.00\r\n")));
+    t.db().exec(QStringLiteral("UPDATE T_ORIGEM SET OR_VALOR = 10 WHERE OR_ID = 1"));
     d.aoIniciar = nullptr;
 
     // Rows of a temporary table only this connection holds.

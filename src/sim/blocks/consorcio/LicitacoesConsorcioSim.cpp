@@ -401,7 +401,7 @@ DescricaoRegistroSim DescricaoLicitacoesConsorcio(const PerfilSim &)
          comissaoENumero});
     // A tender without a filing date is filed on its date, for good.
     d.aoIniciar = [](ExecucaoRegistroSim &e) {
-        e.banco().exec(QStringLiteral("UPDATE LICITACAO SET LICDATAAUTUACAO = LICDATA WHERE LICDATAAUTUACAO IS NULL"));
+        e.altera(QStringLiteral("UPDATE LICITACAO SET LICDATAAUTUACAO = LICDATA WHERE LICDATAAUTUACAO IS NULL"));
     };
     // Tenders dated, or SIM-dated, in the competence's month and year, with
     // their commission, legal-opinion person (the commission's when the

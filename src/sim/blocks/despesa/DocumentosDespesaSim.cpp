@@ -211,11 +211,14 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 void DatasEmpenhoStagedSim::limpa()
 {
     m_lido = false;
+    m_leitura = {};
     m_datas.clear();
 }
 
-void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
+void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
 {
+    if (m_lido || m_leitura.pedida())
+        return;
     // For each number its rows in stored order, as the single look-up meets
     // them; a number without rows comes once with nulls. The writers of a run
     // that read the same numbers share the read while SIM_NE601 is unchanged.
@@ -226,22 +229,34 @@ void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
         juncao += QStringLiteral(" AND N.GOVERNO = :PGOVNE");
         numeros.parametros.emplace_back(QStringLiteral("PGOVNE"), *governo);
     }
-    m_datas = LeituraPartilhadaSim<QHash<QString, std::optional<int>>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros}, [&] {
-            QHash<QString, std::optional<int>> datas;
-            auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
-                                     + numeros.sql + juncao);
-            q.bind(numeros.parametros).exec();
-            while (q.next()) {
-                if (q.isNull(0))
-                    continue;
-                const QString numero = SemBrancosFinaisSim(q.value(0).toString());
-                if (datas.contains(numero))
-                    continue;
-                datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
-            }
-            return datas;
+    const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
+                                   + numeros.sql + juncao,
+                               numeros.parametros};
+    m_leitura = LeituraPartilhadaSim<LeituraAntecipadaSim<Datas>>(
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros},
+        [&] {
+            return LeituraAntecipadaSim<Datas>(e, consulta.sql, [consulta](platform::Database &db) {
+                Datas datas;
+                auto q = db.query(consulta.sql);
+                q.bind(consulta.parametros).exec();
+                while (q.next()) {
+                    if (q.isNull(0))
+                        continue;
+                    const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+                    if (datas.contains(numero))
+                        continue;
+                    datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+                }
+                return datas;
+            });
         });
+}
+
+void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
+{
+    antecipa(e);
+    m_datas = m_leitura.valor();
+    m_leitura = {};
     m_lido = true;
 }
 
@@ -284,28 +299,40 @@ quint64 DiasStagedSim::chave(const QString &numero, qint64 dia)
 
 void DiasStagedSim::le(ExecucaoRegistroSim &e)
 {
-    m_numeros.clear();
-    m_dias.clear();
+    m_lidos = {};
     const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
-    auto q = e.banco().query(QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
-                                 .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho));
-    q.bind(numeros.parametros).exec();
-    while (q.next()) {
-        if (q.isNull(0))
-            continue;
-        const QString n = SemBrancosFinaisSim(q.value(0).toString());
-        m_numeros.insert(n);
-        if (!q.isNull(1))
-            m_dias.insert(chave(n, q.value(1).toLongLong()));
-    }
+    const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
+                                   .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho),
+                               numeros.parametros};
+    m_leitura = LeituraAntecipadaSim<Lidos>(e, consulta.sql, [consulta](platform::Database &db) {
+        Lidos lidos;
+        auto q = db.query(consulta.sql);
+        q.bind(consulta.parametros).exec();
+        while (q.next()) {
+            if (q.isNull(0))
+                continue;
+            const QString n = SemBrancosFinaisSim(q.value(0).toString());
+            lidos.numeros.insert(n);
+            if (!q.isNull(1))
+                lidos.dias.insert(chave(n, q.value(1).toLongLong()));
+        }
+        return lidos;
+    });
+}
+
+void DiasStagedSim::recebe() const
+{
+    if (m_leitura.pedida())
+        m_lidos = m_leitura.toma();
 }
 
 bool DiasStagedSim::podeTer(const QString &numero, qint64 dia) const
 {
     if (numero.isNull())
         return false;
+    recebe();
     const QString n = SemBrancosFinaisSim(numero);
-    return !m_numeros.contains(n) || m_dias.contains(chave(n, dia));
+    return !m_lidos.numeros.contains(n) || m_lidos.dias.contains(chave(n, dia));
 }
 
 bool DiasStagedSim::podeTer(const ColunasSim &colunas) const
@@ -322,7 +349,8 @@ void DiasStagedSim::gravado(const ColunasSim &colunas)
     const QVariant numero = valorColuna(colunas, m_colunaEmpenho), dia = valorColuna(colunas, m_colunaDia);
     if (nulo(numero) || nulo(dia))
         return;
-    m_dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
+    recebe();
+    m_lidos.dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
 }
 
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)

@@ -134,15 +134,20 @@ public:
     {
     }
     void limpa();
+    // Asks for the writer's read now, on the run's side connection where it
+    // sees the same rows (ExecucaoRegistroSim::leAParte); data() waits for it.
+    void antecipa(ExecucaoRegistroSim &e);
     std::optional<int> data(ExecucaoRegistroSim &e, const QString &numero);
 
 private:
+    using Datas = QHash<QString, std::optional<int>>;
     void le(ExecucaoRegistroSim &e);
     static std::optional<int> governoLido(ExecucaoRegistroSim &e);
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
+    LeituraAntecipadaSim<Datas> m_leitura;
     bool m_lido = false;
-    QHash<QString, std::optional<int>> m_datas;
+    Datas m_datas;
 };
 
 // The commitment numbers and days of the rows a staged table holds for the
@@ -156,6 +161,8 @@ public:
         : m_tabela(std::move(tabela)), m_colunaEmpenho(std::move(colunaEmpenho)), m_colunaDia(std::move(colunaDia))
     {
     }
+    // Asks for the read, on the run's side connection where it sees the same
+    // rows (ExecucaoRegistroSim::leAParte); the first question waits for it.
     void le(ExecucaoRegistroSim &e);
     // False only when no row of the table has the number and day: a null
     // number never matches; a number outside the month's may.
@@ -168,10 +175,16 @@ private:
     // The number and day as a 64-bit digest: two pairs that meet on one only
     // cost a look-up that finds nothing.
     static quint64 chave(const QString &numero, qint64 dia);
+    struct Lidos {
+        QSet<QString> numeros;
+        QSet<quint64> dias;
+    };
+    // The read asked for, taken in once it is ready.
+    void recebe() const;
 
     QString m_tabela, m_colunaEmpenho, m_colunaDia;
-    QSet<QString> m_numeros;
-    QSet<quint64> m_dias;
+    mutable Lidos m_lidos;
+    mutable LeituraAntecipadaSim<Lidos> m_leitura;
 };
 
 // The distinct commitment numbers of the month's liquidations (binds :MES).

@@ -129,10 +129,8 @@ ConsultaSim contagemEmpenhos(const SimContexto &ctx)
 // The balances already summed, by appropriation, for one writer's run.
 using SaldosDotacao = std::unordered_map<QString, Currency>;
 
-Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r, SaldosDotacao &saldos)
-{
-    // Each sum read once per writer for every appropriation, grouped by it.
-    static const QString somas[] = {
+// Each sum read once per writer for every appropriation, grouped by it.
+const QString somasDotacao[] = {
         QStringLiteral("SELECT DOTREDUZIDO, SUM(DOTVALOR) FROM DOTACOES GROUP BY DOTREDUZIDO"),
         QStringLiteral("SELECT CADDOTACAO, SUM(CADVALOR) FROM CREDITOADICIONAL, CREDITOADICIONALDETALHE "
                        "WHERE CADCREDITOADICIONAL = CRACOD AND CADTIPO <> 'A' AND EXTRACT(MONTH FROM CRADATADECRETO) <= :MES "
@@ -144,7 +142,25 @@ Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r, SaldosDotaca
                        "GROUP BY EMPDOTACAO"),
         QStringLiteral("SELECT EMPDOTACAO, SUM(EMAVALOR) FROM EMPENHO, EMPENHOANULACAO WHERE EMAEMPENHO = EMPCOD "
                        "AND EXTRACT(MONTH FROM EMADATA) <= :MES GROUP BY EMPDOTACAO"),
-    };
+};
+
+platform::Params parametrosSomaDotacao(ExecucaoRegistroSim &e, int soma)
+{
+    return soma == 0 ? platform::Params{} : platform::Params{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+}
+
+// The items of the month's commitments, counted and summed once per writer.
+const QString itensDoMes =
+    QStringLiteral("SELECT EMIEMPENHO, COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO IN "
+                   "(SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES) GROUP BY EMIEMPENHO");
+
+platform::Params parametrosItens(ExecucaoRegistroSim &e)
+{
+    return {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+}
+
+Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r, SaldosDotacao &saldos)
+{
     static const QString campo = QStringLiteral("EMPDOTACAO");
     const QVariant dot = r.valorCampo(campo);
     if (dot.isNull())
@@ -152,11 +168,9 @@ Currency saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r, SaldosDotaca
     QString chave = dot.toString();
     if (const auto achado = saldos.find(chave); achado != saldos.end())
         return achado->second;
-    const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
     Currency v[5];
     for (int i = 0; i < 5; ++i)
-        v[i] = Currency::fromVariant(
-            primeiro(e.procuraPorChave(somas[i], i == 0 ? platform::Params{} : mes, dot), 0));
+        v[i] = Currency::fromVariant(primeiro(e.procuraPorChave(somasDotacao[i], parametrosSomaDotacao(e, i), dot), 0));
     return saldos.emplace(std::move(chave), v[0] + v[1] - v[2] - v[3] + v[4]).first->second;
 }
 
@@ -379,11 +393,7 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
     if (r.money(QStringLiteral("NE_SALDO_ATUAL_DOTACAO")) < Currency())
         e.achado({OcorrenciaAviso, Tabela601, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
                   QStringLiteral("Saldo Orçamentário Negativo"), r.campo(QStringLiteral("EMPDOTACAO")), numero, linha});
-    // The items of the month's commitments, counted and summed once per writer.
-    const QVariantList &itens = e.procuraPorChave(
-        QStringLiteral("SELECT EMIEMPENHO, COUNT(*), SUM(EMIVALORTOTALITEM) FROM EMPENHOITEM WHERE EMIEMPENHO IN "
-                       "(SELECT EMPCOD FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES) GROUP BY EMIEMPENHO"),
-        {{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}}, r.valorCampo(QStringLiteral("EMPCOD")));
+    const QVariantList &itens = e.procuraPorChave(itensDoMes, parametrosItens(e), r.valorCampo(QStringLiteral("EMPCOD")));
     const bool anterior = anterior2018(perfil);
     if (!anterior && primeiro(itens, 0).toInt() > 0
         && Currency::fromVariant(primeiro(itens, 1)) != r.origem()->money(QStringLiteral("EMPVALOR")))
@@ -847,7 +857,13 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
 
     const QString vazio;
     const auto saldos = std::make_shared<SaldosDotacao>();
-    d.aoIniciar = [saldos](ExecucaoRegistroSim &) { saldos->clear(); };
+    d.aoIniciar = [saldos](ExecucaoRegistroSim &x) {
+        saldos->clear();
+        // Read meanwhile elsewhere: the rows need them from the first.
+        for (int i = 0; i < 5; ++i)
+            x.antecipaProcuraPorChave(somasDotacao[i], parametrosSomaDotacao(x, i));
+        x.antecipaProcuraPorChave(itensDoMes, parametrosItens(x));
+    };
     std::vector<ElementoSim> e{
         exercicio(QStringLiteral("NE_EXERCICIO")),
         texto(QStringLiteral("NE_CODIGO_ORGAO"), QStringLiteral("EMPORGAO")),

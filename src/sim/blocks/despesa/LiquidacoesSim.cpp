@@ -157,19 +157,23 @@ Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, con
 // What the month's balances take from each commitment's EMPVALOR: its
 // annulments and liquidations up to the month, less the reversals of its
 // liquidations up to the month; read once per writer, grouped by commitment.
-QHash<qint64, Currency> deducoesEmpenhos(ExecucaoRegistroSim &e)
+LeituraAntecipadaSim<QHash<qint64, Currency>> deducoesEmpenhos(ExecucaoRegistroSim &e)
 {
-    auto q = e.banco().query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT K, SUM(V) FROM (SELECT EMAEMPENHO AS K, EMAVALOR AS V FROM EMPENHOANULACAO "
         "WHERE EXTRACT(MONTH FROM EMADATA) <= :M "
         "UNION ALL SELECT LIQEMPENHO, LIQVALOR FROM LIQUIDACAO WHERE EXTRACT(MONTH FROM LIQDATA) <= :M "
         "UNION ALL SELECT LIQEMPENHO, -LQAVALOR FROM LIQUIDACAOANULACAO, LIQUIDACAO WHERE LQALIQUIDACAO = LIQCOD "
-        "AND EXTRACT(MONTH FROM LQADATA) <= :M) D WHERE K IS NOT NULL GROUP BY K"));
-    q.bind(QStringLiteral("M"), e.contexto().mesCompetencia().toInt()).exec();
-    QHash<qint64, Currency> deducoes;
-    while (q.next())
-        deducoes.insert(q.value(0).toLongLong(), Currency::fromVariant(q.value(1)));
-    return deducoes;
+        "AND EXTRACT(MONTH FROM LQADATA) <= :M) D WHERE K IS NOT NULL GROUP BY K");
+    const int mes = e.contexto().mesCompetencia().toInt();
+    return LeituraAntecipadaSim<QHash<qint64, Currency>>(e, sql, [sql, mes](platform::Database &db) {
+        auto q = db.query(sql);
+        q.bind(QStringLiteral("M"), mes).exec();
+        QHash<qint64, Currency> deducoes;
+        while (q.next())
+            deducoes.insert(q.value(0).toLongLong(), Currency::fromVariant(q.value(1)));
+        return deducoes;
+    });
 }
 
 // --- The run's own state --------------------------------------------------------
@@ -182,21 +186,21 @@ struct EstadoLiquidacoes {
     PosicaoLiquidacoes posicao;
     DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")};
     std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
-    std::optional<QHash<qint64, Currency>> deducoes;
+    LeituraAntecipadaSim<QHash<qint64, Currency>> deducoes;
 
     // EMPVALOR less what the month's balances take from it.
     Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
     {
-        if (!deducoes)
+        if (!deducoes.pedida())
             deducoes = deducoesEmpenhos(e);
         const QVariant empenho = r.valorCampo(QStringLiteral("EMPCOD"));
         const Currency saldo = r.origem()->money(QStringLiteral("VALOREMPENHO"));
-        return empenho.isNull() ? saldo : saldo - deducoes->value(empenho.toLongLong());
+        return empenho.isNull() ? saldo : saldo - deducoes.valor().value(empenho.toLongLong());
     }
 
     void limpa()
     {
-        deducoes.reset();
+        deducoes = {};
         somaOrdinaria.reset();
         somaRestos.reset();
         posicao.limpa();
@@ -428,8 +432,12 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     auto estado = std::make_shared<EstadoLiquidacoes>();
     d.aoIniciar = [estado](ExecucaoRegistroSim &e) {
         estado->limpa();
-        RenumeraSubempenhosSim(e.contexto(), e.banco());
+        // Asked for before the renumbering, which changes no column they read:
+        // they run meanwhile on the side connection.
         estado->dias.le(e);
+        estado->datas->antecipa(e);
+        estado->deducoes = deducoesEmpenhos(e);
+        RenumeraSubempenhosSim(e.contexto(), e.banco());
     };
     d.origem = origemLiquidacoes;
     // The older window looks the unit that made the commitment up per row;

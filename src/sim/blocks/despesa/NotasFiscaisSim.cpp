@@ -436,6 +436,7 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
     d.aoIniciar = [datas, dias](ExecucaoRegistroSim &x) {
         datas->limpa();
         dias->le(x);
+        datas->antecipa(x);
     };
     d.gravado = [dias](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) { dias->gravado(c); };
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NF"), QStringLiteral("602"));

@@ -495,7 +495,10 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     d.arquivo.ordem = QStringLiteral("23");
     // The staged commitment dates of the month's payments, read once per writer.
     auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim);
-    d.aoIniciar = [datas](ExecucaoRegistroSim &) { datas->limpa(); };
+    d.aoIniciar = [datas](ExecucaoRegistroSim &e) {
+        datas->limpa();
+        datas->antecipa(e);
+    };
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
     acrescenta(e, ColunasEmpenhoDocumentoSim(QStringLiteral("NP"), datas));
     acrescenta(e, {texto(QStringLiteral("NP_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),

@@ -237,7 +237,7 @@ DescricoesLicitacaoSim DescricaoProcessosLI501(Era era)
     if (!de2010) {
         // Every missing filing date becomes the process date, at each click.
         d.aoIniciar = [](ExecucaoRegistroSim &e) {
-            e.banco().exec(QStringLiteral("UPDATE LICITACAO SET LICDATAAUTUACAO = LICDATA WHERE LICDATAAUTUACAO IS NULL"));
+            e.altera(QStringLiteral("UPDATE LICITACAO SET LICDATAAUTUACAO = LICDATA WHERE LICDATAAUTUACAO IS NULL"));
         };
     }
     d.origem = [era, de2010](const SimContexto &ctx) {

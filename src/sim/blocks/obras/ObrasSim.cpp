@@ -143,12 +143,12 @@ DescricaoRegistroSim descricaoSO903(bool porGoverno)
     // The governo's reports of the competence are staged anew on every run.
     d.aoIniciar = [porGoverno](ExecucaoRegistroSim &e) {
         if (!porGoverno) {
-            e.banco().exec(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C"),
-                           {{c("C"), e.contexto().Competencia}});
+            e.altera(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C"),
+                     {{c("C"), e.contexto().Competencia}});
             return;
         }
-        e.banco().exec(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C AND GOVERNO = :G"),
-                       {{c("C"), e.contexto().Competencia}, {c("G"), e.contexto().GovernoAtual}});
+        e.altera(QStringLiteral("DELETE FROM SIM_SO903 WHERE SO_COMPETENCIA = :C AND GOVERNO = :G"),
+                 {{c("C"), e.contexto().Competencia}, {c("G"), e.contexto().GovernoAtual}});
     };
     d.origem = [porGoverno](const SimContexto &ctx) {
         return ConsultaSim{QStringLiteral("SELECT O.*, S.*, P.PESCOD AS RESPONSAVEL, P.PESCPF, P.PESNOME, "

@@ -350,7 +350,7 @@ DescricaoRegistroSim descricaoAT402()
     d.leituraPorGoverno = true;
     // Receipts sent without a complement get "000", once for every competence and governo.
     d.aoIniciar = [](ExecucaoRegistroSim &e) {
-        e.banco().exec(QStringLiteral("UPDATE SIM_TR401 SET TR_CD_RUBRICA_COM = '000' WHERE TR_CD_RUBRICA_COM IS NULL"));
+        e.altera(QStringLiteral("UPDATE SIM_TR401 SET TR_CD_RUBRICA_COM = '000' WHERE TR_CD_RUBRICA_COM IS NULL"));
     };
     d.origem = origemAT;
     d.elementos = elementosAT();

@@ -48,15 +48,17 @@ QString texto(const QVariantList &linha, int i)
 
 // --- 403 ----------------------------------------------------------------------
 
+// The first bank movement of each extra-budget movement, read once per writer.
+const QString movimentosExtra = QStringLiteral(
+    "SELECT MBACODRECDESEXT, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO, MBACONTACREDITO "
+    "FROM MOV_BANCO WHERE MBACODRECDESEXT IS NOT NULL ORDER BY MBACODRECDESEXT, MBACOD");
+
 // The first bank movement of a link: value, document, digit, type, debit and credit accounts.
 // Those of the extra-budget movements are read once per writer, by movement and key.
 const QVariantList &movimento(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &valor)
 {
     if (coluna == QLatin1String("MBACODRECDESEXT"))
-        return e.procuraPorChave(QStringLiteral("SELECT MBACODRECDESEXT, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, "
-                                                "MBATIPDOCUMENTO, MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO "
-                                                "WHERE MBACODRECDESEXT IS NOT NULL ORDER BY MBACODRECDESEXT, MBACOD"),
-                                 {}, valor);
+        return e.procuraPorChave(movimentosExtra, {}, valor);
     return e.procura(QStringLiteral("SELECT FIRST 1 MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
                                     "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE ")
                          + coluna + QStringLiteral(" = :VALOR ORDER BY MBACOD"),
@@ -191,6 +193,7 @@ DescricaoRegistroSim descricaoTX403()
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Saida;
     d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, false); };
+    d.aoIniciar = [](ExecucaoRegistroSim &e) { e.antecipaProcuraPorChave(movimentosExtra, {}); };
     d.elementos = elemento::cabecalho(c("TX"), c("403"));
     elemento::acrescenta(
         d.elementos,

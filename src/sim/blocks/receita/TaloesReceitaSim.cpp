@@ -157,7 +157,7 @@ ConsultaSim contagemTR(const SimContexto &ctx)
 // The zero-valued source splits go for good, of every receipt and governo.
 void apagaFontesZeradas(ExecucaoRegistroSim &e)
 {
-    e.banco().exec(QStringLiteral("DELETE FROM RECEITA_ORC_FONTE WHERE ROFVALOR = 0"));
+    e.altera(QStringLiteral("DELETE FROM RECEITA_ORC_FONTE WHERE ROFVALOR = 0"));
 }
 
 int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
@@ -185,23 +185,24 @@ QString texto(const QVariantList &linha, int i)
 }
 
 // The receipts' debit sums and first movements, read once per writer.
+const QString debitosDasReceitas =
+    QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
+                   "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC");
+const QString primeirosMovimentosDasReceitas =
+    QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
+                   "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
+                   "ORDER BY MBACODRECEITAORC, MBACOD");
+
 Currency debitosDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
 {
-    const QVariantList &soma = e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, SUM(MBAVALOR) FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL AND "
-                       "MBATIPOMOVIMENTO = 'D' GROUP BY MBACODRECEITAORC"),
-        {}, receita);
+    const QVariantList &soma = e.procuraPorChave(debitosDasReceitas, {}, receita);
     return soma.isEmpty() ? Currency() : Currency::fromVariant(soma[0]);
 }
 
 // Columns as movimento's.
 const QVariantList &primeiroMovimentoDaReceita(ExecucaoRegistroSim &e, const QVariant &receita)
 {
-    return e.procuraPorChave(
-        QStringLiteral("SELECT MBACODRECEITAORC, MBACOD, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
-                       "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE MBACODRECEITAORC IS NOT NULL "
-                       "ORDER BY MBACODRECEITAORC, MBACOD"),
-        {}, receita);
+    return e.procuraPorChave(primeirosMovimentosDasReceitas, {}, receita);
 }
 
 bool existeConta(ExecucaoRegistroSim &e, const QVariant &conta)
@@ -644,6 +645,9 @@ DescricaoRegistroSim descricaoTR401()
         *posicao = {};
         if (!camara(e.contexto()))
             apagaFontesZeradas(e);
+        // Read meanwhile elsewhere: the receipts' rules need them from the first row.
+        for (const QString *sql : {&debitosDasReceitas, &primeirosMovimentosDasReceitas})
+            e.antecipaProcuraPorChave(*sql, {});
     };
     d.verifica = [posicao](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTR(e, r, *posicao); };
     d.recusaDetalhada = [posicao](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &colunas,

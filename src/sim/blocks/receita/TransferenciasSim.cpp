@@ -49,7 +49,7 @@ DescricaoRegistroSim descricaoTF807()
     // receipt number; one already dated keeps its own.
     d.aoIniciar = [](ExecucaoRegistroSim &e) {
         if (prefeitura(e.contexto()))
-            e.banco().exec(QStringLiteral(
+            e.altera(QStringLiteral(
                 "UPDATE CONVENIOS C SET C.CONDATA = (SELECT MIN(R.REODATARECEITA) FROM RECEITA_ORC R "
                 "WHERE R.REOTALAO = C.CONTALAO) WHERE C.CONDATA IS NULL AND "
                 "EXISTS (SELECT 1 FROM RECEITA_ORC R WHERE R.REOTALAO = C.CONTALAO AND R.REODATARECEITA IS NOT NULL)"));

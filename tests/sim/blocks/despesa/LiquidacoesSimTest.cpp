@@ -3,6 +3,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
 
@@ -259,6 +260,55 @@ TEST_F(Liquidacoes, OlderWindowChecksAUnitSentOnItsOwnBeforeLeavingItOut)
     EXPECT_THROW(gera(), SilentAbort);
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não encontrado liquidante para a Unidade 02-02 na data 12/02/2019")});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LQ612"), 0);
+}
+
+// With the run's other connection the staged days and commitment dates are
+// read there, asked for before the renumbering: the same rows as read here.
+TEST_F(Liquidacoes, TheStagedDaysAndDatesReadElsewhereAreTheOnesReadHere)
+{
+    janela(true, "022023");
+    empenho(1, "0001", "0201", "G", "2023-01-05", "1000");
+    empenho(2, "0002", "0201", "G", "2023-01-06", "1000");
+    liquidacao(1, 1, "2023-02-10", "40", "1", 1);   // the day of a row staged in 012023
+    liquidacao(2, 1, "2023-02-11", "25", "1", 1);
+    liquidacao(3, 2, "2023-02-11", "5", "1", 1);
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_LIQUIDACAO, LQ_COMPETENCIA, "
+         "LQ_EXERCICIO, LQ_VALOR_LIQUIDADO, GOVERNO) VALUES ('0001 ', '02', '01', 20230210, '012023', '202300', 100, 1)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001 ', 20230104, 1)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230103, 1)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0002', 20230102, 2)");
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral(") K LEFT JOIN")); });
+    const auto executa = [&](bool outra) {
+        daqui = 0;
+        if (outra)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        gera();
+        ctx.ContagensSim.reset();
+        QStringList r = valoresSql("SELECT LQ_EMPENHO || '|' || COALESCE(LQ_DATA_EMPENHO, 0) || '|' || LQ_COMPETENCIA || '|' || "
+                                   "LQ_VALOR_LIQUIDADO FROM SIM_LQ612 ORDER BY LQ_COMPETENCIA, LQ_EMPENHO, "
+                                   "LQ_DATA_LIQUIDACAO");
+        for (int n : subempenhos())
+            r << QString::number(n);
+        r << QString::fromLatin1(arquivo());
+        // As before the run.
+        exec("DELETE FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '022023'");
+        exec("UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = 100");
+        exec("UPDATE LIQUIDACAO SET LIQSUBEMPENHO = NULL");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+        return r;
+    };
+
+    const QStringList aqui = executa(false);
+    EXPECT_EQ(daqui, 2);
+    EXPECT_EQ(aqui.mid(0, 6),
+              (QStringList{QStringLiteral("0001 |0|012023|140.00"), QStringLiteral("0001|20230104|022023|25.00"),
+                           QStringLiteral("0002|20230106|022023|5.00"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("1")}));
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 0);
+    t.db().observeStatements({});
 }
 
 TEST_F(Liquidacoes, PerGovernoRenumbersItsCommitmentsAndWritesRemainsWithoutLiquidant)
