@@ -719,14 +719,12 @@ void ExecucaoRegistroSim::antecipaEscalares()
     if (!m_descricao.escalaresAntecipados || !contexto().ContagensSim)
         return;
     for (ConsultaSim &c : m_descricao.escalaresAntecipados(contexto())) {
-        auto valor = std::make_shared<QVariant>();
-        std::shared_future<void> lido =
-            leAParte(c.sql, [valor, sql = c.sql, parametros = c.parametros](platform::Database &db) {
-                *valor = db.scalar(sql, parametros);
+        auto lido = LeituraAntecipadaSim<QVariant>::soAParte(
+            *this, c.sql, [sql = c.sql, parametros = c.parametros](platform::Database &db) {
+                return db.scalar(sql, parametros);
             });
-        if (lido.valid())
-            m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros),
-                                         EscalarAntecipado{valor, std::move(lido)});
+        if (lido.pedida())
+            m_escalares.insert_or_assign(c.sql + chaveParametros(c.parametros), std::move(lido));
     }
 }
 
@@ -765,14 +763,8 @@ int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &para
 QVariant ExecucaoRegistroSim::escalar(const QString &sql, const platform::Params &parametros)
 {
     const auto antecipado = m_escalares.find(sql + chaveParametros(parametros));
-    if (antecipado != m_escalares.end() && contagemVeOGravado(sql)) {
-        try {
-            antecipado->second.lido.get();
-            return *antecipado->second.valor;
-        } catch (const std::exception &) {
-            // Read here instead.
-        }
-    }
+    if (antecipado != m_escalares.end() && contagemVeOGravado(sql))
+        return antecipado->second.valor();
     return banco().scalar(sql, parametros);
 }
 
@@ -827,12 +819,10 @@ void ExecucaoRegistroSim::antecipaProcuraPorChave(const QString &sql, const plat
     QString chave = sql + chaveParametros(parametros);
     if (m_tabelasAntecipadas.count(chave))
         return;
-    auto linhas = std::make_shared<QHash<QString, QVariantList>>();
-    std::shared_future<void> lida = leAParte(sql, [linhas, sql, parametros](platform::Database &db) {
-        *linhas = tabelaPorChave(db, sql, parametros);
-    });
-    if (lida.valid())
-        m_tabelasAntecipadas.emplace(std::move(chave), TabelaAntecipada{std::move(linhas), std::move(lida)});
+    auto lida = LeituraAntecipadaSim<QHash<QString, QVariantList>>::soAParte(
+        *this, sql, [sql, parametros](platform::Database &db) { return tabelaPorChave(db, sql, parametros); });
+    if (lida.pedida())
+        m_tabelasAntecipadas.emplace(std::move(chave), std::move(lida));
 }
 
 const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, const platform::Params &parametros,
@@ -847,14 +837,8 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
         std::optional<QHash<QString, QVariantList>> linhas;
         const auto antecipada = m_tabelasAntecipadas.find(sql + valores);
         if (antecipada != m_tabelasAntecipadas.end()) {
-            if (contagemVeOGravado(sql)) {
-                try {
-                    antecipada->second.lida.get();
-                    linhas = std::move(*antecipada->second.linhas);
-                } catch (const std::exception &) {
-                    // Read here instead.
-                }
-            }
+            if (contagemVeOGravado(sql))
+                linhas = antecipada->second.toma();
             m_tabelasAntecipadas.erase(antecipada);
         }
         if (!linhas)

@@ -553,6 +553,39 @@ struct DescricaoRegistroSim {
     std::function<void(ExecucaoRegistroSim &)> fimDoPasso;
 };
 
+// A writer's read into a value, asked for ahead: on the run's side connection
+// where that sees the same rows (ExecucaoRegistroSim::leAParte), else here at
+// once. The value waits for the read, made here after all when the side one
+// failed. Copies share the read.
+template <typename Valor>
+class LeituraAntecipadaSim {
+public:
+    using Leitura = std::function<Valor(platform::Database &)>;
+    LeituraAntecipadaSim() = default;
+    LeituraAntecipadaSim(ExecucaoRegistroSim &e, const QString &sql, Leitura le);
+    // Only where the side connection may read it; none (pedida() false) otherwise.
+    static LeituraAntecipadaSim soAParte(ExecucaoRegistroSim &e, const QString &sql, Leitura le);
+    bool pedida() const { return m_valor != nullptr; }
+    const Valor &valor() const;
+    // The value taken out: the read is done with.
+    Valor toma()
+    {
+        valor();
+        Valor v = std::move(*m_valor);
+        *this = {};
+        return v;
+    }
+
+private:
+    LeituraAntecipadaSim(ExecucaoRegistroSim &e, Leitura le);
+    bool pedeAParte(ExecucaoRegistroSim &e, const QString &sql);
+
+    platform::Database *m_banco = nullptr;
+    Leitura m_le;
+    std::shared_ptr<Valor> m_valor;
+    mutable std::shared_future<void> m_pronto;
+};
+
 // One run of a kind's writer; what the kind's rules see.
 class ExecucaoRegistroSim {
 public:
@@ -722,19 +755,10 @@ private:
     std::map<QString, FonteSim> m_fontes;
     std::deque<Acumulacao> m_acumulacoes;   // few: one per key a kind stages by
     platform::Params m_chaveAcumulo;         // the key bound, its vector kept
-    // escalaresAntecipados' values by statement and values bound, and the
-    // side connection's read of each.
-    struct EscalarAntecipado {
-        std::shared_ptr<QVariant> valor;
-        std::shared_future<void> lido;
-    };
-    std::map<QString, EscalarAntecipado> m_escalares;
-    // antecipaProcuraPorChave's tables by statement and values bound.
-    struct TabelaAntecipada {
-        std::shared_ptr<QHash<QString, QVariantList>> linhas;
-        std::shared_future<void> lida;
-    };
-    std::map<QString, TabelaAntecipada> m_tabelasAntecipadas;
+    // escalaresAntecipados' values and antecipaProcuraPorChave's tables read
+    // on the side connection, by statement and values bound.
+    std::map<QString, LeituraAntecipadaSim<QVariant>> m_escalares;
+    std::map<QString, LeituraAntecipadaSim<QHash<QString, QVariantList>>> m_tabelasAntecipadas;
     bool m_escalaresPedidos = false;   // once per writer, with its first source
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
@@ -762,49 +786,48 @@ private:
     platform::AnsiLines *m_linhasConferencia = nullptr;
 };
 
-// A writer's read into a value, asked for ahead: on the run's side connection
-// where that sees the same rows (ExecucaoRegistroSim::leAParte), else here at
-// once. The value waits for the read, made here after all when the side one
-// failed. Copies share the read.
 template <typename Valor>
-class LeituraAntecipadaSim {
-public:
-    LeituraAntecipadaSim() = default;
-    LeituraAntecipadaSim(ExecucaoRegistroSim &e, const QString &sql, std::function<Valor(platform::Database &)> le)
-        : m_banco(&e.banco()), m_le(std::move(le)), m_valor(std::make_shared<Valor>())
-    {
-        m_pronto = e.leAParte(sql, [valor = m_valor, le = m_le](platform::Database &db) { *valor = le(db); });
-        if (!m_pronto.valid())
-            *m_valor = m_le(*m_banco);
-    }
-    bool pedida() const { return m_valor != nullptr; }
-    const Valor &valor() const
-    {
-        if (m_pronto.valid()) {
-            try {
-                m_pronto.get();
-            } catch (const std::exception &) {
-                *m_valor = m_le(*m_banco);
-            }
-            m_pronto = {};
-        }
-        return *m_valor;
-    }
-    // The value taken out: the read is done with.
-    Valor toma()
-    {
-        valor();
-        Valor v = std::move(*m_valor);
-        *this = {};
-        return v;
-    }
+LeituraAntecipadaSim<Valor>::LeituraAntecipadaSim(ExecucaoRegistroSim &e, Leitura le)
+    : m_banco(&e.banco()), m_le(std::move(le)), m_valor(std::make_shared<Valor>())
+{
+}
 
-private:
-    platform::Database *m_banco = nullptr;
-    std::function<Valor(platform::Database &)> m_le;
-    std::shared_ptr<Valor> m_valor;
-    mutable std::shared_future<void> m_pronto;
-};
+template <typename Valor>
+bool LeituraAntecipadaSim<Valor>::pedeAParte(ExecucaoRegistroSim &e, const QString &sql)
+{
+    m_pronto = e.leAParte(sql, [valor = m_valor, le = m_le](platform::Database &db) { *valor = le(db); });
+    return m_pronto.valid();
+}
+
+template <typename Valor>
+LeituraAntecipadaSim<Valor>::LeituraAntecipadaSim(ExecucaoRegistroSim &e, const QString &sql, Leitura le)
+    : LeituraAntecipadaSim(e, std::move(le))
+{
+    if (!pedeAParte(e, sql))
+        *m_valor = m_le(*m_banco);
+}
+
+template <typename Valor>
+LeituraAntecipadaSim<Valor> LeituraAntecipadaSim<Valor>::soAParte(ExecucaoRegistroSim &e, const QString &sql,
+                                                                  Leitura le)
+{
+    LeituraAntecipadaSim l(e, std::move(le));
+    return l.pedeAParte(e, sql) ? l : LeituraAntecipadaSim();
+}
+
+template <typename Valor>
+const Valor &LeituraAntecipadaSim<Valor>::valor() const
+{
+    if (m_pronto.valid()) {
+        try {
+            m_pronto.get();
+        } catch (const std::exception &) {
+            *m_valor = m_le(*m_banco);
+        }
+        m_pronto = {};
+    }
+    return *m_valor;
+}
 
 // The mark of a table's rows: the counts of its rows inserted, updated,
 // deleted and backed out since the database was opened (database-wide and

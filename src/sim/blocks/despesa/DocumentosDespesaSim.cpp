@@ -210,14 +210,12 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 
 void DatasEmpenhoStagedSim::limpa()
 {
-    m_lido = false;
     m_leitura = {};
-    m_datas.clear();
 }
 
 void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
 {
-    if (m_lido || m_leitura.pedida())
+    if (m_leitura.pedida())
         return;
     // For each number its rows in stored order, as the single look-up meets
     // them; a number without rows comes once with nulls. The writers of a run
@@ -233,8 +231,7 @@ void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
                                    + numeros.sql + juncao,
                                numeros.parametros};
     m_leitura = LeituraPartilhadaSim<LeituraAntecipadaSim<Datas>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), ConsultaSim{numeros.sql + juncao, numeros.parametros},
-        [&] {
+        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), consulta, [&] {
             return LeituraAntecipadaSim<Datas>(e, consulta.sql, [consulta](platform::Database &db) {
                 Datas datas;
                 auto q = db.query(consulta.sql);
@@ -252,22 +249,14 @@ void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
         });
 }
 
-void DatasEmpenhoStagedSim::le(ExecucaoRegistroSim &e)
-{
-    antecipa(e);
-    m_datas = m_leitura.valor();
-    m_leitura = {};
-    m_lido = true;
-}
-
 std::optional<int> DatasEmpenhoStagedSim::data(ExecucaoRegistroSim &e, const QString &numero)
 {
     if (numero.isNull())
         return std::nullopt;
-    if (!m_lido)
-        le(e);
-    const auto achado = m_datas.constFind(SemBrancosFinaisSim(numero));
-    if (achado == m_datas.cend())
+    antecipa(e);
+    const Datas &datas = m_leitura.valor();
+    const auto achado = datas.constFind(SemBrancosFinaisSim(numero));
+    if (achado == datas.cend())
         return DataEmpenhoStagedSim(e, numero, governoLido(e));
     return *achado;
 }

@@ -141,13 +141,10 @@ public:
 
 private:
     using Datas = QHash<QString, std::optional<int>>;
-    void le(ExecucaoRegistroSim &e);
     static std::optional<int> governoLido(ExecucaoRegistroSim &e);
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
-    LeituraAntecipadaSim<Datas> m_leitura;
-    bool m_lido = false;
-    Datas m_datas;
+    LeituraAntecipadaSim<Datas> m_leitura;   // asked for once per writer run
 };
 
 // The commitment numbers and days of the rows a staged table holds for the
