@@ -53,16 +53,55 @@ const QString movimentosExtra = QStringLiteral(
     "SELECT MBACODRECDESEXT, MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO, MBACONTACREDITO "
     "FROM MOV_BANCO WHERE MBACODRECDESEXT IS NOT NULL ORDER BY MBACODRECDESEXT, MBACOD");
 
+// The first bank movement of each payment (or remains-to-pay payment) of the
+// month's receipts, read once per writer: the receipt's link the key, a link
+// without a movement once with nulls (MBACOD null).
+QString movimentosDoMes(const char *vinculo, const char *coluna)
+{
+    return QStringLiteral("SELECT M.%1, B.MBAVALOR, B.MBANUMDOCUMENTO, B.MBADIGITO, B.MBATIPDOCUMENTO, "
+                          "B.MBACONTADEBITO, B.MBACONTACREDITO, B.MBACOD FROM MOVIMENTO_EXTRA M "
+                          "LEFT JOIN MOV_BANCO B ON B.%2 = M.%1 WHERE EXTRACT(MONTH FROM M.MOEDATA) = :MES "
+                          "AND M.MOETALAORECEITA IS NOT NULL AND M.%1 IS NOT NULL ORDER BY M.%1, B.MBACOD")
+        .arg(c(vinculo), c(coluna));
+}
+
+const QString movimentosPagamento = movimentosDoMes("MOEPAGAMENTO", "MBAPAGAMENTO");
+const QString movimentosRestos = movimentosDoMes("MOERPPAGAMENTO", "MBARPPAGAMENTO");
+
+platform::Params parametrosDoMes(const SimContexto &ctx)
+{
+    return {{c("MES"), ctx.mesCompetencia().toInt()}};
+}
+
 // The first bank movement of a link: value, document, digit, type, debit and credit accounts.
-// Those of the extra-budget movements are read once per writer, by movement and key.
+// Those of the extra-budget movements are read once per writer, by movement and key; those of
+// the month's receipts' payments by payment; any other link alone.
 const QVariantList &movimento(ExecucaoRegistroSim &e, const QString &coluna, const QVariant &valor)
 {
     if (coluna == QLatin1String("MBACODRECDESEXT"))
         return e.procuraPorChave(movimentosExtra, {}, valor);
+    const QString *doMes = coluna == QLatin1String("MBAPAGAMENTO") ? &movimentosPagamento
+                         : coluna == QLatin1String("MBARPPAGAMENTO") ? &movimentosRestos
+                                                                    : nullptr;
+    if (doMes) {
+        const QVariantList &m = e.procuraPorChave(*doMes, parametrosDoMes(e.contexto()), valor);
+        if (!m.isEmpty()) {
+            static const QVariantList nenhum;
+            return m.last().isNull() ? nenhum : m;
+        }
+    }
     return e.procura(QStringLiteral("SELECT FIRST 1 MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
                                     "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE ")
                          + coluna + QStringLiteral(" = :VALOR ORDER BY MBACOD"),
                      {{c("VALOR"), valor}});
+}
+
+// The month's movements asked for when the writer starts.
+void antecipaMovimentos(ExecucaoRegistroSim &e)
+{
+    e.antecipaProcuraPorChave(movimentosExtra, {});
+    for (const QString *doMes : {&movimentosPagamento, &movimentosRestos})
+        e.antecipaProcuraPorChave(*doMes, parametrosDoMes(e.contexto()));
 }
 
 void defineConta(RegistroSim &r, const ContaBancariaSim &conta)
@@ -193,7 +232,7 @@ DescricaoRegistroSim descricaoTX403()
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Saida;
     d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, false); };
-    d.aoIniciar = [](ExecucaoRegistroSim &e) { e.antecipaProcuraPorChave(movimentosExtra, {}); };
+    d.aoIniciar = antecipaMovimentos;
     d.elementos = elemento::cabecalho(c("TX"), c("403"));
     elemento::acrescenta(
         d.elementos,
