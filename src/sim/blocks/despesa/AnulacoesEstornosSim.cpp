@@ -25,23 +25,35 @@ QString limpo(const QString &texto)
     return RemoveCaracteresInvalidos(texto);
 }
 
-// The frame settings the three kinds share: the source of the month (its
-// documents by the month of colunaData, in the order of chave; per governo of
-// the governo's units, in the older window filtered per row), the commitment
-// columns after the header and, for the reversals, the commitment in Edit6.
+// The frame settings the three kinds share: the source of the month (the
+// columns of the documents of tabelas by the month of colunaData, in the order
+// of chave; per governo of the governo's units, in the older window filtered
+// per row), the commitment columns after the header and, for the reversals,
+// the commitment in Edit6. The staged commitment dates of the month's
+// documents are read once per writer.
 DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const PerfilSim &perfil,
-                          const QString &selecao, const QString &colunaData, const QString &chave, bool mostraEmpenho)
+                          const QString &colunas, const QString &tabelas, const QString &colunaData,
+                          const QString &chave, bool mostraEmpenho)
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
     if (!perfil.porGoverno)
         d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
-    const QString sql = selecao + JuncaoGovernoEmpenhoSim(perfil)
-        + QStringLiteral(" WHERE EXTRACT(MONTH FROM %1) = :MES ORDER BY %2").arg(colunaData, chave);
+    const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM %1) = :MES").arg(colunaData);
+    const QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabelas
+        + JuncaoGovernoEmpenhoSim(perfil) + doMes + QStringLiteral(" ORDER BY ") + chave;
     d.origem = [sql](const SimContexto &ctx) -> ConsultaSim {
         return {sql, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
+    const QString numeros = QStringLiteral("SELECT DISTINCT E.EMPNUMERO FROM ") + tabelas + doMes;
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>([numeros](const SimContexto &ctx) -> ConsultaSim {
+        return {numeros, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+    });
+    d.aoIniciar = [datas](ExecucaoRegistroSim &e) {
+        datas->limpa();
+        datas->antecipa(e);
+    };
     d.elementos = elemento::cabecalho(prefixo, codigo);
-    elemento::acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo));
+    elemento::acrescenta(d.elementos, ColunasEmpenhoDocumentoSim(prefixo, std::move(datas)));
     if (mostraEmpenho)
         d.verifica = [](ExecucaoRegistroSim &e, RegistroSim &r) {
             if (e.contexto().mostraDado)
@@ -105,17 +117,18 @@ QVariant saldoDotacao(ExecucaoRegistroSim &e, const RegistroSim &r)
 } // namespace
 
 // The annulments with their commitments' columns.
-const QString SelecaoAnulacoes = QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, "
-                                                "E.EMPDOTACAO, A.* FROM EMPENHO E JOIN EMPENHOANULACAO A ON "
-                                                "E.EMPCOD = A.EMAEMPENHO");
+const QString ColunasAnulacoes = QStringLiteral("E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, E.EMPDOTACAO, A.*");
+const QString TabelasAnulacoes = QStringLiteral("EMPENHO E JOIN EMPENHOANULACAO A ON E.EMPCOD = A.EMAEMPENHO");
+const QString SelecaoAnulacoes =
+    QStringLiteral("SELECT ") + ColunasAnulacoes + QStringLiteral(" FROM ") + TabelasAnulacoes;
 
 DescricaoRegistroSim DescricaoAnulacoesAE606(const PerfilSim &perfil)
 {
     using namespace elemento;
     const QString ae = QStringLiteral("AE");
     DescricaoRegistroSim d =
-        base(QStringLiteral("606"), ae, perfil, SelecaoAnulacoes, QStringLiteral("A.EMADATA"), QStringLiteral("A.EMACOD"),
-             false);
+        base(QStringLiteral("606"), ae, perfil, ColunasAnulacoes, TabelasAnulacoes, QStringLiteral("A.EMADATA"),
+             QStringLiteral("A.EMACOD"), false);
     acrescenta(d.elementos,
                {texto(QStringLiteral("AE_NOTA_ANULADA"), QStringLiteral("EMANOTA")),
                 anoMes(QStringLiteral("AE_DATA_REFERENCIA")),
@@ -155,8 +168,8 @@ DescricaoRegistroSim DescricaoEstornosLiquidacaoEL610(const PerfilSim &perfil)
     const QString el = QStringLiteral("EL");
     DescricaoRegistroSim d =
         base(QStringLiteral("610"), el, perfil,
-             QStringLiteral("SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA "
-                            "FROM EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
+             QStringLiteral("E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPNUMERO, A.*, L.LIQCOD, L.LIQDATA"),
+             QStringLiteral("EMPENHO E JOIN LIQUIDACAO L ON E.EMPCOD = L.LIQEMPENHO "
                             "JOIN LIQUIDACAOANULACAO A ON L.LIQCOD = A.LQALIQUIDACAO"),
              QStringLiteral("A.LQADATA"), QStringLiteral("A.LQACOD"), true);
     acrescenta(d.elementos, {data(QStringLiteral("EL_DATA_LIQUIDACAO"), QStringLiteral("LIQDATA")),
@@ -230,6 +243,7 @@ DescricaoRegistroSim DescricaoConciliacaoEmpenhosAuditoria2009AE606(const Perfil
     d.titulo = QStringLiteral("Notas de Empenho SIM X Base");
     d.passo = QStringLiteral("26/57");
     d.retemArquivo = nullptr;
+    d.aoIniciar = nullptr;   // the commitment dates are the staged commitments' own
     // The competence's commitments other sends staged (a send type present and not the audit's).
     const FiltroOrigemAuditoriaSim f = FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("NE_CODIGO_ORGAO"),
                                                                 QStringLiteral("NE_CODIGO_UNIDADE"));
@@ -442,8 +456,8 @@ DescricaoRegistroSim DescricaoEstornosPagamentoEG611(const PerfilSim &perfil)
     const QString eg = QStringLiteral("EG");
     DescricaoRegistroSim d =
         base(QStringLiteral("611"), eg, perfil,
-             QStringLiteral("SELECT A.*, P.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE "
-                            "FROM PAGAMENTOESTORNO A JOIN PAGAMENTO P ON A.PAEPAGAMENTO = P.PAGCOD "
+             QStringLiteral("A.*, P.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE"),
+             QStringLiteral("PAGAMENTOESTORNO A JOIN PAGAMENTO P ON A.PAEPAGAMENTO = P.PAGCOD "
                             "JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD"),
              QStringLiteral("A.PAEDATA"), QStringLiteral("A.PAECOD"), true);
     acrescenta(d.elementos, {texto(QStringLiteral("EG_SUBEMPENHO"), QStringLiteral("PAGSUBEMPENHO")),
