@@ -268,46 +268,25 @@ std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query 
 // The accounting side: the annulments of the governo's receipts in the month
 // (or the year up to it), less the annulled deductions for the prefeitura's governo.
 // The older window: the units not sent on their own, less every annulled deduction.
-Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
+std::vector<ConsultaSim> somasContabeisAT(const SimContexto &ctx, const QString &comparacao)
 {
-    const SimContexto &ctx = e.contexto();
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const auto soma = [&](const QString &sql, const platform::Params &params) {
-        const QVariantList &r = e.procura(sql, params);
-        return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
-    };
-    Currency total = soma(QStringLiteral("SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON "
-                                         "A.ROARECEITAORC = R.REOCOD JOIN UNIDADEORCAMENTARIA U ON "
-                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
-                                         "WHERE ")
-                              + (ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
-                                                : CondicaoUnidadeSim(ctx, QStringLiteral("U")))
-                              + QStringLiteral(" AND EXTRACT(MONTH FROM A.ROADATA) ") + comparacao
-                              + QStringLiteral(" :MES"),
-                          p);
+    std::vector<ConsultaSim> somas{
+        {QStringLiteral("SELECT SUM(A.ROAVALOR) FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON "
+                        "A.ROARECEITAORC = R.REOCOD JOIN UNIDADEORCAMENTARIA U ON "
+                        "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE "
+                        "WHERE ")
+             + (ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
+                               : CondicaoUnidadeSim(ctx, QStringLiteral("U")))
+             + QStringLiteral(" AND EXTRACT(MONTH FROM A.ROADATA) ") + comparacao + QStringLiteral(" :MES"),
+         p}};
     if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
-        total -= soma(QStringLiteral("SELECT SUM(M.MBAVALOR) ") + movimentosDeducaoAnulada + comparacao
-                          + QStringLiteral(" :MES"),
-                      {p[0]});
-    return total;
-}
-
-ComparacaoSim comparacaoAT(ExecucaoRegistroSim &e)
-{
-    const SimContexto &ctx = e.contexto();
-    // The SIM side of the competence's year up to its month.
-    platform::Params p = CompetenciaAteParametrosSim(ctx);
-    if (ctx.PorGoverno)
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const QVariantList &sim =
-        e.procura(QStringLiteral("SELECT SUM(AT_VALOR_ANULADO) FROM SIM_AT402 WHERE ")
-                      + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
-                      + CompetenciaAteSim(QStringLiteral("AT_COMPETENCIA")),
-                  p);
-    return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
-            contabil(e, QStringLiteral("<="))};
+        somas.push_back(
+            {QStringLiteral("SELECT SUM(M.MBAVALOR) ") + movimentosDeducaoAnulada + comparacao + QStringLiteral(" :MES"),
+             {p[0]}});
+    return somas;
 }
 
 // The staged columns both windows fill, in insert order.
@@ -361,7 +340,7 @@ DescricaoRegistroSim descricaoAT402()
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
         LinhaAnulacoesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
-    d.comparacao = comparacaoAT;
+    ComparaReceitaSim(d, somasContabeisAT, QStringLiteral("SIM_AT402"), QStringLiteral("AT_VALOR_ANULADO"), QStringLiteral("AT_COMPETENCIA"));
     d.registraSemLinhas = true;
     return d;
 }

@@ -556,45 +556,26 @@ std::optional<AchadoSim> recusaTR(const PosicaoTR &posicao, const platform::Quer
 // to it), less the FUNDEB deductions for the prefeitura's governo.
 // In the older window: the receipts of the units not sent on their own, less
 // every FUNDEB movement of the month (or of the year up to it).
-Currency contabil(ExecucaoRegistroSim &e, const QString &comparacao)
+std::vector<ConsultaSim> somasContabeisTR(const SimContexto &ctx, const QString &comparacao)
 {
-    const SimContexto &ctx = e.contexto();
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const auto soma = [&](const QString &sql, const platform::Params &params) {
-        const QVariantList &r = e.procura(sql, params);
-        return r.isEmpty() ? Currency() : Currency::fromVariant(r[0]);
-    };
     const QString unidades = ctx.PorGoverno ? QStringLiteral("U.UNDSIMINDIVIDUAL = :GOV")
                                             : CondicaoUnidadeSim(ctx, QStringLiteral("U"));
-    Currency total = soma(QStringLiteral("SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R JOIN UNIDADEORCAMENTARIA U ON "
-                                         "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE WHERE ")
-                              + unidades + QStringLiteral(" AND EXTRACT(MONTH FROM R.REODATARECEITA) ") + comparacao
-                              + QStringLiteral(" :MES"),
-                          p);
+    std::vector<ConsultaSim> somas{
+        {QStringLiteral("SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R JOIN UNIDADEORCAMENTARIA U ON "
+                        "U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE WHERE ")
+             + unidades + QStringLiteral(" AND EXTRACT(MONTH FROM R.REODATARECEITA) ") + comparacao
+             + QStringLiteral(" :MES"),
+         p}};
     if (!ctx.PorGoverno || ctx.TipoGovernoSim == 1)
-        total -= soma(QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND ")
-                          + (ctx.PorGoverno ? QStringLiteral("MBAVALOR > 0 AND ") : QString())
-                          + QStringLiteral("EXTRACT(MONTH FROM MBADATALANCA) ") + comparacao + QStringLiteral(" :MES"),
-                      {p[0]});
-    return total;
-}
-
-ComparacaoSim comparacaoTR(ExecucaoRegistroSim &e)
-{
-    const SimContexto &ctx = e.contexto();
-    // The SIM side of the competence's year up to its month.
-    platform::Params p = CompetenciaAteParametrosSim(ctx);
-    if (ctx.PorGoverno)
-        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    const QVariantList &sim =
-        e.procura(QStringLiteral("SELECT SUM(TR_VALOR) FROM SIM_TR401 WHERE ")
-                      + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
-                      + CompetenciaAteSim(QStringLiteral("TR_COMPETENCIA")),
-                  p);
-    return {contabil(e, QStringLiteral("=")), sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
-            contabil(e, QStringLiteral("<="))};
+        somas.push_back({QStringLiteral("SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X' AND ")
+                             + (ctx.PorGoverno ? QStringLiteral("MBAVALOR > 0 AND ") : QString())
+                             + QStringLiteral("EXTRACT(MONTH FROM MBADATALANCA) ") + comparacao
+                             + QStringLiteral(" :MES"),
+                         {p[0]}});
+    return somas;
 }
 
 // The kind's columns that every form fills: the code and municipality to the send type.
@@ -656,7 +637,7 @@ DescricaoRegistroSim descricaoTR401()
         LinhaTaloesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
     d.colunasSomatorio = {c("TR_VALOR")};
-    d.comparacao = comparacaoTR;
+    ComparaReceitaSim(d, somasContabeisTR, QStringLiteral("SIM_TR401"), QStringLiteral("TR_VALOR"), QStringLiteral("TR_COMPETENCIA"));
     // A câmara's governo sends nothing: its deduction rows stay in the history.
     d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
     d.aoFinal = [](ExecucaoRegistroSim &e) {
