@@ -6,6 +6,7 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
@@ -129,6 +130,43 @@ TEST_F(Anulacoes, PerGovernoAnnulmentsCarryTheBalanceBeforeAndAfterAndTheControl
               2);
     EXPECT_TRUE(dados.isEmpty());
     EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// The month's annulments' staged commitment dates are read once, here or
+// meanwhile on the run's side connection: a number staged with trailing
+// blanks, one staged under another date, one not staged (the base's date).
+TEST_F(Anulacoes, TheStagedCommitmentDatesReadElsewhereAreTheOnesReadHere)
+{
+    janela(true, "052023");
+    empenho(5, "0005", "0201", "2023-05-03", "100");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0002 ', 20230519, 1)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0005', 20230502, 2)");
+    anulacao(1, 1, "2023-05-10", "50", "0002", QStringLiteral("Parte"));
+    anulacao(2, 2, "2023-05-20", "30", "0003", QStringLiteral("Total"));
+    anulacao(3, 5, "2023-05-21", "10", "0004", QStringLiteral("Outra"));
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral(") K LEFT JOIN")); });
+    const auto executa = [&](bool outra) {
+        daqui = 0;
+        if (outra)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        AE606Click(ctx, t.db());
+        ctx.ContagensSim.reset();
+        QStringList r = valoresSql("SELECT AE_EMPENHO || '|' || AE_DATA_EMPENHO FROM SIM_AE606 "
+                                   "WHERE AE_COMPETENCIA = '052023' ORDER BY AE_EMPENHO");
+        r << QString::fromLatin1(arquivoDcd("AE"));
+        exec("DELETE FROM SIM_AE606 WHERE AE_COMPETENCIA = '052023'");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+        return r;
+    };
+    const QStringList aqui = executa(false);
+    EXPECT_EQ(daqui, 1);
+    EXPECT_EQ(aqui.mid(0, 3), (QStringList{QStringLiteral("0001|20230209"), QStringLiteral("0002|20230519"),
+                                           QStringLiteral("0005|20230503")}));
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 0);
+    t.db().observeStatements({});
 }
 
 TEST_F(Anulacoes, OlderWindowLeavesOutUnitsSentOnTheirOwnAndAMonthWithoutAnnulmentsRegistersTheTotals)

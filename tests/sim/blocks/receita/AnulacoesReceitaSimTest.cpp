@@ -1,6 +1,7 @@
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 
 #include "ReceitaSimFixtureTest.h"
+#include "sim/core/ContagemParalelaSim.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,37 @@ TEST_F(Anulacao, UmaLinhaPorFonteEAsDeducoesAnuladasComOsTotais)
                                       "150,00", "300,00", "180,00", "330,00", "1"}}));
     EXPECT_TRUE(achados().empty());
     EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// The accounting totals are asked for when the writer starts and read
+// meanwhile on the run's side connection: the register row read here.
+TEST_F(Anulacao, OsTotaisContabeisLidosNaOutraConexaoSaoOsDaqui)
+{
+    anulacoesDeMaio();
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) {
+        daqui += sql.startsWith(QLatin1String("SELECT SUM(A.ROAVALOR)")) || sql.startsWith(QLatin1String("SELECT SUM(M.MBAVALOR)"));
+    });
+    const auto executa = [&](bool outra) {
+        daqui = 0;
+        if (outra)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        at2018Click(ctx, t.db());
+        ctx.ContagensSim.reset();
+        const auto r = registros();
+        exec("DELETE FROM SIM_AT402 WHERE AT_COMPETENCIA = '052023'");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+        return r;
+    };
+    const auto aqui = executa(false);
+    EXPECT_EQ(daqui, 4);
+    ASSERT_EQ(aqui.size(), 1u);
+    EXPECT_EQ(aqui[0].somaVarneo, QStringLiteral("300,00"));
+    EXPECT_EQ(aqui[0].totVarneo, QStringLiteral("330,00"));
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 0);
+    t.db().observeStatements({});
 }
 
 TEST_F(Anulacao, AntesDe2020SemComplementoDaFonteEOutroGovernoSemDeducoes)

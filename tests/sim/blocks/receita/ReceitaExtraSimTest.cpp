@@ -1,6 +1,7 @@
 #include "sim/blocks/receita/ReceitaExtraSim.h"
 
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "ReceitaSimFixtureTest.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,45 @@ TEST_F(ReceitaExtra, OPrimeiroLancamentoPelaChave)
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].erro, QString::fromUtf8("Lançamento financeiro (7,00) difere do valor do talão (10,00)"));
     EXPECT_EQ(valoresSql("SELECT TX_NUM_DOC_CREDITO FROM SIM_TX403"), QStringList{QStringLiteral("333")});
+}
+
+// The month's receipts' payment and remains-to-pay movements are read once,
+// here or meanwhile on the run's side connection: a payment's movement of
+// lowest key, none for a payment without one, the same rows and file.
+TEST_F(ReceitaExtra, OsMovimentosDosPagamentosDoMesLidosDeUmaVez)
+{
+    movimento(1, "2023-05-10", "10.00", "601");
+    movimento(2, "2023-05-11", "10.00", "602");
+    movimento(3, "2023-05-12", "10.00", "603");
+    exec("UPDATE MOVIMENTO_EXTRA SET MOEPAGAMENTO = 900 WHERE MOECOD = 1");
+    exec("UPDATE MOVIMENTO_EXTRA SET MOEPAGAMENTO = 901 WHERE MOECOD = 2");
+    exec("UPDATE MOVIMENTO_EXTRA SET MOERPPAGAMENTO = 950 WHERE MOECOD = 3");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (31, 10.00, 900, 6)");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (30, 10.00, 900, 5)");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBARPPAGAMENTO, MBACONTACREDITO) VALUES (40, 10.00, 950, 5)");
+    int daqui = 0;
+    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral("LEFT JOIN MOV_BANCO B")); });
+    const auto executa = [&](bool outra) {
+        daqui = 0;
+        if (outra)
+            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        TX403Click(ctx, t.db());
+        ctx.ContagensSim.reset();
+        QStringList r = valoresSql("SELECT TX_NUMERO_TALAO || '|' || TX_NUM_BANCO || '|' || TX_TIPO_DOC_CREDITO "
+                                   "FROM SIM_TX403 ORDER BY TX_NUMERO_TALAO");
+        r << QString::fromLatin1(arquivo("TX202305.DCR"));
+        exec("DELETE FROM SIM_TX403");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+        return r;
+    };
+    const QStringList aqui = executa(false);
+    EXPECT_EQ(daqui, 2);
+    EXPECT_EQ(aqui.mid(0, 3), (QStringList{QStringLiteral("601|0001|2"), QStringLiteral("602|9999|9"),
+                                           QStringLiteral("603|0001|2")}));
+    EXPECT_EQ(executa(true), aqui);
+    EXPECT_EQ(daqui, 0);
+    t.db().observeStatements({});
 }
 
 class AnulacaoExtra : public ReceitaExtra {};
