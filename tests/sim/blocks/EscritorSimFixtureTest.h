@@ -3,6 +3,7 @@
 // context of a prefeitura's governo 1 (municipality "027") at competence
 // 05/2023, with its output folder created.
 #include "platform/Database.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimContexto.h"
 #include "TestSupport.h"
 
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // A SIM_ARQUIVOS row and a SIM_ERROS row as the tests compare them.
@@ -35,6 +39,16 @@ inline std::ostream &operator<<(std::ostream &os, const AchadoTeste &a)
               << a.relacao.toStdString() << ',' << a.erro.toStdString() << ',' << a.ocorrencia1.toStdString() << ','
               << a.ocorrencia2.toStdString() << ',' << a.linha << '}';
 }
+
+// What a writer's run gave without the run's side connection and with it,
+// and how many of the statements looked for ran on the test's connection.
+template <typename Resultado>
+struct AquiEAParteTeste {
+    Resultado aqui;
+    int lidasAqui = 0;
+    Resultado aParte;
+    int lidasAParte = 0;
+};
 
 class EscritorSimTeste : public testing::Test {
 protected:
@@ -87,6 +101,24 @@ protected:
         q.exec();
         while (q.next())
             r << q.value(0).toString();
+        return r;
+    }
+
+    // roda run here, then with the run's side connection; lida tells the
+    // statements counted.
+    template <typename Roda>
+    auto aquiEAParte(const std::function<bool(const QString &)> &lida, Roda roda)
+    {
+        int lidas = 0;
+        t.db().observeStatements([&](const QString &sql) { lidas += lida(sql); });
+        AquiEAParteTeste<decltype(roda())> r;
+        r.aqui = roda();
+        r.lidasAqui = std::exchange(lidas, 0);
+        ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        r.aParte = roda();
+        ctx.ContagensSim.reset();
+        r.lidasAParte = lidas;
+        t.db().observeStatements({});
         return r;
     }
 

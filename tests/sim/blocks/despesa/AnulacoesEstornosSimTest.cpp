@@ -6,7 +6,6 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/EscritoresSim.h"
-#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "DocumentosDespesaTeste.h"
 #include "TestSupport.h"
@@ -144,29 +143,22 @@ TEST_F(Anulacoes, TheStagedCommitmentDatesReadElsewhereAreTheOnesReadHere)
     anulacao(1, 1, "2023-05-10", "50", "0002", QStringLiteral("Parte"));
     anulacao(2, 2, "2023-05-20", "30", "0003", QStringLiteral("Total"));
     anulacao(3, 5, "2023-05-21", "10", "0004", QStringLiteral("Outra"));
-    int daqui = 0;
-    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral(") K LEFT JOIN")); });
-    const auto executa = [&](bool outra) {
-        daqui = 0;
-        if (outra)
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
-        AE606Click(ctx, t.db());
-        ctx.ContagensSim.reset();
-        QStringList r = valoresSql("SELECT AE_EMPENHO || '|' || AE_DATA_EMPENHO FROM SIM_AE606 "
-                                   "WHERE AE_COMPETENCIA = '052023' ORDER BY AE_EMPENHO");
-        r << QString::fromLatin1(arquivoDcd("AE"));
-        exec("DELETE FROM SIM_AE606 WHERE AE_COMPETENCIA = '052023'");
-        exec("DELETE FROM SIM_ARQUIVOS");
-        exec("DELETE FROM SIM_ERROS");
-        return r;
-    };
-    const QStringList aqui = executa(false);
-    EXPECT_EQ(daqui, 1);
-    EXPECT_EQ(aqui.mid(0, 3), (QStringList{QStringLiteral("0001|20230209"), QStringLiteral("0002|20230519"),
-                                           QStringLiteral("0005|20230503")}));
-    EXPECT_EQ(executa(true), aqui);
-    EXPECT_EQ(daqui, 0);
-    t.db().observeStatements({});
+    const auto r = aquiEAParte([](const QString &sql) { return sql.contains(QLatin1String(") K LEFT JOIN")); },
+                               [&] {
+                                   AE606Click(ctx, t.db());
+                                   QStringList l = valoresSql("SELECT AE_EMPENHO || '|' || AE_DATA_EMPENHO FROM SIM_AE606 "
+                                                              "WHERE AE_COMPETENCIA = '052023' ORDER BY AE_EMPENHO");
+                                   l << QString::fromLatin1(arquivoDcd("AE"));
+                                   exec("DELETE FROM SIM_AE606 WHERE AE_COMPETENCIA = '052023'");
+                                   exec("DELETE FROM SIM_ARQUIVOS");
+                                   exec("DELETE FROM SIM_ERROS");
+                                   return l;
+                               });
+    EXPECT_EQ(r.lidasAqui, 1);
+    EXPECT_EQ(r.aqui.mid(0, 3), (QStringList{QStringLiteral("0001|20230209"), QStringLiteral("0002|20230519"),
+                                             QStringLiteral("0005|20230503")}));
+    EXPECT_EQ(r.aParte, r.aqui);
+    EXPECT_EQ(r.lidasAParte, 0);
 }
 
 TEST_F(Anulacoes, OlderWindowLeavesOutUnitsSentOnTheirOwnAndAMonthWithoutAnnulmentsRegistersTheTotals)

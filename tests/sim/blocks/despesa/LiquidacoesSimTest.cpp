@@ -277,38 +277,29 @@ TEST_F(Liquidacoes, TheStagedDaysAndDatesReadElsewhereAreTheOnesReadHere)
     exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001 ', 20230104, 1)");
     exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0001', 20230103, 1)");
     exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0002', 20230102, 2)");
-    int daqui = 0;
-    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral(") K LEFT JOIN")); });
-    const auto executa = [&](bool outra) {
-        daqui = 0;
-        if (outra)
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+    const auto r = aquiEAParte([](const QString &sql) { return sql.contains(QLatin1String(") K LEFT JOIN")); }, [&] {
         gera();
-        ctx.ContagensSim.reset();
-        QStringList r = valoresSql("SELECT LQ_EMPENHO || '|' || COALESCE(LQ_DATA_EMPENHO, 0) || '|' || LQ_COMPETENCIA || '|' || "
+        QStringList l = valoresSql("SELECT LQ_EMPENHO || '|' || COALESCE(LQ_DATA_EMPENHO, 0) || '|' || LQ_COMPETENCIA || '|' || "
                                    "LQ_VALOR_LIQUIDADO FROM SIM_LQ612 ORDER BY LQ_COMPETENCIA, LQ_EMPENHO, "
                                    "LQ_DATA_LIQUIDACAO");
         for (int n : subempenhos())
-            r << QString::number(n);
-        r << QString::fromLatin1(arquivo());
+            l << QString::number(n);
+        l << QString::fromLatin1(arquivo());
         // As before the run.
         exec("DELETE FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '022023'");
         exec("UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = 100");
         exec("UPDATE LIQUIDACAO SET LIQSUBEMPENHO = NULL");
         exec("DELETE FROM SIM_ARQUIVOS");
         exec("DELETE FROM SIM_ERROS");
-        return r;
-    };
-
-    const QStringList aqui = executa(false);
-    EXPECT_EQ(daqui, 2);
-    EXPECT_EQ(aqui.mid(0, 6),
+        return l;
+    });
+    EXPECT_EQ(r.lidasAqui, 2);
+    EXPECT_EQ(r.aqui.mid(0, 6),
               (QStringList{QStringLiteral("0001 |0|012023|140.00"), QStringLiteral("0001|20230104|022023|25.00"),
                            QStringLiteral("0002|20230106|022023|5.00"), QStringLiteral("1"), QStringLiteral("2"),
                            QStringLiteral("1")}));
-    EXPECT_EQ(executa(true), aqui);
-    EXPECT_EQ(daqui, 0);
-    t.db().observeStatements({});
+    EXPECT_EQ(r.aParte, r.aqui);
+    EXPECT_EQ(r.lidasAParte, 0);
 }
 
 TEST_F(Liquidacoes, PerGovernoRenumbersItsCommitmentsAndWritesRemainsWithoutLiquidant)

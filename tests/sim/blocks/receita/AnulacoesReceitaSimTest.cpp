@@ -1,7 +1,6 @@
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 
 #include "ReceitaSimFixtureTest.h"
-#include "sim/core/ContagemParalelaSim.h"
 
 #include <gtest/gtest.h>
 
@@ -80,30 +79,25 @@ TEST_F(Anulacao, UmaLinhaPorFonteEAsDeducoesAnuladasComOsTotais)
 TEST_F(Anulacao, OsTotaisContabeisLidosNaOutraConexaoSaoOsDaqui)
 {
     anulacoesDeMaio();
-    int daqui = 0;
-    t.db().observeStatements([&](const QString &sql) {
-        daqui += sql.startsWith(QLatin1String("SELECT SUM(A.ROAVALOR)")) || sql.startsWith(QLatin1String("SELECT SUM(M.MBAVALOR)"));
-    });
-    const auto executa = [&](bool outra) {
-        daqui = 0;
-        if (outra)
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
-        at2018Click(ctx, t.db());
-        ctx.ContagensSim.reset();
-        const auto r = registros();
-        exec("DELETE FROM SIM_AT402 WHERE AT_COMPETENCIA = '052023'");
-        exec("DELETE FROM SIM_ARQUIVOS");
-        exec("DELETE FROM SIM_ERROS");
-        return r;
-    };
-    const auto aqui = executa(false);
-    EXPECT_EQ(daqui, 4);
-    ASSERT_EQ(aqui.size(), 1u);
-    EXPECT_EQ(aqui[0].somaVarneo, QStringLiteral("300,00"));
-    EXPECT_EQ(aqui[0].totVarneo, QStringLiteral("330,00"));
-    EXPECT_EQ(executa(true), aqui);
-    EXPECT_EQ(daqui, 0);
-    t.db().observeStatements({});
+    const auto r = aquiEAParte(
+        [](const QString &sql) {
+            return sql.startsWith(QLatin1String("SELECT SUM(A.ROAVALOR)"))
+                || sql.startsWith(QLatin1String("SELECT SUM(M.MBAVALOR)"));
+        },
+        [&] {
+            at2018Click(ctx, t.db());
+            const auto registrados = registros();
+            exec("DELETE FROM SIM_AT402 WHERE AT_COMPETENCIA = '052023'");
+            exec("DELETE FROM SIM_ARQUIVOS");
+            exec("DELETE FROM SIM_ERROS");
+            return registrados;
+        });
+    EXPECT_EQ(r.lidasAqui, 4);
+    ASSERT_EQ(r.aqui.size(), 1u);
+    EXPECT_EQ(r.aqui[0].somaVarneo, QStringLiteral("300,00"));
+    EXPECT_EQ(r.aqui[0].totVarneo, QStringLiteral("330,00"));
+    EXPECT_EQ(r.aParte, r.aqui);
+    EXPECT_EQ(r.lidasAParte, 0);
 }
 
 TEST_F(Anulacao, AntesDe2020SemComplementoDaFonteEOutroGovernoSemDeducoes)

@@ -1,7 +1,6 @@
 #include "sim/blocks/receita/ReceitaExtraSim.h"
 
 #include "sim/blocks/EscritoresSim.h"
-#include "sim/core/ContagemParalelaSim.h"
 #include "ReceitaSimFixtureTest.h"
 
 #include <gtest/gtest.h>
@@ -166,29 +165,23 @@ TEST_F(ReceitaExtra, OsMovimentosDosPagamentosDoMesLidosDeUmaVez)
     exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (31, 10.00, 900, 6)");
     exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (30, 10.00, 900, 5)");
     exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBARPPAGAMENTO, MBACONTACREDITO) VALUES (40, 10.00, 950, 5)");
-    int daqui = 0;
-    t.db().observeStatements([&](const QString &sql) { daqui += sql.contains(QStringLiteral("LEFT JOIN MOV_BANCO B")); });
-    const auto executa = [&](bool outra) {
-        daqui = 0;
-        if (outra)
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
-        TX403Click(ctx, t.db());
-        ctx.ContagensSim.reset();
-        QStringList r = valoresSql("SELECT TX_NUMERO_TALAO || '|' || TX_NUM_BANCO || '|' || TX_TIPO_DOC_CREDITO "
-                                   "FROM SIM_TX403 ORDER BY TX_NUMERO_TALAO");
-        r << QString::fromLatin1(arquivo("TX202305.DCR"));
-        exec("DELETE FROM SIM_TX403");
-        exec("DELETE FROM SIM_ARQUIVOS");
-        exec("DELETE FROM SIM_ERROS");
-        return r;
-    };
-    const QStringList aqui = executa(false);
-    EXPECT_EQ(daqui, 2);
-    EXPECT_EQ(aqui.mid(0, 3), (QStringList{QStringLiteral("601|0001|2"), QStringLiteral("602|9999|9"),
-                                           QStringLiteral("603|0001|2")}));
-    EXPECT_EQ(executa(true), aqui);
-    EXPECT_EQ(daqui, 0);
-    t.db().observeStatements({});
+    const auto r = aquiEAParte([](const QString &sql) { return sql.contains(QLatin1String("LEFT JOIN MOV_BANCO B")); },
+                               [&] {
+                                   TX403Click(ctx, t.db());
+                                   QStringList l = valoresSql(
+                                       "SELECT TX_NUMERO_TALAO || '|' || TX_NUM_BANCO || '|' || TX_TIPO_DOC_CREDITO "
+                                       "FROM SIM_TX403 ORDER BY TX_NUMERO_TALAO");
+                                   l << QString::fromLatin1(arquivo("TX202305.DCR"));
+                                   exec("DELETE FROM SIM_TX403");
+                                   exec("DELETE FROM SIM_ARQUIVOS");
+                                   exec("DELETE FROM SIM_ERROS");
+                                   return l;
+                               });
+    EXPECT_EQ(r.lidasAqui, 2);
+    EXPECT_EQ(r.aqui.mid(0, 3), (QStringList{QStringLiteral("601|0001|2"), QStringLiteral("602|9999|9"),
+                                             QStringLiteral("603|0001|2")}));
+    EXPECT_EQ(r.aParte, r.aqui);
+    EXPECT_EQ(r.lidasAParte, 0);
 }
 
 class AnulacaoExtra : public ReceitaExtra {};
