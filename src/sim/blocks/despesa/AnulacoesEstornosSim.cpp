@@ -45,9 +45,11 @@ DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const P
         return {sql, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
     const QString numeros = QStringLiteral("SELECT DISTINCT E.EMPNUMERO FROM ") + tabelas + doMes;
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>([numeros](const SimContexto &ctx) -> ConsultaSim {
-        return {numeros, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-    });
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(
+        [numeros](const SimContexto &ctx) -> ConsultaSim {
+            return {numeros, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+        },
+        false);
     d.aoIniciar = [datas](ExecucaoRegistroSim &e) {
         datas->limpa();
         datas->antecipa(e);

@@ -219,7 +219,8 @@ void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
         return;
     // For each number its rows in stored order, as the single look-up meets
     // them; a number without rows comes once with nulls. The writers of a run
-    // that read the same numbers share the read while SIM_NE601 is unchanged.
+    // that read the same numbers share the read while SIM_NE601 is unchanged
+    // (a numbers' read of one writer alone is not shared).
     ConsultaSim numeros = m_numeros(e.contexto());
     const std::optional<int> governo = governoLido(e);
     QString juncao = QStringLiteral(") K LEFT JOIN SIM_NE601 N ON N.NE_EMPENHO = K.EMPNUMERO");
@@ -230,23 +231,25 @@ void DatasEmpenhoStagedSim::antecipa(ExecucaoRegistroSim &e)
     const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, N.NE_EMPENHO, N.NE_DATA_EMPENHO FROM (")
                                    + numeros.sql + juncao,
                                numeros.parametros};
-    m_leitura = LeituraPartilhadaSim<LeituraAntecipadaSim<Datas>>(
-        e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), consulta, [&] {
-            return LeituraAntecipadaSim<Datas>(e, consulta.sql, [consulta](platform::Database &db) {
-                Datas datas;
-                auto q = db.query(consulta.sql);
-                q.bind(consulta.parametros).exec();
-                while (q.next()) {
-                    if (q.isNull(0))
-                        continue;
-                    const QString numero = SemBrancosFinaisSim(q.value(0).toString());
-                    if (datas.contains(numero))
-                        continue;
-                    datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
-                }
-                return datas;
-            });
+    const auto le = [&] {
+        return LeituraAntecipadaSim<Datas>(e, consulta.sql, [consulta](platform::Database &db) {
+            Datas datas;
+            auto q = db.query(consulta.sql);
+            q.bind(consulta.parametros).exec();
+            while (q.next()) {
+                if (q.isNull(0))
+                    continue;
+                const QString numero = SemBrancosFinaisSim(q.value(0).toString());
+                if (datas.contains(numero))
+                    continue;
+                datas.insert(numero, q.isNull(1) ? std::optional<int>() : std::optional<int>(q.value(2).toInt()));
+            }
+            return datas;
         });
+    };
+    m_leitura = m_partilhada ? LeituraPartilhadaSim<LeituraAntecipadaSim<Datas>>(
+                                   e.contexto(), e.banco(), QStringLiteral("SIM_NE601"), consulta, le)
+                             : le();
 }
 
 std::optional<int> DatasEmpenhoStagedSim::data(ExecucaoRegistroSim &e, const QString &numero)

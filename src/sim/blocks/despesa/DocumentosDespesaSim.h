@@ -129,8 +129,10 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 // rows of its governo only.
 class DatasEmpenhoStagedSim {
 public:
-    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros)
-        : m_numeros(std::move(numeros))
+    // partilhada: other writers of the run read the same numbers (the read is
+    // kept for them while SIM_NE601 is unchanged).
+    explicit DatasEmpenhoStagedSim(std::function<ConsultaSim(const SimContexto &)> numeros, bool partilhada = true)
+        : m_numeros(std::move(numeros)), m_partilhada(partilhada)
     {
     }
     void limpa();
@@ -144,6 +146,7 @@ private:
     static std::optional<int> governoLido(ExecucaoRegistroSim &e);
 
     std::function<ConsultaSim(const SimContexto &)> m_numeros;
+    bool m_partilhada = true;
     LeituraAntecipadaSim<Datas> m_leitura;   // asked for once per writer run
 };
 
