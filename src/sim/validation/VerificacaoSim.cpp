@@ -729,24 +729,30 @@ private:
     // of many cores, one on the smallest.
     static std::size_t conexoesProprias(unsigned nucleos) { return std::clamp(nucleos / 4, 1u, 3u); }
 
-    // The first row from desde whose section may be read now: from row i on,
-    // not across a step of code of its own.
+    // The row from desde whose section is to be read next: from row i on,
+    // not across a step of code of its own; the dearest to read of those, or
+    // the first when none is dear.
     std::optional<std::size_t> proxima(std::size_t i, std::size_t desde) const
     {
         if (m_itens.size() >= Alcance)
             return std::nullopt;
+        std::optional<std::size_t> primeira;
+        std::optional<std::size_t> maisCara;
         for (std::size_t j = i; j < m_ordem.size(); ++j) {
             const SecaoOrdemVerificacaoSim &s = m_ordem[j];
             const SecaoVerificacaoSim *secao = secaoDe(s);
             if (!s.executa || (s.roda && !s.roda(m_v.m_ctx)))
                 continue;
             if (!secao)
-                return std::nullopt;
+                break;
             if (j < desde || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j))
                 continue;
-            return j;
+            if (!primeira)
+                primeira = j;
+            if (s.custoLeitura > (maisCara ? m_ordem[*maisCara].custoLeitura : 0))
+                maisCara = j;
         }
-        return std::nullopt;
+        return maisCara ? maisCara : primeira;
     }
     // A connection reading nothing for the checker, opened when all are busy
     // and it may have one more; none when it may not.

@@ -317,6 +317,11 @@ struct SecaoOrdemVerificacaoSim {
     std::optional<int> passosAoAbrir{};
     bool barraZeradaAoAbrir = false;
     bool semPasso = false;
+    // How long its section takes to read against the others (0: short). Of
+    // the sections that may be read ahead, the dearest go to the connections
+    // first, so that a long one is not left to start at its turn; the
+    // findings are written in the order's order all the same.
+    int custoLeitura = 0;
 };
 
 // Which checker runs the order: the per-governo window's, or one of the two
