@@ -751,6 +751,34 @@ TEST_F(FrameTeste, ARunThatThrowsLeavesNoSectionBeingRead)
     EXPECT_FALSE(db().inTransaction());
 }
 
+// A row finds a column by its name's characters however the name was made:
+// names built anew each time (whose memory the next one may reuse) give their
+// own column, row after row, as do the look-ups' names.
+TEST_F(FrameTeste, ARowFindsEachColumnByItsNameHoweverTheNameWasMade)
+{
+    linha(QStringLiteral("K, C, D"), QStringLiteral("'A1', 'x', 3"));
+    linha(QStringLiteral("K, C, D"), QStringLiteral("'B2', NULL, 4"));
+    auto q = db().query(QStringLiteral("SELECT K, C, D, CASE WHEN K = 'A1' THEN 1 ELSE 0 END AS ACHOU_T "
+                                       "FROM CHECA_TESTE ORDER BY K"));
+    q.exec();
+    const ColunasVerificacaoSim colunas{{QStringLiteral("K"), 0}, {QStringLiteral("C"), 1}, {QStringLiteral("D"), 2},
+                                        {QStringLiteral("ACHOU_T"), 3}};
+    LinhaVerificacaoSim l(q, colunas);
+    const QString fixa = QStringLiteral("K");
+    for (const auto &[k, c, d, achou] : {std::tuple("A1", "x", 3, true), std::tuple("B2", "", 4, false)}) {
+        ASSERT_TRUE(q.next());
+        l.proxima();
+        for (int vez = 0; vez < 200; ++vez) {
+            EXPECT_EQ(l.texto(fixa), QLatin1String(k));
+            EXPECT_EQ(l.texto(QString::fromLatin1(vez % 2 ? "K" : "C")), QLatin1String(vez % 2 ? k : c));
+            EXPECT_EQ(l.inteiro(QString::fromLatin1("d").toUpper()), d);
+            EXPECT_EQ(l.texto(QString::fromLatin1("c")), QLatin1String(c));
+            EXPECT_EQ(l.achou(QString::fromLatin1("T")), achou);
+        }
+    }
+    EXPECT_THROW(l.texto(QString::fromLatin1("Z")), std::invalid_argument);
+}
+
 TEST(ItensVerificados, ShownWithThousandsGrouping)
 {
     EXPECT_EQ(ItensVerificadosTexto(0), QStringLiteral("0"));
