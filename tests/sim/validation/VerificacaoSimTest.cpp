@@ -576,6 +576,21 @@ private:
     std::condition_variable m_aviso;
 };
 
+// Before a run: no section arrived yet, and for leitores > 0 a meeting of that
+// many readers and the run's two other connections to read them.
+template <std::size_t N>
+void reuneLeitores(int leitores, std::unique_ptr<EncontroTeste> &encontro, std::array<std::atomic<bool>, N> &chegou,
+                   SimContexto &ctx, const platform::ConnectionSettings &conexao)
+{
+    for (std::atomic<bool> &c : chegou)
+        c = false;
+    encontro = leitores > 0 ? std::make_unique<EncontroTeste>(leitores) : nullptr;
+    if (leitores > 0) {
+        ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
+        ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
+    }
+}
+
 }
 
 // With the run's two connections and the checker's own, three sections are
@@ -606,13 +621,7 @@ TEST_F(FrameTeste, SectionsReadAtOnceOnSeveralConnectionsWriteInTheirOrder)
     };
     const auto roda = [&](bool juntos, std::size_t falha) {
         esvaziaAchados();
-        for (std::atomic<bool> &c : chegou)
-            c = false;
-        encontro = juntos ? std::make_unique<EncontroTeste>(3) : nullptr;
-        if (juntos) {
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-        }
+        reuneLeitores(juntos ? 3 : 0, encontro, chegou, ctx, db().settings());
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         for (std::size_t n = 0; n < chegou.size(); ++n)
             ordem.push_back({.nome = QStringLiteral("s%1").arg(n), .executa = ::secao(secaoN(n, n == falha))});
@@ -672,13 +681,7 @@ TEST_F(FrameTeste, ADearSectionIsReadBeforeTheCheaperOnesBeforeIt)
     };
     const auto roda = [&](bool juntos) {
         esvaziaAchados();
-        for (std::atomic<bool> &c : chegou)
-            c = false;
-        encontro = juntos ? std::make_unique<EncontroTeste>(2) : nullptr;
-        if (juntos) {
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-        }
+        reuneLeitores(juntos ? 2 : 0, encontro, chegou, ctx, db().settings());
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         for (std::size_t n = 0; n < secoes; ++n)
             ordem.push_back({.nome = QStringLiteral("s%1").arg(n), .executa = ::secao(secaoN(n)),
