@@ -46,13 +46,14 @@ SecaoOrdemVerificacaoSim mesmoPulada(SecaoOrdemVerificacaoSim s, int passos)
 }
 
 // The sections over the month's documents and how long each takes to read
-// (tenths of a second at 100,000 documents, read alone); the others are short.
+// (tenths of a second at 100,000 documents, as measured in the run); the
+// others are short.
 std::vector<SecaoOrdemVerificacaoSim> comCustosLeitura(std::vector<SecaoOrdemVerificacaoSim> ordem)
 {
     static const std::pair<QLatin1StringView, int> custos[] = {
-        {QLatin1StringView("601 NE"), 21}, {QLatin1StringView("602 NF"), 20}, {QLatin1StringView("603 IF"), 15},
-        {QLatin1StringView("612 LQ"), 15}, {QLatin1StringView("604 NP"), 12}, {QLatin1StringView("401 TR"), 7},
-        {QLatin1StringView("605 CP"), 7},  {QLatin1StringView("609 DP"), 2},  {QLatin1StringView("403 TX"), 2},
+        {QLatin1StringView("602 NF"), 20}, {QLatin1StringView("603 IF"), 17}, {QLatin1StringView("612 LQ"), 17},
+        {QLatin1StringView("601 NE"), 14}, {QLatin1StringView("604 NP"), 10}, {QLatin1StringView("605 CP"), 9},
+        {QLatin1StringView("401 TR"), 6},  {QLatin1StringView("403 TX"), 3},  {QLatin1StringView("609 DP"), 2},
     };
     for (SecaoOrdemVerificacaoSim &s : ordem)
         for (const auto &[nome, custo] : custos)
