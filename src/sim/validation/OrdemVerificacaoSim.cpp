@@ -19,6 +19,8 @@
 #include "sim/validation/VerificacoesReceitaSim.h"
 #include "sim/validation/VerificacoesTransferenciasSim.h"
 
+#include <utility>
+
 namespace {
 
 using Condicao = std::function<bool(const SimContexto &)>;
@@ -43,11 +45,28 @@ SecaoOrdemVerificacaoSim mesmoPulada(SecaoOrdemVerificacaoSim s, int passos)
     return s;
 }
 
+// The sections over the month's documents and how long each takes to read
+// (tenths of a second at 100,000 documents, as measured in the run); the
+// others are short.
+std::vector<SecaoOrdemVerificacaoSim> comCustosLeitura(std::vector<SecaoOrdemVerificacaoSim> ordem)
+{
+    static const std::pair<QLatin1StringView, int> custos[] = {
+        {QLatin1StringView("602 NF"), 20}, {QLatin1StringView("603 IF"), 17}, {QLatin1StringView("612 LQ"), 17},
+        {QLatin1StringView("601 NE"), 14}, {QLatin1StringView("604 NP"), 10}, {QLatin1StringView("605 CP"), 9},
+        {QLatin1StringView("401 TR"), 6},  {QLatin1StringView("403 TX"), 3},  {QLatin1StringView("609 DP"), 2},
+    };
+    for (SecaoOrdemVerificacaoSim &s : ordem)
+        for (const auto &[nome, custo] : custos)
+            if (s.nome == nome)
+                s.custoLeitura = custo;
+    return ordem;
+}
+
 }
 
 std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
 {
-    return {
+    return comCustosLeitura({
         linha("", "Totais Cruzados", {}, [](VerificadorSim &v) { VerificaTotaisCruzadosSim(v); }),
         linha("", "969 ME", [](const SimContexto &c) { return c.Exercicio > 2014; }, secao(SecaoConselhoSim())),
         linha("folhas de pagamento", "958 FP", {}, secao(SecaoFolhasPagamentoSim())),
@@ -126,7 +145,7 @@ std::vector<SecaoOrdemVerificacaoSim> OrdemVerificacaoSiafic()
         linha("Bens por unidades orçamrntárias", "981 BO", {}, secao(SecaoBensPorUnidadeSim())),
         linha("Baixa de Bens Incorporados", "982 RB", {}, secao(SecaoBaixasBensSim())),
         linha("Bens Por Notas de Empenhos", "983 BN", {}, secao(SecaoBensPorEmpenhoSim())),
-    };
+    });
 }
 
 namespace {
@@ -248,7 +267,7 @@ std::vector<SecaoOrdemVerificacaoSim> ordemAntiga(bool de2010)
     ambos("Bens por unidades orçamrntárias", "981 BO")->executa = secao(SecaoBensPorUnidadeSim(forma));
     ambos("Baixa de Bens Incorporados", "982 RB")->executa = secao(SecaoBaixasBensSim(forma));
     ambos("Bens Por Notas de Empenhos", "983 BN")->executa = secao(SecaoBensPorEmpenhoSim(forma));
-    return r;
+    return comCustosLeitura(std::move(r));
 }
 
 }

@@ -34,31 +34,80 @@ LinhaVerificacaoSim::LinhaVerificacaoSim(const platform::Query &consulta, const 
     m_valores.resize(std::size_t(n));
 }
 
-const QVariant &LinhaVerificacaoSim::campo(const QString &coluna) const
+namespace {
+std::size_t posicaoDoNome(const QString &nome, std::size_t tamanho)
 {
+    const auto endereco = reinterpret_cast<quintptr>(nome.constData());
+    return std::size_t((quint64(endereco) >> 1) * 0x9E3779B97F4A7C15ull >> 32) % tamanho;
+}
+// Places looked at for a name before giving up on the memo.
+constexpr std::size_t SondagensNomeSim = 8;
+}
+
+const int *LinhaVerificacaoSim::NomesConhecidosSim::procura(const QString &nome) const
+{
+    const std::size_t inicio = posicaoDoNome(nome, Tamanho);
+    for (std::size_t k = 0; k < SondagensNomeSim; ++k) {
+        const Nome &n = nomes[(inicio + k) % Tamanho];
+        if (n.indice < 0)
+            return nullptr;
+        if (n.nome.constData() == nome.constData() && n.nome.size() == nome.size())
+            return &n.indice;
+    }
+    return nullptr;
+}
+
+void LinhaVerificacaoSim::NomesConhecidosSim::guarda(const QString &nome, int indice)
+{
+    const std::size_t inicio = posicaoDoNome(nome, Tamanho);
+    for (std::size_t k = 0; k < SondagensNomeSim; ++k) {
+        Nome &n = nomes[(inicio + k) % Tamanho];
+        if (n.indice < 0) {
+            n = {nome, indice};
+            return;
+        }
+    }
+}
+
+int LinhaVerificacaoSim::indice(const QString &coluna) const
+{
+    if (const int *conhecido = m_colunasConhecidas.procura(coluna))
+        return *conhecido;
     auto i = m_colunas->constFind(coluna);
     if (i == m_colunas->cend())
         i = m_colunas->constFind(coluna.toUpper());
     if (i == m_colunas->cend())
         throw std::invalid_argument("coluna ausente da verificação: " + coluna.toStdString());
-    ValorLidoSim &lido = m_valores[std::size_t(*i)];
+    m_colunasConhecidas.guarda(coluna, *i);
+    return *i;
+}
+
+const QVariant &LinhaVerificacaoSim::campo(int indice) const
+{
+    ValorLidoSim &lido = m_valores[std::size_t(indice)];
     if (lido.geracao != m_geracao) {
-        lido.valor = m_consulta->value(*i);
+        lido.valor = m_consulta->value(indice);
         lido.geracao = m_geracao;
     }
     return lido.valor;
 }
 
-QString LinhaVerificacaoSim::texto(const QString &coluna) const
+const QString &LinhaVerificacaoSim::texto(const QString &coluna) const
 {
-    const QVariant &v = campo(coluna);
-    return v.isNull() ? QString() : v.toString();
+    const int i = indice(coluna);
+    const QVariant &v = campo(i);
+    ValorLidoSim &lido = m_valores[std::size_t(i)];
+    if (lido.geracaoTexto != m_geracao) {
+        lido.texto = v.isNull() ? QString() : v.toString();
+        lido.geracaoTexto = m_geracao;
+    }
+    return lido.texto;
 }
 
 Currency LinhaVerificacaoSim::valor(const QString &coluna) const
 {
     try {
-        return Currency::fromVariant(campo(coluna));
+        return Currency::fromVariant(campo(indice(coluna)));
     } catch (const ConversionError &) {
         return {};
     }
@@ -73,7 +122,11 @@ qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
 
 bool LinhaVerificacaoSim::achou(const QString &consulta) const
 {
-    const int achou = campo(QStringLiteral("ACHOU_") + consulta).toInt();
+    const int *conhecida = m_consultasConhecidas.procura(consulta);
+    const int i = conhecida ? *conhecida : indice(QStringLiteral("ACHOU_") + consulta);
+    if (!conhecida)
+        m_consultasConhecidas.guarda(consulta, i);
+    const int achou = campo(i).toInt();
     if (achou < 0)
         throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
     return achou != 0;
@@ -729,24 +782,30 @@ private:
     // of many cores, one on the smallest.
     static std::size_t conexoesProprias(unsigned nucleos) { return std::clamp(nucleos / 4, 1u, 3u); }
 
-    // The first row from desde whose section may be read now: from row i on,
-    // not across a step of code of its own.
+    // The row from desde whose section is to be read next: from row i on,
+    // not across a step of code of its own; the dearest to read of those, or
+    // the first when none is dear.
     std::optional<std::size_t> proxima(std::size_t i, std::size_t desde) const
     {
         if (m_itens.size() >= Alcance)
             return std::nullopt;
+        std::optional<std::size_t> primeira;
+        std::optional<std::size_t> maisCara;
         for (std::size_t j = i; j < m_ordem.size(); ++j) {
             const SecaoOrdemVerificacaoSim &s = m_ordem[j];
             const SecaoVerificacaoSim *secao = secaoDe(s);
             if (!s.executa || (s.roda && !s.roda(m_v.m_ctx)))
                 continue;
             if (!secao)
-                return std::nullopt;
+                break;
             if (j < desde || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j))
                 continue;
-            return j;
+            if (!primeira)
+                primeira = j;
+            if (s.custoLeitura > (maisCara ? m_ordem[*maisCara].custoLeitura : 0))
+                maisCara = j;
         }
-        return std::nullopt;
+        return maisCara ? maisCara : primeira;
     }
     // A connection reading nothing for the checker, opened when all are busy
     // and it may have one more; none when it may not.

@@ -65,22 +65,41 @@ public:
     void proxima() { ++m_geracao; }
 
     // As stored (not trimmed); null gives "". An unknown column throws std::invalid_argument.
-    QString texto(const QString &coluna) const;
+    const QString &texto(const QString &coluna) const;
     Currency valor(const QString &coluna) const;
     qint64 inteiro(const QString &coluna) const;
     // True when the look-up of that name found a row.
     bool achou(const QString &consulta) const;
 
 private:
-    const QVariant &campo(const QString &coluna) const;
+    // Names already placed, by the address of their characters: the rules ask
+    // for the same strings row after row. Each entry keeps its name, so no
+    // other text can come to have that address while it stands.
+    struct NomesConhecidosSim {
+        struct Nome {
+            QString nome;
+            int indice = -1;
+        };
+        static constexpr std::size_t Tamanho = 256;
+        std::vector<Nome> nomes = std::vector<Nome>(Tamanho);
+        const int *procura(const QString &nome) const;
+        void guarda(const QString &nome, int indice);
+    };
+    int indice(const QString &coluna) const;
+    const QVariant &campo(int indice) const;
     const platform::Query *m_consulta;
     const ColunasVerificacaoSim *m_colunas;
-    // The current row's values by column, each of the row it was read in.
+    // The current row's values by column, each of the row it was read in, and
+    // its text once a rule asked for it.
     struct ValorLidoSim {
         quint64 geracao = 0;
         QVariant valor;
+        quint64 geracaoTexto = 0;
+        QString texto;
     };
     mutable std::vector<ValorLidoSim> m_valores;
+    mutable NomesConhecidosSim m_colunasConhecidas;
+    mutable NomesConhecidosSim m_consultasConhecidas;
     quint64 m_geracao = 1;
 };
 
@@ -317,6 +336,11 @@ struct SecaoOrdemVerificacaoSim {
     std::optional<int> passosAoAbrir{};
     bool barraZeradaAoAbrir = false;
     bool semPasso = false;
+    // How long its section takes to read against the others (0: short). Of
+    // the sections that may be read ahead, the dearest go to the connections
+    // first, so that a long one is not left to start at its turn; the
+    // findings are written in the order's order all the same.
+    int custoLeitura = 0;
 };
 
 // Which checker runs the order: the per-governo window's, or one of the two

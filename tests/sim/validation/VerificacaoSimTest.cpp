@@ -482,7 +482,9 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
     const auto mais = [this](VerificadorSim &) {
         linha(QStringLiteral("K, V"), QStringLiteral("'Z9', 0"));
     };
-    const auto ordem = [&](bool falhando) {
+    // caras: the sections that must not be read early (LINHA from the
+    // previous one, after the step of code) and the last one marked dear to read.
+    const auto ordem = [&](bool falhando, bool caras) {
         std::vector<SecaoOrdemVerificacaoSim> o{
             {.nome = QStringLiteral("ordinal"), .executa = ::secao(ordinal)},
             {.nome = QStringLiteral("não roda"), .roda = [](const SimContexto &) { return false; },
@@ -499,6 +501,10 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
         if (falhando)
             o.push_back({.nome = QStringLiteral("falha"), .executa = ::secao(falha)});
         o.push_back({.nome = QStringLiteral("fim"), .executa = ::secao(depois)});
+        if (caras)
+            for (SecaoOrdemVerificacaoSim &s : o)
+                if (s.nome == QStringLiteral("anterior") || s.nome == QStringLiteral("depois") || s.nome == QStringLiteral("fim"))
+                    s.custoLeitura = 9;
         return o;
     };
     struct Resultado {
@@ -510,7 +516,7 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
         bool falhou;
         bool operator==(const Resultado &) const = default;
     };
-    const auto roda = [&](bool paralelo, bool falhando) {
+    const auto roda = [&](bool paralelo, bool falhando, bool caras = false) {
         esvaziaAchados();
         sql(QStringLiteral("DELETE FROM CHECA_TESTE WHERE K = 'Z9'"));
         edit6.clear();
@@ -519,7 +525,7 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
             ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
         bool falhou = false;
         try {
-            VerificadorSim(ctx, db()).executa(ordem(falhando));
+            VerificadorSim(ctx, db()).executa(ordem(falhando, caras));
         } catch (const std::invalid_argument &) {
             falhou = true;
         }
@@ -536,8 +542,8 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
             << qPrintable(emTurno.achados.join(u'\n'));
         EXPECT_TRUE(emTurno.achados.contains(QStringLiteral("Aviso|999-Teste|Teste||Sem linhas|||0")));
         EXPECT_EQ(emTurno.ultimoDado, QStringLiteral("Chave D3"));
-        for (int vez = 0; vez < 3; ++vez) {
-            const Resultado adiantado = roda(true, falhando);
+        for (int vez = 0; vez < 4; ++vez) {
+            const Resultado adiantado = roda(true, falhando, vez % 2 == 1);
             EXPECT_EQ(adiantado.achados, emTurno.achados);
             EXPECT_EQ(adiantado.itens, emTurno.itens);
             EXPECT_EQ(adiantado.edit5, emTurno.edit5);
@@ -570,6 +576,21 @@ private:
     std::condition_variable m_aviso;
 };
 
+// Before a run: no section arrived yet, and for leitores > 0 a meeting of that
+// many readers and the run's two other connections to read them.
+template <std::size_t N>
+void reuneLeitores(int leitores, std::unique_ptr<EncontroTeste> &encontro, std::array<std::atomic<bool>, N> &chegou,
+                   SimContexto &ctx, const platform::ConnectionSettings &conexao)
+{
+    for (std::atomic<bool> &c : chegou)
+        c = false;
+    encontro = leitores > 0 ? std::make_unique<EncontroTeste>(leitores) : nullptr;
+    if (leitores > 0) {
+        ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
+        ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
+    }
+}
+
 }
 
 // With the run's two connections and the checker's own, three sections are
@@ -600,13 +621,7 @@ TEST_F(FrameTeste, SectionsReadAtOnceOnSeveralConnectionsWriteInTheirOrder)
     };
     const auto roda = [&](bool juntos, std::size_t falha) {
         esvaziaAchados();
-        for (std::atomic<bool> &c : chegou)
-            c = false;
-        encontro = juntos ? std::make_unique<EncontroTeste>(3) : nullptr;
-        if (juntos) {
-            ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-            ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(db().settings());
-        }
+        reuneLeitores(juntos ? 3 : 0, encontro, chegou, ctx, db().settings());
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         for (std::size_t n = 0; n < chegou.size(); ++n)
             ordem.push_back({.nome = QStringLiteral("s%1").arg(n), .executa = ::secao(secaoN(n, n == falha))});
@@ -635,6 +650,57 @@ TEST_F(FrameTeste, SectionsReadAtOnceOnSeveralConnectionsWriteInTheirOrder)
             EXPECT_EQ(roda(true, falha), emTurno);
             EXPECT_EQ(separadas, 0) << "sections not read at once";
         }
+    }
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// A section dear to read is handed to a connection before the cheaper ones
+// before it: the last of nine is read while the first is (each holds its first
+// row until the other has one), though more sections lie between them than
+// there are connections; the findings still come in the order's order.
+TEST_F(FrameTeste, ADearSectionIsReadBeforeTheCheaperOnesBeforeIt)
+{
+    for (const char *k : {"D1", "A1", "D3"})
+        linha(QStringLiteral("K, V"), QStringLiteral(":K, 5"), {{"K", QString::fromLatin1(k)}});
+    constexpr std::size_t secoes = 9;
+    std::unique_ptr<EncontroTeste> encontro;
+    std::array<std::atomic<bool>, secoes> chegou{};
+    std::atomic<int> separadas{0};
+    const auto secaoN = [&](std::size_t n) {
+        SecaoVerificacaoSim s = secao({{.coluna = QStringLiteral("K"), .teste = sempre(),
+                                        .condicao = CondicaoRegraSim({}, [&, n](const SimContexto &,
+                                                                               const LinhaVerificacaoSim &) {
+                                            if (encontro && (n == 0 || n == secoes - 1) && !chegou[n].exchange(true)
+                                                && !encontro->chega())
+                                                ++separadas;
+                                            return true;
+                                        }),
+                                        .erro = QStringLiteral("s%1").arg(n)}});
+        s.ordenacao = QStringLiteral("K");
+        return s;
+    };
+    const auto roda = [&](bool juntos) {
+        esvaziaAchados();
+        reuneLeitores(juntos ? 2 : 0, encontro, chegou, ctx, db().settings());
+        std::vector<SecaoOrdemVerificacaoSim> ordem;
+        for (std::size_t n = 0; n < secoes; ++n)
+            ordem.push_back({.nome = QStringLiteral("s%1").arg(n), .executa = ::secao(secaoN(n)),
+                             .custoLeitura = n == secoes - 1 ? 5 : 0});
+        VerificadorSim(ctx, db()).executa(ordem);
+        ctx.ContagensSim.reset();
+        ctx.OrigensSim.reset();
+        return std::tuple(achados(), ctx.ItensVerificadosSim, edit5);
+    };
+    const auto emTurno = roda(false);
+    QStringList erros;
+    for (const QString &a : std::get<0>(emTurno))
+        erros << a.section(u'|', 4, 4);
+    EXPECT_EQ(erros.join(u' '), QStringLiteral("s0 s0 s0 s1 s1 s1 s2 s2 s2 s3 s3 s3 s4 s4 s4 s5 s5 s5 s6 s6 s6 "
+                                               "s7 s7 s7 s8 s8 s8"));
+    for (int vez = 0; vez < 3; ++vez) {
+        separadas = 0;
+        EXPECT_EQ(roda(true), emTurno);
+        EXPECT_EQ(separadas, 0) << "the dear section not read with the first";
     }
     EXPECT_FALSE(db().inTransaction());
 }
@@ -686,6 +752,34 @@ TEST_F(FrameTeste, ARunThatThrowsLeavesNoSectionBeingRead)
     EXPECT_EQ(aoParar, 40000);
     EXPECT_TRUE(achados().isEmpty());
     EXPECT_FALSE(db().inTransaction());
+}
+
+// A row finds a column by its name's characters however the name was made:
+// names built anew each time (whose memory the next one may reuse) give their
+// own column, row after row, as do the look-ups' names.
+TEST_F(FrameTeste, ARowFindsEachColumnByItsNameHoweverTheNameWasMade)
+{
+    linha(QStringLiteral("K, C, D"), QStringLiteral("'A1', 'x', 3"));
+    linha(QStringLiteral("K, C, D"), QStringLiteral("'B2', NULL, 4"));
+    auto q = db().query(QStringLiteral("SELECT K, C, D, CASE WHEN K = 'A1' THEN 1 ELSE 0 END AS ACHOU_T "
+                                       "FROM CHECA_TESTE ORDER BY K"));
+    q.exec();
+    const ColunasVerificacaoSim colunas{{QStringLiteral("K"), 0}, {QStringLiteral("C"), 1}, {QStringLiteral("D"), 2},
+                                        {QStringLiteral("ACHOU_T"), 3}};
+    LinhaVerificacaoSim l(q, colunas);
+    const QString fixa = QStringLiteral("K");
+    for (const auto &[k, c, d, achou] : {std::tuple("A1", "x", 3, true), std::tuple("B2", "", 4, false)}) {
+        ASSERT_TRUE(q.next());
+        l.proxima();
+        for (int vez = 0; vez < 200; ++vez) {
+            EXPECT_EQ(l.texto(fixa), QLatin1String(k));
+            EXPECT_EQ(l.texto(QString::fromLatin1(vez % 2 ? "K" : "C")), QLatin1String(vez % 2 ? k : c));
+            EXPECT_EQ(l.inteiro(QString::fromLatin1("d").toUpper()), d);
+            EXPECT_EQ(l.texto(QString::fromLatin1("c")), QLatin1String(c));
+            EXPECT_EQ(l.achou(QString::fromLatin1("T")), achou);
+        }
+    }
+    EXPECT_THROW(l.texto(QString::fromLatin1("Z")), std::invalid_argument);
 }
 
 TEST(ItensVerificados, ShownWithThousandsGrouping)
