@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace platform {
@@ -250,6 +251,11 @@ void writeAnsiFile(const QString &path, const AnsiLines &lines)
     writeWholeFile(path, [&](const std::function<void(const char *, qsizetype)> &part) { lines.forEachPart(part); });
 }
 
+namespace {
+std::mutex writtenFileMutex;
+WrittenFileObserver writtenFileObserver;
+}
+
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly)
 {
     writeWholeFile(path, std::vector<QByteArray>{content}, ownerOnly);
@@ -315,6 +321,16 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
         ::unlink(temporary.constData());
         fail(error);
     }
+    const std::lock_guard lock(writtenFileMutex);
+    if (writtenFileObserver)
+        writtenFileObserver(path);
+}
+
+WrittenFileObserver observeWrittenFiles(WrittenFileObserver observer)
+{
+    const std::lock_guard lock(writtenFileMutex);
+    std::swap(observer, writtenFileObserver);
+    return observer;
 }
 
 int removeLeftoverTemporaries(const QString &folder)
