@@ -165,6 +165,15 @@ AnsiLines &AnsiLines::operator<<(const QString &line)
     return *this;
 }
 
+int openUnnamedTemporaryFile()
+{
+    QByteArray name = QFile::encodeName(QDir::temp().filePath(QStringLiteral("varneo-linhas-XXXXXX")));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // created owner-only
+    if (fd >= 0)
+        ::unlink(name.constData());
+    return fd;
+}
+
 void AnsiLines::spill()
 {
     const auto fail = [](int error) {
@@ -172,11 +181,9 @@ void AnsiLines::spill()
                             .arg(QString::fromLocal8Bit(std::strerror(error))));
     };
     if (m_spill < 0) {
-        QByteArray name = QFile::encodeName(QDir::temp().filePath(QStringLiteral("varneo-linhas-XXXXXX")));
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // created owner-only
+        const int fd = openUnnamedTemporaryFile();
         if (fd < 0)
             fail(errno);
-        ::unlink(name.constData());
         m_spill = fd;
         m_spilled = 0;
     }

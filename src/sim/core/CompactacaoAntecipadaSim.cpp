@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +67,33 @@ qint64 leCrc(const QByteArray &caminho, quint32 &crc)
     ::close(fd);
     crc = quint32(soma);
     return total;
+}
+
+// The bytes of the source, written to the file from where it stands.
+bool copia(zip_source_t *fonte, int fd)
+{
+    if (zip_source_open(fonte) < 0)
+        return false;
+    std::vector<char> bloco(std::size_t(1) << 20);
+    bool certo = true;
+    for (;;) {
+        const zip_int64_t n = zip_source_read(fonte, bloco.data(), bloco.size());
+        if (n <= 0) {
+            certo = n == 0;
+            break;
+        }
+        for (zip_int64_t feito = 0; certo && feito < n;) {
+            const ssize_t w = ::write(fd, bloco.data() + feito, std::size_t(n - feito));
+            if (w < 0 && errno == EINTR)
+                continue;
+            certo = w > 0;
+            feito += std::max<ssize_t>(w, 0);
+        }
+        if (!certo)
+            break;
+    }
+    zip_source_close(fonte);
+    return certo;
 }
 
 QString chave(const QString &caminho)
@@ -200,8 +230,8 @@ std::shared_ptr<const EntradaAntecipadaSim> CompactacaoAntecipadaSim::comprime(c
     }
     // Its bytes outlive the writing archive and are read again below.
     zip_source_keep(memoria);
-    zip_source_t *fonte = zip_source_file(zip, origem.constData(), 0, -1);
-    if (!fonte || AdicionaEntradaEntregaSim(zip, QFileInfo(caminho).fileName(), fonte) < 0) {
+    zip_source_t *dados = zip_source_file(zip, origem.constData(), 0, -1);
+    if (!dados || AdicionaEntradaEntregaSim(zip, QFileInfo(caminho).fileName(), dados) < 0) {
         zip_discard(zip);
         zip_source_free(memoria);
         return nullptr;
@@ -212,9 +242,24 @@ std::shared_ptr<const EntradaAntecipadaSim> CompactacaoAntecipadaSim::comprime(c
         zip_source_free(memoria);
         return nullptr;
     }
-    zip_t *lido = zip_open_from_source(memoria, ZIP_RDONLY, nullptr);
+    // Kept in a file of no name, so that the month's entries cost no memory.
+    const int fd = platform::openUnnamedTemporaryFile();
+    const bool copiado = fd >= 0 && copia(memoria, fd);
+    zip_source_free(memoria);
+    FILE *arquivo = copiado ? ::fdopen(fd, "rb") : nullptr;
+    if (!arquivo) {
+        if (fd >= 0)
+            ::close(fd);
+        return nullptr;
+    }
+    zip_source_t *fonte = zip_source_filep_create(arquivo, 0, -1, nullptr);
+    if (!fonte) {
+        std::fclose(arquivo);
+        return nullptr;
+    }
+    zip_t *lido = zip_open_from_source(fonte, ZIP_RDONLY, nullptr);
     if (!lido) {
-        zip_source_free(memoria);
+        zip_source_free(fonte);
         return nullptr;
     }
     auto entrada = [&]() -> std::shared_ptr<const EntradaAntecipadaSim> {

@@ -2,9 +2,9 @@
 // The delivery archive's entries compressed while the run goes on. Each file
 // of the delivery's extensions that the run puts in its output folder is
 // packed, on one of at most two threads of this object, into an archive of its
-// own in memory, made as the delivery archive makes its entries; the delivery
-// archive then copies that compressed entry as it stands, when the file on the
-// disk is still the one compressed.
+// own, made in memory as the delivery archive makes its entries and kept in a
+// temporary file of no name; the delivery archive then copies that compressed
+// entry as it stands, when the file on the disk is still the one compressed.
 #include <QString>
 
 #include <atomic>
@@ -24,7 +24,7 @@
 // taken.
 zip_int64_t AdicionaEntradaEntregaSim(zip_t *zip, const QString &nome, zip_source_t *fonte);
 
-// A file's entry compressed ahead: an archive in memory holding it alone.
+// A file's entry compressed ahead: an archive holding it alone.
 class EntradaAntecipadaSim {
 public:
     // What tells a file apart on the disk without reading it.

@@ -127,6 +127,12 @@ TEST(SimEntrega, AFolderWithoutBlockFilesIsAFailureAndLeavesNoArchive)
 
 namespace {
 
+int descritoresAbertos()
+{
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    return int(fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
 // Some hundred kilobytes of record lines, compressible as the block files are.
 QByteArray linhasDeRegistro(int linhas)
 {
@@ -150,6 +156,7 @@ TEST(SimEntrega, EntriesCompressedAheadGiveTheArchiveOfTheFilesAsTheyAreWhenPack
     const QString semAviso = pasta.filePath(QStringLiteral("XX202103.CRD"));
     QByteArray antecipado;
     QList<int> avisos;
+    const int descritores = descritoresAbertos();
     {
         CompactacaoAntecipadaSim compactacao(dir.path());
         platform::writeWholeFile(pasta.filePath(QStringLiteral("NE202103.DCD")), linhasDeRegistro(20000));
@@ -185,6 +192,8 @@ TEST(SimEntrega, EntriesCompressedAheadGiveTheArchiveOfTheFilesAsTheyAreWhenPack
         antecipado = testing_support::readAll(r.arquivo);
         ASSERT_TRUE(QFile::remove(r.arquivo));
     }
+    // The entries' temporary files went with them.
+    EXPECT_EQ(descritoresAbertos(), descritores);
     ASSERT_FALSE(avisos.isEmpty());
     EXPECT_EQ(avisos.last(), 100);
 
@@ -212,6 +221,7 @@ TEST(SimEntrega, ACompressionAheadEndedWithoutPackingLeavesNothingBehind)
     int fora = 0;
     platform::observeWrittenFiles([&](const QString &) { ++fora; });
     QStringList esperados;
+    const int descritores = descritoresAbertos();
     {
         CompactacaoAntecipadaSim compactacao(dir.path());
         for (int i = 0; i < 6; ++i) {
@@ -222,6 +232,7 @@ TEST(SimEntrega, ACompressionAheadEndedWithoutPackingLeavesNothingBehind)
     // Cut short while compressing: the files alone stay, and the watch before is back.
     EXPECT_EQ(pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
               esperados);
+    EXPECT_EQ(descritoresAbertos(), descritores);
     EXPECT_EQ(fora, 0);
     platform::writeWholeFile(pasta.filePath(QStringLiteral("X.TXT")), QByteArray("x"));
     EXPECT_EQ(fora, 1);
