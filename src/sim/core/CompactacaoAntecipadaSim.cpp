@@ -106,6 +106,22 @@ int cancela(zip_t *, void *corta)
     return static_cast<const std::atomic<bool> *>(corta)->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
+// libzip fills tables of its own, without a lock, the first time an archive
+// is opened: done once here, before any thread of ours opens one.
+void preparaZip()
+{
+    static const bool pronto = [] {
+        if (zip_source_t *vazia = zip_source_buffer_create(nullptr, 0, 0, nullptr)) {
+            if (zip_t *zip = zip_open_from_source(vazia, ZIP_RDONLY, nullptr))
+                zip_discard(zip);
+            else
+                zip_source_free(vazia);
+        }
+        return true;
+    }();
+    (void)pronto;
+}
+
 }
 
 EntradaAntecipadaSim::EntradaAntecipadaSim(zip_t *arquivo, const Identidade &identidade, quint32 crc)
@@ -126,6 +142,7 @@ zip_source_t *EntradaAntecipadaSim::fonte(zip_t *destino) const
 CompactacaoAntecipadaSim::CompactacaoAntecipadaSim(const QString &pasta)
     : m_pasta(pasta.isEmpty() ? QString() : QDir::cleanPath(QDir(pasta).absolutePath()))
 {
+    preparaZip();
     m_observadorAnterior = platform::observeWrittenFiles([this](const QString &caminho) { gravado(caminho); });
 }
 
