@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace platform {
@@ -164,6 +165,15 @@ AnsiLines &AnsiLines::operator<<(const QString &line)
     return *this;
 }
 
+int openUnnamedTemporaryFile()
+{
+    QByteArray name = QFile::encodeName(QDir::temp().filePath(QStringLiteral("varneo-linhas-XXXXXX")));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // created owner-only
+    if (fd >= 0)
+        ::unlink(name.constData());
+    return fd;
+}
+
 void AnsiLines::spill()
 {
     const auto fail = [](int error) {
@@ -171,11 +181,9 @@ void AnsiLines::spill()
                             .arg(QString::fromLocal8Bit(std::strerror(error))));
     };
     if (m_spill < 0) {
-        QByteArray name = QFile::encodeName(QDir::temp().filePath(QStringLiteral("varneo-linhas-XXXXXX")));
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // created owner-only
+        const int fd = openUnnamedTemporaryFile();
         if (fd < 0)
             fail(errno);
-        ::unlink(name.constData());
         m_spill = fd;
         m_spilled = 0;
     }
@@ -250,6 +258,11 @@ void writeAnsiFile(const QString &path, const AnsiLines &lines)
     writeWholeFile(path, [&](const std::function<void(const char *, qsizetype)> &part) { lines.forEachPart(part); });
 }
 
+namespace {
+std::mutex writtenFileMutex;
+WrittenFileObserver writtenFileObserver;
+}
+
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly)
 {
     writeWholeFile(path, std::vector<QByteArray>{content}, ownerOnly);
@@ -315,6 +328,16 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
         ::unlink(temporary.constData());
         fail(error);
     }
+    const std::lock_guard lock(writtenFileMutex);
+    if (writtenFileObserver)
+        writtenFileObserver(path);
+}
+
+WrittenFileObserver observeWrittenFiles(WrittenFileObserver observer)
+{
+    const std::lock_guard lock(writtenFileMutex);
+    std::swap(observer, writtenFileObserver);
+    return observer;
 }
 
 int removeLeftoverTemporaries(const QString &folder)

@@ -74,6 +74,17 @@ void writeWholeFile(const QString &path, const std::vector<QByteArray> &parts, b
 using ContentSource = std::function<void(const std::function<void(const char *, qsizetype)> &part)>;
 void writeWholeFile(const QString &path, const ContentSource &content, bool ownerOnly = false);
 
+// A new file in the temporary folder, readable by its owner only, already
+// without a name: gone when its descriptor is closed, also after a kill.
+// Returns the descriptor, or -1 with errno set.
+int openUnnamedTemporaryFile();
+
+// Told the path of each file writeWholeFile has put in place, on the writing
+// thread, right after the rename. Returns the observer it replaces; once the
+// call returns, the replaced one is not running and is not called again.
+using WrittenFileObserver = std::function<void(const QString &path)>;
+WrittenFileObserver observeWrittenFiles(WrittenFileObserver observer);
+
 // Removes from the folder (not its subfolders) the temporary files that a
 // writeWholeFile interrupted by a kill or a crash left behind ("<name>.~<tag>").
 // Returns how many went.

@@ -33,6 +33,28 @@ TEST(AnsiText, LeftoversOfAnInterruptedWriteAreRecognisedAndNothingElse)
     EXPECT_EQ(platform::removeLeftoverTemporaries(dir.path()), 0);
 }
 
+TEST(AnsiText, TheObserverIsToldOfEachFileOnceItIsInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NE202303.DCD"));
+    QStringList told;
+    QByteArray seen;
+    const auto before = platform::observeWrittenFiles([&](const QString &p) {
+        told << p;
+        seen = readAll(p);
+    });
+    EXPECT_FALSE(before);
+    platform::writeAnsiLines(path, {QStringLiteral("a")});
+    platform::writeWholeFile(path, QByteArray("bc"));
+    EXPECT_THROW(platform::writeWholeFile(dir.filePath(QStringLiteral("nao/X.TXT")), QByteArray("x")), FileError);
+    EXPECT_EQ(told, (QStringList{path, path}));
+    EXPECT_EQ(seen, QByteArray("bc"));
+    // Put back, the one before is told again.
+    EXPECT_TRUE(platform::observeWrittenFiles(nullptr));
+    platform::writeWholeFile(path, QByteArray("d"));
+    EXPECT_EQ(told.size(), 2);
+}
+
 TEST(AnsiText, ReplacesAnExistingFileAndWritesNothingForNoLines)
 {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
+#include "sim/core/CompactacaoAntecipadaSim.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimRotinas.h"
 
@@ -106,6 +107,11 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
         falha(QStringLiteral("Nenhum arquivo do SIM encontrado na pasta ") + e.pasta
               + QStringLiteral(". O arquivo ") + nome + QStringLiteral(" não foi gerado."));
 
+    // Entries compressed ahead stay alive until the archive is written or dropped.
+    std::vector<std::shared_ptr<const EntradaAntecipadaSim>> antecipadas;
+    if (e.antecipada)
+        e.antecipada->conclui();
+
     int codigo = 0;
     const QByteArray caminhoZip = QFile::encodeName(r.arquivo);
     zip_t *zip = zip_open(caminhoZip.constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
@@ -117,14 +123,16 @@ ResultadoEntregaSim GravaEntregaSim(const EntregaSim &e)
         falha(QStringLiteral("Não foi possível criar o arquivo ") + r.arquivo + QStringLiteral(": ") + texto);
     }
     for (int i = 0; i < caminhos.size(); ++i) {
-        const QByteArray origem = QFile::encodeName(caminhos[i]);
-        zip_source_t *fonte = zip_source_file(zip, origem.constData(), 0, -1);
-        const QByteArray entrada = r.entradas[i].toUtf8();
-        zip_int64_t indice = fonte ? zip_file_add(zip, entrada.constData(), fonte, ZIP_FL_ENC_GUESS) : -1;
-        if (indice < 0 || zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6) < 0) {
+        zip_source_t *fonte = nullptr;
+        if (const auto antecipada = e.antecipada ? e.antecipada->entrada(caminhos[i]) : nullptr) {
+            fonte = antecipada->fonte(zip);
+            if (fonte)
+                antecipadas.push_back(antecipada);
+        }
+        if (!fonte)
+            fonte = zip_source_file(zip, QFile::encodeName(caminhos[i]).constData(), 0, -1);
+        if (!fonte || AdicionaEntradaEntregaSim(zip, r.entradas[i], fonte) < 0) {
             const QString texto = erroZip(zip);
-            if (fonte && indice < 0)
-                zip_source_free(fonte);
             zip_discard(zip);
             falha(QStringLiteral("Não foi possível compactar ") + caminhos[i] + QStringLiteral(": ") + texto);
         }

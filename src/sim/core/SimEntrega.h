@@ -8,6 +8,7 @@
 #include <functional>
 
 struct SimContexto;
+class CompactacaoAntecipadaSim;
 
 // What the archive is built from (the window's fields).
 struct EntregaSim {
@@ -19,6 +20,9 @@ struct EntregaSim {
     QString codigoEntidade;    // CodigoEntidadeSim ("PAAAA", "OAAAA" in the budget submission...)
     bool orcamento = false;    // "Sim do Orçamento" selected
     std::function<void(int porcento)> progresso;   // while the archive is written
+    // The entries the run compressed while it went on, copied as they stand
+    // for the files still the same (none: every file is compressed here).
+    CompactacaoAntecipadaSim *antecipada = nullptr;
 };
 
 struct ResultadoEntregaSim {

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/CompactacaoAntecipadaSim.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
@@ -38,7 +39,7 @@ public:
                bool antiga)
         : ctx(ctx), db(db), op(opcoes), janela(janela),
           escritores(opcoes.escritores ? *opcoes.escritores : EscritoresSim()), antiga(antiga),
-          jan(antiga ? JanelaSimAntiga : JanelaSimPorGoverno)
+          jan(antiga ? JanelaSimAntiga : JanelaSimPorGoverno), compactacao(ctx.PastaSaida)
     {
         ligacoes.gravaErro = [this](const AchadoSim &a) {
             GravaErroSim(this->ctx, this->db, a.ocorrencia3, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
@@ -115,6 +116,8 @@ private:
     QStringList ausentes;   // services already reported missing
     const bool antiga;      // the window before 2023
     const JanelaEscritorSim jan;
+    // The delivery's files compressed as the run closes them.
+    CompactacaoAntecipadaSim compactacao;
 };
 
 void GeracaoSim::parametros()
@@ -298,6 +301,7 @@ bool GeracaoSim::bloqueiaEEntrega(bool balanceteDeNovo, bool sair)
         if (balanceteDeNovo)
             servico(ServicoBalanceteDespesaSim);
         EntregaSim dados = EntregaSimDe(ctx, op.envioOrcamento);
+        dados.antecipada = &compactacao;
         dados.progresso = [this](int porcento) {
             if (ctx.mostraProgressoItens)
                 ctx.mostraProgressoItens(porcento);

@@ -1,6 +1,8 @@
 #include "sim/core/SimEntrega.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Errors.h"
+#include "sim/core/CompactacaoAntecipadaSim.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -121,4 +123,118 @@ TEST(SimEntrega, AFolderWithoutBlockFilesIsAFailureAndLeavesNoArchive)
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.zip"}, QDir::Files).isEmpty());
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_THROW(GravaEntregaSim(entrega(QDir(dir.path()).filePath("falta"))), FileError);
+}
+
+namespace {
+
+int descritoresAbertos()
+{
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    return int(fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// Some hundred kilobytes of record lines, compressible as the block files are.
+QByteArray linhasDeRegistro(int linhas)
+{
+    QByteArray r;
+    for (int i = 0; i < linhas; ++i)
+        r += "\"" + QByteArray::number(i * 7919 % 100003) + "\",\"NOME DO CREDOR " + QByteArray::number(i % 97)
+             + "\",\"" + QByteArray::number(i % 13) + ",45\"\r\n";
+    return r;
+}
+
+}
+
+TEST(SimEntrega, EntriesCompressedAheadGiveTheArchiveOfTheFilesAsTheyAreWhenPacked)
+{
+    QTemporaryDir dir;
+    const QDir pasta(dir.path());
+    const QString acentuado = pasta.filePath(QStringLiteral("AÇÃO202103.dcr"));
+    const QString mudado = pasta.filePath(QStringLiteral("MU202103.OUT"));
+    const QString apagado = pasta.filePath(QStringLiteral("SA202103.OSE"));
+    const QString refeito = pasta.filePath(QStringLiteral("RF202103.CTR"));
+    const QString semAviso = pasta.filePath(QStringLiteral("XX202103.CRD"));
+    QByteArray antecipado;
+    QList<int> avisos;
+    const int descritores = descritoresAbertos();
+    {
+        CompactacaoAntecipadaSim compactacao(dir.path());
+        platform::writeWholeFile(pasta.filePath(QStringLiteral("NE202103.DCD")), linhasDeRegistro(20000));
+        platform::writeWholeFile(pasta.filePath(QStringLiteral("BL202103.BAL")), linhasDeRegistro(300));
+        platform::writeWholeFile(pasta.filePath(QStringLiteral("CP202103.cpf")), QByteArray());
+        platform::writeAnsiLines(acentuado, {QStringLiteral("\"São João\",\"Ação\"")});
+        platform::writeWholeFile(mudado, QByteArray("antes\r\n"));
+        platform::writeWholeFile(apagado, QByteArray("sai\r\n"));
+        platform::writeWholeFile(refeito, linhasDeRegistro(50));
+        platform::writeWholeFile(pasta.filePath(QStringLiteral("NOTAS.TXT")), QByteArray("fora"));
+        compactacao.conclui();
+        // Changed in place (same size), deleted, replaced behind the watch's
+        // back, or never told of: packed from the disk.
+        {
+            QFile f(mudado);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write("ANTES\r\n");
+        }
+        QFile::remove(apagado);
+        QFile::remove(refeito);
+        grava(refeito, linhasDeRegistro(51));
+        grava(semAviso);
+        for (const char *nome : {"NE202103.DCD", "BL202103.BAL", "CP202103.cpf"})
+            EXPECT_TRUE(compactacao.entrada(pasta.filePath(QString::fromLatin1(nome)))) << nome;
+        EXPECT_TRUE(compactacao.entrada(acentuado));
+        for (const QString &f : {mudado, apagado, refeito, semAviso, pasta.filePath(QStringLiteral("NOTAS.TXT"))})
+            EXPECT_FALSE(compactacao.entrada(f)) << qPrintable(f);
+
+        EntregaSim e = entrega(dir.path());
+        e.antecipada = &compactacao;
+        e.progresso = [&](int porcento) { avisos << porcento; };
+        const ResultadoEntregaSim r = GravaEntregaSim(e);
+        antecipado = testing_support::readAll(r.arquivo);
+        ASSERT_TRUE(QFile::remove(r.arquivo));
+    }
+    // The entries' temporary files went with them.
+    EXPECT_EQ(descritoresAbertos(), descritores);
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_EQ(avisos.last(), 100);
+
+    // Byte for byte the archive of the files compressed at packing.
+    const ResultadoEntregaSim hoje = GravaEntregaSim(entrega(dir.path()));
+    EXPECT_EQ(hoje.entradas, (QStringList{"BL202103.BAL", "CP202103.cpf", "AÇÃO202103.dcr", "NE202103.DCD",
+                                          "XX202103.CRD", "MU202103.OUT", "RF202103.CTR"}));
+    EXPECT_EQ(testing_support::readAll(hoje.arquivo), antecipado);
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(hoje.arquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erro);
+    ASSERT_TRUE(z);
+    zip_file_t *f = zip_fopen(z, "MU202103.OUT", 0);
+    ASSERT_TRUE(f);
+    char lido[16] = {};
+    EXPECT_EQ(zip_fread(f, lido, sizeof lido), 7);
+    EXPECT_EQ(QByteArray(lido), QByteArray("ANTES\r\n"));
+    zip_fclose(f);
+    zip_discard(z);
+}
+
+TEST(SimEntrega, ACompressionAheadEndedWithoutPackingLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QDir pasta(dir.path());
+    int fora = 0;
+    platform::observeWrittenFiles([&](const QString &) { ++fora; });
+    QStringList esperados;
+    const int descritores = descritoresAbertos();
+    {
+        CompactacaoAntecipadaSim compactacao(dir.path());
+        for (int i = 0; i < 6; ++i) {
+            esperados << QStringLiteral("NE20210%1.DCD").arg(i);
+            platform::writeWholeFile(pasta.filePath(esperados.last()), linhasDeRegistro(40000));
+        }
+    }
+    // Cut short while compressing: the files alone stay, and the watch before is back.
+    EXPECT_EQ(pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              esperados);
+    EXPECT_EQ(descritoresAbertos(), descritores);
+    EXPECT_EQ(fora, 0);
+    platform::writeWholeFile(pasta.filePath(QStringLiteral("X.TXT")), QByteArray("x"));
+    EXPECT_EQ(fora, 1);
+    platform::observeWrittenFiles(nullptr);
 }
