@@ -137,6 +137,8 @@ private:
     bool m_finished = false;
     bool m_stopped = false;
     std::exception_ptr m_failure;
+    // Batches the reader is done with, freed by the producing thread.
+    std::vector<std::vector<QVariantList>> m_spent;
     // The reading thread's own.
     std::vector<QVariantList> m_current;
     std::size_t m_position = 0;
