@@ -224,6 +224,17 @@ qsizetype encodeWin1252(QStringView text, char *out, unsigned capacity)
 {
     if (text.size() > qsizetype(capacity))
         return -1;
+    // Mostly plain ASCII: told and copied in two passes without a branch per character.
+    const char16_t *const in = text.utf16();
+    const qsizetype n = text.size();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        bits |= in[i];
+    if (bits < 0x80) {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(in[i]);
+        return n;
+    }
     char *p = out;
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();

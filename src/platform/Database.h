@@ -64,7 +64,11 @@ private:
     };
     static std::size_t slot(const QString &key)
     {
-        return (reinterpret_cast<std::uintptr_t>(key.constData()) >> 4) % Slots;
+        // The address's bits mixed: literals laid out one after another in
+        // steps of a power of two would otherwise share slots.
+        const std::uint64_t mixed = std::uint64_t(reinterpret_cast<std::uintptr_t>(key.constData()) >> 3)
+            * 0x9E3779B97F4A7C15ULL;
+        return std::size_t(mixed >> 32) % Slots;
     }
     std::array<Entry, Slots> m_entries;
 };
