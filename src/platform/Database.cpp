@@ -224,6 +224,17 @@ qsizetype encodeWin1252(QStringView text, char *out, unsigned capacity)
 {
     if (text.size() > qsizetype(capacity))
         return -1;
+    // Mostly plain ASCII: told and copied in two passes without a branch per character.
+    const char16_t *const in = text.utf16();
+    const qsizetype n = text.size();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        bits |= in[i];
+    if (bits < 0x80) {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(in[i]);
+        return n;
+    }
     char *p = out;
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
@@ -382,6 +393,16 @@ bool isNullValue(const QVariant &v)
     case QMetaType::QDate: return !v.toDate().isValid();
     case QMetaType::QDateTime: return !v.toDateTime().isValid();
     case QMetaType::QTime: return !v.toTime().isValid();
+    default: return false;
+    }
+}
+
+// An int or a 64-bit integer held by the variant, read without the conversion machinery.
+bool plainInteger(const QVariant &v, qint64 &n)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: n = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::LongLong: n = *static_cast<const qlonglong *>(v.constData()); return true;
     default: return false;
     }
 }
@@ -836,7 +857,10 @@ Query &Query::bind(const QString &name, const QVariant &value)
         if (found(j))
             i = j;
     if (i == values.size()) {
-        values.push_back({key.toString().toUpper(), QVariant()});
+        // A name given as the statement has it keeps its storage: found again
+        // without comparing its characters.
+        QString upper = key.toString().toUpper();
+        values.push_back({upper == name ? name : std::move(upper), QVariant()});
         d->positionsOf.clear();
     }
     values[i].value = value;
@@ -851,8 +875,16 @@ Query &Query::bind(const QString &name, const Currency &value)
 
 Query &Query::bind(const Params &params)
 {
-    for (const auto &[name, value] : params)
+    auto &values = d->values;
+    for (const auto &[name, value] : params) {
+        // The usual case: the same names bound again in the same order.
+        if (const std::size_t i = d->nextBind; i < values.size() && sameStorage(values[i].name, name)) {
+            values[i].value = value;
+            d->nextBind = i + 1;
+            continue;
+        }
         bind(name, value);
+    }
     return *this;
 }
 
@@ -906,6 +938,8 @@ namespace {
 
 qint64 integerOf(const QVariant &v)
 {
+    if (qint64 n = 0; plainInteger(v, n))
+        return n;
     if (isIntegerType(v.typeId()))
         return v.toLongLong();
     bool ok = false;
@@ -925,8 +959,8 @@ qint64 scaledOf(const QVariant &v, const Slot &s, const QString &name)
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }
-    if (isIntegerType(v.typeId())) {
-        if (!rescale(v.toLongLong(), 0, decimals, out))
+    if (qint64 n = 0; plainInteger(v, n) || isIntegerType(v.typeId())) {
+        if (!rescale(plainInteger(v, n) ? n : v.toLongLong(), 0, decimals, out))
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }
@@ -1403,15 +1437,17 @@ void RowFeed::produce(Database &db, const QString &sql, const Params &params)
 
 bool RowFeed::hand(std::vector<QVariantList> &batch)
 {
+    std::vector<std::vector<QVariantList>> spent;
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_stopped || m_batches.size() < WaitingBatches; });
     if (m_stopped)
         return false;
     m_batches.push_back(std::move(batch));
     batch = {};
+    spent.swap(m_spent);
     lock.unlock();
     m_changed.notify_all();
-    return true;
+    return true;   // spent freed here, outside the lock
 }
 
 void RowFeed::finish(std::exception_ptr failure)
@@ -1446,6 +1482,8 @@ bool RowFeed::next(const QVariantList *&row)
             std::rethrow_exception(m_failure);
         return false;
     }
+    // The rows read are freed on the other thread, as it hands the next batch.
+    m_spent.push_back(std::move(m_current));
     m_current = std::move(m_batches.front());
     m_batches.pop_front();
     lock.unlock();
@@ -1524,7 +1562,14 @@ void Query::appendText(int index, QString &out) const
 
 QString Query::text(const QString &field) const
 {
-    const QVariant v = value(field);
+    const int index = fieldIndex(field);
+    // A row read elsewhere: its text handed over without copying the value.
+    const QVariant held = d->feed ? QVariant() : value(index);
+    const QVariant &v = !d->feed ? held
+        : d->row && index < d->row->size() ? (*d->row)[index]
+                                          : held;
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(v.constData());   // a null one holds a null text
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -1548,8 +1593,15 @@ Currency Query::money(const QString &field) const
 Currency Query::money(int index) const
 {
     const State &q = *d;
-    if (q.feed || !q.prepared || !q.onRow || index < 0 || size_t(index) >= q.prepared->columns.size())
-        return Currency::fromVariant(value(index));
+    if (q.feed || !q.prepared || !q.onRow || index < 0 || size_t(index) >= q.prepared->columns.size()) {
+        // A row read elsewhere holds a scaled number as its exact decimal text.
+        const QVariant v = value(index);
+        qint64 units = 0;
+        if (v.typeId() == QMetaType::QString
+            && plainDecimalScaled(*static_cast<const QString *>(v.constData()), 4, units))
+            return Currency::fromUnits(units);
+        return Currency::fromVariant(v);
+    }
     const Slot &s = q.prepared->columns[size_t(index)];
     if (q.columnNull(index))
         return {};

@@ -64,7 +64,11 @@ private:
     };
     static std::size_t slot(const QString &key)
     {
-        return (reinterpret_cast<std::uintptr_t>(key.constData()) >> 4) % Slots;
+        // The address's bits mixed: literals laid out one after another in
+        // steps of a power of two would otherwise share slots.
+        const std::uint64_t mixed = std::uint64_t(reinterpret_cast<std::uintptr_t>(key.constData()) >> 3)
+            * 0x9E3779B97F4A7C15ULL;
+        return std::size_t(mixed >> 32) % Slots;
     }
     std::array<Entry, Slots> m_entries;
 };
@@ -137,6 +141,8 @@ private:
     bool m_finished = false;
     bool m_stopped = false;
     std::exception_ptr m_failure;
+    // Batches the reader is done with, freed by the producing thread.
+    std::vector<std::vector<QVariantList>> m_spent;
     // The reading thread's own.
     std::vector<QVariantList> m_current;
     std::size_t m_position = 0;

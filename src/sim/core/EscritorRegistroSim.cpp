@@ -42,8 +42,11 @@ QString TextoColunaSim(const ColunasSim &colunas, const QString &nome)
 // --- Staged rows --------------------------------------------------------------
 
 RegistroSim::RegistroSim(const QStringList &colunas, const QHash<QString, int> &posicoes)
-    : m_colunas(&colunas), m_posicoes(&posicoes), m_valores(std::size_t(colunas.size()))
+    : m_colunas(&colunas), m_posicoes(&posicoes)
 {
+    m_valores.reserve(std::size_t(colunas.size()));
+    for (const QString &c : colunas)
+        m_valores.emplace_back(c, QVariant());
 }
 
 QVariant RegistroSim::value(const QString &coluna) const
@@ -51,13 +54,13 @@ QVariant RegistroSim::value(const QString &coluna) const
     const int p = posicao(coluna);
     if (p < 0)
         throw DescricaoSimInvalida(QStringLiteral("Coluna %1 não gravada pelo tipo").arg(coluna).toStdString());
-    return m_valores[std::size_t(p)];
+    return m_valores[std::size_t(p)].second;
 }
 
 QString RegistroSim::text(const QString &coluna) const
 {
     if (const int p = posicao(coluna); p >= 0) {
-        const QVariant &texto = m_valores[std::size_t(p)];
+        const QVariant &texto = m_valores[std::size_t(p)].second;
         if (texto.typeId() == QMetaType::QString)
             return *static_cast<const QString *>(texto.constData());
     }
@@ -83,13 +86,13 @@ void RegistroSim::define(const QString &coluna, const QVariant &valor)
     const int p = posicao(coluna);
     if (p < 0)
         throw DescricaoSimInvalida(QStringLiteral("Coluna %1 não gravada pelo tipo").arg(coluna).toStdString());
-    m_valores[std::size_t(p)] = valor;
+    m_valores[std::size_t(p)].second = valor;
     esqueceDinheiro(p);
 }
 
 void RegistroSim::define(int posicao, QVariant &&texto, const Currency &dinheiro)
 {
-    m_valores[std::size_t(posicao)] = std::move(texto);
+    m_valores[std::size_t(posicao)].second = std::move(texto);
     if (m_dinheiros.empty())
         m_dinheiros.resize(m_valores.size());
     m_dinheiros[std::size_t(posicao)] = dinheiro;
@@ -104,7 +107,7 @@ void RegistroSim::posiciona(const platform::Query *origem, int sequencia)
 void RegistroSim::limpa()
 {
     for (auto &v : m_valores)
-        v = QVariant();
+        v.second = QVariant();
     m_dinheiros.clear();
 }
 
@@ -395,6 +398,68 @@ constexpr int TipoCampoChar = 14;
 constexpr int TipoCampoBigint = 16;
 constexpr int TipoCampoVarchar = 37;
 
+// An int or a 64-bit integer held by the variant, read without the conversion machinery.
+bool inteiroDireto(const QVariant &v, qint64 &n)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        n = *static_cast<const int *>(v.constData());
+        return true;
+    case QMetaType::LongLong:
+        n = *static_cast<const qlonglong *>(v.constData());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text QVariant::toString gives an int, a 64-bit integer or a valid date
+// of the years 1 to 9999, written into buffer without building a QString;
+// false for any other value (or a null one).
+bool textoDireto(const QVariant &v, char16_t (&buffer)[24], QStringView &texto)
+{
+    char16_t *const fim = std::end(buffer);
+    char16_t *p = fim;
+    qint64 n = 0;
+    if (inteiroDireto(v, n)) {
+        if (v.isNull())
+            return false;
+        quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+        do {
+            *--p = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (n < 0)
+            *--p = u'-';
+        texto = QStringView(p, fim - p);
+        return true;
+    }
+    if (v.typeId() != QMetaType::QDate || v.isNull())
+        return false;
+    const QDate &d = *static_cast<const QDate *>(v.constData());
+    if (!d.isValid())
+        return false;
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano < 1 || ano > 9999)
+        return false;
+    // yyyy-MM-dd, as Qt::ISODate writes it.
+    const auto par = [&p](int x) {
+        *--p = char16_t(u'0' + x % 10);
+        *--p = char16_t(u'0' + x / 10);
+    };
+    par(dia);
+    *--p = u'-';
+    par(mes);
+    *--p = u'-';
+    par(ano % 100);
+    par(ano / 100);
+    texto = QStringView(p, fim - p);
+    return true;
+}
+
 bool inteiroSim(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -449,7 +514,9 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             return v;
         }
         QString texto;
-        if (inteiroSim(v))
+        if (qint64 n = 0; inteiroDireto(v, n))
+            texto = QString::number(n);
+        else if (inteiroSim(v))
             texto = QString::number(v.toLongLong());
         else if (dinheiro)
             texto = v.value<Currency>().toDecimalString();   // money is bound as its decimal text
@@ -467,15 +534,17 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             if (nulo)
                 return QVariant(QMetaType(coluna.tipo == TipoCampoBigint ? QMetaType::LongLong : QMetaType::Int));
             qint64 n = 0;
-            if (inteiroSim(v)) {
-                n = v.toLongLong();
-            } else if (tipo == QMetaType::QString) {
-                bool ok = false;
-                n = v.toString().toLongLong(&ok);
-                if (!ok)
+            if (!inteiroDireto(v, n)) {
+                if (inteiroSim(v)) {
+                    n = v.toLongLong();
+                } else if (tipo == QMetaType::QString) {
+                    bool ok = false;
+                    n = v.toString().toLongLong(&ok);
+                    if (!ok)
+                        return std::nullopt;
+                } else {
                     return std::nullopt;
-            } else {
-                return std::nullopt;
+                }
             }
             if (coluna.tipo == TipoCampoBigint)
                 return QVariant(qlonglong(n));
@@ -508,7 +577,9 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
                     escalado += unidades < 0 ? -1 : 1;
             }
         } else if (inteiroSim(v)) {
-            const qint64 n = v.toLongLong();
+            qint64 n = 0;
+            if (!inteiroDireto(v, n))
+                n = v.toLongLong();
             if (n > 1000000000LL || n < -1000000000LL)
                 return std::nullopt;
             escalado = n;
@@ -568,11 +639,16 @@ ExecucaoRegistroSim::ExecucaoRegistroSim(const DescricaoRegistroSim &descricao, 
                                  m_colunas.join(QStringLiteral(", :")));
         if (!descricao.chaveIncremental.isEmpty())
             m_sqlIncremental = sqlExiste(descricao.tabela, descricao.chaveIncremental);
+        for (const QString &c : descricao.chaveIncremental)
+            m_posicoesIncremental.push_back(m_posicoes.value(c));
+        QStringList enviada;
         for (const QString &c : descricao.chaveEnviada)
-            if (m_posicoes.contains(c))
-                m_colunasEnviada << c;
-        if (!m_colunasEnviada.isEmpty())
-            m_sqlEnviada = sqlExiste(descricao.tabela, m_colunasEnviada);
+            if (m_posicoes.contains(c)) {
+                enviada << c;
+                m_posicoesEnviada.push_back(m_posicoes.value(c));
+            }
+        if (!enviada.isEmpty())
+            m_sqlEnviada = sqlExiste(descricao.tabela, enviada);
     }
 }
 
@@ -702,8 +778,14 @@ QString chaveParametros(const platform::Params &parametros)
         chave += QChar(0x1F);
         chave += p.first;
         chave += u'=';
+        char16_t texto[24];
+        QStringView direto;
         if (p.second.isNull())
             chave += QChar(0x01);
+        else if (p.second.typeId() == QMetaType::QString)
+            chave += *static_cast<const QString *>(p.second.constData());
+        else if (textoDireto(p.second, texto, direto))
+            chave += direto;
         else
             chave += p.second.toString();
     }
@@ -1446,15 +1528,8 @@ void ExecucaoRegistroSim::preparaOrigem()
             registro.limpa();
             registro.posiciona(&origem, sequencia);
             preencheElementos(registro);
-            if (!m_sqlEnviada.isEmpty()) {
-                platform::Params chave;
-                for (const QString &c : m_colunasEnviada)
-                    chave.emplace_back(c, registro.value(m_posicoes.value(c)));
-                auto &q = consulta(m_sqlEnviada);
-                q.bind(chave).exec();
-                if (q.next())
-                    continue;
-            }
+            if (!m_sqlEnviada.isEmpty() && chaveNaTabela(m_sqlEnviada, m_posicoesEnviada, registro))
+                continue;
             // The kind's checks and look-ups see every row; a unit sent on
             // its own (the older window's per-row filter) only keeps it out
             // of the table.
@@ -1462,15 +1537,8 @@ void ExecucaoRegistroSim::preparaOrigem()
                 continue;
             if (filtroPorLinha && !unidadeEnviada(origem))
                 continue;
-            if (!m_descricao.chaveIncremental.isEmpty()) {
-                platform::Params chave;
-                for (const QString &c : m_descricao.chaveIncremental)
-                    chave.emplace_back(c, registro.value(m_posicoes.value(c)));
-                auto &q = consulta(m_sqlIncremental);
-                q.bind(chave).exec();
-                if (q.next())
-                    continue;
-            }
+            if (!m_sqlIncremental.isEmpty() && chaveNaTabela(m_sqlIncremental, m_posicoesIncremental, registro))
+                continue;
             if (m_descricao.contaSoAGravar)
                 progresso(m_descricao.contadorInicial + ++aGravar);
             if (m_descricao.forma == FormaEscritorSim::A) {
@@ -1510,6 +1578,22 @@ void ExecucaoRegistroSim::preparaOrigem()
     esperaTotal();
 }
 
+bool ExecucaoRegistroSim::chaveNaTabela(const QString &sql, const std::vector<int> &posicoes,
+                                        const RegistroSim &registro)
+{
+    platform::Params &chave = m_chaveProcurada;
+    chave.resize(posicoes.size());
+    for (std::size_t i = 0; i < posicoes.size(); ++i) {
+        const QString &coluna = m_colunas[posicoes[i]];
+        if (!platform::sameStorage(chave[i].first, coluna))
+            chave[i].first = coluna;
+        chave[i].second = registro.value(posicoes[i]);
+    }
+    auto &q = consulta(sql);
+    q.bind(chave).exec();
+    return q.next();
+}
+
 bool ExecucaoRegistroSim::origemAParte(const QString &sql)
 {
     if (!contexto().OrigensSim || m_origemAberta || m_descricao.grupos || !m_tabelasEscritas.isEmpty()
@@ -1540,6 +1624,7 @@ bool ExecucaoRegistroSim::unidadeEnviada(const platform::Query &origem)
 
 void ExecucaoRegistroSim::preparaElementos(const platform::Query &origem)
 {
+    preparaConstantes();
     m_camposOrigem.assign(m_descricao.elementos.size(), -1);
     for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
         const ElementoSim &e = m_descricao.elementos[i];
@@ -1608,14 +1693,23 @@ void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const
         break;
     }
     case FormaLinhaSim::Texto:
-        linha.texto(textoDe(v));
-        break;
-    case FormaLinhaSim::Bruto:
-        if (v.typeId() == qMetaTypeId<Currency>())
+    case FormaLinhaSim::Bruto: {
+        const bool aspas = forma == FormaLinhaSim::Texto;
+        char16_t buffer[24];
+        QStringView direto;
+        if (v.typeId() == QMetaType::QString) {
+            const QString &texto = *static_cast<const QString *>(v.constData());
+            aspas ? linha.texto(texto) : linha.bruto(texto);
+        } else if (!aspas && v.typeId() == qMetaTypeId<Currency>()) {
             linha.valor(v.value<Currency>());
-        else
-            linha.bruto(textoDe(v));
+        } else if (textoDireto(v, buffer, direto)) {
+            // A number or date written without building its text.
+            aspas ? linha.texto(direto) : linha.bruto(direto);
+        } else {
+            aspas ? linha.texto(textoDe(v)) : linha.bruto(textoDe(v));
+        }
         break;
+    }
     case FormaLinhaSim::Valor:
         linha.valor(Currency::fromVariant(v));
         break;
@@ -1630,13 +1724,19 @@ int DataInteiraSim(const QVariant &data)
         return 0;
     if (data.typeId() == QMetaType::QString)
         return DataParaInteiro(data.toString());
-    const QDate d = data.toDate();
+    const QDate d = data.typeId() == QMetaType::QDate ? *static_cast<const QDate *>(data.constData()) : data.toDate();
+    if (!d.isValid())
+        return 0;
     // yyyyMMdd as a number; the database's dates have years 1 to 9999.
-    return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0;
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    return ano * 10000 + mes * 100 + dia;
 }
 
 namespace {
-QVariant convertido(const QVariant &v, TipoElementoSim tipo)
+QVariant convertido(QVariant v, TipoElementoSim tipo)
 {
     switch (tipo) {
     case TipoElementoSim::Texto:
@@ -1644,6 +1744,8 @@ QVariant convertido(const QVariant &v, TipoElementoSim tipo)
             return v;   // the text itself, shared
         return v.isNull() ? QString() : v.toString();
     case TipoElementoSim::Inteiro:
+        if (qint64 n = 0; inteiroDireto(v, n))
+            return n;   // a null one holds 0
         return v.isNull() ? qint64(0) : v.toLongLong();
     case TipoElementoSim::Dinheiro:
         return QVariant::fromValue(Currency::fromVariant(v));
@@ -1656,47 +1758,75 @@ QVariant convertido(const QVariant &v, TipoElementoSim tipo)
 }
 } // namespace
 
+void ExecucaoRegistroSim::preparaConstantes()
+{
+    // What does not change from row to row, converted once per source.
+    SimContexto &ctx = contexto();
+    m_constantesElementos.assign(m_descricao.elementos.size(), QVariant());
+    for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
+        const ElementoSim &e = m_descricao.elementos[i];
+        if (e.coluna.isEmpty())
+            continue;
+        QVariant &c = m_constantesElementos[i];
+        switch (e.fonte) {
+        case FonteElementoSim::Fixo:
+            c = convertido(e.fixo, e.tipo);
+            break;
+        case FonteElementoSim::Municipio:
+            c = convertido(ctx.CodigoMunicipio, e.tipo);
+            break;
+        case FonteElementoSim::Exercicio:
+            c = convertido(ctx.anoCompetencia() + QStringLiteral("00"), e.tipo);
+            break;
+        case FonteElementoSim::AnoMes:
+            c = convertido(ctx.anoCompetencia() + ctx.mesCompetencia(), e.tipo);
+            break;
+        case FonteElementoSim::Competencia:
+            c = convertido(competencia(), e.tipo);
+            break;
+        case FonteElementoSim::Governo:
+            c = convertido(ctx.GovernoAtual, e.tipo);
+            break;
+        case FonteElementoSim::Sequencia:
+            c = e.fixo.toInt();   // the offset
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
 {
-    SimContexto &ctx = contexto();
     const platform::Query &origem = *registro.origem();
     for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
         const ElementoSim &e = m_descricao.elementos[i];
         if (e.coluna.isEmpty())
             continue;
+        const int posicao = m_posicoesElementos[i];
         QVariant v;
         switch (e.fonte) {
         case FonteElementoSim::Campo:
             if (e.tipo == TipoElementoSim::Dinheiro) {
                 // Money straight from the row's scaled integer, not through its text.
-                registro.define(m_posicoesElementos[i], QVariant::fromValue(origem.money(m_camposOrigem[i])));
+                registro.define(posicao, QVariant::fromValue(origem.money(m_camposOrigem[i])));
                 continue;
             }
             v = origem.value(m_camposOrigem[i]);
             break;
         case FonteElementoSim::Fixo:
-            v = e.fixo;
-            break;
+        case FonteElementoSim::Municipio:
+        case FonteElementoSim::Exercicio:
+        case FonteElementoSim::AnoMes:
+        case FonteElementoSim::Competencia:
+        case FonteElementoSim::Governo:
+            registro.define(posicao, m_constantesElementos[i]);
+            continue;
         case FonteElementoSim::Regra:
             v = e.regra(*this, registro);
             break;
-        case FonteElementoSim::Municipio:
-            v = ctx.CodigoMunicipio;
-            break;
-        case FonteElementoSim::Exercicio:
-            v = ctx.anoCompetencia() + QStringLiteral("00");
-            break;
-        case FonteElementoSim::AnoMes:
-            v = ctx.anoCompetencia() + ctx.mesCompetencia();
-            break;
-        case FonteElementoSim::Competencia:
-            v = competencia();
-            break;
-        case FonteElementoSim::Governo:
-            v = ctx.GovernoAtual;
-            break;
         case FonteElementoSim::Sequencia:
-            v = registro.sequencia() + e.fixo.toInt();
+            v = registro.sequencia() + *static_cast<const int *>(m_constantesElementos[i].constData());
             break;
         case FonteElementoSim::Dotacao:
             v = dotacao(origem.value(m_camposOrigem[i]))[e.posicaoDotacao];
@@ -1711,20 +1841,14 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
             break;
         }
         }
-        registro.define(m_posicoesElementos[i], convertido(v, e.tipo));
+        registro.define(posicao, convertido(std::move(v), e.tipo));
     }
 }
 
 void ExecucaoRegistroSim::gravaElementos(RegistroSim &registro)
 {
-    ColunasSim &colunas = m_colunasGravadas;
-    colunas.resize(std::size_t(m_colunas.size()));
-    for (int i = 0; i < m_colunas.size(); ++i) {
-        auto &coluna = colunas[std::size_t(i)];
-        if (!platform::sameStorage(coluna.first, m_colunas[i]))
-            coluna.first = m_colunas[i];
-        coluna.second = registro.value(i);
-    }
+    // The row is bound as it stands: its values are kept as the insert's columns.
+    const ColunasSim &colunas = registro.comoColunas();
     try {
         const QScopedValueRollback elementos(m_gravandoElementos, true);
         grava(colunas);
@@ -2109,14 +2233,15 @@ void ExecucaoRegistroSim::confereLinhasNaGravacao()
                                .toStdString());
 }
 
-LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
+void ExecucaoRegistroSim::iniciaLinha(LinhaRegistroSim &linha)
 {
+    linha.recomeca();
     if (m_descricao.inicioLinha == InicioLinhaSim::Nada && !consorcio())
-        return LinhaRegistroSim();
-    LinhaRegistroSim linha(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
+        return;
+    linha.texto(m_descricao.codigoLinha.isEmpty() ? m_arquivo.tipo().codigo : m_descricao.codigoLinha);
     if (consorcio()) {
         linha.texto(contexto().CnpjEntidadeSim);
-        return linha;
+        return;
     }
     switch (m_descricao.inicioLinha) {
     case InicioLinhaSim::Municipio:
@@ -2130,7 +2255,6 @@ LinhaRegistroSim ExecucaoRegistroSim::novaLinha()
     case InicioLinhaSim::Nada:
         break;
     }
-    return linha;
 }
 
 bool ExecucaoRegistroSim::consorcio()
@@ -2147,7 +2271,12 @@ void ExecucaoRegistroSim::totalPasso(int total)
 
 void ExecucaoRegistroSim::linhaDe(const RegistroSim &registro)
 {
-    LinhaRegistroSim linha = novaLinha();
+    // One line's storage serves every line of the writer (a line built
+    // inside another's rules gets its own).
+    LinhaRegistroSim propria;
+    LinhaRegistroSim &linha = m_linhaEmUso ? propria : m_linha;
+    const QScopedValueRollback emUso(m_linhaEmUso, true);
+    iniciaLinha(linha);
     const bool doConsorcio = consorcio();
     // A row of the kind's own columns (staged, stored or read back) is read by
     // the elements' positions; any other by name.

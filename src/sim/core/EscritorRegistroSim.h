@@ -98,7 +98,9 @@ public:
     bool tem(const QString &coluna) const { return posicao(coluna) >= 0; }
 
     QVariant value(const QString &coluna) const;
-    const QVariant &value(int posicao) const { return m_valores[std::size_t(posicao)]; }
+    const QVariant &value(int posicao) const { return m_valores[std::size_t(posicao)].second; }
+    // The row as the columns of its insert, each named by the kind's column.
+    const ColunasSim &comoColunas() const { return m_valores; }
     bool isNull(const QString &coluna) const { return value(coluna).isNull(); }
     QString text(const QString &coluna) const;     // null gives ""
     qint64 integer(const QString &coluna) const;   // null gives 0
@@ -106,12 +108,12 @@ public:
     void define(const QString &coluna, const QVariant &valor);
     void define(int posicao, const QVariant &valor)
     {
-        m_valores[std::size_t(posicao)] = valor;
+        m_valores[std::size_t(posicao)].second = valor;
         esqueceDinheiro(posicao);
     }
     void define(int posicao, QVariant &&valor)
     {
-        m_valores[std::size_t(posicao)] = std::move(valor);
+        m_valores[std::size_t(posicao)].second = std::move(valor);
         esqueceDinheiro(posicao);
     }
     // A scaled column read back: its text, and the same amount as money for
@@ -146,7 +148,7 @@ private:
             m_dinheiros[std::size_t(posicao)].reset();
     }
 
-    std::vector<QVariant> m_valores;
+    ColunasSim m_valores;   // by position, named once
     std::vector<std::optional<Currency>> m_dinheiros;   // empty until a define with money
     const platform::Query *m_origem = nullptr;
     int m_sequencia = 0;
@@ -663,13 +665,17 @@ private:
     void preparaOrigem();
     void preparaElementos(const platform::Query &origem);
     bool unidadeEnviada(const platform::Query &origem);
+    // True when a row of the kind's table holds the staged row's values of the
+    // key's columns (sql: sqlExiste of those columns).
+    bool chaveNaTabela(const QString &sql, const std::vector<int> &posicoes, const RegistroSim &registro);
+    void preparaConstantes();
     void preencheElementos(RegistroSim &registro);
     void gravaElementos(RegistroSim &registro);
     // Handles a refused insert by the kind's rules; false when it has none.
     bool recusado(const RegistroSim &registro, const ColunasSim &colunas, const QString &textoBanco);
     void escreveLinhas();
     void linhaDe(const RegistroSim &registro);
-    LinhaRegistroSim novaLinha();
+    void iniciaLinha(LinhaRegistroSim &linha);   // emptied, then the code and what follows it
     bool consorcio();
     void soma(const RegistroSim &registro);
     void gravaArquivo();
@@ -723,14 +729,19 @@ private:
     std::vector<Currency> m_totais;
     QStringList m_colunas;          // staged columns in insert order
     QHash<QString, int> m_posicoes;
-    ColunasSim m_colunasGravadas;   // the row being stored, its vector kept from row to row
     // The column table's statements, built once per writer.
     QString m_sqlInsercao;
     QString m_sqlIncremental;
     QString m_sqlEnviada;
-    QStringList m_colunasEnviada;
+    // The staged positions of the incremental and sent keys, and the key bound, its vector kept.
+    std::vector<int> m_posicoesIncremental;
+    std::vector<int> m_posicoesEnviada;
+    platform::Params m_chaveProcurada;
     std::vector<int> m_camposOrigem;   // per element: its source field's position
     std::vector<int> m_posicoesElementos;   // per element: its staged column's position (-1: none)
+    // Per element of a fixed, competence, municipality, governo or sequence
+    // source: its value converted (for a sequence, its offset), once per source.
+    std::vector<QVariant> m_constantesElementos;
     platform::Query *m_insercao = nullptr;   // m_sqlInsercao's statement, among m_consultas
     std::map<QString, std::unique_ptr<platform::Query>> m_consultas;
     // The same statements and tables found again by their texts' storage.
@@ -772,6 +783,8 @@ private:
     bool m_origemAberta = false;
     std::vector<TipoColunaSim> m_tiposColunas;   // per staged column
     std::unique_ptr<RegistroSim> m_lido;         // the stored row a line is built from
+    LinhaRegistroSim m_linha;   // the line being built, its storage kept from line to line
+    bool m_linhaEmUso = false;
     int m_lidos = 0;
     // The read-back's condition, resolved once: its key, send type and
     // governo as texts without trailing blanks, and the positions of the

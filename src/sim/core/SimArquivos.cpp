@@ -31,6 +31,18 @@ LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
     return *this;
 }
 
+LinhaRegistroSim &LinhaRegistroSim::texto(QStringView valor)
+{
+    junta(valor, true);
+    return *this;
+}
+
+LinhaRegistroSim &LinhaRegistroSim::bruto(QStringView valor)
+{
+    junta(valor, false);
+    return *this;
+}
+
 LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
 {
     junta(QString::number(valor), false);

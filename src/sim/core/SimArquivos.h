@@ -28,10 +28,12 @@ public:
 
     // Between double quotes, as it is (nothing inside escaped or doubled).
     LinhaRegistroSim &texto(const QString &valor);
+    LinhaRegistroSim &texto(QStringView valor);
     // Unquoted decimal digits (exercise, month, counters, sequences).
     LinhaRegistroSim &numero(qint64 valor);
     // Unquoted, as it is (a number the caller already shaped, such as yyyymm).
     LinhaRegistroSim &bruto(const QString &valor);
+    LinhaRegistroSim &bruto(QStringView valor);
     // Money: two decimals, "." as point, no grouping, "-" when negative.
     LinhaRegistroSim &valor(const Currency &valor);
     // A dd/mm/yyyy text as the integer yyyymmdd (DataParaInteiro: empty gives 0).
@@ -41,6 +43,13 @@ public:
     // Empty elements: nothing for an unquoted one, "" for a quoted one.
     LinhaRegistroSim &vazio();
     LinhaRegistroSim &textoVazio();
+
+    // Empties the line for the next one, keeping its storage.
+    void recomeca()
+    {
+        m_texto.resize(0);
+        m_elementos = 0;
+    }
 
     int elementos() const { return m_elementos; }
     QString str() const { return m_texto; }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <limits>
 
 using testing_support::readAll;
 using testing_support::TempDatabase;
@@ -536,6 +538,73 @@ TEST_F(Elementos, AKeyedLookUpIsReadOnceForTheWholeWriter)
     ExecutaRegistroSim(d, ctx, t.db());
     EXPECT_EQ(vistos, (std::vector<QString>{QStringLiteral("2/2"), QStringLiteral("1/2"), QStringLiteral("2/2"),
                                             QStringLiteral("1/2")}));
+}
+
+TEST_F(Elementos, ALookUpIsCachedByTheTextOfItsValuesDatesAndNumbersAsTheirOwnText)
+{
+    origem(1, "1", 1, "1", "2019-03-05");
+    origem(2, "2", 1, "1", "2019-03-05");
+    origem(3, "3", 1, "1", "0999-12-31");
+    origem(4, "4", 1, "1", nullptr);
+    // Each row adds a parent after its look-ups: a look-up read again counts it.
+    const QString sql = QStringLiteral("SELECT (SELECT COUNT(*) FROM T_PAI), CAST(:D AS VARCHAR(10)) || '/' || "
+                                       "CAST(:N AS VARCHAR(5)) FROM RDB$DATABASE");
+    std::vector<QString> vistos;
+    int novo = 10;
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &r) {
+        const QVariant data = r.valorCampo(QStringLiteral("OR_DATA"));
+        const int n = std::max(1, r.sequencia() - 1);   // the second row asks as the first did
+        const QVariantList &l = e.procura(sql, {{QStringLiteral("D"), data}, {QStringLiteral("N"), n}});
+        vistos.push_back(l[0].toString() + u' ' + l[1].toString());
+        // The same values as texts are the same look-up.
+        const QVariantList &comoTexto = e.procura(
+            sql, {{QStringLiteral("D"), data.isNull() ? QVariant() : QVariant(data.toString())},
+                  {QStringLiteral("N"), QString::number(n)}});
+        EXPECT_EQ(&comoTexto, &l) << qPrintable(data.toString());
+        e.banco().exec(QStringLiteral("INSERT INTO T_PAI VALUES (:P)"), {{QStringLiteral("P"), novo++}});
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(vistos, (std::vector<QString>{QStringLiteral("1 2019-03-05/1"), QStringLiteral("1 2019-03-05/1"),
+                                            QStringLiteral("3 0999-12-31/2"), QStringLiteral("4 ")}));
+}
+
+TEST(AcrescentaValorLinhaSim, NumbersAndDatesAreWrittenAsTheirText)
+{
+    const std::vector<QVariant> valores{0,
+                                        7,
+                                        -42,
+                                        std::numeric_limits<int>::min(),
+                                        qint64(0),
+                                        qint64(5000000000),
+                                        std::numeric_limits<qint64>::min(),
+                                        std::numeric_limits<qint64>::max(),
+                                        QDate(2019, 3, 5),
+                                        QDate(999, 12, 31),
+                                        QDate(1, 1, 1),
+                                        QDate(9999, 12, 31),
+                                        QDate(),
+                                        QVariant(QMetaType(QMetaType::Int)),
+                                        QVariant(QMetaType(QMetaType::LongLong)),
+                                        QVariant(QMetaType(QMetaType::QDate)),
+                                        QVariant(QStringLiteral("12")),
+                                        1.5};
+    for (const QVariant &v : valores) {
+        const QString texto = v.isNull() ? QString() : v.toString();
+        LinhaRegistroSim bruto;
+        AcrescentaValorLinhaSim(bruto, FormaLinhaSim::Bruto, v);
+        EXPECT_EQ(bruto.str(), texto) << qPrintable(texto);
+        LinhaRegistroSim aspas;
+        AcrescentaValorLinhaSim(aspas, FormaLinhaSim::Texto, v);
+        EXPECT_EQ(aspas.str(), u'"' + texto + u'"') << qPrintable(texto);
+    }
+    // A line emptied for the next one starts again at its first element.
+    LinhaRegistroSim linha(QStringLiteral("997"));
+    linha.numero(1);
+    linha.recomeca();
+    linha.texto(QStringLiteral("A")).bruto(QStringView(u"2"));
+    EXPECT_EQ(linha.str(), QStringLiteral("\"A\",2"));
+    EXPECT_EQ(linha.elementos(), 2);
 }
 
 TEST_F(Elementos, LedgerOptionsPerRowKeysMergeAdjustmentsAndTheConsortiumHead)
