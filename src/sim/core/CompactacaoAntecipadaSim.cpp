@@ -166,7 +166,7 @@ void CompactacaoAntecipadaSim::gravado(const QString &caminho)
     if (m_pasta.isEmpty() || QDir::cleanPath(f.absolutePath()) != m_pasta
         || !ExtensoesEntregaSim().contains(f.suffix(), Qt::CaseInsensitive))
         return;
-    const QString k = QDir::cleanPath(f.absoluteFilePath());
+    const QString k = chave(caminho);
     {
         const std::lock_guard trava(m_mutex);
         if (m_parar)

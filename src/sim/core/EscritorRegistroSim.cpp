@@ -2356,6 +2356,32 @@ void ExecucaoRegistroSim::gravaArquivo()
             m_arquivo.gravaTotal(m_descricao.totais[i].bloco, m_descricao.totais[i].ordem, m_totais[i]);
 }
 
+void ComparaContabilSim(DescricaoRegistroSim &d, SomasContabeisSim contabeis,
+                        std::function<ConsultaSim(const SimContexto &)> ladoSim)
+{
+    const auto contabil = [contabeis](ExecucaoRegistroSim &e, const QString &comparacao) {
+        const std::vector<ConsultaSim> somas = contabeis(e.contexto(), comparacao);
+        Currency total;
+        for (std::size_t i = 0; i < somas.size(); ++i) {
+            const Currency valor = Currency::fromVariant(e.escalar(somas[i].sql, somas[i].parametros));
+            total = i == 0 ? valor : total - valor;
+        }
+        return total;
+    };
+    d.comparacao = [contabil, ladoSim](ExecucaoRegistroSim &e) {
+        const ConsultaSim sim = ladoSim(e.contexto());
+        return ComparacaoSim{contabil(e, QStringLiteral("=")),
+                             Currency::fromVariant(e.banco().scalar(sim.sql, sim.parametros)),
+                             contabil(e, QStringLiteral("<="))};
+    };
+    d.escalaresAntecipados = [contabeis](const SimContexto &ctx) {
+        std::vector<ConsultaSim> todas = contabeis(ctx, QStringLiteral("="));
+        for (ConsultaSim &c : contabeis(ctx, QStringLiteral("<=")))
+            todas.push_back(std::move(c));
+        return todas;
+    };
+}
+
 DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor)
 {
     DescricaoRegistroSim d = escritor;

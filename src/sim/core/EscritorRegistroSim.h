@@ -864,6 +864,17 @@ Valor LeituraPartilhadaSim(SimContexto &ctx, platform::Database &db, const QStri
         ctx, db, tabela, leitura, [&]() -> std::shared_ptr<const void> { return std::make_shared<const Valor>(le()); }));
 }
 
+// A comparing kind's accounting side: per comparison ("=" the month, "<=" the
+// year up to it) single values of tables the writer does not write, the first
+// less the others.
+using SomasContabeisSim = std::function<std::vector<ConsultaSim>(const SimContexto &, const QString &comparacao)>;
+// Sets d's comparacao: the accounting side of the month, the SIM side (one sum
+// of the staged rows, read on the writer's connection) and the accounting side
+// of the year up to the month; the accounting sums of both are listed in
+// escalaresAntecipados, so they are read meanwhile on the run's side connection.
+void ComparaContabilSim(DescricaoRegistroSim &d, SomasContabeisSim contabeis,
+                        std::function<ConsultaSim(const SimContexto &)> ladoSim);
+
 // Refuses a kind whose elements, keys, sums or rules name a column it does not
 // stage, or whose line could not be built from its staged row.
 void ValidaDescricaoSim(const DescricaoRegistroSim &descricao);

@@ -387,11 +387,11 @@ QString JuncaoGovernoEmpenhoSim(const PerfilSim &perfil, const QString &alias)
 namespace {
 // The accounting side's sum of the month ("=") or of the year to the month ("<=").
 ConsultaSim somaContabil(const SimContexto &ctx, const TotaisDocumentoSim &t, const QString &colunaExercicio,
-                         const char *comparacao)
+                         const QString &comparacao)
 {
     QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
                                  "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
-                      .arg(t.soma, t.origem, t.colunaData, QLatin1String(comparacao))
+                      .arg(t.soma, t.origem, t.colunaData, comparacao)
         + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (!colunaExercicio.isEmpty()) {
@@ -403,18 +403,9 @@ ConsultaSim somaContabil(const SimContexto &ctx, const TotaisDocumentoSim &t, co
     return {sql, p};
 }
 
-Currency somaContabil(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t, const QString &colunaExercicio,
-                      const char *comparacao)
+// The SIM side: the staged documents' sum of the competence's year up to its month.
+ConsultaSim somaSim(const SimContexto &ctx, const TotaisDocumentoSim &t, const QString &colunaExercicio)
 {
-    const ConsultaSim c = somaContabil(e.contexto(), t, colunaExercicio, comparacao);
-    return Currency::fromVariant(e.escalar(c.sql, c.parametros));
-}
-} // namespace
-
-ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &t,
-                                     const QString &colunaExercicio)
-{
-    const SimContexto &ctx = e.contexto();
     QString sql = QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(t.colunaSim, t.tabela)
         + CompetenciaAteSim(t.colunaCompetencia);
     platform::Params p = CompetenciaAteParametrosSim(ctx);
@@ -426,19 +417,18 @@ ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumen
         sql += QStringLiteral(" AND GOVERNO = :GOV");
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
     }
-    return {somaContabil(e, t, colunaExercicio, "="), Currency::fromVariant(e.banco().scalar(sql, p)),
-            somaContabil(e, t, colunaExercicio, "<=")};
+    return {sql, p};
 }
+} // namespace
 
 void ComparaDocumentoSim(DescricaoRegistroSim &d, const TotaisDocumentoSim &totais, const QString &colunaExercicio)
 {
-    d.comparacao = [totais, colunaExercicio](ExecucaoRegistroSim &e) {
-        return ComparacaoDocumentoSim(e, totais, colunaExercicio);
-    };
-    d.escalaresAntecipados = [totais, colunaExercicio](const SimContexto &ctx) {
-        return std::vector<ConsultaSim>{somaContabil(ctx, totais, colunaExercicio, "="),
-                                        somaContabil(ctx, totais, colunaExercicio, "<=")};
-    };
+    ComparaContabilSim(
+        d,
+        [totais, colunaExercicio](const SimContexto &ctx, const QString &comparacao) {
+            return std::vector<ConsultaSim>{somaContabil(ctx, totais, colunaExercicio, comparacao)};
+        },
+        [totais, colunaExercicio](const SimContexto &ctx) { return somaSim(ctx, totais, colunaExercicio); });
 }
 
 

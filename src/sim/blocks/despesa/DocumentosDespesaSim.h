@@ -223,9 +223,8 @@ struct TotaisDocumentoSim {
 };
 // A colunaExercicio narrows the SIM side to the rows whose column holds the
 // competence's exercise (YYYY00) and the accounting side to the competence's year.
-ComparacaoSim ComparacaoDocumentoSim(ExecucaoRegistroSim &e, const TotaisDocumentoSim &totais,
-                                     const QString &colunaExercicio = {});
-// The kind's comparacao by ComparacaoDocumentoSim, its accounting sums read ahead.
+// The kind's comparacao (ComparaContabilSim) from the accounting documents'
+// sum and the staged column's.
 void ComparaDocumentoSim(DescricaoRegistroSim &d, const TotaisDocumentoSim &totais,
                          const QString &colunaExercicio = {});
 

@@ -340,7 +340,9 @@ DescricaoRegistroSim descricaoAT402()
     d.linha = [](ExecucaoRegistroSim &e, const RegistroSim &r, LinhaRegistroSim &linha) {
         LinhaAnulacoesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
-    ComparaReceitaSim(d, somasContabeisAT, QStringLiteral("SIM_AT402"), QStringLiteral("AT_VALOR_ANULADO"), QStringLiteral("AT_COMPETENCIA"));
+    ComparaContabilSim(d, somasContabeisAT, [](const SimContexto &ctx) {
+        return SomaSimReceitaSim(ctx, QStringLiteral("SIM_AT402"), QStringLiteral("AT_VALOR_ANULADO"), QStringLiteral("AT_COMPETENCIA"));
+    });
     d.registraSemLinhas = true;
     return d;
 }

@@ -119,38 +119,13 @@ void NumerosEnviadosSim::gravado(const QString &numero)
         m_numeros.insert(SemBrancosFinaisSim(numero));
 }
 
-namespace {
-Currency contabilReceita(ExecucaoRegistroSim &e, const std::vector<ConsultaSim> &somas)
+ConsultaSim SomaSimReceitaSim(const SimContexto &ctx, const QString &tabela, const QString &valor,
+                              const QString &competencia)
 {
-    Currency total;
-    for (std::size_t i = 0; i < somas.size(); ++i) {
-        const Currency valor = Currency::fromVariant(e.escalar(somas[i].sql, somas[i].parametros));
-        total = i == 0 ? valor : total - valor;
-    }
-    return total;
-}
-} // namespace
-
-void ComparaReceitaSim(DescricaoRegistroSim &d, SomasContabeisReceitaSim somas, const QString &tabela,
-                       const QString &valor, const QString &competencia)
-{
-    d.comparacao = [somas, tabela, valor, competencia](ExecucaoRegistroSim &e) {
-        const SimContexto &ctx = e.contexto();
-        platform::Params p = CompetenciaAteParametrosSim(ctx);
-        if (ctx.PorGoverno)
-            p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-        const QVariantList &sim = e.procura(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(valor, tabela)
-                                                + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString())
-                                                + CompetenciaAteSim(competencia),
-                                            p);
-        return ComparacaoSim{contabilReceita(e, somas(ctx, QStringLiteral("="))),
-                             sim.isEmpty() ? Currency() : Currency::fromVariant(sim[0]),
-                             contabilReceita(e, somas(ctx, QStringLiteral("<=")))};
-    };
-    d.escalaresAntecipados = [somas](const SimContexto &ctx) {
-        std::vector<ConsultaSim> todas = somas(ctx, QStringLiteral("="));
-        for (ConsultaSim &c : somas(ctx, QStringLiteral("<=")))
-            todas.push_back(std::move(c));
-        return todas;
-    };
+    platform::Params p = CompetenciaAteParametrosSim(ctx);
+    if (ctx.PorGoverno)
+        p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
+    return {QStringLiteral("SELECT SUM(%1) FROM %2 WHERE ").arg(valor, tabela)
+                + (ctx.PorGoverno ? QStringLiteral("GOVERNO = :GOV AND ") : QString()) + CompetenciaAteSim(competencia),
+            p};
 }

@@ -7,12 +7,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-#include <vector>
-
 class ExecucaoRegistroSim;
 struct ConsultaSim;
-struct DescricaoRegistroSim;
 struct SimContexto;
 
 // The fields of a revenue receipt's or annulment's line by layout.
@@ -93,14 +89,8 @@ private:
     QSet<QString> m_numeros;
 };
 
-// The accounting side of a comparing receipts kind (its file row's totals):
-// per comparison ("=" the month, "<=" the year up to it) the first sum less
-// the others, each a single value of a table the writer does not write.
-using SomasContabeisReceitaSim = std::function<std::vector<ConsultaSim>(const SimContexto &, const QString &comparacao)>;
-// Sets d's comparison from its accounting sums and the SIM side: the sum of
-// the staged column valor of the competence's year up to its month (the
-// governo's per governo). Both comparisons' accounting sums are asked for
-// when the writer starts, read meanwhile on the run's side connection
-// (escalaresAntecipados).
-void ComparaReceitaSim(DescricaoRegistroSim &d, SomasContabeisReceitaSim somas, const QString &tabela,
-                       const QString &valor, const QString &competencia);
+// The SIM side of a comparing receipts kind (ComparaContabilSim): the sum of
+// the staged column valor of the competence's year up to its month, per
+// governo the governo's rows.
+ConsultaSim SomaSimReceitaSim(const SimContexto &ctx, const QString &tabela, const QString &valor,
+                              const QString &competencia);

@@ -637,7 +637,9 @@ DescricaoRegistroSim descricaoTR401()
         LinhaTaloesReceitaSim(r, LayoutLinhaReceitaSimDe(e.contexto()), linha);
     };
     d.colunasSomatorio = {c("TR_VALOR")};
-    ComparaReceitaSim(d, somasContabeisTR, QStringLiteral("SIM_TR401"), QStringLiteral("TR_VALOR"), QStringLiteral("TR_COMPETENCIA"));
+    ComparaContabilSim(d, somasContabeisTR, [](const SimContexto &ctx) {
+        return SomaSimReceitaSim(ctx, QStringLiteral("SIM_TR401"), QStringLiteral("TR_VALOR"), QStringLiteral("TR_COMPETENCIA"));
+    });
     // A câmara's governo sends nothing: its deduction rows stay in the history.
     d.retemArquivo = [](ExecucaoRegistroSim &e) { return camara(e.contexto()); };
     d.aoFinal = [](ExecucaoRegistroSim &e) {
