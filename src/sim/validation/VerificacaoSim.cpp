@@ -34,52 +34,16 @@ LinhaVerificacaoSim::LinhaVerificacaoSim(const platform::Query &consulta, const 
     m_valores.resize(std::size_t(n));
 }
 
-namespace {
-std::size_t posicaoDoNome(const QString &nome, std::size_t tamanho)
-{
-    const auto endereco = reinterpret_cast<quintptr>(nome.constData());
-    return std::size_t((quint64(endereco) >> 1) * 0x9E3779B97F4A7C15ull >> 32) % tamanho;
-}
-// Places looked at for a name before giving up on the memo.
-constexpr std::size_t SondagensNomeSim = 8;
-}
-
-const int *LinhaVerificacaoSim::NomesConhecidosSim::procura(const QString &nome) const
-{
-    const std::size_t inicio = posicaoDoNome(nome, Tamanho);
-    for (std::size_t k = 0; k < SondagensNomeSim; ++k) {
-        const Nome &n = nomes[(inicio + k) % Tamanho];
-        if (n.indice < 0)
-            return nullptr;
-        if (n.nome.constData() == nome.constData() && n.nome.size() == nome.size())
-            return &n.indice;
-    }
-    return nullptr;
-}
-
-void LinhaVerificacaoSim::NomesConhecidosSim::guarda(const QString &nome, int indice)
-{
-    const std::size_t inicio = posicaoDoNome(nome, Tamanho);
-    for (std::size_t k = 0; k < SondagensNomeSim; ++k) {
-        Nome &n = nomes[(inicio + k) % Tamanho];
-        if (n.indice < 0) {
-            n = {nome, indice};
-            return;
-        }
-    }
-}
-
 int LinhaVerificacaoSim::indice(const QString &coluna) const
 {
-    if (const int *conhecido = m_colunasConhecidas.procura(coluna))
+    if (const int *conhecido = m_colunasConhecidas.find(coluna))
         return *conhecido;
     auto i = m_colunas->constFind(coluna);
     if (i == m_colunas->cend())
         i = m_colunas->constFind(coluna.toUpper());
     if (i == m_colunas->cend())
         throw std::invalid_argument("coluna ausente da verificação: " + coluna.toStdString());
-    m_colunasConhecidas.guarda(coluna, *i);
-    return *i;
+    return m_colunasConhecidas.store(coluna, *i);
 }
 
 const QVariant &LinhaVerificacaoSim::campo(int indice) const
@@ -122,10 +86,8 @@ qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
 
 bool LinhaVerificacaoSim::achou(const QString &consulta) const
 {
-    const int *conhecida = m_consultasConhecidas.procura(consulta);
-    const int i = conhecida ? *conhecida : indice(QStringLiteral("ACHOU_") + consulta);
-    if (!conhecida)
-        m_consultasConhecidas.guarda(consulta, i);
+    const int *conhecida = m_consultasConhecidas.find(consulta);
+    const int i = conhecida ? *conhecida : m_consultasConhecidas.store(consulta, indice(QStringLiteral("ACHOU_") + consulta));
     const int achou = campo(i).toInt();
     if (achou < 0)
         throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());

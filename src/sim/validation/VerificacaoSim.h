@@ -21,6 +21,7 @@
 // of the select (calculadas) tested by one of them; a step that is not a row
 // loop at all (the cross totals) is a function over VerificadorSim.
 #include "platform/Currency.h"
+#include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 
@@ -72,19 +73,6 @@ public:
     bool achou(const QString &consulta) const;
 
 private:
-    // Names already placed, by the address of their characters: the rules ask
-    // for the same strings row after row. Each entry keeps its name, so no
-    // other text can come to have that address while it stands.
-    struct NomesConhecidosSim {
-        struct Nome {
-            QString nome;
-            int indice = -1;
-        };
-        static constexpr std::size_t Tamanho = 256;
-        std::vector<Nome> nomes = std::vector<Nome>(Tamanho);
-        const int *procura(const QString &nome) const;
-        void guarda(const QString &nome, int indice);
-    };
     int indice(const QString &coluna) const;
     const QVariant &campo(int indice) const;
     const platform::Query *m_consulta;
@@ -98,8 +86,10 @@ private:
         QString texto;
     };
     mutable std::vector<ValorLidoSim> m_valores;
-    mutable NomesConhecidosSim m_colunasConhecidas;
-    mutable NomesConhecidosSim m_consultasConhecidas;
+    // The rules ask for the same name strings row after row: their columns
+    // found by the names' storage.
+    mutable platform::TextMemo<int, 256> m_colunasConhecidas;
+    mutable platform::TextMemo<int, 256> m_consultasConhecidas;
     quint64 m_geracao = 1;
 };
 
