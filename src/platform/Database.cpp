@@ -397,16 +397,6 @@ bool isNullValue(const QVariant &v)
     }
 }
 
-// An int or a 64-bit integer held by the variant, read without the conversion machinery.
-bool plainInteger(const QVariant &v, qint64 &n)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int: n = *static_cast<const int *>(v.constData()); return true;
-    case QMetaType::LongLong: n = *static_cast<const qlonglong *>(v.constData()); return true;
-    default: return false;
-    }
-}
-
 bool isIntegerType(int type)
 {
     switch (type) {
@@ -959,8 +949,9 @@ qint64 scaledOf(const QVariant &v, const Slot &s, const QString &name)
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }
-    if (qint64 n = 0; plainInteger(v, n) || isIntegerType(v.typeId())) {
-        if (!rescale(plainInteger(v, n) ? n : v.toLongLong(), 0, decimals, out))
+    qint64 n = 0;
+    if (const bool plain = plainInteger(v, n); plain || isIntegerType(v.typeId())) {
+        if (!rescale(plain ? n : v.toLongLong(), 0, decimals, out))
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }

@@ -26,6 +26,17 @@
 
 namespace platform {
 
+// An int or a 64-bit integer held by the variant, read without the
+// conversion machinery; false for any other type.
+inline bool plainInteger(const QVariant &v, qint64 &n)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: n = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::LongLong: n = *static_cast<const qlonglong *>(v.constData()); return true;
+    default: return false;
+    }
+}
+
 // Whether two texts share one storage (a text and its copies): the same text
 // without comparing a character. A false answer says nothing.
 inline bool sameStorage(QStringView a, QStringView b)

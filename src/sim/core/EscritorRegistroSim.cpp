@@ -398,21 +398,6 @@ constexpr int TipoCampoChar = 14;
 constexpr int TipoCampoBigint = 16;
 constexpr int TipoCampoVarchar = 37;
 
-// An int or a 64-bit integer held by the variant, read without the conversion machinery.
-bool inteiroDireto(const QVariant &v, qint64 &n)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        n = *static_cast<const int *>(v.constData());
-        return true;
-    case QMetaType::LongLong:
-        n = *static_cast<const qlonglong *>(v.constData());
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The text QVariant::toString gives an int, a 64-bit integer or a valid date
 // of the years 1 to 9999, written into buffer without building a QString;
 // false for any other value (or a null one).
@@ -421,7 +406,7 @@ bool textoDireto(const QVariant &v, char16_t (&buffer)[24], QStringView &texto)
     char16_t *const fim = std::end(buffer);
     char16_t *p = fim;
     qint64 n = 0;
-    if (inteiroDireto(v, n)) {
+    if (platform::plainInteger(v, n)) {
         if (v.isNull())
             return false;
         quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
@@ -514,7 +499,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             return v;
         }
         QString texto;
-        if (qint64 n = 0; inteiroDireto(v, n))
+        if (qint64 n = 0; platform::plainInteger(v, n))
             texto = QString::number(n);
         else if (inteiroSim(v))
             texto = QString::number(v.toLongLong());
@@ -534,7 +519,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             if (nulo)
                 return QVariant(QMetaType(coluna.tipo == TipoCampoBigint ? QMetaType::LongLong : QMetaType::Int));
             qint64 n = 0;
-            if (!inteiroDireto(v, n)) {
+            if (!platform::plainInteger(v, n)) {
                 if (inteiroSim(v)) {
                     n = v.toLongLong();
                 } else if (tipo == QMetaType::QString) {
@@ -578,7 +563,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             }
         } else if (inteiroSim(v)) {
             qint64 n = 0;
-            if (!inteiroDireto(v, n))
+            if (!platform::plainInteger(v, n))
                 n = v.toLongLong();
             if (n > 1000000000LL || n < -1000000000LL)
                 return std::nullopt;
@@ -1744,7 +1729,7 @@ QVariant convertido(QVariant v, TipoElementoSim tipo)
             return v;   // the text itself, shared
         return v.isNull() ? QString() : v.toString();
     case TipoElementoSim::Inteiro:
-        if (qint64 n = 0; inteiroDireto(v, n))
+        if (qint64 n = 0; platform::plainInteger(v, n))
             return n;   // a null one holds 0
         return v.isNull() ? qint64(0) : v.toLongLong();
     case TipoElementoSim::Dinheiro:
