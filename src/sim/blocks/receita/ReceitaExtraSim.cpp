@@ -10,6 +10,8 @@ namespace {
 
 const QString Erro = OcorrenciaErro;
 
+// The rules run per row name their columns with QStringLiteral instead: a
+// name of fixed storage is found again without comparing its characters.
 QString c(const char *nome) { return QString::fromLatin1(nome); }
 
 ElementoSim calculado(const QString &coluna, FormaLinhaSim forma = FormaLinhaSim::Texto)
@@ -93,7 +95,7 @@ const QVariantList &movimento(ExecucaoRegistroSim &e, const QString &coluna, con
     return e.procura(QStringLiteral("SELECT FIRST 1 MBAVALOR, MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, "
                                     "MBACONTADEBITO, MBACONTACREDITO FROM MOV_BANCO WHERE ")
                          + coluna + QStringLiteral(" = :VALOR ORDER BY MBACOD"),
-                     {{c("VALOR"), valor}});
+                     {{QStringLiteral("VALOR"), valor}});
 }
 
 // The month's movements asked for when the writer starts.
@@ -106,45 +108,68 @@ void antecipaMovimentos(ExecucaoRegistroSim &e)
 
 void defineConta(RegistroSim &r, const ContaBancariaSim &conta)
 {
-    r.define(c("TX_NUM_BANCO"), conta.banco);
-    r.define(c("TX_NUM_AGENCIA"), conta.agencia);
-    r.define(c("TX_NUM_CONTA"), conta.conta);
+    r.define(QStringLiteral("TX_NUM_BANCO"), conta.banco);
+    r.define(QStringLiteral("TX_NUM_AGENCIA"), conta.agencia);
+    r.define(QStringLiteral("TX_NUM_CONTA"), conta.conta);
 }
 
-// Creditor, bank data, value check and the unit of the older window.
-bool calculaTX(ExecucaoRegistroSim &e, RegistroSim &r)
+// The receipt numbers staged in any competence that the month's extra-budget
+// receipts hold, read once per writer, and those the writer stages since.
+std::shared_ptr<NumerosEnviadosSim> taloesExtraEnviados()
+{
+    return std::make_shared<NumerosEnviadosSim>(
+        QStringLiteral("SELECT DISTINCT T.TX_NUMERO_TALAO FROM (SELECT DISTINCT MOETALAORECEITA FROM MOVIMENTO_EXTRA "
+                       "WHERE EXTRACT(MONTH FROM MOEDATA) = :MES AND MOETALAORECEITA IS NOT NULL) M "
+                       "JOIN SIM_TX403 T ON T.TX_NUMERO_TALAO = M.MOETALAORECEITA"),
+        c("SIM_TX403"), c("TX_NUMERO_TALAO"));
+}
+
+// The writer's own receipt numbers join the ones read.
+void lembraTaloes(DescricaoRegistroSim &d, const std::shared_ptr<NumerosEnviadosSim> &enviados)
+{
+    d.gravado = [enviados](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
+        enviados->gravado(TextoColunaSim(colunas, c("TX_NUMERO_TALAO")));
+    };
+}
+
+// Creditor, bank data, value check and the unit of the older window. Only a
+// receipt number already staged can repeat a key: the key itself is looked
+// up for those alone.
+bool calculaTX(ExecucaoRegistroSim &e, RegistroSim &r, const NumerosEnviadosSim &enviados)
 {
     const SimContexto &ctx = e.contexto();
-    const QString talao = r.campo(c("MOETALAORECEITA"));
-    if (e.existe(c("SIM_TX403"), {{c("TX_NUMERO_TALAO"), talao},
-                                  {c("TX_CODIGO_ORGAO"), r.valorCampo(c("MOEORGAO"))},
-                                  {c("TX_CODIGO_UNIDADE"), r.valorCampo(c("MOEUNIDADE"))}})) {
-        e.achado({Erro, c("403-Receita Extra"), c("Receita Extra"), QString(),
+    const QString talao = r.campo(QStringLiteral("MOETALAORECEITA"));
+    if (enviados.enviado(e, r.valorCampo(QStringLiteral("MOETALAORECEITA")))
+        && e.existe(QStringLiteral("SIM_TX403"),
+                    {{QStringLiteral("TX_NUMERO_TALAO"), talao},
+                     {QStringLiteral("TX_CODIGO_ORGAO"), r.valorCampo(QStringLiteral("MOEORGAO"))},
+                     {QStringLiteral("TX_CODIGO_UNIDADE"), r.valorCampo(QStringLiteral("MOEUNIDADE"))}})) {
+        e.achado({Erro, QStringLiteral("403-Receita Extra"), QStringLiteral("Receita Extra"), QString(),
                   QStringLiteral("Talão de receita Extra duplicado"), talao, talao, std::nullopt});
         return false;
     }
 
     const QVariantList &p = e.procura(
         QStringLiteral("SELECT PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA WHERE PESCOD = :PESSOA"),
-        {{c("PESSOA"), r.valorCampo(c("MOEPESSOA"))}});
+        {{QStringLiteral("PESSOA"), r.valorCampo(QStringLiteral("MOEPESSOA"))}});
     const ContribuinteReceitaSim credor = CredorReceitaExtraSimDe(!p.isEmpty(), texto(p, 0), texto(p, 1), texto(p, 2),
                                                                   texto(p, 3), ctx.CnpjEntidadeSim);
-    r.define(c("TX_TIPO_DOC_CREDOR"), credor.tipo);
-    r.define(c("TX_DOC_CREDOR"), credor.documento);
-    r.define(c("TX_NOME_CREDOR"), credor.nome);
+    r.define(QStringLiteral("TX_TIPO_DOC_CREDOR"), credor.tipo);
+    r.define(QStringLiteral("TX_DOC_CREDOR"), credor.documento);
+    r.define(QStringLiteral("TX_NOME_CREDOR"), credor.nome);
 
-    const auto vinculo = [&](const char *campo) { return r.valorCampo(c(campo)).toLongLong() >= 1; };
+    const auto vinculo = [&](const QString &campo) { return r.valorCampo(campo).toLongLong() >= 1; };
     QString documento = talao;
-    QString tipo = c("2");
-    if (vinculo("MOERPPAGAMENTO") || vinculo("MOEPAGAMENTO") || vinculo("MOEMOVIMENTOEXTRA")) {
-        const char *const casos[][2] = {{"MOERPPAGAMENTO", "MBARPPAGAMENTO"},
-                                        {"MOEPAGAMENTO", "MBAPAGAMENTO"},
-                                        {"MOEMOVIMENTOEXTRA", "MBACODRECDESEXT"}};
+    QString tipo = QStringLiteral("2");
+    static const QString casos[][2] = {{QStringLiteral("MOERPPAGAMENTO"), QStringLiteral("MBARPPAGAMENTO")},
+                                       {QStringLiteral("MOEPAGAMENTO"), QStringLiteral("MBAPAGAMENTO")},
+                                       {QStringLiteral("MOEMOVIMENTOEXTRA"), QStringLiteral("MBACODRECDESEXT")}};
+    if (vinculo(casos[0][0]) || vinculo(casos[1][0]) || vinculo(casos[2][0])) {
         for (int i = 0; i < 3; ++i) {
             const auto &caso = casos[i];
             if (!vinculo(caso[0]))
                 continue;
-            const QVariantList &m = movimento(e, c(caso[1]), r.valorCampo(c(caso[0])));
+            const QVariantList &m = movimento(e, caso[1], r.valorCampo(caso[0]));
             // A remains-to-pay payment sends the receipt number's digits.
             if (i == 0) {
                 documento = SoNumeros(talao);
@@ -154,31 +179,31 @@ bool calculaTX(ExecucaoRegistroSim &e, RegistroSim &r)
             defineConta(r, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[5], false));
             break;
         }
-    } else if (vinculo("MOELIQUIDACAO") || vinculo("MOERPLIQUIDACAO")) {
-        tipo = c("9");
-        defineConta(r, {c("9999"), QString(), QString()});
+    } else if (vinculo(QStringLiteral("MOELIQUIDACAO")) || vinculo(QStringLiteral("MOERPLIQUIDACAO"))) {
+        tipo = QStringLiteral("9");
+        defineConta(r, {QStringLiteral("9999"), QString(), QString()});
     } else {
-        const QVariantList &m = movimento(e, c("MBACODRECDESEXT"), r.valorCampo(c("MOECOD")));
+        const QVariantList &m = movimento(e, QStringLiteral("MBACODRECDESEXT"), r.valorCampo(QStringLiteral("MOECOD")));
         documento = SoNumeros(texto(m, 1)) + texto(m, 2);
         if (documento.size() < 3 || !DocumentoCreditoValidoSim(documento))
             documento = talao;
         tipo = texto(m, 3);
         defineConta(r, ContaDaReceitaSim(e, m.isEmpty() ? QVariant() : m[4], false));
         const Currency lancado = m.isEmpty() ? Currency() : Currency::fromVariant(m[0]);
-        const Currency valor = r.money(c("TX_VALOR"));
+        const Currency valor = r.money(QStringLiteral("TX_VALOR"));
         if (ctx.Competencia != QLatin1String("072017") && lancado != valor)
-            e.achado({Erro, c("403-Receita Extra"), c("Receita Extra"), QString(),
+            e.achado({Erro, QStringLiteral("403-Receita Extra"), QStringLiteral("Receita Extra"), QString(),
                       QStringLiteral("Lançamento financeiro (") + lancado.formatBr()
                           + QStringLiteral(") difere do valor do talão (") + valor.formatBr() + u')',
                       valor.formatBr(), talao, std::nullopt});
     }
-    const QString banco = r.text(c("TX_NUM_BANCO"));
+    const QString banco = r.text(QStringLiteral("TX_NUM_BANCO"));
     if (banco == QLatin1String("0999") || banco == QLatin1String("0000") || tipo == QLatin1String("9")) {
-        defineConta(r, {c("9999"), QString(), QString()});
-        tipo = c("9");
+        defineConta(r, {QStringLiteral("9999"), QString(), QString()});
+        tipo = QStringLiteral("9");
     }
-    r.define(c("TX_NUM_DOC_CREDITO"), documento);
-    r.define(c("TX_TIPO_DOC_CREDITO"), tipo);
+    r.define(QStringLiteral("TX_NUM_DOC_CREDITO"), documento);
+    r.define(QStringLiteral("TX_TIPO_DOC_CREDITO"), tipo);
     return unidadeDaJanela(e, r);
 }
 
@@ -232,7 +257,12 @@ DescricaoRegistroSim descricaoTX403()
     d.contadorLeitura = 100;
     d.destino = DestinoArquivoSim::Saida;
     d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, false); };
-    d.aoIniciar = antecipaMovimentos;
+    auto enviados = taloesExtraEnviados();
+    d.aoIniciar = [enviados](ExecucaoRegistroSim &e) {
+        antecipaMovimentos(e);
+        enviados->le(e);
+    };
+    lembraTaloes(d, enviados);
     d.elementos = elemento::cabecalho(c("TX"), c("403"));
     elemento::acrescenta(
         d.elementos,
@@ -253,7 +283,7 @@ DescricaoRegistroSim descricaoTX403()
                          }),
          elemento::data(c("TX_DATA_CREDITO"), c("MOEDATA")), calculado(c("TX_TIPO_DOC_CREDITO"), FormaLinhaSim::Bruto),
          elemento::competencia(c("TX_COMPETENCIA")), governoDaJanela()});
-    d.verifica = calculaTX;
+    d.verifica = [enviados](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTX(e, r, *enviados); };
     d.recusaDetalhada = recusaTX;
     d.colunasSomatorio = {c("TX_VALOR")};
     return d;
@@ -401,16 +431,10 @@ DescricaoRegistroSim DescricaoReceitaExtra2009TX403()
     // Each receipt with its payer.
     d.origem = [](const SimContexto &ctx) { return origemTX403(ctx, true); };
     // The receipt numbers staged in any competence, read once per writer.
-    auto enviados = std::make_shared<NumerosEnviadosSim>(
-        QStringLiteral("SELECT DISTINCT T.TX_NUMERO_TALAO FROM (SELECT DISTINCT MOETALAORECEITA FROM MOVIMENTO_EXTRA "
-                       "WHERE EXTRACT(MONTH FROM MOEDATA) = :MES AND MOETALAORECEITA IS NOT NULL) M "
-                       "JOIN SIM_TX403 T ON T.TX_NUMERO_TALAO = M.MOETALAORECEITA"),
-        c("SIM_TX403"), c("TX_NUMERO_TALAO"));
+    auto enviados = taloesExtraEnviados();
     d.aoIniciar = [enviados](ExecucaoRegistroSim &e) { enviados->le(e); };
     d.verifica = [enviados](ExecucaoRegistroSim &e, RegistroSim &r) { return calculaTX2009(e, r, *enviados); };
-    d.gravado = [enviados](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &colunas) {
-        enviados->gravado(TextoColunaSim(colunas, c("TX_NUMERO_TALAO")));
-    };
+    lembraTaloes(d, enviados);
     d.recusaDetalhada = recusaTX2009;
     return d;
 }

@@ -87,6 +87,31 @@ TEST_F(ReceitaExtra, TaloesDoMesUmaVezPorOrgaoEUnidade)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// The key is the number, organ and unit, whether the row holding it was
+// staged in an earlier competence or by this writer a row before; numbers
+// compare as the database compares them (trailing blanks aside).
+TEST_F(ReceitaExtra, UmTalaoRepetidoNaMesmaUnidadePeloBancoOuPeloProprioEscritor)
+{
+    exec("INSERT INTO SIM_TX403 (TX_COMPETENCIA, GOVERNO, TX_NUMERO_TALAO, TX_CODIGO_ORGAO, TX_CODIGO_UNIDADE, "
+         "TX_VALOR) VALUES ('032023', 1, '702', '02', '01', 20)");
+    movimento(1, "2023-05-10", "10.00", "701");
+    movimento(2, "2023-05-11", "10.00", "701");   // this writer's row before
+    movimento(3, "2023-05-12", "10.00", "702 ");  // March's row
+    movimento(4, "2023-05-13", "10.00", "703", "02");
+    movimento(5, "2023-05-14", "10.00", "703");   // another unit
+    movimento(6, "2023-05-15", "10.00", "704 ");
+    movimento(7, "2023-05-16", "10.00", "704");   // this writer's row, blanks aside
+    TX403Click(ctx, t.db());
+
+    std::vector<std::pair<QString, int>> duplicados;
+    for (const Achado &a : achados())
+        if (a.erro == QString::fromUtf8("Talão de receita Extra duplicado"))
+            duplicados.emplace_back(a.ocorrencia1, a.linha);
+    EXPECT_EQ(duplicados, (std::vector<std::pair<QString, int>>{{"701", 102}, {"702 ", 103}, {"704", 107}}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TX403 WHERE TX_COMPETENCIA = '052023'"), 4);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_TX403 WHERE TX_NUMERO_TALAO = '703'"), 2);
+}
+
 TEST_F(ReceitaExtra, SemDiferencaEm072017)
 {
     ctx.Competencia = QStringLiteral("072017");
