@@ -23,6 +23,8 @@ namespace {
 const QString Erro = OcorrenciaErro;
 const QString Aviso = OcorrenciaAviso;
 
+// The rules run per row name their columns with QStringLiteral instead: a
+// name of fixed storage is found again without comparing its characters.
 QString c(const char *nome) { return QString::fromLatin1(nome); }
 
 // Passes of the source: the month's receipts, the month's FUNDEB deductions
@@ -160,7 +162,7 @@ void apagaFontesZeradas(ExecucaoRegistroSim &e)
     e.altera(QStringLiteral("DELETE FROM RECEITA_ORC_FONTE WHERE ROFVALOR = 0"));
 }
 
-int passoDe(const RegistroSim &r) { return int(r.valorCampo(c("PASSO")).toLongLong()); }
+int passoDe(const RegistroSim &r) { return int(r.valorCampo(QStringLiteral("PASSO")).toLongLong()); }
 
 void mostraDado(ExecucaoRegistroSim &e, const QString &dado)
 {
@@ -214,11 +216,11 @@ bool existeConta(ExecucaoRegistroSim &e, const QVariant &conta)
 
 void defineCredito(RegistroSim &r, const CreditoReceitaSim &credito)
 {
-    r.define(c("TR_NUM_BANCO"), credito.banco);
-    r.define(c("TR_NUM_AGENCIA"), credito.agencia);
-    r.define(c("TR_NUM_CONTA"), credito.conta);
-    r.define(c("TR_NUM_DOC_CREDITO"), credito.documento);
-    r.define(c("TR_TIPO_DOC_CREDITO"), credito.tipo);
+    r.define(QStringLiteral("TR_NUM_BANCO"), credito.banco);
+    r.define(QStringLiteral("TR_NUM_AGENCIA"), credito.agencia);
+    r.define(QStringLiteral("TR_NUM_CONTA"), credito.conta);
+    r.define(QStringLiteral("TR_NUM_DOC_CREDITO"), credito.documento);
+    r.define(QStringLiteral("TR_TIPO_DOC_CREDITO"), credito.tipo);
 }
 
 void defineConta(CreditoReceitaSim &credito, const ContaBancariaSim &conta)
@@ -242,18 +244,19 @@ struct RegrasCreditoTR {
 // The credit fields of a receipt split (A.7 and B.1 to B.4).
 CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r, const RegrasCreditoTR &regras)
 {
-    const QString talao = r.campo(c("REOTALAO"));
+    const QString talao = r.campo(QStringLiteral("REOTALAO"));
     CreditoReceitaSim credito;
     QString vinculo;
-    const std::pair<const char *, const char *> pagamento{"REOPAGAMENTO", "MBAPAGAMENTO"},
-        restos{"REORPPAGAMENTO", "MBARPPAGAMENTO"}, extra{"REOMOVIMENTOEXTRA", "MBACODRECDESEXT"};
-    const std::array vinculos = regras.extraAntesDosRestos ? std::array{pagamento, extra, restos}
-                                                           : std::array{pagamento, restos, extra};
-    for (const auto &[campoReceita, campoMovimento] : vinculos)
-        if ((regras.movimentoExtra || qstrcmp(campoReceita, "REOMOVIMENTOEXTRA") != 0)
-            && r.valorCampo(c(campoReceita)).toLongLong() >= 1) {
-            vinculo = c(campoMovimento);
-            const QVariantList &m = movimento(e, vinculo, r.valorCampo(c(campoReceita)));
+    using Vinculo = std::pair<QString, QString>;
+    static const Vinculo pagamento{QStringLiteral("REOPAGAMENTO"), QStringLiteral("MBAPAGAMENTO")},
+        restos{QStringLiteral("REORPPAGAMENTO"), QStringLiteral("MBARPPAGAMENTO")},
+        extra{QStringLiteral("REOMOVIMENTOEXTRA"), QStringLiteral("MBACODRECDESEXT")};
+    const std::array vinculos = regras.extraAntesDosRestos ? std::array{&pagamento, &extra, &restos}
+                                                           : std::array{&pagamento, &restos, &extra};
+    for (const Vinculo *v : vinculos)
+        if ((regras.movimentoExtra || v != &extra) && r.valorCampo(v->first).toLongLong() >= 1) {
+            vinculo = v->second;
+            const QVariantList &m = movimento(e, vinculo, r.valorCampo(v->first));
             credito.documento = SoNumeros(texto(m, MbaNumDocumento) + texto(m, MbaDigito));
             credito.tipo = texto(m, MbaTipDocumento);
             if (m.isEmpty() || !DocumentoCreditoValidoSim(credito.documento)) {
@@ -264,12 +267,12 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
             return credito;
         }
 
-    const QVariant receita = r.valorCampo(c("REOCOD"));
+    const QVariant receita = r.valorCampo(QStringLiteral("REOCOD"));
     const Currency lancado = debitosDaReceita(e, receita);
-    const Currency valorTalao = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
-    const QString numero = r.text(c("TR_NUMERO_TALAO"));
+    const Currency valorTalao = Currency::fromVariant(r.valorCampo(QStringLiteral("REOVALOR")));
+    const QString numero = r.text(QStringLiteral("TR_NUMERO_TALAO"));
     if (regras.comparaValor && valorTalao.formatBr() != lancado.formatBr())
-        e.achado({regras.diferenca, QStringLiteral("401-Receita Orçamentária"), c("0"),
+        e.achado({regras.diferenca, QStringLiteral("401-Receita Orçamentária"), QStringLiteral("0"),
                   QStringLiteral("Lançamento Financeiro"),
                   QStringLiteral("Valor do Talão (") + valorTalao.formatBr()
                       + QStringLiteral(") difere do lançamento Financeiro"),
@@ -280,11 +283,13 @@ CreditoReceitaSim creditoDaReceita(ExecucaoRegistroSim &e, const RegistroSim &r,
         credito.documento = talao;
     credito.tipo = texto(m, MbaTipDocumento);
     if (m.isEmpty())
-        e.achado({regras.semLancamento, QStringLiteral("401-Receita Orçamentária"), c("1"),
-                  QStringLiteral("Lançamento Financeiro"), QStringLiteral("Talao sem lançamento Financeiro"), QString(),
-                  numero, regras.linha});
+        e.achado({regras.semLancamento, QStringLiteral("401-Receita Orçamentária"), QStringLiteral("1"),
+                  QStringLiteral("Lançamento Financeiro"), QStringLiteral("Talao sem lançamento Financeiro"),
+                  QString(), numero, regras.linha});
     const QVariant debito = m.isEmpty() ? QVariant() : m[MbaContaDebito];
-    defineConta(credito, ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(c("REOCODCONTA")), true));
+    defineConta(credito,
+                ContaDaReceitaSim(e, existeConta(e, debito) ? debito : r.valorCampo(QStringLiteral("REOCODCONTA")),
+                                  true));
     return credito;
 }
 
@@ -292,13 +297,13 @@ void defineContribuinte(ExecucaoRegistroSim &e, RegistroSim &r, int limiteNome =
 {
     const QVariantList &p = e.procura(
         QStringLiteral("SELECT PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA WHERE PESCOD = :PESSOA"),
-        {{QStringLiteral("PESSOA"), r.valorCampo(c("REOPESSOA"))}});
+        {{QStringLiteral("PESSOA"), r.valorCampo(QStringLiteral("REOPESSOA"))}});
     const ContribuinteReceitaSim contribuinte =
         ContribuinteReceitaSimDe(!p.isEmpty(), texto(p, 0), texto(p, 1), texto(p, 2), texto(p, 3),
                                  e.contexto().CnpjEntidadeSim, limiteNome);
-    r.define(c("TR_TIPO_DOC_CREDOR"), contribuinte.tipo);
-    r.define(c("TR_DOC_CREDOR"), contribuinte.documento);
-    r.define(c("TR_NOME_CREDOR"), contribuinte.nome);
+    r.define(QStringLiteral("TR_TIPO_DOC_CREDOR"), contribuinte.tipo);
+    r.define(QStringLiteral("TR_DOC_CREDOR"), contribuinte.documento);
+    r.define(QStringLiteral("TR_NOME_CREDOR"), contribuinte.nome);
 }
 
 // The first non-null complement of a forecast row (exercises after 2019).
@@ -313,26 +318,36 @@ QString complementoFonte(ExecucaoRegistroSim &e, const QString &condicao, const 
     return r.isEmpty() || r[0].isNull() ? QStringLiteral("0000") : r[0].toString();
 }
 
+// A receipt split's budget line but for its organ and unit, as staged.
+struct LinhaOrcamentoTR {
+    QString rubrica, grupo, especifica, complemento;
+};
+
 bool existeOrcamento(ExecucaoRegistroSim &e, PosicaoTR &estado, const QString &orgao, const QString &unidade,
-                     const RegistroSim &r)
+                     const LinhaOrcamentoTR &linha)
 {
-    const platform::Params chave{{c("RE_CODIGO_ORGAO"), orgao},
-                                 {c("RE_CODIGO_UNIDADE"), unidade},
-                                 {c("RE_CODIGO_RUBRICA"), r.text(c("TR_CODIGO_RUBRICA"))},
-                                 {c("RE_GRUPO_FONTE"), r.text(c("TR_GRUPO_FONTE"))},
-                                 {c("RE_ESPECIFICA_FONTE"), r.text(c("TR_ESPECIFICA_FONTE"))},
-                                 {c("RE_CD_RUBRICA_COM"), r.text(c("TR_CD_RUBRICA_COM"))}};
     // A null text binds NULL, an empty one '': they are told apart.
     QString texto;
-    for (const auto &[coluna, valor] : chave) {
-        const QString v = valor.toString();
-        texto += v.isNull() ? QStringLiteral("\x01") : u'\x02' + v;
+    texto.reserve(48);
+    for (const QString *v : {&orgao, &unidade, &linha.rubrica, &linha.grupo, &linha.especifica, &linha.complemento}) {
+        if (v->isNull()) {
+            texto += QChar(0x01);
+        } else {
+            texto += QChar(0x02);
+            texto += *v;
+        }
         texto += QChar(0x1F);
     }
     const auto achado = estado.orcamentos.constFind(texto);
     if (achado != estado.orcamentos.cend())
         return *achado;
-    const bool existe = e.existe(QStringLiteral("SIM_RE201"), chave);
+    const bool existe = e.existe(QStringLiteral("SIM_RE201"),
+                                 {{QStringLiteral("RE_CODIGO_ORGAO"), orgao},
+                                  {QStringLiteral("RE_CODIGO_UNIDADE"), unidade},
+                                  {QStringLiteral("RE_CODIGO_RUBRICA"), linha.rubrica},
+                                  {QStringLiteral("RE_GRUPO_FONTE"), linha.grupo},
+                                  {QStringLiteral("RE_ESPECIFICA_FONTE"), linha.especifica},
+                                  {QStringLiteral("RE_CD_RUBRICA_COM"), linha.complemento}});
     estado.orcamentos.insert(texto, existe);
     return existe;
 }
@@ -340,42 +355,47 @@ bool existeOrcamento(ExecucaoRegistroSim &e, PosicaoTR &estado, const QString &o
 // A receipt's source split (passes 1 and 3).
 void calculaSplit(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
 {
-    const QString talao = r.campo(c("REOTALAO"));
-    if (!r.origem()->isNull(c("NATEVENTOPCASP")) && r.origem()->isNull(c("REOPCASP")))
-        e.achado({Erro, c("Receita"), c("PCASP"), c("Conta PCASP"),
-                  QStringLiteral("Falta Informar Conta PCASP Para Este Talão"), r.campo(c("REOCOD")), talao,
-                  posicao.linha});
-    const QString fonte = r.campo(c("ROFFONTE"));
+    const QString talao = r.campo(QStringLiteral("REOTALAO"));
+    if (!r.origem()->isNull(QStringLiteral("NATEVENTOPCASP")) && r.origem()->isNull(QStringLiteral("REOPCASP")))
+        e.achado({Erro, QStringLiteral("Receita"), QStringLiteral("PCASP"), QStringLiteral("Conta PCASP"),
+                  QStringLiteral("Falta Informar Conta PCASP Para Este Talão"), r.campo(QStringLiteral("REOCOD")),
+                  talao, posicao.linha});
+    const QString fonte = r.campo(QStringLiteral("ROFFONTE"));
     const FonteSim &f = e.fonte(fonte);
     mostraDado(e, talao);
-    const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
-    r.define(c("TR_CODIGO_RUBRICA"), classificacao.left(12));
-    r.define(c("TR_CD_RUBRICA_COM"), classificacao.mid(12, 3));
-    r.define(c("TR_GRUPO_FONTE"), f.grupo);
-    r.define(c("TR_ESPECIFICA_FONTE"), f.especificacao);
-    const int data = DataInteiraSim(r.valorCampo(c("REODATARECEITA")));
-    r.define(c("TR_DATA_TALAO"), data);
-    r.define(c("TR_DATA_CREDITO"), data);
-    r.define(c("TR_VALOR"), QVariant::fromValue(Currency::fromVariant(r.valorCampo(c("ROFVALOR")))));
-    r.define(c("TR_COMP_FONTE"),
+    const QString classificacao = r.campo(QStringLiteral("REOCLASSIFICACAO"));
+    r.define(QStringLiteral("TR_CODIGO_RUBRICA"), classificacao.left(12));
+    r.define(QStringLiteral("TR_CD_RUBRICA_COM"), classificacao.mid(12, 3));
+    r.define(QStringLiteral("TR_GRUPO_FONTE"), f.grupo);
+    r.define(QStringLiteral("TR_ESPECIFICA_FONTE"), f.especificacao);
+    const int data = DataInteiraSim(r.valorCampo(QStringLiteral("REODATARECEITA")));
+    r.define(QStringLiteral("TR_DATA_TALAO"), data);
+    r.define(QStringLiteral("TR_DATA_CREDITO"), data);
+    r.define(QStringLiteral("TR_VALOR"),
+             QVariant::fromValue(Currency::fromVariant(r.valorCampo(QStringLiteral("ROFVALOR")))));
+    r.define(QStringLiteral("TR_COMP_FONTE"),
              complementoFonte(e, QStringLiteral("PREORCAMENTORECEITA = :ORC AND PREFONTERECURSO = :FONTE"),
-                              {{QStringLiteral("ORC"), r.valorCampo(c("REOORCAMENTORECEITA"))},
+                              {{QStringLiteral("ORC"), r.valorCampo(QStringLiteral("REOORCAMENTORECEITA"))},
                                {QStringLiteral("FONTE"), fonte}}));
     // The budget line: the receipt's own unit, else the units sent apart as
     // "AA", else the budget revenue line's.
-    const QString orgao = r.campo(c("REOORGAO"));
-    const QString unidade = r.campo(c("REOUNIDADE"));
+    const QString orgao = r.campo(QStringLiteral("REOORGAO"));
+    const QString unidade = r.campo(QStringLiteral("REOUNIDADE"));
     QString orgaoEnviado = orgao, unidadeEnviada = unidade;
-    if (!existeOrcamento(e, posicao, orgao, unidade, r)) {
-        if (existeOrcamento(e, posicao, c("AA"), c("AA"), r)) {
-            orgaoEnviado = unidadeEnviada = c("AA");
+    const LinhaOrcamentoTR linha{r.text(QStringLiteral("TR_CODIGO_RUBRICA")),
+                                 r.text(QStringLiteral("TR_GRUPO_FONTE")),
+                                 r.text(QStringLiteral("TR_ESPECIFICA_FONTE")),
+                                 r.text(QStringLiteral("TR_CD_RUBRICA_COM"))};
+    if (!existeOrcamento(e, posicao, orgao, unidade, linha)) {
+        if (existeOrcamento(e, posicao, QStringLiteral("AA"), QStringLiteral("AA"), linha)) {
+            orgaoEnviado = unidadeEnviada = QStringLiteral("AA");
         } else {
-            orgaoEnviado = r.campo(c("ORCORGAO"));
-            unidadeEnviada = r.campo(c("ORCUNIDADE"));
+            orgaoEnviado = r.campo(QStringLiteral("ORCORGAO"));
+            unidadeEnviada = r.campo(QStringLiteral("ORCUNIDADE"));
         }
     }
-    r.define(c("TR_CODIGO_ORGAO"), orgaoEnviado);
-    r.define(c("TR_CODIGO_UNIDADE"), unidadeEnviada);
+    r.define(QStringLiteral("TR_CODIGO_ORGAO"), orgaoEnviado);
+    r.define(QStringLiteral("TR_CODIGO_UNIDADE"), unidadeEnviada);
     defineContribuinte(e, r);
     CreditoReceitaSim credito =
         creditoDaReceita(e, r, {true, posicao.passo == Receitas ? Erro : Aviso, Aviso, posicao.linha});
@@ -483,7 +503,7 @@ void posiciona(PosicaoTR &posicao, const RegistroSim &r)
     const int passo = passoDe(r);
     if (passo == Deducoes) {
         posicao.passo = passo;
-        posicao.ordem = int(r.valorCampo(c("ORDEM_PASSO")).toLongLong());
+        posicao.ordem = int(r.valorCampo(QStringLiteral("ORDEM_PASSO")).toLongLong());
         posicao.linha = posicao.receitas;
         return;
     }
@@ -501,7 +521,7 @@ bool calculaTR(ExecucaoRegistroSim &e, RegistroSim &r, PosicaoTR &posicao)
     if (posicao.ordem == 1)
         e.contexto().status(passo == Deducoes ? QStringLiteral("Talões de Receita Orçamentária de deduções FUNDEB")
                                               : QStringLiteral("Talões de Receita Orçamentária Mês atual"));
-    r.define(c("TR_HISTORICO"), HistoricoReceitaSim(r.campo(c("REOHISTORICO"))));
+    r.define(QStringLiteral("TR_HISTORICO"), HistoricoReceitaSim(r.campo(QStringLiteral("REOHISTORICO"))));
     if (passo == Deducoes)
         return calculaDeducao(e, r, posicao.linha);
     calculaSplit(e, r, posicao);
@@ -1265,18 +1285,29 @@ DescricaoRegistroSim descricaoTR2015()
 
 void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &layout, LinhaRegistroSim &linha)
 {
-    const auto t = [&](const char *coluna) { return r.text(c(coluna)); };
-    linha.bruto(t("TR_EXERCICIO")).texto(t("TR_CODIGO_ORGAO")).texto(t("TR_CODIGO_UNIDADE"));
-    linha.texto(t("TR_CODIGO_RUBRICA") + (layout.complementoRubrica ? t("TR_CD_RUBRICA_COM") : QString()));
+    const auto t = [&](const QString &coluna) { return r.text(coluna); };
+    linha.bruto(t(QStringLiteral("TR_EXERCICIO")))
+        .texto(t(QStringLiteral("TR_CODIGO_ORGAO")))
+        .texto(t(QStringLiteral("TR_CODIGO_UNIDADE")));
+    linha.texto(t(QStringLiteral("TR_CODIGO_RUBRICA"))
+                + (layout.complementoRubrica ? t(QStringLiteral("TR_CD_RUBRICA_COM")) : QString()));
     if (layout.fontes)
-        linha.texto(t("TR_GRUPO_FONTE")).texto(t("TR_ESPECIFICA_FONTE"));
-    linha.texto(t("TR_NUMERO_TALAO")).bruto(t("TR_DATA_TALAO")).bruto(t("TR_DATA_REFERENCIA"));
-    linha.valor(r.money(c("TR_VALOR"))).texto(t("TR_HISTORICO"));
-    linha.texto(t("TR_TIPO_DOC_CREDOR")).texto(t("TR_DOC_CREDOR")).texto(t("TR_NOME_CREDOR"));
-    linha.texto(t("TR_NUM_BANCO")).texto(t("TR_NUM_AGENCIA")).texto(t("TR_NUM_CONTA"));
-    linha.texto(t("TR_NUM_DOC_CREDITO").trimmed()).bruto(t("TR_DATA_CREDITO")).bruto(t("TR_TIPO_DOC_CREDITO"));
+        linha.texto(t(QStringLiteral("TR_GRUPO_FONTE"))).texto(t(QStringLiteral("TR_ESPECIFICA_FONTE")));
+    linha.texto(t(QStringLiteral("TR_NUMERO_TALAO")))
+        .bruto(t(QStringLiteral("TR_DATA_TALAO")))
+        .bruto(t(QStringLiteral("TR_DATA_REFERENCIA")));
+    linha.valor(r.money(QStringLiteral("TR_VALOR"))).texto(t(QStringLiteral("TR_HISTORICO")));
+    linha.texto(t(QStringLiteral("TR_TIPO_DOC_CREDOR")))
+        .texto(t(QStringLiteral("TR_DOC_CREDOR")))
+        .texto(t(QStringLiteral("TR_NOME_CREDOR")));
+    linha.texto(t(QStringLiteral("TR_NUM_BANCO")))
+        .texto(t(QStringLiteral("TR_NUM_AGENCIA")))
+        .texto(t(QStringLiteral("TR_NUM_CONTA")));
+    linha.texto(t(QStringLiteral("TR_NUM_DOC_CREDITO")).trimmed())
+        .bruto(t(QStringLiteral("TR_DATA_CREDITO")))
+        .bruto(t(QStringLiteral("TR_TIPO_DOC_CREDITO")));
     if (layout.complementoFonte)
-        linha.texto(t("TR_COMP_FONTE"));
+        linha.texto(t(QStringLiteral("TR_COMP_FONTE")));
 }
 
 
