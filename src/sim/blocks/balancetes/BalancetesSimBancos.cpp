@@ -31,15 +31,17 @@ Currency abertura(const RegistroSim &r)
 
 // The bank movements debiting (D) and crediting (K) each account, summed
 // before and in the competence month (of any year: only the month number is
-// compared), once per writer.
-QString preencheMovimentos(const QString &lado, const QString &coluna)
-{
-    return QStringLiteral("INSERT INTO BB306_MOVIMENTOS (LADO, CONTA, ANTES, NO_MES) SELECT '%1', %2, "
-                          "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) < :MES, MBAVALOR, 0)), "
-                          "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) = :MES, MBAVALOR, 0)) "
-                          "FROM MOV_BANCO GROUP BY %2")
-        .arg(lado, coluna);
-}
+// compared), once per writer: the movements are read once, summed per pair
+// of accounts, and each pair's sums go to both of its accounts.
+const QString preencheMovimentos = QStringLiteral(
+    "INSERT INTO BB306_MOVIMENTOS (LADO, CONTA, ANTES, NO_MES) "
+    "SELECT S.LADO, IIF(S.LADO = 'D', P.DEBITO, P.CREDITO), SUM(P.ANTES), SUM(P.NO_MES) FROM "
+    "(SELECT MBACONTADEBITO AS DEBITO, MBACONTACREDITO AS CREDITO, "
+    "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) < :MES, MBAVALOR, 0)) AS ANTES, "
+    "SUM(IIF(EXTRACT(MONTH FROM MBADATALANCA) = :MES, MBAVALOR, 0)) AS NO_MES "
+    "FROM MOV_BANCO GROUP BY MBACONTADEBITO, MBACONTACREDITO) P "
+    "CROSS JOIN (SELECT CAST('D' AS CHAR(1)) AS LADO FROM RDB$DATABASE UNION ALL "
+    "SELECT CAST('K' AS CHAR(1)) FROM RDB$DATABASE) S GROUP BY 1, 2");
 
 // The accounts opened by the end of the month whose unit the governo sends,
 // each under the managing unit of its unit's first link, with the sums of its
@@ -130,8 +132,7 @@ DescricaoRegistroSim DescricaoBancosBB306(const PerfilSim &perfil)
         registradas->clear();
         const platform::Params mes{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
         e.banco().exec(QStringLiteral("DELETE FROM BB306_MOVIMENTOS"));
-        e.banco().exec(preencheMovimentos(QStringLiteral("D"), QStringLiteral("MBACONTADEBITO")), mes);
-        e.banco().exec(preencheMovimentos(QStringLiteral("K"), QStringLiteral("MBACONTACREDITO")), mes);
+        e.banco().exec(preencheMovimentos, mes);
     };
     // The bar counts every registered account.
     d.contagem = [](const SimContexto &) { return ConsultaSim{QStringLiteral("SELECT CONCOD FROM CONTA"), {}}; };
