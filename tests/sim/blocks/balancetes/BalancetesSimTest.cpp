@@ -150,6 +150,36 @@ TEST_F(Bancos, TheWorkedExampleFromJanuaryToMarch)
     EXPECT_TRUE(achados().empty());
 }
 
+// A transfer debits one account and credits another: each side counts for
+// its own account, before and in the month, however many movements share
+// the pair of accounts.
+TEST_F(Bancos, ATransferCountsOnBothOfItsAccounts)
+{
+    conta(8, 2, "100", 1, "01", "88", "8", "2023-01-01");
+    conta(9, 2, "100", 1, "01", "99", "9", "2023-01-01");
+    const auto transferencia = [&](int cod, const char *valor, const char *data, QVariant debito, QVariant credito) {
+        t.db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, "
+                                   "MBACONTACREDITO) VALUES (:C, CAST(:V AS NUMERIC(18,2)), CAST(:D AS DATE), :DEB, "
+                                   ":CRED)"),
+                    {{QStringLiteral("C"), cod},
+                     {QStringLiteral("V"), QString::fromLatin1(valor)},
+                     {QStringLiteral("D"), QString::fromLatin1(data)},
+                     {QStringLiteral("DEB"), debito},
+                     {QStringLiteral("CRED"), credito}});
+    };
+    transferencia(20, "40", "2023-04-10", 9, 8);
+    transferencia(21, "25", "2023-05-10", 8, 9);
+    transferencia(22, "10", "2023-05-11", 8, 9);
+    transferencia(23, "5", "2023-05-12", 9, 8);
+    transferencia(24, "3", "2023-05-13", 8, QVariant());
+    bb306Click(ctx, t.db());
+    EXPECT_EQ(arquivo("BB202305.BAL"),
+              linhaBB("1,\"111110000000000\",\"0001\",\"012345\",\"0000000888\",202305,\"D\",60.00,38.00,5.00,"
+                      "\"D\",93.00")
+                  + linhaBB("1,\"111110000000000\",\"0001\",\"012345\",\"0000000999\",202305,\"D\",140.00,5.00,35.00,"
+                            "\"D\",110.00"));
+}
+
 TEST_F(Bancos, MovimentoAccountsMergeALedgerlessAccountIsLoggedAndTheUnit99RuleHolds)
 {
     // Two "Movimento" accounts of managing unit 1 (the second without a ledger
