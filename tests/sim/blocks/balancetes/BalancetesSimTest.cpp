@@ -101,13 +101,19 @@ protected:
     // A bank movement debiting (debito) or crediting an account.
     void movimento(int cod, const char *valor, const char *data, int conta, bool debito)
     {
+        transferencia(cod, valor, data, debito ? QVariant(conta) : QVariant(), debito ? QVariant() : QVariant(conta));
+    }
+
+    // A bank movement debiting one account and crediting another (either may be null).
+    void transferencia(int cod, const char *valor, const char *data, const QVariant &debito, const QVariant &credito)
+    {
         t.db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, "
                                    "MBACONTACREDITO) VALUES (:C, CAST(:V AS NUMERIC(18,2)), CAST(:D AS DATE), :DEB, :CRED)"),
                     {{QStringLiteral("C"), cod},
                      {QStringLiteral("V"), QString::fromLatin1(valor)},
                      {QStringLiteral("D"), QString::fromLatin1(data)},
-                     {QStringLiteral("DEB"), debito ? QVariant(conta) : QVariant()},
-                     {QStringLiteral("CRED"), debito ? QVariant() : QVariant(conta)}});
+                     {QStringLiteral("DEB"), debito},
+                     {QStringLiteral("CRED"), credito}});
     }
 };
 
@@ -157,16 +163,6 @@ TEST_F(Bancos, ATransferCountsOnBothOfItsAccounts)
 {
     conta(8, 2, "100", 1, "01", "88", "8", "2023-01-01");
     conta(9, 2, "100", 1, "01", "99", "9", "2023-01-01");
-    const auto transferencia = [&](int cod, const char *valor, const char *data, QVariant debito, QVariant credito) {
-        t.db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, "
-                                   "MBACONTACREDITO) VALUES (:C, CAST(:V AS NUMERIC(18,2)), CAST(:D AS DATE), :DEB, "
-                                   ":CRED)"),
-                    {{QStringLiteral("C"), cod},
-                     {QStringLiteral("V"), QString::fromLatin1(valor)},
-                     {QStringLiteral("D"), QString::fromLatin1(data)},
-                     {QStringLiteral("DEB"), debito},
-                     {QStringLiteral("CRED"), credito}});
-    };
     transferencia(20, "40", "2023-04-10", 9, 8);
     transferencia(21, "25", "2023-05-10", 8, 9);
     transferencia(22, "10", "2023-05-11", 8, 9);
