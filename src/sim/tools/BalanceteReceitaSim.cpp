@@ -8,7 +8,11 @@
 #include "sim/core/SimConferencia.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimGeracao.h"
+#include "sim/core/SimRotinas.h"
 
+#include <QHash>
+
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -43,12 +47,22 @@ private:
     std::vector<Rubrica> rubricas();
     Somas soma(const Rubrica &r);
     Currency total(const QString &sql, const platform::Params &params);
+    Currency arrecadado(const Rubrica &r);
     bool grava(const Rubrica &r, const Somas &s);
 
     SimContexto &ctx;
     platform::Database &db;
     QString tabelaReceitas, tabelaAnulacoes, ano, mes;
+    // The accounting's receipts up to the month, summed per organ, unit and
+    // classification in one read (their keys as the database compares them).
+    std::optional<QHash<QString, Currency>> arrecadadas;
 };
+
+QString chaveArrecadada(const QString &orgao, const QString &unidade, const QString &classificacao)
+{
+    return SemBrancosFinaisSim(orgao) + QChar(0x1F) + SemBrancosFinaisSim(unidade) + QChar(0x1F)
+        + SemBrancosFinaisSim(classificacao);
+}
 
 std::vector<Rubrica> Balancete::rubricas()
 {
@@ -85,6 +99,23 @@ Currency Balancete::total(const QString &sql, const platform::Params &params)
     return q.next() ? q.money(QStringLiteral("S")) : Currency();
 }
 
+Currency Balancete::arrecadado(const Rubrica &r)
+{
+    if (!arrecadadas) {
+        arrecadadas.emplace();
+        auto q = db.query(QStringLiteral("SELECT REOORGAO, REOUNIDADE, REOCLASSIFICACAO, SUM(REOVALOR) AS S "
+                                         "FROM RECEITA_ORC WHERE EXTRACT(MONTH FROM REODATARECEITA) <= :M "
+                                         "GROUP BY REOORGAO, REOUNIDADE, REOCLASSIFICACAO"));
+        q.bind({{QStringLiteral("M"), mes.toInt()}}).exec();
+        // A null key column equals no rubric.
+        while (q.next())
+            if (!q.isNull(0) && !q.isNull(1) && !q.isNull(2))
+                arrecadadas->insert(
+                    chaveArrecadada(q.value(0).toString(), q.value(1).toString(), q.value(2).toString()), q.money(3));
+    }
+    return arrecadadas->value(chaveArrecadada(r.orgao, r.unidade, r.classificacao()));
+}
+
 Somas Balancete::soma(const Rubrica &r)
 {
     Somas s;
@@ -106,10 +137,7 @@ Somas Balancete::soma(const Rubrica &r)
 
     // Side B: the accounting up to the competence's month.
     const platform::Params contabil{{"RC", r.classificacao()}, {"O", r.orgao}, {"U", r.unidade}, {"M", mes.toInt()}};
-    s.arrecadadoContabil = total(QStringLiteral("SELECT SUM(REOVALOR) AS S FROM RECEITA_ORC WHERE REOORGAO = :O "
-                                                "AND REOUNIDADE = :U AND REOCLASSIFICACAO = :RC "
-                                                "AND EXTRACT(MONTH FROM REODATARECEITA) <= :M"),
-                                 contabil);
+    s.arrecadadoContabil = arrecadado(r);
     if (!r.rubrica.startsWith(QLatin1Char('9'))) {
         s.anuladoContabil = total(QStringLiteral("SELECT SUM(A.ROAVALOR) AS S FROM RECEITA_ORC_ANULACAO A "
                                                  "JOIN RECEITA_ORC R ON A.ROARECEITAORC = R.REOCOD "

@@ -227,6 +227,20 @@ TEST_F(BalanceteTeste, ADeductionLeavesOutTheMovementsOfAccountsWithoutAType)
     EXPECT_EQ(linhas().value(1), kDeducao);
 }
 
+// The accounting's receipts count for a rubric whose organ, unit and
+// classification the database finds equal (trailing blanks aside); a receipt
+// without an organ for none.
+TEST_F(BalanceteTeste, AnAccountingReceiptCountsWhereTheDatabaseFindsItsKeyEqual)
+{
+    lancamento(20, "111250010000001 ", "1.00", "02", "01", 500, "2023-02-10");
+    sql("INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOVALOR, REOUNIDADE, REOORCAMENTORECEITA, "
+        "REODATARECEITA) VALUES (21, '111250010000001', 1000.00, '01', 500, '2023-02-10')");
+    ctx.ModoBalanceteSim = 2;
+    const SemPreview semPreview;
+    BalanceteReceitaSim(ctx, db());
+    EXPECT_EQ(linhas().value(0), QStringLiteral("02|01|111250010000001|IPTU|150.00|10.00|151.00|8.00|-3.00"));
+}
+
 TEST_F(BalanceteTeste, JanuaryCountsJanuaryOnly)
 {
     ctx.Competencia = QStringLiteral("012023");
