@@ -132,26 +132,29 @@ Liquidante liquidanteDe(const QVariantList &l)
 Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade,
                                const QVariant &data, bool abertaDesdeAData)
 {
-    const QString base = QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES "
-                                        "JOIN PESSOA P ON UOLPESSOA = P.PESCOD "
-                                        "WHERE UOLORGAO = :O AND UOLUNIDADE = :U AND ");
+    // The statements are built once: the look-up runs on every row and finds
+    // its cached rows by the statement's storage.
+    static const QString base = QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES "
+                                               "JOIN PESSOA P ON UOLPESSOA = P.PESCOD "
+                                               "WHERE UOLORGAO = :O AND UOLUNIDADE = :U AND ");
+    static const QString abertaOuNaData = base
+        + QStringLiteral("((:D1 BETWEEN UOLINICIO AND UOLFINAL) OR (UOLFINAL IS NULL AND UOLINICIO <= :D2)) "
+                         "ORDER BY UOLCOD");
+    static const QString aberta = base + QStringLiteral("UOLFINAL IS NULL ORDER BY UOLCOD");
+    static const QString naData = base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD");
     const platform::Params unidadeP{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
     if (abertaDesdeAData) {
         platform::Params p = unidadeP;
         p.emplace_back(QStringLiteral("D1"), data);
         p.emplace_back(QStringLiteral("D2"), data);
-        return liquidanteDe(e.procura(base + QStringLiteral("((:D1 BETWEEN UOLINICIO AND UOLFINAL) OR "
-                                                            "(UOLFINAL IS NULL AND UOLINICIO <= :D2)) "
-                                                            "ORDER BY UOLCOD"),
-                                      p));
+        return liquidanteDe(e.procura(abertaOuNaData, p));
     }
-    Liquidante l = liquidanteDe(e.procura(base + QStringLiteral("UOLFINAL IS NULL ORDER BY UOLCOD"), unidadeP));
+    Liquidante l = liquidanteDe(e.procura(aberta, unidadeP));
     if (l.achado)
         return l;
     platform::Params p = unidadeP;
     p.emplace_back(QStringLiteral("D"), data);
-    return liquidanteDe(
-        e.procura(base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD"), p));
+    return liquidanteDe(e.procura(naData, p));
 }
 
 // What the month's balances take from each commitment's EMPVALOR: its
