@@ -205,7 +205,7 @@ public:
                 seq = m->second + 1;
             }
         }
-        return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+        return texto(seq);
     }
 
     // A row stored: its sequence is the invoice's highest from now on.
@@ -238,6 +238,16 @@ public:
     }
 
 private:
+    // The sequence as at least three digits, zeros before.
+    static QString texto(qint64 seq)
+    {
+        if (seq < 0 || seq > 999)
+            return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+        const QChar digitos[3] = {QChar(char16_t(u'0' + seq / 100)), QChar(char16_t(u'0' + seq / 10 % 10)),
+                                  QChar(char16_t(u'0' + seq % 10))};
+        return QString(digitos, 3);
+    }
+
     struct Lidos {
         std::unordered_map<QString, qint64> maiores;
         QSet<QString> naBase;
