@@ -69,31 +69,10 @@ ContaBancariaSim contaDe(const RegistroSim &r)
                               r.valorCampo(QStringLiteral("CONDV")));
 }
 
-// The account of the source row being staged, built once for its columns;
-// emptied when the writer starts.
-class ContaDaLinha {
-public:
-    void limpa() { *this = ContaDaLinha(); }
-    const ContaBancariaSim &de(const RegistroSim &r)
-    {
-        if (!r.origem() || r.origem() != m_origem || r.sequencia() != m_sequencia) {
-            m_conta = contaDe(r);
-            m_origem = r.origem();
-            m_sequencia = r.sequencia();
-        }
-        return m_conta;
-    }
-
-private:
-    const platform::Query *m_origem = nullptr;
-    int m_sequencia = 0;
-    ContaBancariaSim m_conta;
-};
-
 // The bank, agency and account columns, in that order.
 std::vector<ElementoSim> colunasConta(DescricaoRegistroSim &d)
 {
-    auto conta = std::make_shared<ContaDaLinha>();
+    auto conta = std::make_shared<DaLinhaSim<ContaBancariaSim>>();
     d.aoIniciar = [conta, antes = d.aoIniciar](ExecucaoRegistroSim &e) {
         conta->limpa();
         if (antes)
@@ -101,7 +80,7 @@ std::vector<ElementoSim> colunasConta(DescricaoRegistroSim &d)
     };
     const auto coluna = [conta](const QString &nome, QString ContaBancariaSim::*parte) {
         return elemento::texto(nome, [conta, parte](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-            return conta->de(r).*parte;
+            return conta->de(r, [&] { return contaDe(r); }).*parte;
         });
     };
     return {coluna(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
