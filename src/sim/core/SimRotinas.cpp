@@ -165,38 +165,35 @@ QString NomeDoMes(const QString &month)
 
 bool ValidaCpf(const QString &text)
 {
+    // Eleven characters holding eleven digits: a separator among them leaves
+    // fewer digits, so every character is a digit.
     if (text.size() != 11)
         return false;
-    QString digits;
-    for (const QChar c : text) {
-        if (isAsciiDigit(c))
-            digits += c;
-        else if (c != u' ' && c != u'-' && c != u'.')
+    std::array<int, 11> d{};
+    bool iguais = true;
+    for (qsizetype i = 0; i < 11; ++i) {
+        const QChar c = text.at(i);
+        if (!isAsciiDigit(c))
             return false;
+        d[std::size_t(i)] = c.unicode() - u'0';
+        iguais = iguais && d[std::size_t(i)] == d[0];
     }
-    if (digits.size() != 11)
+    // The numbers of one repeated digit and 12345678909 have right check
+    // digits but are refused.
+    if (iguais || text == QLatin1String("12345678909"))
         return false;
 
     const auto checkDigit = [](int sum) { return sum % 11 == 10 ? 0 : sum % 11; };
     int sum = 0;
     for (int k = 1; k <= 9; ++k)
-        sum += digitAt(digits, k - 1) * k;
+        sum += d[std::size_t(k - 1)] * k;
     const int first = checkDigit(sum);
 
     sum = 9 * first;
     for (int k = 1; k <= 8; ++k)
-        sum += digitAt(digits, k) * k;
+        sum += d[std::size_t(k)] * k;
     const int second = checkDigit(sum);
-
-    static const std::array<const char16_t *, 11> rejected = {
-        u"00000000000", u"11111111111", u"22222222222", u"33333333333",
-        u"44444444444", u"55555555555", u"66666666666", u"77777777777",
-        u"88888888888", u"99999999999", u"12345678909"};
-    for (const char16_t *number : rejected) {
-        if (text == QStringView(number))
-            return false;
-    }
-    return digitAt(digits, 9) == first && digitAt(digits, 10) == second;
+    return d[9] == first && d[10] == second;
 }
 
 bool ValidaPisNitSim(const QString &text)

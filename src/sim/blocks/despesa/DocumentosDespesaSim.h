@@ -187,6 +187,30 @@ private:
     mutable LeituraAntecipadaSim<Lidos> m_leitura;
 };
 
+// A value worked out from the source row being staged, once for all the rules
+// of the row that ask for it (while reading back, each time); emptied by
+// limpa() when the writer starts.
+template <typename Valor>
+class DaLinhaSim {
+public:
+    void limpa() { *this = DaLinhaSim(); }
+    template <typename Calcula>
+    const Valor &de(const RegistroSim &r, Calcula calcula)
+    {
+        if (!r.origem() || r.origem() != m_origem || r.sequencia() != m_sequencia) {
+            m_valor = calcula();
+            m_origem = r.origem();
+            m_sequencia = r.sequencia();
+        }
+        return m_valor;
+    }
+
+private:
+    const platform::Query *m_origem = nullptr;
+    int m_sequencia = 0;
+    Valor m_valor{};
+};
+
 // The distinct commitment numbers of the month's liquidations (binds :MES).
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
 // The distinct commitment numbers of the month's payments (binds :MES).

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace {
 
 // The row counter stays at its start while staging: the LINHA of the findings.
@@ -67,11 +69,23 @@ ContaBancariaSim contaDe(const RegistroSim &r)
                               r.valorCampo(QStringLiteral("CONDV")));
 }
 
-ElementoSim colunaConta(const QString &coluna, QString ContaBancariaSim::*parte)
+// The bank, agency and account columns, in that order.
+std::vector<ElementoSim> colunasConta(DescricaoRegistroSim &d)
 {
-    return elemento::texto(coluna, [parte](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-        return contaDe(r).*parte;
-    });
+    auto conta = std::make_shared<DaLinhaSim<ContaBancariaSim>>();
+    d.aoIniciar = [conta, antes = d.aoIniciar](ExecucaoRegistroSim &e) {
+        conta->limpa();
+        if (antes)
+            antes(e);
+    };
+    const auto coluna = [conta](const QString &nome, QString ContaBancariaSim::*parte) {
+        return elemento::texto(nome, [conta, parte](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+            return conta->de(r, [&] { return contaDe(r); }).*parte;
+        });
+    };
+    return {coluna(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
+            coluna(QStringLiteral("CP_AGENCIA"), &ContaBancariaSim::agencia),
+            coluna(QStringLiteral("CP_CONTA"), &ContaBancariaSim::conta)};
 }
 
 bool documentoTipo1(const RegistroSim &r)
@@ -137,12 +151,10 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
     // The month's payments' staged commitment dates, read once.
     DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {},
                                   std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim));
+    acrescenta(d.elementos, colunasConta(d));
     acrescenta(
         d.elementos,
-        {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
-         colunaConta(QStringLiteral("CP_AGENCIA"), &ContaBancariaSim::agencia),
-         colunaConta(QStringLiteral("CP_CONTA"), &ContaBancariaSim::conta),
-         // The document number and its digit: seven characters for a cheque
+        {// The document number and its digit: seven characters for a cheque
          // (type 1), ten for any other document.
          gravado(texto(QStringLiteral("CP_CHEQUE"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                      const QString numero = CompletaComZeros(
@@ -206,11 +218,9 @@ DescricaoRegistroSim DescricaoCheques2009CP605()
     d.filtroUnidade.reset();
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
+    acrescenta(d.elementos, colunasConta(d));
     acrescenta(d.elementos,
-               {colunaConta(QStringLiteral("CP_BANCO"), &ContaBancariaSim::banco),
-                colunaConta(QStringLiteral("CP_AGENCIA"), &ContaBancariaSim::agencia),
-                colunaConta(QStringLiteral("CP_CONTA"), &ContaBancariaSim::conta),
-                gravado(texto(QStringLiteral("CP_CHEQUE"), [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+               {gravado(texto(QStringLiteral("CP_CHEQUE"), [](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                     return r.campo(QStringLiteral("MBANUMDOCUMENTO")) + r.campo(QStringLiteral("MBADIGITO"));
                 })),
                 linha(FormaLinhaSim::Texto,

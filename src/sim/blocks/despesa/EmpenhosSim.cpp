@@ -857,8 +857,11 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
 
     const QString vazio;
     const auto saldos = std::make_shared<SaldosDotacao>();
-    d.aoIniciar = [saldos](ExecucaoRegistroSim &x) {
+    // The creditor's city, for the address and the city columns.
+    const auto cidade = std::make_shared<DaLinhaSim<QString>>();
+    d.aoIniciar = [saldos, cidade](ExecucaoRegistroSim &x) {
         saldos->clear();
+        cidade->limpa();
         // Read meanwhile elsewhere: the rows need them from the first.
         for (int i = 0; i < 5; ++i)
             x.antecipaProcuraPorChave(somasDotacao[i], parametrosSomaDotacao(x, i));
@@ -919,10 +922,11 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cortado = anterior ? nome : nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
-        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([cidade](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u',' + r.campo(QStringLiteral("PESBAIRRO"))
                                                    + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
-                                                   + cidadeCredor(x, r) + u',' + r.campo(QStringLiteral("PESUF")));
+                                                   + cidade->de(r, [&] { return cidadeCredor(x, r); }) + u','
+                                                   + r.campo(QStringLiteral("PESUF")));
               })),
         texto(QStringLiteral("NE_FONE_CREDOR"), regra([perfil](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   // Before 2015 the phone's first 11 characters as stored.
@@ -936,8 +940,8 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cep = r.campo(QStringLiteral("PESCEP"));
                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
               })),
-        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return cidadeCredor(x, r).left(30);
+        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([cidade](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return cidade->de(r, [&] { return cidadeCredor(x, r); }).left(30);
               })),
         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   const QString uf = r.campo(QStringLiteral("PESUF"));

@@ -43,6 +43,12 @@ public:
         m_passo = p;
     }
     int sequencia() const { return m_sequencia; }
+    // The row's pass, read from its source row once.
+    int passoDe(const RegistroSim &r)
+    {
+        posiciona(r);
+        return r.origem() ? m_passo : passo(r);
+    }
     // LINHA of a row's findings: the passes over the exercise count from 1 (the
     // first row is 2), the remains to pay from 100 (the first row is 101).
     int linha() const { return m_passo == Restos ? 100 + m_sequencia : 1 + m_sequencia; }
@@ -103,10 +109,10 @@ ConsultaSim origemLiquidacoes(const SimContexto &ctx)
 // --- Per-row look-ups ---------------------------------------------------------
 
 // The payroll details of a payroll liquidation: type, competence and issue.
-const QVariantList &folha(ExecucaoRegistroSim &e, const RegistroSim &r)
+const QVariantList &folha(ExecucaoRegistroSim &e, const RegistroSim &r, int passoDaLinha)
 {
     static const QVariantList nenhuma;
-    if (passo(r) != Folha)
+    if (passoDaLinha != Folha)
         return nenhuma;
     return e.procura(QStringLiteral("SELECT FIRST 1 LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO FROM LIQUIDACAOFOLHA "
                                     "WHERE LQFLIQUIDACAO = :L AND LQFTIPO <> 'XX' ORDER BY LQFCOD"),
@@ -132,26 +138,29 @@ Liquidante liquidanteDe(const QVariantList &l)
 Liquidante liquidanteDaUnidade(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade,
                                const QVariant &data, bool abertaDesdeAData)
 {
-    const QString base = QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES "
-                                        "JOIN PESSOA P ON UOLPESSOA = P.PESCOD "
-                                        "WHERE UOLORGAO = :O AND UOLUNIDADE = :U AND ");
+    // The statements are built once: the look-up runs on every row and finds
+    // its cached rows by the statement's storage.
+    static const QString base = QStringLiteral("SELECT FIRST 1 P.PESNOME, P.PESCPF FROM UND_ORC_LIQUIDANTES "
+                                               "JOIN PESSOA P ON UOLPESSOA = P.PESCOD "
+                                               "WHERE UOLORGAO = :O AND UOLUNIDADE = :U AND ");
+    static const QString abertaOuNaData = base
+        + QStringLiteral("((:D1 BETWEEN UOLINICIO AND UOLFINAL) OR (UOLFINAL IS NULL AND UOLINICIO <= :D2)) "
+                         "ORDER BY UOLCOD");
+    static const QString aberta = base + QStringLiteral("UOLFINAL IS NULL ORDER BY UOLCOD");
+    static const QString naData = base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD");
     const platform::Params unidadeP{{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}};
     if (abertaDesdeAData) {
         platform::Params p = unidadeP;
         p.emplace_back(QStringLiteral("D1"), data);
         p.emplace_back(QStringLiteral("D2"), data);
-        return liquidanteDe(e.procura(base + QStringLiteral("((:D1 BETWEEN UOLINICIO AND UOLFINAL) OR "
-                                                            "(UOLFINAL IS NULL AND UOLINICIO <= :D2)) "
-                                                            "ORDER BY UOLCOD"),
-                                      p));
+        return liquidanteDe(e.procura(abertaOuNaData, p));
     }
-    Liquidante l = liquidanteDe(e.procura(base + QStringLiteral("UOLFINAL IS NULL ORDER BY UOLCOD"), unidadeP));
+    Liquidante l = liquidanteDe(e.procura(aberta, unidadeP));
     if (l.achado)
         return l;
     platform::Params p = unidadeP;
     p.emplace_back(QStringLiteral("D"), data);
-    return liquidanteDe(
-        e.procura(base + QStringLiteral(":D BETWEEN UOLINICIO AND UOLFINAL ORDER BY UOLCOD"), p));
+    return liquidanteDe(e.procura(naData, p));
 }
 
 // What the month's balances take from each commitment's EMPVALOR: its
@@ -214,7 +223,7 @@ struct EstadoLiquidacoes {
 // took it.
 bool somaAoStaged(EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, const RegistroSim &r)
 {
-    const bool restos = passo(r) == Restos;
+    const bool restos = estado.posicao.passoDe(r) == Restos;
     if (!restos
         && !estado.dias.podeTer(r.text(QStringLiteral("LQ_EMPENHO")), r.integer(QStringLiteral("LQ_DATA_LIQUIDACAO"))))
         return false;
@@ -255,7 +264,7 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
 {
     const int linha = estado.posicao.linha();
     const QString numero = r.campo(QStringLiteral("NUMERO"));
-    if (passo(r) == Ordinaria && somaAoStaged(estado, e, r))
+    if (estado.posicao.passoDe(r) == Ordinaria && somaAoStaged(estado, e, r))
         return false;
     if (estado.saldoEmpenho(e, r) < Currency())
         e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Saldo"), QStringLiteral("Saldo"),
@@ -448,15 +457,14 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
 
     std::vector<ElementoSim> e{
         bruto(QStringLiteral("LQ_EXERCICIO"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  estado->posicao.posiciona(r);
-                  if (passo(r) == Restos)
+                  if (estado->posicao.passoDe(r) == Restos)
                       return QString::number(r.valorCampo(QStringLiteral("DATAEMPENHO")).toDate().year()) + QStringLiteral("00");
                   return x.contexto().anoCompetencia() + QStringLiteral("00");
               })),
         texto(QStringLiteral("LQ_CODIGO_ORGAO"), QStringLiteral("ORGAO")),
         texto(QStringLiteral("LQ_CODIGO_UNIDADE"), QStringLiteral("UNIDADE")),
         numero(QStringLiteral("LQ_DATA_EMPENHO"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                   if (passo(r) != Restos)
+                   if (estado->posicao.passoDe(r) != Restos)
                        if (const auto staged = estado->datas->data(x, r.campo(QStringLiteral("NUMERO"))))
                            return *staged;
                    return DataInteiraSim(r.valorCampo(QStringLiteral("DATAEMPENHO")));
@@ -467,29 +475,29 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
         // The liquidant comes from the row's check.
         fixo(QStringLiteral("LQ_CPF_LIQUIDANTE"), QVariant()),
         fixo(QStringLiteral("LQ_LIQUIDANTE"), QVariant()),
-        texto(QStringLiteral("LQ_SUBEMPENHO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-                  if (passo(r) == Restos)
+        texto(QStringLiteral("LQ_SUBEMPENHO"), regra([estado](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+                  if (estado->posicao.passoDe(r) == Restos)
                       return QStringLiteral("001");
                   if (r.campo(QStringLiteral("MODALIDADE")) == QLatin1String("O"))
                       return QStringLiteral("000");
                   return AlinhaTexto(3, QStringLiteral("0"), r.campo(QStringLiteral("SUBEMPENHO")), QStringLiteral("I"));
               })),
         valor(QStringLiteral("LQ_VALOR_LIQUIDADO"), QStringLiteral("VALOR")),
-        numero(QStringLiteral("LQ_COMPET_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                   const QVariantList &f = folha(x, r);
+        numero(QStringLiteral("LQ_COMPET_FOLHA"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QVariantList &f = folha(x, r, estado->posicao.passoDe(r));
                    const QDate c = f.isEmpty() ? QDate() : f[1].toDate();
                    return c.isValid() ? c.year() * 100 + c.month() : 0;
                })),
-        texto(QStringLiteral("LQ_TIPO_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  const QVariantList &f = folha(x, r);
+        texto(QStringLiteral("LQ_TIPO_FOLHA"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  const QVariantList &f = folha(x, r, estado->posicao.passoDe(r));
                   return f.isEmpty() ? QString() : texto(f[0]);
               })),
-        numero(QStringLiteral("LQ_DATA_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                   const QVariantList &f = folha(x, r);
+        numero(QStringLiteral("LQ_DATA_FOLHA"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                   const QVariantList &f = folha(x, r, estado->posicao.passoDe(r));
                    return f.isEmpty() ? 0 : DataInteiraSim(f[2]);
                })),
-        valor(QStringLiteral("LQ_VALOR_FOLHA"), regra([](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return QVariant::fromValue(folha(x, r).isEmpty() ? Currency()
+        valor(QStringLiteral("LQ_VALOR_FOLHA"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return QVariant::fromValue(folha(x, r, estado->posicao.passoDe(r)).isEmpty() ? Currency()
                                                                    : r.origem()->money(QStringLiteral("VALOR")));
               })),
     };
@@ -497,8 +505,8 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
         e.push_back(std::move(c));
     e.push_back(competencia(QStringLiteral("LQ_COMPETENCIA")));
     // The remains to pay carry the send type; the exercise's rows leave the column as it is.
-    e.push_back(gravado(numero(QStringLiteral("TPENVIO"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
-        return passo(r) == Restos ? QVariant(QStringLiteral("M")) : QVariant();
+    e.push_back(gravado(numero(QStringLiteral("TPENVIO"), regra([estado](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
+        return estado->posicao.passoDe(r) == Restos ? QVariant(QStringLiteral("M")) : QVariant();
     }))));
     if (perfil.porGoverno)
         e.push_back(governo());
@@ -507,7 +515,8 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     d.verifica = [perfil, estado](ExecucaoRegistroSim &x, RegistroSim &r) {
         if (x.contexto().mostraDado)
             x.contexto().mostraDado(r.campo(QStringLiteral("NUMERO")));
-        return passo(r) == Restos ? verificaRestos(perfil, *estado, x, r) : verificaExercicio(perfil, *estado, x, r);
+        return estado->posicao.passoDe(r) == Restos ? verificaRestos(perfil, *estado, x, r)
+                                                    : verificaExercicio(perfil, *estado, x, r);
     };
     // A refused row is the row just placed.
     d.recusaDetalhada = [estado](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c,

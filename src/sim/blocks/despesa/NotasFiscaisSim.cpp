@@ -167,55 +167,92 @@ class SequenciaItens {
 public:
     void limpa()
     {
-        m_lido = false;
-        m_maiores.clear();
-        m_naBase.clear();
+        m_lidos = {};
+        m_leitura = {};
+        m_recebido = false;
+        m_posicoes.clear();
+    }
+
+    // Asks for the staged sequences, on the run's side connection where it
+    // sees the same rows; the first row waits for them.
+    void pede(ExecucaoRegistroSim &e)
+    {
+        const bool porGoverno = e.contexto().PorGoverno;
+        QString sql = QStringLiteral(
+            "SELECT S.IF_CODIGO_ORGAO, S.IF_CODIGO_UNIDADE, S.IF_EMPENHO, S.IF_NUMERO_NOTA, S.IF_TIPO_NOTA, "
+            "S.IF_SEQ_ITEM FROM (SELECT DISTINCT E.EMPNUMERO FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = "
+            "E.EMPCOD WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES) K JOIN SIM_IF603 S ON S.IF_EMPENHO = K.EMPNUMERO");
+        platform::Params p{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
+        if (porGoverno) {
+            sql += QStringLiteral(" WHERE S.GOVERNO = :G");
+            p.emplace_back(QStringLiteral("G"), e.contexto().GovernoAtual);
+        }
+        m_leitura = LeituraAntecipadaSim<Lidos>(e, sql, [sql, p](platform::Database &db) { return le(db, sql, p); });
     }
 
     // lugar: the item's place in its liquidation.
     QString proxima(ExecucaoRegistroSim &e, const RegistroSim &r, int lugar)
     {
-        const std::optional<QString> k = chave([&](const QString &c) { return r.value(c); });
+        const std::optional<QString> k = chave([&](int i) { return r.value(colunasChave()[i]); });
         qint64 seq = lugar;
         if (k) {
-            if (!m_lido)
-                le(e);
-            if (m_naBase.contains(*k)) {
+            recebe(e);
+            if (m_lidos.naBase.contains(*k)) {
                 const QVariant m = maiorNaBase(e, r);
                 if (!m.isNull())
                     seq = m.toLongLong() + 1;
-            } else if (const auto m = m_maiores.find(*k); m != m_maiores.end()) {
+            } else if (const auto m = m_lidos.maiores.find(*k); m != m_lidos.maiores.end()) {
                 seq = m->second + 1;
             }
         }
-        return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+        return texto(seq);
     }
 
     // A row stored: its sequence is the invoice's highest from now on.
     void gravado(const ColunasSim &colunas)
     {
-        const auto valor = [&](const QString &nome) {
-            for (const auto &c : colunas)
-                if (c.first == nome)
-                    return c.second;
-            return QVariant();
+        // The columns by their places in the row, found once.
+        if (m_posicoes.empty())
+            for (const QString &nome : colunasGravadas())
+                m_posicoes.push_back(posicaoDe(colunas, nome));
+        const auto valor = [&](int i) {
+            const QString &nome = colunasGravadas()[i];
+            std::size_t p = m_posicoes[std::size_t(i)];
+            if (p >= colunas.size() || colunas[p].first != nome)
+                p = m_posicoes[std::size_t(i)] = posicaoDe(colunas, nome);
+            return p < colunas.size() ? colunas[p].second : QVariant();
         };
         const std::optional<QString> k = chave(valor);
-        if (!k || m_naBase.contains(*k))
+        if (!k || m_lidos.naBase.contains(*k))
             return;
-        const std::optional<qint64> seq = numero(valor(QStringLiteral("IF_SEQ_ITEM")), 3);
+        const std::optional<qint64> seq = numero(valor(int(colunasChave().size())), 3);
         if (!seq) {
-            m_naBase.insert(*k);
+            m_lidos.naBase.insert(*k);
             return;
         }
-        auto m = m_maiores.find(*k);
-        if (m == m_maiores.end())
-            m_maiores.emplace(*k, *seq);
+        auto m = m_lidos.maiores.find(*k);
+        if (m == m_lidos.maiores.end())
+            m_lidos.maiores.emplace(*k, *seq);
         else
             m->second = std::max(m->second, *seq);
     }
 
 private:
+    // The sequence as at least three digits, zeros before.
+    static QString texto(qint64 seq)
+    {
+        if (seq < 0 || seq > 999)
+            return QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0'));
+        const QChar digitos[3] = {QChar(char16_t(u'0' + seq / 100)), QChar(char16_t(u'0' + seq / 10 % 10)),
+                                  QChar(char16_t(u'0' + seq % 10))};
+        return QString(digitos, 3);
+    }
+
+    struct Lidos {
+        std::unordered_map<QString, qint64> maiores;
+        QSet<QString> naBase;
+    };
+
     static const QStringList &colunasChave()
     {
         static const QStringList c{QStringLiteral("IF_CODIGO_ORGAO"), QStringLiteral("IF_CODIGO_UNIDADE"),
@@ -223,21 +260,36 @@ private:
                                    QStringLiteral("IF_TIPO_NOTA")};
         return c;
     }
+    // The key's columns, then the sequence's.
+    static const QStringList &colunasGravadas()
+    {
+        static const QStringList c = colunasChave() + QStringList{QStringLiteral("IF_SEQ_ITEM")};
+        return c;
+    }
+    static std::size_t posicaoDe(const ColunasSim &colunas, const QString &nome)
+    {
+        std::size_t p = 0;
+        while (p < colunas.size() && colunas[p].first != nome)
+            ++p;
+        return p;
+    }
 
-    // The key's texts without trailing blanks; none when one of them is null.
+    // The key's texts without trailing blanks (valor gives the i-th key
+    // column's value); none when one of them is null.
     template <typename Valor> static std::optional<QString> chave(Valor valor)
     {
         QString k;
-        for (const QString &c : colunasChave()) {
-            const QVariant v = valor(c);
+        k.reserve(64);
+        for (int i = 0; i < int(colunasChave().size()); ++i) {
+            const QVariant v = valor(i);
             if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
                 return std::nullopt;
-            QString t = v.toString();
+            const QString t = v.toString();
             qsizetype n = t.size();
             while (n > 0 && t.at(n - 1) == u' ')
                 --n;
-            t.truncate(n);
-            k += t + QChar(0x1F);
+            k.append(QStringView(t).left(n));
+            k.append(QChar(0x1F));
         }
         return k;
     }
@@ -260,37 +312,46 @@ private:
     }
 
     // The staged rows of the month's commitment numbers.
-    void le(ExecucaoRegistroSim &e)
+    static Lidos le(platform::Database &db, const QString &sql, const platform::Params &p)
     {
-        const bool porGoverno = e.contexto().PorGoverno;
-        QString sql = QStringLiteral(
-            "SELECT S.IF_CODIGO_ORGAO, S.IF_CODIGO_UNIDADE, S.IF_EMPENHO, S.IF_NUMERO_NOTA, S.IF_TIPO_NOTA, "
-            "S.IF_SEQ_ITEM FROM (SELECT DISTINCT E.EMPNUMERO FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = "
-            "E.EMPCOD WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES) K JOIN SIM_IF603 S ON S.IF_EMPENHO = K.EMPNUMERO");
-        platform::Params p{{QStringLiteral("MES"), e.contexto().mesCompetencia().toInt()}};
-        if (porGoverno) {
-            sql += QStringLiteral(" WHERE S.GOVERNO = :G");
-            p.emplace_back(QStringLiteral("G"), e.contexto().GovernoAtual);
-        }
-        auto q = e.banco().query(sql);
+        Lidos lidos;
+        auto q = db.query(sql);
         q.bind(p).exec();
         while (q.next()) {
-            const std::optional<QString> k = chave([&](const QString &c) { return q.value(int(colunasChave().indexOf(c))); });
-            if (!k || q.isNull(5) || m_naBase.contains(*k))
+            const std::optional<QString> k = chave([&](int i) { return q.value(i); });
+            if (!k || q.isNull(5) || lidos.naBase.contains(*k))
                 continue;
             const std::optional<qint64> seq = numero(q.value(5));
             if (!seq) {
-                m_naBase.insert(*k);
-                m_maiores.erase(*k);
+                lidos.naBase.insert(*k);
+                lidos.maiores.erase(*k);
                 continue;
             }
-            auto m = m_maiores.find(*k);
-            if (m == m_maiores.end())
-                m_maiores.emplace(*k, *seq);
+            auto m = lidos.maiores.find(*k);
+            if (m == lidos.maiores.end())
+                lidos.maiores.emplace(*k, *seq);
             else
                 m->second = std::max(m->second, *seq);
         }
-        m_lido = true;
+        return lidos;
+    }
+
+    // The read asked for, taken in (asked for here when it was not).
+    void recebe(ExecucaoRegistroSim &e)
+    {
+        if (m_recebido)
+            return;
+        if (!m_leitura.pedida())
+            pede(e);
+        // Rows stored before count as they would on top of the read.
+        Lidos lidos = m_leitura.toma();
+        for (const QString &k : std::as_const(m_lidos.naBase))
+            lidos.naBase.insert(k);
+        for (const auto &[k, seq] : m_lidos.maiores)
+            if (const auto [m, novo] = lidos.maiores.emplace(k, seq); !novo)
+                m->second = std::max(m->second, seq);
+        m_lidos = std::move(lidos);
+        m_recebido = true;
     }
 
     QVariant maiorNaBase(ExecucaoRegistroSim &e, const RegistroSim &r)
@@ -313,9 +374,10 @@ private:
         return maior.next() ? maior.value(0) : QVariant();
     }
 
-    bool m_lido = false;
-    std::unordered_map<QString, qint64> m_maiores;
-    QSet<QString> m_naBase;
+    Lidos m_lidos;
+    LeituraAntecipadaSim<Lidos> m_leitura;
+    bool m_recebido = false;
+    std::vector<std::size_t> m_posicoes;   // of colunasGravadas() in a stored row
 };
 
 // The month's liquidations with their items (an item whose article or unit of
@@ -384,8 +446,78 @@ private:
 
 } // namespace
 
+namespace {
+
+// DecimalPlanoSim of a plain decimal text ([sign] digits [point digits], at
+// most 12 digits before the point, at most 6 decimals asked for) without
+// building texts on the way; false for any other, which takes the general way.
+bool decimalPlanoDireto(QStringView texto, int casas, QString &saida)
+{
+    if (casas < 0 || casas > 6)
+        return false;
+    bool negativo = false;
+    if (!texto.isEmpty() && (texto.front() == u'-' || texto.front() == u'+')) {
+        negativo = texto.front() == u'-';
+        texto = texto.mid(1);
+    }
+    qsizetype ponto = texto.indexOf(u'.');
+    if (ponto < 0)
+        ponto = texto.indexOf(u',');
+    const QStringView inteiro = ponto < 0 ? texto : texto.left(ponto);
+    const QStringView fracao = ponto < 0 ? QStringView() : texto.mid(ponto + 1);
+    if (inteiro.size() > 12)
+        return false;
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qint64 unidades = 0;
+    for (const QChar c : inteiro) {
+        if (!digito(c))
+            return false;
+        unidades = unidades * 10 + (c.unicode() - u'0');
+    }
+    for (const QChar c : fracao)
+        if (!digito(c))
+            return false;
+    // The decimals asked for, then the next one rounding half away from zero.
+    const auto decimal = [&](qsizetype i) { return i < fracao.size() ? int(fracao[i].unicode() - u'0') : 0; };
+    for (int i = 0; i < casas; ++i)
+        unidades = unidades * 10 + decimal(i);
+    if (decimal(casas) >= 5)
+        ++unidades;
+    qint64 escala = 1;
+    for (int i = 0; i < casas; ++i)
+        escala *= 10;
+    char16_t buffer[40];
+    qsizetype fim = sizeof buffer / sizeof buffer[0];
+    qsizetype inicio = fim;
+    qint64 resto = unidades % escala;
+    for (int i = 0; i < casas; ++i) {
+        buffer[--inicio] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    }
+    if (casas > 0)
+        buffer[--inicio] = u'.';
+    qint64 parteInteira = unidades / escala;
+    do {
+        buffer[--inicio] = char16_t(u'0' + parteInteira % 10);
+        parteInteira /= 10;
+    } while (parteInteira > 0);
+    if (negativo && unidades != 0)
+        buffer[--inicio] = u'-';
+    saida = QString(reinterpret_cast<const QChar *>(buffer + inicio), fim - inicio);
+    return true;
+}
+
+} // namespace
+
 QString DecimalPlanoSim(const QVariant &valor, int casas)
 {
+    QString direto;
+    if (valor.isNull() ? decimalPlanoDireto(u"0", casas, direto)
+        : valor.typeId() == qMetaTypeId<Currency>()
+            ? decimalPlanoDireto(valor.value<Currency>().toDecimalString(), casas, direto)
+            : valor.typeId() == QMetaType::QString && decimalPlanoDireto(
+                  QStringView(*static_cast<const QString *>(valor.constData())).trimmed(), casas, direto))
+        return direto;
     QString texto = valor.isNull() ? QStringLiteral("0") : valor.toString().trimmed();
     if (valor.typeId() == qMetaTypeId<Currency>())
         texto = valor.value<Currency>().toDecimalString();
@@ -557,10 +689,13 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     auto sequencia = std::make_shared<SequenciaItens>();
     auto posicao = std::make_shared<PosicaoItens>();
     auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
-    d.aoIniciar = [sequencia, posicao, datas](ExecucaoRegistroSim &) {
+    d.aoIniciar = [sequencia, posicao, datas](ExecucaoRegistroSim &x) {
         sequencia->limpa();
         posicao->limpa();
         datas->limpa();
+        // Read meanwhile on the side connection: the rows need them from the first.
+        sequencia->pede(x);
+        datas->antecipa(x);
     };
     d.gravado = [sequencia](ExecucaoRegistroSim &, const platform::Query &, const ColunasSim &c) {
         sequencia->gravado(c);

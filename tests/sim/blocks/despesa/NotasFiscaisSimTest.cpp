@@ -76,6 +76,31 @@ protected:
                      {QStringLiteral("U"), QString::fromLatin1(unitario)},
                      {QStringLiteral("T"), QString::fromLatin1(total)}});
     }
+    // Items of invoices staged before by both governos, one with a sequence
+    // that is no plain number, and items of invoices without a number.
+    void itensDeNotasStagedAntes()
+    {
+        janela(true, "052023");
+        empenho(1, "0001", "0201", "2023-02-10", 1);
+        empenho(2, "0002", "0201", "2023-03-01", 1);
+        const char *anterior = "INSERT INTO SIM_IF603 (IF_CODIGO_ORGAO, IF_CODIGO_UNIDADE, IF_EMPENHO, IF_NUMERO_NOTA, "
+                               "IF_TIPO_NOTA, IF_SEQ_ITEM, IF_COMPETENCIA, GOVERNO) VALUES ";
+        for (const char *valores : {"('02', '01', '0001', '123', 'P', '004', '042023', 1)",
+                                    "('02', '01', '0001', '123', 'P', '009', '042023', 2)",
+                                    "('02', '01', '0002', '77 ', 'P', '+6', '042023', 1)",
+                                    "('02', '01', '0002', '77', 'M', '020', '042023', 1)"})
+            exec((QByteArray(anterior) + valores).constData());
+        liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123");
+        item(1, 1, 1, "1", "60", "60");
+        item(2, 1, 2, "1", "40", "40");
+        liquidacao(2, 2, "2023-05-04", "10", "P", "N", "77");
+        item(3, 2, 1, "1", "10", "10");
+        liquidacao(3, 2, "2023-05-05", "10", "P", "N", nullptr);
+        item(4, 3, 1, "1", "5", "5");
+        item(5, 3, 2, "1", "5", "5");
+        liquidacao(4, 1, "2023-05-06", "10", "P", "N", nullptr);
+        item(6, 4, 1, "1", "10", "10");
+    }
 };
 
 TEST_F(NotasFiscais, ARepeatedInvoiceAddsToTheRowStagedInAnotherCompetence)
@@ -300,32 +325,38 @@ TEST_F(NotasFiscais, RefusedInvoicesAndItemsAreFindings)
 // without number never matches, so its items take their places.
 TEST_F(NotasFiscais, PerGovernoItemsNumberOnFromTheGovernosStagedRowsOfTheInvoice)
 {
-    janela(true, "052023");
-    empenho(1, "0001", "0201", "2023-02-10", 1);
-    empenho(2, "0002", "0201", "2023-03-01", 1);
-    const char *anterior = "INSERT INTO SIM_IF603 (IF_CODIGO_ORGAO, IF_CODIGO_UNIDADE, IF_EMPENHO, IF_NUMERO_NOTA, "
-                           "IF_TIPO_NOTA, IF_SEQ_ITEM, IF_COMPETENCIA, GOVERNO) VALUES ";
-    for (const char *valores : {"('02', '01', '0001', '123', 'P', '004', '042023', 1)",
-                                "('02', '01', '0001', '123', 'P', '009', '042023', 2)",
-                                "('02', '01', '0002', '77 ', 'P', '+6', '042023', 1)",
-                                "('02', '01', '0002', '77', 'M', '020', '042023', 1)"})
-        exec((QByteArray(anterior) + valores).constData());
-    liquidacao(1, 1, "2023-05-03", "100", "P", "N", "123");
-    item(1, 1, 1, "1", "60", "60");
-    item(2, 1, 2, "1", "40", "40");
-    liquidacao(2, 2, "2023-05-04", "10", "P", "N", "77");
-    item(3, 2, 1, "1", "10", "10");
-    liquidacao(3, 2, "2023-05-05", "10", "P", "N", nullptr);
-    item(4, 3, 1, "1", "5", "5");
-    item(5, 3, 2, "1", "5", "5");
-    liquidacao(4, 1, "2023-05-06", "10", "P", "N", nullptr);
-    item(6, 4, 1, "1", "10", "10");
+    itensDeNotasStagedAntes();
     IF2015Click(ctx, t.db());
 
     EXPECT_EQ(valoresSql("SELECT IF_EMPENHO || ' ' || COALESCE(IF_NUMERO_NOTA, '-') || ' ' || IF_SEQ_ITEM "
                          "FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023' ORDER BY RDB$DB_KEY"),
               (QStringList{"0001 123 005", "0001 123 006", "0002 77 007", "0002 - 001", "0002 - 002", "0001 - 001"}));
     EXPECT_TRUE(achados().empty());
+}
+
+// The staged sequences read on the run's side connection number the items as
+// the read on the writer's own connection does.
+TEST_F(NotasFiscais, TheStagedItemSequencesReadElsewhereNumberAsTheOnesReadHere)
+{
+    itensDeNotasStagedAntes();
+    const auto r = aquiEAParte([](const QString &sql) { return sql.contains(QLatin1String("JOIN SIM_IF603 S ON")); },
+                               [&] {
+                                   IF2015Click(ctx, t.db());
+                                   QStringList l = valoresSql(
+                                       "SELECT IF_EMPENHO || ' ' || COALESCE(IF_NUMERO_NOTA, '-') || ' ' || "
+                                       "IF_SEQ_ITEM FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023' "
+                                       "ORDER BY RDB$DB_KEY");
+                                   l << QString::fromLatin1(arquivoDcd("IF"));
+                                   exec("DELETE FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023'");
+                                   exec("DELETE FROM SIM_ARQUIVOS");
+                                   exec("DELETE FROM SIM_ERROS");
+                                   return l;
+                               });
+    EXPECT_EQ(r.lidasAqui, 1);
+    EXPECT_EQ(r.lidasAParte, 0);
+    EXPECT_EQ(r.aqui.mid(0, 6),
+              (QStringList{"0001 123 005", "0001 123 006", "0002 77 007", "0002 - 001", "0002 - 002", "0001 - 001"}));
+    EXPECT_EQ(r.aParte, r.aqui);
 }
 
 // LINHA of a refused item is its liquidation's place among the month's, the
@@ -373,6 +404,36 @@ TEST(DecimalPlano, RoundsHalfAwayFromZero)
     EXPECT_EQ(DecimalPlanoSim(QVariant(), 2), QStringLiteral("0.00"));
     EXPECT_EQ(DecimalPlanoSim(QVariant::fromValue(Currency::fromString(QStringLiteral("1234.5"))), 6),
               QStringLiteral("1234.500000"));
+}
+
+TEST(DecimalPlano, PlainTextsAndOthersGiveTheSameForms)
+{
+    // Plain decimal texts take a short way; a text of another shape the
+    // general one: both round and write alike.
+    const struct {
+        const char *texto;
+        int casas;
+        const char *esperado;
+    } casos[] = {
+        {"9.995", 2, "10.00"},           // the rounding carries into the integer part
+        {"0.999999", 6, "0.999999"},
+        {"0.9999995", 6, "1.000000"},
+        {"12,5", 2, "12.50"},             // a comma is the point
+        {"+7.1", 1, "7.1"},
+        {"-0.0", 2, "0.00"},              // no sign for zero
+        {"-3", 0, "-3"},
+        {"2.5", 0, "3"},
+        {".5", 2, "0.50"},
+        {"", 2, "0.00"},
+        {"  4.25  ", 1, "4.3"},           // blanks around are dropped
+        {"123456789012.5", 2, "123456789012.50"},
+        {"1234567890123.5", 2, "1234567890123.50"},   // 13 integer digits
+        {"1,234.5", 2, "1.23"},           // a second point: the decimals end at it
+        {"5", 8, "5.00000000"},           // more decimals than six
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(DecimalPlanoSim(QString::fromLatin1(c.texto), c.casas), QString::fromLatin1(c.esperado))
+            << c.texto << " " << c.casas;
 }
 
 } // namespace
