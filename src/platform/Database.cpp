@@ -493,6 +493,19 @@ std::vector<Slot> describe(IMessageMetadata *meta, bool aliases)
 }
 
 bool isOctets(const Slot &s) { return (s.charSet & 0xFF) == 1; }
+
+// The (scaled) integer a column of an integer type holds in the message;
+// false for other types.
+bool storedInteger(const Slot &s, const unsigned char *message, qint64 &n)
+{
+    const unsigned char *data = message + s.offset;
+    switch (s.type) {
+    case SQL_SHORT: n = *reinterpret_cast<const short *>(data); return true;
+    case SQL_LONG: n = *reinterpret_cast<const ISC_LONG *>(data); return true;
+    case SQL_INT64: n = *reinterpret_cast<const ISC_INT64 *>(data); return true;
+    default: return false;
+    }
+}
 bool isTextBlob(const Slot &s) { return s.type == SQL_BLOB && s.subType == 1; }
 
 // The type of the values a column gives.
@@ -731,6 +744,19 @@ struct Query::State {
     void readBlobs(ITransaction *transaction);
     QVariant column(int index) const;
     bool columnNull(int index) const;
+    // The current fed row's value at index, read in place; null outside it.
+    const QVariant *fed(int index) const
+    {
+        return feed && row && index >= 0 && index < row->size() ? &(*row)[index] : nullptr;
+    }
+    // The value at index: a fed row's in place, else one built into held.
+    const QVariant &valueAt(int index, QVariant &held) const
+    {
+        if (const QVariant *v = fed(index))
+            return *v;
+        held = feed ? QVariant() : column(index);
+        return held;
+    }
     // Where a text column's characters stand in the current row.
     enum class TextKind { Other, Null, Text };
     TextKind textBytes(int index, const char *&bytes, qsizetype &size) const;
@@ -1442,8 +1468,10 @@ QVariant Query::State::column(int index) const
 
 bool Query::isNull(int index) const
 {
-    if (d->feed)
-        return !d->row || index < 0 || index >= d->row->size() || (*d->row)[index].isNull();
+    if (d->feed) {
+        const QVariant *v = d->fed(index);
+        return !v || v->isNull();
+    }
     return d->columnNull(index);
 }
 
@@ -1670,10 +1698,8 @@ QString Query::text(const QString &field) const
         }
     }
     // A row read elsewhere: its text handed over without copying the value.
-    const QVariant held = d->feed ? QVariant() : value(index);
-    const QVariant &v = !d->feed ? held
-        : d->row && index < d->row->size() ? (*d->row)[index]
-                                          : held;
+    QVariant held;
+    const QVariant &v = d->valueAt(index, held);
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString *>(v.constData());   // a null one holds a null text
     return v.isNull() ? QString() : v.toString();
@@ -1681,7 +1707,15 @@ QString Query::text(const QString &field) const
 
 qint64 Query::integer(const QString &field) const
 {
-    const QVariant v = value(field);
+    const int index = fieldIndex(field);
+    // An integer column of the statement's own row, read as it stands.
+    if (const State &q = *d; !q.feed && q.prepared && q.onRow && size_t(index) < q.prepared->columns.size()) {
+        const Slot &s = q.prepared->columns[size_t(index)];
+        if (qint64 n = 0; s.scale == 0 && storedInteger(s, q.output.data(), n))
+            return q.columnNull(index) ? 0 : n;
+    }
+    QVariant held;
+    const QVariant &v = d->valueAt(index, held);
     if (v.isNull())
         return 0;
     bool ok = false;
@@ -1701,9 +1735,8 @@ Currency Query::money(int index) const
     const State &q = *d;
     if (q.feed || !q.prepared || !q.onRow || index < 0 || size_t(index) >= q.prepared->columns.size()) {
         // A row read elsewhere holds a scaled number as its exact decimal text.
-        const bool fedRow = q.feed && q.row && index >= 0 && index < q.row->size();
-        const QVariant held = fedRow ? QVariant() : value(index);
-        const QVariant &v = fedRow ? (*q.row)[index] : held;
+        QVariant held;
+        const QVariant &v = q.valueAt(index, held);
         qint64 units = 0;
         if (v.typeId() == QMetaType::QString
             && plainDecimalScaled(*static_cast<const QString *>(v.constData()), 4, units))
@@ -1713,14 +1746,9 @@ Currency Query::money(int index) const
     const Slot &s = q.prepared->columns[size_t(index)];
     if (q.columnNull(index))
         return {};
-    const unsigned char *data = q.output.data() + s.offset;
     qint64 n = 0;
-    switch (s.type) {
-    case SQL_SHORT: n = *reinterpret_cast<const short *>(data); break;
-    case SQL_LONG: n = *reinterpret_cast<const ISC_LONG *>(data); break;
-    case SQL_INT64: n = *reinterpret_cast<const ISC_INT64 *>(data); break;
-    default: return Currency::fromVariant(value(index));
-    }
+    if (!storedInteger(s, q.output.data(), n))
+        return Currency::fromVariant(value(index));
     // A scaled integer becomes ten-thousandths exactly; more decimals than
     // four round half away from zero; a value beyond the range is refused.
     qint64 units = 0;
