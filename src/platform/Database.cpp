@@ -924,6 +924,32 @@ Query::Query(Database &db, const std::shared_ptr<RowFeed> &feed) : d(std::make_s
     d->feed = std::shared_ptr<RowFeed>(feed.get(), [feed](RowFeed *f) { f->stop(); });
 }
 
+namespace {
+// to = from; a value of the plain type to already holds is copied in place,
+// without the variant's generic destroy and copy.
+void assignValue(QVariant &to, const QVariant &from)
+{
+    const QVariant::Private &t = to.data_ptr();
+    const QVariant::Private &f = from.data_ptr();
+    if (t.packedType == f.packedType && !t.is_null && !f.is_null && !t.is_shared && !f.is_shared) {
+        void *place = const_cast<void *>(to.constData());
+        switch (from.typeId()) {
+        case QMetaType::QString:
+            *static_cast<QString *>(place) = *static_cast<const QString *>(from.constData());
+            return;
+        case QMetaType::Int: *static_cast<int *>(place) = *static_cast<const int *>(from.constData()); return;
+        case QMetaType::LongLong:
+            *static_cast<qlonglong *>(place) = *static_cast<const qlonglong *>(from.constData());
+            return;
+        case QMetaType::Double: *static_cast<double *>(place) = *static_cast<const double *>(from.constData()); return;
+        case QMetaType::QDate: *static_cast<QDate *>(place) = *static_cast<const QDate *>(from.constData()); return;
+        default: break;
+        }
+    }
+    to = from;
+}
+} // namespace
+
 Query &Query::bind(const QString &name, const QVariant &value)
 {
     const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
@@ -946,7 +972,7 @@ Query &Query::bind(const QString &name, const QVariant &value)
         values.push_back({upper == name ? name : std::move(upper), QVariant()});
         d->positionsOf.clear();
     }
-    values[i].value = value;
+    assignValue(values[i].value, value);
     d->nextBind = i + 1;
     return *this;
 }
@@ -962,7 +988,7 @@ Query &Query::bind(const Params &params)
     for (const auto &[name, value] : params) {
         // The usual case: the same names bound again in the same order.
         if (const std::size_t i = d->nextBind; i < values.size() && sameStorage(values[i].name, name)) {
-            values[i].value = value;
+            assignValue(values[i].value, value);
             d->nextBind = i + 1;
             continue;
         }
