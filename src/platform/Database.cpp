@@ -103,6 +103,10 @@ IProvider *provider()
 // Texts of the engine's messages: UTF-8 when they are, else the connection's WIN1252.
 QString messageText(const char *bytes);
 
+// Set once the thread's pool below is gone (a call made while the thread
+// ends gets and frees a status of its own).
+thread_local bool statusPoolGone = false;
+
 // The thread's status objects, kept for its next calls: the library
 // allocates each one it hands out.
 class StatusPool {
@@ -112,6 +116,7 @@ public:
     StatusPool &operator=(const StatusPool &) = delete;
     ~StatusPool()
     {
+        statusPoolGone = true;
         for (IStatus *s : m_free)
             s->dispose();
     }
@@ -131,14 +136,24 @@ private:
 
 thread_local StatusPool statusPool;
 
+IStatus *takeStatus() { return statusPoolGone ? master()->getStatus() : statusPool.take(); }
+
+void giveStatus(IStatus *s)
+{
+    if (statusPoolGone)
+        s->dispose();
+    else
+        statusPool.give(s);
+}
+
 // The status of one call into the client library.
 class Status {
 public:
-    Status() : m_status(statusPool.take()), m_wrapper(m_status) {}
+    Status() : m_status(takeStatus()), m_wrapper(m_status) {}
     ~Status()
     {
         m_wrapper.init();   // a failure's vector is cleared before the next use
-        statusPool.give(m_status);
+        giveStatus(m_status);
     }
     Status(const Status &) = delete;
     Status &operator=(const Status &) = delete;
