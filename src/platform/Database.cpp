@@ -225,10 +225,20 @@ constexpr std::array<char16_t, 32> HighControls{
 
 void decodeWin1252(const char *bytes, qsizetype size, char16_t *out)
 {
+    // Mostly bytes that stand for themselves: widened in one pass without a
+    // look-up, the few of 0x80-0x9F put right after.
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes);
+    unsigned char controls = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        out[i] = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+        const unsigned char c = in[i];
+        out[i] = char16_t(c);
+        controls |= (c & 0xE0) == 0x80;
     }
+    if (!controls)
+        return;
+    for (qsizetype i = 0; i < size; ++i)
+        if (in[i] >= 0x80 && in[i] < 0xA0)
+            out[i] = HighControls[in[i] - 0x80];
 }
 
 QString fromWin1252(const char *bytes, qsizetype size)
@@ -967,7 +977,7 @@ void assignValue(QVariant &to, const QVariant &from)
 
 Query &Query::bind(const QString &name, const QVariant &value)
 {
-    const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
+    const QStringView key = !name.isEmpty() && name.front() == u':' ? QStringView(name).mid(1) : QStringView(name);
     auto &values = d->values;
     // A statement run again binds its names in the same order: the entry after
     // the last one bound is tried first. Names mostly come as bound before.
@@ -1133,7 +1143,7 @@ void Query::State::bindInto(ITransaction *transaction)
     unsigned char *buffer = input.data();
     for (std::size_t v = 0; v < values.size(); ++v) {
         const QVariant &value = values[v].value;
-        const int type = value.typeId();
+        const int type = value.data_ptr().type().id();   // typeId(), inline
         const bool isNull = isNullValue(value, type);
         for (unsigned position : positionsOf[v]) {
             const Slot &s = p.params[position];
