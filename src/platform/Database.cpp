@@ -103,11 +103,58 @@ IProvider *provider()
 // Texts of the engine's messages: UTF-8 when they are, else the connection's WIN1252.
 QString messageText(const char *bytes);
 
+// Set once the thread's pool below is gone (a call made while the thread
+// ends gets and frees a status of its own).
+thread_local bool statusPoolGone = false;
+
+// The thread's status objects, kept for its next calls: the library
+// allocates each one it hands out.
+class StatusPool {
+public:
+    StatusPool() = default;
+    StatusPool(const StatusPool &) = delete;
+    StatusPool &operator=(const StatusPool &) = delete;
+    ~StatusPool()
+    {
+        statusPoolGone = true;
+        for (IStatus *s : m_free)
+            s->dispose();
+    }
+    IStatus *take()
+    {
+        if (m_free.empty())
+            return master()->getStatus();
+        IStatus *s = m_free.back();
+        m_free.pop_back();
+        return s;
+    }
+    void give(IStatus *s) { m_free.push_back(s); }
+
+private:
+    std::vector<IStatus *> m_free;
+};
+
+thread_local StatusPool statusPool;
+
+IStatus *takeStatus() { return statusPoolGone ? master()->getStatus() : statusPool.take(); }
+
+void giveStatus(IStatus *s)
+{
+    if (statusPoolGone)
+        s->dispose();
+    else
+        statusPool.give(s);
+}
+
 // The status of one call into the client library.
 class Status {
 public:
-    Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
-    ~Status() { m_status->dispose(); }
+    Status() : m_status(takeStatus()), m_wrapper(m_status) {}
+    ~Status()
+    {
+        m_wrapper.init();   // a failure's vector is cleared before the next use
+        giveStatus(m_status);
+    }
     Status(const Status &) = delete;
     Status &operator=(const Status &) = delete;
 
@@ -178,10 +225,20 @@ constexpr std::array<char16_t, 32> HighControls{
 
 void decodeWin1252(const char *bytes, qsizetype size, char16_t *out)
 {
+    // Mostly bytes that stand for themselves: widened in one pass without a
+    // look-up, the few of 0x80-0x9F put right after.
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes);
+    unsigned char controls = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        out[i] = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+        const unsigned char c = in[i];
+        out[i] = char16_t(c);
+        controls |= (c & 0xE0) == 0x80;
     }
+    if (!controls)
+        return;
+    for (qsizetype i = 0; i < size; ++i)
+        if (in[i] >= 0x80 && in[i] < 0xA0)
+            out[i] = HighControls[in[i] - 0x80];
 }
 
 QString fromWin1252(const char *bytes, qsizetype size)
@@ -383,17 +440,30 @@ QString outOfRange(const QVariant &value, const QString &column)
              column);
 }
 
-bool isNullValue(const QVariant &v)
+int currencyType()
 {
-    if (!v.isValid() || v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return !v.toDate().isValid();
-    case QMetaType::QDateTime: return !v.toDateTime().isValid();
-    case QMetaType::QTime: return !v.toTime().isValid();
-    default: return false;
+    static const int type = qMetaTypeId<Currency>();
+    return type;
+}
+
+// The Currency a variant of that type holds.
+const Currency &currencyOf(const QVariant &v) { return *static_cast<const Currency *>(v.constData()); }
+
+// Whether a value of the variant's type (v.typeId()) binds a NULL: a null
+// variant, a null text or bytes, an invalid date or time.
+bool isNullValue(const QVariant &v, int type)
+{
+    // A variant of a value type is null only when made null (QVariant::isNull).
+    const bool madeNull = v.data_ptr().is_null;
+    switch (type) {
+    case QMetaType::UnknownType: return true;
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Double: case QMetaType::Bool: return madeNull;
+    case QMetaType::QString: return madeNull || static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return madeNull || static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QDate: return madeNull || !static_cast<const QDate *>(v.constData())->isValid();
+    case QMetaType::QDateTime: return madeNull || !static_cast<const QDateTime *>(v.constData())->isValid();
+    case QMetaType::QTime: return madeNull || !static_cast<const QTime *>(v.constData())->isValid();
+    default: return type == currencyType() ? madeNull : v.isNull();
     }
 }
 
@@ -448,6 +518,19 @@ std::vector<Slot> describe(IMessageMetadata *meta, bool aliases)
 }
 
 bool isOctets(const Slot &s) { return (s.charSet & 0xFF) == 1; }
+
+// The (scaled) integer a column of an integer type holds in the message;
+// false for other types.
+bool storedInteger(const Slot &s, const unsigned char *message, qint64 &n)
+{
+    const unsigned char *data = message + s.offset;
+    switch (s.type) {
+    case SQL_SHORT: n = *reinterpret_cast<const short *>(data); return true;
+    case SQL_LONG: n = *reinterpret_cast<const ISC_LONG *>(data); return true;
+    case SQL_INT64: n = *reinterpret_cast<const ISC_INT64 *>(data); return true;
+    default: return false;
+    }
+}
 bool isTextBlob(const Slot &s) { return s.type == SQL_BLOB && s.subType == 1; }
 
 // The type of the values a column gives.
@@ -611,7 +694,10 @@ struct Query::State {
     std::vector<BoundValue> values;
     std::size_t nextBind = 0;
     std::vector<std::vector<unsigned>> positionsOf;   // per bound value
+    // The input message, laid out for the statement and the bound names:
+    // zeros, and the null flag of every parameter no value is bound to.
     std::vector<unsigned char> input;
+    bool inputLaidOut = false;
     std::vector<unsigned char> output;
     std::vector<QVariant> blobs;   // the current row's large objects, read with it
     IResultSet *cursor = nullptr;
@@ -619,7 +705,10 @@ struct Query::State {
     ITransaction *cursorTransaction = nullptr;
     bool onRow = false;
     bool rowPending = false;   // an executed procedure's (or RETURNING) row, not yet read
-    int affected = -1;
+    // The rows the last execution changed, asked of the engine only when
+    // wanted (or before the transaction ends or the statement is freed).
+    mutable int affected = -1;
+    mutable bool countPending = false;
     std::shared_ptr<RowFeed> feed;
     const QVariantList *row = nullptr;
     mutable QHash<QString, int> feedFieldIndex;
@@ -647,6 +736,18 @@ struct Query::State {
         finish(true);
         release();
     }
+    void settleCount() const
+    {
+        if (!countPending)
+            return;
+        countPending = false;
+        affected = -1;
+        if (prepared && prepared->statement) {
+            Status st;
+            const int n = int(prepared->statement->getAffectedRecords(&st));
+            affected = st.failed() ? -1 : n;
+        }
+    }
     void release()
     {
         if (db && db->m_conn) {
@@ -668,6 +769,22 @@ struct Query::State {
     void readBlobs(ITransaction *transaction);
     QVariant column(int index) const;
     bool columnNull(int index) const;
+    // The current fed row's value at index, read in place; null outside it.
+    const QVariant *fed(int index) const
+    {
+        return feed && row && index >= 0 && index < row->size() ? &(*row)[index] : nullptr;
+    }
+    // The value at index: a fed row's in place, else one built into held.
+    const QVariant &valueAt(int index, QVariant &held) const
+    {
+        if (const QVariant *v = fed(index))
+            return *v;
+        held = feed ? QVariant() : column(index);
+        return held;
+    }
+    // Where a text column's characters stand in the current row.
+    enum class TextKind { Other, Null, Text };
+    TextKind textBytes(int index, const char *&bytes, qsizetype &size) const;
     const Prepared &described() const
     {
         if (!prepared)
@@ -708,6 +825,7 @@ void Database::Connection::clear()
     // Queries still alive lose their statements: a later use reports it.
     for (Query::State *q : std::as_const(queries)) {
         q->finish(true);
+        q->settleCount();
         delete q->prepared;
         q->prepared = nullptr;
         q->fieldMemo.reset();
@@ -831,9 +949,35 @@ Query::Query(Database &db, const std::shared_ptr<RowFeed> &feed) : d(std::make_s
     d->feed = std::shared_ptr<RowFeed>(feed.get(), [feed](RowFeed *f) { f->stop(); });
 }
 
+namespace {
+// to = from; a value of the plain type to already holds is copied in place,
+// without the variant's generic destroy and copy.
+void assignValue(QVariant &to, const QVariant &from)
+{
+    const QVariant::Private &t = to.data_ptr();
+    const QVariant::Private &f = from.data_ptr();
+    if (t.packedType == f.packedType && !t.is_null && !f.is_null && !t.is_shared && !f.is_shared) {
+        void *place = const_cast<void *>(to.constData());
+        switch (from.typeId()) {
+        case QMetaType::QString:
+            *static_cast<QString *>(place) = *static_cast<const QString *>(from.constData());
+            return;
+        case QMetaType::Int: *static_cast<int *>(place) = *static_cast<const int *>(from.constData()); return;
+        case QMetaType::LongLong:
+            *static_cast<qlonglong *>(place) = *static_cast<const qlonglong *>(from.constData());
+            return;
+        case QMetaType::Double: *static_cast<double *>(place) = *static_cast<const double *>(from.constData()); return;
+        case QMetaType::QDate: *static_cast<QDate *>(place) = *static_cast<const QDate *>(from.constData()); return;
+        default: break;
+        }
+    }
+    to = from;
+}
+} // namespace
+
 Query &Query::bind(const QString &name, const QVariant &value)
 {
-    const QStringView key = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
+    const QStringView key = !name.isEmpty() && name.front() == u':' ? QStringView(name).mid(1) : QStringView(name);
     auto &values = d->values;
     // A statement run again binds its names in the same order: the entry after
     // the last one bound is tried first. Names mostly come as bound before.
@@ -853,7 +997,7 @@ Query &Query::bind(const QString &name, const QVariant &value)
         values.push_back({upper == name ? name : std::move(upper), QVariant()});
         d->positionsOf.clear();
     }
-    values[i].value = value;
+    assignValue(values[i].value, value);
     d->nextBind = i + 1;
     return *this;
 }
@@ -869,7 +1013,7 @@ Query &Query::bind(const Params &params)
     for (const auto &[name, value] : params) {
         // The usual case: the same names bound again in the same order.
         if (const std::size_t i = d->nextBind; i < values.size() && sameStorage(values[i].name, name)) {
-            values[i].value = value;
+            assignValue(values[i].value, value);
             d->nextBind = i + 1;
             continue;
         }
@@ -880,6 +1024,12 @@ Query &Query::bind(const Params &params)
 
 void Query::State::finish(bool quietly)
 {
+    if (!cursor && !ownTransaction) {
+        onRow = false;
+        rowPending = false;
+        cursorTransaction = nullptr;
+        return;
+    }
     Status st;
     if (cursor) {
         cursor->close(&st);
@@ -916,6 +1066,7 @@ void Query::State::prepare(ITransaction *transaction)
         return;
     prepared = db->m_conn->take(sql, transaction ? transaction : db->m_conn->transaction);
     positionsOf.clear();
+    inputLaidOut = false;
     fieldMemo.reset();
 }
 
@@ -944,8 +1095,8 @@ qint64 scaledOf(const QVariant &v, const Slot &s, const QString &name)
 {
     const int decimals = -s.scale;
     qint64 out = 0;
-    if (v.typeId() == qMetaTypeId<Currency>()) {
-        if (!rescale(v.value<Currency>().units(), 4, decimals, out))
+    if (v.typeId() == currencyType()) {
+        if (!rescale(currencyOf(v).units(), 4, decimals, out))
             throw DatabaseError(outOfRange(v, name), DatabaseError::Refusal::OutOfRange);
         return out;
     }
@@ -981,17 +1132,23 @@ QString slotName(const Prepared &p, std::size_t position)
 void Query::State::bindInto(ITransaction *transaction)
 {
     const Prepared &p = *prepared;
-    input.assign(p.inputLength, 0);
+    // Every bound parameter's flag and value are written below, whole: the
+    // message is laid out once for the statement and the names bound.
+    if (!inputLaidOut || input.size() != p.inputLength) {
+        input.assign(p.inputLength, 0);
+        for (const Slot &s : p.params)
+            *reinterpret_cast<short *>(input.data() + s.nullOffset) = -1;
+        inputLaidOut = true;
+    }
     unsigned char *buffer = input.data();
-    for (const Slot &s : p.params)
-        *reinterpret_cast<short *>(buffer + s.nullOffset) = -1;
     for (std::size_t v = 0; v < values.size(); ++v) {
         const QVariant &value = values[v].value;
+        const int type = value.data_ptr().type().id();   // typeId(), inline
+        const bool isNull = isNullValue(value, type);
         for (unsigned position : positionsOf[v]) {
             const Slot &s = p.params[position];
             unsigned char *data = buffer + s.offset;
             short &null = *reinterpret_cast<short *>(buffer + s.nullOffset);
-            const bool isNull = isNullValue(value);
             // A nullable parameter takes NULL; one that may not be null takes
             // the type's empty value, as the suite always had it.
             if (isNull && s.nullable) {
@@ -999,15 +1156,18 @@ void Query::State::bindInto(ITransaction *transaction)
                 continue;
             }
             null = 0;
-            if (isNull && s.type != SQL_BLOB)
-                continue;   // zero bytes: 0, '' (a CHAR gets its blanks below), the base date
+            if (isNull && s.type != SQL_BLOB) {
+                // zero bytes: 0, '', the base date
+                std::memset(data, 0, s.type == SQL_VARYING ? s.length + sizeof(ISC_USHORT) : s.length);
+                continue;
+            }
             // The parameter's name, for the messages.
             const auto name = [&] { return slotName(p, position); };
             switch (s.type) {
             case SQL_TEXT:
             case SQL_VARYING: {
                 char *target = reinterpret_cast<char *>(s.type == SQL_VARYING ? data + sizeof(ISC_USHORT) : data);
-                if (value.typeId() == QMetaType::QString && !isOctets(s)) {
+                if (type == QMetaType::QString && !isOctets(s)) {
                     // Straight into the message, the usual case.
                     const QString &text = *static_cast<const QString *>(value.constData());
                     const qsizetype size = encodeWin1252(text, target, s.length);
@@ -1023,10 +1183,10 @@ void Query::State::bindInto(ITransaction *transaction)
                     break;
                 }
                 QByteArray bytes;
-                if (isOctets(s) && value.typeId() == QMetaType::QByteArray)
+                if (isOctets(s) && type == QMetaType::QByteArray)
                     bytes = value.toByteArray();
-                else if (value.typeId() == qMetaTypeId<Currency>())
-                    bytes = value.value<Currency>().toDecimalString().toLatin1();
+                else if (type == currencyType())
+                    bytes = currencyOf(value).toDecimalString().toLatin1();
                 else
                     bytes = toWin1252(value.toString());
                 if (unsigned(bytes.size()) > s.length)
@@ -1045,7 +1205,7 @@ void Query::State::bindInto(ITransaction *transaction)
             case SQL_SHORT:
             case SQL_LONG:
             case SQL_INT64: {
-                const qint64 n = s.scale < 0 ? scaledOf(value, s, name()) : value.typeId() == qMetaTypeId<Currency>()
+                const qint64 n = s.scale < 0 ? scaledOf(value, s, name()) : type == currencyType()
                                                                               ? scaledOf(value, s, name())
                                                                               : integerOf(value);
                 if (s.type == SQL_SHORT) {
@@ -1062,32 +1222,32 @@ void Query::State::bindInto(ITransaction *transaction)
                 break;
             }
             case SQL_FLOAT:
-                *reinterpret_cast<float *>(data) = value.typeId() == qMetaTypeId<Currency>()
-                                                       ? float(value.value<Currency>().units()) / 10000.0f
+                *reinterpret_cast<float *>(data) = type == currencyType()
+                                                       ? float(currencyOf(value).units()) / 10000.0f
                                                        : value.toFloat();
                 break;
             case SQL_DOUBLE:
             case SQL_D_FLOAT:
-                *reinterpret_cast<double *>(data) = value.typeId() == qMetaTypeId<Currency>()
-                                                        ? double(value.value<Currency>().units()) / 10000.0
+                *reinterpret_cast<double *>(data) = type == currencyType()
+                                                        ? double(currencyOf(value).units()) / 10000.0
                                                         : value.toDouble();
                 break;
             case SQL_TYPE_DATE: {
-                const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+                const QDate date = type == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
                 if (!date.isValid())
                     conversionError(value);
                 *reinterpret_cast<ISC_DATE *>(data) = encodeDate(date);
                 break;
             }
             case SQL_TYPE_TIME: {
-                const QTime time = value.typeId() == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
+                const QTime time = type == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
                 if (!time.isValid())
                     conversionError(value);
                 *reinterpret_cast<ISC_TIME *>(data) = encodeTime(time);
                 break;
             }
             case SQL_TIMESTAMP: {
-                const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+                const QDateTime when = type == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
                 if (!when.isValid())
                     conversionError(value);
                 auto *ts = reinterpret_cast<ISC_TIMESTAMP *>(data);
@@ -1100,7 +1260,7 @@ void Query::State::bindInto(ITransaction *transaction)
                 break;
             case SQL_BLOB: {
                 const QByteArray bytes = isNull ? QByteArray()
-                                         : value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                         : type == QMetaType::QByteArray ? value.toByteArray()
                                                                                    : toWin1252(value.toString());
                 Status st;
                 ISC_QUAD id{};
@@ -1161,6 +1321,7 @@ Query &Query::exec()
     // does not have is a mistake of the caller, not a NULL.
     if (q.positionsOf.size() != q.values.size()) {
         q.positionsOf.clear();
+        q.inputLaidOut = false;
         for (const State::BoundValue &entry : q.values) {
             std::vector<unsigned> positions;
             for (unsigned i = 0; i < p.paramNames.size(); ++i)
@@ -1192,7 +1353,10 @@ Query &Query::exec()
     try {
         q.bindInto(transaction);
         Status st;
-        q.output.assign(std::max(p.outputLength, 1u), 0);
+        // Filled by the engine before it is read.
+        if (q.output.size() < std::max(p.outputLength, 1u))
+            q.output.assign(std::max(p.outputLength, 1u), 0);
+        q.countPending = false;
         if (p.isSelect()) {
             q.cursor = p.statement->openCursor(&st, transaction, p.input, q.input.data(), p.output, 0);
             st.check();
@@ -1202,9 +1366,11 @@ Query &Query::exec()
             p.statement->execute(&st, transaction, p.input, q.input.data(), p.columns.empty() ? nullptr : p.output,
                                  p.columns.empty() ? nullptr : q.output.data());
             st.check();
-            q.affected = int(p.statement->getAffectedRecords(&st));
-            if (st.failed())
-                q.affected = -1;
+            // The statement's own transaction ends here: its count is read now.
+            q.affected = -1;
+            q.countPending = true;
+            if (q.ownTransaction)
+                q.settleCount();
             if (!p.columns.empty()) {
                 q.readBlobs(transaction);
                 q.rowPending = true;
@@ -1353,7 +1519,11 @@ QVariant Query::State::column(int index) const
 
 bool Query::isNull(int index) const
 {
-    return d->feed ? value(index).isNull() : d->columnNull(index);
+    if (d->feed) {
+        const QVariant *v = d->fed(index);
+        return !v || v->isNull();
+    }
+    return d->columnNull(index);
 }
 
 QVariant Query::value(int index) const
@@ -1526,24 +1696,39 @@ QVariant Query::value(const QString &field) const
     return value(fieldIndex(field));
 }
 
+Query::State::TextKind Query::State::textBytes(int index, const char *&bytes, qsizetype &size) const
+{
+    if (!prepared || !onRow || index < 0 || size_t(index) >= prepared->columns.size())
+        return TextKind::Other;
+    const Slot &s = prepared->columns[size_t(index)];
+    if ((s.type != SQL_TEXT && s.type != SQL_VARYING) || isOctets(s))
+        return TextKind::Other;
+    if (columnNull(index))
+        return TextKind::Null;
+    const unsigned char *data = output.data() + s.offset;
+    size = s.length;
+    if (s.type == SQL_VARYING) {
+        size = *reinterpret_cast<const ISC_USHORT *>(data);
+        data += sizeof(ISC_USHORT);
+    }
+    bytes = reinterpret_cast<const char *>(data);
+    return TextKind::Text;
+}
+
 void Query::appendText(int index, QString &out) const
 {
     const State &q = *d;
-    if (!q.feed && q.prepared && q.onRow && index >= 0 && size_t(index) < q.prepared->columns.size()) {
-        const Slot &s = q.prepared->columns[size_t(index)];
-        if ((s.type == SQL_TEXT || s.type == SQL_VARYING) && !isOctets(s)) {
-            if (q.columnNull(index))
-                return;
-            const unsigned char *data = q.output.data() + s.offset;
-            qsizetype size = s.length;
-            if (s.type == SQL_VARYING) {
-                size = *reinterpret_cast<const ISC_USHORT *>(data);
-                data += sizeof(ISC_USHORT);
-            }
+    if (const char *bytes = nullptr; !q.feed) {
+        qsizetype size = 0;
+        switch (q.textBytes(index, bytes, size)) {
+        case State::TextKind::Null: return;
+        case State::TextKind::Text: {
             const qsizetype start = out.size();
             out.resize(start + size);
-            decodeWin1252(reinterpret_cast<const char *>(data), size, reinterpret_cast<char16_t *>(out.data()) + start);
+            decodeWin1252(bytes, size, reinterpret_cast<char16_t *>(out.data()) + start);
             return;
+        }
+        case State::TextKind::Other: break;
         }
     }
     const QVariant v = value(index);
@@ -1554,11 +1739,18 @@ void Query::appendText(int index, QString &out) const
 QString Query::text(const QString &field) const
 {
     const int index = fieldIndex(field);
+    // A text column of the statement's own row: its characters straight from the message.
+    if (const char *bytes = nullptr; !d->feed) {
+        qsizetype size = 0;
+        switch (d->textBytes(index, bytes, size)) {
+        case State::TextKind::Null: return {};
+        case State::TextKind::Text: return fromWin1252(bytes, size);
+        case State::TextKind::Other: break;
+        }
+    }
     // A row read elsewhere: its text handed over without copying the value.
-    const QVariant held = d->feed ? QVariant() : value(index);
-    const QVariant &v = !d->feed ? held
-        : d->row && index < d->row->size() ? (*d->row)[index]
-                                          : held;
+    QVariant held;
+    const QVariant &v = d->valueAt(index, held);
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString *>(v.constData());   // a null one holds a null text
     return v.isNull() ? QString() : v.toString();
@@ -1566,7 +1758,15 @@ QString Query::text(const QString &field) const
 
 qint64 Query::integer(const QString &field) const
 {
-    const QVariant v = value(field);
+    const int index = fieldIndex(field);
+    // An integer column of the statement's own row, read as it stands.
+    if (const State &q = *d; !q.feed && q.prepared && q.onRow && size_t(index) < q.prepared->columns.size()) {
+        const Slot &s = q.prepared->columns[size_t(index)];
+        if (qint64 n = 0; s.scale == 0 && storedInteger(s, q.output.data(), n))
+            return q.columnNull(index) ? 0 : n;
+    }
+    QVariant held;
+    const QVariant &v = d->valueAt(index, held);
     if (v.isNull())
         return 0;
     bool ok = false;
@@ -1586,7 +1786,8 @@ Currency Query::money(int index) const
     const State &q = *d;
     if (q.feed || !q.prepared || !q.onRow || index < 0 || size_t(index) >= q.prepared->columns.size()) {
         // A row read elsewhere holds a scaled number as its exact decimal text.
-        const QVariant v = value(index);
+        QVariant held;
+        const QVariant &v = q.valueAt(index, held);
         qint64 units = 0;
         if (v.typeId() == QMetaType::QString
             && plainDecimalScaled(*static_cast<const QString *>(v.constData()), 4, units))
@@ -1596,14 +1797,9 @@ Currency Query::money(int index) const
     const Slot &s = q.prepared->columns[size_t(index)];
     if (q.columnNull(index))
         return {};
-    const unsigned char *data = q.output.data() + s.offset;
     qint64 n = 0;
-    switch (s.type) {
-    case SQL_SHORT: n = *reinterpret_cast<const short *>(data); break;
-    case SQL_LONG: n = *reinterpret_cast<const ISC_LONG *>(data); break;
-    case SQL_INT64: n = *reinterpret_cast<const ISC_INT64 *>(data); break;
-    default: return Currency::fromVariant(value(index));
-    }
+    if (!storedInteger(s, q.output.data(), n))
+        return Currency::fromVariant(value(index));
     // A scaled integer becomes ten-thousandths exactly; more decimals than
     // four round half away from zero; a value beyond the range is refused.
     qint64 units = 0;
@@ -1634,7 +1830,10 @@ QSqlRecord Query::record() const
 
 int Query::rowsAffected() const
 {
-    return d->feed ? -1 : d->affected;
+    if (d->feed)
+        return -1;
+    d->settleCount();
+    return d->affected;
 }
 
 // ---------------------------------------------------------------- Database
@@ -1931,12 +2130,15 @@ void Transaction::rollback()
     }
 }
 
-// The cursors of a transaction about to end are closed first.
+// The cursors of a transaction about to end are closed first, and the
+// counts of its executions read.
 void Database::Connection::closeCursorsOf(ITransaction *t)
 {
-    for (Query::State *q : std::as_const(queries))
+    for (Query::State *q : std::as_const(queries)) {
+        q->settleCount();
         if (q->cursorTransaction == t)
             q->finish(true);
+    }
 }
 
 bool isConflict(const DatabaseError &error)

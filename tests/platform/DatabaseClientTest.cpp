@@ -477,4 +477,119 @@ TEST_F(DatabaseClient, AKeptStatementSeesTheSchemaAsChangedSinceItRan)
     EXPECT_EQ(db().scalar("SELECT V FROM T_GATILHO").toInt(), 2);
 }
 
+TEST_F(DatabaseClient, EachQueryCountsTheRowsOfItsOwnLastRun)
+{
+    db().runScript("CREATE TABLE T_CONTA (ID INTEGER, G INTEGER);\n"
+                   "INSERT INTO T_CONTA VALUES (1, 1);\nINSERT INTO T_CONTA VALUES (2, 1);\n"
+                   "INSERT INTO T_CONTA VALUES (3, 1);\nINSERT INTO T_CONTA VALUES (4, 2);\n"
+                   "INSERT INTO T_CONTA VALUES (5, 2);\n");
+    const QString sql = QStringLiteral("UPDATE T_CONTA SET ID = ID WHERE G = :G");
+    // On its own transaction, and through Database::exec.
+    EXPECT_EQ(db().query(sql).bind("G", 1).exec().rowsAffected(), 3);
+    EXPECT_EQ(db().exec(sql, {{"G", 2}}), 2);
+    platform::Transaction t(db());
+    // Two queries of one text at once, each run before either count is read.
+    auto a = db().query(sql);
+    auto b = db().query(sql);
+    a.bind("G", 1).exec();
+    b.bind("G", 2).exec();
+    EXPECT_EQ(b.rowsAffected(), 2);
+    EXPECT_EQ(a.rowsAffected(), 3);
+    // Run again before the count is read: the last run's count, in every copy.
+    a.bind("G", 2).exec();
+    a.bind("G", 9).exec();
+    const platform::Query copia = a;
+    EXPECT_EQ(copia.rowsAffected(), 0);
+    a.bind("G", 1).exec();
+    EXPECT_EQ(copia.rowsAffected(), 3);
+    // A kept statement handed from query to query: each reads its own run.
+    db().query(sql).bind("G", 9).exec();
+    const qint64 preparadas = db().statementsPrepared();
+    for (const auto &[g, linhas] : std::vector<std::pair<int, int>>{{1, 3}, {2, 2}, {9, 0}, {1, 3}}) {
+        std::optional<platform::Query> anterior;
+        anterior.emplace(db().query(sql));
+        anterior->bind("G", g == 1 ? 2 : 1).exec();   // not read, dropped
+        anterior.reset();
+        auto q = db().query(sql);
+        q.bind("G", g).exec();
+        EXPECT_EQ(q.rowsAffected(), linhas) << g;
+    }
+    EXPECT_EQ(db().statementsPrepared(), preparadas);
+    // A select changes nothing; a count not read before the commit survives it.
+    auto s = db().query("SELECT ID FROM T_CONTA");
+    s.exec();
+    EXPECT_EQ(s.rowsAffected(), 0);
+    b.bind("G", 1).exec();
+    t.commit();
+    EXPECT_EQ(b.rowsAffected(), 3);
+    // Nor does closing the connection lose it.
+    platform::Transaction u(db());
+    b.bind("G", 2).exec();
+    db().close();
+    EXPECT_EQ(b.rowsAffected(), 2);
+}
+
+TEST_F(DatabaseClient, AStatementRunAgainBindsEachValueWholeOverTheLastOne)
+{
+    ASSERT_TRUE(db().execSchema("CREATE TABLE T_DENOVO (ID INTEGER, V VARCHAR(8), C CHAR(4), N NUMERIC(18,2), "
+                                "D DATE, B BLOB SUB_TYPE TEXT, VO VARCHAR(8) NOT NULL, CO CHAR(3) NOT NULL, "
+                                "IO INTEGER NOT NULL, DO DATE NOT NULL)"));
+    const QString sql = QStringLiteral("INSERT INTO T_DENOVO (ID, V, C, N, D, B, VO, CO, IO, DO) "
+                                       "VALUES (:ID, :V, :C, :N, :D, :B, :VO, :CO, :IO, :DO)");
+    const QStringList nomes{"V", "C", "N", "D", "B", "VO", "CO", "IO", "DO"};
+    // Full values, then nulls (NULL where it may go, the empty value where
+    // not), shorter values, and full ones again.
+    const std::vector<std::vector<QVariant>> linhas{
+        {QStringLiteral("longo123"), QStringLiteral("abcd"), QVariant::fromValue(Currency::fromUnits(-123456)),
+         QDate(1899, 12, 31), QStringLiteral("texto"), QStringLiteral("cheio"), QStringLiteral("xyz"), 7,
+         QDate(2101, 1, 2)},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QString(), QVariant(), QVariant(), QVariant()},
+        {QStringLiteral("ab"), QStringLiteral("z"), 5, QDate(2101, 1, 2), QString(""), QStringLiteral("b"),
+         QStringLiteral("q"), -1, QDate(1900, 1, 1)},
+        {QString(""), QStringLiteral("é"), QStringLiteral("0.5"), QVariant(), QStringLiteral("é"), QString(""),
+         QString(""), 0, QDate(2000, 2, 29)},
+        {QStringLiteral("longo123"), QStringLiteral("abcd"), QVariant::fromValue(Currency::fromUnits(99)),
+         QDate(1899, 12, 31), QStringLiteral("texto"), QStringLiteral("cheio"), QStringLiteral("xyz"), 7,
+         QDate(2101, 1, 2)},
+    };
+    // Each row once through one query run again (ids 0..) and once through
+    // a query of its own (ids 100..): the same values come back.
+    auto deNovo = db().query(sql);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        deNovo.bind("ID", int(i));
+        auto propria = db().query(sql);
+        propria.bind("ID", int(100 + i));
+        for (int c = 0; c < nomes.size(); ++c) {
+            deNovo.bind(nomes[c], linhas[i][std::size_t(c)]);
+            propria.bind(nomes[c], linhas[i][std::size_t(c)]);
+        }
+        deNovo.exec();
+        propria.exec();
+    }
+    // A name bound later than the others lays the message out again.
+    auto parcial = db().query("INSERT INTO T_DENOVO (ID, V, VO, CO, IO, DO) VALUES (:ID, :V, :VO, 'k', 1, "
+                              "DATE '2020-01-01')");
+    parcial.bind("ID", 10).bind("VO", QStringLiteral("um")).exec();
+    parcial.bind("ID", 11).bind("VO", QStringLiteral("dois")).bind("V", QStringLiteral("tres")).exec();
+    const auto lida = [&](int id) {
+        auto q = db().query("SELECT V, C, N, D, B, VO, CO, IO, DO FROM T_DENOVO WHERE ID = :ID");
+        q.bind("ID", id).exec();
+        QStringList campos;
+        if (q.next())
+            for (int c = 0; c < q.columnCount(); ++c)
+                campos << (q.isNull(c) ? QStringLiteral("~") : q.value(c).toString());
+        return campos.join(u'|');
+    };
+    for (int i = 0; i < int(linhas.size()); ++i)
+        EXPECT_EQ(lida(i), lida(100 + i)) << i;
+    EXPECT_EQ(lida(1).section(u'|', 0, 4), QStringLiteral("~|~|~|~|~"));
+    EXPECT_EQ(lida(1).section(u'|', 5, 5), QString(""));
+    EXPECT_EQ(lida(1).section(u'|', 7), QStringLiteral("0|1858-11-17"));
+    EXPECT_EQ(lida(2), QStringLiteral("ab|z   |5|2101-01-02||b|q  |-1|1900-01-01"));
+    EXPECT_EQ(lida(3), QStringLiteral("|é   |0.5|~|é||   |0|2000-02-29"));
+    EXPECT_EQ(lida(4), QStringLiteral("longo123|abcd|0.01|1899-12-31|texto|cheio|xyz|7|2101-01-02"));
+    EXPECT_EQ(lida(10), QStringLiteral("~|~|~|~|~|um|k  |1|2020-01-01"));
+    EXPECT_EQ(lida(11), QStringLiteral("tres|~|~|~|~|dois|k  |1|2020-01-01"));
+}
+
 } // namespace

@@ -440,6 +440,55 @@ TEST_F(DatabaseTest, AFedSelectReadsTheRowsItsOwnStatementWould)
     EXPECT_THROW(alimentada.exec(), std::logic_error);
 }
 
+// The typed reads of a row give what its values say, on the statement's own
+// rows and on fed ones alike: nulls as "", 0 and zero money.
+TEST_F(DatabaseTest, TypedReadsAgreeWithTheValuesOnOwnAndFedRows)
+{
+    db().runScript("CREATE TABLE TIPOS (ID INTEGER, S SMALLINT, I INTEGER, B BIGINT, N NUMERIC(18,2), "
+                   "V VARCHAR(10), C CHAR(3));\n"
+                   "INSERT INTO TIPOS VALUES (1, -7, 2147483647, -9000000000123, -12.05, 'ação', 'x');\n"
+                   "INSERT INTO TIPOS VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL);\n"
+                   "INSERT INTO TIPOS VALUES (3, 0, 0, 0, 0, '', '');\n");
+    const QString sql = QStringLiteral("SELECT S, I, B, N, V, C FROM TIPOS ORDER BY ID");
+    struct Esperado {
+        const char *campo;
+        std::vector<const char *> textos;   // per row
+    };
+    const std::vector<Esperado> casos{
+        {"S", {"-7", "", "0"}},   {"I", {"2147483647", "", "0"}}, {"B", {"-9000000000123", "", "0"}},
+        {"N", {"-12.05", "", "0"}}, {"V", {"ação", "", ""}},          {"C", {"x  ", "", "   "}},
+    };
+    auto propria = db().query(sql);
+    propria.exec();
+    Alimentador a(db().settings(), sql);
+    platform::Query alimentada(db(), a.feed);
+    for (int linha = 0; linha < 3; ++linha) {
+        ASSERT_TRUE(propria.next());
+        ASSERT_TRUE(alimentada.next());
+        for (const Esperado &e : casos) {
+            const QString campo = QString::fromLatin1(e.campo);
+            const QString texto = QString::fromUtf8(e.textos[std::size_t(linha)]);
+            for (const platform::Query *q : {&propria, &alimentada}) {
+                const char *qual = q == &propria ? "own" : "fed";
+                EXPECT_EQ(q->text(campo), texto) << e.campo << linha << qual;
+                EXPECT_EQ(q->text(campo).isNull(), linha == 1) << e.campo << linha << qual;
+                EXPECT_EQ(q->isNull(campo), linha == 1) << e.campo << linha << qual;
+                if (campo != u"V" && campo != u"C") {
+                    EXPECT_EQ(q->money(campo), linha == 1 ? Currency() : Currency::fromString(texto))
+                        << e.campo << linha << qual;
+                    if (campo != u"N") {
+                        EXPECT_EQ(q->integer(campo), texto.toLongLong()) << e.campo << linha << qual;
+                    } else if (linha == 0) {
+                        EXPECT_THROW(q->integer(campo), ConversionError) << qual;   // not a whole number
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(propria.next());
+    EXPECT_FALSE(alimentada.next());
+}
+
 // The other side's failure comes after the rows it read before it; a reader
 // that stops early frees the other thread; rows that never come fail.
 TEST_F(DatabaseTest, AFedSelectFailsWhereItsStatementFailedAndStopsWhenDropped)
