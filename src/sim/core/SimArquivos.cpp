@@ -57,7 +57,9 @@ LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
 
 LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
 {
-    junta(ValorSim(valor), false);
+    // ValorSim's text, written without building it.
+    char16_t texto[32];
+    junta(valor.formatPlain(texto), false);
     return *this;
 }
 
@@ -306,6 +308,11 @@ LinhaRegistroSim EscritorArquivoSim::novaLinha() const
 void EscritorArquivoSim::adiciona(const QString &linha)
 {
     m_ctx.LinhasArquivoSim << linha;
+}
+
+void EscritorArquivoSim::adiciona(const LinhaRegistroSim &linha)
+{
+    m_ctx.LinhasArquivoSim << linha.vista();
 }
 
 QString EscritorArquivoSim::nomeArquivo() const

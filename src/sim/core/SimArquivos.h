@@ -53,6 +53,7 @@ public:
 
     int elementos() const { return m_elementos; }
     QString str() const { return m_texto; }
+    QStringView vista() const { return m_texto; }   // the line so far, without a copy
     operator QString() const { return str(); }
 
 private:
@@ -211,6 +212,7 @@ public:
     // "<codigo>","<municipio>"
     LinhaRegistroSim novaLinha() const;
     void adiciona(const QString &linha);
+    void adiciona(const LinhaRegistroSim &linha);
     int linhas() const { return int(m_ctx.LinhasArquivoSim.size()); }
     // <KK><YYYY><MM>.<EXT> of the context's competence.
     QString nomeArquivo() const;
