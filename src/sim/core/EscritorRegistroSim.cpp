@@ -13,6 +13,8 @@
 #include <QScopedValueRollback>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <algorithm>
 #include <QDateTime>
 #include <QDir>
@@ -492,6 +494,20 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
     return lido;
 }
 
+namespace {
+// The value written over the variant's own when it holds one of the same type
+// (its storage reused), else the variant made one holding it.
+template <typename T>
+void escreveSobre(QVariant &destino, T &&valor)
+{
+    using Tipo = std::decay_t<T>;
+    if (destino.typeId() == qMetaTypeId<Tipo>())
+        *static_cast<Tipo *>(destino.data()) = std::forward<T>(valor);
+    else
+        destino = QVariant::fromValue(std::forward<T>(valor));
+}
+} // namespace
+
 bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVariant &lido,
                          std::optional<Currency> &comoDinheiro)
 {
@@ -512,7 +528,7 @@ bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVarian
             // A CHAR comes back padded to the driver's byte length, not told here.
             if (coluna.tipo == TipoCampoChar || !platform::fitsAnsi(*textoGravado))
                 return false;
-            lido = v;
+            escreveSobre(lido, *textoGravado);
             return true;
         }
         QString texto;
@@ -527,7 +543,7 @@ bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVarian
         // A CHAR comes back padded to the driver's byte length, not told here.
         if (!platform::fitsAnsi(texto) || coluna.tipo == TipoCampoChar)
             return false;
-        lido = texto;
+        escreveSobre(lido, std::move(texto));
         return true;
     }
     case TipoCampoSmallint:
@@ -552,13 +568,13 @@ bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVarian
                 }
             }
             if (coluna.tipo == TipoCampoBigint) {
-                lido = QVariant(qlonglong(n));
+                escreveSobre(lido, qlonglong(n));
                 return true;
             }
             const qint64 limite = coluna.tipo == TipoCampoSmallint ? 32767 : 2147483647;
             if (n > limite || n < -limite - 1)
                 return false;
-            lido = QVariant(int(n));
+            escreveSobre(lido, int(n));
             return true;
         }
         // A scaled NUMERIC: the database rounds half away from zero to its
@@ -617,7 +633,7 @@ bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVarian
                 && escalado > std::numeric_limits<qint64>::min() / 10 / fator)
                 comoDinheiro = Currency::fromUnits(escalado * fator);
         }
-        lido = platform::decimalText(escalado, casas);
+        escreveSobre(lido, platform::decimalText(escalado, casas));
         return true;
     }
     case TipoCampoDate:

@@ -47,20 +47,22 @@ public:
     // Empties the line for the next one, keeping its storage.
     void recomeca()
     {
-        m_texto.resize(0);
+        m_tamanho = 0;
         m_elementos = 0;
     }
 
     int elementos() const { return m_elementos; }
-    QString str() const { return m_texto; }
-    QStringView vista() const { return m_texto; }   // the line so far, without a copy
+    QString str() const { return vista().toString(); }
+    // The line so far, without a copy.
+    QStringView vista() const { return QStringView(m_texto.data(), m_tamanho); }
     operator QString() const { return str(); }
 
 private:
     // One element written in place: the separator before every element but the
     // first, the value, its quotes if asked.
     void junta(QStringView valor, bool aspas);
-    QString m_texto;
+    std::vector<char16_t> m_texto;   // its first m_tamanho characters; grows to the longest line and stays
+    qsizetype m_tamanho = 0;
     int m_elementos = 0;
 };
 
