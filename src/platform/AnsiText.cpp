@@ -27,10 +27,42 @@ bool byteItself(char16_t u)
 {
     return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
 }
+
+bool isAscii(QStringView text)
+{
+    // No test per character: the usual text is plain ASCII.
+    const char16_t *const p = text.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        any |= p[i];
+    return any < 0x80;
+}
+
+bool ownBytesOnly(QStringView text)
+{
+    return isAscii(text) || std::all_of(text.begin(), text.end(), [](QChar c) { return byteItself(c.unicode()); });
+}
+
+// Each character as its own byte (ownBytesOnly), one byte per character.
+void narrow(QStringView text, char *out)
+{
+    const char16_t *const p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = char(p[i]);
+}
+
+QByteArray encoded(QStringView text)
+{
+    // The code page keeps no state between texts: one encoder per thread.
+    thread_local QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}
 }
 
 bool fitsAnsi(const QString &text)
 {
+    if (isAscii(text))
+        return true;
     // Latin-1 minus the C1 controls, and the 27 characters in 0x80..0x9F.
     static constexpr char16_t especiais[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
@@ -50,17 +82,10 @@ QByteArray toAnsi(const QString &text)
 {
     // A text of characters that are their own bytes is copied; any other goes
     // through the encoder.
+    if (!ownBytesOnly(text))
+        return encoded(text);
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!byteItself(u)) {
-            // The code page keeps no state between texts: one encoder per thread.
-            thread_local QStringEncoder encoder("windows-1252");
-            return encoder.encode(text);
-        }
-        *out++ = char(u);
-    }
+    narrow(text, bytes.data());
     return bytes;
 }
 
@@ -152,15 +177,34 @@ AnsiLines &AnsiLines::operator=(const QStringList &lines)
 
 AnsiLines &AnsiLines::operator<<(const QString &line)
 {
-    const QByteArray bytes = toAnsi(line);
-    if (m_blocks.empty() || m_blocks.back().size() + bytes.size() + 2 > TamanhoBloco) {
+    return *this << QStringView(line);
+}
+
+AnsiLines &AnsiLines::operator<<(QStringView line)
+{
+    // Characters that are their own bytes go straight into the block; a line
+    // with any other is encoded first.
+    QByteArray bytes;
+    const bool direct = ownBytesOnly(line);
+    if (!direct)
+        bytes = encoded(line);
+    const qsizetype size = direct ? line.size() : bytes.size();
+    if (m_blocks.empty() || m_blocks.back().size() + size + 2 > TamanhoBloco) {
         if (qsizetype(m_blocks.size()) * TamanhoBloco >= m_limit)
             spill();
         m_blocks.emplace_back();
-        m_blocks.back().reserve(std::max(TamanhoBloco, bytes.size() + 2));
+        m_blocks.back().reserve(std::max(TamanhoBloco, size + 2));
     }
-    m_blocks.back() += bytes;
-    m_blocks.back() += "\r\n";
+    QByteArray &block = m_blocks.back();
+    const qsizetype at = block.size();
+    block.resize(at + size + 2);
+    char *const out = block.data() + at;
+    if (direct)
+        narrow(line, out);
+    else
+        std::memcpy(out, bytes.constData(), std::size_t(size));
+    out[size] = '\r';
+    out[size + 1] = '\n';
     ++m_count;
     return *this;
 }

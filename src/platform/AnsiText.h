@@ -36,6 +36,7 @@ public:
 
     // Throws FileError when the temporary file cannot take the lines.
     AnsiLines &operator<<(const QString &line);
+    AnsiLines &operator<<(QStringView line);
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     void clear();

@@ -156,25 +156,38 @@ QString Currency::toDecimalString() const
     return textOf(p, end);
 }
 
-static QString formatCents(std::int64_t cents, bool group, QChar thousands, QChar point)
+namespace {
+
+// The cents with two decimals after point, grouped by thousands when asked,
+// written at the end of buffer; returns where they begin.
+char16_t *centsBefore(char16_t *end, std::int64_t cents, bool group, QChar thousands, QChar point)
 {
-    char16_t buffer[48];
-    char16_t *const end = std::end(buffer);
     const std::uint64_t magnitude = magnitudeOf(cents);
     char16_t *p = digitsBefore(end, magnitude % 100, 2);
     *--p = point.unicode();
     p = digitsBefore(p, magnitude / 100, 1, group ? thousands.unicode() : 0);
     if (cents < 0)
         *--p = u'-';
-    return textOf(p, end);
+    return p;
+}
+
 }
 
 QString Currency::formatBr() const
 {
-    return formatCents(cents(), true, u'.', u',');
+    char16_t buffer[48];
+    return textOf(centsBefore(std::end(buffer), cents(), true, u'.', u','), std::end(buffer));
 }
 
 QString Currency::formatPlain() const
 {
-    return formatCents(cents(), false, u'.', u'.');
+    char16_t buffer[32];
+    return formatPlain(buffer).toString();
+}
+
+QStringView Currency::formatPlain(char16_t (&buffer)[32]) const
+{
+    // At most 17 digits, the point and the sign.
+    const char16_t *const begin = centsBefore(std::end(buffer), cents(), false, u'.', u'.');
+    return QStringView(begin, std::end(buffer) - begin);
 }

@@ -35,6 +35,8 @@ public:
     QString formatBr() const;
     // The return files' form: two decimals, "." as point, no grouping: "1234567.80".
     QString formatPlain() const;
+    // The same written into buffer, without building a text: a view of buffer.
+    QStringView formatPlain(char16_t (&buffer)[32]) const;
 
     constexpr Currency operator-() const { return fromUnits(-m_units); }
     constexpr Currency &operator+=(Currency o) { m_units += o.m_units; return *this; }

@@ -2,6 +2,7 @@
 #include "platform/Errors.h"
 #include "TestSupport.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -171,4 +172,48 @@ TEST(AnsiText, EncodesEveryCharacterAsTheCodePageDoes)
     EXPECT_EQ(platform::toAnsi(todos), encoder.encode(todos));
     EXPECT_EQ(platform::toAnsi(QStringLiteral("Ação nº 5 – ok")), QByteArray("A\xE7\xE3o n\xBA 5 \x96 ok"));
     EXPECT_TRUE(platform::toAnsi(QString()).isEmpty());
+}
+
+// A line kept as bytes is each character's byte as the code page's encoder
+// gives it, a character alone or among plain ones, followed by CR LF.
+TEST(AnsiText, LinesKeepEachCharacterAsTheCodePageEncodesIt)
+{
+    QStringEncoder encoder("windows-1252");
+    platform::AnsiLines linhas;
+    QByteArray esperado;
+    for (char16_t u = 1; u <= 0x2200; ++u) {
+        for (const QString &linha : {QString(QChar{u}), QStringLiteral("\"1\",\"") + QChar{u} + QStringLiteral("\"")}) {
+            linhas << linha;
+            esperado += QByteArray(encoder.encode(linha)) + "\r\n";
+        }
+    }
+    const QString par = QStringLiteral("ação ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" fim");
+    linhas << par << QStringView(par).left(4) << QString();
+    esperado += QByteArray(encoder.encode(par)) + "\r\n" + "a\xE7\xE3o\r\n" + "\r\n";
+    ASSERT_EQ(linhas.blocks().size(), 1u);
+    EXPECT_EQ(linhas.blocks().front(), esperado);
+    EXPECT_EQ(linhas.size(), 2 * 0x2200 + 3);
+}
+
+// A text fits the code page when each of its characters has a byte there:
+// Latin-1 but its C1 controls, and the 27 characters the code page puts in
+// 0x80..0x9F.
+TEST(AnsiText, ATextFitsWhenEachOfItsCharactersHasAByte)
+{
+    QStringDecoder decoder("windows-1252");
+    QList<char16_t> em80a9F;
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const QString c = decoder.decode(QByteArray(1, char(b)));
+        if (c.size() == 1 && (c[0].unicode() < 0x80 || c[0].unicode() > 0x9F) && c[0] != QChar::ReplacementCharacter)
+            em80a9F << c[0].unicode();
+    }
+    ASSERT_EQ(em80a9F.size(), 27);
+    for (char16_t u = 1; u <= 0x2200; ++u) {
+        const bool cabe = u < 0x80 || (u >= 0xA0 && u <= 0xFF) || em80a9F.contains(u);
+        EXPECT_EQ(platform::fitsAnsi(QString(QChar{u})), cabe) << int(u);
+        EXPECT_EQ(platform::fitsAnsi(QStringLiteral("abcdefgh") + QChar{u} + QStringLiteral("ijk")), cabe) << int(u);
+    }
+    EXPECT_TRUE(platform::fitsAnsi(QString()));
+    EXPECT_TRUE(platform::fitsAnsi(QStringLiteral("Ação nº 5 – “ok” €")));
+    EXPECT_FALSE(platform::fitsAnsi(QStringLiteral("ação ") + QString::fromUcs4(U"\U0001F600")));
 }

@@ -2,6 +2,8 @@
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -33,6 +35,14 @@ TEST(Currency, FormatsInBrazilianAndPlainForms)
         const Currency v = Currency::fromString(QString::fromUtf8(c.entrada));
         EXPECT_EQ(v.formatBr().toStdString(), c.brasileiro) << c.entrada;
         EXPECT_EQ(v.formatPlain().toStdString(), c.simples) << c.entrada;
+        char16_t buffer[32];
+        EXPECT_EQ(v.formatPlain(buffer).toString().toStdString(), c.simples) << c.entrada;
+    }
+    // The widest amounts fill the buffer's form without passing its end.
+    for (const Currency v : {Currency::fromUnits(std::numeric_limits<std::int64_t>::max() - 50),
+                             Currency::fromUnits(std::numeric_limits<std::int64_t>::min() + 51)}) {
+        char16_t buffer[32];
+        EXPECT_EQ(v.formatPlain(buffer).toString(), QString::fromUtf16(v.units() > 0 ? u"922337203685477.58" : u"-922337203685477.58"));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QScopedValueRollback>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <algorithm>
 #include <QDateTime>
 #include <QDir>
@@ -93,6 +95,11 @@ void RegistroSim::define(const QString &coluna, const QVariant &valor)
 void RegistroSim::define(int posicao, QVariant &&texto, const Currency &dinheiro)
 {
     m_valores[std::size_t(posicao)].second = std::move(texto);
+    defineDinheiro(posicao, dinheiro);
+}
+
+void RegistroSim::defineDinheiro(int posicao, const Currency &dinheiro)
+{
     if (m_dinheiros.empty())
         m_dinheiros.resize(m_valores.size());
     m_dinheiros[std::size_t(posicao)] = dinheiro;
@@ -107,7 +114,7 @@ void RegistroSim::posiciona(const platform::Query *origem, int sequencia)
 void RegistroSim::limpa()
 {
     for (auto &v : m_valores)
-        v.second = QVariant();
+        v.second.clear();
     m_dinheiros.clear();
 }
 
@@ -481,6 +488,29 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
 std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v,
                                             std::optional<Currency> &comoDinheiro)
 {
+    QVariant lido;
+    if (!ValorLidoDeVoltaSim(coluna, v, lido, comoDinheiro))
+        return std::nullopt;
+    return lido;
+}
+
+namespace {
+// The value written over the variant's own when it holds one of the same type
+// (its storage reused), else the variant made one holding it.
+template <typename T>
+void escreveSobre(QVariant &destino, T &&valor)
+{
+    using Tipo = std::decay_t<T>;
+    if (destino.typeId() == qMetaTypeId<Tipo>())
+        *static_cast<Tipo *>(destino.data()) = std::forward<T>(valor);
+    else
+        destino = QVariant::fromValue(std::forward<T>(valor));
+}
+} // namespace
+
+bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v, QVariant &lido,
+                         std::optional<Currency> &comoDinheiro)
+{
     comoDinheiro.reset();
     const int tipo = v.typeId();
     // A null string is bound as NULL as well.
@@ -490,13 +520,16 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
     switch (coluna.tipo) {
     case TipoCampoChar:
     case TipoCampoVarchar: {
-        if (nulo)
-            return QVariant(QMetaType(QMetaType::QString));
+        if (nulo) {
+            lido = QVariant(QMetaType(QMetaType::QString));
+            return true;
+        }
         if (textoGravado) {
             // A CHAR comes back padded to the driver's byte length, not told here.
             if (coluna.tipo == TipoCampoChar || !platform::fitsAnsi(*textoGravado))
-                return std::nullopt;
-            return v;
+                return false;
+            escreveSobre(lido, *textoGravado);
+            return true;
         }
         QString texto;
         if (qint64 n = 0; platform::plainInteger(v, n))
@@ -506,18 +539,21 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
         else if (dinheiro)
             texto = v.value<Currency>().toDecimalString();   // money is bound as its decimal text
         else
-            return std::nullopt;
+            return false;
         // A CHAR comes back padded to the driver's byte length, not told here.
         if (!platform::fitsAnsi(texto) || coluna.tipo == TipoCampoChar)
-            return std::nullopt;
-        return texto;
+            return false;
+        escreveSobre(lido, std::move(texto));
+        return true;
     }
     case TipoCampoSmallint:
     case TipoCampoInteger:
     case TipoCampoBigint: {
         if (coluna.escala == 0) {
-            if (nulo)
-                return QVariant(QMetaType(coluna.tipo == TipoCampoBigint ? QMetaType::LongLong : QMetaType::Int));
+            if (nulo) {
+                lido = QVariant(QMetaType(coluna.tipo == TipoCampoBigint ? QMetaType::LongLong : QMetaType::Int));
+                return true;
+            }
             qint64 n = 0;
             if (!platform::plainInteger(v, n)) {
                 if (inteiroSim(v)) {
@@ -526,25 +562,30 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
                     bool ok = false;
                     n = v.toString().toLongLong(&ok);
                     if (!ok)
-                        return std::nullopt;
+                        return false;
                 } else {
-                    return std::nullopt;
+                    return false;
                 }
             }
-            if (coluna.tipo == TipoCampoBigint)
-                return QVariant(qlonglong(n));
+            if (coluna.tipo == TipoCampoBigint) {
+                escreveSobre(lido, qlonglong(n));
+                return true;
+            }
             const qint64 limite = coluna.tipo == TipoCampoSmallint ? 32767 : 2147483647;
             if (n > limite || n < -limite - 1)
-                return std::nullopt;
-            return QVariant(int(n));
+                return false;
+            escreveSobre(lido, int(n));
+            return true;
         }
         // A scaled NUMERIC: the database rounds half away from zero to its
         // scale; it is read back as its exact decimal text, without trailing zeros.
-        if (nulo)
-            return QVariant(QMetaType(QMetaType::QString));
+        if (nulo) {
+            lido = QVariant(QMetaType(QMetaType::QString));
+            return true;
+        }
         const int casas = -coluna.escala;
         if (casas > 8)
-            return std::nullopt;
+            return false;
         qint64 escalado = 0;
         if (dinheiro) {
             const qint64 unidades = v.value<Currency>().units();
@@ -566,7 +607,7 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             if (!platform::plainInteger(v, n))
                 n = v.toLongLong();
             if (n > 1000000000LL || n < -1000000000LL)
-                return std::nullopt;
+                return false;
             escalado = n;
             for (int i = 0; i < casas; ++i)
                 escalado *= 10;
@@ -578,10 +619,10 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
             const double d = tipo == QMetaType::Double ? v.toDouble() : v.toString().toDouble(&ok);
             const double deslocado = d * std::pow(10.0, casas);
             if (!ok || !std::isfinite(deslocado) || std::abs(deslocado) > 1e15)
-                return std::nullopt;
+                return false;
             escalado = qRound64(deslocado);
         } else {
-            return std::nullopt;
+            return false;
         }
         if (casas <= 4) {
             // Within money's range the text read back is exactly this amount.
@@ -592,16 +633,21 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
                 && escalado > std::numeric_limits<qint64>::min() / 10 / fator)
                 comoDinheiro = Currency::fromUnits(escalado * fator);
         }
-        return platform::decimalText(escalado, casas);
+        escreveSobre(lido, platform::decimalText(escalado, casas));
+        return true;
     }
     case TipoCampoDate:
-        if (nulo)
-            return QVariant(QMetaType(QMetaType::QDate));
-        if (tipo == QMetaType::QDate && v.toDate().isValid())
-            return v;
-        return std::nullopt;
+        if (nulo) {
+            lido = QVariant(QMetaType(QMetaType::QDate));
+            return true;
+        }
+        if (tipo == QMetaType::QDate && v.toDate().isValid()) {
+            lido = v;
+            return true;
+        }
+        return false;
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -1721,24 +1767,37 @@ int DataInteiraSim(const QVariant &data)
 }
 
 namespace {
-QVariant convertido(QVariant v, TipoElementoSim tipo)
+// The value made the element's type, in place.
+void converte(QVariant &v, TipoElementoSim tipo)
 {
     switch (tipo) {
     case TipoElementoSim::Texto:
         if (v.typeId() == QMetaType::QString && !v.isNull())
-            return v;   // the text itself, shared
-        return v.isNull() ? QString() : v.toString();
+            return;   // the text itself, shared
+        v = v.isNull() ? QString() : v.toString();
+        return;
     case TipoElementoSim::Inteiro:
-        if (qint64 n = 0; platform::plainInteger(v, n))
-            return n;   // a null one holds 0
-        return v.isNull() ? qint64(0) : v.toLongLong();
+        if (qint64 n = 0; platform::plainInteger(v, n)) {
+            if (v.typeId() != QMetaType::LongLong || v.isNull())
+                v = n;   // a null one holds 0
+            return;
+        }
+        v = v.isNull() ? qint64(0) : v.toLongLong();
+        return;
     case TipoElementoSim::Dinheiro:
-        return QVariant::fromValue(Currency::fromVariant(v));
+        v = QVariant::fromValue(Currency::fromVariant(v));
+        return;
     case TipoElementoSim::Data:
-        return DataInteiraSim(v);
+        v = DataInteiraSim(v);
+        return;
     case TipoElementoSim::Original:
-        break;
+        return;
     }
+}
+
+QVariant convertido(QVariant v, TipoElementoSim tipo)
+{
+    converte(v, tipo);
     return v;
 }
 } // namespace
@@ -1783,21 +1842,21 @@ void ExecucaoRegistroSim::preparaConstantes()
 
 void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
 {
+    // Each value is made in its column's place, without a variant in between.
     const platform::Query &origem = *registro.origem();
     for (std::size_t i = 0; i < m_descricao.elementos.size(); ++i) {
         const ElementoSim &e = m_descricao.elementos[i];
         if (e.coluna.isEmpty())
             continue;
         const int posicao = m_posicoesElementos[i];
-        QVariant v;
         switch (e.fonte) {
         case FonteElementoSim::Campo:
             if (e.tipo == TipoElementoSim::Dinheiro) {
                 // Money straight from the row's scaled integer, not through its text.
-                registro.define(posicao, QVariant::fromValue(origem.money(m_camposOrigem[i])));
+                registro.lugar(posicao) = QVariant::fromValue(origem.money(m_camposOrigem[i]));
                 continue;
             }
-            v = origem.value(m_camposOrigem[i]);
+            registro.lugar(posicao) = origem.value(m_camposOrigem[i]);
             break;
         case FonteElementoSim::Fixo:
         case FonteElementoSim::Municipio:
@@ -1805,28 +1864,30 @@ void ExecucaoRegistroSim::preencheElementos(RegistroSim &registro)
         case FonteElementoSim::AnoMes:
         case FonteElementoSim::Competencia:
         case FonteElementoSim::Governo:
-            registro.define(posicao, m_constantesElementos[i]);
+            registro.lugar(posicao) = m_constantesElementos[i];
             continue;
         case FonteElementoSim::Regra:
-            v = e.regra(*this, registro);
+            // The rule may read the row: its value goes in once it is made.
+            registro.define(posicao, e.regra(*this, registro));
             break;
         case FonteElementoSim::Sequencia:
-            v = registro.sequencia() + *static_cast<const int *>(m_constantesElementos[i].constData());
+            registro.lugar(posicao) = registro.sequencia() + *static_cast<const int *>(m_constantesElementos[i].constData());
             break;
         case FonteElementoSim::Dotacao:
-            v = dotacao(origem.value(m_camposOrigem[i]))[e.posicaoDotacao];
+            registro.lugar(posicao) = dotacao(origem.value(m_camposOrigem[i]))[e.posicaoDotacao];
             break;
         case FonteElementoSim::Lido:
+            registro.lugar(posicao).clear();
             break;
         case FonteElementoSim::GrupoFonte:
         case FonteElementoSim::EspecificaFonte: {
             const QVariant codigo = origem.value(m_camposOrigem[i]);
             const FonteSim &f = fonte(codigo.isNull() ? QString() : codigo.toString());
-            v = e.fonte == FonteElementoSim::GrupoFonte ? f.grupo : f.especificacao;
+            registro.lugar(posicao) = e.fonte == FonteElementoSim::GrupoFonte ? f.grupo : f.especificacao;
             break;
         }
         }
-        registro.define(posicao, convertido(std::move(v), e.tipo));
+        converte(registro.lugar(posicao), e.tipo);
     }
 }
 
@@ -2147,15 +2208,13 @@ void ExecucaoRegistroSim::linhaGravada(const ColunasSim &colunas)
         m_lido = std::make_unique<RegistroSim>(m_colunas, m_posicoes);
     std::optional<Currency> dinheiro;
     for (std::size_t i = 0; i < colunas.size(); ++i) {
-        std::optional<QVariant> v = ValorLidoDeVoltaSim(m_tiposColunas[i], colunas[i].second, dinheiro);
-        if (!v) {
+        // Written over the last row's value.
+        if (!ValorLidoDeVoltaSim(m_tiposColunas[i], colunas[i].second, m_lido->lugar(int(i)), dinheiro)) {
             abandonaLinhasNaGravacao();
             return;
         }
         if (dinheiro)
-            m_lido->define(int(i), std::move(*v), *dinheiro);
-        else
-            m_lido->define(int(i), std::move(*v));
+            m_lido->defineDinheiro(int(i), *dinheiro);
     }
     if (!linhaDaLeitura(*m_lido))
         return;

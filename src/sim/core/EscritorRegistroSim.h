@@ -116,9 +116,17 @@ public:
         m_valores[std::size_t(posicao)].second = std::move(valor);
         esqueceDinheiro(posicao);
     }
+    // The column's value to be written in place (its money forgotten).
+    QVariant &lugar(int posicao)
+    {
+        esqueceDinheiro(posicao);
+        return m_valores[std::size_t(posicao)].second;
+    }
     // A scaled column read back: its text, and the same amount as money for
     // the sums and lines, which then need not read the text.
     void define(int posicao, QVariant &&texto, const Currency &dinheiro);
+    // The same with the text already in place.
+    void defineDinheiro(int posicao, const Currency &dinheiro);
     // That amount (null when the column has none or is not there).
     const Currency *dinheiro(int posicao) const
     {
@@ -287,6 +295,10 @@ std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const Q
 // back as money (comoDinheiro, else empty).
 std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado,
                                             std::optional<Currency> &comoDinheiro);
+// The same written over lido's value; false, lido unchanged, where it cannot
+// be told.
+bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado, QVariant &lido,
+                         std::optional<Currency> &comoDinheiro);
 // True for a statement that may change the table's rows (an INSERT, UPDATE,
 // DELETE, MERGE or EXECUTE naming it).
 bool alteraTabelaSim(const QString &sql, const QString &tabela);

@@ -5,6 +5,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstring>
 
 // --- Lines ------------------------------------------------------------------
@@ -12,17 +13,20 @@
 void LinhaRegistroSim::junta(QStringView valor, bool aspas)
 {
     const bool separador = m_elementos++ > 0;
-    const qsizetype inicio = m_texto.size();
-    m_texto.resize(inicio + qsizetype(separador) + valor.size() + (aspas ? 2 : 0));
-    QChar *p = m_texto.data() + inicio;
+    const qsizetype fim = m_tamanho + qsizetype(separador) + valor.size() + (aspas ? 2 : 0);
+    if (fim > qsizetype(m_texto.size()))
+        m_texto.resize(std::size_t(std::max<qsizetype>(fim, 2 * qsizetype(m_texto.size()))));
+    char16_t *p = m_texto.data() + m_tamanho;
     if (separador)
         *p++ = u',';
     if (aspas)
         *p++ = u'"';
     if (!valor.isEmpty())
-        std::memcpy(static_cast<void *>(p), valor.data(), std::size_t(valor.size()) * sizeof(QChar));
+        std::memcpy(p, valor.utf16(), std::size_t(valor.size()) * sizeof(char16_t));
+    p += valor.size();
     if (aspas)
-        p[valor.size()] = u'"';
+        *p = u'"';
+    m_tamanho = fim;
 }
 
 LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
@@ -57,7 +61,9 @@ LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
 
 LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
 {
-    junta(ValorSim(valor), false);
+    // ValorSim's text, written without building it.
+    char16_t texto[32];
+    junta(valor.formatPlain(texto), false);
     return *this;
 }
 
@@ -306,6 +312,11 @@ LinhaRegistroSim EscritorArquivoSim::novaLinha() const
 void EscritorArquivoSim::adiciona(const QString &linha)
 {
     m_ctx.LinhasArquivoSim << linha;
+}
+
+void EscritorArquivoSim::adiciona(const LinhaRegistroSim &linha)
+{
+    m_ctx.LinhasArquivoSim << linha.vista();
 }
 
 QString EscritorArquivoSim::nomeArquivo() const

@@ -47,19 +47,22 @@ public:
     // Empties the line for the next one, keeping its storage.
     void recomeca()
     {
-        m_texto.resize(0);
+        m_tamanho = 0;
         m_elementos = 0;
     }
 
     int elementos() const { return m_elementos; }
-    QString str() const { return m_texto; }
+    QString str() const { return vista().toString(); }
+    // The line so far, without a copy.
+    QStringView vista() const { return QStringView(m_texto.data(), m_tamanho); }
     operator QString() const { return str(); }
 
 private:
     // One element written in place: the separator before every element but the
     // first, the value, its quotes if asked.
     void junta(QStringView valor, bool aspas);
-    QString m_texto;
+    std::vector<char16_t> m_texto;   // its first m_tamanho characters; grows to the longest line and stays
+    qsizetype m_tamanho = 0;
     int m_elementos = 0;
 };
 
@@ -211,6 +214,7 @@ public:
     // "<codigo>","<municipio>"
     LinhaRegistroSim novaLinha() const;
     void adiciona(const QString &linha);
+    void adiciona(const LinhaRegistroSim &linha);
     int linhas() const { return int(m_ctx.LinhasArquivoSim.size()); }
     // <KK><YYYY><MM>.<EXT> of the context's competence.
     QString nomeArquivo() const;

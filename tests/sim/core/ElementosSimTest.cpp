@@ -743,6 +743,43 @@ TEST(ValorLidoDeVoltaSim, GivesEachValueAsItsColumnReadsItBack)
             << c.coluna << " <- " << qPrintable(c.valor.toString());
 }
 
+// Written over a row's value, whatever it held (nothing, a typed null, a value
+// of the same type or of another), a value read back is the one given anew;
+// where it cannot be told the old value stays.
+TEST(ValorLidoDeVoltaSim, WrittenOverTheLastRowsValueGivesTheSame)
+{
+    TempDatabase t;
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "CREATE TABLE T_SOBRE (V VARCHAR(12), C CHAR(4), I INTEGER, B BIGINT, N2 NUMERIC(15,2), D DATE)")));
+    const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(t.db(), QStringLiteral("T_SOBRE"));
+    const QVariant dinheiro = QVariant::fromValue(Currency::fromString(QStringLiteral("12.345")));
+    const std::vector<std::pair<const char *, QVariant>> casos{
+        {"V", QStringLiteral("abc")}, {"V", QString()}, {"V", 42}, {"V", dinheiro}, {"V", QString::fromUtf8("\u0101")},
+        {"C", QStringLiteral("x")}, {"I", 5}, {"I", QVariant()}, {"I", QStringLiteral("1.5")}, {"B", qint64(5000000000)},
+        {"N2", dinheiro}, {"N2", QVariant()}, {"D", QDate(2023, 3, 1)}, {"D", QVariant()}};
+    const std::vector<QVariant> antes{QVariant(), QVariant(QMetaType(QMetaType::QString)),
+                                      QVariant(QMetaType(QMetaType::Int)), QStringLiteral("antigo"), 9,
+                                      qint64(9), QStringLiteral("1.00"), QDate(2020, 1, 2)};
+    for (const auto &[coluna, valor] : casos) {
+        const TipoColunaSim tipo = tipos.value(QString::fromLatin1(coluna));
+        std::optional<Currency> previstoDinheiro;
+        const std::optional<QVariant> previsto = ValorLidoDeVoltaSim(tipo, valor, previstoDinheiro);
+        for (const QVariant &anterior : antes) {
+            QVariant lido = anterior;
+            std::optional<Currency> comoDinheiro = Currency::fromInteger(1);
+            const bool dito = ValorLidoDeVoltaSim(tipo, valor, lido, comoDinheiro);
+            const QString caso = QString::fromLatin1(coluna) + QStringLiteral(" <- ") + valor.toString()
+                + QStringLiteral(" over ") + anterior.toString();
+            EXPECT_EQ(dito, previsto.has_value()) << qPrintable(caso);
+            const QVariant &esperado = previsto ? *previsto : anterior;
+            EXPECT_EQ(lido.typeId(), esperado.typeId()) << qPrintable(caso);
+            EXPECT_EQ(lido.isNull(), esperado.isNull()) << qPrintable(caso);
+            EXPECT_EQ(lido, esperado) << qPrintable(caso);
+            EXPECT_EQ(comoDinheiro, previstoDinheiro) << qPrintable(caso);
+        }
+    }
+}
+
 TEST(AlteraTabelaSim, AChangeNamingTheTableAndNothingElse)
 {
     struct Caso {
