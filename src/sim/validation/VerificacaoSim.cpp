@@ -79,6 +79,10 @@ Currency LinhaVerificacaoSim::valor(const QString &coluna) const
 
 qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
 {
+    // An integer column as it stands: its text would read back the same.
+    qint64 n = 0;
+    if (platform::plainInteger(campo(indice(coluna)), n))
+        return n;
     bool ok = false;
     const qint64 v = texto(coluna).trimmed().toLongLong(&ok);
     return ok ? v : 0;
@@ -104,6 +108,15 @@ TesteSim teste(TesteSim::Tipo tipo, int n = 0, const QString &texto = {}, const 
 
 qint64 primeiroDoAno(const SimContexto &ctx)
 {
+    // Four digits of the year straight; any other text read as before.
+    const QString &c = ctx.Competencia;
+    if (c.size() >= 6) {
+        qint64 ano = 0;
+        for (qsizetype i = 2; i < 6 && ano >= 0; ++i)
+            ano = c[i] >= u'0' && c[i] <= u'9' ? ano * 10 + (c[i].unicode() - u'0') : -1;
+        if (ano >= 0)
+            return ano * 10000 + 101;
+    }
     return (ctx.anoCompetencia() + QStringLiteral("0101")).toLongLong();
 }
 }
@@ -332,8 +345,21 @@ bool aceita(F &&valida)
 bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, const LinhaVerificacaoSim &l)
 {
     using T = TesteSim::Tipo;
-    if (t.tipo == T::NaoEncontrado)
-        return !l.achou(t.texto);
+    // The checks of an amount, an integer or a look-up read no text.
+    switch (t.tipo) {
+    case T::NaoEncontrado: return !l.achou(t.texto);
+    case T::SemValor: return l.valor(coluna) <= Currency();
+    case T::DataNoAno: return l.inteiro(coluna) < primeiroDoAno(ctx);
+    case T::Negativo: return l.valor(coluna) < Currency();
+    case T::Zero: return l.valor(coluna) == Currency();
+    case T::InteiroIgual: return l.inteiro(coluna) == t.n;
+    case T::InteiroDiferente: return l.inteiro(coluna) != t.n;
+    case T::InteiroAcima: return l.inteiro(coluna) > t.n;
+    case T::InteiroAbaixo: return l.inteiro(coluna) < t.n;
+    case T::MaiorQue: return l.valor(coluna) > l.valor(t.outra);
+    case T::Difere: return l.valor(coluna) != l.valor(t.outra);
+    default: break;
+    }
     const QString v = coluna.isEmpty() ? QString() : l.texto(coluna);
     switch (t.tipo) {
     case T::Tamanho: return v.size() != t.n;
@@ -344,10 +370,8 @@ bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     case T::Contem: return !v.contains(t.texto);
     case T::Codigo: return v != t.texto;
     case T::ComecaCom: return v.isEmpty() || !v.startsWith(t.texto);
-    case T::SemValor: return l.valor(coluna) <= Currency();
     case T::SemNumero: return RetiraZeros(v).isEmpty();
     case T::Aspas: return v.contains(u'"');
-    case T::DataNoAno: return l.inteiro(coluna) < primeiroDoAno(ctx);
     case T::DataCompletaNoAno: return v.size() != 8 || l.inteiro(coluna) < primeiroDoAno(ctx);
     case T::AnoDaData: return v.left(4) != QString::number(ctx.Exercicio);
     case T::Cpf: return !aceita([&] { return ValidaCpf(v); });
@@ -356,16 +380,18 @@ bool falha(const TesteSim &t, const QString &coluna, const SimContexto &ctx, con
     case T::Uf: return ValidaUf(v) == 0;
     case T::InscricaoEstadual:
         return !aceita([&] { return ValidaInscricaoEstadual(v, l.texto(t.outra), true); });
-    case T::Negativo: return l.valor(coluna) < Currency();
-    case T::Zero: return l.valor(coluna) == Currency();
-    case T::InteiroIgual: return l.inteiro(coluna) == t.n;
-    case T::InteiroDiferente: return l.inteiro(coluna) != t.n;
-    case T::InteiroAcima: return l.inteiro(coluna) > t.n;
-    case T::InteiroAbaixo: return l.inteiro(coluna) < t.n;
-    case T::MaiorQue: return l.valor(coluna) > l.valor(t.outra);
-    case T::Difere: return l.valor(coluna) != l.valor(t.outra);
     case T::Sempre: return true;
     case T::NaoEncontrado:
+    case T::SemValor:
+    case T::DataNoAno:
+    case T::Negativo:
+    case T::Zero:
+    case T::InteiroIgual:
+    case T::InteiroDiferente:
+    case T::InteiroAcima:
+    case T::InteiroAbaixo:
+    case T::MaiorQue:
+    case T::Difere:
     case T::CadaLetra: break;
     }
     return false;
