@@ -479,21 +479,6 @@ QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QStr
     return tipos;
 }
 
-std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v)
-{
-    std::optional<Currency> dinheiro;
-    return ValorLidoDeVoltaSim(coluna, v, dinheiro);
-}
-
-std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v,
-                                            std::optional<Currency> &comoDinheiro)
-{
-    QVariant lido;
-    if (!ValorLidoDeVoltaSim(coluna, v, lido, comoDinheiro))
-        return std::nullopt;
-    return lido;
-}
-
 namespace {
 // The value written over the variant's own when it holds one of the same type
 // (its storage reused), else the variant made one holding it.

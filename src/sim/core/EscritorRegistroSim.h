@@ -286,17 +286,12 @@ struct TipoColunaSim {
 };
 // The columns of a table by name, from the catalogue.
 QHash<QString, TipoColunaSim> TiposColunasSim(platform::Database &db, const QString &tabela);
-// A value stored in a column as the column gives it back when read: the
-// driver's binding and the database's conversion applied (a CHAR padded, a
-// scaled NUMERIC rounded and given as the driver's text, a text made a number).
-// std::nullopt where that cannot be told without the database.
-std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado);
-// The same; for a scaled column of at most four decimals also the amount read
-// back as money (comoDinheiro, else empty).
-std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado,
-                                            std::optional<Currency> &comoDinheiro);
-// The same written over lido's value; false, lido unchanged, where it cannot
-// be told.
+// A value stored in a column as the column gives it back when read, written
+// over lido's value: the driver's binding and the database's conversion
+// applied (a CHAR padded, a scaled NUMERIC rounded and given as the driver's
+// text, a text made a number); for a scaled column of at most four decimals
+// also the amount read back as money (comoDinheiro, else empty). False, lido
+// unchanged, where that cannot be told without the database.
 bool ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &gravado, QVariant &lido,
                          std::optional<Currency> &comoDinheiro);
 // True for a statement that may change the table's rows (an INSERT, UPDATE,

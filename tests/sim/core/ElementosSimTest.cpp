@@ -16,6 +16,22 @@ using testing_support::TempDatabase;
 
 namespace {
 
+// The value read back as a fresh variant; none where it cannot be told.
+using ::ValorLidoDeVoltaSim;
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v,
+                                            std::optional<Currency> &comoDinheiro)
+{
+    QVariant lido;
+    if (!ValorLidoDeVoltaSim(coluna, v, lido, comoDinheiro))
+        return std::nullopt;
+    return lido;
+}
+std::optional<QVariant> ValorLidoDeVoltaSim(const TipoColunaSim &coluna, const QVariant &v)
+{
+    std::optional<Currency> dinheiro;
+    return ValorLidoDeVoltaSim(coluna, v, dinheiro);
+}
+
 // T_ORIGEM rows staged in SIM_TE997 (primary key on the code, foreign key to
 // T_PAI), through a column table.
 class Elementos : public testing::Test {
