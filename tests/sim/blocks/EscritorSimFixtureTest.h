@@ -104,6 +104,15 @@ protected:
         return r;
     }
 
+    // What a run left undone for the next one: its staged rows (apaga), the
+    // files it registered and its findings.
+    void desfazGeracao(const char *apaga)
+    {
+        exec(apaga);
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+    }
+
     // roda run here, then with the run's side connection; lida tells the
     // statements counted.
     template <typename Roda>

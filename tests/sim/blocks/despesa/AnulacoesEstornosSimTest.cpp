@@ -149,9 +149,7 @@ TEST_F(Anulacoes, TheStagedCommitmentDatesReadElsewhereAreTheOnesReadHere)
                                    QStringList l = valoresSql("SELECT AE_EMPENHO || '|' || AE_DATA_EMPENHO FROM SIM_AE606 "
                                                               "WHERE AE_COMPETENCIA = '052023' ORDER BY AE_EMPENHO");
                                    l << QString::fromLatin1(arquivoDcd("AE"));
-                                   exec("DELETE FROM SIM_AE606 WHERE AE_COMPETENCIA = '052023'");
-                                   exec("DELETE FROM SIM_ARQUIVOS");
-                                   exec("DELETE FROM SIM_ERROS");
+                                   desfazGeracao("DELETE FROM SIM_AE606 WHERE AE_COMPETENCIA = '052023'");
                                    return l;
                                });
     EXPECT_EQ(r.lidasAqui, 1);

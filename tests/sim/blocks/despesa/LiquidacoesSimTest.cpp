@@ -286,11 +286,9 @@ TEST_F(Liquidacoes, TheStagedDaysAndDatesReadElsewhereAreTheOnesReadHere)
             l << QString::number(n);
         l << QString::fromLatin1(arquivo());
         // As before the run.
-        exec("DELETE FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '022023'");
+        desfazGeracao("DELETE FROM SIM_LQ612 WHERE LQ_COMPETENCIA = '022023'");
         exec("UPDATE SIM_LQ612 SET LQ_VALOR_LIQUIDADO = 100");
         exec("UPDATE LIQUIDACAO SET LIQSUBEMPENHO = NULL");
-        exec("DELETE FROM SIM_ARQUIVOS");
-        exec("DELETE FROM SIM_ERROS");
         return l;
     });
     EXPECT_EQ(r.lidasAqui, 2);

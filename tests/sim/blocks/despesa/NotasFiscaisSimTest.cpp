@@ -347,9 +347,7 @@ TEST_F(NotasFiscais, TheStagedItemSequencesReadElsewhereNumberAsTheOnesReadHere)
                                        "IF_SEQ_ITEM FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023' "
                                        "ORDER BY RDB$DB_KEY");
                                    l << QString::fromLatin1(arquivoDcd("IF"));
-                                   exec("DELETE FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023'");
-                                   exec("DELETE FROM SIM_ARQUIVOS");
-                                   exec("DELETE FROM SIM_ERROS");
+                                   desfazGeracao("DELETE FROM SIM_IF603 WHERE IF_COMPETENCIA = '052023'");
                                    return l;
                                });
     EXPECT_EQ(r.lidasAqui, 1);

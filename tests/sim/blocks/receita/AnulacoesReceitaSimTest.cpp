@@ -87,9 +87,7 @@ TEST_F(Anulacao, OsTotaisContabeisLidosNaOutraConexaoSaoOsDaqui)
         [&] {
             at2018Click(ctx, t.db());
             const auto registrados = registros();
-            exec("DELETE FROM SIM_AT402 WHERE AT_COMPETENCIA = '052023'");
-            exec("DELETE FROM SIM_ARQUIVOS");
-            exec("DELETE FROM SIM_ERROS");
+            desfazGeracao("DELETE FROM SIM_AT402 WHERE AT_COMPETENCIA = '052023'");
             return registrados;
         });
     EXPECT_EQ(r.lidasAqui, 4);

@@ -197,9 +197,7 @@ TEST_F(ReceitaExtra, OsMovimentosDosPagamentosDoMesLidosDeUmaVez)
                                        "SELECT TX_NUMERO_TALAO || '|' || TX_NUM_BANCO || '|' || TX_TIPO_DOC_CREDITO "
                                        "FROM SIM_TX403 ORDER BY TX_NUMERO_TALAO");
                                    l << QString::fromLatin1(arquivo("TX202305.DCR"));
-                                   exec("DELETE FROM SIM_TX403");
-                                   exec("DELETE FROM SIM_ARQUIVOS");
-                                   exec("DELETE FROM SIM_ERROS");
+                                   desfazGeracao("DELETE FROM SIM_TX403");
                                    return l;
                                });
     EXPECT_EQ(r.lidasAqui, 2);
