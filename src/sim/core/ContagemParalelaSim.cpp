@@ -57,19 +57,24 @@ const QStringList &ContagemParalelaSim::rotinas()
 {
     if (!m_rotinas) {
         QStringList nomes;
-        le([&nomes](platform::Database &db) {
-            auto q = db.query(QStringLiteral(
-                "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-                "UNION ALL SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-                "UNION ALL SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                "WHERE (RDB$VIEW_BLR IS NOT NULL OR RDB$RELATION_TYPE IN (4, 5)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-            q.exec();
-            while (q.next())
-                nomes << q.value(0).toString().toUpper();
-        }).get();
+        le([&nomes](platform::Database &db) { nomes = rotinasDe(db); }).get();
         m_rotinas = std::move(nomes);
     }
     return *m_rotinas;
+}
+
+QStringList ContagemParalelaSim::rotinasDe(platform::Database &db)
+{
+    QStringList nomes;
+    auto q = db.query(QStringLiteral(
+        "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+        "WHERE (RDB$VIEW_BLR IS NOT NULL OR RDB$RELATION_TYPE IN (4, 5)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    q.exec();
+    while (q.next())
+        nomes << q.value(0).toString().toUpper();
+    return nomes;
 }
 
 void ContagemParalelaSim::executa()
@@ -124,4 +129,55 @@ PartilhaExecucaoSim::~PartilhaExecucaoSim()
     m_ctx.LeiturasPartilhadasSim.clear();
     m_ctx.ContagensSim.reset();
     m_ctx.OrigensSim.reset();
+}
+
+std::optional<MarcasTabelasSim> LeMarcasTabelasSim(platform::Database &db)
+{
+    if (db.inTransaction())
+        return std::nullopt;
+    // Group 0 the database's, group 2 a transaction's (those still open are
+    // the ones MON$TRANSACTIONS lists).
+    static const QString sql = QStringLiteral(
+        "SELECT TRIM(T.MON$TABLE_NAME), T.MON$STAT_GROUP, R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, "
+        "R.MON$RECORD_DELETES, R.MON$RECORD_BACKOUTS FROM MON$TABLE_STATS T "
+        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+        "WHERE T.MON$STAT_GROUP = 0 OR (T.MON$STAT_GROUP = 2 AND T.MON$STAT_ID IN "
+        "(SELECT X.MON$STAT_ID FROM MON$TRANSACTIONS X WHERE X.MON$TRANSACTION_ID <> CURRENT_TRANSACTION))");
+    try {
+        MarcasTabelasSim marcas;
+        platform::Transaction transacao(db);
+        auto q = db.query(sql);
+        q.exec();
+        while (q.next()) {
+            const QString tabela = q.value(0).toString();
+            const qint64 contagens[] = {q.value(2).toLongLong(), q.value(3).toLongLong(), q.value(4).toLongLong(),
+                                        q.value(5).toLongLong()};
+            if (q.value(1).toInt() == 0)
+                marcas.contagens[tabela] = QStringLiteral("%1/%2/%3/%4")
+                                               .arg(contagens[0]).arg(contagens[1]).arg(contagens[2]).arg(contagens[3]);
+            else if (contagens[0] + contagens[1] + contagens[2] + contagens[3] > 0)
+                marcas.emCurso.insert(tabela);
+        }
+        transacao.commit();
+        return marcas;
+    } catch (const DatabaseError &) {
+        return std::nullopt;
+    }
+}
+
+QStringList TabelasMudadasSim(const MarcasTabelasSim &antes, const MarcasTabelasSim &depois)
+{
+    QSet<QString> mudadas = antes.emCurso;
+    mudadas.unite(depois.emCurso);
+    for (const auto &[tabela, contagem] : antes.contagens) {
+        const auto agora = depois.contagens.find(tabela);
+        if (agora == depois.contagens.end() || agora->second != contagem)
+            mudadas.insert(tabela);
+    }
+    for (const auto &[tabela, contagem] : depois.contagens)
+        if (!antes.contagens.contains(tabela))
+            mudadas.insert(tabela);
+    QStringList r(mudadas.begin(), mudadas.end());
+    r.sort();
+    return r;
 }

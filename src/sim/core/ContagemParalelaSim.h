@@ -7,12 +7,14 @@
 // (linhas).
 #include "platform/Database.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,8 @@ public:
     // (upper case), read once: a statement that names one may write what it
     // reads, or read what only its own connection sees.
     const QStringList &rotinas();
+    // The same read on a connection of the caller's.
+    static QStringList rotinasDe(platform::Database &db);
 
 private:
     struct Trabalho {
@@ -87,6 +91,24 @@ private:
 };
 
 struct SimContexto;
+
+// The engine's counts of each table's rows inserted, updated, deleted and
+// backed out since the database was opened, database-wide (those of
+// transactions not yet ended included): a table whose counts are the same at
+// two times had no row changed in between by anyone. A table with rows
+// changed by a transaction still open (other than the one reading the
+// counts) is unsteady: a change counted already may still be committed.
+struct MarcasTabelasSim {
+    std::map<QString, QString> contagens;   // by table; absent: no row changed since the database opened
+    QSet<QString> emCurso;                  // the unsteady tables
+};
+// The counts, read in a transaction of their own (a monitoring snapshot is
+// one per transaction); std::nullopt inside a transaction already open or
+// where the monitoring tables refuse.
+std::optional<MarcasTabelasSim> LeMarcasTabelasSim(platform::Database &db);
+// The tables whose rows may have changed from antes to depois: those counted
+// otherwise, and those unsteady at either time.
+QStringList TabelasMudadasSim(const MarcasTabelasSim &antes, const MarcasTabelasSim &depois);
 
 // What a run's writers share while it lasts: their shared reads, the side
 // connection counting their rows and, with origens, the one reading their

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/validation/VerificacaoSim.h"
 
 #include <initializer_list>
 
@@ -63,6 +64,14 @@ void semTratador(std::vector<PassoOrdemSim> &ordem, std::initializer_list<const 
 void etapa(std::vector<PassoOrdemSim> &ordem, const QString &titulo, const QString &passo, bool avanca)
 {
     ordem.push_back({PassoOrdemSim::Tipo::Etapa, {}, titulo, passo, avanca});
+}
+
+void leituraVerificacao(std::vector<PassoOrdemSim> &ordem, std::initializer_list<const char *> secoes)
+{
+    PassoOrdemSim p{.tipo = PassoOrdemSim::Tipo::LeituraVerificacao};
+    for (const char *secao : secoes)
+        p.secoes << QString::fromLatin1(secao);
+    ordem.push_back(std::move(p));
 }
 
 }
@@ -128,10 +137,15 @@ std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &c)
     escritores(ordem, {"CB106", "ef2015"});
     if (c.tipoEntidade != 2)
         escritores(ordem, {"tr2018", "at2018", "BR2015"});
-    escritores(ordem, {"TX403", "AX404", "CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011",
-                       "CT2011", "OS2015", "MO2015", "SO2015", "DL2015", "PS2018", "NE2018", "LQ612", "NF2015",
-                       "IF2015", "B805", "NP604", "CP605", "PF613", "AE606", "EL610", "eg2010", "XD2011", "B609",
-                       "B303"});
+    escritores(ordem, {"TX403", "AX404"});
+    // The receipts' staged tables are final.
+    leituraVerificacao(ordem, {"401 TR", "402 AT", "403 TX", "404 AX"});
+    escritores(ordem, {"CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011", "CT2011", "OS2015",
+                       "MO2015", "SO2015", "DL2015", "PS2018", "NE2018", "LQ612", "NF2015", "IF2015", "B805", "NP604",
+                       "CP605", "PF613", "AE606", "EL610", "eg2010", "XD2011", "B609", "B303"});
+    // The expense documents' staged tables are final.
+    leituraVerificacao(ordem, {"601 NE", "606 AE", "608 OR", "604 NP", "609 DP", "611 EG", "610 EL", "612 LQ",
+                               "602 NF", "603 IF", "605 CP", "614 XD", "613 PF"});
     etapa(ordem, QStringLiteral("Estorno e Transferências Finaceiras"), QStringLiteral("56/57"), true);
     etapa(ordem, QStringLiteral("Estorno de Despesa Extra-Orçamentária"), QStringLiteral("57/57"), false);
     escritores(ordem, {"B615"});
@@ -277,6 +291,10 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
     for (const PassoOrdemSim &p : ordem) {
         switch (p.tipo) {
         case PassoOrdemSim::Tipo::SemTratador:
+            break;
+        case PassoOrdemSim::Tipo::LeituraVerificacao:
+            if (ctx.LeiturasPreviasSim)
+                ctx.LeiturasPreviasSim->inicia(p.secoes, ctx, db);
             break;
         case PassoOrdemSim::Tipo::Etapa:
             if (!p.titulo.isEmpty() || !p.passo.isEmpty())

@@ -52,12 +52,17 @@ struct PassoOrdemSim {
         Escritor,      // the writer of the button
         SemTratador,   // a button whose click has no handler: nothing happens
         Etapa,         // the run's own step label (titulo/passo), advancing PassoSim when avanca
+        // From here on no later step changes what the checker's sections
+        // named in secoes read: they may be read meanwhile (the context's
+        // LeiturasPreviasSim, when the run keeps one).
+        LeituraVerificacao,
     };
     Tipo tipo = Tipo::Escritor;
-    QString botao;
-    QString titulo;
-    QString passo;
+    QString botao{};
+    QString titulo{};
+    QString passo{};
     bool avanca = false;
+    QStringList secoes{};
 };
 
 // What the order depends on.

@@ -30,6 +30,7 @@ inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
 inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
 
 class ContagemParalelaSim;
+class LeiturasPreviasVerificacaoSim;
 namespace platform {
 class Database;
 }
@@ -81,6 +82,9 @@ struct SimContexto {
     std::shared_ptr<ContagemParalelaSim> ContagensSim;
     // Where a writer's source rows are read while it stores them (none: on its own connection).
     std::shared_ptr<ContagemParalelaSim> OrigensSim;
+    // The checker's sections the run reads while its last writers run, for
+    // the checker to write at their turns (none: each read at its turn).
+    std::shared_ptr<LeiturasPreviasVerificacaoSim> LeiturasPreviasSim;
     // The transaction whose monitoring snapshot gave a table mark (one per transaction).
     qint64 TransacaoMarcaSim = -1;
     QString CodigoFonteAtual;

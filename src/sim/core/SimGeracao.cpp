@@ -18,11 +18,13 @@
 #include "sim/core/SimSiafic.h"
 #include "sim/core/SimVerificacoes.h"
 #include "sim/history/LimpaCompetencia.h"
+#include "sim/validation/OrdemVerificacaoSim.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUuid>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 QString MensagemHistoricoRemovidoSim(const QString &competencia)
 {
@@ -699,6 +701,12 @@ SimFimGeracao GeracaoSim::executa()
     ctx.TipoEnvioSim = QStringLiteral("M");
     // 32
     const CondicoesOrdemSim condicoes = CondicoesOrdemSimDe(ctx, db, marcaPrevidencia);
+    // The checker's sections are read from the steps of the order after which
+    // no writer changes their tables, while the last writers run.
+    const auto semPrevias = qScopeGuard([this] { ctx.LeiturasPreviasSim.reset(); });
+    if (p.tipoEntidade != 5 && ctx.ModoSuporteSim != 1)
+        ctx.LeiturasPreviasSim =
+            std::make_shared<LeiturasPreviasVerificacaoSim>(OrdemVerificacaoSiafic(), db.settings());
     ExecutaOrdemSim(ctx, db, OrdemEscritoresSiafic(condicoes), escritores);
     if (p.tipoEntidade != 5) {
         // 33-34
@@ -709,6 +717,7 @@ SimFimGeracao GeracaoSim::executa()
         } else if (ctx.confereMarca(db); !servico(ServicoVerificadorSim)) {
             registraServicosAusentes(true);
         }
+        ctx.LeiturasPreviasSim.reset();
         if (!temErro())
             ExecutaOrdemSim(ctx, db, OrdemBalancetesSiafic(condicoes), escritores);
         chama(janela.habilitaGerar, true);

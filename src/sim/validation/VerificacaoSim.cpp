@@ -4,11 +4,11 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/core/ContagemParalelaSim.h"
+#include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlRecord>
 #include <algorithm>
@@ -698,6 +698,43 @@ struct SecaoLidaSim {
     }
 };
 
+namespace {
+
+// Connections of the checker's own beside the run's: a few on a machine of
+// many cores, one on the smallest.
+std::size_t conexoesProprias(unsigned nucleos)
+{
+    return std::clamp(nucleos / 4, 1u, 3u);
+}
+
+// A copy of the context for the other threads' rules: without what the run
+// shares among its threads.
+std::shared_ptr<const SimContexto> copiaParaLeitura(const SimContexto &ctx)
+{
+    auto copia = std::make_shared<SimContexto>(ctx);
+    copia->ContagensSim.reset();
+    copia->OrigensSim.reset();
+    copia->LeiturasPreviasSim.reset();
+    copia->LeiturasPartilhadasSim.clear();
+    return copia;
+}
+
+// True when the context's fields that a section's statement, its rules'
+// conditions and severities and whether it runs read are the same in both,
+// and Edit6 is shown in both or in neither.
+bool mesmoContextoDeVerificacao(const SimContexto &a, const SimContexto &b)
+{
+    return a.Competencia == b.Competencia && a.GovernoAtual == b.GovernoAtual && a.Exercicio == b.Exercicio
+           && a.TipoEntidadeSim == b.TipoEntidadeSim && a.TipoGovernoSim == b.TipoGovernoSim
+           && a.PorGoverno == b.PorGoverno && static_cast<bool>(a.mostraDado) == static_cast<bool>(b.mostraDado);
+}
+
+// The table the checker itself writes while it runs: a section that reads it
+// is read at its turn.
+const QString TabelaDosAchadosSim = QStringLiteral("SIM_ERROS");
+
+}
+
 // Sections read ahead of their turn, each written at its turn in the order's
 // order. The run's other connections (the counting one, the sources' one once
 // the writers are done, and a few opened here for the checker) each read one
@@ -709,8 +746,10 @@ struct SecaoLidaSim {
 // see its rows).
 class AdiantamentoVerificacaoSim {
 public:
-    AdiantamentoVerificacaoSim(VerificadorSim &v, const std::vector<SecaoOrdemVerificacaoSim> &ordem)
-        : m_v(v), m_ordem(ordem)
+    // lidaAntes: the rows whose sections were read before the checker began.
+    AdiantamentoVerificacaoSim(VerificadorSim &v, const std::vector<SecaoOrdemVerificacaoSim> &ordem,
+                               std::function<bool(std::size_t)> lidaAntes)
+        : m_v(v), m_ordem(ordem), m_lidaAntes(std::move(lidaAntes))
     {
         if (!v.m_ctx.ContagensSim || v.m_db.inTransaction())
             return;
@@ -766,10 +805,6 @@ private:
     // reading while a long section holds the turn.
     static constexpr std::size_t Alcance = 16;
 
-    // Connections of the checker's own beside the run's: a few on a machine
-    // of many cores, one on the smallest.
-    static std::size_t conexoesProprias(unsigned nucleos) { return std::clamp(nucleos / 4, 1u, 3u); }
-
     // The row from desde whose section is to be read next: from row i on,
     // not across a step of code of its own; the dearest to read of those, or
     // the first when none is dear.
@@ -786,7 +821,8 @@ private:
                 continue;
             if (!secao)
                 break;
-            if (j < desde || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j))
+            if (j < desde || secao->linha == LinhaSecaoSim::Anterior || m_itens.contains(j)
+                || (m_lidaAntes && m_lidaAntes(j)))
                 continue;
             if (!primeira)
                 primeira = j;
@@ -815,14 +851,9 @@ private:
             Conexao *c = j ? livre() : nullptr;
             if (!c)
                 return;
-            if (!m_copia) {
-                // The rules read the window's state; the other threads read one copy of it.
-                auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
-                copia->ContagensSim.reset();
-                copia->OrigensSim.reset();
-                copia->LeiturasPartilhadasSim.clear();
-                m_copia = std::move(copia);
-            }
+            // The rules read the window's state; the other threads read one copy of it.
+            if (!m_copia)
+                m_copia = copiaParaLeitura(m_v.m_ctx);
             const SecaoVerificacaoSim *secao = secaoDe(m_ordem[*j]);
             auto lida = novaLida();
             Item &item = m_itens[*j];
@@ -879,6 +910,7 @@ private:
 
     VerificadorSim &m_v;
     const std::vector<SecaoOrdemVerificacaoSim> &m_ordem;
+    const std::function<bool(std::size_t)> m_lidaAntes;
     std::vector<std::unique_ptr<ContagemParalelaSim>> m_abertas;   // closed after the wait for their work
     std::vector<Conexao> m_conexoes;
     std::size_t m_proprias = 0;
@@ -888,6 +920,248 @@ private:
     std::condition_variable m_aviso;
 };
 
+// --- Sections read while the last writers run ----------------------------------
+
+struct LeiturasPreviasVerificacaoSim::Previa {
+    std::size_t indice = 0;
+    const SecaoVerificacaoSim *secao = nullptr;
+    int custo = 0;
+    std::shared_ptr<const SimContexto> ctx;
+    std::shared_ptr<SecaoLidaSim> lida;
+    enum class Estado { Pendente, Lendo, Lida, NaoLida };
+    // Set by the connection that reads it, under the mutex: the statement
+    // and the counts taken before its transaction began.
+    Estado estado = Estado::Pendente;
+    QString sql;
+    std::optional<MarcasTabelasSim> marcas;
+};
+
+struct LeiturasPreviasVerificacaoSim::Conexao {
+    std::unique_ptr<ContagemParalelaSim> lado;
+    std::unique_ptr<CatalogoVerificacaoSim> catalogo;   // its thread's own
+    bool trabalhando = false;
+};
+
+LeiturasPreviasVerificacaoSim::LeiturasPreviasVerificacaoSim(std::vector<SecaoOrdemVerificacaoSim> ordem,
+                                                             platform::ConnectionSettings conexao,
+                                                             std::size_t conexoes)
+    : m_ordem(std::move(ordem)), m_conexao(std::move(conexao)),
+      m_maximo(conexoes > 0 ? conexoes : conexoesProprias(std::thread::hardware_concurrency()))
+{
+}
+
+LeiturasPreviasVerificacaoSim::~LeiturasPreviasVerificacaoSim()
+{
+    {
+        const std::lock_guard trava(m_mutex);
+        m_parar = true;
+    }
+    // Each connection ends the section it reads; the rest stay unread.
+    m_conexoes.clear();
+}
+
+void LeiturasPreviasVerificacaoSim::inicia(const QStringList &nomes, const SimContexto &ctx,
+                                           const platform::Database &db)
+{
+    if (db.inTransaction())
+        return;
+    std::shared_ptr<const SimContexto> copia;
+    std::vector<std::shared_ptr<Previa>> novas;
+    for (std::size_t i = 0; i < m_ordem.size(); ++i) {
+        const SecaoOrdemVerificacaoSim &s = m_ordem[i];
+        const SecaoVerificacaoSim *secao = secaoDe(s);
+        if (!secao || !nomes.contains(s.nome) || m_previas.contains(i) || secao->linha == LinhaSecaoSim::Anterior
+            || (s.roda && !s.roda(ctx)))
+            continue;
+        if (!copia)
+            copia = copiaParaLeitura(ctx);
+        auto p = std::make_shared<Previa>();
+        p->indice = i;
+        p->secao = secao;
+        p->custo = s.custoLeitura;
+        p->ctx = copia;
+        p->lida = std::make_shared<SecaoLidaSim>();
+        p->lida->comDado = static_cast<bool>(ctx.mostraDado);
+        m_previas.emplace(i, p);
+        novas.push_back(std::move(p));
+    }
+    if (novas.empty())
+        return;
+    const std::lock_guard trava(m_mutex);
+    m_contagem.iniciadas += int(novas.size());
+    m_pendentes.insert(m_pendentes.end(), novas.begin(), novas.end());
+    std::stable_sort(m_pendentes.begin(), m_pendentes.end(),
+                     [](const auto &a, const auto &b) { return a->custo > b->custo; });
+    // One worker per connection, as many connections as there are sections.
+    std::size_t livres = 0;
+    for (const Conexao &c : m_conexoes)
+        livres += c.trabalhando ? 0 : 1;
+    while (m_conexoes.size() < m_maximo && livres < m_pendentes.size()) {
+        m_conexoes.push_back({std::make_unique<ContagemParalelaSim>(m_conexao), nullptr, false});
+        ++livres;
+    }
+    for (Conexao &c : m_conexoes) {
+        if (c.trabalhando)
+            continue;
+        c.trabalhando = true;
+        c.lado->le([this, &c](platform::Database &banco) { trabalha(c, banco); });
+    }
+}
+
+void LeiturasPreviasVerificacaoSim::trabalha(Conexao &c, platform::Database &db)
+{
+    for (;;) {
+        std::shared_ptr<Previa> p;
+        {
+            const std::lock_guard trava(m_mutex);
+            if (m_parar || m_pendentes.empty()) {
+                c.trabalhando = false;
+                m_aviso.notify_all();
+                return;
+            }
+            p = std::move(m_pendentes.front());
+            m_pendentes.pop_front();
+            p->estado = Previa::Estado::Lendo;
+        }
+        if (!c.catalogo)
+            c.catalogo = std::make_unique<CatalogoVerificacaoSim>(db);
+        le(*p, db, *c.catalogo);
+        m_aviso.notify_all();
+    }
+}
+
+void LeiturasPreviasVerificacaoSim::le(Previa &p, platform::Database &db, CatalogoVerificacaoSim &catalogo)
+{
+    const auto termina = [this, &p](Previa::Estado estado) {
+        const std::lock_guard trava(m_mutex);
+        p.estado = estado;
+    };
+    try {
+        const QString sql = catalogo.consultaDa(*p.secao);
+        QStringList rotinas;
+        {
+            const std::lock_guard trava(m_mutex);
+            if (m_rotinas)
+                rotinas = *m_rotinas;
+        }
+        if (rotinas.isEmpty()) {
+            rotinas = ContagemParalelaSim::rotinasDe(db);
+            rotinas << TabelaDosAchadosSim;
+            const std::lock_guard trava(m_mutex);
+            m_rotinas = rotinas;
+        }
+        // A routine or a view may read any table, a temporary table holds
+        // another connection's rows.
+        if (std::any_of(rotinas.begin(), rotinas.end(), [&](const QString &r) { return nomeiaTabelaSim(sql, r); }))
+            return termina(Previa::Estado::NaoLida);
+        std::optional<MarcasTabelasSim> marcas = LeMarcasTabelasSim(db);
+        if (!marcas)
+            return termina(Previa::Estado::NaoLida);
+        {
+            const std::lock_guard trava(m_mutex);
+            p.sql = sql;
+            p.marcas = std::move(marcas);
+        }
+        p.lida->le(*p.secao, *p.ctx, db, sql);
+        termina(p.lida->falha ? Previa::Estado::NaoLida : Previa::Estado::Lida);
+    } catch (...) {
+        termina(Previa::Estado::NaoLida);
+    }
+}
+
+void LeiturasPreviasVerificacaoSim::aguarda()
+{
+    std::unique_lock trava(m_mutex);
+    m_aviso.wait(trava, [this] {
+        return std::none_of(m_conexoes.begin(), m_conexoes.end(), [](const Conexao &c) { return c.trabalhando; });
+    });
+}
+
+LeiturasPreviasVerificacaoSim::Contagem LeiturasPreviasVerificacaoSim::contagem() const
+{
+    const std::lock_guard trava(m_mutex);
+    return m_contagem;
+}
+
+bool LeiturasPreviasVerificacaoSim::tem(std::size_t i, const QString &nome) const
+{
+    return m_previas.contains(i) && m_ordem[i].nome == nome;
+}
+
+void LeiturasPreviasVerificacaoSim::descarta(std::size_t i)
+{
+    const auto p = m_previas.find(i);
+    if (p == m_previas.end())
+        return;
+    const std::lock_guard trava(m_mutex);
+    // One not started yet stays unread.
+    const auto pendente = std::find(m_pendentes.begin(), m_pendentes.end(), p->second);
+    if (pendente != m_pendentes.end())
+        m_pendentes.erase(pendente);
+    ++m_contagem.descartadas;
+    m_previas.erase(p);
+}
+
+bool LeiturasPreviasVerificacaoSim::valida(Previa &p, const MarcasTabelasSim &marcas, const SimContexto &ctx,
+                                           const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa)
+{
+    QString sql;
+    MarcasTabelasSim antes;
+    {
+        const std::lock_guard trava(m_mutex);
+        if (p.estado == Previa::Estado::Pendente || p.estado == Previa::Estado::NaoLida)
+            return false;
+        if (!p.marcas)
+            return true;   // being read: told at its turn
+        sql = p.sql;
+        antes = *p.marcas;
+    }
+    if (!mesmoContextoDeVerificacao(*p.ctx, ctx) || sql != consultaDa(*p.secao))
+        return false;
+    const QStringList mudadas = TabelasMudadasSim(antes, marcas);
+    return std::none_of(mudadas.begin(), mudadas.end(), [&](const QString &t) { return nomeiaTabelaSim(sql, t); });
+}
+
+void LeiturasPreviasVerificacaoSim::valida(const MarcasTabelasSim *marcas, const SimContexto &ctx,
+                                           const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa)
+{
+    std::vector<std::size_t> invalidas;
+    for (const auto &[i, p] : m_previas)
+        if (!marcas || !valida(*p, *marcas, ctx, consultaDa))
+            invalidas.push_back(i);
+    for (const std::size_t i : invalidas)
+        descarta(i);
+}
+
+std::shared_ptr<SecaoLidaSim> LeiturasPreviasVerificacaoSim::toma(
+    std::size_t i, const MarcasTabelasSim *marcas, const SimContexto &ctx,
+    const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa, const std::function<void()> &pulso)
+{
+    const auto achada = m_previas.find(i);
+    if (achada == m_previas.end())
+        return nullptr;
+    const std::shared_ptr<Previa> p = achada->second;
+    for (;;) {
+        std::unique_lock trava(m_mutex);
+        if (p->estado != Previa::Estado::Lendo)
+            break;
+        m_aviso.wait_for(trava, std::chrono::milliseconds(25), [&p] { return p->estado != Previa::Estado::Lendo; });
+        trava.unlock();
+        pulso();
+    }
+    // Told now against the marks taken before its read began.
+    if (!marcas || !this->valida(*p, *marcas, ctx, consultaDa) || !p->marcas) {
+        descarta(i);
+        return nullptr;
+    }
+    {
+        const std::lock_guard trava(m_mutex);
+        ++m_contagem.usadas;
+    }
+    m_previas.erase(achada);
+    return p->lida;
+}
+
 std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
 {
     return ExecutorSecaoSim{std::move(s)};
@@ -896,7 +1170,7 @@ std::function<void(VerificadorSim &)> secao(SecaoVerificacaoSim s)
 // --- The run ------------------------------------------------------------------
 
 VerificadorSim::VerificadorSim(SimContexto &ctx, platform::Database &db, FormaVerificadorSim forma)
-    : m_ctx(ctx), m_db(db), m_forma(forma), m_erros(db)
+    : m_ctx(ctx), m_db(db), m_forma(forma), m_erros(db), m_catalogo(db)
 {
 }
 
@@ -987,7 +1261,27 @@ void VerificadorSim::fim()
 void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
 {
     inicio();
-    AdiantamentoVerificacaoSim adiantadas(*this, ordem);
+    // The sections the run read while its last writers ran, written from
+    // memory where their turn reads the same; told by the tables' counts
+    // taken after the last step of code that ran.
+    LeiturasPreviasVerificacaoSim *previas =
+        m_forma == FormaVerificadorSim::PorGoverno && !m_db.inTransaction() ? m_ctx.LeiturasPreviasSim.get() : nullptr;
+    std::optional<MarcasTabelasSim> marcas;
+    bool marcadas = false;
+    const auto consulta = [this](const SecaoVerificacaoSim &s) { return consultaDa(s); };
+    const auto marcasAtuais = [&]() -> const MarcasTabelasSim * {
+        if (!marcadas) {
+            marcas = LeMarcasTabelasSim(m_db);
+            marcadas = true;
+            previas->valida(marcas ? &*marcas : nullptr, m_ctx, consulta);
+        }
+        return marcas ? &*marcas : nullptr;
+    };
+    AdiantamentoVerificacaoSim adiantadas(*this, ordem,
+                                          previas ? std::function<bool(std::size_t)>([previas, &ordem](std::size_t j) {
+                                              return previas->tem(j, ordem[j].nome);
+                                          })
+                                                  : std::function<bool(std::size_t)>());
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const SecaoOrdemVerificacaoSim &s = ordem[i];
         const bool roda = !s.roda || s.roda(m_ctx);
@@ -1009,7 +1303,15 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
             relogio.start();
             const SecaoVerificacaoSim *secao = secaoDe(s);
             try {
-                if (const auto lida = secao ? adiantadas.lida(i) : nullptr)
+                std::shared_ptr<SecaoLidaSim> lida;
+                if (secao && previas) {
+                    const MarcasTabelasSim *atuais = marcasAtuais();
+                    if (previas->tem(i, s.nome))
+                        lida = previas->toma(i, atuais, m_ctx, consulta, [this] { pulso(); });
+                }
+                if (secao && !lida)
+                    lida = adiantadas.lida(i);
+                if (lida)
                     escreveLida(*secao, *lida);
                 else
                     s.executa(*this);
@@ -1019,6 +1321,9 @@ void VerificadorSim::executa(const std::vector<SecaoOrdemVerificacaoSim> &ordem)
                 mostraItens();
                 throw;
             }
+            // A step of code may change what the sections after it read.
+            if (!secao)
+                marcadas = false;
             if (m_medida)
                 m_medida(s, double(relogio.nsecsElapsed()) / 1e9);
             continue;
@@ -1082,7 +1387,7 @@ void VerificadorSim::naTransacaoDaSecao(const std::function<void()> &trabalho)
     transacao.commit();
 }
 
-QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
+QString CatalogoVerificacaoSim::consultaDa(const SecaoVerificacaoSim &s)
 {
     const ColunasTabela &colunas = colunasDaTabela(s.tabelaSql);
     if (colunas.nomes.isEmpty() && !s.tabelaDasColunas.isEmpty())
@@ -1090,14 +1395,22 @@ QString VerificadorSim::consultaDa(const SecaoVerificacaoSim &s)
     return ConsultaDaSecaoSim(s, colunas.nomes, colunas.textos);
 }
 
-const VerificadorSim::ColunasTabela &VerificadorSim::colunasDaTabela(const QString &tabela)
+const CatalogoVerificacaoSim::ColunasTabela &CatalogoVerificacaoSim::colunasDaTabela(const QString &tabela)
 {
     auto achada = m_colunasTabelas.find(tabela);
     if (achada != m_colunasTabelas.end())
         return achada->second;
     // A select of its own (not a table's name) reads every column it gives.
-    static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
-    if (!nome.match(tabela.trimmed()).hasMatch())
+    // Read on the connections' own threads: no shared pattern object.
+    const auto nomeDeTabela = [](QStringView n) {
+        const auto letra = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+        if (n.isEmpty() || n.size() > 31 || !letra(n[0]))
+            return false;
+        return std::all_of(n.begin(), n.end(), [&letra](QChar c) {
+            return letra(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'$';
+        });
+    };
+    if (!nomeDeTabela(QStringView(tabela).trimmed()))
         return m_colunasTabelas.emplace(tabela, ColunasTabela()).first->second;
     // Each column, and whether it is text of the database's character set and
     // default collation, at most 255 characters long.

@@ -22,15 +22,20 @@
 // loop at all (the cross totals) is a function over VerificadorSim.
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -312,6 +317,27 @@ QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &
 class VerificadorSim;
 struct SecaoLidaSim;
 
+// The columns of the tables the sections read, from one connection's
+// catalogue: every table's read in one statement when a section first needs
+// them (a table made since on its own).
+class CatalogoVerificacaoSim {
+public:
+    explicit CatalogoVerificacaoSim(platform::Database &db) : m_db(db) {}
+    // The select the section issues on that connection.
+    QString consultaDa(const SecaoVerificacaoSim &s);
+
+private:
+    struct ColunasTabela {
+        QStringList nomes;
+        QSet<QString> textos;   // those a look-up compares without a cast
+    };
+    const ColunasTabela &colunasDaTabela(const QString &tabela);
+
+    platform::Database &m_db;
+    std::map<QString, ColunasTabela> m_colunasTabelas;
+    std::optional<QHash<QString, ColunasTabela>> m_colunasCatalogo;
+};
+
 // One row of the run's order.
 struct SecaoOrdemVerificacaoSim {
     QString titulo{};          // Label3 before the section; empty keeps the text shown
@@ -385,14 +411,7 @@ private:
     friend class AdiantamentoVerificacaoSim;
     void inicio();
     void fim();
-    // A table's columns: every table's read from the catalogue in one
-    // statement when a section first needs them (a table made since on its own).
-    struct ColunasTabela {
-        QStringList nomes;
-        QSet<QString> textos;   // those a look-up compares without a cast
-    };
-    const ColunasTabela &colunasDaTabela(const QString &tabela);
-    QString consultaDa(const SecaoVerificacaoSim &s);
+    QString consultaDa(const SecaoVerificacaoSim &s) { return m_catalogo.consultaDa(s); }
     // Runs a section's work in its own transaction (or the one open), kept
     // up to where it failed.
     void naTransacaoDaSecao(const std::function<void()> &trabalho);
@@ -411,9 +430,81 @@ private:
     int m_passos = 0;
     int m_linha = 0;
     qint64 m_ultimoEvento = 0;
-    std::map<QString, ColunasTabela> m_colunasTabelas;
-    std::optional<QHash<QString, ColunasTabela>> m_colunasCatalogo;
+    CatalogoVerificacaoSim m_catalogo;
     std::function<void(const SecaoOrdemVerificacaoSim &, double)> m_medida;
+};
+
+// The checker's data sections read while the run's last writers run: from a
+// step of the run's order on (their tables final by then), on connections of
+// their own over a copy of the context as it is then, the dearest first. The
+// per-governo checker writes each at its turn from memory only when its turn
+// would read the same: no table its statement names had a row changed since
+// (the engine's own counts, taken before the read and at the checker's turn,
+// again after each step of code of its own), its statement and the context
+// it reads are the same, and it does not go on from the previous section's
+// LINHA. Any other section, one that names a routine, a view, a temporary
+// table or the findings' table, and a read that failed, are read at their turn.
+class LeiturasPreviasVerificacaoSim {
+public:
+    // ordem: the checker's order the sections are those of; conexoes: at
+    // most that many connections (0: by the machine's cores), opened with
+    // the first sections.
+    LeiturasPreviasVerificacaoSim(std::vector<SecaoOrdemVerificacaoSim> ordem, platform::ConnectionSettings conexao,
+                                  std::size_t conexoes = 0);
+    // Sections not yet started are left unread; those being read are waited for.
+    ~LeiturasPreviasVerificacaoSim();
+    LeiturasPreviasVerificacaoSim(const LeiturasPreviasVerificacaoSim &) = delete;
+    LeiturasPreviasVerificacaoSim &operator=(const LeiturasPreviasVerificacaoSim &) = delete;
+
+    // Starts reading the order's sections of those names that run in ctx as
+    // it stands, unless db has a transaction open (the other connections
+    // would not see its rows); not a section already started.
+    void inicia(const QStringList &nomes, const SimContexto &ctx, const platform::Database &db);
+    // Until every section started has been read (or left unread).
+    void aguarda();
+
+    // What became of the sections: started, written from memory at their
+    // turn, and read at their turn instead.
+    struct Contagem {
+        int iniciadas = 0;
+        int usadas = 0;
+        int descartadas = 0;
+    };
+    Contagem contagem() const;
+
+private:
+    friend class VerificadorSim;
+    struct Previa;
+    struct Conexao;
+    // The order's row i, of that name, is read early and not yet dropped.
+    bool tem(std::size_t i, const QString &nome) const;
+    // Drops every section whose read differs, or may differ, from its turn's
+    // as of marcas (taken after the checker's last step of code; nullptr:
+    // not known), and those not started yet (the checker reads them itself).
+    void valida(const MarcasTabelasSim *marcas, const SimContexto &ctx,
+                const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa);
+    // Row i's findings as read early and still valid, once read (pulso while
+    // waiting); nullptr when it is to be read at its turn.
+    std::shared_ptr<SecaoLidaSim> toma(std::size_t i, const MarcasTabelasSim *marcas, const SimContexto &ctx,
+                                       const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa,
+                                       const std::function<void()> &pulso);
+    bool valida(Previa &p, const MarcasTabelasSim &marcas, const SimContexto &ctx,
+                const std::function<QString(const SecaoVerificacaoSim &)> &consultaDa);
+    void trabalha(Conexao &c, platform::Database &db);
+    void le(Previa &p, platform::Database &db, CatalogoVerificacaoSim &catalogo);
+    void descarta(std::size_t i);
+
+    const std::vector<SecaoOrdemVerificacaoSim> m_ordem;
+    const platform::ConnectionSettings m_conexao;
+    const std::size_t m_maximo;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_aviso;
+    bool m_parar = false;
+    std::map<std::size_t, std::shared_ptr<Previa>> m_previas;   // by the order's row
+    std::deque<std::shared_ptr<Previa>> m_pendentes;             // the dearest first
+    std::optional<QStringList> m_rotinas;
+    Contagem m_contagem;
+    std::list<Conexao> m_conexoes;   // last: closed first, their work waited for
 };
 
 // Edit5's "#,##0".

@@ -1,6 +1,7 @@
 #include "DocumentosVerificacaoSimFixtureTest.h"
 
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/validation/OrdemVerificacaoSim.h"
 
@@ -190,4 +191,27 @@ TEST_F(VerificacaoTeste, ARunOverTheSchemasOwnTablesReadsOnlyColumnsItDefines)
     ASSERT_NO_THROW(ChecaSimSiafic(ctx, db()));
     for (const QString &a : achados())
         EXPECT_FALSE(a.contains(QStringLiteral("Column unknown")) || a.contains(QStringLiteral("Table unknown"))) << a.toStdString();
+}
+
+// The run's steps that let the checker's sections be read early name data
+// sections of the checker's order (a name that matches none reads nothing).
+TEST(OrdemVerificacaoSiafic, TheSectionsTheRunReadsEarlyAreDataSectionsOfTheOrder)
+{
+    std::set<QString> dados;
+    for (const SecaoOrdemVerificacaoSim &s : OrdemVerificacaoSiafic())
+        if (s.executa && s.executa.target_type() == secao(SecaoVerificacaoSim{}).target_type())
+            dados.insert(s.nome);
+    CondicoesOrdemSim c;
+    c.tipoEntidade = 1;
+    c.tipoGoverno = 1;
+    int passos = 0;
+    for (const PassoOrdemSim &p : OrdemEscritoresSiafic(c)) {
+        if (p.tipo != PassoOrdemSim::Tipo::LeituraVerificacao)
+            continue;
+        ++passos;
+        EXPECT_FALSE(p.secoes.isEmpty());
+        for (const QString &nome : p.secoes)
+            EXPECT_TRUE(dados.contains(nome)) << qPrintable(nome);
+    }
+    EXPECT_EQ(passos, 2);
 }

@@ -1,6 +1,7 @@
 #include "VerificacaoSimFixtureTest.h"
 
 #include "sim/core/ContagemParalelaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 
 #include <array>
@@ -793,6 +794,263 @@ TEST_F(FrameTeste, ARowFindsEachColumnByItsNameHoweverTheNameWasMade)
         }
     }
     EXPECT_THROW(l.texto(QString::fromLatin1("Z")), std::invalid_argument);
+}
+
+
+namespace {
+
+// The checker's sections read while the run's last writers run: a section on
+// the staging-like table and its look-ups, one going on from its LINHA, and
+// one on a table of its own; each row checked is counted.
+class PreviaTeste : public FrameTeste {
+protected:
+    PreviaTeste()
+    {
+        db().execSchema(QStringLiteral("CREATE TABLE CHECA_OUTRA (K VARCHAR(10))"));
+        db().execSchema(QStringLiteral("CREATE TABLE CHECA_NENHUMA (K VARCHAR(10))"));
+        db().execSchema(QStringLiteral("CREATE VIEW CHECA_VISTA AS SELECT K FROM CHECA_TESTE"));
+        base();
+    }
+    // The month as the writers left it.
+    void base()
+    {
+        sql(QStringLiteral("DELETE FROM CHECA_TESTE"));
+        sql(QStringLiteral("DELETE FROM CHECA_OUTRA"));
+        sql(QStringLiteral("DELETE FROM CHECA_ALVO"));
+        sql(QStringLiteral("INSERT INTO CHECA_ALVO (K, N, COMP) VALUES ('A1', 7, '022024')"));
+        for (const char *k : {"D1", "A1", "D22", "D3"})
+            linha(QStringLiteral("K, V"), QStringLiteral(":K, 5"), {{"K", QString::fromLatin1(k)}});
+        sql(QStringLiteral("INSERT INTO CHECA_OUTRA (K) VALUES ('X')"));
+    }
+    // A rule that counts the rows checked and finds nothing.
+    RegraVerificacaoSim contada(std::atomic<int> &lidas) const
+    {
+        return {.teste = sempre(), .condicao = CondicaoRegraSim({}, [&lidas](const SimContexto &, const LinhaVerificacaoSim &) {
+                    ++lidas;
+                    return false;
+                })};
+    }
+    std::vector<SecaoOrdemVerificacaoSim> ordem()
+    {
+        SecaoVerificacaoSim ordinal =
+            secao({{.coluna = QStringLiteral("K"), .teste = tamanho(2), .erro = QStringLiteral("tam")},
+                   {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("alvo")}, contada(lidasOrdinal)});
+        ordinal.ordenacao = QStringLiteral("K");
+        ordinal.dado = QStringLiteral("Chave {K}");
+        ordinal.itensPorLinha = 1;
+        SecaoVerificacaoSim anterior =
+            secao({{.coluna = QStringLiteral("V"), .teste = zero(), .erro = QStringLiteral("zero")}});
+        anterior.linha = LinhaSecaoSim::Anterior;
+        SecaoVerificacaoSim outra{.tabela = QStringLiteral("999-Outra"),
+                                  .identificacao = QStringLiteral("{K}"),
+                                  .tabelaSql = QStringLiteral("CHECA_OUTRA"),
+                                  .regras = {{.coluna = QStringLiteral("K"), .teste = tamanho(2),
+                                              .erro = QStringLiteral("outra")},
+                                             contada(lidasOutra)}};
+        return {{.nome = QStringLiteral("ordinal"), .executa = ::secao(ordinal)},
+                {.nome = QStringLiteral("anterior"), .executa = ::secao(anterior)},
+                {.nome = QStringLiteral("outra"), .executa = ::secao(outra), .custoLeitura = 3}};
+    }
+    struct Resultado {
+        QStringList achados;
+        int itens;
+        QString edit5;
+        QString ultimoDado;
+        std::vector<int> barra1;
+        bool operator==(const Resultado &) const = default;
+    };
+    // The checker over the order, with the sections read early when given.
+    Resultado checa(const std::vector<SecaoOrdemVerificacaoSim> &o,
+                    const std::shared_ptr<LeiturasPreviasVerificacaoSim> &previas = nullptr)
+    {
+        esvaziaAchados();
+        edit6.clear();
+        barra1.clear();
+        ctx.LeiturasPreviasSim = previas;
+        VerificadorSim(ctx, db()).executa(o);
+        ctx.LeiturasPreviasSim.reset();
+        return {achados(), ctx.ItensVerificadosSim, edit5, edit6.isEmpty() ? QString() : edit6.last(), barra1};
+    }
+    std::shared_ptr<LeiturasPreviasVerificacaoSim> previas(const std::vector<SecaoOrdemVerificacaoSim> &o)
+    {
+        return std::make_shared<LeiturasPreviasVerificacaoSim>(o, db().settings(), 2);
+    }
+
+    std::atomic<int> lidasOrdinal{0};
+    std::atomic<int> lidasOutra{0};
+};
+
+}
+
+// Sections read before the checker are written at their turn as read there
+// (findings, LINHA, items, Edit6, steps) without being read again, unless a
+// table the section names had a row changed since: that section is read
+// again at its turn, the others still come from memory.
+TEST_F(PreviaTeste, ASectionReadBeforeItsTurnIsWrittenAsItsTurnWouldUnlessItsTablesChanged)
+{
+    const struct {
+        const char *nome;
+        const char *mudanca;
+        int usadas;
+        bool ordinalDeNovo;
+    } casos[] = {
+        {"nothing changed", "", 2, false},
+        {"a row added to the section's table", "INSERT INTO CHECA_TESTE (K, V) VALUES ('Z9', 0)", 1, true},
+        {"a row of the section's table updated", "UPDATE CHECA_TESTE SET K = 'A1' WHERE K = 'D22'", 1, true},
+        {"a row of the section's table deleted", "DELETE FROM CHECA_TESTE WHERE K = 'A1'", 1, true},
+        {"its look-up's table changed", "UPDATE CHECA_ALVO SET K = 'D1'", 1, true},
+        {"the other section's table changed", "INSERT INTO CHECA_OUTRA (K) VALUES ('YY')", 1, false},
+        {"a table no section names changed", "INSERT INTO CHECA_NENHUMA (K) VALUES ('A')", 2, false},
+    };
+    const auto o = ordem();
+    QStringList nomes;
+    for (const SecaoOrdemVerificacaoSim &s : o)
+        nomes << s.nome;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base();
+        const auto lidas = previas(o);
+        lidas->inicia(nomes, ctx, db());
+        lidas->aguarda();
+        const int lidasAntes = lidasOrdinal;
+        EXPECT_EQ(lidasAntes, 4);
+        EXPECT_EQ(lidasOutra, 1);
+        if (*caso.mudanca)
+            sql(QString::fromLatin1(caso.mudanca));
+        const Resultado cedo = checa(o, lidas);
+        EXPECT_EQ(lidas->contagem().iniciadas, 2);   // not the one going on from LINHA
+        EXPECT_EQ(lidas->contagem().usadas, caso.usadas);
+        EXPECT_EQ(lidasOrdinal > lidasAntes, caso.ordinalDeNovo);
+        const Resultado emTurno = checa(o);
+        EXPECT_EQ(cedo, emTurno) << qPrintable(cedo.achados.join(u'\n') + QStringLiteral("\n--\n") + emTurno.achados.join(u'\n'));
+        EXPECT_FALSE(emTurno.achados.isEmpty());
+        lidasOrdinal = 0;
+        lidasOutra = 0;
+    }
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// In the run's order: the sections are read from the step that names them,
+// and a writer after it that changes a table one of them reads sends that one
+// back to its turn.
+TEST_F(PreviaTeste, AWriterAfterTheStepThatChangesASectionsTableSendsItBackToItsTurn)
+{
+    const auto o = ordem();
+    RegistroEscritoresSim escritores;
+    escritores.registra(QStringLiteral("W1"), [this](SimContexto &, platform::Database &) {
+        sql(QStringLiteral("INSERT INTO CHECA_TESTE (K, V) VALUES ('W1', 1)"));
+    });
+    escritores.registra(QStringLiteral("W2"), [this](SimContexto &c, platform::Database &d) {
+        // Once the sections are read, as a long writer would.
+        c.LeiturasPreviasSim->aguarda();
+        platform::Transaction t(d);
+        d.exec(QStringLiteral("INSERT INTO CHECA_TESTE (K, V) VALUES ('W2', 0)"));
+        t.commit();
+    });
+    const std::vector<PassoOrdemSim> passos{
+        {.botao = QStringLiteral("W1")},
+        {.tipo = PassoOrdemSim::Tipo::LeituraVerificacao, .secoes = {QStringLiteral("ordinal"), QStringLiteral("outra")}},
+        {.botao = QStringLiteral("W2")},
+    };
+    const auto lidas = previas(o);
+    ctx.LeiturasPreviasSim = lidas;
+    ExecutaOrdemSim(ctx, db(), passos, escritores);
+    const Resultado cedo = checa(o, lidas);
+    EXPECT_EQ(lidas->contagem().iniciadas, 2);
+    EXPECT_EQ(lidas->contagem().usadas, 1);
+    EXPECT_EQ(lidas->contagem().descartadas, 1);
+    const Resultado emTurno = checa(o);
+    EXPECT_EQ(cedo, emTurno);
+    EXPECT_EQ(emTurno.achados.filter(QStringLiteral("|W2-|")).size(), 2) << qPrintable(emTurno.achados.join(u'\n'));
+}
+
+// A read that failed, and a section over a view, are read at their turn; a
+// section read early over a context with another competence too.
+TEST_F(PreviaTeste, WhatCannotBeToldTheSameIsReadAtItsTurn)
+{
+    std::atomic<bool> checando{false};
+    SecaoVerificacaoSim falhaCedo = secao({{.coluna = QStringLiteral("K"), .teste = tamanho(2),
+                                            .condicao = CondicaoRegraSim({}, [&checando](const SimContexto &,
+                                                                                         const LinhaVerificacaoSim &) {
+                                                if (!checando)
+                                                    throw std::runtime_error("só na vez");
+                                                return true;
+                                            }),
+                                            .erro = QStringLiteral("cedo")}});
+    SecaoVerificacaoSim vista{.tabela = QStringLiteral("999-Vista"),
+                              .tabelaSql = QStringLiteral("CHECA_VISTA"),
+                              .regras = {{.coluna = QStringLiteral("K"), .teste = tamanho(2),
+                                          .erro = QStringLiteral("vista")}}};
+    std::vector<SecaoOrdemVerificacaoSim> o = ordem();
+    o.push_back({.nome = QStringLiteral("falha cedo"), .executa = ::secao(falhaCedo)});
+    o.push_back({.nome = QStringLiteral("vista"), .executa = ::secao(vista)});
+    QStringList nomes;
+    for (const SecaoOrdemVerificacaoSim &s : o)
+        nomes << s.nome;
+    for (const bool outraCompetencia : {false, true}) {
+        SCOPED_TRACE(outraCompetencia ? "another competence at the turn" : "the same competence");
+        checando = false;
+        const auto lidas = previas(o);
+        lidas->inicia(nomes, ctx, db());
+        lidas->aguarda();
+        checando = true;
+        if (outraCompetencia)
+            ctx.Competencia = QStringLiteral("042024");
+        const Resultado cedo = checa(o, lidas);
+        EXPECT_EQ(lidas->contagem().iniciadas, 4);
+        EXPECT_EQ(lidas->contagem().usadas, outraCompetencia ? 0 : 2);
+        EXPECT_EQ(lidas->contagem().descartadas, outraCompetencia ? 4 : 2);
+        EXPECT_EQ(cedo, checa(o));
+        EXPECT_EQ(cedo.achados.filter(QStringLiteral("|cedo|")).size(), 1);
+        EXPECT_EQ(cedo.achados.filter(QStringLiteral("|vista|")).size(), 1);
+        ctx.Competencia = QStringLiteral("032024");
+    }
+}
+
+// Inside a transaction already open nothing is read early: the other
+// connections would not see its rows.
+TEST_F(PreviaTeste, NothingIsReadEarlyInsideAnOpenTransaction)
+{
+    const auto o = ordem();
+    const auto lidas = previas(o);
+    {
+        platform::Transaction t(db());
+        db().exec(QStringLiteral("INSERT INTO CHECA_TESTE (K, V) VALUES ('Z9', 0)"));
+        lidas->inicia({QStringLiteral("ordinal"), QStringLiteral("outra")}, ctx, db());
+        t.commit();
+    }
+    lidas->aguarda();
+    EXPECT_EQ(lidas->contagem().iniciadas, 0);
+    EXPECT_EQ(lidasOrdinal, 0);
+    EXPECT_EQ(checa(o, lidas), checa(o));
+}
+
+// A row a transaction still open has written is counted already, and may yet
+// be committed: its table counts as changed until that transaction ends.
+TEST_F(PreviaTeste, ATableARowOfATransactionStillOpenWasWrittenToCountsAsChanged)
+{
+    const QString teste = QStringLiteral("CHECA_TESTE");
+    platform::Database outra(QStringLiteral("previaOutra"));
+    outra.configure(db().settings());
+    std::optional<MarcasTabelasSim> antes;
+    {
+        platform::Transaction t(outra);
+        outra.exec(QStringLiteral("INSERT INTO CHECA_TESTE (K) VALUES ('Z9')"));
+        antes = LeMarcasTabelasSim(db());
+        ASSERT_TRUE(antes);
+        EXPECT_TRUE(antes->emCurso.contains(teste));
+        EXPECT_FALSE(antes->emCurso.contains(QStringLiteral("CHECA_OUTRA")));
+        t.commit();
+    }
+    const std::optional<MarcasTabelasSim> depois = LeMarcasTabelasSim(db());
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->contagens.at(teste), antes->contagens.at(teste));
+    EXPECT_FALSE(depois->emCurso.contains(teste));
+    EXPECT_TRUE(TabelasMudadasSim(*antes, *depois).contains(teste));
+    EXPECT_FALSE(TabelasMudadasSim(*antes, *depois).contains(QStringLiteral("CHECA_OUTRA")));
+    EXPECT_FALSE(TabelasMudadasSim(*depois, *LeMarcasTabelasSim(db())).contains(teste));
+    platform::Transaction aberta(db());
+    EXPECT_FALSE(LeMarcasTabelasSim(db()));
 }
 
 TEST(ItensVerificados, ShownWithThousandsGrouping)
