@@ -146,6 +146,12 @@ std::optional<MarcasTabelasSim> LeMarcasTabelasSim(platform::Database &db)
     try {
         MarcasTabelasSim marcas;
         platform::Transaction transacao(db);
+        // The database's counts are one for all its attachments only where
+        // they share one engine process (embedded, a SuperServer).
+        if (db.scalar(QStringLiteral("SELECT COUNT(DISTINCT MON$SERVER_PID) FROM MON$ATTACHMENTS")).toInt() > 1) {
+            transacao.commit();
+            return std::nullopt;
+        }
         auto q = db.query(sql);
         q.exec();
         while (q.next()) {

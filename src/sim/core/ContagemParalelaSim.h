@@ -14,8 +14,8 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <map>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -103,8 +103,9 @@ struct MarcasTabelasSim {
     QSet<QString> emCurso;                  // the unsteady tables
 };
 // The counts, read in a transaction of their own (a monitoring snapshot is
-// one per transaction); std::nullopt inside a transaction already open or
-// where the monitoring tables refuse.
+// one per transaction); std::nullopt inside a transaction already open,
+// where the monitoring tables refuse, and where the attachments are served by
+// several processes (each counts its own).
 std::optional<MarcasTabelasSim> LeMarcasTabelasSim(platform::Database &db);
 // The tables whose rows may have changed from antes to depois: those counted
 // otherwise, and those unsteady at either time.

@@ -137,15 +137,23 @@ std::vector<PassoOrdemSim> OrdemEscritoresSiafic(const CondicoesOrdemSim &c)
     escritores(ordem, {"CB106", "ef2015"});
     if (c.tipoEntidade != 2)
         escritores(ordem, {"tr2018", "at2018", "BR2015"});
+    // Each of the checker's sections may be read once the last writer of
+    // the tables it reads has run.
     escritores(ordem, {"TX403", "AX404"});
-    // The receipts' staged tables are final.
     leituraVerificacao(ordem, {"401 TR", "402 AT", "403 TX", "404 AX"});
     escritores(ordem, {"CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011", "CT2011", "OS2015",
-                       "MO2015", "SO2015", "DL2015", "PS2018", "NE2018", "LQ612", "NF2015", "IF2015", "B805", "NP604",
-                       "CP605", "PF613", "AE606", "EL610", "eg2010", "XD2011", "B609", "B303"});
-    // The expense documents' staged tables are final.
-    leituraVerificacao(ordem, {"601 NE", "606 AE", "608 OR", "604 NP", "609 DP", "611 EG", "610 EL", "612 LQ",
-                               "602 NF", "603 IF", "605 CP", "614 XD", "613 PF"});
+                       "MO2015", "SO2015", "DL2015", "PS2018", "NE2018"});
+    leituraVerificacao(ordem, {"601 NE", "608 OR"});
+    escritores(ordem, {"LQ612"});
+    leituraVerificacao(ordem, {"612 LQ"});
+    escritores(ordem, {"NF2015", "IF2015"});
+    leituraVerificacao(ordem, {"602 NF", "603 IF"});
+    escritores(ordem, {"B805", "NP604"});
+    leituraVerificacao(ordem, {"604 NP"});
+    escritores(ordem, {"CP605"});
+    leituraVerificacao(ordem, {"605 CP"});
+    escritores(ordem, {"PF613", "AE606", "EL610", "eg2010", "XD2011", "B609", "B303"});
+    leituraVerificacao(ordem, {"613 PF", "606 AE", "610 EL", "611 EG", "614 XD", "609 DP"});
     etapa(ordem, QStringLiteral("Estorno e Transferências Finaceiras"), QStringLiteral("56/57"), true);
     etapa(ordem, QStringLiteral("Estorno de Despesa Extra-Orçamentária"), QStringLiteral("57/57"), false);
     escritores(ordem, {"B615"});

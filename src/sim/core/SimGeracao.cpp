@@ -702,11 +702,13 @@ SimFimGeracao GeracaoSim::executa()
     // 32
     const CondicoesOrdemSim condicoes = CondicoesOrdemSimDe(ctx, db, marcaPrevidencia);
     // The checker's sections are read from the steps of the order after which
-    // no writer changes their tables, while the last writers run.
+    // no writer changes their tables, while the last writers run: on one
+    // connection, since they come a few at a time and the writers beside them
+    // are bound by the same engine.
     const auto semPrevias = qScopeGuard([this] { ctx.LeiturasPreviasSim.reset(); });
     if (p.tipoEntidade != 5 && ctx.ModoSuporteSim != 1)
         ctx.LeiturasPreviasSim =
-            std::make_shared<LeiturasPreviasVerificacaoSim>(OrdemVerificacaoSiafic(), db.settings());
+            std::make_shared<LeiturasPreviasVerificacaoSim>(OrdemVerificacaoSiafic(), db.settings(), 1);
     ExecutaOrdemSim(ctx, db, OrdemEscritoresSiafic(condicoes), escritores);
     if (p.tipoEntidade != 5) {
         // 33-34
