@@ -29,6 +29,7 @@ const AcessoSim &AcessoSimAtual();
 inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
 inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
 
+class AdiantamentoOrigensSim;
 class ContagemParalelaSim;
 namespace platform {
 class Database;
@@ -81,6 +82,8 @@ struct SimContexto {
     std::shared_ptr<ContagemParalelaSim> ContagensSim;
     // Where a writer's source rows are read while it stores them (none: on its own connection).
     std::shared_ptr<ContagemParalelaSim> OrigensSim;
+    // Where the sources of the order's next writers are read ahead (none: at their turn).
+    std::shared_ptr<AdiantamentoOrigensSim> OrigensAdiantadasSim;
     // The transaction whose monitoring snapshot gave a table mark (one per transaction).
     qint64 TransacaoMarcaSim = -1;
     QString CodigoFonteAtual;

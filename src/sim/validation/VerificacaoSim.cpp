@@ -820,6 +820,7 @@ private:
                 auto copia = std::make_shared<SimContexto>(m_v.m_ctx);
                 copia->ContagensSim.reset();
                 copia->OrigensSim.reset();
+                copia->OrigensAdiantadasSim.reset();
                 copia->LeiturasPartilhadasSim.clear();
                 m_copia = std::move(copia);
             }
