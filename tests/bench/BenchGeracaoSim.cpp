@@ -21,7 +21,8 @@
 //                                        commitments once, as that run reads them), and its 2010 checker
 //                                        against its floor (every row of the tables its statements read);
 //                                        --antiga 2009 runs that window's 2009 monthly run (GeraSim2009),
-//                                        --mantem keeps the first run's database in the file named,
+//                                        --mantem keeps the first run's database in the file named
+//                                        (and its files in <file>.arquivos),
 //                                        --repete measures K times, each on a fresh copy, and reports
 //                                        the fastest run and the fastest floor
 //   bench_geracao_sim N --banco <arquivo> [...]
@@ -616,7 +617,9 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
                                                      QRegularExpression::CaseInsensitiveOption);
                 static const QRegularExpression gravada(QStringLiteral(R"(^\s*INSERT\s+INTO\s+"?([A-Z0-9_$]+))"),
                                                         QRegularExpression::CaseInsensitiveOption);
-                anterior = d.observeStatements([&m](const QString &sql) {
+                anterior = d.observeStatements([&m, &anterior](const QString &sql) {
+                    if (anterior)
+                        anterior(sql);
                     if (const auto g = gravada.match(sql); g.hasMatch()) {
                         const QString t = g.captured(1).toUpper();
                         if (t.startsWith(QStringLiteral("SIM_")) && t != QStringLiteral("SIM_ERROS")
@@ -649,6 +652,9 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
             }
             pausa([&] { medicao.escritor(nome, gasto, medicao.arquivosNovos()); });
         }, janelaEscritores);
+        // Its source is read ahead as the registry's own writer's would be.
+        if (const DescritorSim *descritor = todos.descritor(nome, janelaEscritores))
+            registro.descreve(nome, *descritor);
     }
     const EscritorSim *verificadorAntigo = o.antiga > 0 ? todos.procura(ServicoVerificadorSim, JanelaSimAntiga) : nullptr;
     if (o.antiga > 0)
@@ -878,7 +884,9 @@ int main(int argc, char **argv)
         medidas.push_back(mede(o, arquivo, pasta, QStringLiteral("bench%1").arg(i)));
         if (i > 1)
             QFile::remove(arquivo);
-        QDir(pasta).removeRecursively();
+        // With --mantem the first run's files stay beside its database, to compare them byte for byte.
+        if (i > 1 || mantem < 0 || !QDir().rename(pasta, primeiro + QStringLiteral(".arquivos")))
+            QDir(pasta).removeRecursively();
         if (vezes > 1)
             std::fprintf(stderr, "medida %d de %d: geração %.2f s, piso %.2f s\n", i, vezes, medidas.back().run,
                          medidas.back().chao.total());

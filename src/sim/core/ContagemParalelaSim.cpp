@@ -1,6 +1,7 @@
 #include "ContagemParalelaSim.h"
 
 #include "platform/Errors.h"
+#include "sim/core/AdiantamentoOrigensSim.h"
 #include "sim/core/SimContexto.h"
 
 #include <utility>
@@ -120,13 +121,16 @@ PartilhaExecucaoSim::PartilhaExecucaoSim(SimContexto &ctx, const platform::Conne
 {
     ctx.LeiturasPartilhadasSim.clear();
     ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
-    if (origens)
+    if (origens) {
         ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
+        ctx.OrigensAdiantadasSim = std::make_shared<AdiantamentoOrigensSim>(conexao);
+    }
 }
 
 PartilhaExecucaoSim::~PartilhaExecucaoSim()
 {
     m_ctx.LeiturasPartilhadasSim.clear();
+    m_ctx.OrigensAdiantadasSim.reset();
     m_ctx.ContagensSim.reset();
     m_ctx.OrigensSim.reset();
 }

@@ -1,9 +1,12 @@
 #include "EscritorRegistroSim.h"
 
+#include "sim/core/AdiantamentoOrigensSim.h"
+
 #include "app/uMascarasBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "sim/core/AdiantamentoOrigensSim.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
@@ -1473,11 +1476,50 @@ std::optional<EstruturaTabelaSim> EstruturaTabelaDoBancoSim(platform::Database &
     return e;
 }
 
+namespace {
+
+// The unit filter of a kind that sends some units on their own, read per row
+// (the older window's) rather than joined to the source.
+bool filtroUnidadePorLinha(const DescricaoRegistroSim &d, const SimContexto &ctx)
+{
+    return d.filtroUnidade && d.filtroUnidade->porLinha && !ctx.PorGoverno;
+}
+
+// The source's (and its count's) unit join and governo of the unit filter.
+void filtraOrigem(const DescricaoRegistroSim &d, const SimContexto &ctx, ConsultaSim &origem,
+                  ConsultaSim *contagem = nullptr)
+{
+    if (d.filtroUnidade && !filtroUnidadePorLinha(d, ctx)) {
+        for (ConsultaSim *c : {&origem, contagem})
+            if (c)
+                c->sql = QStringLiteral("SELECT ORIGEM.* FROM (") + c->sql + QStringLiteral(") ORIGEM")
+                    + JuncaoUnidadeSim(ctx, {QStringLiteral("ORIGEM.") + d.filtroUnidade->orgao,
+                                             QStringLiteral("ORIGEM.") + d.filtroUnidade->unidade});
+    }
+    if (platform::parameterNames(origem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive)) {
+        origem.parametros.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+        if (contagem)
+            contagem->parametros.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
+    }
+}
+
+} // namespace
+
+std::optional<ConsultaSim> OrigemAdiantavelSim(const DescricaoRegistroSim &descricao, const SimContexto &ctx)
+{
+    if (!descricao.origem || descricao.grupos)
+        return std::nullopt;
+    ConsultaSim origem = descricao.origem(ctx);
+    filtraOrigem(descricao, ctx, origem);
+    if (nomeiaTabelaSim(origem.sql, descricao.tabela))
+        return std::nullopt;
+    return origem;
+}
+
 void ExecucaoRegistroSim::preparaOrigem()
 {
     ConsultaSim consultaOrigem = m_descricao.origem(contexto());
-    const bool filtroPorLinha =
-        m_descricao.filtroUnidade && m_descricao.filtroUnidade->porLinha && !contexto().PorGoverno;
+    const bool filtroPorLinha = filtroUnidadePorLinha(m_descricao, contexto());
     // The count reads the same rows without sorting them and, where the unit
     // filter does not read its columns, without computing them nor joining
     // the tables of one row at most that nothing else names.
@@ -1490,16 +1532,7 @@ void ExecucaoRegistroSim::preparaOrigem()
             return achada->second;
         });
     }
-    if (m_descricao.filtroUnidade && !filtroPorLinha) {
-        for (ConsultaSim *c : {&consultaOrigem, &contagemOrigem})
-            c->sql = QStringLiteral("SELECT ORIGEM.* FROM (") + c->sql + QStringLiteral(") ORIGEM")
-                + JuncaoUnidadeSim(contexto(), {QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->orgao,
-                                                QStringLiteral("ORIGEM.") + m_descricao.filtroUnidade->unidade});
-    }
-    if (platform::parameterNames(consultaOrigem.sql).contains(QStringLiteral("PGOVUFS"), Qt::CaseInsensitive)) {
-        consultaOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
-        contagemOrigem.parametros.emplace_back(QStringLiteral("PGOVUFS"), contexto().GovernoAtual);
-    }
+    filtraOrigem(m_descricao, contexto(), consultaOrigem, &contagemOrigem);
     if (m_descricao.totalRegistros) {
         m_total = *m_descricao.totalRegistros;
     } else {
@@ -1526,9 +1559,15 @@ void ExecucaoRegistroSim::preparaOrigem()
     const bool aParte = origemAParte(consultaOrigem.sql);
     m_origemAberta = true;
     m_consultasAntes.clear();
-    platform::Query origem = aParte
-        ? platform::Query(banco(), contexto().OrigensSim->linhas(consultaOrigem.sql, consultaOrigem.parametros))
-        : banco().query(consultaOrigem.sql);
+    std::shared_ptr<platform::RowFeed> linhas;
+    if (aParte) {
+        // Read ahead while the writers before this one ran, or now beside it.
+        if (contexto().OrigensAdiantadasSim)
+            linhas = contexto().OrigensAdiantadasSim->toma(consultaOrigem);
+        if (!linhas)
+            linhas = contexto().OrigensSim->linhas(consultaOrigem.sql, consultaOrigem.parametros);
+    }
+    platform::Query origem = aParte ? platform::Query(banco(), linhas) : banco().query(consultaOrigem.sql);
     if (!aParte)
         origem.bind(consultaOrigem.parametros).exec();
     if (!m_descricao.elementos.empty()) {

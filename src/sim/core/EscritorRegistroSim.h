@@ -903,6 +903,10 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor, InicioLi
 
 // The writer of a kind: runs the frame once.
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db);
+// The source a kind's writer reads in the context, as that writer would run
+// it; none for a kind whose source may not be read on another connection
+// ahead (groups, no source, a source that reads the kind's own table).
+std::optional<ConsultaSim> OrigemAdiantavelSim(const DescricaoRegistroSim &descricao, const SimContexto &ctx);
 
 // The folder of the files saved aside when the window has none yet:
 // <drive>\QUARVO\SIM\<code>\addPRE\<competence> (the procurement block's), created when missing.

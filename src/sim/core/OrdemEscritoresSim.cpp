@@ -1,6 +1,8 @@
 #include "OrdemEscritoresSim.h"
 
 #include "platform/Database.h"
+#include "sim/core/AdiantamentoOrigensSim.h"
+#include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/validation/VerificacaoSim.h"
 
@@ -15,7 +17,28 @@ QString RegistroEscritoresSim::nomeDoBotao(const QString &nome)
 
 void RegistroEscritoresSim::registra(const QString &botao, EscritorSim escritor, unsigned janelas)
 {
-    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas};
+    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, {}};
+}
+
+void RegistroEscritoresSim::registraDescrito(const QString &botao, DescritorSim descritor, unsigned janelas)
+{
+    EscritorSim escritor = [descritor](SimContexto &ctx, platform::Database &db) {
+        ExecutaRegistroSim(descritor(ctx), ctx, db);
+    };
+    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, std::move(descritor)};
+}
+
+void RegistroEscritoresSim::descreve(const QString &botao, DescritorSim descritor)
+{
+    m_escritores[nomeDoBotao(botao)].descritor = std::move(descritor);
+}
+
+const DescritorSim *RegistroEscritoresSim::descritor(const QString &nome, JanelaEscritorSim janela) const
+{
+    const auto it = m_escritores.find(nomeDoBotao(nome));
+    if (it == m_escritores.end() || !it->second.descritor || !(it->second.janelas & janela))
+        return nullptr;
+    return &it->second.descritor;
 }
 
 void RegistroEscritoresSim::serveTambem(JanelaEscritorSim janela, const QStringList &botoes)
@@ -293,10 +316,56 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
     ExecutaOrdemSim(ctx, db, ordem, registro, JanelaSimPorGoverno);
 }
 
+namespace {
+
+// How many of the next writers have their sources read ahead.
+constexpr int EscritoresAdiantados = 2;
+
+// The sources of the next described writers after step i read ahead, while
+// the run's connection has committed all it wrote.
+void adiantaOrigens(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
+                    std::size_t i, const RegistroEscritoresSim &registro, JanelaEscritorSim janela)
+{
+    if (!ctx.OrigensAdiantadasSim || db.inTransaction())
+        return;
+    int adiantados = 0;
+    for (std::size_t j = i + 1; j < ordem.size() && adiantados < EscritoresAdiantados; ++j) {
+        if (ordem[j].tipo != PassoOrdemSim::Tipo::Escritor)
+            continue;
+        ++adiantados;
+        if (const DescritorSim *d = registro.descritor(ordem[j].botao, janela))
+            if (const std::optional<ConsultaSim> origem = OrigemAdiantavelSim((*d)(ctx), ctx))
+                ctx.OrigensAdiantadasSim->adianta(j, *origem);
+    }
+}
+
+}
+
 void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
                      const RegistroEscritoresSim &registro, JanelaEscritorSim janela)
 {
-    for (const PassoOrdemSim &p : ordem) {
+    // What the run's connection writes decides whether a source read ahead still holds.
+    const std::shared_ptr<AdiantamentoOrigensSim> adiantamento = ctx.OrigensAdiantadasSim;
+    struct Observacao {
+        platform::Database &db;
+        platform::Database::Observer anterior;
+        bool observando = false;
+        ~Observacao()
+        {
+            if (observando)
+                db.observeStatements(std::move(anterior));
+        }
+    } observacao{db, {}};
+    if (adiantamento) {
+        observacao.anterior = db.observeStatements([&observacao, adiantamento](const QString &sql) {
+            if (observacao.anterior)
+                observacao.anterior(sql);
+            adiantamento->observa(sql);
+        });
+        observacao.observando = true;
+    }
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const PassoOrdemSim &p = ordem[i];
         switch (p.tipo) {
         case PassoOrdemSim::Tipo::SemTratador:
             break;
@@ -314,8 +383,11 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
         case PassoOrdemSim::Tipo::Escritor:
             if (ctx.confereMarca)
                 ctx.confereMarca(db);
+            adiantaOrigens(ctx, db, ordem, i, registro, janela);
             if (const EscritorSim *escritor = registro.procura(p.botao, janela)) {
                 (*escritor)(ctx, db);
+                if (adiantamento)
+                    adiantamento->encerra(i);
             } else {
                 GravaErroSim(ctx, db, OcorrenciaErro, QStringLiteral("Arquivos do Sim"),
                              QStringLiteral("Geradores"), p.botao, MensagemGeradorIndisponivel(p.botao), p.botao,

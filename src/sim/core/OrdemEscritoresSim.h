@@ -18,6 +18,11 @@ class Database;
 // A record writer: works on the window's context only.
 using EscritorSim = std::function<void(SimContexto &ctx, platform::Database &db)>;
 
+struct DescricaoRegistroSim;
+// The kind a writer that is just the frame's run of one kind runs, as the
+// context describes it: what lets the run read its source ahead.
+using DescritorSim = std::function<DescricaoRegistroSim(const SimContexto &ctx)>;
+
 // The SIM windows a writer serves (flags).
 enum JanelaEscritorSim : unsigned {
     JanelaSimPorGoverno = 1u,   // TFrmSimSIAFIC, exercises from 2023
@@ -30,6 +35,12 @@ enum JanelaEscritorSim : unsigned {
 class RegistroEscritoresSim {
 public:
     void registra(const QString &botao, EscritorSim escritor, unsigned janelas = JanelaSimPorGoverno);
+    // A writer that runs the frame over the kind descritor gives.
+    void registraDescrito(const QString &botao, DescritorSim descritor, unsigned janelas = JanelaSimPorGoverno);
+    // The kind of a writer registered by its descritor (or given one here, as
+    // a wrapper of the writer does); nullptr for any other.
+    void descreve(const QString &botao, DescritorSim descritor);
+    const DescritorSim *descritor(const QString &nome, JanelaEscritorSim janela = JanelaSimPorGoverno) const;
     // The named writers, already registered, serve the window too.
     void serveTambem(JanelaEscritorSim janela, const QStringList &botoes);
     // nullptr when no writer answers to the name in the window.
@@ -42,6 +53,7 @@ private:
     struct Entrada {
         EscritorSim escritor;
         unsigned janelas = JanelaSimPorGoverno;
+        DescritorSim descritor;
     };
     std::map<QString, Entrada> m_escritores;
 };
@@ -107,7 +119,9 @@ QStringList BotoesDaOrdem(const std::vector<PassoOrdemSim> &ordem);
 // Runs the steps in order. A writer that the registry lacks is logged as an
 // "Erro" finding ("Gerador <name> indisponível"), so the run's gates end it;
 // a writer's stop (SilentAbort) or error ends the sequence where it happens,
-// leaving what was written until then.
+// leaving what was written until then. Where the run reads sources ahead
+// (ctx.OrigensAdiantadasSim), the sources of the next described writers are
+// asked for before each writer runs.
 void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector<PassoOrdemSim> &ordem,
                      const RegistroEscritoresSim &escritores);
 // The same for the window's writers (the window of the context).

@@ -29,6 +29,7 @@ const AcessoSim &AcessoSimAtual();
 inline const QString DireitoSimApagaErros = QStringLiteral("SIM_APAGA_ERROS");
 inline const QString DireitoSimModoSuporte = QStringLiteral("SIM_MODO_SUPORTE");
 
+class AdiantamentoOrigensSim;
 class ContagemParalelaSim;
 class LeiturasPreviasVerificacaoSim;
 namespace platform {
@@ -82,6 +83,8 @@ struct SimContexto {
     std::shared_ptr<ContagemParalelaSim> ContagensSim;
     // Where a writer's source rows are read while it stores them (none: on its own connection).
     std::shared_ptr<ContagemParalelaSim> OrigensSim;
+    // Where the sources of the order's next writers are read ahead (none: at their turn).
+    std::shared_ptr<AdiantamentoOrigensSim> OrigensAdiantadasSim;
     // The checker's sections the run reads while its last writers run, for
     // the checker to write at their turns (none: each read at its turn).
     std::shared_ptr<LeiturasPreviasVerificacaoSim> LeiturasPreviasSim;

@@ -714,6 +714,7 @@ std::shared_ptr<const SimContexto> copiaParaLeitura(const SimContexto &ctx)
     auto copia = std::make_shared<SimContexto>(ctx);
     copia->ContagensSim.reset();
     copia->OrigensSim.reset();
+    copia->OrigensAdiantadasSim.reset();
     copia->LeiturasPreviasSim.reset();
     copia->LeiturasPartilhadasSim.clear();
     return copia;

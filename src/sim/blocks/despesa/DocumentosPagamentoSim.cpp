@@ -293,9 +293,17 @@ DescricaoRegistroSim DescricaoFolhas2009PF613()
     return d;
 }
 
+namespace {
+// What the CP605 writer runs.
+DescricaoRegistroSim DescricaoCP605Sim(const SimContexto &ctx)
+{
+    return DescricaoChequesCP605(PerfilSim::de(ctx));
+}
+}
+
 void CP605Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoChequesCP605(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoCP605Sim(ctx), ctx, db);
 }
 
 void PF613Click(SimContexto &ctx, platform::Database &db)
@@ -305,7 +313,7 @@ void PF613Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresDocumentosPagamento(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("CP605"), CP605Click);
+    registro.registraDescrito(QStringLiteral("CP605"), DescricaoCP605Sim);
     registro.registra(QStringLiteral("PF613"), PF613Click);
     registro.registra(
         QStringLiteral("CP605_2009"),

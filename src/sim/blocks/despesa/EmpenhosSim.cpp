@@ -985,9 +985,17 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     return d;
 }
 
+namespace {
+// What the NE2018 writer runs.
+DescricaoRegistroSim DescricaoNE2018Sim(const SimContexto &ctx)
+{
+    return DescricaoEmpenhosNE601(PerfilSim::de(ctx));
+}
+}
+
 void NE2018Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoEmpenhosNE601(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoNE2018Sim(ctx), ctx, db);
 }
 
 void NE601Click(SimContexto &ctx, platform::Database &db)
@@ -1018,8 +1026,8 @@ void RegistraEscritoresEmpenhos(RegistroEscritoresSim &registro)
             ExecutaRegistroSim(DescricaoArquivoLiquidacoes2009LQ612(), ctx, db);
         },
         JanelaSimAntiga);
-    registro.registra(QStringLiteral("NE2018"), NE2018Click);
+    registro.registraDescrito(QStringLiteral("NE2018"), DescricaoNE2018Sim);
     registro.registra(QStringLiteral("NE601"), NE601Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("NE2015"), NE2015Click, JanelaSimAntiga);
-    registro.registra(QStringLiteral("LQ612"), LQ612Click);
+    registro.registraDescrito(QStringLiteral("LQ612"), DescricaoLQ612Sim);
 }

@@ -549,9 +549,14 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     return d;
 }
 
+DescricaoRegistroSim DescricaoLQ612Sim(const SimContexto &ctx)
+{
+    return DescricaoLiquidacoesLQ612(PerfilSim::de(ctx));
+}
+
 void LQ612Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoLiquidacoesLQ612(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoLQ612Sim(ctx), ctx, db);
 }
 
 // --- The 2009 layout ---------------------------------------------------------------

@@ -8,6 +8,8 @@
 
 DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil);
 void LQ612Click(SimContexto &ctx, platform::Database &db);
+// The kind LQ612Click runs.
+DescricaoRegistroSim DescricaoLQ612Sim(const SimContexto &ctx);
 
 // The liquidations of the 2009 layout: step 27 stages the month's (one row per
 // commitment and day, a later liquidation adding its values; a unit without

@@ -951,20 +951,36 @@ DescricaoRegistroSim DescricaoItensNotasFiscais2009IF603(const PerfilSim &perfil
     return d;
 }
 
+namespace {
+// What the NF2015 writer runs.
+DescricaoRegistroSim DescricaoNF2015Sim(const SimContexto &ctx)
+{
+    return DescricaoNotasFiscaisNF602(PerfilSim::de(ctx));
+}
+}
+
 void NF2015Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoNotasFiscaisNF602(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoNF2015Sim(ctx), ctx, db);
+}
+
+namespace {
+// What the IF2015 writer runs.
+DescricaoRegistroSim DescricaoIF2015Sim(const SimContexto &ctx)
+{
+    return DescricaoItensNotasFiscaisIF603(PerfilSim::de(ctx));
+}
 }
 
 void IF2015Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoItensNotasFiscaisIF603(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoIF2015Sim(ctx), ctx, db);
 }
 
 void RegistraEscritoresNotasFiscais(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("NF2015"), NF2015Click);
-    registro.registra(QStringLiteral("IF2015"), IF2015Click);
+    registro.registraDescrito(QStringLiteral("NF2015"), DescricaoNF2015Sim);
+    registro.registraDescrito(QStringLiteral("IF2015"), DescricaoIF2015Sim);
     registro.registra(QStringLiteral("NF602"), NF2015Click);
     registro.registra(QStringLiteral("IF603"), IF2015Click);
     registro.registra(

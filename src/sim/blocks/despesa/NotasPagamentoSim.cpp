@@ -587,14 +587,22 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     return d;
 }
 
+namespace {
+// What the NP604 writer runs.
+DescricaoRegistroSim DescricaoNP604Sim(const SimContexto &ctx)
+{
+    return DescricaoNotasPagamentoNP604(PerfilSim::de(ctx));
+}
+}
+
 void NP604Click(SimContexto &ctx, platform::Database &db)
 {
-    ExecutaRegistroSim(DescricaoNotasPagamentoNP604(PerfilSim::de(ctx)), ctx, db);
+    ExecutaRegistroSim(DescricaoNP604Sim(ctx), ctx, db);
 }
 
 void RegistraEscritoresNotasPagamento(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("NP604"), NP604Click);
+    registro.registraDescrito(QStringLiteral("NP604"), DescricaoNP604Sim);
     registro.registra(
         QStringLiteral("NP604_2009"),
         [](SimContexto &ctx, platform::Database &db) {

@@ -451,7 +451,18 @@ const DescricaoRegistroSim &RegistroAnulacoesReceitaExtraAX404()
     return d;
 }
 
-void TX403Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroReceitaExtraTX403(), ctx, db); }
+namespace {
+// What the TX403 writer runs.
+DescricaoRegistroSim DescricaoTX403Sim(const SimContexto &)
+{
+    return RegistroReceitaExtraTX403();
+}
+}
+
+void TX403Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoTX403Sim(ctx), ctx, db);
+}
 void AX404Click(SimContexto &ctx, platform::Database &db)
 {
     ExecutaRegistroSim(RegistroAnulacoesReceitaExtraAX404(), ctx, db);
@@ -459,6 +470,6 @@ void AX404Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresReceitaExtra(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("TX403"), TX403Click);
+    registro.registraDescrito(QStringLiteral("TX403"), DescricaoTX403Sim);
     registro.registra(QStringLiteral("AX404"), AX404Click);
 }

@@ -1355,7 +1355,18 @@ const DescricaoRegistroSim &RegistroTaloesReceitaTR401()
     return d;
 }
 
-void tr2018Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(RegistroTaloesReceitaTR401(), ctx, db); }
+namespace {
+// What the tr2018 writer runs.
+DescricaoRegistroSim DescricaoTr2018Sim(const SimContexto &)
+{
+    return RegistroTaloesReceitaTR401();
+}
+}
+
+void tr2018Click(SimContexto &ctx, platform::Database &db)
+{
+    ExecutaRegistroSim(DescricaoTr2018Sim(ctx), ctx, db);
+}
 
 void TR401Click(SimContexto &ctx, platform::Database &db)
 {
@@ -1385,7 +1396,7 @@ void Button42Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresReceita(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("tr2018"), tr2018Click);
+    registro.registraDescrito(QStringLiteral("tr2018"), DescricaoTr2018Sim);
     registro.registra(QStringLiteral("TR401"), TR401Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("TR2015"), TR2015Click, JanelaSimAntiga);
     registro.registra(QStringLiteral("Button42"), Button42Click, JanelaSimAntiga);
