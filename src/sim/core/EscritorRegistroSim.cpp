@@ -763,7 +763,7 @@ void acrescentaChaveParametros(QString &chave, const platform::Params &parametro
 }
 
 // The key of the look-up being made, built in storage kept from call to call
-// (one per thread: writers run on several).
+// (one per thread, so that no look-up elsewhere writes over it).
 QString &chaveDaProcura()
 {
     thread_local QString chave;
