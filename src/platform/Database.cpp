@@ -1769,6 +1769,9 @@ qint64 Query::integer(const QString &field) const
     const QVariant &v = d->valueAt(index, held);
     if (v.isNull())
         return 0;
+    // A fed row's integer as it stands, without the conversion machinery.
+    if (qint64 n = 0; plainInteger(v, n))
+        return n;
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (!ok)

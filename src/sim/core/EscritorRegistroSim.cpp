@@ -1,11 +1,10 @@
 #include "EscritorRegistroSim.h"
 
-#include "sim/core/AdiantamentoOrigensSim.h"
-
 #include "app/uMascarasBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "platform/VariantText.h"
 #include "sim/core/AdiantamentoOrigensSim.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
@@ -408,53 +407,6 @@ constexpr int TipoCampoChar = 14;
 constexpr int TipoCampoBigint = 16;
 constexpr int TipoCampoVarchar = 37;
 
-// The text QVariant::toString gives an int, a 64-bit integer or a valid date
-// of the years 1 to 9999, written into buffer without building a QString;
-// false for any other value (or a null one).
-bool textoDireto(const QVariant &v, char16_t (&buffer)[24], QStringView &texto)
-{
-    char16_t *const fim = std::end(buffer);
-    char16_t *p = fim;
-    qint64 n = 0;
-    if (platform::plainInteger(v, n)) {
-        if (v.isNull())
-            return false;
-        quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
-        do {
-            *--p = char16_t(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (n < 0)
-            *--p = u'-';
-        texto = QStringView(p, fim - p);
-        return true;
-    }
-    if (v.typeId() != QMetaType::QDate || v.isNull())
-        return false;
-    const QDate &d = *static_cast<const QDate *>(v.constData());
-    if (!d.isValid())
-        return false;
-    int ano = 0;
-    int mes = 0;
-    int dia = 0;
-    d.getDate(&ano, &mes, &dia);
-    if (ano < 1 || ano > 9999)
-        return false;
-    // yyyy-MM-dd, as Qt::ISODate writes it.
-    const auto par = [&p](int x) {
-        *--p = char16_t(u'0' + x % 10);
-        *--p = char16_t(u'0' + x / 10);
-    };
-    par(dia);
-    *--p = u'-';
-    par(mes);
-    *--p = u'-';
-    par(ano % 100);
-    par(ano / 100);
-    texto = QStringView(p, fim - p);
-    return true;
-}
-
 bool inteiroSim(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -788,26 +740,43 @@ bool ExecucaoRegistroSim::existe(const QString &tabela, const platform::Params &
 }
 
 namespace {
-// The values bound, as one text: a name and its value (a null its own mark) per parameter.
+// The values bound, as one text appended to chave: a name and its value (a
+// null its own mark) per parameter.
+void acrescentaChaveParametros(QString &chave, const platform::Params &parametros)
+{
+    static constexpr char16_t nulo = 0x01;
+    for (const auto &p : parametros) {
+        char16_t texto[24];
+        QString guardado;
+        QStringView valor(&nulo, 1);
+        if (!p.second.isNull())
+            valor = guardado = platform::lookUpText(p.second, texto);
+        // Written in place: the key is built for every look-up.
+        const qsizetype inicio = chave.size();
+        chave.resize(inicio + p.first.size() + valor.size() + 2);
+        QChar *d = chave.data() + inicio;
+        *d++ = QChar(0x1F);
+        std::copy_n(p.first.constData(), p.first.size(), d);
+        d += p.first.size();
+        *d++ = u'=';
+        std::copy_n(valor.data(), valor.size(), d);
+    }
+}
+
+// The key of the look-up being made, built in storage kept from call to call
+// (one per thread, so that no look-up elsewhere writes over it).
+QString &chaveDaProcura()
+{
+    thread_local QString chave;
+    chave.truncate(0);
+    return chave;
+}
+
 QString chaveParametros(const platform::Params &parametros)
 {
     QString chave;
     chave.reserve(qsizetype(parametros.size()) * 24);
-    for (const auto &p : parametros) {
-        chave += QChar(0x1F);
-        chave += p.first;
-        chave += u'=';
-        char16_t texto[24];
-        QStringView direto;
-        if (p.second.isNull())
-            chave += QChar(0x01);
-        else if (p.second.typeId() == QMetaType::QString)
-            chave += *static_cast<const QString *>(p.second.constData());
-        else if (textoDireto(p.second, texto, direto))
-            chave += direto;
-        else
-            chave += p.second.toString();
-    }
+    acrescentaChaveParametros(chave, parametros);
     return chave;
 }
 }
@@ -863,20 +832,28 @@ int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &para
 
 QVariant ExecucaoRegistroSim::escalar(const QString &sql, const platform::Params &parametros)
 {
-    const auto antecipado = m_escalares.find(sql + chaveParametros(parametros));
-    if (antecipado != m_escalares.end() && contagemVeOGravado(sql))
-        return antecipado->second.valor();
+    if (!m_escalares.empty()) {
+        QString &chave = chaveDaProcura();
+        chave += sql;
+        acrescentaChaveParametros(chave, parametros);
+        const auto antecipado = m_escalares.find(chave);
+        if (antecipado != m_escalares.end() && contagemVeOGravado(sql))
+            return antecipado->second.valor();
+    }
     return banco().scalar(sql, parametros);
 }
 
 const QVariantList &ExecucaoRegistroSim::procura(const QString &sql, const platform::Params &parametros)
 {
-    QString chave = chaveParametros(parametros);
     auto *const *conhecidas = m_memoProcuras.find(sql);
     auto &linhas = conhecidas ? **conhecidas : *m_memoProcuras.store(sql, &m_procuras[sql]);
-    auto achado = linhas.find(chave);
+    // The key is copied only into a new entry.
+    QString &valores = chaveDaProcura();
+    acrescentaChaveParametros(valores, parametros);
+    auto achado = linhas.find(valores);
     if (achado != linhas.end())
         return achado->second;
+    QString chave(valores.constData(), valores.size());
     auto &q = consulta(sql);
     q.bind(parametros).exec();
     QVariantList linha;
@@ -932,9 +909,11 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
     // Looked up per row: the statement's text is hashed, not copied.
     auto *const *conhecidas = m_memoTabelasPorChave.find(sql);
     auto &porParametros = conhecidas ? **conhecidas : *m_memoTabelasPorChave.store(sql, &m_tabelasPorChave[sql]);
-    QString valores = chaveParametros(parametros);
-    auto tabela = porParametros.find(valores);
+    QString &procurados = chaveDaProcura();
+    acrescentaChaveParametros(procurados, parametros);
+    auto tabela = porParametros.find(procurados);
     if (tabela == porParametros.end()) {
+        QString valores(procurados.constData(), procurados.size());
         std::optional<QHash<QString, QVariantList>> linhas;
         const auto antecipada = m_tabelasAntecipadas.find(sql + valores);
         if (antecipada != m_tabelasAntecipadas.end()) {
@@ -949,13 +928,15 @@ const QVariantList &ExecucaoRegistroSim::procuraPorChave(const QString &sql, con
     static const QVariantList vazia;
     if (chave.isNull())
         return vazia;
-    const auto linha = tabela->second.constFind(chave.toString());
+    char16_t texto[24];
+    const auto linha = tabela->second.constFind(platform::lookUpText(chave, texto));
     return linha == tabela->second.cend() ? vazia : *linha;
 }
 
 const QStringList &ExecucaoRegistroSim::dotacao(const QVariant &reduzido)
 {
-    const QString chave = reduzido.isNull() ? QString() : reduzido.toString();
+    char16_t texto[24];
+    const QString chave = reduzido.isNull() ? QString() : platform::lookUpText(reduzido, texto);
     auto achado = m_dotacoes.find(chave);
     if (achado != m_dotacoes.end())
         return achado->second;
@@ -967,7 +948,7 @@ const QStringList &ExecucaoRegistroSim::dotacao(const QVariant &reduzido)
     const bool tem = q.next();
     for (int i = 0; i < 9; ++i)
         valores << (tem && !q.isNull(i) ? q.value(i).toString() : QString());
-    return m_dotacoes.emplace(chave, std::move(valores)).first->second;
+    return m_dotacoes.emplace(QString(chave.constData(), chave.size()), std::move(valores)).first->second;
 }
 
 const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
@@ -977,9 +958,14 @@ const FonteSim &ExecucaoRegistroSim::fonte(const QString &fonteRecurso)
     if (achado == m_fontes.end()) {
         achado = m_fontes.emplace(fonteRecurso, FonteSimDe(ctx, banco(), fonteRecurso)).first;
     } else {
-        // The window's state as the look-up would have left it.
+        // The window's state as the look-up would have left it (mostly as the
+        // last row's look-up left it already).
         ctx.FonteRecursoAtual = fonteRecurso;
-        ctx.CodigoFonteAtual = achado->second.grupo + achado->second.especificacao;
+        const FonteSim &f = achado->second;
+        QString &codigo = ctx.CodigoFonteAtual;
+        if (codigo.size() != f.grupo.size() + f.especificacao.size() || !codigo.startsWith(f.grupo)
+            || !codigo.endsWith(f.especificacao))
+            codigo = f.grupo + f.especificacao;
     }
     return achado->second;
 }
@@ -1757,7 +1743,7 @@ void AcrescentaValorLinhaSim(LinhaRegistroSim &linha, FormaLinhaSim forma, const
             aspas ? linha.texto(texto) : linha.bruto(texto);
         } else if (!aspas && v.typeId() == qMetaTypeId<Currency>()) {
             linha.valor(v.value<Currency>());
-        } else if (textoDireto(v, buffer, direto)) {
+        } else if (platform::plainText(v, buffer, direto)) {
             // A number or date written without building its text.
             aspas ? linha.texto(direto) : linha.bruto(direto);
         } else {

@@ -585,6 +585,120 @@ TEST_F(Elementos, ALookUpIsCachedByTheTextOfItsValuesDatesAndNumbersAsTheirOwnTe
                                             QStringLiteral("3 0999-12-31/2"), QStringLiteral("4 ")}));
 }
 
+TEST_F(Elementos, LookUpsShareTheirRowExactlyWhenTheirValuesReadAsTheSameText)
+{
+    origem(1, "1", 1, "1");
+    struct Caso {
+        const char *nome;
+        platform::Params primeiro;
+        platform::Params segundo;
+        bool mesma;
+    };
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    const QString c = QStringLiteral("C");
+    const QVariant nulo;
+    const QVariant inteiroNulo(QMetaType(QMetaType::Int));
+    const QVariant textoNulo(QMetaType(QMetaType::QString));
+    const QDate dia(2019, 3, 5);
+    const std::vector<Caso> casos{
+        {"a number and its text", {{a, 5}}, {{a, QStringLiteral("5")}}, true},
+        {"an int and a 64-bit number", {{a, 5}}, {{a, qint64(5)}}, true},
+        {"a date and its ISO text", {{a, dia}}, {{a, QStringLiteral("2019-03-05")}}, true},
+        {"a decimal and its text", {{a, 1.5}}, {{a, QStringLiteral("1.5")}}, true},
+        {"nulls of two types", {{a, nulo}}, {{a, inteiroNulo}}, true},
+        {"a null and an empty text", {{a, nulo}}, {{a, QString(QStringLiteral(""))}}, false},
+        {"an empty text and a blank", {{a, QString(QStringLiteral(""))}}, {{a, QStringLiteral(" ")}}, false},
+        {"a number and its negative", {{a, 5}}, {{a, -5}}, false},
+        {"a number and one with a leading zero", {{a, 5}}, {{a, QStringLiteral("05")}}, false},
+        {"two values whose texts run together alike",
+         {{a, QStringLiteral("12")}, {b, QStringLiteral("3")}},
+         {{a, QStringLiteral("1")}, {b, QStringLiteral("23")}},
+         false},
+        {"one value under the other name", {{a, 1}, {b, nulo}}, {{a, nulo}, {b, 1}}, false},
+        {"two values in the other order", {{a, 1}, {b, 2}}, {{b, 2}, {a, 1}}, false},
+        {"three values, each of another type with the same text",
+         {{a, 1}, {b, dia}, {c, nulo}},
+         {{a, QStringLiteral("1")}, {b, QStringLiteral("2019-03-05")}, {c, textoNulo}},
+         true},
+        {"three values, the last one apart",
+         {{a, 1}, {b, dia}, {c, nulo}},
+         {{a, 1}, {b, dia}, {c, QStringLiteral("x")}},
+         false},
+        {"no value", {}, {}, true},
+    };
+    // One statement per case, so that no case finds another's rows; each
+    // row echoes the values bound and counts T_PAI, which grows between the
+    // two look-ups of a case: a look-up read again sees the new count.
+    std::vector<QString> sqls;
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        sqls.push_back(QStringLiteral("SELECT (SELECT COUNT(*) FROM T_PAI), COALESCE(CAST(:A AS VARCHAR(12)), '-') || '|' "
+                                      "|| COALESCE(CAST(:B AS VARCHAR(12)), '-') || '|' || "
+                                      "COALESCE(CAST(:C AS VARCHAR(12)), '-'), %1 FROM RDB$DATABASE")
+                           .arg(i));
+    const auto eco = [](const platform::Params &p) {
+        QStringList partes{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+        for (const auto &[nome, valor] : p)
+            if (!valor.isNull())
+                partes[nome.at(0).unicode() - u'A'] =
+                    valor.typeId() == QMetaType::QDate ? valor.toDate().toString(Qt::ISODate) : valor.toString();
+        return partes.join(u'|');
+    };
+    int novo = 10;
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &) {
+        for (std::size_t i = 0; i < casos.size(); ++i) {
+            const Caso &caso = casos[i];
+            const qint64 contagem = 1 + (novo - 10);
+            const QVariantList &primeira = e.procura(sqls[i], caso.primeiro);
+            EXPECT_EQ(primeira.value(0).toLongLong(), contagem) << caso.nome;
+            EXPECT_EQ(primeira.value(1).toString(), eco(caso.primeiro)) << caso.nome;
+            e.banco().exec(QStringLiteral("INSERT INTO T_PAI VALUES (:P)"), {{QStringLiteral("P"), novo++}});
+            // The second look-up with a statement text of its own storage.
+            const QVariantList &segunda = e.procura(QString(sqls[i].constData(), sqls[i].size()), caso.segundo);
+            EXPECT_EQ(&segunda == &primeira, caso.mesma) << caso.nome;
+            EXPECT_EQ(segunda.value(0).toLongLong(), caso.mesma ? contagem : contagem + 1) << caso.nome;
+            EXPECT_EQ(segunda.value(1).toString(), eco(caso.mesma ? caso.primeiro : caso.segundo)) << caso.nome;
+            // Asked again as the first time, the first row as it was read.
+            EXPECT_EQ(&e.procura(sqls[i], caso.primeiro), &primeira) << caso.nome;
+        }
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+    EXPECT_EQ(novo, 10 + int(casos.size()));
+}
+
+TEST_F(Elementos, AKeyedLookUpFindsItsRowByAKeyOfAnyTypeWithTheSameText)
+{
+    origem(1, "1", 1, "1");
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (2)"));
+    t.db().exec(QStringLiteral("INSERT INTO T_PAI VALUES (20)"));
+    const struct {
+        QVariant chave;
+        qint64 pai;   // 0: no row
+    } casos[] = {{2, 2},
+                 {qint64(2), 2},
+                 {QStringLiteral("2"), 2},
+                 {2.0, 2},
+                 {qint64(20), 20},
+                 {QStringLiteral("20"), 20},
+                 {QStringLiteral(" 2"), 0},
+                 {QStringLiteral("02"), 0},
+                 {-2, 0},
+                 {QVariant(), 0},
+                 {QVariant(QMetaType(QMetaType::Int)), 0},
+                 {QString(QStringLiteral("")), 0}};
+    d.verifica = [&](ExecucaoRegistroSim &e, RegistroSim &) {
+        for (const auto &caso : casos) {
+            const QVariantList &l =
+                e.procuraPorChave(QStringLiteral("SELECT PAI_ID, PAI_ID * 10 FROM T_PAI WHERE PAI_ID > :DE"),
+                                  {{QStringLiteral("DE"), 1}}, caso.chave);
+            EXPECT_EQ(l.isEmpty() ? 0 : l[0].toLongLong(), caso.pai * 10) << qPrintable(caso.chave.toString());
+        }
+        return true;
+    };
+    ExecutaRegistroSim(d, ctx, t.db());
+}
+
 TEST(AcrescentaValorLinhaSim, NumbersAndDatesAreWrittenAsTheirText)
 {
     const std::vector<QVariant> valores{0,

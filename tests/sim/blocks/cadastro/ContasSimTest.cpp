@@ -118,6 +118,37 @@ TEST(ContaBancariaSim, BankAgencyAndAccountTexts)
     EXPECT_EQ(ContaBancariaSimDe({}, {}, {}, QString(), QString()).conta, QStringLiteral("000000000"));
 }
 
+TEST(ContaBancariaSim, EachValueCountsAsItsTextWithoutBlanks)
+{
+    // Numbers, texts and dates as the database hands them; a null or blank
+    // number is all zeros, a blank digit is none.
+    const struct {
+        QVariant banco, agencia, dvAgencia, conta, dvConta;
+        const char *esperado;   // bank/agency/account
+    } casos[] = {
+        {qint64(1), qint64(77), 3, qint64(5), 0, "0001/000773/0000000050"},
+        {QStringLiteral(" 1 "), QStringLiteral("77 "), QStringLiteral(" 3"), QStringLiteral("\t5"), QStringLiteral(" 0 "),
+         "0001/000773/0000000050"},
+        {QStringLiteral("   "), QStringLiteral(""), QStringLiteral("  "), QVariant(QMetaType(QMetaType::QString)),
+         QVariant(QMetaType(QMetaType::Int)), "0000/00000/000000000"},
+        {QVariant(QMetaType(QMetaType::LongLong)), QVariant(), QVariant(), QVariant(), QVariant(),
+         "0000/00000/000000000"},
+        {-1, -12, QStringLiteral("X "), -123, QStringLiteral("x"), "00-1/00-12X/00000-123x"},
+        {123456, QStringLiteral("1234567"), QStringLiteral("12"), QStringLiteral("12345678901"), 99,
+         "123456/123456712/1234567890199"},
+        {QStringLiteral("0"), QStringLiteral("00000"), QStringLiteral("0"), QStringLiteral("000000000"),
+         QStringLiteral("0"), "0000/000000/0000000000"},
+        {QStringLiteral("1 2"), 7.5, QVariant(), QDate(2023, 5, 1), QVariant(), "01 2/007.5/2023-05-01"},
+    };
+    for (const auto &c : casos) {
+        const ContaBancariaSim conta = ContaBancariaSimDe(c.banco, c.agencia, c.dvAgencia, c.conta, c.dvConta);
+        EXPECT_EQ(conta.banco + u'/' + conta.agencia + u'/' + conta.conta, QString::fromUtf8(c.esperado)) << c.esperado;
+    }
+    EXPECT_EQ(NumeroComZerosSim(QStringLiteral("0000"), QStringLiteral(" 12 ")), QStringLiteral("0012"));
+    EXPECT_EQ(NumeroComZerosSim(QStringLiteral("0000"), QVariant()), QStringLiteral("0000"));
+    EXPECT_EQ(NumeroComZerosSim(QStringLiteral("ab"), 7), QStringLiteral("a7"));
+}
+
 // --- CB 106 ------------------------------------------------------------------
 
 TEST_F(Contas, PerGovernoOwnAndLinkedUnitsWithBank999OnlyUnderItsOwn)
