@@ -114,7 +114,14 @@ std::shared_ptr<platform::RowFeed> AdiantamentoOrigensSim::toma(const ConsultaSi
     std::shared_ptr<platform::RowFeed> linhas;
     if (vale) {
         linhas = std::move(l->linhas);
-        ++m_tomadas;
+        try {
+            // A statement that failed ahead (a sort beside another one, say)
+            // is run again at its turn.
+            linhas->header();
+            ++m_tomadas;
+        } catch (const std::exception &) {
+            linhas.reset();
+        }
     } else {
         para(*l);
     }
