@@ -73,11 +73,22 @@ QString TrocaCaractere(const QString &text, const QString &searched, const QStri
 
 QString SoNumeros(const QString &text)
 {
-    QString result;
-    for (const QChar c : text) {
-        if (isAsciiDigit(c))
-            result += c;
+    qsizetype first = 0;
+    while (first < text.size() && isAsciiDigit(text.at(first)))
+        ++first;
+    // No digit gives a null text, as an empty one does.
+    if (first == text.size())
+        return text.isEmpty() ? QString() : text;
+    QString result(text.size() - 1, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isAsciiDigit(text.at(i)))
+            *out++ = text.at(i);
     }
+    const qsizetype kept = out - result.constData();
+    if (kept == 0)
+        return QString();
+    result.truncate(kept);
     return result;
 }
 
@@ -119,7 +130,11 @@ QString CompletaComZeros(const QString &templ, const QString &value)
 {
     if (value.isEmpty() || value.size() >= templ.size())
         return value;
-    return templ.left(templ.size() - value.size()) + value;
+    QString result;
+    result.reserve(templ.size());
+    result.append(QStringView(templ).left(templ.size() - value.size()));
+    result.append(value);
+    return result;
 }
 
 // --- Dates and months ------------------------------------------------------

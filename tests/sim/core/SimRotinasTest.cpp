@@ -85,6 +85,13 @@ TEST(SoNumeros, KeepsOnlyAsciiDigits)
     EXPECT_EQ(SoNumeros(QStringLiteral("12.345-6/7a b")), QStringLiteral("1234567"));
     EXPECT_EQ(SoNumeros(QString::fromUtf16(u"\uFF11\u0663" "3")), QStringLiteral("3"));
     EXPECT_EQ(SoNumeros(QStringLiteral("abc")), QString());
+    EXPECT_EQ(SoNumeros(QStringLiteral("0123456789")), QStringLiteral("0123456789"));
+    EXPECT_EQ(SoNumeros(QStringLiteral("x9")), QStringLiteral("9"));
+    EXPECT_EQ(SoNumeros(QStringLiteral("9x")), QStringLiteral("9"));
+    // Without a digit the text is null (it binds NULL), whether it was empty or not.
+    for (const QString &t : {QStringLiteral("abc"), QStringLiteral("-"), QString(QLatin1String("")), QString()})
+        EXPECT_TRUE(SoNumeros(t).isNull()) << t.toStdString();
+    EXPECT_FALSE(SoNumeros(QStringLiteral("7")).isNull());
 }
 
 TEST(RetiraZeros, DropsEveryZero)

@@ -4,7 +4,9 @@
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/core/SimRotinas.h"
 
+#include <QDate>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 PerfilSim PerfilSim::de(const SimContexto &ctx)
@@ -292,7 +294,7 @@ quint64 DiasStagedSim::chave(const QString &numero, qint64 dia)
 void DiasStagedSim::le(ExecucaoRegistroSim &e)
 {
     m_lidos = {};
-    const ConsultaSim numeros = EmpenhosLiquidadosNoMesSim(e.contexto());
+    const ConsultaSim numeros = m_numeros ? m_numeros(e.contexto()) : EmpenhosLiquidadosNoMesSim(e.contexto());
     const ConsultaSim consulta{QStringLiteral("SELECT K.EMPNUMERO, S.%1 FROM (%2) K LEFT JOIN %3 S ON S.%4 = K.EMPNUMERO")
                                    .arg(m_colunaDia, numeros.sql, m_tabela, m_colunaEmpenho),
                                numeros.parametros};
@@ -343,6 +345,15 @@ void DiasStagedSim::gravado(const ColunasSim &colunas)
         return;
     recebe();
     m_lidos.dias.insert(chave(SemBrancosFinaisSim(numero.toString()), dia.toLongLong()));
+}
+
+std::optional<qint64> DiaChaveSim(const QVariant &data)
+{
+    if (data.isNull())
+        return std::numeric_limits<qint64>::min();
+    if (data.metaType().id() != QMetaType::QDate)
+        return std::nullopt;
+    return data.toDate().toJulianDay();
 }
 
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)

@@ -10,9 +10,11 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // The send a kind writes for: the month's own, or the audit resend of an
@@ -151,14 +153,16 @@ private:
 };
 
 // The commitment numbers and days of the rows a staged table holds for the
-// month's commitment numbers (EmpenhosLiquidadosNoMesSim), read once per
-// writer, and of the rows the writer stages: a row of a number and day not
-// among them cannot be in the table. Texts compare as the database compares
-// them (trailing blanks aside).
+// month's commitment numbers (EmpenhosLiquidadosNoMesSim, or the numbers
+// given, one column named EMPNUMERO), read once per writer, and of the rows
+// the writer stages: a row of a number and day not among them cannot be in
+// the table. Texts compare as the database compares them (trailing blanks aside).
 class DiasStagedSim {
 public:
-    DiasStagedSim(QString tabela, QString colunaEmpenho, QString colunaDia)
-        : m_tabela(std::move(tabela)), m_colunaEmpenho(std::move(colunaEmpenho)), m_colunaDia(std::move(colunaDia))
+    DiasStagedSim(QString tabela, QString colunaEmpenho, QString colunaDia,
+                  std::function<ConsultaSim(const SimContexto &)> numeros = {})
+        : m_tabela(std::move(tabela)), m_colunaEmpenho(std::move(colunaEmpenho)), m_colunaDia(std::move(colunaDia)),
+          m_numeros(std::move(numeros))
     {
     }
     // Asks for the read, on the run's side connection where it sees the same
@@ -183,6 +187,7 @@ private:
     void recebe() const;
 
     QString m_tabela, m_colunaEmpenho, m_colunaDia;
+    std::function<ConsultaSim(const SimContexto &)> m_numeros;
     mutable Lidos m_lidos;
     mutable LeituraAntecipadaSim<Lidos> m_leitura;
 };
@@ -210,6 +215,33 @@ private:
     int m_sequencia = 0;
     Valor m_valor{};
 };
+
+// A look-up's result kept for the writer's run under a key of the rule's own
+// values, the key determining all the look-up binds: a key seen again builds
+// no bound values and no key text. Emptied by limpa() when the writer starts.
+template <typename Chave, typename Valor>
+class PorChaveSim {
+public:
+    void limpa() { m_valores.clear(); }
+    template <typename Calcula>
+    const Valor &de(const Chave &chave, Calcula calcula)
+    {
+        auto achado = m_valores.find(chave);
+        if (achado == m_valores.end())
+            achado = m_valores.emplace(chave, calcula()).first;
+        return achado->second;
+    }
+
+private:
+    std::map<Chave, Valor> m_valores;
+};
+
+// A DATE value as such a key: its day number, one mark of its own for null;
+// none for a value of any other type (a timestamp's time would be lost), whose
+// look-up then goes unkept.
+std::optional<qint64> DiaChaveSim(const QVariant &data);
+// A text as such a key: a null text binds NULL, an empty one ''.
+inline std::pair<bool, QString> TextoChaveSim(const QString &texto) { return {texto.isNull(), texto}; }
 
 // The distinct commitment numbers of the month's liquidations (binds :MES).
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);

@@ -38,7 +38,10 @@ QVariant primeiro(const QVariantList &linha, int i)
 // text that is no code of one to nine digits (a town typed by name) names none.
 // Read once per code, not joined into every commitment row: matching the text
 // in the select cost more than the rest of its joins.
-QString cidadeCredor(ExecucaoRegistroSim &e, const RegistroSim &r)
+// The creditors' cities found, by code.
+using CidadesSim = PorChaveSim<QString, QString>;
+
+QString cidadeCredor(ExecucaoRegistroSim &e, const RegistroSim &r, CidadesSim *cidades = nullptr)
 {
     const QVariant campo = r.valorCampo(QStringLiteral("PESCIDADE"));
     if (campo.isNull())
@@ -54,9 +57,12 @@ QString cidadeCredor(ExecucaoRegistroSim &e, const RegistroSim &r)
     if (codigo.isEmpty() || codigo.size() > 9
         || !std::all_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return {};
-    const QVariantList &cidade = e.procura(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE CIDADECOD = :CIDADE"),
-                                           {{QStringLiteral("CIDADE"), codigo}});
-    return cidade.isEmpty() || cidade[0].isNull() ? QString() : cidade[0].toString();
+    const auto procura = [&] {
+        const QVariantList &cidade = e.procura(QStringLiteral("SELECT CIDADEDESC FROM CIDADE WHERE CIDADECOD = :CIDADE"),
+                                               {{QStringLiteral("CIDADE"), codigo}});
+        return cidade.isEmpty() || cidade[0].isNull() ? QString() : cidade[0].toString();
+    };
+    return cidades ? cidades->de(codigo, procura) : procura();
 }
 
 // --- Source ---------------------------------------------------------------
@@ -358,14 +364,29 @@ void regraObra(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
     r.define(QStringLiteral("NE_SEQ_OBRA"), QStringLiteral("%1").arg(ob[2].toLongLong(), 4, 10, QLatin1Char('0')));
 }
 
-void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
+// The directors found, by unit and by unit and date.
+struct OrdenadoresSim {
+    using Unidade = std::pair<std::pair<bool, QString>, std::pair<bool, QString>>;
+    PorChaveSim<Unidade, QVariantList> algum;
+    PorChaveSim<std::pair<Unidade, qint64>, QVariantList> naData;
+
+    void limpa()
+    {
+        algum.limpa();
+        naData.limpa();
+    }
+};
+
+void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r, OrdenadoresSim &ordenadores)
 {
     const QString orgao = r.campo(QStringLiteral("EMPORGAO")), unidade = r.campo(QStringLiteral("EMPUNIDADE"));
+    const OrdenadoresSim::Unidade chave{TextoChaveSim(orgao), TextoChaveSim(unidade)};
     // Whether the unit has any director, looked up once per unit.
-    const QVariantList &algum = e.procura(
-        QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
-        "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U"),
-        {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+    const QVariantList &algum = ordenadores.algum.de(chave, [&] {
+        return e.procura(QStringLiteral("SELECT FIRST 1 1 FROM SIM_OD109 WHERE OD_CODIGO_ORGAO IS NOT DISTINCT FROM :O "
+                                        "AND OD_CODIGO_UNIDADE IS NOT DISTINCT FROM :U"),
+                         {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+    });
     if (algum.isEmpty()) {
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("Ordenadores"), QString(),
                   QStringLiteral("Não encontrado ORDENADOR para Unidade Oçamentária ") + orgao + unidade, QString(),
@@ -373,18 +394,19 @@ void regraOrdenador(ExecucaoRegistroSim &e, RegistroSim &r)
         return;
     }
     // The term begun last on or before the date; of one start date, the row stored last.
-    const QVariantList &od = e.procura(
-        QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
-        "AND COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
-        "RDB$DB_KEY DESC"),
-        {{QStringLiteral("O"), orgao},
-         {QStringLiteral("U"), unidade},
-         {QStringLiteral("D"), r.integer(QStringLiteral("NE_DATA_EMPENHO"))}});
+    const qint64 dia = r.integer(QStringLiteral("NE_DATA_EMPENHO"));
+    const QVariantList &od = ordenadores.naData.de({chave, dia}, [&] {
+        return e.procura(
+            QStringLiteral("SELECT FIRST 1 OD_CPF FROM SIM_OD109 WHERE OD_CODIGO_ORGAO = :O AND OD_CODIGO_UNIDADE = :U "
+                           "AND COALESCE(OD_DATA_INICIO_GESTAO, 0) <= :D ORDER BY COALESCE(OD_DATA_INICIO_GESTAO, 0) DESC, "
+                           "RDB$DB_KEY DESC"),
+            {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}, {QStringLiteral("D"), dia}});
+    });
     if (!od.isEmpty())
         r.define(QStringLiteral("NE_CPF_ORDENADOR"), od[0].isNull() ? QString() : od[0].toString());
 }
 
-bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r)
+bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r, OrdenadoresSim &ordenadores)
 {
     const QString numero = r.campo(QStringLiteral("EMPNUMERO"));
     const int linha = e.contador();
@@ -412,7 +434,7 @@ bool verificaEmpenho(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSi
     regraContrato(perfil, e, r);
     regraCredor(perfil, e, r);
     regraObra(perfil, e, r);
-    regraOrdenador(e, r);
+    regraOrdenador(e, r, ordenadores);
     if (perfil.exercicio >= 2019 && ExigeContaPcaspSim(r.campo(QStringLiteral("EMPNATUREZA")), r.valorCampo(QStringLiteral("NATEVENTOPCASP")))
         && r.valorCampo(QStringLiteral("EMPPCASP")).isNull())
         e.achado({OcorrenciaErro, Tabela601, QStringLiteral("PCASP"), QStringLiteral("Conta PCASP"),
@@ -859,9 +881,13 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     const auto saldos = std::make_shared<SaldosDotacao>();
     // The creditor's city, for the address and the city columns.
     const auto cidade = std::make_shared<DaLinhaSim<QString>>();
-    d.aoIniciar = [saldos, cidade](ExecucaoRegistroSim &x) {
+    const auto cidades = std::make_shared<CidadesSim>();
+    const auto ordenadores = std::make_shared<OrdenadoresSim>();
+    d.aoIniciar = [saldos, cidade, cidades, ordenadores](ExecucaoRegistroSim &x) {
         saldos->clear();
         cidade->limpa();
+        cidades->limpa();
+        ordenadores->limpa();
         // Read meanwhile elsewhere: the rows need them from the first.
         for (int i = 0; i < 5; ++i)
             x.antecipaProcuraPorChave(somasDotacao[i], parametrosSomaDotacao(x, i));
@@ -922,11 +948,16 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cortado = anterior ? nome : nome.left(60);
                   return cortado.size() < 10 ? QStringLiteral("Nome credor - ") + nome : cortado;
               })),
-        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([cidade](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return RemoveCaracteresInvalidos(r.campo(QStringLiteral("PESENDERECO")) + u',' + r.campo(QStringLiteral("PESBAIRRO"))
-                                                   + QStringLiteral(",CEP") + r.campo(QStringLiteral("PESCEP")) + u','
-                                                   + cidade->de(r, [&] { return cidadeCredor(x, r); }) + u','
-                                                   + r.campo(QStringLiteral("PESUF")));
+        texto(QStringLiteral("NE_ENDERECO_CREDOR"), regra([cidade, cidades](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  // Built in one text: address, district, ",CEP" and the code, city and state.
+                  const QString rua = r.campo(QStringLiteral("PESENDERECO")), bairro = r.campo(QStringLiteral("PESBAIRRO")),
+                                cep = r.campo(QStringLiteral("PESCEP")), uf = r.campo(QStringLiteral("PESUF"));
+                  const QString &cidadeDoCredor = cidade->de(r, [&] { return cidadeCredor(x, r, cidades.get()); });
+                  QString endereco;
+                  endereco.reserve(rua.size() + bairro.size() + cep.size() + cidadeDoCredor.size() + uf.size() + 8);
+                  endereco.append(rua).append(u',').append(bairro).append(QLatin1String(",CEP")).append(cep);
+                  endereco.append(u',').append(cidadeDoCredor).append(u',').append(uf);
+                  return RemoveCaracteresInvalidos(endereco);
               })),
         texto(QStringLiteral("NE_FONE_CREDOR"), regra([perfil](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
                   // Before 2015 the phone's first 11 characters as stored.
@@ -940,8 +971,8 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
                   const QString cep = r.campo(QStringLiteral("PESCEP"));
                   return cep.size() < 8 ? x.contexto().CepEntidadeSim : cep;
               })),
-        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([cidade](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
-                  return cidade->de(r, [&] { return cidadeCredor(x, r); }).left(30);
+        texto(QStringLiteral("NE_CIDADE_CREDOR"), regra([cidade, cidades](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {
+                  return cidade->de(r, [&] { return cidadeCredor(x, r, cidades.get()); }).left(30);
               })),
         texto(QStringLiteral("NE_UF_CREDOR"), regra([](ExecucaoRegistroSim &, const RegistroSim &r) -> QVariant {
                   const QString uf = r.campo(QStringLiteral("PESUF"));
@@ -973,7 +1004,9 @@ DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
     }
     d.elementos = std::move(e);
 
-    d.verifica = [perfil](ExecucaoRegistroSim &x, RegistroSim &r) { return verificaEmpenho(perfil, x, r); };
+    d.verifica = [perfil, ordenadores](ExecucaoRegistroSim &x, RegistroSim &r) {
+        return verificaEmpenho(perfil, x, r, *ordenadores);
+    };
     d.recusaDetalhada = [](ExecucaoRegistroSim &x, const platform::Query &, const ColunasSim &c, const QString &texto,
                            int) { return recusaEmpenho(x, c, texto); };
     d.colunasSomatorio = {QStringLiteral("NE_VALOR_EMPENHO")};

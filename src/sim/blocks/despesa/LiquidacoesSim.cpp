@@ -11,6 +11,7 @@
 #include <QSet>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -187,15 +188,39 @@ LeituraAntecipadaSim<QHash<qint64, Currency>> deducoesEmpenhos(ExecucaoRegistroS
 
 // --- The run's own state --------------------------------------------------------
 
+// The commitment numbers of the month's liquidations and of its
+// remains-to-pay liquidations (binds :MES).
+ConsultaSim numerosLiquidadosNoMes(const SimContexto &ctx)
+{
+    const ConsultaSim liquidados = EmpenhosLiquidadosNoMesSim(ctx);
+    return {liquidados.sql
+                + QStringLiteral(" UNION SELECT RE.RPENUMERO FROM RPLIQUIDACAO R JOIN RPEMPENHO RE "
+                                 "ON R.RPLRPEMPENHO = RE.RPECOD WHERE EXTRACT(MONTH FROM R.RPLDATA) = :MES"),
+            liquidados.parametros};
+}
+
 // The merge statements, prepared once; the rows' places; the staged days and
 // commitment dates.
 struct EstadoLiquidacoes {
     std::unique_ptr<platform::Query> somaOrdinaria;
     std::unique_ptr<platform::Query> somaRestos;
     PosicaoLiquidacoes posicao;
-    DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO")};
+    DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO"),
+                       numerosLiquidadosNoMes};
     std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
     LeituraAntecipadaSim<QHash<qint64, Currency>> deducoes;
+    // The liquidants found, by unit, date and form.
+    PorChaveSim<std::tuple<std::pair<bool, QString>, std::pair<bool, QString>, qint64, bool>, Liquidante> liquidantes;
+
+    Liquidante liquidante(ExecucaoRegistroSim &e, const QString &orgao, const QString &unidade, const QVariant &data,
+                          bool abertaDesdeAData)
+    {
+        const auto procura = [&] { return liquidanteDaUnidade(e, orgao, unidade, data, abertaDesdeAData); };
+        const std::optional<qint64> dia = DiaChaveSim(data);
+        if (!dia)
+            return procura();
+        return liquidantes.de({TextoChaveSim(orgao), TextoChaveSim(unidade), *dia, abertaDesdeAData}, procura);
+    }
 
     // EMPVALOR less what the month's balances take from it.
     Currency saldoEmpenho(ExecucaoRegistroSim &e, const RegistroSim &r)
@@ -214,6 +239,7 @@ struct EstadoLiquidacoes {
         somaRestos.reset();
         posicao.limpa();
         datas->limpa();
+        liquidantes.limpa();
     }
 };
 
@@ -224,8 +250,8 @@ struct EstadoLiquidacoes {
 bool somaAoStaged(EstadoLiquidacoes &estado, ExecucaoRegistroSim &e, const RegistroSim &r)
 {
     const bool restos = estado.posicao.passoDe(r) == Restos;
-    if (!restos
-        && !estado.dias.podeTer(r.text(QStringLiteral("LQ_EMPENHO")), r.integer(QStringLiteral("LQ_DATA_LIQUIDACAO"))))
+    // Without a row of its number and day the update would change none.
+    if (!estado.dias.podeTer(r.text(QStringLiteral("LQ_EMPENHO")), r.integer(QStringLiteral("LQ_DATA_LIQUIDACAO"))))
         return false;
     auto &q = restos ? estado.somaRestos : estado.somaOrdinaria;
     if (!q) {
@@ -275,8 +301,8 @@ bool verificaExercicio(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execu
         l = liquidanteDe(e.procura(QStringLiteral("SELECT PESNOME, PESCPF FROM PESSOA WHERE PESCOD = :P"),
                                    {{QStringLiteral("P"), pessoa}}));
     if (texto(l.cpf).isEmpty()) {
-        l = liquidanteDaUnidade(e, r.campo(QStringLiteral("ORGAOLIQUIDANTE")), r.campo(QStringLiteral("UNIDADELIQUIDANTE")),
-                                r.valorCampo(QStringLiteral("DATALIQUIDACAO")), perfil.porGoverno);
+        l = estado.liquidante(e, r.campo(QStringLiteral("ORGAOLIQUIDANTE")), r.campo(QStringLiteral("UNIDADELIQUIDANTE")),
+                              r.valorCampo(QStringLiteral("DATALIQUIDACAO")), perfil.porGoverno);
         if (!l.achado)
             e.achado({OcorrenciaAviso, Tabela612, QStringLiteral("Liquidação"), QStringLiteral("Liquidante"),
                       QStringLiteral("Não encontrado liquidante para esta Unidade"),
@@ -300,7 +326,7 @@ bool verificaRestos(const PerfilSim &perfil, EstadoLiquidacoes &estado, Execucao
     if (somaAoStaged(estado, e, r))
         return false;
     const QString orgao = r.campo(QStringLiteral("ORGAOLIQUIDANTE")), unidade = r.campo(QStringLiteral("UNIDADELIQUIDANTE"));
-    const Liquidante l = liquidanteDaUnidade(e, orgao, unidade, r.valorCampo(QStringLiteral("DATALIQUIDACAO")), false);
+    const Liquidante l = estado.liquidante(e, orgao, unidade, r.valorCampo(QStringLiteral("DATALIQUIDACAO")), false);
     if (!l.achado) {
         const QString mensagem = QStringLiteral("Não encontrado liquidante para a Unidade ") + orgao + u'-' + unidade
             + QStringLiteral(" na data ") + textoData(r.valorCampo(QStringLiteral("DATALIQUIDACAO")));
@@ -544,8 +570,11 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     d.escalaresAntecipados = [](const SimContexto &ctx) {
         return std::vector<ConsultaSim>{somaContabil(ctx, "="), somaContabil(ctx, "<=")};
     };
-    // The remains-to-pay title stays from that pass on, also without such a row.
-    d.aposOrigem = [](ExecucaoRegistroSim &x) { x.contexto().status(QStringLiteral("Liquidação de Restos a Pagar")); };
+    // The remains-to-pay title stays from that pass on, also without such a
+    // row. Set when the writer ends, where nothing has shown another title
+    // since the source: after the source it would keep the lines from being
+    // built as the rows are stored.
+    d.aoFinal = [](ExecucaoRegistroSim &x) { x.contexto().status(QStringLiteral("Liquidação de Restos a Pagar")); };
     return d;
 }
 

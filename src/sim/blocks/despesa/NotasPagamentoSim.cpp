@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -116,12 +117,15 @@ QString contagemPagamentos(const PerfilSim &perfil)
         + linhasRestos(perfil);
 }
 
+// The treasurers found, by the look-up's form, unit and date.
+using TesoureirosSim = PorChaveSim<std::tuple<int, std::pair<bool, QString>, qint64>, QVariantList>;
+
 // The first treasurer (signatory of type 2, first by key) of a managing unit
 // linked to a budget unit. The older window takes one in office at the payment
 // date of any such unit for a budget payment, and one of any term for a
 // remains-to-pay payment; per governo one in office at the date of a managing
 // unit of the payment's (current) unit in the governo.
-QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r)
+QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const RegistroSim &r, TesoureirosSim &achados)
 {
     // The statements are built once: the look-up runs on every row and finds
     // its cached rows by the statement's storage.
@@ -140,18 +144,23 @@ QVariantList tesoureiro(ExecucaoRegistroSim &e, const PerfilSim &perfil, const R
         + emExercicio + ordem;
     static const QString deRestos = base + QStringLiteral(" WHERE A.UGATIPO = 2") + ordem;
     static const QString doOrcamento = base + QStringLiteral(" WHERE A.UGATIPO = 2") + emExercicio + ordem;
+    if (!perfil.porGoverno && passo(r) == Restos)
+        return achados.de({0, {}, 0}, [&] { return e.procura(deRestos, {}); });
     const QVariant data = r.valorCampo(QStringLiteral("DATAPAGAMENTO"));
-    if (perfil.porGoverno) {
-        return e.procura(porGoverno,
-                         {{QStringLiteral("GOVERNO"), e.contexto().GovernoAtual},
-                          {QStringLiteral("UNIDADE"),
-                           r.campo(QStringLiteral("ORGAOATUAL")) + r.campo(QStringLiteral("UNIDADEATUAL"))},
-                          {QStringLiteral("DATA"), data},
-                          {QStringLiteral("DATAINICIO"), data}});
-    }
-    if (passo(r) == Restos)
-        return e.procura(deRestos, {});
-    return e.procura(doOrcamento, {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
+    const QString unidade =
+        perfil.porGoverno ? r.campo(QStringLiteral("ORGAOATUAL")) + r.campo(QStringLiteral("UNIDADEATUAL")) : QString();
+    const auto procura = [&] {
+        if (perfil.porGoverno)
+            return e.procura(porGoverno, {{QStringLiteral("GOVERNO"), e.contexto().GovernoAtual},
+                                          {QStringLiteral("UNIDADE"), unidade},
+                                          {QStringLiteral("DATA"), data},
+                                          {QStringLiteral("DATAINICIO"), data}});
+        return e.procura(doOrcamento, {{QStringLiteral("DATA"), data}, {QStringLiteral("DATAINICIO"), data}});
+    };
+    const std::optional<qint64> dia = DiaChaveSim(data);
+    if (!dia)
+        return procura();
+    return achados.de({perfil.porGoverno ? 1 : 2, TextoChaveSim(unidade), *dia}, procura);
 }
 
 bool vazio(const QString &texto)
@@ -214,7 +223,8 @@ void verificaRestos(ExecucaoRegistroSim &e, const PerfilSim &perfil, const Regis
 
 // The checks of the payment's pass, the treasurer, then (older window) the
 // unit test: every check runs also for a payment whose row is not staged.
-bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r, PosicaoPagamentos &posicao)
+bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, RegistroSim &r, PosicaoPagamentos &posicao,
+                       TesoureirosSim &tesoureiros)
 {
     const int lugar = posicao.ordem(passo(r), r.sequencia());
     if (passo(r) == Orcamento) {
@@ -225,7 +235,7 @@ bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, Registro
         verificaRestos(e, perfil, r, lugar);
     }
 
-    const QVariantList t = tesoureiro(e, perfil, r);
+    const QVariantList t = tesoureiro(e, perfil, r, tesoureiros);
     if (t.isEmpty()) {
         const bool atual = perfil.porGoverno && passo(r) == Restos;
         const QString mensagem = QStringLiteral("Não encontrado TESOUREIRO para Unidade Oçamentária ")
@@ -357,9 +367,13 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
             x.tipo = TipoElementoSim::Original;
     d.elementos = std::move(e);
     auto posicao = std::make_shared<PosicaoPagamentos>();
-    d.aoIniciar = [posicao](ExecucaoRegistroSim &) { posicao->limpa(); };
-    d.verifica = [perfil, posicao](ExecucaoRegistroSim &x, RegistroSim &r) {
-        return verificaPagamento(perfil, x, r, *posicao);
+    auto tesoureiros = std::make_shared<TesoureirosSim>();
+    d.aoIniciar = [posicao, tesoureiros](ExecucaoRegistroSim &) {
+        posicao->limpa();
+        tesoureiros->limpa();
+    };
+    d.verifica = [perfil, posicao, tesoureiros](ExecucaoRegistroSim &x, RegistroSim &r) {
+        return verificaPagamento(perfil, x, r, *posicao, *tesoureiros);
     };
     d.recusaDetalhada = [posicao](ExecucaoRegistroSim &, const platform::Query &o, const ColunasSim &c,
                                   const QString &textoBanco, int sequencia) {

@@ -346,6 +346,64 @@ TEST_F(Liquidacoes, PerGovernoRenumbersItsCommitmentsAndWritesRemainsWithoutLiqu
                                     "Não encontrado liquidante para esta Unidade", "02-01", "0001", 2}}));
 }
 
+// Each row takes the liquidant of its own unit and date in the form of its
+// pass (a remains-to-pay one an open assignment first, whatever its start),
+// however often a unit and date come again.
+TEST_F(Liquidacoes, EachRowTakesTheLiquidantOfItsUnitDateAndPass)
+{
+    janela(true, "022023");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'ANA OUTRA UNIDADE', '44444444444')");
+    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO, UOLFINAL) "
+         "VALUES (1, 1, '02', '01', '2023-02-01', '2023-02-14')");
+    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
+         "VALUES (2, 3, '02', '01', '2023-02-15')");
+    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
+         "VALUES (3, 4, '03', '01', '2023-01-01')");
+    empenho(1, "0001", "0201", "G", "2023-01-05", "1000");
+    empenho(2, "0002", "0201", "G", "2023-01-06", "1000");
+    empenho(3, "0003", "0301", "G", "2023-01-07", "1000");
+    liquidacao(1, 1, "2023-02-10", "10", "1", QVariant());
+    liquidacao(2, 2, "2023-02-20", "20", "1", QVariant());
+    liquidacao(3, 3, "2023-02-10", "30", "1", QVariant());
+    liquidacao(4, 2, "2023-02-10", "40", "1", QVariant());
+    restos(1, "0150", "2022-06-01", "0201", "0201", "33903900", 1, "2023-02-10", "50");
+    gera();
+
+    EXPECT_EQ(valoresSql("SELECT LQ_EMPENHO || '|' || LQ_DATA_LIQUIDACAO || '|' || COALESCE(LQ_CPF_LIQUIDANTE, '-') "
+                         "FROM SIM_LQ612 ORDER BY LQ_EMPENHO, LQ_DATA_LIQUIDACAO"),
+              (QStringList{QStringLiteral("0001|20230210|11111111111"), QStringLiteral("0002|20230210|11111111111"),
+                           QStringLiteral("0002|20230220|33333333333"), QStringLiteral("0003|20230210|44444444444"),
+                           QStringLiteral("0150|20230210|33333333333")}));
+    EXPECT_TRUE(achados().empty());
+}
+
+// A remains-to-pay liquidation of a commitment and day already staged, in an
+// earlier competence or by this run, adds to that row; the file has the sums.
+TEST_F(Liquidacoes, ARemainsToPayLiquidationAddsToTheRowStagedForItsCommitmentDayAndExercise)
+{
+    janela(true, "022023");
+    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
+         "VALUES (1, 3, '02', '01', '2023-01-01')");
+    empenho(1, "0001", "0201", "G", "2023-01-05", "1000");
+    liquidacao(1, 1, "2023-02-10", "10", "1", QVariant());
+    restos(1, "0150", "2022-06-01", "0201", "0201", "33903900", 1, "2023-02-12", "80");
+    exec("INSERT INTO RPLIQUIDACAO (RPLCOD, RPLRPEMPENHO, RPLDATA, RPLVALOR) VALUES (2, 1, '2023-02-12', 20)");
+    restos(2, "0151", "2022-07-01", "0201", "0201", "33903900", 3, "2023-02-13", "7");
+    exec("INSERT INTO SIM_LQ612 (LQ_EMPENHO, LQ_CODIGO_ORGAO, LQ_CODIGO_UNIDADE, LQ_DATA_LIQUIDACAO, LQ_COMPETENCIA, "
+         "LQ_EXERCICIO, LQ_VALOR_LIQUIDADO, GOVERNO) VALUES ('0151', '02', '01', 20230213, '012023', '202200', 5, 1)");
+    gera();
+
+    EXPECT_EQ(valoresSql("SELECT LQ_EMPENHO || '|' || LQ_COMPETENCIA || '|' || LQ_VALOR_LIQUIDADO FROM SIM_LQ612 "
+                         "ORDER BY LQ_EMPENHO, LQ_COMPETENCIA"),
+              (QStringList{QStringLiteral("0001|022023|10.00"), QStringLiteral("0150|022023|100.00"),
+                           QStringLiteral("0151|012023|12.00")}));
+    EXPECT_EQ(arquivo(),
+              QByteArray("\"612\",\"027\",202300,\"02\",\"01\",20230105,\"0001\",20230210,202302,\"33333333333\","
+                         "\"PEDRO UNIDADE\",\"001\",10.00,0,\"\",0,0.00\r\n"
+                         "\"612\",\"027\",202200,\"02\",\"01\",20220601,\"0150\",20230212,202302,\"33333333333\","
+                         "\"PEDRO UNIDADE\",\"001\",100.00,0,\"\",0,0.00\r\n"));
+}
+
 TEST_F(Liquidacoes, MunicipalityCode132InDecember2021SendsTheMonthAsTheCumulativeTotals)
 {
     struct Caso {
