@@ -28,6 +28,7 @@ std::shared_ptr<const ContagemParalelaSim::Pedido> ContagemParalelaSim::conta(co
     {
         const std::lock_guard trava(m_mutex);
         m_fila.push_back({sql, parametros, pedido, {}});
+        ++m_pendentes;
     }
     m_aviso.notify_one();
     return pedido;
@@ -40,6 +41,7 @@ std::future<void> ContagemParalelaSim::le(std::function<void(platform::Database 
     {
         const std::lock_guard trava(m_mutex);
         m_fila.push_back({{}, {}, nullptr, std::move(tarefa)});
+        ++m_pendentes;
     }
     m_aviso.notify_one();
     return feita;
@@ -100,6 +102,7 @@ void ContagemParalelaSim::executa()
         }
         if (!t.pedido) {
             t.leitura(db);
+            --m_pendentes;
             continue;
         }
         qint64 total = Pedido::Falhou;
@@ -113,6 +116,7 @@ void ContagemParalelaSim::executa()
             // Counted on the writer's own connection instead.
         }
         t.pedido->define(total);
+        --m_pendentes;
     }
 }
 
@@ -123,6 +127,7 @@ PartilhaExecucaoSim::PartilhaExecucaoSim(SimContexto &ctx, const platform::Conne
     ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
     if (origens) {
         ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
+        ctx.LeiturasSim = std::make_shared<ContagemParalelaSim>(conexao);
         ctx.OrigensAdiantadasSim = std::make_shared<AdiantamentoOrigensSim>(conexao);
     }
 }
@@ -131,6 +136,7 @@ PartilhaExecucaoSim::~PartilhaExecucaoSim()
 {
     m_ctx.LeiturasPartilhadasSim.clear();
     m_ctx.OrigensAdiantadasSim.reset();
+    m_ctx.LeiturasSim.reset();
     m_ctx.ContagensSim.reset();
     m_ctx.OrigensSim.reset();
 }

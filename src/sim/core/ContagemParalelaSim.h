@@ -65,6 +65,8 @@ public:
     std::shared_ptr<platform::RowFeed> linhas(const QString &sql, const platform::Params &parametros);
     // The settings its connection opens with.
     const platform::ConnectionSettings &conexao() const { return m_conexao; }
+    // The counts and reads asked for here and not ended yet.
+    int pendentes() const { return m_pendentes.load(std::memory_order_acquire); }
     // The database's own procedures, functions, views and temporary tables
     // (upper case), read once: a statement that names one may write what it
     // reads, or read what only its own connection sees.
@@ -86,6 +88,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_aviso;
     std::deque<Trabalho> m_fila;
+    std::atomic<int> m_pendentes{0};
     bool m_parar = false;
     std::thread m_thread;
 };

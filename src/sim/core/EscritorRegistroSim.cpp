@@ -816,7 +816,10 @@ std::shared_future<void> ExecucaoRegistroSim::leAParte(const QString &sql,
     } catch (const std::exception &) {
         return {};
     }
-    return contagens->le(std::move(leitura)).share();
+    // Reads asked for together run side by side rather than one after another.
+    const auto &outra = contexto().LeiturasSim;
+    const auto &lado = outra && outra->pendentes() < contagens->pendentes() ? outra : contagens;
+    return lado->le(std::move(leitura)).share();
 }
 
 int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &parametros)

@@ -661,10 +661,11 @@ public:
     // leaves its table out of those this writer wrote (no row, no trigger).
     // Returns the rows changed.
     int altera(const QString &sql, const platform::Params &parametros = {});
-    // A read queued on the run's side connection, which sees what this one
-    // does while this writer has written no table sql names and sql names no
-    // procedure, function, view or temporary table; an invalid future where
-    // it cannot go there (the caller reads here instead).
+    // A read queued on one of the run's side connections (the counting one,
+    // or the reads' one while the counting one has more waiting), which see
+    // what this one does while this writer has written no table sql names and
+    // sql names no procedure, function, view or temporary table; an invalid
+    // future where it cannot go there (the caller reads here instead).
     std::shared_future<void> leAParte(const QString &sql, std::function<void(platform::Database &)> leitura);
 
 private:

@@ -83,6 +83,9 @@ struct SimContexto {
     std::shared_ptr<ContagemParalelaSim> ContagensSim;
     // Where a writer's source rows are read while it stores them (none: on its own connection).
     std::shared_ptr<ContagemParalelaSim> OrigensSim;
+    // Where a writer's reads asked for ahead also go, while the counting
+    // connection has more of them waiting (none: all on that one).
+    std::shared_ptr<ContagemParalelaSim> LeiturasSim;
     // Where the sources of the order's next writers are read ahead (none: at their turn).
     std::shared_ptr<AdiantamentoOrigensSim> OrigensAdiantadasSim;
     // The checker's sections the run reads while its last writers run, for

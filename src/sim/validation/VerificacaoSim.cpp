@@ -715,6 +715,7 @@ std::shared_ptr<const SimContexto> copiaParaLeitura(const SimContexto &ctx)
     copia->ContagensSim.reset();
     copia->OrigensSim.reset();
     copia->OrigensAdiantadasSim.reset();
+    copia->LeiturasSim.reset();
     copia->LeiturasPreviasSim.reset();
     copia->LeiturasPartilhadasSim.clear();
     return copia;

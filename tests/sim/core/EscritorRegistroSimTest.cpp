@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <future>
 #include <gtest/gtest.h>
 
 using testing_support::readAll;
@@ -388,6 +389,47 @@ TEST_F(Frame, AReadAskedForElsewhereGoesThereOnlyWhileItSeesWhatThisConnectionSe
 
 // A keyed table asked for ahead is read on the other connection: the same
 // rows; once the writer has written a table it names, it is read here.
+TEST_F(Frame, ReadsAskedForTogetherGoToTheLessBusyOfTheTwoSideConnections)
+{
+    origem(1, "A", 1, "10");
+    // Each read gives the attachment it ran on and, after the first one has
+    // seen the second start, the table's sum.
+    const QString sql = QStringLiteral("SELECT CURRENT_CONNECTION, (SELECT SUM(OR_VALOR) FROM T_ORIGEM) FROM RDB$DATABASE");
+    std::vector<QVariantList> lidas(3);
+    std::promise<void> segundaPedida;
+    std::shared_future<void> pedida = segundaPedida.get_future().share();
+    d.aoIniciar = [&](ExecucaoRegistroSim &e) {
+        std::vector<std::shared_future<void>> prontas;
+        for (std::size_t i = 0; i < lidas.size(); ++i) {
+            prontas.push_back(e.leAParte(sql, [&, i](platform::Database &db) {
+                if (i == 0)
+                    pedida.wait();   // busy until the others are asked for
+                auto q = db.query(sql);
+                q.exec();
+                q.next();
+                lidas[i] = {q.value(0), q.value(1)};
+            }));
+            if (i == 1)
+                segundaPedida.set_value();
+        }
+        for (const auto &p : prontas) {
+            ASSERT_TRUE(p.valid());
+            p.get();
+        }
+    };
+    ctx.LeiturasSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+    executaComLado(&SimContexto::ContagensSim, true);
+    ctx.LeiturasSim.reset();
+    const qint64 aqui = t.db().scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    // The first on the counting connection, the second beside it while the
+    // first runs, the third on whichever had fewer waiting.
+    EXPECT_NE(lidas[0][0].toLongLong(), lidas[1][0].toLongLong());
+    for (const QVariantList &l : lidas) {
+        EXPECT_NE(l[0].toLongLong(), aqui);
+        EXPECT_EQ(l[1].toString(), QStringLiteral("10"));
+    }
+}
+
 TEST_F(Frame, AKeyedTableAskedForAheadIsTheOneReadHere)
 {
     origem(1, "A", 1, "10");
