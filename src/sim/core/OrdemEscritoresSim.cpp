@@ -30,7 +30,9 @@ void RegistroEscritoresSim::registraDescrito(const QString &botao, DescritorSim 
 
 void RegistroEscritoresSim::descreve(const QString &botao, DescritorSim descritor)
 {
-    m_escritores[nomeDoBotao(botao)].descritor = std::move(descritor);
+    const auto it = m_escritores.find(nomeDoBotao(botao));
+    if (it != m_escritores.end())
+        it->second.descritor = std::move(descritor);
 }
 
 const DescritorSim *RegistroEscritoresSim::descritor(const QString &nome, JanelaEscritorSim janela) const

@@ -37,8 +37,9 @@ public:
     void registra(const QString &botao, EscritorSim escritor, unsigned janelas = JanelaSimPorGoverno);
     // A writer that runs the frame over the kind descritor gives.
     void registraDescrito(const QString &botao, DescritorSim descritor, unsigned janelas = JanelaSimPorGoverno);
-    // The kind of a writer registered by its descritor (or given one here, as
-    // a wrapper of the writer does); nullptr for any other.
+    // The kind of a writer registered by its descritor (or, for a writer
+    // registered already, given one here, as a wrapper of the writer does);
+    // nullptr for any other.
     void descreve(const QString &botao, DescritorSim descritor);
     const DescritorSim *descritor(const QString &nome, JanelaEscritorSim janela = JanelaSimPorGoverno) const;
     // The named writers, already registered, serve the window too.

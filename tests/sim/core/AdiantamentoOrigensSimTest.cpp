@@ -53,7 +53,8 @@ protected:
         origens();
     }
 
-    // The source's rows: more than a read ahead holds waiting, so it stays open.
+    // The source's rows: more than a read ahead holds waiting, so it stays
+    // open (the cases add theirs after the last, their order known).
     void origens()
     {
         t.db().exec(QStringLiteral("DELETE FROM T_ORIGEM"));
@@ -121,11 +122,11 @@ TEST_F(OrigensAdiantadas, AWriterTakesItsSourceReadAheadOnlyWhileNothingWrittenS
     const Caso casos[] = {
         {"nothing written", nullptr, false, "\"C1\"", true},
         {"another table written", "INSERT INTO T_OUTRA VALUES (1)", false, "\"C1\"", true},
-        {"a row of the source added", "INSERT INTO T_ORIGEM VALUES (700, 'NOVO', 5)", false, "\"NOVO\"", false},
+        {"a row of the source added", "INSERT INTO T_ORIGEM VALUES (5000, 'NOVO', 5)", false, "\"NOVO\"", false},
         {"a row of the source changed", "UPDATE T_ORIGEM SET OR_CODIGO = 'MUDOU' WHERE OR_ID = 1", false,
          "\"MUDOU\"", false},
         {"a block that may write anything",
-         "EXECUTE BLOCK AS BEGIN INSERT INTO T_ORIGEM VALUES (701, 'BLOCO', 5); END", false, "\"BLOCO\"", false},
+         "EXECUTE BLOCK AS BEGIN INSERT INTO T_ORIGEM VALUES (5001, 'BLOCO', 5); END", false, "\"BLOCO\"", false},
         {"the source asked with other values", nullptr, true, "\"C7\"", false},
     };
     for (const Caso &c : casos) {
@@ -177,7 +178,7 @@ TEST_F(OrigensAdiantadas, NothingIsReadAheadInsideATransactionAlreadyOpen)
     {
         platform::Transaction tr(t.db());
         // A row only this connection sees until the commit.
-        t.db().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (702, 'ABERTA', 5)"));
+        t.db().exec(QStringLiteral("INSERT INTO T_ORIGEM VALUES (5002, 'ABERTA', 5)"));
         ExecutaOrdemSim(ctx, t.db(), ordem, registro);
         tr.commit();
     }
