@@ -281,6 +281,28 @@ private:
     Observer m_observer;
 };
 
+// While it lives, an observer of db's statements after whoever observed them
+// before, who still sees each one first and observes alone again afterwards.
+class ChainedObserver {
+public:
+    ChainedObserver(Database &db, Database::Observer observer) : m_db(db), m_own(std::move(observer))
+    {
+        m_previous = m_db.observeStatements([this](const QString &sql) {
+            if (m_previous)
+                m_previous(sql);
+            m_own(sql);
+        });
+    }
+    ~ChainedObserver() { m_db.observeStatements(std::move(m_previous)); }
+    ChainedObserver(const ChainedObserver &) = delete;
+    ChainedObserver &operator=(const ChainedObserver &) = delete;
+
+private:
+    Database &m_db;
+    Database::Observer m_own;
+    Database::Observer m_previous;
+};
+
 // An explicit transaction on the connection: every statement of the connection
 // runs inside it until commit(); destroyed without commit() it rolls back.
 // Begin, commit and rollback throw DatabaseError. One at a time per connection.

@@ -636,14 +636,7 @@ void ExecucaoRegistroSim::executa()
         // lines built so far stale; what the writer writes is kept apart from
         // what a count made elsewhere can see. Whoever observed the
         // connection before still sees every statement.
-        struct Observacao {
-            platform::Database &db;
-            platform::Database::Observer anterior;
-            ~Observacao() { db.observeStatements(std::move(anterior)); }
-        } observacao{banco(), {}};
-        observacao.anterior = banco().observeStatements([this, &observacao](const QString &sql) {
-            if (observacao.anterior)
-                observacao.anterior(sql);
+        const platform::ChainedObserver observacao(banco(), [this](const QString &sql) {
             if (m_gravandoElementos) {
                 if (!m_tabelasEscritas.contains(m_descricao.tabela))
                     m_tabelasEscritas << m_descricao.tabela;

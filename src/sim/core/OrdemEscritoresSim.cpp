@@ -7,6 +7,7 @@
 #include "sim/validation/VerificacaoSim.h"
 
 #include <initializer_list>
+#include <optional>
 
 // --- Registry ---------------------------------------------------------------
 
@@ -348,24 +349,9 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
 {
     // What the run's connection writes decides whether a source read ahead still holds.
     const std::shared_ptr<AdiantamentoOrigensSim> adiantamento = ctx.OrigensAdiantadasSim;
-    struct Observacao {
-        platform::Database &db;
-        platform::Database::Observer anterior;
-        bool observando = false;
-        ~Observacao()
-        {
-            if (observando)
-                db.observeStatements(std::move(anterior));
-        }
-    } observacao{db, {}};
-    if (adiantamento) {
-        observacao.anterior = db.observeStatements([&observacao, adiantamento](const QString &sql) {
-            if (observacao.anterior)
-                observacao.anterior(sql);
-            adiantamento->observa(sql);
-        });
-        observacao.observando = true;
-    }
+    std::optional<platform::ChainedObserver> observacao;
+    if (adiantamento)
+        observacao.emplace(db, [adiantamento](const QString &sql) { adiantamento->observa(sql); });
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const PassoOrdemSim &p = ordem[i];
         switch (p.tipo) {
