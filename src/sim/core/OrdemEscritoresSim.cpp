@@ -321,7 +321,8 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
 
 namespace {
 
-// How many of the next writers have their sources read ahead.
+// How many of the next writers whose sources can be read ahead have them
+// read ahead; the writers in between (small ones, mostly) give the reads time.
 constexpr int EscritoresAdiantados = 2;
 
 // The sources of the next described writers after step i read ahead, while
@@ -335,10 +336,11 @@ void adiantaOrigens(SimContexto &ctx, platform::Database &db, const std::vector<
     for (std::size_t j = i + 1; j < ordem.size() && adiantados < EscritoresAdiantados; ++j) {
         if (ordem[j].tipo != PassoOrdemSim::Tipo::Escritor)
             continue;
-        ++adiantados;
         if (const DescritorSim *d = registro.descritor(ordem[j].botao, janela))
-            if (const std::optional<ConsultaSim> origem = OrigemAdiantavelSim((*d)(ctx), ctx))
+            if (const std::optional<ConsultaSim> origem = OrigemAdiantavelSim((*d)(ctx), ctx)) {
+                ++adiantados;
                 ctx.OrigensAdiantadasSim->adianta(j, *origem);
+            }
     }
 }
 

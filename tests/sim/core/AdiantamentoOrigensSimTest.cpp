@@ -185,3 +185,28 @@ TEST_F(OrigensAdiantadas, NothingIsReadAheadInsideATransactionAlreadyOpen)
     EXPECT_EQ(ctx.OrigensAdiantadasSim->adiantadas(), 0);
     EXPECT_TRUE(lidoEDesfeito().contains(QStringLiteral("\"ABERTA\"")));
 }
+
+// Writers whose sources cannot be read ahead do not count: the next one that
+// can starts reading while the first of them runs.
+TEST_F(OrigensAdiantadas, TheNextSourcesAreReadAheadPastTheWritersInBetween)
+{
+    bool esperou = false;
+    RegistroEscritoresSim registro;
+    registro.registra(QStringLiteral("ANTES1"), [&](SimContexto &, platform::Database &db) {
+        esperou = esperaLeituraAdiantada(db);
+    });
+    for (const char *botao : {"ANTES2", "ANTES3"})
+        registro.registra(QString::fromLatin1(botao), [](SimContexto &, platform::Database &) {});
+    registro.registraDescrito(QStringLiteral("TS997"), [this](const SimContexto &) { return d; });
+    std::vector<PassoOrdemSim> ordem;
+    for (const char *botao : {"ANTES1", "ANTES2", "ANTES3", "TS997"})
+        ordem.push_back({PassoOrdemSim::Tipo::Escritor, QString::fromLatin1(botao), {}, {}, false});
+    {
+        const PartilhaExecucaoSim partilha(ctx, t.db().settings(), true);
+        ExecutaOrdemSim(ctx, t.db(), ordem, registro);
+        EXPECT_EQ(ctx.OrigensAdiantadasSim->adiantadas(), 1);
+        EXPECT_EQ(ctx.OrigensAdiantadasSim->tomadas(), 1);
+    }
+    EXPECT_TRUE(esperou);
+    EXPECT_TRUE(lidoEDesfeito().contains(QStringLiteral("\"C1\"")));
+}

@@ -370,6 +370,16 @@ ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx)
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
+ConsultaSim EmpenhosLiquidadosOuPagosNoMesSim(const SimContexto &ctx)
+{
+    // A number of several commitments comes once for each, which the dates' read takes once.
+    return {QStringLiteral("SELECT E.EMPNUMERO FROM EMPENHO E WHERE EXISTS (SELECT 1 FROM LIQUIDACAO L "
+                           "WHERE L.LIQEMPENHO = E.EMPCOD AND EXTRACT(MONTH FROM L.LIQDATA) = :MES) OR EXISTS "
+                           "(SELECT 1 FROM PAGAMENTO P WHERE P.PAGEMPENHO = E.EMPCOD AND "
+                           "EXTRACT(MONTH FROM P.PAGDATA) = :MES)"),
+            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
+}
+
 std::vector<ElementoSim> ColunasEmpenhoDocumentoSim(const QString &prefixo, std::shared_ptr<DatasEmpenhoStagedSim> datas)
 {
     using namespace elemento;

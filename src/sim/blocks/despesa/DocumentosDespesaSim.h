@@ -124,8 +124,8 @@ std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &n
 std::optional<int> DataEmpenhoStagedSim(ExecucaoRegistroSim &e, const QString &numero);
 
 // The same for a writer's many commitments, read once per writer: the
-// SIM_NE601 rows of the numbers `numeros` selects (one column of distinct
-// commitment numbers, such as the month's liquidations'); a number outside
+// SIM_NE601 rows of the numbers `numeros` selects (one column of commitment
+// numbers, such as the month's liquidated or paid ones); a number outside
 // them is looked up by DataEmpenhoStagedSim. Numbers compare as the database
 // compares them (trailing blanks aside). The per-governo window reads the
 // rows of its governo only.
@@ -247,6 +247,10 @@ inline std::pair<bool, QString> TextoChaveSim(const QString &texto) { return {te
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
 // The distinct commitment numbers of the month's payments (binds :MES).
 ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx);
+// The commitment numbers of the month's liquidations and payments together,
+// a number once per commitment (binds :MES): one read of their staged dates
+// serves the writers of both.
+ConsultaSim EmpenhosLiquidadosOuPagosNoMesSim(const SimContexto &ctx);
 
 // The commitment columns of the documents that follow a commitment (annulments,
 // reversals, invoices): <KK>_EXERCICIO, <KK>_CODIGO_ORGAO, <KK>_CODIGO_UNIDADE,

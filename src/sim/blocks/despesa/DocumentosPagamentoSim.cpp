@@ -150,7 +150,7 @@ DescricaoRegistroSim DescricaoChequesCP605(const PerfilSim &perfil)
             + (perfil.porGoverno ? QString() : QStringLiteral(" AND M.MBAVALOR > 0")));
     // The month's payments' staged commitment dates, read once.
     DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {},
-                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim));
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim));
     acrescenta(d.elementos, colunasConta(d));
     acrescenta(
         d.elementos,
@@ -214,7 +214,7 @@ DescricaoRegistroSim DescricaoCheques2009CP605()
                        "JOIN CONTA XC ON X.MBACONTACREDITO = XC.CONCOD JOIN AGENCIA XA ON XC.CONAGENCIA = XA.AGECOD "
                        "WHERE X.MBAPAGAMENTO = P.PAGCOD AND X.MBACOD < M.MBACOD) AND M.MBATIPDOCUMENTO = '1'"));
     DescricaoRegistroSim d = base(QStringLiteral("605"), QStringLiteral("CP"), perfil, sql, {},
-                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim));
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim));
     d.filtroUnidade.reset();
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");

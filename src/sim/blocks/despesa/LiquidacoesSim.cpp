@@ -207,7 +207,7 @@ struct EstadoLiquidacoes {
     PosicaoLiquidacoes posicao;
     DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO"),
                        numerosLiquidadosNoMes};
-    std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     LeituraAntecipadaSim<QHash<qint64, Currency>> deducoes;
     // The liquidants found, by unit, date and form.
     PorChaveSim<std::tuple<std::pair<bool, QString>, std::pair<bool, QString>, qint64, bool>, Liquidante> liquidantes;
@@ -626,7 +626,7 @@ std::vector<ElementoSim> elementosLiquidacao2009(const std::shared_ptr<DatasEmpe
 }
 
 DescricaoRegistroSim base2009(const std::shared_ptr<DatasEmpenhoStagedSim> &datas =
-                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim))
+                                  std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim))
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("612"), PerfilSim{2009, false});
     d.arquivo.bloco = QStringLiteral("B");
@@ -679,7 +679,7 @@ bool verificaLiquidacao2009(ExecucaoRegistroSim &e, RegistroSim &r, bool auditor
 
 DescricaoRegistroSim DescricaoLiquidacoes2009LQ612(const PerfilSim &perfil, const QString &filtro)
 {
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     auto dias = std::make_shared<DiasStagedSim>(QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"),
                                                 QStringLiteral("LQ_DATA_LIQUIDACAO"));
     DescricaoRegistroSim d = base2009(datas);

@@ -562,7 +562,7 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
                 {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
     };
 
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     auto dias = std::make_shared<DiasStagedSim>(QStringLiteral("SIM_NF602"), QStringLiteral("NF_EMPENHO"),
                                                 QStringLiteral("NF_DATA_LIQUIDACAO"));
     d.aoIniciar = [datas, dias](ExecucaoRegistroSim &x) {
@@ -688,7 +688,7 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     };
     auto sequencia = std::make_shared<SequenciaItens>();
     auto posicao = std::make_shared<PosicaoItens>();
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosNoMesSim);
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     d.aoIniciar = [sequencia, posicao, datas](ExecucaoRegistroSim &x) {
         sequencia->limpa();
         posicao->limpa();

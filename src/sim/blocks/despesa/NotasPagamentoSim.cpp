@@ -315,7 +315,7 @@ DescricaoRegistroSim DescricaoNotasPagamentoNP604(const PerfilSim &perfil)
     };
     const bool porGoverno = perfil.porGoverno;
     // The month's payments' staged commitment dates, read once.
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim);
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     std::vector<ElementoSim> e = cabecalho(QStringLiteral("NP"), QStringLiteral("604"));
     acrescenta(
         e,
@@ -508,7 +508,7 @@ DescricaoRegistroSim DescricaoNotasPagamento2009NP604(const PerfilSim &perfil, c
     d.arquivo.bloco = QStringLiteral("B");
     d.arquivo.ordem = QStringLiteral("23");
     // The staged commitment dates of the month's payments, read once per writer.
-    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosPagosNoMesSim);
+    auto datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     d.aoIniciar = [datas](ExecucaoRegistroSim &e) {
         datas->limpa();
         datas->antecipa(e);

@@ -238,6 +238,29 @@ TEST_F(NotasPagamento, PerGovernoStagesBothPassesWithTheirChecksTreasurersAndTot
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// One number of two commitments, each paid in the month: both notes take the
+// first date the governo staged for the number, not another governo's.
+TEST_F(NotasPagamento, ANumberOfSeveralCommitmentsTakesTheFirstDateItsGovernoStaged)
+{
+    janela(true, "052023");
+    maio();
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0005', 20221212, 2)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0005', 20230101, 1)");
+    exec("INSERT INTO SIM_NE601 (NE_EMPENHO, NE_DATA_EMPENHO, GOVERNO) VALUES ('0005', 20230202, 1)");
+    empenho(5, "0005", "0201", "2023-01-01", "100");
+    empenho(6, "0005", "0201", "2023-02-02", "100");
+    pagamento(6, 5, "001", "NP05", "2023-05-11", "10");
+    pagamento(7, 6, "001", "NP06", "2023-05-12", "10");
+    banco(4, 6, "10");
+    banco(5, 7, "10");
+    ScriptedPrompt prompt;
+    gera();
+
+    EXPECT_EQ(valoresSql("SELECT NP_NOTA || '|' || NP_DATA_EMPENHO FROM SIM_NP604 "
+                         "WHERE NP_EMPENHO = '0005' ORDER BY NP_NOTA"),
+              (QStringList{"NP05|20230101", "NP06|20230101"}));
+}
+
 TEST_F(NotasPagamento, OlderWindowChecksEveryPaymentButStagesOnlyTheUnitsItSends)
 {
     janela(false, "052022");
