@@ -666,9 +666,14 @@ void eg2010Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("AE606"), AE606Click);
-    registro.registra(QStringLiteral("EL610"), EL610Click);
-    registro.registra(QStringLiteral("eg2010"), eg2010Click);
+    registro.registraDescrito(QStringLiteral("AE606"),
+                              [](const SimContexto &c) { return DescricaoAnulacoesAE606(PerfilSim::de(c)); });
+    registro.registraDescrito(QStringLiteral("EL610"), [](const SimContexto &c) {
+        return DescricaoEstornosLiquidacaoEL610(PerfilSim::de(c));
+    });
+    registro.registraDescrito(QStringLiteral("eg2010"), [](const SimContexto &c) {
+        return DescricaoEstornosPagamentoEG611(PerfilSim::de(c));
+    });
     registro.registra(
         QStringLiteral("AE606_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoAnulacoes2009AE606(), ctx, db); },

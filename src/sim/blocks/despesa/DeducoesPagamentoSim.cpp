@@ -89,5 +89,6 @@ void B609Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresDeducoes(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("B609"), B609Click);
+    registro.registraDescrito(QStringLiteral("B609"),
+                              [](const SimContexto &c) { return DescricaoDeducoesDP609(PerfilSim::de(c)); });
 }

@@ -683,7 +683,8 @@ void B615Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresDespesasExtra(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("XD2011"), XD2011Click);
+    registro.registraDescrito(QStringLiteral("XD2011"),
+                              [](const SimContexto &c) { return DescricaoDespesasExtraXD614(PerfilSim::de(c)); });
     registro.registra(QStringLiteral("XD2010"), XD2011Click);
     registro.registra(QStringLiteral("B615"), B615Click);
     registro.registra(

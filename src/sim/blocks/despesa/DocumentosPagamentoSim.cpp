@@ -314,7 +314,8 @@ void PF613Click(SimContexto &ctx, platform::Database &db)
 void RegistraEscritoresDocumentosPagamento(RegistroEscritoresSim &registro)
 {
     registro.registraDescrito(QStringLiteral("CP605"), DescricaoCP605Sim);
-    registro.registra(QStringLiteral("PF613"), PF613Click);
+    registro.registraDescrito(QStringLiteral("PF613"),
+                              [](const SimContexto &c) { return DescricaoFolhasPF613(PerfilSim::de(c)); });
     registro.registra(
         QStringLiteral("CP605_2009"),
         [](SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(DescricaoCheques2009CP605(), ctx, db); },

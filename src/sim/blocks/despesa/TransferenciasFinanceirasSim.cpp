@@ -187,5 +187,6 @@ void ef2015Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresTransferenciasFinanceiras(RegistroEscritoresSim &registro)
 {
-    registro.registra(QStringLiteral("ef2015"), ef2015Click);
+    registro.registraDescrito(QStringLiteral("ef2015"),
+                              [](const SimContexto &c) { return DescricaoTransferenciasEF607(PerfilSim::de(c)); });
 }
