@@ -92,14 +92,30 @@ void AdiantamentoOrigensSim::encerra(std::size_t passo)
 
 void AdiantamentoOrigensSim::observa(const QString &sql)
 {
+    m_ultima = {};
     if (m_leituras.empty())
         return;
     const QString escrita = escritaDe(sql);
     if (escrita.isEmpty())
         return;
+    m_ultima.sql = sql;
     for (Leitura &l : m_leituras)
-        if (!l.escritas.contains(escrita))
+        if (!l.escritas.contains(escrita)) {
             l.escritas << escrita;
+            m_ultima.leituras.push_back(l.passo);
+        }
+}
+
+void AdiantamentoOrigensSim::semLinhas(const QString &sql)
+{
+    // Only the last statement observed, of one named table: any other may
+    // have run a routine, and a table written before stays written.
+    if (m_ultima.sql != sql || escritaDe(sql) == QStringLiteral("*"))
+        return;
+    for (Leitura &l : m_leituras)
+        if (std::find(m_ultima.leituras.begin(), m_ultima.leituras.end(), l.passo) != m_ultima.leituras.end())
+            l.escritas.removeLast();
+    m_ultima = {};
 }
 
 std::shared_ptr<platform::RowFeed> AdiantamentoOrigensSim::toma(const ConsultaSim &origem)

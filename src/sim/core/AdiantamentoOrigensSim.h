@@ -41,6 +41,9 @@ public:
     void encerra(std::size_t passo);
     // Each statement the run's connection runs, before it runs.
     void observa(const QString &sql);
+    // The statement just observed, of one table, changed no row: it wrote
+    // nothing a read ahead could see.
+    void semLinhas(const QString &sql);
     // The source's rows read ahead, when they are still the rows the run's
     // connection would read (see above); null otherwise.
     std::shared_ptr<platform::RowFeed> toma(const ConsultaSim &origem);
@@ -70,6 +73,11 @@ private:
     std::optional<QStringList> m_rotinas;
     platform::TextMemo<QString> m_memoEscritas;
     QHash<QString, QString> m_escritasPorTexto;
+    // The last statement observed and the reads it first marked written.
+    struct Ultima {
+        QString sql;
+        std::vector<std::size_t> leituras;
+    } m_ultima;
     int m_adiantadas = 0;
     int m_tomadas = 0;
 };

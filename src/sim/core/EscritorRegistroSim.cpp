@@ -823,6 +823,8 @@ int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &para
     if (alteradas == 0 && m_tabelasEscritas.size() == escritas + 1 && m_tabelasEscritas.last() != QStringLiteral("*")
         && m_tabelasEscritas.last() == tabelaAlteradaSim(sql))
         m_tabelasEscritas.removeLast();
+    if (alteradas == 0 && contexto().OrigensAdiantadasSim)
+        contexto().OrigensAdiantadasSim->semLinhas(sql);
     return alteradas;
 }
 

@@ -210,3 +210,37 @@ TEST_F(OrigensAdiantadas, TheNextSourcesAreReadAheadPastTheWritersInBetween)
     EXPECT_TRUE(esperou);
     EXPECT_TRUE(lidoEDesfeito().contains(QStringLiteral("\"C1\"")));
 }
+
+// A statement of the writer's own that changes no row of the source's table
+// leaves the rows read ahead as they are; one that changes a row does not.
+TEST_F(OrigensAdiantadas, AStatementThatChangedNoRowOfTheSourceKeepsTheReadAhead)
+{
+    struct Caso {
+        const char *alteracao;
+        const char *visto;
+        bool tomada;
+    };
+    const Caso casos[] = {
+        {"UPDATE T_ORIGEM SET OR_CODIGO = 'NENHUM' WHERE OR_CODIGO IS NULL", "\"C1\"", true},
+        {"UPDATE T_ORIGEM SET OR_CODIGO = 'UM' WHERE OR_ID = 1", "\"UM\"", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.alteracao);
+        d.aoIniciar = [&c](ExecucaoRegistroSim &e) { e.altera(QString::fromLatin1(c.alteracao)); };
+        RegistroEscritoresSim registro;
+        registro.registra(QStringLiteral("ANTES"), [](SimContexto &, platform::Database &) {});
+        registro.registraDescrito(QStringLiteral("TS997"), [this](const SimContexto &) { return d; });
+        const std::vector<PassoOrdemSim> ordem{{PassoOrdemSim::Tipo::Escritor, QStringLiteral("ANTES"), {}, {}, false},
+                                               {PassoOrdemSim::Tipo::Escritor, QStringLiteral("TS997"), {}, {}, false}};
+        ExecutaOrdemSim(ctx, t.db(), ordem, registro);
+        const QString aqui = lidoEDesfeito();
+        ASSERT_TRUE(aqui.contains(QString::fromLatin1(c.visto))) << aqui.left(60).toStdString();
+        {
+            const PartilhaExecucaoSim partilha(ctx, t.db().settings(), true);
+            ExecutaOrdemSim(ctx, t.db(), ordem, registro);
+            EXPECT_EQ(ctx.OrigensAdiantadasSim->adiantadas(), 1);
+            EXPECT_EQ(ctx.OrigensAdiantadasSim->tomadas(), c.tomada ? 1 : 0);
+        }
+        EXPECT_EQ(lidoEDesfeito(), aqui);
+    }
+}

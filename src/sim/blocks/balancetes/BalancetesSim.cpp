@@ -65,8 +65,6 @@ void RegistraEscritoresBalancetes(RegistroEscritoresSim &registro)
     // Both windows: each writer takes its profile from the context.
     registro.registra(QStringLiteral("bb306"), bb306Click, JanelasSimTodas);
     registro.registra(QStringLiteral("ba308"), ba308Click, JanelasSimTodas);
-    registro.registraDescrito(
-        QStringLiteral("be2018"), [](const SimContexto &c) { return DescricaoReceitaBE307(PerfilSim::de(c)); },
-        JanelasSimTodas);
+    registro.registra(QStringLiteral("be2018"), be2018Click, JanelasSimTodas);
     registro.registra(QStringLiteral("be307"), be307Click, JanelaSimAntiga);
 }

@@ -516,7 +516,7 @@ void B304Click(SimContexto &ctx, platform::Database &db)
 
 void RegistraEscritoresSaldosReceitaExtra(RegistroEscritoresSim &registro)
 {
-    registro.registraDescrito(s("BR2015"), [](const SimContexto &c) { return DescricaoBalanceteReceitaBR301(c); });
+    registro.registra(s("BR2015"), BR2015Click);
     registro.registra(s("B301"), B301Click);
     registro.registraDescrito(s("B303"), DescricaoBalanceteReceitaExtraRX303);
     registro.registra(s("B304"), B304Click);

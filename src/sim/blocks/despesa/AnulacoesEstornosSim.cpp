@@ -668,9 +668,7 @@ void RegistraEscritoresAnulacoes(RegistroEscritoresSim &registro)
 {
     registro.registraDescrito(QStringLiteral("AE606"),
                               [](const SimContexto &c) { return DescricaoAnulacoesAE606(PerfilSim::de(c)); });
-    registro.registraDescrito(QStringLiteral("EL610"), [](const SimContexto &c) {
-        return DescricaoEstornosLiquidacaoEL610(PerfilSim::de(c));
-    });
+    registro.registra(QStringLiteral("EL610"), EL610Click);
     registro.registraDescrito(QStringLiteral("eg2010"), [](const SimContexto &c) {
         return DescricaoEstornosPagamentoEG611(PerfilSim::de(c));
     });

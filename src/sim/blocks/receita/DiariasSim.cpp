@@ -222,5 +222,5 @@ void B805Click(SimContexto &ctx, platform::Database &db) { ExecutaRegistroSim(Re
 
 void RegistraEscritoresDiarias(RegistroEscritoresSim &registro)
 {
-    registro.registraDescrito(QStringLiteral("B805"), [](const SimContexto &) { return RegistroDiariasDA805(); });
+    registro.registra(QStringLiteral("B805"), B805Click);
 }
