@@ -939,8 +939,10 @@ struct LeiturasPreviasVerificacaoSim::Previa {
 };
 
 struct LeiturasPreviasVerificacaoSim::Conexao {
+    // Its thread's own: declared first, so that it is destroyed only after
+    // the thread (lado) has ended the section it was reading with it.
+    std::unique_ptr<CatalogoVerificacaoSim> catalogo;
     std::unique_ptr<ContagemParalelaSim> lado;
-    std::unique_ptr<CatalogoVerificacaoSim> catalogo;   // its thread's own
     bool trabalhando = false;
 };
 
@@ -999,7 +1001,7 @@ void LeiturasPreviasVerificacaoSim::inicia(const QStringList &nomes, const SimCo
     for (const Conexao &c : m_conexoes)
         livres += c.trabalhando ? 0 : 1;
     while (m_conexoes.size() < m_maximo && livres < m_pendentes.size()) {
-        m_conexoes.push_back({std::make_unique<ContagemParalelaSim>(m_conexao), nullptr, false});
+        m_conexoes.push_back({nullptr, std::make_unique<ContagemParalelaSim>(m_conexao), false});
         ++livres;
     }
     for (Conexao &c : m_conexoes) {
