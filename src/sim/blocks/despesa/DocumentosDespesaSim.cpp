@@ -363,13 +363,6 @@ ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx)
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
-ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx)
-{
-    return {QStringLiteral("SELECT DISTINCT E.EMPNUMERO FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD "
-                           "WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES"),
-            {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
-}
-
 ConsultaSim EmpenhosLiquidadosOuPagosNoMesSim(const SimContexto &ctx)
 {
     // A number of several commitments comes once for each, which the dates' read takes once.

@@ -245,8 +245,6 @@ inline std::pair<bool, QString> TextoChaveSim(const QString &texto) { return {te
 
 // The distinct commitment numbers of the month's liquidations (binds :MES).
 ConsultaSim EmpenhosLiquidadosNoMesSim(const SimContexto &ctx);
-// The distinct commitment numbers of the month's payments (binds :MES).
-ConsultaSim EmpenhosPagosNoMesSim(const SimContexto &ctx);
 // The commitment numbers of the month's liquidations and payments together,
 // a number once per commitment (binds :MES): one read of their staged dates
 // serves the writers of both.

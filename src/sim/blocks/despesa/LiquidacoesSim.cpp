@@ -207,7 +207,8 @@ struct EstadoLiquidacoes {
     PosicaoLiquidacoes posicao;
     DiasStagedSim dias{QStringLiteral("SIM_LQ612"), QStringLiteral("LQ_EMPENHO"), QStringLiteral("LQ_DATA_LIQUIDACAO"),
                        numerosLiquidadosNoMes};
-    std::shared_ptr<DatasEmpenhoStagedSim> datas = std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
+    std::shared_ptr<DatasEmpenhoStagedSim> datas =
+        std::make_shared<DatasEmpenhoStagedSim>(EmpenhosLiquidadosOuPagosNoMesSim);
     LeituraAntecipadaSim<QHash<qint64, Currency>> deducoes;
     // The liquidants found, by unit, date and form.
     PorChaveSim<std::tuple<std::pair<bool, QString>, std::pair<bool, QString>, qint64, bool>, Liquidante> liquidantes;
