@@ -92,30 +92,20 @@ void AdiantamentoOrigensSim::encerra(std::size_t passo)
 
 void AdiantamentoOrigensSim::observa(const QString &sql)
 {
-    m_ultima = {};
     if (m_leituras.empty())
         return;
     const QString escrita = escritaDe(sql);
-    if (escrita.isEmpty())
-        return;
-    m_ultima.sql = sql;
     for (Leitura &l : m_leituras)
-        if (!l.escritas.contains(escrita)) {
-            l.escritas << escrita;
-            m_ultima.leituras.push_back(l.passo);
-        }
+        l.escritas.escreve(escrita);
 }
 
 void AdiantamentoOrigensSim::semLinhas(const QString &sql)
 {
-    // Only the last statement observed, of one named table: any other may
-    // have run a routine, and a table written before stays written.
-    if (m_ultima.sql != sql || escritaDe(sql) == QStringLiteral("*"))
+    if (m_leituras.empty())
         return;
+    const QString escrita = escritaDe(sql);
     for (Leitura &l : m_leituras)
-        if (std::find(m_ultima.leituras.begin(), m_ultima.leituras.end(), l.passo) != m_ultima.leituras.end())
-            l.escritas.removeLast();
-    m_ultima = {};
+        l.escritas.semLinhas(escrita);
 }
 
 std::shared_ptr<platform::RowFeed> AdiantamentoOrigensSim::toma(const ConsultaSim &origem)
@@ -124,9 +114,7 @@ std::shared_ptr<platform::RowFeed> AdiantamentoOrigensSim::toma(const ConsultaSi
                                 [&](const Leitura &l) { return mesmaConsulta(l.origem, origem); });
     if (l == m_leituras.end())
         return nullptr;
-    const bool vale = std::none_of(l->escritas.begin(), l->escritas.end(), [&](const QString &tabela) {
-        return tabela == QStringLiteral("*") || nomeiaTabelaSim(origem.sql, tabela);
-    });
+    const bool vale = !l->escritas.nomeadaPor(origem.sql);
     std::shared_ptr<platform::RowFeed> linhas;
     if (vale) {
         linhas = std::move(l->linhas);

@@ -58,8 +58,8 @@ private:
         ConsultaSim origem;
         std::shared_ptr<platform::RowFeed> linhas;
         std::size_t conexao = 0;
-        // The tables written on the run's connection since it began ("*": any).
-        QStringList escritas;
+        // The tables written on the run's connection since it began.
+        TabelasEscritasSim escritas;
     };
     // The table a statement writes, "*" for any, empty for none.
     QString escritaDe(const QString &sql);
@@ -73,11 +73,6 @@ private:
     std::optional<QStringList> m_rotinas;
     platform::TextMemo<QString> m_memoEscritas;
     QHash<QString, QString> m_escritasPorTexto;
-    // The last statement observed and the reads it first marked written.
-    struct Ultima {
-        QString sql;
-        std::vector<std::size_t> leituras;
-    } m_ultima;
     int m_adiantadas = 0;
     int m_tomadas = 0;
 };

@@ -638,12 +638,11 @@ void ExecucaoRegistroSim::executa()
         // connection before still sees every statement.
         const platform::ChainedObserver observacao(banco(), [this](const QString &sql) {
             if (m_gravandoElementos) {
-                if (!m_tabelasEscritas.contains(m_descricao.tabela))
-                    m_tabelasEscritas << m_descricao.tabela;
+                m_tabelasEscritas.escreve(m_descricao.tabela);
                 return;
             }
             // Only a source that may still be read elsewhere needs them.
-            if (!m_origemAberta && contexto().OrigensSim && m_tabelasEscritas.isEmpty()
+            if (!m_origemAberta && contexto().OrigensSim && m_tabelasEscritas.vazia()
                 && !m_consultasAntes.contains(sql))
                 m_consultasAntes << sql;
             const EscritaSql *escrita = m_memoEscritas.find(sql);
@@ -651,8 +650,7 @@ void ExecucaoRegistroSim::executa()
                 escrita = &m_memoEscritas.store(sql, {alteraTabelaSim(sql, m_descricao.tabela), tabelaAlteradaSim(sql)});
             if (m_linhasNaGravacao && escrita->alteraTabela)
                 abandonaLinhasNaGravacao();
-            if (!escrita->tabela.isEmpty() && !m_tabelasEscritas.contains(escrita->tabela))
-                m_tabelasEscritas << escrita->tabela;
+            m_tabelasEscritas.escreve(escrita->tabela);
         });
         m_escalares.clear();
         m_tabelasAntecipadas.clear();
@@ -671,7 +669,7 @@ void ExecucaoRegistroSim::executa()
             m_descricao.aoFinal(*this);
     };
     // Joining a transaction already open, the writer cannot tell what it wrote.
-    m_tabelasEscritas = banco().inTransaction() ? QStringList{QStringLiteral("*")} : QStringList();
+    m_tabelasEscritas = banco().inTransaction() ? TabelasEscritasSim::quaisquer() : TabelasEscritasSim();
     if (banco().inTransaction()) {
         corpo();
     } else {
@@ -817,14 +815,12 @@ std::shared_future<void> ExecucaoRegistroSim::leAParte(const QString &sql,
 
 int ExecucaoRegistroSim::altera(const QString &sql, const platform::Params &parametros)
 {
-    const qsizetype escritas = m_tabelasEscritas.size();
     const int alteradas = banco().exec(sql, parametros);
-    // Only a statement of one named table: any other may have run a routine.
-    if (alteradas == 0 && m_tabelasEscritas.size() == escritas + 1 && m_tabelasEscritas.last() != QStringLiteral("*")
-        && m_tabelasEscritas.last() == tabelaAlteradaSim(sql))
-        m_tabelasEscritas.removeLast();
-    if (alteradas == 0 && contexto().OrigensAdiantadasSim)
-        contexto().OrigensAdiantadasSim->semLinhas(sql);
+    if (alteradas == 0) {
+        m_tabelasEscritas.semLinhas(tabelaAlteradaSim(sql));
+        if (contexto().OrigensAdiantadasSim)
+            contexto().OrigensAdiantadasSim->semLinhas(sql);
+    }
     return alteradas;
 }
 
@@ -1094,10 +1090,7 @@ void ExecucaoRegistroSim::recebeTotal()
 
 bool ExecucaoRegistroSim::contagemVeOGravado(const QString &sql) const
 {
-    for (const QString &tabela : m_tabelasEscritas)
-        if (tabela == QStringLiteral("*") || nomeiaTabelaSim(sql, tabela))
-            return false;
-    return true;
+    return !m_tabelasEscritas.nomeadaPor(sql);
 }
 
 void ExecucaoRegistroSim::esperaTotal()
@@ -1635,7 +1628,7 @@ bool ExecucaoRegistroSim::chaveNaTabela(const QString &sql, const std::vector<in
 
 bool ExecucaoRegistroSim::origemAParte(const QString &sql)
 {
-    if (!contexto().OrigensSim || m_origemAberta || m_descricao.grupos || !m_tabelasEscritas.isEmpty()
+    if (!contexto().OrigensSim || m_origemAberta || m_descricao.grupos || !m_tabelasEscritas.vazia()
         || nomeiaTabelaSim(sql, m_descricao.tabela))
         return false;
     try {
@@ -2098,6 +2091,34 @@ std::shared_ptr<const void> LeituraPartilhadaSim(SimContexto &ctx, platform::Dat
     else
         lidas.erase(chave);
     return dados;
+}
+
+TabelasEscritasSim TabelasEscritasSim::quaisquer()
+{
+    TabelasEscritasSim t;
+    t.escreve(QStringLiteral("*"));
+    return t;
+}
+
+void TabelasEscritasSim::escreve(const QString &tabela)
+{
+    m_ultimaMarcou = !tabela.isEmpty() && !m_tabelas.contains(tabela);
+    if (m_ultimaMarcou)
+        m_tabelas << tabela;
+}
+
+void TabelasEscritasSim::semLinhas(const QString &tabela)
+{
+    if (m_ultimaMarcou && tabela != QStringLiteral("*") && m_tabelas.last() == tabela)
+        m_tabelas.removeLast();
+    m_ultimaMarcou = false;
+}
+
+bool TabelasEscritasSim::nomeadaPor(const QString &sql) const
+{
+    return std::any_of(m_tabelas.begin(), m_tabelas.end(), [&](const QString &tabela) {
+        return tabela == QStringLiteral("*") || nomeiaTabelaSim(sql, tabela);
+    });
 }
 
 bool nomeiaTabelaSim(const QString &sql, const QString &tabela)

@@ -304,6 +304,27 @@ bool nomeiaTabelaSim(const QString &sql, const QString &tabela);
 // write any table (a procedure, a block, a schema change).
 QString tabelaAlteradaSim(const QString &sql);
 
+// The tables a connection's statements have written since a moment, told
+// each statement before it runs ("*": it may have written any table).
+class TabelasEscritasSim {
+public:
+    // Written before the moment began: any table may have been.
+    static TabelasEscritasSim quaisquer();
+    // The next statement writes tabela (empty: none, "*": any).
+    void escreve(const QString &tabela);
+    // The statement just told, of tabela, changed no row (no row, no
+    // trigger): unless it may have written any table, it wrote nothing, and
+    // a table it did not mark first stays written.
+    void semLinhas(const QString &tabela);
+    bool vazia() const { return m_tabelas.isEmpty(); }
+    // True where sql names a table written, or any may have been.
+    bool nomeadaPor(const QString &sql) const;
+
+private:
+    QStringList m_tabelas;
+    bool m_ultimaMarcou = false;   // the last statement told marked its table first
+};
+
 // A kind declared against the frame's rules: the message says what is wrong.
 class DescricaoSimInvalida : public std::logic_error {
 public:
@@ -782,9 +803,9 @@ private:
     QVariantList m_grupo;
     bool m_linhasNaGravacao = false;
     bool m_gravandoElementos = false;
-    // The tables this writer's transaction has written so far ("*": any): a
-    // count elsewhere sees only what is committed.
-    QStringList m_tabelasEscritas;
+    // The tables this writer's transaction has written so far: a count
+    // elsewhere sees only what is committed.
+    TabelasEscritasSim m_tabelasEscritas;
     // The statements this writer's transaction ran before its source while
     // it had written nothing (once each), and whether the source is open.
     QStringList m_consultasAntes;
