@@ -1,5 +1,6 @@
 #include "LancamentosEcontas.h"
 
+#include "app/FPrincipal.h"
 #include "econtas/EcontasGerar.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -247,6 +248,8 @@ private:
     void executaDocumento(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
     {
         progresso(p, documento);
+        if (m_d.verificaCredor.ativa)
+            verificaCredor(documento);
         const QString chave = ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote);
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
@@ -275,6 +278,31 @@ private:
         // A document that got no entry row gets no lot header after them.
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo && gravadas > 0)
             insere090(p, documento, m_ctx.UltimoLote, m_ctx.UltimaDataLancamento, m_ctx.UltimoEvento, valor);
+    }
+
+    void verificaCredor(const RegistroEcontas &doc)
+    {
+        if (doc.nulo(QStringLiteral("EMPPESSOA")))
+            return;
+        const int codigo = int(doc.valor(QStringLiteral("EMPPESSOA")).toLongLong());
+        const auto pessoa = m_caches.pessoas.constFind(codigo);
+        if (pessoa == m_caches.pessoas.constEnd())
+            return;
+        const VerificacaoCredorEcontas &v = m_d.verificaCredor;
+        const QString quem = QString::number(codigo) + QLatin1Char('-') + pessoa->nome;
+        if (pessoa->tipo == 2) {
+            if (!ValidaCpf(pessoa->cpf))
+                achado(v.tabelaCpf, v.relacaoCpf, v.campoCpf, v.erroCpf, pessoa->cpf, quem, 0);
+            return;
+        }
+        bool valido = false;
+        try {
+            valido = TPrincipal::cgc(pessoa->cnpj);
+        } catch (const ConversionError &) {
+            // A letter among the number's digits is a refused number, not the end of the run.
+        }
+        if (!valido)
+            achado(v.tabelaCnpj, v.relacaoCnpj, v.campoCnpj, v.erroCnpj, pessoa->cnpj, quem, 0);
     }
 
     // The standard content of an entry row (the columns every builder fills

@@ -119,6 +119,22 @@ struct PasseConstrutorEcontas {
     QString eventoLote;           // Primeiro: the fixed event; Ultimo copies the last row's
 };
 
+// The creditor's number checked once per document: a person's CPF by
+// ValidaCpf, any other creditor's CNPJ by the CNPJ check. A refusal is a
+// finding (LINHA 0; OCORRENCIA1 the number, OCORRENCIA2 the person's code,
+// "-" and name) and the rows are written all the same.
+struct VerificacaoCredorEcontas {
+    bool ativa = false;
+    QString tabelaCpf = QStringLiteral("Credor");
+    QString relacaoCpf = QStringLiteral("Credor");
+    QString campoCpf = QStringLiteral("CEP ");
+    QString erroCpf = QStringLiteral("CPF Inválido");
+    QString tabelaCnpj = QStringLiteral("Órgãos");
+    QString relacaoCnpj = QStringLiteral("Órgãos");
+    QString campoCnpj = QStringLiteral("CNPJ do Órgão");
+    QString erroCnpj = QStringLiteral("CNPJ Inválido");
+};
+
 struct DescricaoConstrutorEcontas {
     QString botao;                // the button it registers under
     QString legenda;              // Label8 while it runs
@@ -139,6 +155,7 @@ struct DescricaoConstrutorEcontas {
     bool ordenadorPadraoVazio = false;   // CPF_ORDENADOR starts empty instead of the default
     bool verificaConta = false;          // the account checked against the plan
     QString tabelaContaInexistente = QStringLiteral("Empenho");
+    VerificacaoCredorEcontas verificaCredor;
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;

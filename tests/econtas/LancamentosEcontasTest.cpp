@@ -363,6 +363,50 @@ TEST_F(Lancamentos, KeysPastThePrefixsDigitsKeepCounting)
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(DISTINCT REG090) FROM REG100")), 10);
 }
 
+// --- Creditor check ---------------------------------------------------------------------------
+
+TEST_F(Lancamentos, ACreditorsRefusedNumberIsLoggedOnceAndTheRowsAreWrittenAllTheSame)
+{
+    struct Caso {
+        int tipo;
+        const char *cpf, *cnpj;
+        const char *achado;   // "" for none
+    };
+    const Caso casos[] = {
+        {2, "52998224725", "", ""},
+        {2, "52998224724", "", "Credor|Credor|CEP |CPF Inválido|52998224724|1-Fornecedor Um"},
+        {2, "529.982.247", "", "Credor|Credor|CEP |CPF Inválido|529.982.247|1-Fornecedor Um"},
+        {2, "11111111111", "", "Credor|Credor|CEP |CPF Inválido|11111111111|1-Fornecedor Um"},
+        {1, "", "11222333000181", ""},
+        {1, "", "11222333000182", "Órgãos|Órgãos|CNPJ do Órgão|CNPJ Inválido|11222333000182|1-Fornecedor Um"},
+        {1, "", "11.222.333/000", "Órgãos|Órgãos|CNPJ do Órgão|CNPJ Inválido|11.222.333/000|1-Fornecedor Um"},
+        {1, "", "", "Órgãos|Órgãos|CNPJ do Órgão|CNPJ Inválido||1-Fornecedor Um"},
+    };
+    DescricaoConstrutorEcontas verificado = ConstrutorEcontas(QStringLiteral("NBCEMP"));
+    verificado.verificaCredor.ativa = true;
+    anulacaoEmpenho(QDate(2021, 3, 5), 10.00);
+    anulacaoEmpenho(QDate(2021, 3, 6), 20.00);   // the same creditor again: one finding
+    for (const Caso &c : casos) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+        db().exec(QStringLiteral("UPDATE PESSOA SET PESTIPO = :T, PESCPF = :CPF, PESCNPJ = :CNPJ"),
+                  {{QStringLiteral("T"), c.tipo},
+                   {QStringLiteral("CPF"), QString::fromUtf8(c.cpf)},
+                   {QStringLiteral("CNPJ"), QString::fromUtf8(c.cnpj)}});
+        ASSERT_TRUE(executa(verificado)) << c.cpf << c.cnpj;
+        const QString achado = QString::fromUtf8(c.achado);
+        EXPECT_EQ(achados(), achado.isEmpty() ? QStringList() : QStringList{achado}) << c.cpf << c.cnpj;
+        EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100'")), 4)
+            << c.cpf << c.cnpj;
+    }
+
+    // Off by default: the builders that do not ask for it log nothing.
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    ASSERT_TRUE(executa(QStringLiteral("NBCEMP")));
+    EXPECT_TRUE(achados().isEmpty());
+}
+
 // --- Consolidation ------------------------------------------------------------------------------
 
 TEST_F(Lancamentos, ABudgetUnitUnderTwoManagingUnitsGivesEachDocumentOnceInAConsolidatedClick)
