@@ -441,6 +441,21 @@ SimEstadoMarca SimLeMarcaAntiga(platform::Database &db, const QString &competenc
     return estado;
 }
 
+bool SimExclusaoRecusadaAntiga(platform::Database &db, const QString &competencia, int exercicio)
+{
+    if (!marcaEmFeriado(exercicio))
+        return SimLeMarcaAntiga(db, competencia, exercicio) == SimEstadoMarca::Bloqueada;
+    const QDate ultimo = ultimoDiaDa(competencia);
+    platform::Query f = db.query(QStringLiteral("SELECT FIRST 1 FERSITUACAO FROM FERIADO WHERE FERDATAFINAL = :DATA "
+                                                "AND FERTIPO = 99 ORDER BY FERCODIGO"));
+    f.bind(QStringLiteral("DATA"), ultimo).exec();
+    if (f.next() && f.value(QStringLiteral("FERSITUACAO")).toInt() == 2)
+        return true;
+    return db.exists(QStringLiteral("SELECT FIRST 1 1 FROM FERIADO WHERE FERDATAFINAL = :DATA AND FERTIPO = 99 "
+                                    "AND FERORIGEM = '1' AND FERDESCRICAO = :DESCRICAO"),
+                     {{QStringLiteral("DATA"), ultimo}, {QStringLiteral("DESCRICAO"), kDescricaoEmProcessamento}});
+}
+
 void SimGravaFechoImportado(platform::Database &db, const QString &competencia, int governo)
 {
     apagaMarcaFeriado(db, competencia);

@@ -103,6 +103,12 @@ void SimApagaBalanceteDaCompetencia(platform::Database &db, const SimParametrosG
 // import writes one too) and, up to 2021, the FERIADO mark.
 SimEstadoMarca SimLeMarcaAntiga(platform::Database &db, const QString &competencia, int exercicio);
 
+// Whether the older window may not delete the competence's history: up to 2021
+// the first type-99 FERIADO row of the month's last day decides by its
+// situation (2 refuses, whatever its text) and the in-progress mark refuses
+// too, a run may be under way; from 2022 the "000" row with ORDEM "S".
+bool SimExclusaoRecusadaAntiga(platform::Database &db, const QString &competencia, int exercicio);
+
 // Writes the in-progress mark (emProcessamento) or the lock in one transaction
 // under a lock of the entity row, replacing the old mark; conflicts with other
 // workstations are retried. A competence found locked is never marked again:

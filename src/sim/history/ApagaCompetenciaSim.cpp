@@ -6,6 +6,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimMarcas.h"
 
 const char *const TabelasImportadasSim[10] = {"SIM_BN983", "SIM_BO981", "SIM_RB982", "SIM_BP980", "SIM_AF959",
                                               "SIM_CR956", "SIM_FP958", "SIM_DS952", "SIM_AP951", "SIM_IR954"};
@@ -85,7 +86,9 @@ void ApagaCompetenciaSim(SimContexto &ctx, platform::Database &db, const std::fu
         recusa(QStringLiteral("Informe a competência"), focoMes);
     if (orcamento)
         recusa(QStringLiteral("Escolha a Competência"), focoMes);
-    if (CompetenciaBloqueadaSim(db, ctx)) {
+    const bool bloqueada = porGoverno ? CompetenciaBloqueadaSim(db, ctx)
+                                      : SimExclusaoRecusadaAntiga(db, ctx.Competencia, ctx.Exercicio);
+    if (bloqueada) {
         MostraAviso(porGoverno ? QStringLiteral("Arquivos do SIM Já Gerados e o Sistema encontra-se bloqueado para "
                                                 "competência selecionada. Operação rejeitada")
                                : QStringLiteral("Arquivos do SIM Já Gerados e o Sistema encontra-se bloqueado para "
@@ -128,7 +131,8 @@ void ApagaCompetenciaSim(SimContexto &ctx, platform::Database &db, const std::fu
         const QString coluna = tabela.mid(4, 2) + QStringLiteral("_COMPETENCIA");
         executa(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + desdeOMes(coluna) + doGoverno(ctx), p);
     }
-    LimpaCompetencia(ctx, db);
+    // The lock was tested above, by the window's own rule.
+    LimpaCompetenciaDesbloqueadaSim(ctx, db);
     transacao.commit();
     ctx.registraLog(QStringLiteral("Apagou a competência do SIM"),
                     QStringLiteral("Competência %1, governo %2").arg(ctx.Competencia).arg(ctx.GovernoAtual));

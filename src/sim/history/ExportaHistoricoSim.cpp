@@ -20,6 +20,7 @@
 #include "sim/blocks/receita/TransferenciasSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/history/HistoricoPrevidenciaFolhaSim.h"
+#include "sim/history/LimpaCompetencia.h"
 
 #include <QDir>
 #include <algorithm>
@@ -174,15 +175,32 @@ constexpr int DivisorExportacao = 57;
 
 // A layout column the table lacks, empty when it has them all (or when the
 // catalogue does not know the table: its read then fails as any other).
-QString colunaAusente(platform::Database &db, const DescricaoRegistroSim &d)
+QString colunaAusente(const QHash<QString, TipoColunaSim> &tipos, const DescricaoRegistroSim &d)
 {
-    const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(db, d.tabela);
     if (tipos.isEmpty())
         return {};
     for (const ElementoSim &e : d.elementos)
         if (!e.coluna.isEmpty() && !tipos.contains(e.coluna.toUpper()))
             return e.coluna;
     return {};
+}
+
+// Per governo, the rows of the kind that are the window's governo's: none of a
+// table that only another governo type's clearing owns; the writer's own rule
+// where it reads by governo; otherwise those of the governo and those staged
+// without one. False when the kind writes nothing for the governo.
+bool regraGoverno(DescricaoRegistroSim &d, const SimContexto &ctx, const QHash<QString, TipoColunaSim> &tipos)
+{
+    if (!ctx.PorGoverno)
+        return true;
+    if (!LimpezaAlcancaTabelaSim(ctx, d.tabela))
+        return false;
+    if (!d.leituraPorGoverno && tipos.contains(QStringLiteral("GOVERNO"))) {
+        d.leituraPorGoverno = true;
+        d.leituraSemGoverno = true;
+        d.elementos.push_back(elemento::lido(QStringLiteral("GOVERNO"), FormaLinhaSim::Fora));
+    }
+    return true;
 }
 
 } // namespace
@@ -214,7 +232,10 @@ void ExportaPassoHistoricoSim(const PassoExportacaoSim &p, SimContexto &ctx, pla
         };
     else
         d.pasta = nullptr;
-    const QString ausente = colunaAusente(db, d);
+    const QHash<QString, TipoColunaSim> tipos = TiposColunasSim(db, d.tabela);
+    if (!regraGoverno(d, ctx, tipos))
+        return;
+    const QString ausente = colunaAusente(tipos, d);
     if (!ausente.isEmpty()) {
         const ConsultaSim existe = ConsultaLeituraSim(d, ctx, QStringLiteral("FIRST 1 1"));
         if (!db.exists(existe.sql, existe.parametros))

@@ -1,5 +1,7 @@
 #include "HistoricoPrevidenciaFolhaSim.h"
 
+#include "sim/blocks/patrimonio/PatrimonioSim.h"
+
 #include "sim/core/SimRotinas.h"
 
 #include <stdexcept>
@@ -209,6 +211,10 @@ DescricaoRegistroSim HistoricoPrevidenciaFolhaSim(const QString &codigo, const S
     escritor.tabela = QStringLiteral("SIM_") + letras + codigo;
     escritor.colunaCompetencia = letras + QStringLiteral("_COMPETENCIA");
     escritor.leituraPorGoverno = ctx.PorGoverno;
+    // The patrimony block reads back the rows staged without a governo too,
+    // as its writers' shared frame does.
+    if (QLatin1String(k->extensao) == QLatin1String("PAT"))
+        escritor.leituraSemGoverno = DescricaoBensUnidadeBO981().leituraSemGoverno;
     if (k->envioNaoImportado)
         escritor.condicaoLeitura = QStringLiteral("TPENVIO <> 'I'");
     const bool codigoGravado = codigo == u"951";

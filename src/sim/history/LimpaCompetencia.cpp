@@ -336,6 +336,20 @@ void recusaBloqueada(platform::Database &db, const SimContexto &ctx)
 }
 }
 
+bool LimpezaAlcancaTabelaSim(const SimContexto &ctx, const QString &tabela)
+{
+    bool nomeada = false;
+    for (const Passo &passo : Passos) {
+        if (tabela.compare(QLatin1String(passo.tabela), Qt::CaseInsensitive) != 0)
+            continue;
+        const bool porTipo = passo.condicao == Condicao::GovernoTipo1 || passo.condicao == Condicao::GovernoTipo1ou2;
+        if (!porTipo || aplica(passo.condicao, ctx))
+            return true;
+        nomeada = true;
+    }
+    return !nomeada;
+}
+
 void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db)
 {
     recusaBloqueada(db, ctx);
@@ -350,6 +364,11 @@ void ApagaArquivosCompetenciaSim(const SimContexto &ctx)
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db)
 {
     recusaBloqueada(db, ctx);
+    LimpaCompetenciaDesbloqueadaSim(ctx, db);
+}
+
+void LimpaCompetenciaDesbloqueadaSim(SimContexto &ctx, platform::Database &db)
+{
     apagaArquivos(ctx);
     // One transaction, the competence's mark row last: a cut leaves the mark
     // with all of the history, which the next run takes over.

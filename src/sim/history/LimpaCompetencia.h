@@ -19,6 +19,9 @@ struct SimContexto;
 // "S" or, up to 2021, the FERIADO lock) is refused with the same message.
 void LimpaCompetencia(SimContexto &ctx, platform::Database &db);
 
+// The same for a caller that has made its own lock test.
+void LimpaCompetenciaDesbloqueadaSim(SimContexto &ctx, platform::Database &db);
+
 // The same for the competence alone: the rows of later competences stay.
 void LimpaSoCompetenciaSim(SimContexto &ctx, platform::Database &db);
 
@@ -28,6 +31,10 @@ void LimpaSoCompetenciaSim(SimContexto &ctx, platform::Database &db);
 // connection; then the competence's files of the output folder.
 void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db);
 void ApagaArquivosCompetenciaSim(const SimContexto &ctx);
+
+// Whether the per-governo clearing removes rows of the table for the
+// context's governo type: false for a table only other governo types clear.
+bool LimpezaAlcancaTabelaSim(const SimContexto &ctx, const QString &tabela);
 
 // The lock test alone: true when the competence is locked for the governo.
 bool CompetenciaBloqueadaSim(platform::Database &db, const SimContexto &ctx);

@@ -104,6 +104,10 @@ SecaoVerificacaoSim SecaoTransferenciasFinanceirasSim(FormaVerificadorSim forma)
 SecaoVerificacaoSim SecaoDeducoesPagamentosSim(FormaVerificadorSim forma)
 {
     const QString deducao = u"Dedução dos Pagamentos"_s;
+    RegraVerificacaoSim conta = contaExtraNaoLocalizada(u"DP_CONTAEXTRA"_s);
+    // The older checkers word the missing account as a missing payment note.
+    if (forma != FormaVerificadorSim::PorGoverno)
+        conta.erro = u"Conta não localiada na tabela de Notas de Pagamento"_s;
     SecaoVerificacaoSim s{
         .tabela = u"609-Dedução dos Pagamentos"_s,
         .relacao = deducao,
@@ -116,7 +120,7 @@ SecaoVerificacaoSim SecaoDeducoesPagamentosSim(FormaVerificadorSim forma)
              .teste = naoEncontrado(u"NP604"_s),
              .relacao = u"Notas de Pagamentos"_s,
              .erro = u"Dedução não localiada na tabela de Notas de Pagamento"_s},
-            contaExtraNaoLocalizada(u"DP_CONTAEXTRA"_s),
+            conta,
             regra(u"DP_DATA_REFERENCIA"_s, tamanho(6), u"Data de refenrência"_s, MensagemTamanhoSim),
             regra(u"DP_VALOR"_s, semValor(), u"Valor"_s, MensagemSemValorSim),
             regra(u"DP_CLASSIFICACAO"_s, conjunto(u"EO"_s), u"Classificação"_s, MensagemFaixaSim),

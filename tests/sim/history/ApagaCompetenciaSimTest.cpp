@@ -209,18 +209,30 @@ TEST_F(ApagaCompetencia, OlderWindowLocksAndLaterRegisterRows)
     ctx.Competencia = QStringLiteral("032021");
     const QString bloqueio =
         QStringLiteral("Arquivos do SIM Já Gerados e o Sistema encontra-se bloqueado para modificação no SIM");
-    // Up to 2021 the month's mark in FERIADO: generated locks, in progress does not.
+    // Up to 2021 the month's first type-99 FERIADO row decides by its
+    // situation, whatever its text; the in-progress mark refuses too.
     struct Caso {
-        const char *marca;
+        const char *linha;
+        const char *origem;
+        const char *descricao;
+        const char *situacao;
         bool recusa;
     };
-    for (const Caso c : {Caso{"Sim para esta data já Gerado", true}, Caso{"Sim Em Processamento", false}}) {
-        SCOPED_TRACE(c.marca);
+    const Caso casos[] = {
+        {"closed month", "2", "Fechamento do mes", "2", true},
+        {"generated mark, situation 1", "1", "Sim para esta data já Gerado", "1", false},
+        {"generated mark, situation 2", "1", "Sim para esta data já Gerado", "2", true},
+        {"in-progress mark", "1", "Sim Em Processamento", "1", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linha);
         ScriptedPrompt p;
         t.db().exec(QStringLiteral("DELETE FROM FERIADO"));
-        t.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATAFINAL, FERTIPO, FERORIGEM, FERDESCRICAO) "
-                                   "VALUES (1, '2021-03-31', 99, '1', :D)"),
-                    {{QStringLiteral("D"), QString::fromUtf8(c.marca)}});
+        t.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATAFINAL, FERTIPO, FERORIGEM, FERDESCRICAO, "
+                                   "FERSITUACAO) VALUES (1, '2021-03-31', 99, :O, :D, :S)"),
+                    {{QStringLiteral("O"), QString::fromLatin1(c.origem)},
+                     {QStringLiteral("D"), QString::fromUtf8(c.descricao)},
+                     {QStringLiteral("S"), QString::fromLatin1(c.situacao)}});
         importados({QStringLiteral("032021")}, {1});
         EXPECT_EQ(executa(), !c.recusa);
         EXPECT_EQ(p.texts(), c.recusa ? QStringList{bloqueio} : QStringList{Fim});

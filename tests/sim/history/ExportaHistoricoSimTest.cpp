@@ -660,6 +660,68 @@ TEST(ExportaHistoricoSim, RevenueDocumentsWorksAndCreditsOfTheGovernosCompetence
     confereComEsperados(pasta, QStringLiteral("receitas"));
 }
 
+TEST(ExportaHistoricoSim, AGovernosExportHoldsNoRowOfAnotherGovernoAndThePatrimonyRowsWithoutOne)
+{
+    TempDatabase t;
+    auto &db = t.db();
+    Historico h(db);
+    h.unidades();
+    h.competencia(QStringLiteral("032023"));
+    h.porGoverno(QStringLiteral("032023"), 1, QStringLiteral("01"), QStringLiteral("Maria Gestora"));
+    receitasObrasCreditos(h, QStringLiteral("032023"), 1);
+    // Every row staged with a governo is governo 2's; the registry and budget
+    // rows carry none.
+    auto tabelas = db.query(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATION_FIELDS "
+                                           "WHERE RDB$FIELD_NAME = 'GOVERNO' AND RDB$RELATION_NAME STARTING WITH 'SIM_' "
+                                           "AND RDB$RELATION_NAME <> 'SIM_ARQUIVOS'"));
+    tabelas.exec();
+    QStringList nomes;
+    while (tabelas.next())
+        nomes << tabelas.text(QStringLiteral("T"));
+    for (const QString &tabela : nomes)
+        db.exec(QStringLiteral("UPDATE %1 SET GOVERNO = 2 WHERE GOVERNO IS NOT NULL").arg(tabela));
+
+    const QString pasta = t.folder() + QStringLiteral("/outro");
+    SimContexto ctx = contextoPorGoverno(pasta);
+    ScriptedPrompt prompt;
+    ExportaHistoricoSim(ctx, db);
+    // Only the registry and budget kinds, whose rows carry no governo.
+    EXPECT_EQ(arquivos(pasta), (QStringList{"DE202303.ORC", "EP202303.ORC", "OR202303.BAS", "PA202303.ORC",
+                                            "PG202303.ORC", "RE202303.ORC", "UO202303.BAS"}));
+    // A câmara's export has none of the prefeitura's credits and transfers
+    // staged without a governo.
+    db.exec(QStringLiteral("UPDATE SIM_FA702 SET GOVERNO = NULL"));
+    db.exec(QStringLiteral("UPDATE SIM_TF807 SET GOVERNO = NULL"));
+    const QString camara = t.folder() + QStringLiteral("/camara");
+    SimContexto doCamara = contextoPorGoverno(camara);
+    doCamara.TipoGovernoSim = 2;
+    ExportaHistoricoSim(doCamara, db);
+    EXPECT_FALSE(QFile::exists(camara + QStringLiteral("/FA202303.CRD")));
+    EXPECT_FALSE(QFile::exists(camara + QStringLiteral("/TF202303.OUT")));
+    ExportaHistoricoSim(ctx, db);
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/FA202303.CRD")));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/TF202303.OUT")));
+
+    // Patrimony rows staged without a governo are every governo's.
+    h.sql("INSERT INTO SIM_BP980 (BP_TIPO_DOCUMENTO, BP_CODIGO_MUNICIPIO, BP_REG_TOMBO, BP_COMPETENCIA, TPENVIO) "
+          "VALUES ('980', '057', 'T1', '032023', 'M')");
+    h.sql("INSERT INTO SIM_BO981 (BO_TIPO_DOCUMENTO, BO_CODIGO_MUNICIPIO, BO_REG_TOMBO, BO_DATA_DISPONIBIL, "
+          "BO_CODIGO_ORGAO, BO_CODIGO_UNIDADE, BO_COMPETENCIA, TPENVIO) VALUES ('981', '057', 'T1', 20230301, '01', "
+          "'01', '032023', 'M')");
+    h.sql("INSERT INTO SIM_RB982 (RB_TIPO_DOCUMENTO, RB_CODIGO_MUNICIPIO, RB_REG_TOMBO, RB_DATA_REAVALIACAO, "
+          "RB_SITUACAO, RB_COMPETENCIA, TPENVIO) VALUES ('982', '057', 'T1', 20230301, 1, '032023', 'M')");
+    h.sql("INSERT INTO SIM_RP984 (RP_TIPO_DOCUMENTO, RP_CODIGO_MUNICIPIO, RP_REG_TOMBO, RP_COMPETENCIA, TPENVIO) "
+          "VALUES ('984', '057', 'T1', '032023', 'M')");
+    ExportaHistoricoSim(ctx, db);
+    for (const char *nome : {"BP202303.PAT", "BO202303.PAT", "RB202303.PAT", "RP202303.PAT"})
+        EXPECT_EQ(linhas(pasta + u'/' + QString::fromLatin1(nome)).size(), 1) << nome;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE GOVERNO = 1 AND MESANO = '032023' "
+                                       "AND ARQUIVO IN ('BP202303.PAT', 'BO202303.PAT', 'RB202303.PAT', "
+                                       "'RP202303.PAT')"))
+                  .toInt(),
+              4);
+}
+
 TEST(ExportaHistoricoSim, RevenueWorksAndCreditLayoutsFollowTheExerciseAndTheCompetenceYear)
 {
     TempDatabase t;

@@ -145,6 +145,23 @@ TEST_F(PagamentosAntigoTeste, DeductionClassificationsInBothForms)
     }
 }
 
+TEST_F(PagamentosAntigoTeste, AnUnknownExtraBudgetAccountIsNamedAsAMissingPaymentNoteOnItsRow)
+{
+    const platform::Params deducao = {{"DP_COMPETENCIA", "032014"}, {"GOVERNO", 2}, {"DP_CODIGO_ORGAO", "01"},
+                                      {"DP_CODIGO_UNIDADE", "02"}, {"DP_DATA_EMPENHO", 20140205},
+                                      {"DP_EMPENHO", "0001"}, {"DP_SUBEMPENHO", "01"}, {"DP_NOTA_PAGAMENTO", "001"},
+                                      {"DP_CONTAEXTRA", 111000001}, {"DP_DATA_REFERENCIA", "032014"},
+                                      {"DP_VALOR", "5.00"}, {"DP_CLASSIFICACAO", "E"}};
+    const std::vector<platform::Params> linhas = {deducao, ComValoresSim(deducao, {{"DP_CONTAEXTRA", 999000009}}),
+                                                  deducao};
+    for (const auto &[forma, tabela] :
+         {std::pair{De2010, "609-Dedução dos Paga"}, std::pair{De2009, "Dedução dos Pagament"}})
+        EXPECT_EQ(verificaLinhas(SecaoDeducoesPagamentosSim(forma), "SIM_DP609", linhas),
+                  QStringList{QStringLiteral("Erro|") + tabela
+                              + "|Contas Extras|Conta Extra|Conta não localiada na tabela de Notas de Pagamento|"
+                                "Conta Extra - 999000009|Empenho: 0001|2"});
+}
+
 TEST_F(PagamentosAntigoTeste, ReversalsWhoseDocumentIsMissing)
 {
     struct Caso {
