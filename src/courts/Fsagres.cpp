@@ -270,6 +270,11 @@ void TSagres::Button3Click()
         throw VarneoError(u"Gerador Button3 indisponível"_s);
     ExecucaoJanela execucao(m_executando, {Gerar, Button2, Button3});
     preparaContexto();
+    const QString falta = escritor->second.falta(m_db, m_ctx);
+    if (!falta.isEmpty()) {
+        platform::prompt().message(QGuiApplication::applicationDisplayName(), falta, platform::PromptIcon::None);
+        return;
+    }
     escritor->second(m_db, m_ctx);
 }
 

@@ -188,11 +188,9 @@ QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo)
     return QDir(PastaLocalSagres(ctx.PastaSaida)).filePath(ctx.CodigoUnidadeTce + ctx.MesAno + arquivo);
 }
 
-namespace {
-
 // The line's layout: the line columns in order, each looked up by its place
 // among the columns read back.
-LayoutFixo layoutDaLinha(const TipoSagres &tipo)
+LayoutFixo LayoutLinhaSagres(const TipoSagres &tipo)
 {
     LayoutFixo layout;
     int i = 0;
@@ -202,7 +200,7 @@ LayoutFixo layoutDaLinha(const TipoSagres &tipo)
     return layout;
 }
 
-QStringList colunasDaLinha(const TipoSagres &tipo)
+QStringList ColunasLinhaSagres(const TipoSagres &tipo)
 {
     QStringList nomes;
     for (const CampoSagres &c : tipo.campos)
@@ -210,6 +208,8 @@ QStringList colunasDaLinha(const TipoSagres &tipo)
             nomes << c.coluna;
     return nomes;
 }
+
+namespace {
 
 QString nomeParametro(std::size_t i)
 {
@@ -310,37 +310,59 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
 
 QString LinhaArquivoSagres(const TipoSagres &tipo, const std::function<QVariant(const QString &coluna)> &valor)
 {
-    const QStringList nomes = colunasDaLinha(tipo);
-    return MontaLinha(layoutDaLinha(tipo), [&](const QString &fonte) { return valor(nomes.at(fonte.toInt())); });
+    const QStringList nomes = ColunasLinhaSagres(tipo);
+    return MontaLinha(LayoutLinhaSagres(tipo), [&](const QString &fonte) { return valor(nomes.at(fonte.toInt())); });
+}
+
+void EstagiaSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
+{
+    platform::inTransaction(db, [&] { estagia(db, ctx, tipo); });
+}
+
+platform::AnsiLines LinhasSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
+{
+    platform::AnsiLines linhas;
+    if (tipo.tabela.isEmpty())
+        return linhas;
+    const LayoutFixo layout = LayoutLinhaSagres(tipo);
+    platform::Query leitura(db, u"SELECT "_s + ColunasLinhaSagres(tipo).join(u", "_s) + u" FROM "_s + tipo.tabela
+                                    + u" WHERE MESANO = :MESANO"_s
+                                    + (tipo.ordem.isEmpty() ? QString() : u" ORDER BY "_s + tipo.ordem));
+    leitura.bind(u"MESANO"_s, ctx.MesAno).exec();
+    ctx.ContadorLinhas = 100;
+    QString linha;
+    while (leitura.next()) {
+        ++ctx.ContadorLinhas;
+        progresso(ctx, ctx.ContadorLinhas - 100);
+        linha.clear();
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            AcrescentaCampo(linha, {layout[i].tipo, layout[i].largura, leitura.value(int(i)), {}});
+        linhas << linha;
+        ctx.eventos();
+    }
+    return linhas;
+}
+
+void GravaArquivoSagres(ContextoSagres &ctx, const QString &arquivo, const platform::AnsiLines &linhas)
+{
+    platform::writeAnsiFile(CaminhoArquivoSagres(ctx, arquivo), linhas);
+    ++ctx.ArquivosGerados;
+    if (ctx.mostraProgressoGeral)
+        ctx.mostraProgressoGeral(ctx.ArquivosGerados * 100 / PosicoesSagres);
 }
 
 void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
 {
     if (ctx.mostraArquivo)
         ctx.mostraArquivo(tipo.titulo, tipo.posicao);
-    platform::AnsiLines linhas;
-    if (!tipo.tabela.isEmpty()) {
-        platform::inTransaction(db, [&] { estagia(db, ctx, tipo); });
-        const LayoutFixo layout = layoutDaLinha(tipo);
-        platform::Query leitura(db, u"SELECT "_s + colunasDaLinha(tipo).join(u", "_s) + u" FROM "_s + tipo.tabela
-                                        + u" WHERE MESANO = :MESANO"_s);
-        leitura.bind(u"MESANO"_s, ctx.MesAno).exec();
-        ctx.ContadorLinhas = 100;
-        QString linha;
-        while (leitura.next()) {
-            ++ctx.ContadorLinhas;
-            progresso(ctx, ctx.ContadorLinhas - 100);
-            linha.clear();
-            for (std::size_t i = 0; i < layout.size(); ++i)
-                AcrescentaCampo(linha, {layout[i].tipo, layout[i].largura, leitura.value(int(i)), {}});
-            linhas << linha;
-            ctx.eventos();
-        }
-    }
-    platform::writeAnsiFile(CaminhoArquivoSagres(ctx, tipo.arquivo), linhas);
-    ++ctx.ArquivosGerados;
-    if (ctx.mostraProgressoGeral)
-        ctx.mostraProgressoGeral(ctx.ArquivosGerados * 100 / PosicoesSagres);
+    std::vector<const TipoSagres *> todos{&tipo};
+    todos.insert(todos.end(), tipo.partes.begin(), tipo.partes.end());
+    for (const TipoSagres *parte : todos)
+        if (!parte->tabela.isEmpty())
+            EstagiaSagres(db, ctx, *parte);
+    for (const TipoSagres *parte : todos)
+        if (parte == &tipo || !parte->arquivo.isEmpty())
+            GravaArquivoSagres(ctx, parte->arquivo, LinhasSagres(db, ctx, *parte));
 }
 
 // --- The run ----------------------------------------------------------------
@@ -352,12 +374,23 @@ const std::vector<const TipoSagres *> &TiposSagres()
     return tipos;
 }
 
+QString EscritorSagres::falta(platform::Database &db, const ContextoSagres &ctx) const
+{
+    return requisito ? requisito(db, ctx) : QString();
+}
+
+EscritorSagres EscritorDoTipoSagres(const TipoSagres &tipo)
+{
+    return {[&tipo](platform::Database &db, ContextoSagres &ctx) { EscreveTipoSagres(db, ctx, tipo); },
+            tipo.requisito};
+}
+
 const EscritoresSagres &EscritoresDoSagres()
 {
     static const EscritoresSagres escritores = [] {
         EscritoresSagres e;
         for (const TipoSagres *tipo : TiposSagres())
-            e[tipo->botao] = [tipo](platform::Database &db, ContextoSagres &ctx) { EscreveTipoSagres(db, ctx, *tipo); };
+            e[tipo->botao] = EscritorDoTipoSagres(*tipo);
         return e;
     }();
     return escritores;
@@ -396,11 +429,16 @@ const QStringList &TabelasLimpezaSagres()
             u"SGR_PAGAMENTO"_s,       u"SGR_EMPENHO_ESTORNO"_s, u"SGR_EMPENHO"_s,      u"SGR_NORMA_ATU"_s,
             u"SGR_PROGRAMAS"_s,       u"SGR_ACAO"_s,          u"SGR_ELENCO_CONTAS"_s,  u"SGR_CONTAS_BANCO"_s,
             u"SGR_REL_RECEITA"_s,     u"SGR_PREV_RECEITA"_s,  u"SGR_PAG_ESTORNO"_s,    u"SGR_RP_LIQ"_s};
+        QStringList usadas;
+        for (const TipoSagres *tipo : TiposSagres()) {
+            usadas << tipo->tabela;
+            for (const TipoSagres *parte : tipo->partes)
+                usadas << parte->tabela;
+        }
         QStringList feitas;
         for (const QString &t : ordem)
-            for (const TipoSagres *tipo : TiposSagres())
-                if (tipo->tabela == t && !feitas.contains(t))
-                    feitas << t;
+            if (usadas.contains(t))
+                feitas << t;
         return feitas;
     }();
     return tabelas;
@@ -442,6 +480,19 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
     const QString local = PastaLocalSagres(ctx.PastaSaida);
     if (!QDir().mkpath(local))
         throw FileError(u"Não foi possível criar a pasta %1"_s.arg(ctx.PastaSaida));
+    // What the writers require, before anything of the competence is cleared.
+    QStringList verificados;
+    for (const QString &botao : OrdemSagres(ctx.Competencia)) {
+        const auto escritor = escritores.find(botao);
+        if (escritor == escritores.end() || verificados.contains(botao))
+            continue;
+        verificados << botao;
+        const QString falta = escritor->second.falta(db, ctx);
+        if (!falta.isEmpty()) {
+            mensagem(falta);
+            return FimSagres::Interrompida;
+        }
+    }
     LimpaCompetenciaSagres(db, ctx);
 
     for (const QString &botao : OrdemSagres(ctx.Competencia)) {

@@ -4,7 +4,16 @@
 // clearing of a competence, the one frame of every kind (stage the source
 // rows, read the competence's rows back, build each line from the layout's
 // widths, write the file whole) and the run as tables of button names.
+//
+// A kind is data on that frame. Besides its source, columns and refusal it may
+// have a requirement the run checks before it clears anything (`requisito`),
+// an order of its read-back (`ordem`) and further parts staged and written by
+// the same writer (`partes`: a second source, a second table, a second file).
+// A writer the frame cannot express is written by hand from the frame's
+// public steps: EstagiaSagres, LinhasSagres, GravaArquivoSagres and the line
+// helpers.
 #include "courts/LinhaFixa.h"
+#include "platform/AnsiText.h"
 #include "platform/Database.h"
 
 #include <QString>
@@ -15,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class InsercaoErrosSim;
@@ -127,6 +137,19 @@ struct TipoSagres {
     std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica;
     // What the kind reads once before its rows (a registry kept in memory), handed to every row.
     std::function<std::any(platform::Database &, const ContextoSagres &)> prepara;
+    // What the run requires before it clears the competence (a registry row the
+    // file cannot do without): the message that ends the run, nothing cleared
+    // or written; empty when the run may go on. A message only: no finding.
+    std::function<QString(platform::Database &, const ContextoSagres &)> requisito = {};
+    // The read-back's ORDER BY (staging columns); empty: as the database returns the rows.
+    QString ordem = {};
+    // Further parts of the writer, each a kind of its own (source, table,
+    // columns, refusal): the kind and then every part are staged, in order,
+    // then the kind's file and every part's that names one (`arquivo`) are
+    // written, each read back from its part's table and counted as a file.
+    // A part without a file stages only (a second source of a table, the rows
+    // of a table another part writes); a part's title and requirement are not used.
+    std::vector<const TipoSagres *> partes = {};
 };
 
 // The current source row while it is staged: its fields by name (positions
@@ -160,19 +183,57 @@ QString DataSagres(const QVariant &data);                   // ddmmyyyy; null gi
 
 // The file of a kind: folder, code, MesAno and the ending run together.
 QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo);
+// The line's columns of a kind (its line columns, in order) and their layout.
+QStringList ColunasLinhaSagres(const TipoSagres &tipo);
+LayoutFixo LayoutLinhaSagres(const TipoSagres &tipo);
 // The line of a staged row from the layout's widths.
 QString LinhaArquivoSagres(const TipoSagres &tipo, const std::function<QVariant(const QString &coluna)> &valor);
 
-// Runs one kind: title, staging (one transaction, one prepared INSERT, a
-// refusal handled as the kind says), read-back of MesAno's rows and the file
-// (0 bytes without a line), the file counter and the overall bar. A failed
-// source, read-back or file throws.
+// The steps of a writer, public for the writers written by hand.
+// The staging of one kind's source into its table (one transaction, one
+// prepared INSERT, a refusal handled as the kind says, the row counter and bar).
+void EstagiaSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo);
+// The lines of MesAno's rows of the kind's table, in the kind's order; none
+// without a table.
+platform::AnsiLines LinhasSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo);
+// Saves the lines as the kind's file (0 bytes without a line, replacing a file
+// of the name), then the file counter and the overall bar.
+void GravaArquivoSagres(ContextoSagres &ctx, const QString &arquivo, const platform::AnsiLines &linhas);
+
+// Runs one kind: title, the staging of the kind and its parts, then their
+// files (see `partes`). A failed source, read-back or file throws.
 void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo);
 
 // --- The run ----------------------------------------------------------------
 
-using EscritorSagres = std::function<void(platform::Database &, ContextoSagres &)>;
+// A writer of the run: what it writes and what it requires before the run
+// clears anything (a kind's `requisito`). Any callable taking the database and
+// the context is a writer without a requirement.
+struct EscritorSagres {
+    using Escreve = std::function<void(platform::Database &, ContextoSagres &)>;
+    using Requisito = std::function<QString(platform::Database &, const ContextoSagres &)>;
+
+    Escreve escreve;
+    Requisito requisito;
+
+    EscritorSagres() = default;
+    EscritorSagres(Escreve e, Requisito r) : escreve(std::move(e)), requisito(std::move(r)) {}
+    template <typename F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, EscritorSagres>
+                 && std::is_invocable_v<F &, platform::Database &, ContextoSagres &>)
+    EscritorSagres(F f) : escreve(std::move(f))
+    {
+    }
+
+    void operator()(platform::Database &db, ContextoSagres &ctx) const { escreve(db, ctx); }
+    explicit operator bool() const { return bool(escreve); }
+    // The message of the requirement not met; empty when it is met or there is none.
+    QString falta(platform::Database &db, const ContextoSagres &ctx) const;
+};
 using EscritoresSagres = std::map<QString, EscritorSagres>;
+
+// The writer of a kind (the kind must outlive it).
+EscritorSagres EscritorDoTipoSagres(const TipoSagres &tipo);
 
 // The kinds of this system and their writers, by button.
 const std::vector<const TipoSagres *> &TiposSagres();
@@ -192,14 +253,16 @@ void LimpaCompetenciaSagres(platform::Database &db, const ContextoSagres &ctx);
 enum class FimSagres {
     SemCompetencia,   // "Escolha a Competência"
     CodigoInvalido,   // "Código da Entidade Inválido": nothing cleared
+    Interrompida,     // a writer's requirement not met: its message, nothing cleared
     ComErros,         // the report was shown, no success message
     Concluida,        // "Arquivo Sagres Gerados na Pasta ..."
 };
 
 // "Gerar": the mapping check (the report when it found errors), the code,
-// the folder made, the clearing, the competence's writers in order (one not
-// built logs "Gerador <button> indisponível"), the warnings dropped, then
-// the report or the success message.
+// the folder made, the requirements of the competence's writers (the first
+// not met shows its message and ends the run), the clearing, the
+// competence's writers in order (one not built logs "Gerador <button>
+// indisponível"), the warnings dropped, then the report or the success message.
 FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::function<void()> &relatorioErros,
                      const EscritoresSagres &escritores = EscritoresDoSagres());
 

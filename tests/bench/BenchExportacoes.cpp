@@ -130,7 +130,7 @@ QString executaSagres(platform::Database &db, const QString &)
     ctx.processaEventos = processa;
     courts::EscritoresSagres escritores;
     for (const auto &[botao, escritor] : courts::EscritoresDoSagres())
-        escritores[botao] = cronometrado(botao, escritor);
+        escritores[botao] = {cronometrado(botao, escritor.escreve), escritor.requisito};
     courts::GeraSagres(db, ctx, [] {}, escritores);
     return courts::PastaLocalSagres(ctx.PastaSaida);
 }

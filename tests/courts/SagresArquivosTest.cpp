@@ -108,6 +108,81 @@ void empenhosDoFixture(Ambiente &a)
         a.sql(QString::fromUtf8(sql));
 }
 
+
+// The stub kinds of the frame's hooks, over a fixture of their own:
+// commitments 0000101 and 0000100 of March and 0000102 of April; three March
+// cancellations of the first, notes 0003001 (30), 0001001 (10) and 0002001
+// (20) in that order, and one of February.
+void documentosDoStub(Ambiente &a)
+{
+    for (const char *sql : {
+             "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR) VALUES (1, '0000101', '2017-03-15', 1500.5)",
+             "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR) VALUES (2, '0000102', '2017-04-02', 20)",
+             "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR) VALUES (3, '0000100', '2017-03-01', 7.25)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (1, 1, '0003001', '2017-03-05', 30)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (2, 1, '0001001', '2017-03-20', 10)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (3, 1, '0002001', '2017-03-12', 20)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (4, 1, '0009001', '2017-02-10', 40)",
+         })
+        a.sql(QString::fromUtf8(sql));
+}
+
+CampoSagres fixo(const QString &coluna, const QString &texto)
+{
+    return {coluna, TipoCampo::Texto, int(texto.size()), [texto](const LinhaSagres &) { return QVariant(texto); },
+            false};
+}
+
+CampoSagres textoStub(const QString &coluna, const QString &campo, int largura)
+{
+    return {coluna, TipoCampo::Texto, largura, [campo](const LinhaSagres &l) { return QVariant(l.texto(campo)); }};
+}
+
+CampoSagres valorStub(const QString &coluna, const QString &campo)
+{
+    return {coluna, TipoCampo::ValorVirgula, 16,
+            [campo](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(campo))); }};
+}
+
+// The cancellations of March, each line the note and the amount, read back in the order given.
+TipoSagres estornosStub(const QString &arquivo, const QString &ordem = {})
+{
+    TipoSagres t;
+    t.ordem = ordem;
+    t.botao = u"EstEmp"_s;
+    t.arquivo = arquivo;
+    t.tabela = u"SGR_EMPENHO_ESTORNO"_s;
+    t.fonte = u"SELECT A.EMANOTA, A.EMAVALOR, E.EMPNUMERO FROM EMPENHOANULACAO A "
+              "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO WHERE EXTRACT(MONTH FROM A.EMADATA) = 3"_s;
+    t.campos = {fixo(u"ESTE_ANO"_s, u"2017"_s), fixo(u"ESTE_UROC"_s, u"1"_s),
+                {u"ESTE_NUMERO_EMPENHO"_s, TipoCampo::Texto, 7,
+                 [](const LinhaSagres &l) { return QVariant(l.texto(u"EMPNUMERO"_s)); }, false},
+                textoStub(u"ESTE_NUMERO"_s, u"EMANOTA"_s, 7), valorStub(u"ESTE_VALOR"_s, u"EMAVALOR"_s)};
+    return t;
+}
+
+// The commitments of a month, each line the number and the amount.
+TipoSagres empenhosStub(const QString &arquivo, int mes)
+{
+    TipoSagres t;
+    t.botao = u"Empenho"_s;
+    t.arquivo = arquivo;
+    t.tabela = u"SGR_EMPENHO"_s;
+    t.fonte = u"SELECT EMPNUMERO, EMPVALOR FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = :MES"_s;
+    t.parametros = [mes](const ContextoSagres &) { return platform::Params{{u"MES"_s, mes}}; };
+    t.campos = {fixo(u"EMP_ANO"_s, u"2017"_s), fixo(u"EMP_UORC"_s, u"1"_s), textoStub(u"EMP_NUMERO"_s, u"EMPNUMERO"_s, 7),
+                fixo(u"EMP_TIPO"_s, u"1"_s), valorStub(u"EMP_VALOR"_s, u"EMPVALOR"_s)};
+    return t;
+}
+
+QStringList arquivosDaPasta(const Ambiente &a)
+{
+    return QDir(a.pasta()).entryList(QDir::Files, QDir::Name);
+}
 }
 
 TEST(SagresLinha, AmountsKeepTheirSignAndAllTheirDigits)
@@ -383,4 +458,129 @@ TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
             << c.achado;
         EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 1);
     }
+}
+
+TEST(SagresGeracao, ARequirementNotMetEndsTheRunBeforeTheClearing)
+{
+    Ambiente a;
+    documentosDoStub(a);
+    for (const char *mesano : {"022017", "032017", "042017"})
+        a.sql(u"INSERT INTO SGR_EMPENHO_ESTORNO (ESTE_ANO, ESTE_UROC, ESTE_NUMERO_EMPENHO, ESTE_NUMERO, MESANO) "
+              "VALUES ('2017', '1', '1', '1', '%1')"_s.arg(QString::fromLatin1(mesano)));
+    a.root.write(u"sagres/sagres2017/123456/importar/123456032017Empenhos.txt"_s, "anterior");
+    a.root.write(u"sagres/sagres2017/123456/importar/NOTAS.TXT"_s, "notas");
+    QStringList cliques;
+    QStringList verificados;
+    EscritoresSagres stubs;
+    for (const QString &botao : OrdemSagres(3))
+        stubs[botao] = [&, botao](platform::Database &, ContextoSagres &) { cliques << botao; };
+    // A writer whose requirement is met, then the kind whose requirement is
+    // not, then one never asked.
+    stubs[u"Empenho"_s].requisito = [&](platform::Database &, const ContextoSagres &ctx) {
+        verificados << u"Empenho "_s + ctx.MesAno;
+        return QString();
+    };
+    TipoSagres estornos = estornosStub(u"EmpenhoEstorno.txt"_s);
+    estornos.requisito = [&](platform::Database &, const ContextoSagres &) {
+        verificados << u"EstEmp"_s;
+        return u"Falta informar a lei do orçamento. "_s;
+    };
+    stubs[u"EstEmp"_s] = EscritorDoTipoSagres(estornos);
+    stubs[u"Liq"_s].requisito = [&](platform::Database &, const ContextoSagres &) {
+        verificados << u"Liq"_s;
+        return u"Nunca mostrada"_s;
+    };
+    int relatorios = 0;
+    EXPECT_EQ(GeraSagres(a.db(), a.ctx, [&] { ++relatorios; }, stubs), FimSagres::Interrompida);
+    EXPECT_EQ(a.prompt.texts(), QStringList{u"Falta informar a lei do orçamento. "_s});
+    EXPECT_EQ(verificados, (QStringList{u"Empenho 032017"_s, u"EstEmp"_s}));
+    EXPECT_TRUE(cliques.isEmpty());
+    EXPECT_EQ(relatorios, 0);
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 3);
+    EXPECT_EQ(arquivosDaPasta(a), (QStringList{u"123456032017Empenhos.txt"_s, u"NOTAS.TXT"_s}));
+    EXPECT_EQ(a.arquivo(u"123456032017Empenhos.txt"_s), QByteArray("anterior"));
+}
+
+TEST(SagresGeracao, WithEveryRequirementMetTheRunClearsAndWrites)
+{
+    Ambiente a;
+    documentosDoStub(a);
+    a.sql(u"INSERT INTO SGR_EMPENHO_ESTORNO (ESTE_ANO, ESTE_UROC, ESTE_NUMERO_EMPENHO, ESTE_NUMERO, MESANO) "
+          "VALUES ('2017', '1', '1', '1', '042017')"_s);
+    a.root.write(u"sagres/sagres2017/123456/importar/123456022017Empenhos.txt"_s, "anterior");
+    EscritoresSagres stubs;
+    for (const QString &botao : OrdemSagres(3))
+        stubs[botao] = [](platform::Database &, ContextoSagres &) {};
+    TipoSagres estornos = estornosStub(u"EmpenhoEstorno.txt"_s, u"ESTE_NUMERO"_s);
+    int verificacoes = 0;
+    estornos.requisito = [&](platform::Database &, const ContextoSagres &) {
+        ++verificacoes;
+        return QString();
+    };
+    stubs[u"EstEmp"_s] = EscritorDoTipoSagres(estornos);
+    EXPECT_EQ(GeraSagres(a.db(), a.ctx, [] {}, stubs), FimSagres::Concluida);
+    EXPECT_EQ(verificacoes, 1);
+    EXPECT_EQ(arquivosDaPasta(a), QStringList{u"123456032017EmpenhoEstorno.txt"_s});
+    EXPECT_EQ(a.arquivo(u"123456032017EmpenhoEstorno.txt"_s), esperado(u"stub/EstornosPorNota.txt"_s));
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO WHERE MESANO = '042017'"_s), 0);
+}
+
+TEST(SagresQuadro, AnOrderedKindWritesItsLinesInThatOrder)
+{
+    // Staged 0003001, 0001001, 0002001; asked for by amount, highest first.
+    Ambiente a;
+    documentosDoStub(a);
+    EscreveTipoSagres(a.db(), a.ctx, estornosStub(u"Ordenado.txt"_s, u"ESTE_VALOR DESC"_s));
+    EXPECT_EQ(a.arquivo(u"123456032017Ordenado.txt"_s), esperado(u"stub/EstornosPorValor.txt"_s));
+}
+
+TEST(SagresQuadro, AKindWithPartsStagesThemAllThenWritesEachFile)
+{
+    // The March commitments, then the parts: the cancellations with a file of
+    // their own, and the April commitments into the kind's table without one.
+    Ambiente a;
+    documentosDoStub(a);
+    const TipoSagres estornos = estornosStub(u"Segundo.txt"_s, u"ESTE_NUMERO"_s);
+    const TipoSagres abril = empenhosStub({}, 4);
+    TipoSagres tipo = empenhosStub(u"Primeiro.txt"_s, 3);
+    tipo.ordem = u"EMP_NUMERO"_s;
+    tipo.partes = {&estornos, &abril};
+    QStringList titulos;
+    a.ctx.mostraArquivo = [&](const QString &titulo, const QString &) { titulos << titulo; };
+    tipo.titulo = u"38. Dois arquivos"_s;
+    EscreveTipoSagres(a.db(), a.ctx, tipo);
+    EXPECT_EQ(arquivosDaPasta(a), (QStringList{u"123456032017Primeiro.txt"_s, u"123456032017Segundo.txt"_s}));
+    EXPECT_EQ(a.arquivo(u"123456032017Primeiro.txt"_s), esperado(u"stub/Primeiro.txt"_s));
+    EXPECT_EQ(a.arquivo(u"123456032017Segundo.txt"_s), esperado(u"stub/EstornosPorNota.txt"_s));
+    EXPECT_EQ(a.ctx.ArquivosGerados, 2);
+    EXPECT_EQ(titulos, QStringList{u"38. Dois arquivos"_s});
+}
+
+TEST(SagresQuadro, AWriterByHandStagesThroughTheSharedStepAndWritesTwoFiles)
+{
+    // The cancellations staged and read back as the frame does; the April
+    // commitments' lines built directly with the commitments' layout, unstaged.
+    Ambiente a;
+    documentosDoStub(a);
+    const TipoSagres estornos = estornosStub(u"Um.txt"_s, u"ESTE_NUMERO"_s);
+    const TipoSagres empenhos = empenhosStub({}, 4);
+    const EscritorSagres aMao = [&](platform::Database &db, ContextoSagres &ctx) {
+        EstagiaSagres(db, ctx, estornos);
+        GravaArquivoSagres(ctx, estornos.arquivo, LinhasSagres(db, ctx, estornos));
+        platform::AnsiLines linhas;
+        platform::Query q = db.query(u"SELECT EMPNUMERO, EMPVALOR FROM EMPENHO WHERE EXTRACT(MONTH FROM EMPDATA) = 4"_s);
+        q.exec();
+        while (q.next())
+            linhas << LinhaArquivoSagres(empenhos, [&](const QString &coluna) {
+                return coluna == u"EMP_NUMERO"_s ? q.value(0) : q.value(1);
+            });
+        GravaArquivoSagres(ctx, u"Dois.txt"_s, linhas);
+    };
+    aMao(a.db(), a.ctx);
+    EXPECT_EQ(ColunasLinhaSagres(empenhos), (QStringList{u"EMP_NUMERO"_s, u"EMP_VALOR"_s}));
+    EXPECT_EQ(a.arquivo(u"123456032017Um.txt"_s), esperado(u"stub/EstornosPorNota.txt"_s));
+    EXPECT_EQ(a.arquivo(u"123456032017Dois.txt"_s), esperado(u"stub/EmpenhosDeAbril.txt"_s));
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO WHERE MESANO = '032017'"_s), 3);
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO"_s), 0);
+    EXPECT_EQ(a.ctx.ArquivosGerados, 2);
 }
