@@ -229,9 +229,13 @@ private:
         c.etapa = QStringLiteral("Registro Tipo 000:");
         c.unidades = QStringLiteral("1 de 5:");
         c.progressoEtapa = 100;
+        if (m_perfil.antesDoCabecalho)
+            m_perfil.antesDoCabecalho(m_ctx, m_db, m_periodo);
         cabecalho();
         if (m_perfil.responsaveis)
             ResponsaveisEcontas(m_ctx, m_db, *m_perfil.responsaveis);
+        if (m_perfil.aposResponsaveis)
+            m_perfil.aposResponsaveis(m_ctx, m_db);
         c.etapa = QStringLiteral("Registro Tipo 100:");
         m_ctx.atualizaTela();
         const auto direto = std::find_if(m_perfil.periodosDiretos.begin(), m_perfil.periodosDiretos.end(),
@@ -328,7 +332,8 @@ void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, 
         if (++linhas % 256 == 0 && ctx.processaEventos)
             ctx.processaEventos();
     };
-    ctx.ContadorSequencial = 1;
+    if (gravacao.reiniciaSequencia)
+        ctx.ContadorSequencial = 1;
     for (const RegistroGravacaoEcontas &registro : gravacao.registros) {
         if (registro.condicao && !registro.condicao(ctx))
             continue;

@@ -93,10 +93,14 @@ struct RegistroGravacaoEcontas {
 };
 
 // The writer step: a check run ends before it with its message; the lines of
-// each record kind after the header already in LinhasArquivo, numbered from 2;
+// each record kind after the header already in LinhasArquivo, numbered from 2
+// (or on from the run's counter);
 // the trailer row under the quadrimester list's code; then the file.
 struct GravacaoEcontas {
     std::vector<RegistroGravacaoEcontas> registros;
+    // false: the lines number on from the run's counter (layouts whose header
+    // records take numbers of their own).
+    bool reiniciaSequencia = true;
 };
 
 // A default profile does the least: each step it leaves empty is left out.
@@ -127,8 +131,13 @@ struct PerfilGeradorEcontas {
     std::function<void(ContextoEcontas &, platform::Database &)> balancoAnual;
     QString rotinaLeiOrcamentaria;
 
+    // Before the header of the normal branch, its counters set (a lock test,
+    // a numbering that goes on from an earlier period).
+    std::function<void(ContextoEcontas &, platform::Database &, const QString &periodo)> antesDoCabecalho;
     CabecalhoEcontas cabecalho;
     std::optional<VarianteResponsaveisEcontas> responsaveis;   // empty: no persons' rows
+    // After the persons' rows (records of the header of older layouts).
+    std::function<void(ContextoEcontas &, platform::Database &)> aposResponsaveis;
     std::vector<PeriodoDiretoEcontas> periodosDiretos;
     std::vector<PassoOrdemEcontas> construtores;
     std::vector<VerificacaoEcontas> verificacoesEscrituracao;

@@ -67,7 +67,7 @@ PerfilGeradorEcontas perfilSaldos()
 struct GeradorSaldos {
     AmbienteEcontas amb{2021};
     QTemporaryDir pasta;
-    const PerfilGeradorEcontas perfil = perfilSaldos();
+    PerfilGeradorEcontas perfil = perfilSaldos();   // registered by reference: a test may change it first
     std::vector<std::pair<QString, double>> saldosDoConstrutor{{QStringLiteral("211110100"), 200.50},
                                                                {QStringLiteral("111110100"), 1500.00}};
 
@@ -180,4 +180,31 @@ TEST(PerfilGerador, EachCheckOfTheProfileLogsItsRowAndStopsTheRunWithoutAFile)
     }
 }
 
+}
+
+TEST(PerfilGerador, ALayoutWhoseHeaderRecordsTakeNumbersNumbersItsLinesOnFromThem)
+{
+    // The header numbered on from an earlier period, one record of the
+    // header's own after the persons, the lines after it.
+    GeradorSaldos t;
+    PerfilGeradorEcontas &p = t.perfil;
+    QStringList ordem;
+    p.antesDoCabecalho = [&](ContextoEcontas &ctx, platform::Database &, const QString &periodo) {
+        ordem << QStringLiteral("antes:%1:%2").arg(periodo).arg(ctx.ContadorSequencial);
+        ctx.ContadorSequencial = 40;
+    };
+    p.aposResponsaveis = [&](ContextoEcontas &ctx, platform::Database &) {
+        ordem << QStringLiteral("após:%1").arg(ctx.LinhasArquivo.size());
+        ++ctx.ContadorSequencial;
+    };
+    p.gravacao.reiniciaSequencia = false;
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("antes:103:1"), QStringLiteral("após:1")}));
+    QStringList numeros;
+    for (const QByteArray &linha : readAll(t.arquivo()).split('\n'))
+        if (!linha.isEmpty())
+            numeros << QString::fromLatin1(linha.left(13));
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("0000000000040"), QStringLiteral("0800000000042"),
+                                    QStringLiteral("0800000000043"), QStringLiteral("9990000000044")}));
 }
