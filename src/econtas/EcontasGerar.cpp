@@ -10,7 +10,6 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTime>
 
 #include <algorithm>
@@ -23,13 +22,12 @@ const QString TextoErro = QStringLiteral("Erro");
 
 void informa(const QString &texto)
 {
-    platform::prompt().message(QStringLiteral("Informação"), texto, platform::PromptIcon::Information);
+    InformaEcontas(texto);
 }
 
 [[noreturn]] void paraComMensagem(const QString &texto)
 {
-    informa(texto);
-    platform::silentAbort();
+    ParaComMensagemEcontas(texto);
 }
 
 bool pergunta(const QString &texto)
@@ -654,6 +652,17 @@ void GerarEcontas(ContextoEcontas &ctx, Database &db)
     ctx.controles.codigoUnidade.clear();
 }
 
+void InformaEcontas(const QString &texto)
+{
+    platform::prompt().message(QStringLiteral("Informação"), texto, platform::PromptIcon::Information);
+}
+
+void ParaComMensagemEcontas(const QString &texto)
+{
+    InformaEcontas(texto);
+    platform::silentAbort();
+}
+
 // --- The writer step ---------------------------------------------------------------
 
 QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx)
@@ -668,83 +677,4 @@ QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx)
                          + QStringLiteral("_ECONTAS.TXT");
     const QString pasta = ctx.PastaArquivo.isEmpty() ? PastaSaidaEcontas(ctx.controles.pasta) : ctx.PastaArquivo;
     return QDir(pasta).filePath(nome);
-}
-
-void GravaArquivoEcontas(ContextoEcontas &ctx, Database &db)
-{
-    if (ctx.CompetenciaEncerrada == 0)
-        paraComMensagem(QStringLiteral("Competência não encerrada. Não será gerado o TXT.!"));
-    const QString periodo = ctx.codigoPeriodo();
-    const int exercicio = ctx.controles.exercicio;
-    int linhas = 0;
-    const auto acrescenta = [&](const QString &linha) {
-        ctx.LinhaAtual = linha;
-        ctx.LinhasArquivo << linha;
-        if (++linhas % 256 == 0 && ctx.processaEventos)
-            ctx.processaEventos();
-    };
-    ctx.ContadorSequencial = 1;
-    if (exercicio >= 2021 && periodo < QLatin1String("401")) {
-        // The consolidated final balances of 113 are kept under unit 0.
-        platform::Query saldos = db.query(QStringLiteral("SELECT * FROM REG080 WHERE REG000 = :PERIODO AND UG = :UG"));
-        saldos.bind(QStringLiteral("PERIODO"), periodo)
-            .bind(QStringLiteral("UG"), periodo == QLatin1String("113") ? 0 : ctx.CodigoUG)
-            .exec();
-        while (saldos.next())
-            acrescenta(MontaLinha080(RegistroEcontas::daConsulta(saldos), ++ctx.ContadorSequencial));
-        ExecutaRotinaEcontas(QStringLiteral("AtzRef090"), ctx, db);
-    }
-
-    QString sql;
-    platform::Params parametros;
-    if (periodo == QLatin1String("113")) {
-        sql = QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '112' AND BRANCO2 = '2_Saldo Final' "
-                             "ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL");
-    } else {
-        sql = QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM");
-        parametros = {{QStringLiteral("PERIODO"), periodo},
-                      {QStringLiteral("DTINI"), ctx.DataInicial},
-                      {QStringLiteral("DTFIM"), ctx.DataFinal}};
-        if (!ctx.controles.consolidada) {
-            sql += QStringLiteral(" AND UG = :UG");
-            parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
-        }
-        sql += exercicio >= 2021 ? QStringLiteral(" ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
-                                 : QStringLiteral(" ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL");
-    }
-    platform::Query lancamentos = db.query(sql);
-    lancamentos.bind(parametros).exec();
-    int numeroLancamento = 1;
-    const QStringList nomes = RegistroEcontas::nomesDaConsulta(lancamentos);
-    while (lancamentos.next()) {
-        ++ctx.ContadorSequencial;
-        ++numeroLancamento;
-        const RegistroEcontas r = RegistroEcontas::daConsulta(lancamentos, nomes);
-        if (r.texto(QStringLiteral("TIPOREGISTRO")).trimmed() == QLatin1String("090"))
-            acrescenta(MontaLinha090(r, ctx.ContadorSequencial));
-        else
-            acrescenta(MontaLinha100(r, ctx.ContadorSequencial, numeroLancamento, VarianteLinha100::Mensal, exercicio));
-    }
-
-    ++ctx.ContadorSequencial;
-    ctx.controles.etapa = QStringLiteral("Registro Tipo 999:");
-    ctx.atualizaTela();
-    const QString chave999 = ctx.codigoQuadrimestre();
-    db.exec(QStringLiteral("DELETE FROM REG999 WHERE REG000 = :REG000"), {{QStringLiteral("REG000"), chave999}});
-    db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, FINAL, REG000, BRANCO2) "
-                           "VALUES ('999', :SEQUENCIAL, ' ', '*', :REG000, ' ')"),
-            {{QStringLiteral("SEQUENCIAL"), CompletaComZeros(QStringLiteral("0000000000"), QString::number(ctx.ContadorSequencial))},
-             {QStringLiteral("REG000"), chave999}});
-    platform::Query trailer = db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :REG000"));
-    trailer.bind(QStringLiteral("REG000"), chave999).exec();
-    while (trailer.next())
-        acrescenta(MontaLinha999(RegistroEcontas::daConsulta(trailer)));
-
-    VerificaCancelamentoEcontas(ctx);
-    const QString arquivo = ArquivoPeriodoEcontas(ctx);
-    // The module's fixed folder is made on first use; a picked one exists.
-    const QString pasta = QFileInfo(arquivo).absolutePath();
-    if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
-        QDir().mkpath(pasta);
-    platform::writeAnsiFile(arquivo, ctx.LinhasArquivo);
 }

@@ -26,6 +26,11 @@ inline const QString PastaPadraoEcontas = QStringLiteral("\\quarvo\\econtas");
 const QStringList &ItensQuadrimestre();
 const QStringList &ItensMensais();
 
+// The module's information box, and the same followed by the silent abort
+// that ends the run.
+void InformaEcontas(const QString &texto);
+[[noreturn]] void ParaComMensagemEcontas(const QString &texto);
+
 // --- Findings ----------------------------------------------------------------
 
 // One SIM_ERROS row of the module (MODULO 'ECONTAS', GOVERNO null), its texts
@@ -101,8 +106,9 @@ void GerarEcontas(ContextoEcontas &ctx, platform::Database &db);
 // The schema statements of "Gerar", each on its own, a failure ignored.
 void PreparaTabelasEcontas(platform::Database &db);
 
-// The writer step of "Gera 2018": the 080, 090/100 and 999 lines after the
-// header already in LinhasArquivo, then the file.
+// The writer step of "Gera 2018" (its profile's writer, Gera2018Econtas.cpp):
+// the 080, 090/100 and 999 lines after the header already in LinhasArquivo,
+// then the file.
 void GravaArquivoEcontas(ContextoEcontas &ctx, platform::Database &db);
 // The file of the period return: <folder>/<municipality>_<unit>_<period item>_<year>_ECONTAS.TXT.
 QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx);

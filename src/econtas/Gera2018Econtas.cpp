@@ -11,27 +11,10 @@
 #include "platform/Prompt.h"
 #include "sim/core/SimRotinas.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <algorithm>
 
 namespace {
 
 using platform::Database;
-
-const QString TextoErro = QStringLiteral("Erro");
-
-void informa(const QString &texto)
-{
-    platform::prompt().message(QStringLiteral("Informação"), texto, platform::PromptIcon::Information);
-}
-
-[[noreturn]] void paraComMensagem(const QString &texto)
-{
-    informa(texto);
-    platform::silentAbort();
-}
 
 // The unit condition of the checks: a budget unit given by its organ and unit
 // expressions linked to the run's managing unit.
@@ -44,376 +27,168 @@ QString ligadaAUnidade(const QString &orgaoUnidade)
 
 QDate dataDoTexto(const QString &texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
-QString ddmmaaaa(const QString &texto) { return texto.mid(0, 2) + texto.mid(3, 2) + texto.mid(6, 4); }
-
 bool mes(const QString &p) { return p < QLatin1String("401"); }
 bool acimaDe400(const QString &p) { return p > QLatin1String("400"); }
 
-class Gera2018 {
-public:
-    Gera2018(ContextoEcontas &ctx, Database &db) : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio) {}
-
-    void executa()
-    {
-        ControlesEcontas &c = m_ctx.controles;
-        // 1.
-        if (c.codigoMunicipio.size() < 6) {
-            c.focoMunicipio = true;
-            paraComMensagem(QStringLiteral("Código do Município inválido"));
-        }
-        // 2.-3.
-        m_ctx.CompetenciaEncerrada = 1;
-        if (m_exercicio > 2021) {
-            if (c.periodoMensal.startsWith(QLatin1Char('1')) && !competenciaFechada()) {
-                m_ctx.CompetenciaEncerrada = 0;
-                if (!platform::prompt().question(QStringLiteral("Confirmação"),
-                                                 QStringLiteral("Competência não encerrada. Não será gerado o TXT. Gera "
-                                                                "apenas para vericação de erros?"),
-                                                 true, platform::PromptIcon::Question))
-                    platform::silentAbort();
-            }
-            for (const auto &[sql, valor] :
-                 std::initializer_list<std::pair<const char *, const char *>>{
-                     {"update CONTA set CONPCASP=:pConta where CONTIPO=1", "111110100"},
-                     {"update CONTA set CONPCASP=:pConta where CONTIPO=2 and CONSUBTIPO<>2", "111110200"},
-                     {"update CONTA set CONPCASP=:pConta where CONTIPO=2 and CONSUBTIPO=2", "111115000"}})
-                m_db.exec(QString::fromLatin1(sql), {{QStringLiteral("pConta"), QString::fromLatin1(valor)}});
-            m_db.exec(QStringLiteral("update NBCASP_PCASP set ESCRITURACAO=:pEsc where CODIGO STARTING WITH :pConta"),
-                      {{QStringLiteral("pEsc"), QStringLiteral("S")}, {QStringLiteral("pConta"), QStringLiteral("111115000")}});
-        }
-        // 4. The earlier file of the run's name goes, also when the run stops later.
-        m_periodo = m_ctx.codigoPeriodo();
-        QFile::remove(ArquivoPeriodoEcontas(m_ctx));
-        // 5.
-        if (!m_db.exists(QStringLiteral("SELECT * FROM ECONTAS_EVENTOS")))
-            paraComMensagem(QStringLiteral("tabela de eventos se encontra vazia! Proceder atualizão das tabelas"));
-        if (!m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
-            paraComMensagem(QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"));
-        // 6.-7.
-        LimpaErrosEcontas(m_db);
-        m_ctx.ContadorSequencial = 0;
-        if (m_exercicio > 2019)
-            m_db.exec(QStringLiteral("update NBCASP_PCASP SET ESCRITURACAO=:pEscritura where CODIGO STARTING WITH :pConta"),
-                      {{QStringLiteral("pEscritura"), QStringLiteral("S")}, {QStringLiteral("pConta"), QStringLiteral("62211000")}});
-        // 8.
-        c.progressoEtapa = 0;
-        m_ctx.RegistroAtual = 1;
-        m_ctx.PastaArquivo = PastaSaidaEcontas(c.pasta);
-        for (const VerificacaoEcontas &v : VerificacoesRegistroGera2018())
-            verifica(v);
-        corrigeDocumentosCredores();
-        verifica(VerificacaoCredoresGera2018());
-        // 9.
-        testeErros();
-        // 10.
-        if (!QDir().mkpath(m_ctx.PastaArquivo))
-            throw FileError(QStringLiteral("Não foi possível criar a pasta %1").arg(m_ctx.PastaArquivo));
-        // 11.
-        alteraTabelas();
-        // 12.-13.
-        m_ctx.DataInicial = dataDoTexto(c.dataInicio);
-        m_ctx.DataFinal = dataDoTexto(c.dataFim);
-        m_ctx.LinhasArquivo.clear();
-        for (const char *sql : {"DELETE FROM reg999 ", "DELETE FROM reg020", "DELETE FROM reg010", "DELETE FROM REG000"})
-            m_db.exec(QString::fromLatin1(sql));
-        LimpaErrosEcontas(m_db);
-        // 14.-15.
-        limpaPeriodo();
-        m_ctx.ContadorSequencial = 0;
-        // 16.
-        m_db.exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATCOD_TCMPA = UDF_COPY(NATCOD,1,10) "
-                                 "WHERE NATCOD_TCMPA  IS NULL OR NATCOD_TCMPA=:PBRACO"),
-                  {{QStringLiteral("PBRACO"), QString(QLatin1String(""))}});
-        m_db.exec(QStringLiteral("update NBCASP_PCASP set HPDESPESA=:pHP where (HPDESPESA=:PBRACO) or (HPDESPESA is null)"),
-                  {{QStringLiteral("pHP"), QStringLiteral("29018")}, {QStringLiteral("PBRACO"), QString(QLatin1String(""))}});
-        m_db.exec(QStringLiteral("update NBCASP_PCASP set HPRECEITA=:pHP where (HPRECEITA=:PBRACO) or (HPRECEITA is null)"),
-                  {{QStringLiteral("pHP"), QStringLiteral("28518")}, {QStringLiteral("PBRACO"), QString(QLatin1String(""))}});
-        // 17.
-        for (const VerificacaoEcontas &v : VerificacoesOrcamentoGera2018())
-            verifica(v);
-        // 18.
-        if (m_periodo == QLatin1String("999"))
-            return balancoAnual();
-        if (m_periodo == QLatin1String("901")) {
-            ExecutaRotinaEcontas(QStringLiteral("GeraArquivoLoa"), m_ctx, m_db);
-            return;
-        }
-        ramoNormal();
-    }
-
-private:
-    bool competenciaFechada()
-    {
-        return m_db.exists(QStringLiteral("SELECT * FROM FERIADO where FERDATAFINAL = :PARAM1 AND FERTIPO = :PARAM2 AND "
-                                          "FERSITUACAO=:pSituac AND FERORIGEM=:pOrig"),
-                           {{QStringLiteral("PARAM1"), dataDoTexto(m_ctx.controles.dataFim)},
-                            {QStringLiteral("PARAM2"), 99},
-                            {QStringLiteral("pSituac"), QStringLiteral("2")},
-                            {QStringLiteral("pOrig"), QStringLiteral("2")}});
-    }
-
-    void testeErros()
-    {
-        if (m_ctx.processaEventos)
-            m_ctx.processaEventos();
-        if (ExistemErrosEcontas(m_db)) {
-            ExibeRelatorioErros(m_ctx);
+// From 2022 a month's file needs its closing in the bookkeeping, else the run
+// is a check run when the user wants one; the bank accounts take their plan
+// accounts.
+void encerramento(ContextoEcontas &ctx, Database &db)
+{
+    const ControlesEcontas &c = ctx.controles;
+    if (c.exercicio <= 2021)
+        return;
+    if (c.periodoMensal.startsWith(QLatin1Char('1'))
+        && !db.exists(QStringLiteral("SELECT * FROM FERIADO where FERDATAFINAL = :PARAM1 AND FERTIPO = :PARAM2 AND "
+                                     "FERSITUACAO=:pSituac AND FERORIGEM=:pOrig"),
+                      {{QStringLiteral("PARAM1"), dataDoTexto(c.dataFim)},
+                       {QStringLiteral("PARAM2"), 99},
+                       {QStringLiteral("pSituac"), QStringLiteral("2")},
+                       {QStringLiteral("pOrig"), QStringLiteral("2")}})) {
+        ctx.CompetenciaEncerrada = 0;
+        if (!platform::prompt().question(QStringLiteral("Confirmação"),
+                                         QStringLiteral("Competência não encerrada. Não será gerado o TXT. Gera "
+                                                        "apenas para vericação de erros?"),
+                                         true, platform::PromptIcon::Question))
             platform::silentAbort();
-        }
     }
+    for (const auto &[sql, valor] :
+         std::initializer_list<std::pair<const char *, const char *>>{
+             {"update CONTA set CONPCASP=:pConta where CONTIPO=1", "111110100"},
+             {"update CONTA set CONPCASP=:pConta where CONTIPO=2 and CONSUBTIPO<>2", "111110200"},
+             {"update CONTA set CONPCASP=:pConta where CONTIPO=2 and CONSUBTIPO=2", "111115000"}})
+        db.exec(QString::fromLatin1(sql), {{QStringLiteral("pConta"), QString::fromLatin1(valor)}});
+    db.exec(QStringLiteral("update NBCASP_PCASP set ESCRITURACAO=:pEsc where CODIGO STARTING WITH :pConta"),
+            {{QStringLiteral("pEsc"), QStringLiteral("S")}, {QStringLiteral("pConta"), QStringLiteral("111115000")}});
+}
 
-    void verifica(const VerificacaoEcontas &v)
-    {
-        QString sql = v.sql;
-        if (!v.filtroUnidade.isEmpty() && !(v.semUnidadeNoBalanco && m_periodo == QLatin1String("999")))
-            sql += v.filtroUnidade;
-        platform::Params p;
-        if (sql.contains(QLatin1String(":UG")))
-            p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
-        if (sql.contains(QLatin1String(":DTF")))
-            p.push_back({QStringLiteral("DTF"), dataDoTexto(m_ctx.controles.dataFim)});
-        if (sql.contains(QLatin1String(":MENSAL")))
-            p.push_back({QStringLiteral("MENSAL"), m_ctx.controles.periodoMensal.left(3)});
-        platform::Query q = m_db.query(sql);
-        q.bind(p).exec();
-        if (v.totalProgresso > 0) {
-            m_ctx.controles.progressoEtapa = 0;
-            m_ctx.RegistroAtual = 1;
+// The period's rows of the unit (all units when consolidated), after the
+// chain of months is checked.
+void limpaPeriodo(ContextoEcontas &ctx, Database &db, const QString &periodo)
+{
+    const int exercicio = ctx.controles.exercicio;
+    const bool consolidada = ctx.controles.consolidada;
+    const auto exigeMes112 = [&] {
+        if (!db.exists(QStringLiteral("SELECT * FROM reg100 where reg000=:pCompet"),
+                       {{QStringLiteral("pCompet"), QStringLiteral("112")}}))
+            ParaComMensagemEcontas(QStringLiteral("Não gerada a competência - 112. Os saldos para esta competência estão "
+                                           "comprometidos. Geração Cancelada!!"));
+    };
+    const auto apaga = [&](const QString &tabela, bool todas) {
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE REG000 = :P").arg(tabela);
+        platform::Params p{{QStringLiteral("P"), periodo}};
+        if (!todas) {
+            sql += QStringLiteral(" AND UG = :UG");
+            p.push_back({QStringLiteral("UG"), ctx.CodigoUG});
         }
-        const bool tabelaDaLinha = q.indexOf(QStringLiteral("TABELA")) >= 0;
-        while (q.next()) {
-            GravaErroSimEcontas(m_db, m_ctx, TextoErro,
-                                tabelaDaLinha ? q.text(QStringLiteral("TABELA")).trimmed() : v.tabela, v.relacao,
-                                v.campo, v.erro, q.text(QStringLiteral("O1")).trimmed(),
-                                q.text(QStringLiteral("O2")).trimmed(), 0);
-            if (v.totalProgresso > 0) {
-                m_ctx.controles.progressoEtapa = std::min(100, m_ctx.RegistroAtual * 100 / v.totalProgresso);
-                ++m_ctx.RegistroAtual;
-            }
-        }
+        db.exec(sql, p);
+    };
+    if (exercicio < 2020) {
+        if (consolidada)
+            db.exec(QStringLiteral("DELETE FROM REG100"));
+        else
+            db.exec(QStringLiteral("DELETE FROM REG100 WHERE UG = :UG"), {{QStringLiteral("UG"), ctx.CodigoUG}});
+        return;
     }
-
-    // A commitment whose creditor's document is missing or has at most ten
-    // digits takes its person's CPF (type 2) or CNPJ.
-    void corrigeDocumentosCredores()
-    {
-        platform::Query q = m_db.query(QStringLiteral("SELECT EMPCOD, EMPDOCPESSOA FROM EMPENHO"));
-        q.exec();
-        std::vector<qint64> corrigir;
-        while (q.next())
-            if (SoNumeros(q.text(QStringLiteral("EMPDOCPESSOA"))).size() <= 10)
-                corrigir.push_back(q.integer(QStringLiteral("EMPCOD")));
-        platform::inTransaction(m_db, [&] {
-            platform::Query u = m_db.query(QStringLiteral(
-                "UPDATE  EMPENHO  SET EMPDOCPESSOA = COALESCE((SELECT CASE WHEN P.PESTIPO = 2 THEN P.PESCPF ELSE "
-                "P.PESCNPJ END FROM PESSOA P WHERE P.PESCOD = EMPENHO.EMPPESSOA), '') WHERE EMPCOD = :PARAM1 "));
-            for (qint64 codigo : corrigir)
-                u.bind(QStringLiteral("PARAM1"), codigo).exec();
-        });
-    }
-
-    // The staging tables' columns as this layout writes them; the header's
-    // municipality and filler are made again only when their width differs.
-    void alteraTabelas()
-    {
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG000 ADD COD_ESTA_DECLARACAO CHAR(20)"));
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG100 DROP CONSTRAINT PK_REG100"));
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG100 ADD REG090 VARCHAR(8)"));
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG000 ADD CNPJ CHAR(14)"));
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG100 ADD CLASS_REC_DESP CHAR(10)"));
-        m_db.execSchema(QStringLiteral("ALTER TABLE REG999 ADD BRANCO2 CHAR(174)"));
-        const auto largura = [&](const char *coluna) {
-            return m_db
-                .scalar(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                                       "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'REG000' AND "
-                                       "R.RDB$FIELD_NAME = :COLUNA"),
-                        {{QStringLiteral("COLUNA"), QString::fromLatin1(coluna)}})
-                .toInt();
-        };
-        if (largura("CODIGO_MUNICIPIO") != 6) {
-            m_db.execSchema(QStringLiteral("ALTER TABLE REG000 DROP CODIGO_MUNICIPIO"));
-            m_db.execSchema(QStringLiteral(" ALTER TABLE REG000 ADD CODIGO_MUNICIPIO CHAR(6)"));
-        }
-        if (largura("BRANCO3") != 1033) {
-            m_db.execSchema(QStringLiteral("ALTER TABLE REG000 DROP BRANCO3"));
-            m_db.execSchema(QStringLiteral(" ALTER TABLE REG000 ADD BRANCO3 CHAR(1033)"));
-        }
-        m_db.execSchema(QStringLiteral(" ALTER TABLE REG100 ADD COD_LICITACAO CHAR(48)"));
-    }
-
-    // 14. The period's rows of the unit (all units when consolidated), after
-    // the chain of months is checked.
-    void limpaPeriodo()
-    {
-        const bool consolidada = m_ctx.controles.consolidada;
-        const auto exigeMes112 = [&] {
-            if (!m_db.exists(QStringLiteral("SELECT * FROM reg100 where reg000=:pCompet"),
-                             {{QStringLiteral("pCompet"), QStringLiteral("112")}}))
-                paraComMensagem(QStringLiteral("Não gerada a competência - 112. Os saldos para esta competência estão "
-                                               "comprometidos. Geração Cancelada!!"));
-        };
-        const auto apaga = [&](const QString &tabela, bool todas) {
-            QString sql = QStringLiteral("DELETE FROM %1 WHERE REG000 = :P").arg(tabela);
-            platform::Params p{{QStringLiteral("P"), m_periodo}};
-            if (!todas) {
-                sql += QStringLiteral(" AND UG = :UG");
-                p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
-            }
-            m_db.exec(sql, p);
-        };
-        if (m_exercicio < 2020) {
-            if (consolidada)
-                m_db.exec(QStringLiteral("DELETE FROM REG100"));
-            else
-                m_db.exec(QStringLiteral("DELETE FROM REG100 WHERE UG = :UG"), {{QStringLiteral("UG"), m_ctx.CodigoUG}});
-            return;
-        }
-        if (m_exercicio == 2020) {
-            if (m_periodo == QLatin1String("113"))
-                exigeMes112();
-            apaga(QStringLiteral("REG100"), consolidada);
-            apaga(QStringLiteral("REG080"), false);
-            return;
-        }
-        if (m_periodo >= QLatin1String("102") && m_periodo <= QLatin1String("112")) {
-            const QString anterior = QString::number(m_periodo.toInt() - 1);
-            if (!m_db.exists(QStringLiteral("SELECT * FROM reg080 where reg000=:pCompet and UG=:pUg"),
-                             {{QStringLiteral("pCompet"), anterior}, {QStringLiteral("pUg"), m_ctx.CodigoUG}}))
-                paraComMensagem(QStringLiteral("UG-%1 Não gerado Saldos da competência - %2. Os saldos inicias para esta "
-                                               "competência estão comprometidos. Geração Cancelada!!")
-                                    .arg(m_ctx.CodigoUG)
-                                    .arg(anterior));
-        }
-        if (m_periodo == QLatin1String("113"))
+    if (exercicio == 2020) {
+        if (periodo == QLatin1String("113"))
             exigeMes112();
         apaga(QStringLiteral("REG100"), consolidada);
-        apaga(QStringLiteral("REG080"), consolidada);
+        apaga(QStringLiteral("REG080"), false);
+        return;
     }
-
-    void cabecalho()
-    {
-        const ControlesEcontas &c = m_ctx.controles;
-        QString tipo = c.periodoQuadrimestre.left(3);
-        if (c.retificadora)
-            tipo = QStringLiteral("998");
-        if (m_exercicio >= 2020)
-            tipo = c.periodoMensal.left(3);
-        m_db.exec(QStringLiteral(
-                      "INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
-                      "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
-                      "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                      ":VERSAO, :TIPO, :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
-                  {{QStringLiteral("SEQUENCIAL"),
-                    CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial))},
-                   {QStringLiteral("EXERCICIO"), QString::number(m_exercicio)},
-                   {QStringLiteral("ESFERA"), m_ctx.EsferaPoder},
-                   {QStringLiteral("VERSAO"), QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00")},
-                   {QStringLiteral("TIPO"), tipo},
-                   {QStringLiteral("DATA"), ddmmaaaa(c.dataGeracao)},
-                   {QStringLiteral("MUNICIPIO"), c.codigoMunicipio},
-                   {QStringLiteral("CNPJ"), m_ctx.CnpjDeclarante}});
-        m_ctx.atualizaTela();
-        m_ctx.LinhasArquivo.clear();
-        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
-        q.bind(QStringLiteral("PARAM1"), tipo).exec();
-        while (q.next())
-            m_ctx.LinhasArquivo << MontaLinha000(RegistroEcontas::daConsulta(q));
+    if (periodo >= QLatin1String("102") && periodo <= QLatin1String("112")) {
+        const QString anterior = QString::number(periodo.toInt() - 1);
+        if (!db.exists(QStringLiteral("SELECT * FROM reg080 where reg000=:pCompet and UG=:pUg"),
+                       {{QStringLiteral("pCompet"), anterior}, {QStringLiteral("pUg"), ctx.CodigoUG}}))
+            ParaComMensagemEcontas(QStringLiteral("UG-%1 Não gerado Saldos da competência - %2. Os saldos inicias para esta "
+                                           "competência estão comprometidos. Geração Cancelada!!")
+                                .arg(ctx.CodigoUG)
+                                .arg(anterior));
     }
+    if (periodo == QLatin1String("113"))
+        exigeMes112();
+    apaga(QStringLiteral("REG100"), consolidada);
+    apaga(QStringLiteral("REG080"), consolidada);
+}
 
-    void corrige(const QStringList &correcoes)
-    {
-        for (const QString &sql : correcoes)
-            m_db.exec(sql);
-    }
+// The declaration of the header: the quadrimester's code ("998" when
+// rectifying) before 2020, the month's from 2020.
+QString tipoDeclaracao(const ContextoEcontas &ctx)
+{
+    const ControlesEcontas &c = ctx.controles;
+    QString tipo = c.periodoQuadrimestre.left(3);
+    if (c.retificadora)
+        tipo = QStringLiteral("998");
+    if (c.exercicio >= 2020)
+        tipo = c.periodoMensal.left(3);
+    return tipo;
+}
 
-    void debitosCreditos()
-    {
-        m_ctx.controles.etapa = QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro");
-        m_ctx.atualizaTela();
-        const auto soma = [&](const char *operacao) {
-            QString sql = QStringLiteral("SELECT SUM (VELOTESTE) AS VALOR from REG100 WHERE OPERACAO_CONTABIL= :param1 "
-                                         "and REG000= :pREG0");
-            platform::Params p{{QStringLiteral("param1"), QString::fromLatin1(operacao)}, {QStringLiteral("pREG0"), m_periodo}};
-            if (!m_ctx.controles.consolidada) {
-                sql += QStringLiteral(" and UG = :param3");
-                p.push_back({QStringLiteral("param3"), m_ctx.CodigoUG});
-            }
-            return Currency::fromVariant(m_db.scalar(sql, p));
-        };
-        const Currency debitos = soma("D");
-        const Currency creditos = soma("C");
-        const Currency diferenca = debitos > creditos ? debitos - creditos : creditos - debitos;
-        m_ctx.ValorTexto = diferenca.formatBr();
-        m_ctx.TotalRegistros = 100;
-        ++m_ctx.ContadorSequencial;
-        if (debitos != creditos) {
-            informa(QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e os Créditos de:") +
-                    m_ctx.ValorTexto + QStringLiteral(". Verifique os lançamentos Financeiros."));
-            if (m_ctx.processaEventos)
-                m_ctx.processaEventos();
+void balancoAnual(ContextoEcontas &ctx, Database &db)
+{
+    const QString mensal = ctx.controles.periodoMensal.left(3);
+    db.exec(QStringLiteral("DELETE FROM reg000 where TIPO_DECLARACAO = :PARAM1"), {{QStringLiteral("PARAM1"), mensal}});
+    for (const char *tabela : {"REG010", "REG020", "REG999", "REG100"})
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE REG000 = :PARAM1").arg(QLatin1String(tabela)),
+                {{QStringLiteral("PARAM1"), mensal}});
+    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
+    ExecutaRotinaEcontas(ctx.controles.exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"), ctx, db);
+    ctx.controles.cronometroAtivo = false;
+    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
+    ctx.controles.emExecucao = false;
+    platform::silentAbort();
+}
+
+// The writer's record kinds: from 2021 the months' balances (then the
+// document rows' references), the entries and document rows of the period.
+GravacaoEcontas gravacao()
+{
+    RegistroGravacaoEcontas saldos;
+    saldos.condicao = [](const ContextoEcontas &ctx) {
+        return ctx.controles.exercicio >= 2021 && ctx.codigoPeriodo() < QLatin1String("401");
+    };
+    saldos.consulta = [](const ContextoEcontas &ctx) {
+        // The consolidated final balances of 113 are kept under unit 0.
+        const QString periodo = ctx.codigoPeriodo();
+        return ConsultaEcontas{QStringLiteral("SELECT * FROM REG080 WHERE REG000 = :PERIODO AND UG = :UG"),
+                               {{QStringLiteral("PERIODO"), periodo},
+                                {QStringLiteral("UG"), periodo == QLatin1String("113") ? 0 : ctx.CodigoUG}}};
+    };
+    saldos.linha = [](const RegistroEcontas &r, const ContextoEcontas &ctx, int) {
+        return MontaLinha080(r, ctx.ContadorSequencial);
+    };
+    saldos.rotinaApos = QStringLiteral("AtzRef090");
+
+    RegistroGravacaoEcontas lancamentos;
+    lancamentos.consulta = [](const ContextoEcontas &ctx) {
+        const QString periodo = ctx.codigoPeriodo();
+        if (periodo == QLatin1String("113"))
+            return ConsultaEcontas{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '112' AND BRANCO2 = '2_Saldo Final' "
+                                                  "ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL"),
+                                   {}};
+        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
+                          {{QStringLiteral("PERIODO"), periodo},
+                           {QStringLiteral("DTINI"), ctx.DataInicial},
+                           {QStringLiteral("DTFIM"), ctx.DataFinal}}};
+        if (!ctx.controles.consolidada) {
+            c.sql += QStringLiteral(" AND UG = :UG");
+            c.parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
         }
-    }
-
-    void ramoNormal()
-    {
-        ControlesEcontas &c = m_ctx.controles;
-        // 19.-20.
-        m_ctx.TotalRegistros = 1;
-        m_ctx.RegistroAtual = 1;
-        m_ctx.ContadorSequencial = 1;
-        c.etapa = QStringLiteral("Registro Tipo 000:");
-        c.unidades = QStringLiteral("1 de 5:");
-        c.progressoEtapa = 100;
-        cabecalho();
-        // 21.
-        ResponsaveisEcontas(m_ctx, m_db, VarianteResponsaveisEcontas::Periodo);
-        // 22.-24.
-        c.etapa = QStringLiteral("Registro Tipo 100:");
-        m_ctx.atualizaTela();
-        if (m_periodo == QLatin1String("113")) {
-            c.situacao = QStringLiteral("Gerando Slados Finais - 113");
-            ExecutaRotinaEcontas(QStringLiteral("SalF21"), m_ctx, m_db);
-        } else {
-            for (const PassoOrdemEcontas &passo : OrdemConstrutoresGera2018())
-                if (passo.condicao(m_exercicio, m_periodo))
-                    ExecutaRotinaEcontas(passo.botao, m_ctx, m_db);
-            // 25.
-            verifica(VerificacaoEscrituracaoGera2018());
-            testeErros();
-            // 26.-29.
-            debitosCreditos();
-            c.etapa = QStringLiteral("gera r100 Final");
-            m_ctx.atualizaTela();
-            corrige(CorrecoesAntesSaldosGera2018());
-            for (const PassoOrdemEcontas &passo : OrdemSaldosGera2018())
-                if (passo.condicao(m_exercicio, m_periodo))
-                    ExecutaRotinaEcontas(passo.botao, m_ctx, m_db);
-            corrige(CorrecoesAposSaldosGera2018());
-        }
-        // 30.-32. The writer (a check run ends there with its message).
-        GravaArquivoEcontas(m_ctx, m_db);
-    }
-
-    void balancoAnual()
-    {
-        const QString mensal = m_ctx.controles.periodoMensal.left(3);
-        m_db.exec(QStringLiteral("DELETE FROM reg000 where TIPO_DECLARACAO = :PARAM1"), {{QStringLiteral("PARAM1"), mensal}});
-        for (const char *tabela : {"REG010", "REG020", "REG999", "REG100"})
-            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE REG000 = :PARAM1").arg(QLatin1String(tabela)),
-                      {{QStringLiteral("PARAM1"), mensal}});
-        m_ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + m_ctx.CidadeEntidade;
-        ExecutaRotinaEcontas(m_exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"), m_ctx, m_db);
-        m_ctx.controles.cronometroAtivo = false;
-        informa(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + m_ctx.controles.pasta);
-        m_ctx.controles.emExecucao = false;
-        platform::silentAbort();
-    }
-
-    ContextoEcontas &m_ctx;
-    Database &m_db;
-    const int m_exercicio;
-    QString m_periodo;
-};
+        c.sql += ctx.controles.exercicio >= 2021
+                     ? QStringLiteral(" ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
+                     : QStringLiteral(" ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL");
+        return c;
+    };
+    // Both row types take an entry number, the first row 2; a document row
+    // does not write its own.
+    lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &ctx, int numero) {
+        if (r.texto(QStringLiteral("TIPOREGISTRO")).trimmed() == QLatin1String("090"))
+            return MontaLinha090(r, ctx.ContadorSequencial);
+        return MontaLinha100(r, ctx.ContadorSequencial, numero + 1, VarianteLinha100::Mensal, ctx.controles.exercicio);
+    };
+    return {{saldos, lancamentos}};
+}
 
 VerificacaoEcontas verificacao(const char *sql, const char *tabela, const char *relacao, const char *campo,
                                const char *erro, const QString &filtro = QString(), bool semUnidadeNoBalanco = false,
@@ -536,16 +311,7 @@ const std::vector<PassoOrdemEcontas> &OrdemSaldosGera2018()
 
 QStringList BotoesGera2018(int exercicio, const QString &periodo)
 {
-    if (periodo == QLatin1String("113"))
-        return {QStringLiteral("SalF21")};
-    QStringList botoes;
-    for (const PassoOrdemEcontas &p : OrdemConstrutoresGera2018())
-        if (p.condicao(exercicio, periodo))
-            botoes << p.botao;
-    for (const PassoOrdemEcontas &p : OrdemSaldosGera2018())
-        if (p.condicao(exercicio, periodo))
-            botoes << p.botao;
-    return botoes;
+    return BotoesGeradorEcontas(PerfilGera2018Econtas(), exercicio, periodo);
 }
 
 const QStringList &CorrecoesAntesSaldosGera2018()
@@ -577,14 +343,81 @@ const QStringList &CorrecoesAposSaldosGera2018()
     return c;
 }
 
+const PerfilGeradorEcontas &PerfilGera2018Econtas()
+{
+    static const PerfilGeradorEcontas perfil = [] {
+        PerfilGeradorEcontas p;
+        p.nome = QStringLiteral("Gera 2018");
+        p.encerramento = encerramento;
+        p.apagaArquivoAnterior = true;
+        p.comandosIniciais = {
+            {QStringLiteral("update NBCASP_PCASP SET ESCRITURACAO=:pEscritura where CODIGO STARTING WITH :pConta"),
+             {{QStringLiteral("pEscritura"), QStringLiteral("S")}, {QStringLiteral("pConta"), QStringLiteral("62211000")}},
+             [](int exercicio) { return exercicio > 2019; }}};
+        p.verificacoesRegistro = VerificacoesRegistroGera2018();
+        p.corrigeDocumentosCredores = true;
+        p.verificacoesCredores = {VerificacaoCredoresGera2018()};
+        // The staging tables' columns as this layout writes them; the header's
+        // municipality and filler are made again only when their width differs.
+        for (const char *sql : {"ALTER TABLE REG000 ADD COD_ESTA_DECLARACAO CHAR(20)",
+                                "ALTER TABLE REG100 DROP CONSTRAINT PK_REG100", "ALTER TABLE REG100 ADD REG090 VARCHAR(8)",
+                                "ALTER TABLE REG000 ADD CNPJ CHAR(14)", "ALTER TABLE REG100 ADD CLASS_REC_DESP CHAR(10)",
+                                "ALTER TABLE REG999 ADD BRANCO2 CHAR(174)"})
+            p.alteracoes.push_back({{QString::fromLatin1(sql)}, {}, {}, 0});
+        p.alteracoes.push_back({{QStringLiteral("ALTER TABLE REG000 DROP CODIGO_MUNICIPIO"),
+                                 QStringLiteral(" ALTER TABLE REG000 ADD CODIGO_MUNICIPIO CHAR(6)")},
+                                QStringLiteral("REG000"), QStringLiteral("CODIGO_MUNICIPIO"), 6});
+        p.alteracoes.push_back({{QStringLiteral("ALTER TABLE REG000 DROP BRANCO3"),
+                                 QStringLiteral(" ALTER TABLE REG000 ADD BRANCO3 CHAR(1033)")},
+                                QStringLiteral("REG000"), QStringLiteral("BRANCO3"), 1033});
+        p.alteracoes.push_back({{QStringLiteral(" ALTER TABLE REG100 ADD COD_LICITACAO CHAR(48)")}, {}, {}, 0});
+        p.limpezaInicial = {QStringLiteral("DELETE FROM reg999 "), QStringLiteral("DELETE FROM reg020"),
+                            QStringLiteral("DELETE FROM reg010"), QStringLiteral("DELETE FROM REG000")};
+        p.limpezaPeriodo = limpaPeriodo;
+        p.correcoesRegistro = {
+            {QStringLiteral("UPDATE NATUREZARECEITA SET NATCOD_TCMPA = UDF_COPY(NATCOD,1,10) "
+                            "WHERE NATCOD_TCMPA  IS NULL OR NATCOD_TCMPA=:PBRACO"),
+             {{QStringLiteral("PBRACO"), QString(QLatin1String(""))}},
+             {}},
+            {QStringLiteral("update NBCASP_PCASP set HPDESPESA=:pHP where (HPDESPESA=:PBRACO) or (HPDESPESA is null)"),
+             {{QStringLiteral("pHP"), QStringLiteral("29018")}, {QStringLiteral("PBRACO"), QString(QLatin1String(""))}},
+             {}},
+            {QStringLiteral("update NBCASP_PCASP set HPRECEITA=:pHP where (HPRECEITA=:PBRACO) or (HPRECEITA is null)"),
+             {{QStringLiteral("pHP"), QStringLiteral("28518")}, {QStringLiteral("PBRACO"), QString(QLatin1String(""))}},
+             {}}};
+        p.verificacoesOrcamento = VerificacoesOrcamentoGera2018();
+        p.balancoAnual = balancoAnual;
+        p.rotinaLeiOrcamentaria = QStringLiteral("GeraArquivoLoa");
+        p.cabecalho = {tipoDeclaracao,
+                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); },
+                       &PerfilLinha000()};
+        p.responsaveis = VarianteResponsaveisEcontas::Periodo;
+        p.periodosDiretos = {{QStringLiteral("113"), QStringLiteral("Gerando Slados Finais - 113"), QStringLiteral("SalF21")}};
+        p.construtores = OrdemConstrutoresGera2018();
+        p.verificacoesEscrituracao = {VerificacaoEscrituracaoGera2018()};
+        p.debitosCreditos = ConfereDebitosCreditosEcontas;
+        p.correcoesAntesSaldos = CorrecoesAntesSaldosGera2018();
+        p.saldos = OrdemSaldosGera2018();
+        p.correcoesAposSaldos = CorrecoesAposSaldosGera2018();
+        p.gravacao = gravacao();
+        return p;
+    }();
+    return perfil;
+}
+
 void Gera2018Econtas(ContextoEcontas &ctx, Database &db)
 {
-    Gera2018(ctx, db).executa();
+    ExecutaGeradorEcontas(PerfilGera2018Econtas(), ctx, db);
+}
+
+void GravaArquivoEcontas(ContextoEcontas &ctx, Database &db)
+{
+    GravaArquivoEcontas(PerfilGera2018Econtas().gravacao, ctx, db);
 }
 
 void RegistraGera2018Econtas()
 {
-    RegistraRotinaEcontas(QStringLiteral("Gera 2018"), Gera2018Econtas);
+    RegistraGeradorEcontas(PerfilGera2018Econtas());
     RegistraRotinaEcontas(QStringLiteral("OrdCont"), [](ContextoEcontas &ctx, Database &db) {
         ResponsaveisEcontas(ctx, db, VarianteResponsaveisEcontas::Anual);
     });

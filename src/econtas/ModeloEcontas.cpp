@@ -5,6 +5,7 @@
 #include "schema/Schema.h"
 #include "sim/core/SimRotinas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,21 +14,30 @@
 
 namespace {
 
-const QString ScriptEcontas = QStringLiteral("700_econtas.sql");
+// The scripts of the e-Contas folder of the schema.
+QStringList scriptsEcontas()
+{
+    QStringList encontrados;
+    for (const QString &script : schema::scripts(schema::Content::Structure))
+        if (QFileInfo(script).dir().dirName() == QLatin1String("econtas"))
+            encontrados << script;
+    return encontrados;
+}
 
-// The CREATE TABLE statements of the script: one column a line, its width in
+// The CREATE TABLE statements of the scripts: one column a line, its width in
 // parentheses, "provisória" in the line's comment.
 std::vector<TabelaEcontas> leTabelas()
 {
+    const QStringList scripts = scriptsEcontas();
+    if (scripts.isEmpty())
+        throw VarneoError(QStringLiteral("Scripts de schema/econtas não encontrados"));
     QString texto;
-    for (const QString &script : schema::scripts(schema::Content::Structure))
-        if (QFileInfo(script).fileName() == ScriptEcontas) {
-            QFile arquivo(script);
-            if (arquivo.open(QIODevice::ReadOnly))
-                texto = QString::fromUtf8(arquivo.readAll());
-        }
-    if (texto.isEmpty())
-        throw VarneoError(QStringLiteral("Script %1 não encontrado").arg(ScriptEcontas));
+    for (const QString &script : scripts) {
+        QFile arquivo(script);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw VarneoError(QStringLiteral("Script %1 não pôde ser lido").arg(script));
+        texto += QString::fromUtf8(arquivo.readAll()) + QLatin1Char('\n');
+    }
 
     static const QRegularExpression inicio(QStringLiteral("^\\s*CREATE TABLE (\\w+)\\s*\\("),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -82,7 +92,11 @@ QString preenche(QString valor, int largura, PreenchimentoCampo preenchimento)
     return valor.left(largura);
 }
 
-CampoLinha col(const QString &nome, PreenchimentoCampo p = PreenchimentoCampo::Texto)
+}
+
+namespace campos_econtas {
+
+CampoLinha col(const QString &nome, PreenchimentoCampo p)
 {
     CampoLinha c;
     c.coluna = nome;
@@ -96,7 +110,7 @@ CampoLinha num(const QString &nome)
 }
 
 CampoLinha calc(int largura, std::function<QString(const RegistroEcontas &, const ParametrosLinha &)> f,
-                PreenchimentoCampo p = PreenchimentoCampo::Texto)
+                PreenchimentoCampo p)
 {
     CampoLinha c;
     c.calculo = std::move(f);
@@ -116,13 +130,18 @@ CampoLinha brancos(int largura)
     return calc(largura, [](const RegistroEcontas &, const ParametrosLinha &) { return QString(); });
 }
 
-// FINAL right-aligned in the rest of the line.
 CampoLinha finalADireita(int largura)
 {
     CampoLinha c = col(QStringLiteral("FINAL"), PreenchimentoCampo::ADireita);
     c.largura = largura;
     return c;
 }
+
+}
+
+namespace {
+
+using namespace campos_econtas;
 
 PerfilLinha perfil000()
 {
@@ -257,7 +276,7 @@ const TabelaEcontas &TabelaEcontasDe(const QString &nome)
     for (const TabelaEcontas &t : TabelasEcontas())
         if (t.nome == nome)
             return t;
-    throw VarneoError(QStringLiteral("Tabela %1 não descrita em %2").arg(nome, ScriptEcontas));
+    throw VarneoError(QStringLiteral("Tabela %1 não descrita em schema/econtas").arg(nome));
 }
 
 RegistroEcontas::RegistroEcontas(std::initializer_list<std::pair<QString, QVariant>> valores)

@@ -1,6 +1,6 @@
 #pragma once
 // The staging model of the e-Contas return: the REG tables as the database
-// creates them (schema/econtas/700_econtas.sql, read once), and the one line
+// creates them (the scripts of schema/econtas, read once), and the one line
 // composer. A line is a list of fields per record and layout profile: a column
 // of the record's table or a computed value, its width, how it is filled and
 // cut. Every line is 1200 characters with "*" last.
@@ -31,10 +31,10 @@ struct TabelaEcontas {
     const ColunaEcontas *coluna(const QString &nome) const;
 };
 
-// The table of that name as the e-Contas script creates it. Throws VarneoError
-// when the script has no such table.
+// The table of that name as the e-Contas scripts create it. Throws VarneoError
+// when no script has such a table.
 const TabelaEcontas &TabelaEcontasDe(const QString &nome);
-// Every table of the script, in its order.
+// Every table of the scripts, in their order.
 const std::vector<TabelaEcontas> &TabelasEcontas();
 
 // One staged row: its columns' values by name (a column left out reads as null).
@@ -85,6 +85,20 @@ struct PerfilLinha {
     QString tabela;     // the staging table of its rows
     std::vector<CampoLinha> campos;
 };
+
+// The fields of a layout: a column of the record's table at its width (text
+// or zero-filled number), a computed value of a width, the line's sequence
+// number in 10 digits, blanks, and FINAL right-aligned in the rest of the line.
+// A layout's file takes them with "using namespace campos_econtas".
+namespace campos_econtas {
+CampoLinha col(const QString &nome, PreenchimentoCampo p = PreenchimentoCampo::Texto);
+CampoLinha num(const QString &nome);
+CampoLinha calc(int largura, std::function<QString(const RegistroEcontas &, const ParametrosLinha &)> f,
+                PreenchimentoCampo p = PreenchimentoCampo::Texto);
+CampoLinha sequencia();
+CampoLinha brancos(int largura);
+CampoLinha finalADireita(int largura);
+}
 
 // The line of a row by its profile: each field filled to its width, a longer
 // value cut to it. Throws VarneoError when the line is not 1200 characters

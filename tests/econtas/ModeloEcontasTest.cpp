@@ -115,6 +115,21 @@ TEST(ModeloEcontas, TabelasDoScriptTemAsLargurasDoArquivo)
     EXPECT_THROW(TabelaEcontasDe(QStringLiteral("REG123")), VarneoError);
 }
 
+TEST(ModeloEcontas, TheWidthTableReadsEveryScriptOfTheFolder)
+{
+    // Tables of the events script as well as of the staging one, each once.
+    const TabelaEcontas &eventos = TabelaEcontasDe(QStringLiteral("ECONTAS_EVENTOS"));
+    EXPECT_EQ(eventos.coluna(QStringLiteral("EVENTO"))->largura, 9);
+    EXPECT_EQ(eventos.coluna(QStringLiteral("DESCRICAO"))->largura, 60);
+    EXPECT_EQ(TabelaEcontasDe(QStringLiteral("ECONTAS_EVENTOS_CONTAS")).coluna(QStringLiteral("LANCAMENTO"))->tipo,
+              QStringLiteral("INTEGER"));
+    QStringList nomes;
+    for (const TabelaEcontas &t : TabelasEcontas())
+        nomes << t.nome;
+    EXPECT_EQ(nomes.removeDuplicates(), 0);
+    EXPECT_LT(nomes.indexOf(QStringLiteral("REG999")), nomes.indexOf(QStringLiteral("ECONTAS_EVENTOS")));
+}
+
 TEST(ModeloEcontas, Cabecalho2021)
 {
     const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("000")},
