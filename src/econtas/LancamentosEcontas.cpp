@@ -207,11 +207,20 @@ private:
             p.push_back({QStringLiteral("DTF"), m_ctx.DataFinal});
         if (sql.contains(QLatin1String(":UG")))
             p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
+        if (sql.contains(QLatin1String(":EXERCICIO")))
+            p.push_back({QStringLiteral("EXERCICIO"), m_exercicio});
         return p;
     }
 
     void executaPasse(const PasseConstrutorEcontas &p)
     {
+        if (!p.legenda.isEmpty())
+            m_ctx.controles.etapa = p.legenda;
+        m_ctx.ContadorSequencial += p.avancoAntes;
+        m_ctx.RegistroAtual = 1;
+        m_ctx.controles.progressoEtapa = 0;
+        m_relacaoAssinatura = p.relacaoAssinatura.isEmpty() ? m_d.relacaoAssinatura : p.relacaoAssinatura;
+        m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
         m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
@@ -249,8 +258,9 @@ private:
     {
         progresso(p, documento);
         if (m_d.verificaCredor.ativa)
-            verificaCredor(documento);
-        const QString chave = ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote);
+            verificaCredor(p, documento);
+        const QString chave =
+            ChaveLoteEcontas(p.prefixo.isEmpty() ? m_d.prefixo : p.prefixo, m_d.digitos, m_ctx.ContadorLote);
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
@@ -261,30 +271,44 @@ private:
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
                 gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
         } else {
+            bool comContas = false;
             const auto historico = m_caches.historicos.constFind(documento.texto(p.campoHistoricoPadrao).trimmed());
             if (historico != m_caches.historicos.constEnd()) {
                 const QString evento = historico->texto(p.colunaEvento).trimmed();
-                const auto contas = m_caches.contasEvento.constFind(evento);
-                if (!evento.isEmpty() && contas != m_caches.contasEvento.constEnd()) {
+                const auto achadas = m_caches.contasEvento.constFind(evento);
+                if (!evento.isEmpty() && achadas != m_caches.contasEvento.constEnd()) {
+                    std::vector<ContaEventoEcontas> contas = *achadas;
+                    if (p.contasPorLancamento)
+                        std::stable_sort(contas.begin(), contas.end(),
+                                         [](const ContaEventoEcontas &a, const ContaEventoEcontas &b) {
+                                             return a.lancamento < b.lancamento;
+                                         });
+                    comContas = !contas.empty();
                     int n = 0;
-                    for (const ContaEventoEcontas &conta : *contas) {
-                        if (p.limiteContas > 0 && n++ >= p.limiteContas)
+                    for (const ContaEventoEcontas &conta : contas) {
+                        if (p.limiteContas > 0 && n >= p.limiteContas)
                             break;
                         gravadas += linha(p, documento, &conta, &*historico, nullptr, chave) ? 1 : 0;
+                        if (n++ == 0)
+                            for (const LinhaFixaEcontas &fixa : p.linhasAposPrimeira)
+                                gravadas += linha(p, documento, &conta, &*historico, &fixa, chave) ? 1 : 0;
                     }
                 }
             }
+            if (!comContas)
+                semContas(p, documento);
         }
         // A document that got no entry row gets no lot header after them.
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo && gravadas > 0)
             insere090(p, documento, m_ctx.UltimoLote, m_ctx.UltimaDataLancamento, m_ctx.UltimoEvento, valor);
     }
 
-    void verificaCredor(const RegistroEcontas &doc)
+    void verificaCredor(const PasseConstrutorEcontas &p, const RegistroEcontas &doc)
     {
-        if (doc.nulo(QStringLiteral("EMPPESSOA")))
+        const QString &campo = p.camposDocumento.pessoa;
+        if (doc.nulo(campo))
             return;
-        const int codigo = int(doc.valor(QStringLiteral("EMPPESSOA")).toLongLong());
+        const int codigo = int(doc.valor(campo).toLongLong());
         const auto pessoa = m_caches.pessoas.constFind(codigo);
         if (pessoa == m_caches.pessoas.constEnd())
             return;
@@ -305,22 +329,53 @@ private:
             achado(v.tabelaCnpj, v.relacaoCnpj, v.campoCnpj, v.erroCnpj, pessoa->cnpj, quem, 0);
     }
 
+    // A document whose stage has no event account rows: its findings, and
+    // the box once per value of the field the pass names.
+    void semContas(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
+    {
+        const RegistroEcontas vazia;
+        for (const AchadoLinhaEcontas &a : p.semContas.achados)
+            achadoDe(a, {documento, nullptr, vazia, m_ctx});
+        if (p.semContas.campoCaixa.isEmpty())
+            return;
+        const QString valor = documento.texto(p.semContas.campoUmaVez);
+        if (!p.semContas.campoUmaVez.isEmpty()) {
+            if (m_caixas.contains(valor))
+                return;
+            m_caixas.insert(valor);
+        }
+        platform::prompt().message(QStringLiteral("Informação"), documento.texto(p.semContas.campoCaixa),
+                                   platform::PromptIcon::Information);
+    }
+
+    void achadoDe(const AchadoLinhaEcontas &a, const FonteLinhaEcontas &fonte)
+    {
+        if (a.quando && !a.quando(fonte))
+            return;
+        const auto texto = [&](const RegraColunaEcontas &regra) {
+            return regra ? regra(fonte).toString() : QString();
+        };
+        achado(a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1), texto(a.ocorrencia2),
+               a.linhaAtual ? m_ctx.RegistroAtual : 0);
+    }
+
     // The standard content of an entry row (the columns every builder fills
     // from its document's fields, by the shared rules).
     RegistroEcontas linhaPadrao(const PasseConstrutorEcontas &p, const RegistroEcontas &doc,
                                 const ContaEventoEcontas *conta, const RegistroEcontas *historico, const QString &chave)
     {
-        const QString funcao = doc.texto(QStringLiteral("DOTCODFUNCAO"));
+        const CamposDocumentoEcontas &campos = p.camposDocumento;
+        const QString funcao = doc.texto(campos.funcao);
         const Currency valor = Currency::fromVariant(doc.valor(p.campoValor));
-        const auto pessoa = m_caches.pessoas.constFind(int(doc.valor(QStringLiteral("EMPPESSOA")).toLongLong()));
-        const bool comPessoa = !doc.nulo(QStringLiteral("EMPPESSOA")) && pessoa != m_caches.pessoas.constEnd();
-        const QString modalidade = ModalidadeEmpenhoEcontas(doc.texto(QStringLiteral("EMPMODALIDADE")));
+        const auto pessoa = m_caches.pessoas.constFind(int(doc.valor(campos.pessoa).toLongLong()));
+        const bool comPessoa = !doc.nulo(campos.pessoa) && pessoa != m_caches.pessoas.constEnd();
+        const QString modalidade = ModalidadeEmpenhoEcontas(doc.texto(campos.modalidade));
         QString operacao;
         if (conta)
             operacao = (p.lado == LadoEventoEcontas::Proprio ? conta->lancamento == 1 : conta->lancamento == 2)
                            ? QStringLiteral("D")
                            : QStringLiteral("C");
-        const int reduzido = int(doc.valor(QStringLiteral("DOTREDUZIDO")).toLongLong());
+        const int reduzido = int(doc.valor(campos.dotacao).toLongLong());
         RegistroEcontas r;
         r.define(QStringLiteral("TIPOREGISTRO"), QStringLiteral("100"));
         r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
@@ -400,10 +455,10 @@ private:
     }
 
     void aplica(const ColunasEcontas &colunas, const RegistroEcontas &doc, const ContaEventoEcontas *conta,
-                RegistroEcontas &r)
+                const RegistroEcontas *historico, RegistroEcontas &r)
     {
         for (const auto &[coluna, valor] : colunas)
-            r.define(coluna, valor.avalia({doc, conta, r, m_ctx}));
+            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico}));
     }
 
     // A finding of the click, written once however often it recurs.
@@ -425,12 +480,12 @@ private:
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
         else
-            achado(QStringLiteral("Ordenador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+            achado(QStringLiteral("Ordenador"), m_relacaoAssinatura, QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe ordenador para data do lançamento"), data, ug, 0);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
         else
-            achado(QStringLiteral("Contador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+            achado(QStringLiteral("Contador"), m_relacaoAssinatura, QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0);
     }
 
@@ -477,14 +532,23 @@ private:
                const RegistroEcontas *historico, const LinhaFixaEcontas *fixa, const QString &chave)
     {
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
-        aplica(p.colunas, doc, conta, r);
+        if (fixa && fixa->quando && !fixa->quando({doc, conta, r, m_ctx, historico}))
+            return false;
+        aplica(p.colunas, doc, conta, historico, r);
         if (fixa)
-            aplica(fixa->colunas, doc, conta, r);
+            aplica(fixa->colunas, doc, conta, historico, r);
         assinaturas(r);
+        for (const AchadoLinhaEcontas &a : p.achados)
+            achadoDe(a, {doc, conta, r, m_ctx, historico});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
-        if (m_d.verificaConta && !m_caches.planos.contains(codConta.left(9)))
-            achado(m_d.tabelaContaInexistente, QStringLiteral("Plano de Contas"), QString(),
-                   QStringLiteral("Conta Inexistente"), codConta, codConta, 0);
+        if (m_d.verificaConta && !m_caches.planos.contains(codConta.left(9))) {
+            if (m_d.contaInexistentePorLinha)
+                GravaErroSimEcontas(m_db, m_ctx, TextoErro, m_d.tabelaContaInexistente, m_d.relacaoContaInexistente,
+                                    QString(), m_d.erroContaInexistente, codConta, codConta, 0);
+            else
+                achado(m_d.tabelaContaInexistente, m_d.relacaoContaInexistente, QString(), m_d.erroContaInexistente,
+                       codConta, codConta, 0);
+        }
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera()));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
@@ -497,7 +561,12 @@ private:
             return false;
         }
         ajustaLarguras(r, doc.texto(p.campoDocumento));
-        return insere(*m_insere100, m_colunas100, r, m_d.tratamento100);
+        if (fixa && fixa->recusaSilenciosa) {
+            TratamentoInsercaoEcontas silenciosa;
+            silenciosa.politica = PoliticaInsercaoEcontas::Silenciosa;
+            return insere(*m_insere100, m_colunas100, r, silenciosa);
+        }
+        return insere(*m_insere100, m_colunas100, r, m_tratamento100);
     }
 
     void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
@@ -575,7 +644,8 @@ private:
             return;
         case PoliticaInsercaoEcontas::Mensagem:
             if (!estrangeira && !primaria)
-                platform::prompt().message(QStringLiteral("Informação"), t.mensagem, platform::PromptIcon::Information);
+                platform::prompt().message(QStringLiteral("Informação"), t.mensagem.isEmpty() ? mensagem : t.mensagem,
+                                           platform::PromptIcon::Information);
             return;
         }
     }
@@ -590,6 +660,9 @@ private:
     const std::vector<int> m_larguras100;
     std::unique_ptr<platform::Query> m_insere100;
     std::unique_ptr<platform::Query> m_insere090;
+    QSet<QString> m_caixas;
+    QString m_relacaoAssinatura;
+    TratamentoInsercaoEcontas m_tratamento100;
 };
 
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -37,7 +38,7 @@ struct TratamentoInsercaoEcontas {
     QString erroChavePrimaria;       // Registrada: ERRO of a PRIMARY refusal; empty drops it
     QString ocorrencia1;             // the row's column giving OCORRENCIA1
     QString ocorrencia2;             // and OCORRENCIA2
-    QString mensagem;                // Mensagem: the box's text
+    QString mensagem;                // Mensagem: the box's text; empty: the database's message
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -54,6 +55,7 @@ struct FonteLinhaEcontas {
     const ContaEventoEcontas *conta;
     const RegistroEcontas &linha;
     const ContextoEcontas &ctx;
+    const RegistroEcontas *historico = nullptr;   // the standard history of an event row
 };
 
 using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
@@ -73,9 +75,42 @@ struct ValorColunaEcontas {
 
 using ColunasEcontas = std::vector<std::pair<QString, ValorColunaEcontas>>;
 
+using CondicaoLinhaEcontas = std::function<bool(const FonteLinhaEcontas &)>;
+
 // A row of a case table: the columns it sets over the standard ones.
 struct LinhaFixaEcontas {
     ColunasEcontas colunas;
+    CondicaoLinhaEcontas quando;   // empty: always written
+    bool recusaSilenciosa = false; // a refused insert dropped whatever the builder's policy
+};
+
+// A finding of a row or document: written when its condition holds (once per
+// click for the same texts), the row still written.
+struct AchadoLinhaEcontas {
+    CondicaoLinhaEcontas quando;
+    QString tabela;
+    QString relacao;
+    QString campo;
+    QString erro;
+    RegraColunaEcontas ocorrencia1;
+    RegraColunaEcontas ocorrencia2;
+    bool linhaAtual = false;       // LINHA the document's position, else 0
+};
+
+// What a document whose stage has no event account rows does besides getting
+// no rows: its finding, and an information box once per value of a field.
+struct SemContasEcontas {
+    std::vector<AchadoLinhaEcontas> achados;
+    QString campoCaixa;            // the box's text; empty: no box
+    QString campoUmaVez;           // one box per value of this field in a click
+};
+
+// The document's fields the standard content reads.
+struct CamposDocumentoEcontas {
+    QString pessoa = QStringLiteral("EMPPESSOA");
+    QString funcao = QStringLiteral("DOTCODFUNCAO");
+    QString modalidade = QStringLiteral("EMPMODALIDADE");
+    QString dotacao = QStringLiteral("DOTREDUZIDO");
 };
 
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
@@ -84,6 +119,14 @@ enum class LadoEventoEcontas { Proprio, Invertido };
 
 // One pass over the documents of a builder.
 struct PasseConstrutorEcontas {
+    // A pass after the first may name its own Label8, signatory relation,
+    // key prefix and insert policy, and advance the sequence before it starts.
+    QString legenda;
+    QString prefixo;
+    QString relacaoAssinatura;
+    int avancoAntes = 0;
+    std::optional<TratamentoInsercaoEcontas> tratamento100;
+
     // "SELECT COUNT(*) FROM ... WHERE ..." and "SELECT ... FROM ... WHERE ...",
     // both with :DTI and :DTF; the frame adds the managing-unit condition on
     // the budget unit given by orgaoDocumento and unidadeDocumento, and then
@@ -109,6 +152,13 @@ struct PasseConstrutorEcontas {
     QString colunaHistorico;      // and its standard-history column
     LadoEventoEcontas lado = LadoEventoEcontas::Proprio;
     int limiteContas = 0;         // > 0: only the first rows of the look-up
+    bool contasPorLancamento = false;   // the event's rows by ascending LANCAMENTO
+    // Rows written right after the first event row, from the same event row.
+    std::vector<LinhaFixaEcontas> linhasAposPrimeira;
+    SemContasEcontas semContas;
+    CamposDocumentoEcontas camposDocumento;
+    // Findings checked on every entry row.
+    std::vector<AchadoLinhaEcontas> achados;
 
     // Columns this pass sets over the standard content.
     ColunasEcontas colunas;
@@ -156,6 +206,9 @@ struct DescricaoConstrutorEcontas {
     bool verificaConta = false;          // the account checked against the plan
     QString tabelaContaInexistente = QStringLiteral("Empenho");
     VerificacaoCredorEcontas verificaCredor;
+    QString relacaoContaInexistente = QStringLiteral("Plano de Contas");
+    QString erroContaInexistente = QStringLiteral("Conta Inexistente");
+    bool contaInexistentePorLinha = false;   // one finding per row, not once per click
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
@@ -184,3 +237,16 @@ void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, Conte
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas();
 const DescricaoConstrutorEcontas &ConstrutorEcontas(const QString &botao);
 void RegistraConstrutoresEcontas();
+
+// The pass of an expense document joined to its commitment (alias E), the
+// commitment's appropriation, budget unit, programme, project or activity and
+// cost centre, with the document's own fields and filter.
+PasseConstrutorEcontas PasseDespesaEcontas(const QString &documentos, const QString &campos, const QString &filtro,
+                                           const QString &ordem);
+
+// The builders of the expense and revenue documents from 2015.
+DescricaoConstrutorEcontas Liquidacao2015Econtas();
+DescricaoConstrutorEcontas Empenho2015Econtas();
+DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas();
+DescricaoConstrutorEcontas Receita2015Econtas();
+DescricaoConstrutorEcontas AnulacaoReceita2015Econtas();

@@ -1,9 +1,7 @@
 // The entry-row frame and the commitment- and liquidation-annulment builders
 // on a small month of March 2021: one budget unit of managing unit 1, one
 // commitment with its cost centre, standard history and event accounts.
-#include "AmbienteEcontas.h"
-
-#include "econtas/LancamentosEcontas.h"
+#include "LancamentosEcontasTeste.h"
 #include "sim/core/SimRotinas.h"
 
 namespace {
@@ -11,11 +9,8 @@ namespace {
 const QString ContaA = QStringLiteral("52211010000");
 const QString ContaB = QStringLiteral("62211010000");
 
-struct Lancamentos : ::testing::Test {
-    AmbienteEcontas amb{2021};
+struct Lancamentos : LancamentosEcontasTeste {
     int proximaAnulacao = 1;
-
-    platform::Database &db() { return amb.db(); }
 
     void SetUp() override
     {
@@ -61,31 +56,6 @@ struct Lancamentos : ::testing::Test {
         c.CpfContadorPadrao = QStringLiteral("88888888888");
     }
 
-    void contaEvento(const QString &evento, const QString &conta, int lado)
-    {
-        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
-                                 "VALUES (:E, :C, :L, :T)"),
-                  {{QStringLiteral("E"), QStringLiteral("E") + evento},
-                   {QStringLiteral("C"), conta},
-                   {QStringLiteral("L"), lado},
-                   {QStringLiteral("T"), evento}});
-    }
-
-    void assinatura(const QString &cargo, const QString &cpf, const QString &inicio, const QString &fim,
-                    const QString &orgao = QStringLiteral("0000000003"))
-    {
-        static int sequencia = 0;
-        db().exec(QStringLiteral("INSERT INTO REG010 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, CPF, "
-                                 "DATA_INICIAL, DATA_FINAL, IND_TIPO_CARGO, REG000) "
-                                 "VALUES ('010', :S, :O, :CPF, :I, :F, :CARGO, '103')"),
-                  {{QStringLiteral("S"), QStringLiteral("%1").arg(++sequencia, 10, 10, QLatin1Char('0'))},
-                   {QStringLiteral("O"), orgao},
-                   {QStringLiteral("CPF"), cpf},
-                   {QStringLiteral("I"), inicio},
-                   {QStringLiteral("F"), fim},
-                   {QStringLiteral("CARGO"), cargo}});
-    }
-
     void anulacaoEmpenho(const QDate &data, double valor, int empenho = 1)
     {
         const int codigo = proximaAnulacao++;
@@ -104,50 +74,6 @@ struct Lancamentos : ::testing::Test {
         db().exec(QStringLiteral("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) "
                                  "VALUES (:C, 7, :D, :V)"),
                   {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), data}, {QStringLiteral("V"), valor}});
-    }
-
-    bool executa(const DescricaoConstrutorEcontas &d)
-    {
-        return platform::runHandler([&] { ExecutaConstrutorEcontas(d, amb.ctx, db()); });
-    }
-    bool executa(const QString &botao) { return executa(ConstrutorEcontas(botao)); }
-
-    // The period's REG100 rows in file order: type, number, account, side,
-    // amount, key, event.
-    QStringList linhas()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM REG100 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TIPOREGISTRO")).trimmed(), q.text(QStringLiteral("SEQUENCIAL")).trimmed(),
-                             q.text(QStringLiteral("COD_CONTA")).trimmed(), q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
-                             q.text(QStringLiteral("VALOR")).trimmed(), q.text(QStringLiteral("REG090")).trimmed(),
-                             q.text(QStringLiteral("COD_EVENTO")).trimmed()}
-                     .join(QLatin1Char(' '));
-        return r;
-    }
-
-    QString coluna(const QString &nome, const QString &onde = QStringLiteral("TIPOREGISTRO = '100'"))
-    {
-        return db().scalar(QStringLiteral("SELECT FIRST 1 %1 FROM REG100 WHERE %2 ORDER BY SEQUENCIAL").arg(nome, onde))
-            .toString()
-            .trimmed();
-    }
-
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
-                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
-                     .join(QLatin1Char('|'));
-        return r;
     }
 };
 

@@ -1,0 +1,103 @@
+#pragma once
+// What the tests of the entry builders share: the database with its e-Contas
+// environment, a builder's click, the event accounts and signatories they
+// read, and the staged rows and findings they check.
+#include "AmbienteEcontas.h"
+
+#include "econtas/LancamentosEcontas.h"
+
+struct LancamentosEcontasTeste : ::testing::Test {
+    AmbienteEcontas amb;
+
+    explicit LancamentosEcontasTeste(int exercicio = 2021) : amb(exercicio) {}
+
+    platform::Database &db() { return amb.db(); }
+
+    void contaEvento(const QString &evento, const QString &conta, int lado)
+    {
+        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
+                                 "VALUES (:E, :C, :L, :T)"),
+                  {{QStringLiteral("E"), QStringLiteral("E") + evento},
+                   {QStringLiteral("C"), conta},
+                   {QStringLiteral("L"), lado},
+                   {QStringLiteral("T"), evento}});
+    }
+
+    void assinatura(const QString &cargo, const QString &cpf, const QString &inicio, const QString &fim,
+                    const QString &orgao = QStringLiteral("0000000003"))
+    {
+        static int sequencia = 0;
+        db().exec(QStringLiteral("INSERT INTO REG010 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, CPF, "
+                                 "DATA_INICIAL, DATA_FINAL, IND_TIPO_CARGO, REG000) "
+                                 "VALUES ('010', :S, :O, :CPF, :I, :F, :CARGO, '103')"),
+                  {{QStringLiteral("S"), QStringLiteral("%1").arg(++sequencia, 10, 10, QLatin1Char('0'))},
+                   {QStringLiteral("O"), orgao},
+                   {QStringLiteral("CPF"), cpf},
+                   {QStringLiteral("I"), inicio},
+                   {QStringLiteral("F"), fim},
+                   {QStringLiteral("CARGO"), cargo}});
+    }
+
+    bool executa(const DescricaoConstrutorEcontas &d)
+    {
+        return platform::runHandler([&] { ExecutaConstrutorEcontas(d, amb.ctx, db()); });
+    }
+    bool executa(const QString &botao) { return executa(ConstrutorEcontas(botao)); }
+
+    // The period's REG100 rows in file order: type, number, account, side,
+    // amount, key, event.
+    QStringList linhas()
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT * FROM REG100 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
+        q.exec();
+        while (q.next())
+            r << QStringList{q.text(QStringLiteral("TIPOREGISTRO")).trimmed(), q.text(QStringLiteral("SEQUENCIAL")).trimmed(),
+                             q.text(QStringLiteral("COD_CONTA")).trimmed(), q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
+                             q.text(QStringLiteral("VALOR")).trimmed(), q.text(QStringLiteral("REG090")).trimmed(),
+                             q.text(QStringLiteral("COD_EVENTO")).trimmed()}
+                     .join(QLatin1Char(' '));
+        return r;
+    }
+
+    // The given columns of the rows in the order of their numbers (a DISTINCT
+    // list in its own order), one text per row.
+    QStringList colunas(const QString &nomes, const QString &onde = QStringLiteral("TIPOREGISTRO = '100'"))
+    {
+        QStringList r;
+        const QString ordem = nomes.startsWith(QLatin1String("DISTINCT ")) ? QStringLiteral("1")
+                                                                             : QStringLiteral("SEQUENCIAL, TIPOREGISTRO");
+        platform::Query q = db().query(
+            QStringLiteral("SELECT %1 FROM REG100 WHERE %2 ORDER BY %3").arg(nomes, onde, ordem));
+        q.exec();
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << q.value(i).toString().trimmed();
+            r << valores.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    QString coluna(const QString &nome, const QString &onde = QStringLiteral("TIPOREGISTRO = '100'"))
+    {
+        return db().scalar(QStringLiteral("SELECT FIRST 1 %1 FROM REG100 WHERE %2 ORDER BY SEQUENCIAL").arg(nome, onde))
+            .toString()
+            .trimmed();
+    }
+
+    QStringList achados()
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
+        q.exec();
+        while (q.next())
+            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
+                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
+                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
+                     .join(QLatin1Char('|'));
+        return r;
+    }
+};
