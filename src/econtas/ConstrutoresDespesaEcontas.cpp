@@ -26,6 +26,18 @@ QStringList colunasCom(const QStringList &cauda)
     return colunas;
 }
 
+// A refused entry row logged with the standard texts and the row's number.
+TratamentoInsercaoEcontas registrada(const QString &rotulo)
+{
+    TratamentoInsercaoEcontas t;
+    t.politica = PoliticaInsercaoEcontas::Registrada;
+    t.tabela = t.relacao = rotulo;
+    t.erroChaveEstrangeira = texto("Código da conta não localizado na tabela de contas extra");
+    t.erroChavePrimaria = texto("Registro já Existe no Banco");
+    t.ocorrencia1 = t.ocorrencia2 = QStringLiteral("SEQ_CONTABIL");
+    return t;
+}
+
 // --- Liquidations ----------------------------------------------------------------
 
 // The sub-element's credit: suppliers from element 14 on (but 16), salaries
@@ -240,13 +252,7 @@ DescricaoConstrutorEcontas Liquidacao2015Econtas()
     d.passes = {p};
     d.prefixo = QStringLiteral("LIQ");
     d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
-    d.tratamento100.politica = PoliticaInsercaoEcontas::Registrada;
-    d.tratamento100.tabela = texto("Liquidação");
-    d.tratamento100.relacao = texto("Liquidação");
-    d.tratamento100.erroChaveEstrangeira = texto("Código da conta não localizado na tabela de contas extra");
-    d.tratamento100.erroChavePrimaria = texto("Registro já Existe no Banco");
-    d.tratamento100.ocorrencia1 = QStringLiteral("SEQ_CONTABIL");
-    d.tratamento100.ocorrencia2 = QStringLiteral("SEQ_CONTABIL");
+    d.tratamento100 = registrada(d.rotulo);
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.colunas100 = colunasCom({QStringLiteral("COD_LICITACAO"), QStringLiteral("LANCAMENTO")});
     return d;
@@ -358,13 +364,7 @@ DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas()
     d.digitos = 4;
     d.loteAntes2021 = false;
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
-    d.tratamento100.politica = PoliticaInsercaoEcontas::Registrada;
-    d.tratamento100.tabela = d.rotulo;
-    d.tratamento100.relacao = d.rotulo;
-    d.tratamento100.erroChaveEstrangeira = texto("Código da conta não localizado na tabela de contas extra");
-    d.tratamento100.erroChavePrimaria = texto("Registro já Existe no Banco");
-    d.tratamento100.ocorrencia1 = QStringLiteral("SEQ_CONTABIL");
-    d.tratamento100.ocorrencia2 = QStringLiteral("SEQ_CONTABIL");
+    d.tratamento100 = registrada(d.rotulo);
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.ordenadorPadraoVazio = true;
     d.verificaConta = true;

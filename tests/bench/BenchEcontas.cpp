@@ -82,6 +82,38 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     return segundos;
 }
 
+// The builders measured, with the rows each stages per document (its entry
+// rows and the lot).
+const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
+{
+    static const std::vector<std::pair<QString, int>> construtores = {
+        {QStringLiteral("NBCEMP"), 3},  {QStringLiteral("NBaLIQ"), 3},   {QStringLiteral("liq2015"), 5},
+        {QStringLiteral("emp2015"), 3}, {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5},
+        {QStringLiteral("arec2015"), 5}};
+    return construtores;
+}
+
+// A builder's floor: the floor of each of its passes over the month.
+double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas)
+{
+    double segundos = 0;
+    linhas = 0;
+    for (const PasseConstrutorEcontas &p : d.passes) {
+        QString selecao = p.sqlDocumentos
+                          + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
+                                           "G.UOGUNIDADE = %2)")
+                                .arg(p.orgaoDocumento, p.unidadeDocumento)
+                          + p.ordemDocumentos;
+        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
+        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+        selecao.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+        int doPasse = 0;
+        segundos += piso(db, selecao, linhasPorDocumento, doPasse);
+        linhas += doPasse;
+    }
+    return segundos;
+}
+
 ContextoEcontas contextoMarco()
 {
     ContextoEcontas ctx;
@@ -101,9 +133,9 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
-// The whole "Gera 2018" run of the month with the two builders built so far
+// The whole "Gera 2018" run of the month with the builders built so far
 // (the other routines of its order registered as doing nothing), each
-// routine's time; its floor: the two builders' floors and the staged rows
+// routine's time; its floor: the builders' floors and the staged rows
 // read in the file's order and written as lines.
 void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
 {
@@ -124,16 +156,9 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
-    for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
-        const PasseConstrutorEcontas &p = ConstrutorEcontas(botao).passes.front();
-        QString selecao = p.sqlDocumentos + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 "
-                                                           "AND G.UOGUNIDADE = %2)")
-                                                .arg(p.orgaoDocumento, p.unidadeDocumento)
-                          + p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
         int linhas = 0;
-        piso += ::piso(db, selecao, 3, linhas);
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
         linhasPiso += linhas;
     }
 
@@ -224,18 +249,10 @@ int main(int argc, char **argv)
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
-        const PasseConstrutorEcontas &p = d.passes.front();
-        QString selecao = p.sqlDocumentos
-                          + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
-                                           "G.UOGUNIDADE = %2)")
-                                .arg(p.orgaoDocumento, p.unidadeDocumento)
-                          + p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
         int linhasPiso = 0;
-        const double tempoPiso = piso(db, selecao, 3, linhasPiso);
+        const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso);
 
         ContextoEcontas ctx = contextoMarco();
         QElapsedTimer relogio;

@@ -48,25 +48,15 @@ struct Despesa : LancamentosEcontasTeste {
             contaEvento(QString::fromLatin1(evento), ContaA, 1);
             contaEvento(QString::fromLatin1(evento), ContaB, 2);
         }
-        assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("01032020"), QStringLiteral("31032021"));
-        assinatura(QStringLiteral("2"), QStringLiteral("22222222222"), QStringLiteral("01032020"), QStringLiteral("31032021"));
-
-        ContextoEcontas &c = amb.ctx;
+        marco(2020, QStringLiteral("01032020"), QStringLiteral("31032021"));
         exercicio(2020);
-        c.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
-        c.CodigoUG = 1;
-        c.CpfOrdenadorPadrao = QStringLiteral("99999999999");
-        c.CpfContadorPadrao = QStringLiteral("88888888888");
+        amb.ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
     }
 
-    // The run's exercise with March of it as the period.
+    // The run's exercise with the documents dated in its March.
     void exercicio(int ano)
     {
-        ContextoEcontas &c = amb.ctx;
-        c.controles.exercicio = ano;
-        c.controles.periodoMensal = QStringLiteral("103 - Março");
-        c.DataInicial = QDate(ano, 3, 1);
-        c.DataFinal = QDate(ano, 3, 31);
+        periodo(ano);
         db().exec(QStringLiteral("UPDATE EMPENHO SET EMPDATA = :D"), {{QStringLiteral("D"), QDate(ano, 3, 1)}});
         db().exec(QStringLiteral("UPDATE LIQUIDACAO SET LIQDATA = :D"), {{QStringLiteral("D"), QDate(ano, 3, 2)}});
     }

@@ -36,23 +36,14 @@ struct Receita : LancamentosEcontasTeste {
             "VALUES (1, '11125001', 300, 'T1', '02', '01', '2020-03-10', 'IPTU de março', 1);"
             "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTADEBITO, MBACODRECEITAORC, MBANUMDOCUMENTO, MBADIGITO) "
             "VALUES (1, 300, 1, 1, '000123', '4');"));
-        assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("01012020"), QStringLiteral("31122021"));
-        assinatura(QStringLiteral("2"), QStringLiteral("22222222222"), QStringLiteral("01012020"), QStringLiteral("31122021"));
-
-        ContextoEcontas &c = amb.ctx;
+        marco(2020, QStringLiteral("01012020"), QStringLiteral("31122021"));
         exercicio(2020);
-        c.CodigoUG = 1;
-        c.CpfOrdenadorPadrao = QStringLiteral("99999999999");
-        c.CpfContadorPadrao = QStringLiteral("88888888888");
     }
 
+    // The run's exercise with the receipt dated in its March.
     void exercicio(int ano)
     {
-        ContextoEcontas &c = amb.ctx;
-        c.controles.exercicio = ano;
-        c.controles.periodoMensal = QStringLiteral("103 - Março");
-        c.DataInicial = QDate(ano, 3, 1);
-        c.DataFinal = QDate(ano, 3, 31);
+        periodo(ano);
         db().exec(QStringLiteral("UPDATE RECEITA_ORC SET REODATARECEITA = :D"), {{QStringLiteral("D"), QDate(ano, 3, 10)}});
     }
 

@@ -38,6 +38,29 @@ struct LancamentosEcontasTeste : ::testing::Test {
                    {QStringLiteral("CARGO"), cargo}});
     }
 
+    // Managing unit 1's run of March of the exercise, its signatories' terms
+    // from inicio to fim and the default CPFs 999... and 888....
+    void marco(int ano, const QString &inicio, const QString &fim)
+    {
+        assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), inicio, fim);
+        assinatura(QStringLiteral("2"), QStringLiteral("22222222222"), inicio, fim);
+        ContextoEcontas &c = amb.ctx;
+        periodo(ano);
+        c.CodigoUG = 1;
+        c.CpfOrdenadorPadrao = QStringLiteral("99999999999");
+        c.CpfContadorPadrao = QStringLiteral("88888888888");
+    }
+
+    // The run's exercise with March of it as the period.
+    void periodo(int ano)
+    {
+        ContextoEcontas &c = amb.ctx;
+        c.controles.exercicio = ano;
+        c.controles.periodoMensal = QStringLiteral("103 - Março");
+        c.DataInicial = QDate(ano, 3, 1);
+        c.DataFinal = QDate(ano, 3, 31);
+    }
+
     bool executa(const DescricaoConstrutorEcontas &d)
     {
         return platform::runHandler([&] { ExecutaConstrutorEcontas(d, amb.ctx, db()); });
