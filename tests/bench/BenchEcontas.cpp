@@ -11,6 +11,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Prompt.h"
 #include "demo/GeradorMesSim.h"
 #include "schema/Schema.h"
 
@@ -81,6 +82,23 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     db.exec(QStringLiteral("DELETE FROM REG100"));
     return segundos;
 }
+
+// The boxes a run shows (a commitment whose cost centre has no event
+// accounts), counted instead of waiting for a user.
+struct CaixasContadas : platform::PromptService {
+    int caixas = 0;
+    QString ultima;
+    void message(const QString &, const QString &texto, platform::PromptIcon) override
+    {
+        ++caixas;
+        ultima = texto;
+    }
+    bool question(const QString &, const QString &, bool defaultYes, platform::PromptIcon) override
+    {
+        ++caixas;
+        return defaultYes;
+    }
+};
 
 // The builders measured, with the rows each stages per document (its entry
 // rows and the lot).
@@ -224,6 +242,8 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    CaixasContadas caixas;
+    platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
         return geraMes(args[2].toInt(), args[3]);
@@ -267,5 +287,7 @@ int main(int argc, char **argv)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
     geracaoCompleta(db, dir.path(), n);
+    std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
+    platform::setPromptService(nullptr);
     return 0;
 }
