@@ -1,7 +1,7 @@
 // The registries the e-Contas return reads besides the month's documents: the
 // court's codes of the units and natures, the cost centres and their standard
-// history with the events of a commitment's annulment and a liquidation's and
-// the accounts each moves, the officers' identity dates, the accountant of each
+// history with the events of a commitment, its annulment and a liquidation and
+// the accounts each moves, the revenue natures' accounts, the officers' identity dates, the accountant of each
 // managing unit, the sub-elements of the liquidations and the month before's
 // closing balances as its e-Contas run staged them.
 #include "GeradorMesSimInterno.h"
@@ -20,6 +20,7 @@ struct EventoEcontas {
 const EventoEcontas EventosEcontas[] = {
     {"5201", "Anulação de Empenho", "622130100", "622110100"},
     {"5301", "Liquidação da Despesa", "622130100", "622130300"},
+    {"5101", "Empenho da Despesa", "622110100", "622130100"},
 };
 
 const ContaPcasp ContasControle[] = {
@@ -38,6 +39,8 @@ void Gerador::cadastrosEcontas()
     // The court's codes: a unit's is its unified code, a nature's its code and two zeros.
     db.exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = UNDUNIFICADO"));
     db.exec(QStringLiteral("UPDATE NATUREZADESPESA SET NATCOD_TCMPA = NATCOD || '00'"));
+    // A revenue nature's account of the public-sector plan: the tax revenue's.
+    db.exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATPCASP = '41121010000' WHERE NATPCASP IS NULL"));
 
     Insercao pcasp(db, QStringLiteral("NBCASP_PCASP"), QStringLiteral("CODIGO, TITULO, NATUREZASALDO, ESCRITURACAO"));
     for (const ContaPcasp &c : ContasControle)
@@ -54,11 +57,13 @@ void Gerador::cadastrosEcontas()
     }
     Insercao historico(db, QStringLiteral("NBCASP_HIST_PADRAO"),
                        QStringLiteral("CODIGO, DESCRICAO, EVENTO_CANC_EMPENHO, HP_CANC_EMEPENHO, EVENTO_LIQUIDACAO, "
-                                      "HP_LIQUIDACAO"));
+                                      "HP_LIQUIDACAO, EVENTO_EMPENHO, HP_EMPENHO"));
     historico.linha({HistoricoPadrao, QStringLiteral("Despesa orçamentária"), QString::fromLatin1(EventosEcontas[0].codigo),
                      QString::fromLatin1(EventosEcontas[0].codigo) + QStringLiteral("1"),
                      QString::fromLatin1(EventosEcontas[1].codigo),
-                     QString::fromLatin1(EventosEcontas[1].codigo) + QStringLiteral("1")});
+                     QString::fromLatin1(EventosEcontas[1].codigo) + QStringLiteral("1"),
+                     QString::fromLatin1(EventosEcontas[2].codigo),
+                     QString::fromLatin1(EventosEcontas[2].codigo) + QStringLiteral("1")});
     Insercao centro(db, QStringLiteral("CENTROCUSTO"), QStringLiteral("CENCOD, CENNOME, CENCODHP"));
     for (int c = 1; c <= CentrosCusto; ++c)
         centro.linha({c, QStringLiteral("Centro de Custo %1").arg(c), HistoricoPadrao});

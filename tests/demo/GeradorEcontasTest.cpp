@@ -58,6 +58,10 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
     g.mes = 3;
     GeraMesSim(db, g);
 
+    // The return's procurement number holds 10 characters: the month's
+    // "MMNNNN/YYYY" numbers without their month.
+    db.exec(QStringLiteral("UPDATE LICITACAO SET LICNUMERO = SUBSTRING(LICNUMERO FROM 3)"));
+
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
     // The builders not built yet do nothing.
@@ -93,6 +97,11 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
                         "SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'"))
               .toInt();
     EXPECT_GT(anulacoes, 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103'")).toInt(), 3 * anulacoes);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND "
+                                       "(REG090 LIKE '9ANE%' OR REG090 LIKE 'ALQ%')"))
+                  .toInt(),
+              3 * anulacoes);
+    // The month's commitments staged too.
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND REG090 LIKE '8EP%'")).toInt(), 0);
     EXPECT_TRUE(QFile::exists(ArquivoPeriodoEcontas(ctx))) << ArquivoPeriodoEcontas(ctx).toStdString();
 }

@@ -131,7 +131,7 @@ TEST(LogCadastros, AnInsertLogsEveryFieldWithTheCalculatedNames)
     EXPECT_EQ(l[0].tabela, QStringLiteral("PLANOCONTAS"));
     EXPECT_EQ(l[0].detalhes, linhas({"PLCCOD = '1'", "PLCCONTA = '111110100'", "PLCNOME = 'CAIXA'", "PLCSISTEMA = 'F'",
                                      "PLCRPPS = 'N'", "PLCTIPO = 'A'", "PLCNIVEL = '3'", "PLCFUNCAO = 'REGISTRA O CAIXA'",
-                                     "PLCNATUREZA = 'D'", "PLCFUNCIONAMENTO = ''", "PLCEXTRA = 'S'",
+                                     "PLCNATUREZA = 'D'", "PLCFUNCIONAMENTO = ''", "PLCEXTRA = 'S'", "PLCPCASP = ''",
                                      "Sistema = 'Financeiro'", "Natureza = 'Devedora'", "Tipo = 'Analítica'",
                                      "Nivel = '3o. Nível - Subgrupo'", "RRPS = 'Não'", "Extra = 'Sim'"}));
 }
