@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <map>
+#include <tuple>
 
 namespace courts {
 
@@ -312,8 +313,7 @@ Dados leDados(platform::Database &db, const QDate &inicio, const QDate &fim)
         while (q.next())
             classes.insert(semBrancosFinais(q.text(u"NATCOD"_s)), q.value(1));
     }
-    const auto natureza = [&classes](const platform::Query &q) {
-        const QString codigo = q.text(u"NATUREZA"_s);
+    const auto natureza = [&classes](const QString &codigo) {
         return Natureza{codigo, classes.value(semBrancosFinais(codigo))};
     };
     {
@@ -322,17 +322,24 @@ Dados leDados(platform::Database &db, const QDate &inicio, const QDate &fim)
                                      "GROUP BY ORCNATUREZARECEITA"_s);
         q.exec();
         while (q.next())
-            d.previsoes.push_back({natureza(q), q.money(1)});
+            d.previsoes.push_back({natureza(q.text(u"NATUREZA"_s)), q.money(1)});
     }
     {
-        platform::Query q = db.query(u"SELECT REOCLASSIFICACAO AS NATUREZA, "
-                                     "SUM(CASE WHEN REODATARECEITA >= :DTI THEN REOVALOR END) AS BIMESTRE, "
-                                     "SUM(REOVALOR) AS ANO "
-                                     "FROM RECEITA_ORC WHERE REODATARECEITA <= :DTF AND REOCLASSIFICACAO IS NOT NULL "
-                                     "GROUP BY REOCLASSIFICACAO"_s);
-        q.bind(u"DTI"_s, inicio).bind(u"DTF"_s, fim).exec();
-        while (q.next())
-            d.arrecadacoes.push_back({natureza(q), q.money(1), q.money(2)});
+        // The receipts and the liquidations are many: read once, front to back,
+        // and summed here per key, so the database sorts none of them.
+        std::map<QString, std::pair<Currency, Currency>> porNatureza;
+        platform::Query q = db.query(u"SELECT REOCLASSIFICACAO, REODATARECEITA, REOVALOR FROM RECEITA_ORC "
+                                     "WHERE REODATARECEITA <= :DTF AND REOCLASSIFICACAO IS NOT NULL"_s);
+        q.bind(u"DTF"_s, fim).exec();
+        while (q.next()) {
+            auto &[bimestre, ano] = porNatureza[q.value(0).toString()];
+            const Currency valor = q.money(2);
+            ano += valor;
+            if (inicio.isValid() && q.value(1).toDate() >= inicio)
+                bimestre += valor;
+        }
+        for (const auto &[codigo, valores] : porNatureza)
+            d.arrecadacoes.push_back({natureza(codigo), valores.first, valores.second});
     }
     {
         platform::Query q = db.query(u"SELECT DOTCODSUBFUNCAO, DOTELEMENTO, SUM(DOTVALOR) AS VALOR FROM DOTACOES "
@@ -357,16 +364,28 @@ Dados leDados(platform::Database &db, const QDate &inicio, const QDate &fim)
                                   semBrancosFinais(q.text(u"CADTIPO"_s)) == u"S"_s, q.money(3), q.money(4)});
     }
     {
-        platform::Query q = db.query(
-            u"SELECT E.EMPSUBFUNCAO, E.EMPNATUREZA, E.EMPFUNDEB, "
-            "SUM(CASE WHEN L.LIQDATA >= :DTI THEN L.LIQVALOR END) AS BIMESTRE, SUM(L.LIQVALOR) AS ANO "
-            "FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-            "WHERE L.LIQDATA <= :DTF "
-            "GROUP BY E.EMPSUBFUNCAO, E.EMPNATUREZA, E.EMPFUNDEB"_s);
-        q.bind(u"DTI"_s, inicio).bind(u"DTF"_s, fim).exec();
-        while (q.next())
-            d.liquidacoes.push_back({chaveDe(q, 0), elementoDe(chaveDe(q, 1)),
-                                     !q.isNull(2) && q.integer(u"EMPFUNDEB"_s) == 1, q.money(3), q.money(4)});
+        // Per subfunction, nature and fund mark (nulls apart from empty texts).
+        using ChaveLiquidacao = std::tuple<bool, QString, bool, QString, bool>;
+        std::map<ChaveLiquidacao, std::pair<Currency, Currency>> porChave;
+        platform::Query q = db.query(u"SELECT E.EMPSUBFUNCAO, E.EMPNATUREZA, E.EMPFUNDEB, L.LIQDATA, L.LIQVALOR "
+                                     "FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+                                     "WHERE L.LIQDATA <= :DTF"_s);
+        q.bind(u"DTF"_s, fim).exec();
+        while (q.next()) {
+            const Chave subfuncao = chaveDe(q, 0);
+            const Chave despesa = chaveDe(q, 1);
+            auto &[bimestre, ano] = porChave[{subfuncao.nula, subfuncao.texto, despesa.nula, despesa.texto,
+                                              !q.isNull(2) && q.value(2).toLongLong() == 1}];
+            const Currency valor = q.money(4);
+            ano += valor;
+            if (inicio.isValid() && q.value(3).toDate() >= inicio)
+                bimestre += valor;
+        }
+        for (const auto &[chave, valores] : porChave) {
+            const auto &[subNula, subfuncao, despesaNula, despesa, fundeb] = chave;
+            d.liquidacoes.push_back({Chave{subNula, subfuncao}, elementoDe(Chave{despesaNula, despesa}), fundeb,
+                                     valores.first, valores.second});
+        }
     }
     return d;
 }
