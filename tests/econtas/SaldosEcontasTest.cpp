@@ -8,6 +8,7 @@
 #include "econtas/SaldosEcontas.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -463,6 +464,204 @@ TEST_F(Saldos, TheLotsOfTheRunTakeTheirCreditSumAndARowsEventDateAndOrgan)
                                     QStringLiteral("103 TBC00002 2950 15032021 0000000004 000000000010000 100.00"),
                                     QStringLiteral("104 XTBC0001 0000 15032021 0000000004 000000000002000 20.00")}));
     EXPECT_EQ(amb.ctx.TotalRegistros, 3);
+}
+
+// --- Bank-transfer entries ----------------------------------------------------------------------
+
+// Accounts 10 and 11 of unit 1 (11 a cash account), 20 of unit 2, 30 and 31
+// of no unit; account 10's plan code begins "1111101".
+struct Transferencias : Saldos {
+    void SetUp() override
+    {
+        Saldos::SetUp();
+        periodo(2);
+        amb.ctx.ContadorSequencial = 10;
+        db().runScript(QStringLiteral(
+            "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+            "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (2, 'Sul', 4321, 'X', 104);"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (10, 2, 1, '02', '01', '55501', '7', '111110101000000');"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (11, 1, 1, '02', '02', '66601', '8', '111110201000000');"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (20, 2, 2, '03', '01', '77701', '9', '111120102000000');"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (30, 2, 1, '09', '01', '1', '1', '111110300000000');"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (31, 2, 1, '09', '02', '2', '2', '111110400000000');"
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOPCASP) VALUES (1, '351120100000');"
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOPCASP) VALUES (2, '451120100000');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESHP) VALUES (1, 'Pessoa Quatro', '4');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESHP) VALUES (2, 'Pessoa Dois', '45');"));
+    }
+
+    void movimento(int codigo, int debito, int credito, double v, const QDate &data = QDate(2021, 3, 5),
+                   const QVariant &extra = QVariant())
+    {
+        db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, "
+                                 "MBATRANSFERENCIA, MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO, MBACODRECDESEXT) "
+                                 "VALUES (:C, :V, :D, :DEB, :CRE, :T, 'DOC000000012345', '1', 'Transf: conta!', :X)"),
+                  {{QStringLiteral("C"), codigo},
+                   {QStringLiteral("V"), v},
+                   {QStringLiteral("D"), data},
+                   {QStringLiteral("DEB"), debito ? QVariant(debito) : QVariant()},
+                   {QStringLiteral("CRE"), credito ? QVariant(credito) : QVariant()},
+                   {QStringLiteral("T"), extra.isNull() ? QVariant(QStringLiteral("1")) : QVariant()},
+                   {QStringLiteral("X"), extra}});
+    }
+
+    void extra(int codigo, int conta, int pessoa, double v, const QString &processo, const QString &talao)
+    {
+        db().exec(QStringLiteral("INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEHISTORICO, MOEPROCESSODESPESA, "
+                                 "MOETALAORECEITA, MOEORGAO, MOEUNIDADE, MOECONTAEXTRA, MOEPESSOA) VALUES (:C, "
+                                 "'2021-03-10', :V, 'Repasse', :P, :T, '02', '01', :CONTA, :PESSOA)"),
+                  {{QStringLiteral("C"), codigo},
+                   {QStringLiteral("V"), v},
+                   {QStringLiteral("P"), processo.isEmpty() ? QVariant() : QVariant(processo)},
+                   {QStringLiteral("T"), talao.isEmpty() ? QVariant() : QVariant(talao)},
+                   {QStringLiteral("CONTA"), conta},
+                   {QStringLiteral("PESSOA"), pessoa}});
+    }
+
+    bool nbtb() { return executa([](ContextoEcontas &c, platform::Database &d) {
+                      ExecutaConstrutorEcontas(ConstrutorEcontas(QStringLiteral("nbtb")), c, d);
+                  }); }
+
+    // The rows in file order: type, number, key, account, side, event,
+    // history, organ, bank/agency/account, transaction, label, amount.
+    QStringList linhas()
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT * FROM REG100 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
+        q.exec();
+        const auto t = [&](const char *c) { return q.text(QString::fromLatin1(c)).trimmed(); };
+        while (q.next())
+            r << QStringList{t("TIPOREGISTRO"), t("SEQUENCIAL").right(2), t("REG090"), t("COD_CONTA"), t("OPERACAO_CONTABIL"),
+                             t("COD_EVENTO"), t("COD_HISTORICO_PADRAO"), t("ORGAO_UNIDADE_GESTORA").right(1),
+                             t("BANCO") + QLatin1Char('/') + t("AGENCIA") + QLatin1Char('/') + t("CONTA_CORRENTE"),
+                             t("TIPO_TRANSACAO"), t("BRANCO2"), t("VALOR").isEmpty() ? QStringLiteral("-") : t("VALOR").right(5)}
+                     .join(QLatin1Char(' '));
+        return r;
+    }
+};
+
+TEST_F(Transferencias, TheRunsUnitsTransfersByCaseWithAPlaceholderHeaderEach)
+{
+    movimento(1, 10, 11, 100);                          // within unit 1
+    movimento(2, 10, 20, 200);                          // unit 1 receives
+    movimento(3, 20, 10, 300);                          // unit 1 pays
+    movimento(4, 30, 31, 400);                          // two accounts of no unit
+    movimento(5, 10, 11, 500, QDate(2021, 4, 1));       // another month
+    ASSERT_TRUE(nbtb());
+    const QString direta = QStringLiteral("Transferência bancária Direta");
+    const QString destino = QStringLiteral("Transferência bancária Ug Destino");
+    const QString origem = QStringLiteral("Transferência bancária Ug Origem");
+    EXPECT_EQ(linhas(),
+              (QStringList{
+                  QStringLiteral("090 11 TBC00002  1 0000  3 //   -"),
+                  QStringLiteral("100 12 TBC00002 11111010100 D 1701 17001 3 001/12345/555017 2 ") + direta + QStringLiteral(" 10000"),
+                  QStringLiteral("100 13 TBC00002 11111020100 C 1701 17001 3 000/0000000000/0000000000 2 ") + direta
+                      + QStringLiteral(" 10000"),
+                  QStringLiteral("090 14 TBC00004  1 0000  3 //   -"),
+                  QStringLiteral("100 15 TBC00004 11111010100 D 1501 15022 3 001/12345/555017 2 ") + destino + QStringLiteral(" 20000"),
+                  QStringLiteral("100 16 TBC00004 45112010000 C 1501 15022 3 000// 2 ") + destino + QStringLiteral(" 20000"),
+                  QStringLiteral("090 17 TBC00006  1 0000  4 //   -"),
+                  QStringLiteral("100 18 TBC00006 35112010000 D 2950 29522 3 000// 2 ") + origem + QStringLiteral(" 30000"),
+                  QStringLiteral("100 19 TBC00006 11111010100 C 2950 29522 3 000/9999999999/9999999999 2 ") + origem
+                      + QStringLiteral(" 30000"),
+                  QStringLiteral("090 20 TBC00008  1 0000   //   -")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 23);
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Destino TRANSFERENCIA POR RECEITA EXTRA"));
+    EXPECT_EQ(amb.db().scalar(QStringLiteral("SELECT FIRST 1 DATA_LANCAMENTO FROM REG100 WHERE TIPOREGISTRO = '090'"))
+                  .toString(),
+              QStringLiteral("01012021"));
+    EXPECT_EQ(amb.db().scalar(QStringLiteral("SELECT FIRST 1 NUM_TRANSACAO || '|' || NUM_DOCUMENTO || '|' || "
+                                             "COMPLEMENTO_HIS_PADRAO FROM REG100 WHERE TIPOREGISTRO = '100'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("DOC000000012341|DOC0000000|Transf conta"));
+
+    // The lots take their credit sums; the placeholder without rows goes.
+    ASSERT_TRUE(executa(AtualizaLotesEcontas));
+    EXPECT_EQ(linhas().filter(QRegularExpression(QStringLiteral("^090"))),
+              (QStringList{QStringLiteral("090 11 TBC00002  1 1701  3 //   10000"),
+                           QStringLiteral("090 14 TBC00004  1 1501  3 //   20000"),
+                           QStringLiteral("090 17 TBC00006  1 2950  3 //   30000")}));
+}
+
+TEST_F(Transferencias, AConsolidatedTransferBetweenUnitsIsTwoDocumentsAndTheExtraPassesFollow)
+{
+    amb.ctx.controles.consolidada = true;
+    movimento(3, 20, 10, 300);
+    extra(1, 1, 1, 50, QStringLiteral("P1"), QString());
+    extra(2, 1, 2, 60, QStringLiteral("P2"), QString());
+    extra(3, 2, 2, 70, QString(), QStringLiteral("T1"));
+    movimento(51, 0, 11, 50, QDate(2021, 3, 10), 1);
+    movimento(52, 10, 0, 70, QDate(2021, 3, 12), 3);
+    ASSERT_TRUE(nbtb());
+    const QString recebida = QStringLiteral("Transferência Bancária Recebida UG destino");
+    const QString enviada = QStringLiteral("Transferência Bancária Enviada UG origem");
+    const QString concedida = QStringLiteral("Transf Concedida Pag Extra");
+    const QString direta = QStringLiteral("Transf Recebida Receita Extra");
+    const QString recibo = QStringLiteral("Transf D rec Extra");
+    EXPECT_EQ(linhas(),
+              (QStringList{
+                  QStringLiteral("090 19 TBP00001  1 2950  3 //   05000"),
+                  QStringLiteral("100 18 TBP00001 35112010000 D 2950 2954 3 000/0000000000/0000000000 0 ") + concedida
+                      + QStringLiteral(" 05000"),
+                  QStringLiteral("100 19 TBP00001 11111020100 C 2950 2954 3 000/0000000000/0000000000 2 ") + concedida
+                      + QStringLiteral(" 05000"),
+                  QStringLiteral("090 23 TBP00002  1 2950  3 //   06000"),
+                  QStringLiteral("100 22 TBP00002 35112010000 D 2950 29545 3 000// 0 ") + concedida + QStringLiteral(" 06000"),
+                  QStringLiteral("100 23 TBP00002 00000000000 C 2950 29545 3 000// 2 ") + concedida + QStringLiteral(" 06000"),
+                  QStringLiteral("090 27 TBR00003  1 1501  3 //   07000"),
+                  QStringLiteral("100 26 TBR00003 11111010100 D 1501 15045 3 000/9999999999/9999999999 2 ") + direta
+                      + QStringLiteral(" 07000"),
+                  QStringLiteral("100 27 TBR00003 45112010000 C 1501 15045 3 001/12345/555017 0 ") + recibo
+                      + QStringLiteral(" 07000"),
+                  QStringLiteral("090 14 TCBD0001  1 1501  4 //   30000"),
+                  QStringLiteral("100 11 TCBD0001 11112010200 D 1501 15011 4 104/4321X/777019 2 ") + recebida
+                      + QStringLiteral(" 30000"),
+                  QStringLiteral("100 12 TCBD0001 45112010000 C 1501 15011 4 104/4321X/777019 2 ") + recebida
+                      + QStringLiteral(" 30000"),
+                  QStringLiteral("090 14 TCBO0001  1 2950  3 //   30000"),
+                  QStringLiteral("100 13 TCBO0001 11111010100 C 2950 29511 3 000/9999999999/9999999999 2 ") + enviada
+                      + QStringLiteral(" 30000"),
+                  QStringLiteral("100 14 TCBO0001 35112010000 D 2950 29511 3 000/9999999999/9999999999 2 ") + enviada
+                      + QStringLiteral(" 30000")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 28);
+    const QStringList hp = achados().filter(QStringLiteral("Cod HP"));
+    EXPECT_EQ(hp, (QStringList{QStringLiteral("Transferência|Cadastro de Pessoa|HP|Falta informar Cod HP|4|Pessoa Quatro"),
+                               QStringLiteral("Transferência|Cadastro de Pessoa|HP|Falta informar Cod HP|4|Pessoa Quatro")}));
+    EXPECT_TRUE(achados().contains(
+        QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|00000000000|00000000000")));
+}
+
+TEST_F(Transferencias, AnExtraMovementOfAnotherUnitIsLeftOutUnlessConsolidatedAndThenBookedOnce)
+{
+    extra(1, 1, 2, 50, QStringLiteral("P1"), QString());
+    db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEORGAO = '03'"));
+    ASSERT_TRUE(nbtb());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    // A budget unit listed under two managing units books its movement once.
+    db().exec(QStringLiteral("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '03', '01')"));
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(nbtb());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'TBP00001' AND ORGAO_UNIDADE_GESTORA = "
+                                       "'0000000004'")),
+              3);
+}
+
+TEST_F(Transferencias, AnEmptyPeriodStillAdvancesTheNumbering)
+{
+    for (const bool consolidada : {false, true}) {
+        amb.ctx.controles.consolidada = consolidada;
+        amb.ctx.ContadorSequencial = 10;
+        ASSERT_TRUE(nbtb());
+        EXPECT_EQ(amb.ctx.ContadorSequencial, consolidada ? 12 : 13);
+    }
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
 }
 
 }
