@@ -653,6 +653,24 @@ TEST_F(Transferencias, AnExtraMovementOfAnotherUnitIsLeftOutUnlessConsolidatedAn
               3);
 }
 
+TEST_F(Transferencias, ARefusedBankRowBetweenUnitsLeavesItsCounterpartOut)
+{
+    ASSERT_TRUE(db().execSchema(QStringLiteral("CREATE UNIQUE INDEX UX_REG100_TESTE ON REG100 "
+                                               "(TIPOREGISTRO, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000)")));
+    amb.ctx.controles.consolidada = true;
+    movimento(3, 20, 10, 300);
+    // An earlier row holds the number the receiving bank row takes.
+    db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, REG090) "
+                             "VALUES ('100', '0000000004', '0000000011', '103', 'OUTRO')"));
+    ASSERT_TRUE(nbtb());
+    // The refused row took number 11; its counterpart took none, so the sending document has 12 and 13.
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'TCBD0001'")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'TCBO0001' AND TIPOREGISTRO = '100'")), 2);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'TCBO0001' AND TIPOREGISTRO = '090' "
+                                       "AND SEQUENCIAL = '0000000013'")),
+              1);
+}
+
 TEST_F(Transferencias, AnEmptyPeriodStillAdvancesTheNumbering)
 {
     for (const bool consolidada : {false, true}) {
