@@ -105,7 +105,8 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
 
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
 {
-    static const std::vector<DescricaoConstrutorEcontas> construtores = {anulacaoEmpenho(), anulacaoLiquidacao()};
+    static const std::vector<DescricaoConstrutorEcontas> construtores = {anulacaoEmpenho(), anulacaoLiquidacao(),
+                                                                         TransferenciasBancariasEcontas()};
     return construtores;
 }
 

@@ -104,7 +104,8 @@ public:
         while (n.next())
             naturezas.insert(n.text(QStringLiteral("NATCOD")).trimmed(), n.text(QStringLiteral("NATCOD_TCMPA")));
 
-        if (d.verificaConta) {
+        if (d.verificaConta || std::any_of(d.passes.begin(), d.passes.end(),
+                                           [](const PasseConstrutorEcontas &p) { return p.verificaConta; })) {
             platform::Query c = db.query(QStringLiteral("SELECT DISTINCT UDF_COPY(CODIGO, 1, 9) AS PREFIXO FROM NBCASP_PCASP"));
             c.exec();
             while (c.next())
@@ -163,7 +164,8 @@ public:
             ++m_ctx.ContadorSequencial;
         m_ctx.atualizaTela();
         for (const PasseConstrutorEcontas &passe : m_d.passes)
-            executaPasse(passe);
+            if (!passe.ativo || passe.ativo(m_ctx))
+                executaPasse(passe);
         m_ctx.atualizaTela();
     }
 
@@ -213,8 +215,22 @@ private:
     void executaPasse(const PasseConstrutorEcontas &p)
     {
         const QString condicao = condicaoUnidade(p);
+        if (!p.legenda.isEmpty()) {
+            m_ctx.controles.etapa = p.legenda;
+            m_ctx.controles.progressoEtapa = 0;
+            m_ctx.RegistroAtual = 1;
+        }
         // 1. Count (the progress bar's total).
-        m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        if (p.totalRegistros > 0)
+            m_ctx.TotalRegistros = p.totalRegistros;
+        else
+            m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        if (p.passoInicial)
+            ++m_ctx.ContadorSequencial;
+        if (p.reiniciaLote)
+            m_ctx.ContadorLote = 0;
+        if (!p.legenda.isEmpty())
+            m_ctx.atualizaTela();
         // 2. The documents.
         const QString sql = p.sqlDocumentos + condicao + p.ordemDocumentos;
         platform::Query documentos = m_db.query(sql);
@@ -247,15 +263,24 @@ private:
 
     void executaDocumento(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
     {
+        if (p.passoDocumento)
+            ++m_ctx.ContadorSequencial;
         progresso(p, documento);
         if (m_d.verificaCredor.ativa)
             verificaCredor(documento);
-        const QString chave = ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote);
+        if (p.loteDuplo2021 && m_exercicio > 2020)
+            ++m_ctx.ContadorLote;
+        const QString chave = p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
+                                                  : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
             insere090(p, documento, chave, data, p.eventoLote, valor);
 
+        if (!p.casos.empty()) {
+            executaCaso(p, documento, chave, valor);
+            return;
+        }
         int gravadas = 0;
         if (!p.linhasFixas.empty()) {
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
@@ -303,6 +328,40 @@ private:
         }
         if (!valido)
             achado(v.tabelaCnpj, v.relacaoCnpj, v.campoCnpj, v.erroCnpj, pessoa->cnpj, quem, 0);
+    }
+
+    // The documents of the source row's case, each with its header after
+    // the rows: the headers of one source row share their number, each with
+    // the organ and event of its document's last row.
+    void executaCaso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, const QString &chavePasse,
+                     const Currency &valor)
+    {
+        const auto caso = std::find_if(p.casos.begin(), p.casos.end(), [&](const CasoEcontas &c) {
+            return !c.condicao || c.condicao(documento, m_ctx);
+        });
+        if (caso == p.casos.end())
+            return;
+        struct Cabecalho {
+            QString chave, orgao, evento, data;
+        };
+        std::vector<Cabecalho> cabecalhos;
+        for (const DocumentoCasoEcontas &d : caso->documentos) {
+            const QString chave = d.prefixo.isEmpty() ? chavePasse : ChaveLoteEcontas(d.prefixo, d.digitos, m_ctx.ContadorLote);
+            int gravadas = 0;
+            for (const LinhaFixaEcontas &fixa : d.linhas) {
+                if (linha(p, documento, nullptr, nullptr, &fixa, chave))
+                    ++gravadas;
+                else if (d.passoUnico)
+                    break;
+            }
+            if (gravadas > 0)
+                cabecalhos.push_back({chave, m_ultimoOrgao, m_ctx.UltimoEvento, m_ctx.UltimaDataLancamento});
+        }
+        if (m_exercicio <= 2020 || p.lote != PosicaoLoteEcontas::Ultimo || cabecalhos.empty())
+            return;
+        for (const Cabecalho &c : cabecalhos)
+            insere090(p, documento, c.chave, c.data, c.evento, valor, &c.orgao, false);
+        ++m_ctx.ContadorSequencial;
     }
 
     // The standard content of an entry row (the columns every builder fills
@@ -417,20 +476,21 @@ private:
         GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
     }
 
-    void assinaturas(RegistroEcontas &r)
+    void assinaturas(const PasseConstrutorEcontas &p, RegistroEcontas &r)
     {
+        const QString &relacao = p.relacaoAssinatura.isEmpty() ? m_d.relacaoAssinatura : p.relacaoAssinatura;
         const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
         else
-            achado(QStringLiteral("Ordenador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+            achado(QStringLiteral("Ordenador"), relacao, QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe ordenador para data do lançamento"), data, ug, 0);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
         else
-            achado(QStringLiteral("Contador"), m_d.relacaoAssinatura, QStringLiteral("Data de Gestão"),
+            achado(QStringLiteral("Contador"), relacao, QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0);
     }
 
@@ -458,9 +518,9 @@ private:
 
     // The next number of an entry row by the builder's order, never one an
     // earlier row of the run took.
-    int numera()
+    int numera(const PasseConstrutorEcontas &p)
     {
-        if (m_d.numeracao == NumeracaoEcontas::AvancoPrimeiro) {
+        if (p.numeracao.value_or(m_d.numeracao) == NumeracaoEcontas::AvancoPrimeiro) {
             ++m_ctx.ContadorSequencial;
             m_ctx.ContadorSequencial = std::max(m_ctx.ContadorSequencial, m_ctx.UltimoSequencialLancamento + 1);
             m_ctx.UltimoSequencialLancamento = m_ctx.ContadorSequencial;
@@ -480,28 +540,34 @@ private:
         aplica(p.colunas, doc, conta, r);
         if (fixa)
             aplica(fixa->colunas, doc, conta, r);
-        assinaturas(r);
+        assinaturas(p, r);
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
-        if (m_d.verificaConta && !m_caches.planos.contains(codConta.left(9)))
-            achado(m_d.tabelaContaInexistente, QStringLiteral("Plano de Contas"), QString(),
-                   QStringLiteral("Conta Inexistente"), codConta, codConta, 0);
-        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera()));
+        if ((m_d.verificaConta || p.verificaConta) && !m_caches.planos.contains(codConta.left(9)))
+            achado(p.tabelaContaInexistente.isEmpty() ? m_d.tabelaContaInexistente : p.tabelaContaInexistente,
+                   QStringLiteral("Plano de Contas"), QString(), QStringLiteral("Conta Inexistente"), codConta, codConta, 0);
+        if (p.verificacao)
+            for (const AchadoLinhaEcontas &a : p.verificacao({doc, conta, r, m_ctx}))
+                GravaErroSimEcontas(m_db, m_ctx, TextoErro, a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1,
+                                    a.ocorrencia2, 0);
+        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
         m_ctx.UltimoEvento = r.texto(QStringLiteral("COD_EVENTO"));
         m_ctx.UltimoLote = r.texto(QStringLiteral("REG090"));
         m_ctx.UltimaDataLancamento = r.texto(QStringLiteral("DATA_LANCAMENTO"));
+        m_ultimoOrgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         if (m_colunas100.contains(QLatin1String("MODALIDADE_EMPENHO")) && r.nulo(QStringLiteral("MODALIDADE_EMPENHO"))) {
             achado(m_d.rotulo, m_d.rotulo, QStringLiteral("Modalidade"), QStringLiteral("Modalidade do empenho inválida"),
                    doc.texto(QStringLiteral("EMPNUMERO")), QString(), m_ctx.RegistroAtual);
             return false;
         }
         ajustaLarguras(r, doc.texto(p.campoDocumento));
-        return insere(*m_insere100, m_colunas100, r, m_d.tratamento100);
+        return insere(*m_insere100, m_colunas100, r, p.tratamento100 ? *p.tratamento100 : m_d.tratamento100);
     }
 
     void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
-                   const QString &data, const QString &evento, const Currency &valor)
+                   const QString &data, const QString &evento, const Currency &valor, const QString *orgao = nullptr,
+                   bool avanca = true)
     {
         const Currency total = valor * p.fatorLote;
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial));
@@ -511,7 +577,7 @@ private:
         r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
         r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"),
-                 CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
+                 orgao ? *orgao : CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
         r.define(QStringLiteral("DATA_LANCAMENTO"), data);
         r.define(QStringLiteral("COD_EVENTO"), evento);
         r.define(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QString(QLatin1String("")));
@@ -524,7 +590,9 @@ private:
         r.define(QStringLiteral("DTINI"), m_ctx.DataInicial);
         r.define(QStringLiteral("DTFIM"), m_ctx.DataFinal);
         r.define(QStringLiteral("REG090"), chave);
-        ++m_ctx.ContadorSequencial;
+        aplica(p.colunasLote, doc, nullptr, r);
+        if (avanca)
+            ++m_ctx.ContadorSequencial;
         insere(*m_insere090, ColunasLinha090Econtas(), r, m_d.tratamento090);
     }
 
@@ -565,7 +633,7 @@ private:
             } else if (primaria) {
                 if (!t.erroChavePrimaria.isEmpty())
                     registra(t.erroChavePrimaria);
-            } else {
+            } else if (t.registraOutras) {
                 registra(mensagem);
             }
             return;
@@ -590,6 +658,7 @@ private:
     const std::vector<int> m_larguras100;
     std::unique_ptr<platform::Query> m_insere100;
     std::unique_ptr<platform::Query> m_insere090;
+    QString m_ultimoOrgao;
 };
 
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,7 @@ struct TratamentoInsercaoEcontas {
     QString ocorrencia1;             // the row's column giving OCORRENCIA1
     QString ocorrencia2;             // and OCORRENCIA2
     QString mensagem;                // Mensagem: the box's text
+    bool registraOutras = true;      // Registrada: a refusal of any other message logged
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -76,6 +78,35 @@ using ColunasEcontas = std::vector<std::pair<QString, ValorColunaEcontas>>;
 // A row of a case table: the columns it sets over the standard ones.
 struct LinhaFixaEcontas {
     ColunasEcontas colunas;
+};
+
+// A finding a pass reports for an entry row, each row on its own.
+struct AchadoLinhaEcontas {
+    QString tabela;
+    QString relacao;
+    QString campo;
+    QString erro;
+    QString ocorrencia1;
+    QString ocorrencia2;
+};
+using VerificacaoLinhaEcontas = std::function<std::vector<AchadoLinhaEcontas>(const FonteLinhaEcontas &)>;
+
+// A document of a case: its rows under its own key (the pass's key when no
+// prefix is given). With passoUnico a refused row leaves the rest of the
+// document out.
+struct DocumentoCasoEcontas {
+    QString prefixo;
+    int digitos = 5;
+    std::vector<LinhaFixaEcontas> linhas;
+    bool passoUnico = false;
+};
+
+// A case of a case table: the first whose condition holds gives the
+// documents of a source row; a row of no case gets none. The headers of its
+// documents share one number, then ContadorSequencial advances once.
+struct CasoEcontas {
+    std::function<bool(const RegistroEcontas &documento, const ContextoEcontas &ctx)> condicao;
+    std::vector<DocumentoCasoEcontas> documentos;
 };
 
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
@@ -117,6 +148,27 @@ struct PasseConstrutorEcontas {
     PosicaoLoteEcontas lote = PosicaoLoteEcontas::Ultimo;
     int fatorLote = 1;
     QString eventoLote;           // Primeiro: the fixed event; Ultimo copies the last row's
+
+    // A builder of several passes: each may start on its own (caption with
+    // the progress reset, ContadorSequencial + 1, ContadorLote 0), run only in
+    // some runs and take its own numbering, key, insert policy and checks.
+    std::function<bool(const ContextoEcontas &)> ativo;   // empty: always
+    QString legenda;
+    bool passoInicial = false;
+    bool reiniciaLote = false;
+    int totalRegistros = 0;       // > 0: the progress total instead of the count
+    bool passoDocumento = false;  // ContadorSequencial + 1 at each document's start
+    bool loteDuplo2021 = false;   // from 2021 ContadorLote advances twice per document
+    QString prefixo;              // the key's prefix; empty: the builder's
+    int digitos = 5;
+    std::optional<NumeracaoEcontas> numeracao;
+    std::optional<TratamentoInsercaoEcontas> tratamento100;
+    QString relacaoAssinatura;    // empty: the builder's
+    bool verificaConta = false;   // the account checked against the plan (also when the builder does not)
+    QString tabelaContaInexistente;
+    VerificacaoLinhaEcontas verificacao;
+    std::vector<CasoEcontas> casos;   // instead of linhasFixas
+    ColunasEcontas colunasLote;   // set over the type-090 row's content
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -178,6 +230,9 @@ QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
 // Runs a builder's click over the run's period.
 void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx,
                               platform::Database &db);
+
+// The bank-transfer builder ("nbtb").
+DescricaoConstrutorEcontas TransferenciasBancariasEcontas();
 
 // The builders of the module by button name; RegistraConstrutoresEcontas puts
 // each into RotinasEcontas().

@@ -8,6 +8,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -82,6 +83,36 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     return segundos;
 }
 
+ContextoEcontas contextoMarco();
+
+// The builders timed on their own and in the run's floor.
+QStringList Construtores()
+{
+    return {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ"), QStringLiteral("nbtb")};
+}
+
+// The documents a builder's floor reads: those of its first pass of the
+// consolidated month, every budget unit under a managing unit.
+QString selecaoPiso(const DescricaoConstrutorEcontas &d)
+{
+    const ContextoEcontas ctx = contextoMarco();
+    const PasseConstrutorEcontas *p = &d.passes.front();
+    for (const PasseConstrutorEcontas &passe : d.passes)
+        if (!passe.ativo || passe.ativo(ctx)) {
+            p = &passe;
+            break;
+        }
+    QString selecao = p->sqlDocumentos;
+    if (!p->orgaoDocumento.isEmpty())
+        selecao += QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
+                                  "G.UOGUNIDADE = %2)")
+                       .arg(p->orgaoDocumento, p->unidadeDocumento);
+    selecao += p->ordemDocumentos;
+    selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
+    selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+    return selecao;
+}
+
 ContextoEcontas contextoMarco()
 {
     ContextoEcontas ctx;
@@ -101,10 +132,10 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
-// The whole "Gera 2018" run of the month with the two builders built so far
-// (the other routines of its order registered as doing nothing), each
-// routine's time; its floor: the two builders' floors and the staged rows
-// read in the file's order and written as lines.
+// The whole "Gera 2018" run of the month with the builders and balance
+// routines built so far (the other routines of its order registered as doing
+// nothing), each routine's time; its floor: the builders' floors and the
+// staged rows read in the file's order and written as lines.
 void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
 {
     const QString pasta = pastaBase + QStringLiteral("/saida");
@@ -112,6 +143,7 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     std::map<QString, double> tempos;
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraSaldosEcontas();
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
@@ -124,14 +156,8 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
-    for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
-        const PasseConstrutorEcontas &p = ConstrutorEcontas(botao).passes.front();
-        QString selecao = p.sqlDocumentos + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 "
-                                                           "AND G.UOGUNIDADE = %2)")
-                                                .arg(p.orgaoDocumento, p.unidadeDocumento)
-                          + p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+    for (const QString &botao : Construtores()) {
+        const QString selecao = selecaoPiso(ConstrutorEcontas(botao));
         int linhas = 0;
         piso += ::piso(db, selecao, 3, linhas);
         linhasPiso += linhas;
@@ -224,16 +250,9 @@ int main(int argc, char **argv)
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    for (const QString &botao : {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ")}) {
+    for (const QString &botao : Construtores()) {
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
-        const PasseConstrutorEcontas &p = d.passes.front();
-        QString selecao = p.sqlDocumentos
-                          + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
-                                           "G.UOGUNIDADE = %2)")
-                                .arg(p.orgaoDocumento, p.unidadeDocumento)
-                          + p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+        const QString selecao = selecaoPiso(d);
         int linhasPiso = 0;
         const double tempoPiso = piso(db, selecao, 3, linhasPiso);
 
