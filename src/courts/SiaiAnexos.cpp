@@ -1,5 +1,8 @@
 #include "SiaiAnexos.h"
 
+#include "courts/SiaiAnexo11.h"
+
+#include "platform/CurrencyQuotient.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -106,6 +109,35 @@ QString CabecalhoSiai(const ContextoSiai &ctx, const AnexoSiai &anexo)
     return linha;
 }
 
+// --- The statements' rows ------------------------------------------------------
+
+CampoFixo ValorSiai(const Currency &valor)
+{
+    return Valor(valor, 14);
+}
+
+CampoFixo TextoValorSiai(const QString &texto)
+{
+    return Codigo(14, texto);
+}
+
+QString LinhaDemonstrativoSiai(int linha, const std::vector<CampoFixo> &valores, int brancos, int numero)
+{
+    QString texto = MontaLinha({Literal(u"1 "_s), Texto(9, QString::number(linha))});
+    for (const CampoFixo &valor : valores)
+        AcrescentaCampo(texto, valor);
+    if (numero >= 0) {
+        AcrescentaCampo(texto, Brancos(brancos));
+        AcrescentaCampo(texto, NumeroLinha(numero));
+    }
+    return texto;
+}
+
+Currency PercentualSiai(const Currency &parte, const Currency &todo)
+{
+    return todo.isZero() ? Currency() : quotient(parte, 100, todo, QuotientRounding::UnitsHalfEven);
+}
+
 EscritaAnexoSiai::EscritaAnexoSiai(ContextoSiai &ctx, const AnexoSiai &anexo)
     : m_ctx(ctx), m_anexo(anexo)
 {
@@ -144,7 +176,8 @@ void EscritaAnexoSiai::conclui()
 {
     if (m_anexo.rodapeNumerado) {
         ++m_ctx.SequenciaLinhaSiai;
-        m_ctx.ArquivoSiai << MontaLinha({Literal(u"9"_s), Brancos(m_tamanhoCabecalho - 11),
+        // 140 characters, the blanks and the number: "9" and 139 more blanks.
+        m_ctx.ArquivoSiai << MontaLinha({Literal(u"9"_s), Brancos(139 + m_anexo.brancosCabecalho),
                                          NumeroLinha(m_ctx.SequenciaLinhaSiai)});
     } else {
         m_ctx.ArquivoSiai << u"9"_s;
@@ -170,6 +203,7 @@ RegistroEscritoresSiai &EscritoresSiai()
     static RegistroEscritoresSiai registro = [] {
         RegistroEscritoresSiai r;
         r.registra(u"CC26"_s, CC26Click);
+        r.registra(u"MDE11"_s, MDE11Click);
         return r;
     }();
     return registro;

@@ -112,12 +112,28 @@ struct AnexoSiai {
     // Blanks after the header's 140 characters before its line number 1;
     // negative for the annexes whose header ends at 140.
     int brancosCabecalho = -1;
-    // The trailer: "9" alone, or "9", blanks and the line number as long as the header.
+    // The trailer: "9" alone, or "9", blanks and the line number as long as
+    // the header's own width (a longer code or name lengthens the header only).
     bool rodapeNumerado = false;
 };
 
 // The header line of the annex (the time taken now).
 QString CabecalhoSiai(const ContextoSiai &ctx, const AnexoSiai &anexo);
+
+// --- The statements' rows ------------------------------------------------------
+
+// A value column of a statement row (width 14): an amount in cents with its
+// "-" first, or a fixed text zero-filled the same way ("20" gives 00000000000020).
+CampoFixo ValorSiai(const Currency &valor);
+CampoFixo TextoValorSiai(const QString &texto);
+// A statement row: "1 ", the row number left-aligned in 9, the value columns,
+// then the blanks and the running number when the annex numbers its lines
+// (numero < 0: none).
+QString LinhaDemonstrativoSiai(int linha, const std::vector<CampoFixo> &valores, int brancos = 0,
+                               int numero = -1);
+// parte over todo times 100, four decimals with a half to the even
+// neighbour; 0 when todo is zero, the sign kept otherwise.
+Currency PercentualSiai(const Currency &parte, const Currency &todo);
 
 // The frame of one writer: the labels, the counters and a new list, the
 // header; then the writer's lines one by one; then the trailer and the file.

@@ -110,8 +110,9 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
 {
     static const std::vector<DescricaoConstrutorEcontas> construtores = {
-        anulacaoEmpenho(), anulacaoLiquidacao(), Liquidacao2015Econtas(), Empenho2015Econtas(),
-        OrcamentoDespesa2015Econtas(), Receita2015Econtas(), AnulacaoReceita2015Econtas()};
+        anulacaoEmpenho(),          anulacaoLiquidacao(),          TransferenciasBancariasEcontas(),
+        Liquidacao2015Econtas(),    Empenho2015Econtas(),          OrcamentoDespesa2015Econtas(),
+        Receita2015Econtas(),       AnulacaoReceita2015Econtas()};
     return construtores;
 }
 

@@ -7,6 +7,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/SaldosEcontas.h"
 #include "platform/Handler.h"
 #include "registries/TCadastroBase.h"
 
@@ -394,6 +395,7 @@ void RegistraModuloEcontas()
     RegistraFerramentasEcontas();
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraSaldosEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

@@ -104,7 +104,8 @@ public:
         while (n.next())
             naturezas.insert(n.text(QStringLiteral("NATCOD")).trimmed(), n.text(QStringLiteral("NATCOD_TCMPA")));
 
-        if (d.verificaConta) {
+        if (d.verificaConta || std::any_of(d.passes.begin(), d.passes.end(),
+                                           [](const PasseConstrutorEcontas &p) { return p.verificaConta; })) {
             platform::Query c = db.query(QStringLiteral("SELECT DISTINCT UDF_COPY(CODIGO, 1, 9) AS PREFIXO FROM NBCASP_PCASP"));
             c.exec();
             while (c.next())
@@ -163,7 +164,8 @@ public:
             ++m_ctx.ContadorSequencial;
         m_ctx.atualizaTela();
         for (const PasseConstrutorEcontas &passe : m_d.passes)
-            executaPasse(passe);
+            if (!passe.ativo || passe.ativo(m_ctx))
+                executaPasse(passe);
         m_ctx.atualizaTela();
     }
 
@@ -223,7 +225,16 @@ private:
         m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
-        m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        if (p.totalRegistros > 0)
+            m_ctx.TotalRegistros = p.totalRegistros;
+        else
+            m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        if (p.passoInicial)
+            ++m_ctx.ContadorSequencial;
+        if (p.reiniciaLote)
+            m_ctx.ContadorLote = 0;
+        if (!p.legenda.isEmpty())
+            m_ctx.atualizaTela();
         // 2. The documents.
         const QString sql = p.sqlDocumentos + condicao + p.ordemDocumentos;
         platform::Query documentos = m_db.query(sql);
@@ -256,16 +267,24 @@ private:
 
     void executaDocumento(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
     {
+        if (p.passoDocumento)
+            ++m_ctx.ContadorSequencial;
         progresso(p, documento);
         if (m_d.verificaCredor.ativa)
             verificaCredor(p, documento);
-        const QString chave =
-            ChaveLoteEcontas(p.prefixo.isEmpty() ? m_d.prefixo : p.prefixo, m_d.digitos, m_ctx.ContadorLote);
+        if (p.loteDuplo2021 && m_exercicio > 2020)
+            ++m_ctx.ContadorLote;
+        const QString chave = p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
+                                                  : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
             insere090(p, documento, chave, data, p.eventoLote, valor);
 
+        if (!p.casos.empty()) {
+            executaCaso(p, documento, chave, valor);
+            return;
+        }
         int gravadas = 0;
         if (!p.linhasFixas.empty()) {
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
@@ -355,8 +374,46 @@ private:
         const auto texto = [&](const RegraColunaEcontas &regra) {
             return regra ? regra(fonte).toString() : QString();
         };
-        achado(a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1), texto(a.ocorrencia2),
-               a.linhaAtual ? m_ctx.RegistroAtual : 0);
+        const int linha = a.linhaAtual ? m_ctx.RegistroAtual : 0;
+        if (a.cadaLinha)
+            GravaErroSimEcontas(m_db, m_ctx, TextoErro, a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1),
+                                texto(a.ocorrencia2), linha);
+        else
+            achado(a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1), texto(a.ocorrencia2), linha);
+    }
+
+    // The documents of the source row's case, each with its header after
+    // the rows: the headers of one source row share their number, each with
+    // the organ and event of its document's last row.
+    void executaCaso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, const QString &chavePasse,
+                     const Currency &valor)
+    {
+        const auto caso = std::find_if(p.casos.begin(), p.casos.end(), [&](const CasoEcontas &c) {
+            return !c.condicao || c.condicao(documento, m_ctx);
+        });
+        if (caso == p.casos.end())
+            return;
+        struct Cabecalho {
+            QString chave, orgao, evento, data;
+        };
+        std::vector<Cabecalho> cabecalhos;
+        for (const DocumentoCasoEcontas &d : caso->documentos) {
+            const QString chave = d.prefixo.isEmpty() ? chavePasse : ChaveLoteEcontas(d.prefixo, d.digitos, m_ctx.ContadorLote);
+            int gravadas = 0;
+            for (const LinhaFixaEcontas &fixa : d.linhas) {
+                if (linha(p, documento, nullptr, nullptr, &fixa, chave))
+                    ++gravadas;
+                else if (d.passoUnico)
+                    break;
+            }
+            if (gravadas > 0)
+                cabecalhos.push_back({chave, m_ultimoOrgao, m_ctx.UltimoEvento, m_ctx.UltimaDataLancamento});
+        }
+        if (m_exercicio <= 2020 || p.lote != PosicaoLoteEcontas::Ultimo || cabecalhos.empty())
+            return;
+        for (const Cabecalho &c : cabecalhos)
+            insere090(p, documento, c.chave, c.data, c.evento, valor, &c.orgao, false);
+        ++m_ctx.ContadorSequencial;
     }
 
     // The standard content of an entry row (the columns every builder fills
@@ -513,9 +570,9 @@ private:
 
     // The next number of an entry row by the builder's order, never one an
     // earlier row of the run took.
-    int numera()
+    int numera(const PasseConstrutorEcontas &p)
     {
-        if (m_d.numeracao == NumeracaoEcontas::AvancoPrimeiro) {
+        if (p.numeracao.value_or(m_d.numeracao) == NumeracaoEcontas::AvancoPrimeiro) {
             ++m_ctx.ContadorSequencial;
             m_ctx.ContadorSequencial = std::max(m_ctx.ContadorSequencial, m_ctx.UltimoSequencialLancamento + 1);
             m_ctx.UltimoSequencialLancamento = m_ctx.ContadorSequencial;
@@ -541,20 +598,22 @@ private:
         for (const AchadoLinhaEcontas &a : p.achados)
             achadoDe(a, {doc, conta, r, m_ctx, historico});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
-        if (m_d.verificaConta && !m_caches.planos.contains(codConta.left(9))) {
+        if ((m_d.verificaConta || p.verificaConta) && !m_caches.planos.contains(codConta.left(9))) {
+            const QString &tabela = p.tabelaContaInexistente.isEmpty() ? m_d.tabelaContaInexistente
+                                                                       : p.tabelaContaInexistente;
             if (m_d.contaInexistentePorLinha)
-                GravaErroSimEcontas(m_db, m_ctx, TextoErro, m_d.tabelaContaInexistente, m_d.relacaoContaInexistente,
-                                    QString(), m_d.erroContaInexistente, codConta, codConta, 0);
+                GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, m_d.relacaoContaInexistente, QString(),
+                                    m_d.erroContaInexistente, codConta, codConta, 0);
             else
-                achado(m_d.tabelaContaInexistente, m_d.relacaoContaInexistente, QString(), m_d.erroContaInexistente,
-                       codConta, codConta, 0);
+                achado(tabela, m_d.relacaoContaInexistente, QString(), m_d.erroContaInexistente, codConta, codConta, 0);
         }
-        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera()));
+        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
         m_ctx.UltimoEvento = r.texto(QStringLiteral("COD_EVENTO"));
         m_ctx.UltimoLote = r.texto(QStringLiteral("REG090"));
         m_ctx.UltimaDataLancamento = r.texto(QStringLiteral("DATA_LANCAMENTO"));
+        m_ultimoOrgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         if (m_colunas100.contains(QLatin1String("MODALIDADE_EMPENHO")) && r.nulo(QStringLiteral("MODALIDADE_EMPENHO"))) {
             achado(m_d.rotulo, m_d.rotulo, QStringLiteral("Modalidade"), QStringLiteral("Modalidade do empenho inválida"),
                    doc.texto(QStringLiteral("EMPNUMERO")), QString(), m_ctx.RegistroAtual);
@@ -570,7 +629,8 @@ private:
     }
 
     void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
-                   const QString &data, const QString &evento, const Currency &valor)
+                   const QString &data, const QString &evento, const Currency &valor, const QString *orgao = nullptr,
+                   bool avanca = true)
     {
         const Currency total = valor * p.fatorLote;
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial));
@@ -580,7 +640,7 @@ private:
         r.define(QStringLiteral("BRANCO1"), QStringLiteral(" "));
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
         r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"),
-                 CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
+                 orgao ? *orgao : CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
         r.define(QStringLiteral("DATA_LANCAMENTO"), data);
         r.define(QStringLiteral("COD_EVENTO"), evento);
         r.define(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QString(QLatin1String("")));
@@ -593,7 +653,9 @@ private:
         r.define(QStringLiteral("DTINI"), m_ctx.DataInicial);
         r.define(QStringLiteral("DTFIM"), m_ctx.DataFinal);
         r.define(QStringLiteral("REG090"), chave);
-        ++m_ctx.ContadorSequencial;
+        aplica(p.colunasLote, doc, nullptr, nullptr, r);
+        if (avanca)
+            ++m_ctx.ContadorSequencial;
         insere(*m_insere090, ColunasLinha090Econtas(), r, m_d.tratamento090);
     }
 
@@ -634,7 +696,7 @@ private:
             } else if (primaria) {
                 if (!t.erroChavePrimaria.isEmpty())
                     registra(t.erroChavePrimaria);
-            } else {
+            } else if (t.registraOutras) {
                 registra(mensagem);
             }
             return;
@@ -663,6 +725,7 @@ private:
     QSet<QString> m_caixas;
     QString m_relacaoAssinatura;
     TratamentoInsercaoEcontas m_tratamento100;
+    QString m_ultimoOrgao;
 };
 
 }

@@ -39,6 +39,7 @@ struct TratamentoInsercaoEcontas {
     QString ocorrencia1;             // the row's column giving OCORRENCIA1
     QString ocorrencia2;             // and OCORRENCIA2
     QString mensagem;                // Mensagem: the box's text; empty: the database's message
+    bool registraOutras = true;      // Registrada: a refusal of any other message logged
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -85,7 +86,8 @@ struct LinhaFixaEcontas {
 };
 
 // A finding of a row or document: written when its condition holds (once per
-// click for the same texts), the row still written.
+// click for the same texts, or each time with cadaLinha), the row still
+// written.
 struct AchadoLinhaEcontas {
     CondicaoLinhaEcontas quando;
     QString tabela;
@@ -95,6 +97,7 @@ struct AchadoLinhaEcontas {
     RegraColunaEcontas ocorrencia1;
     RegraColunaEcontas ocorrencia2;
     bool linhaAtual = false;       // LINHA the document's position, else 0
+    bool cadaLinha = false;        // written for every row it holds for
 };
 
 // What a document whose stage has no event account rows does besides getting
@@ -113,20 +116,30 @@ struct CamposDocumentoEcontas {
     QString dotacao = QStringLiteral("DOTREDUZIDO");
 };
 
+// A document of a case: its rows under its own key (the pass's key when no
+// prefix is given). With passoUnico a refused row leaves the rest of the
+// document out.
+struct DocumentoCasoEcontas {
+    QString prefixo;
+    int digitos = 5;
+    std::vector<LinhaFixaEcontas> linhas;
+    bool passoUnico = false;
+};
+
+// A case of a case table: the first whose condition holds gives the
+// documents of a source row; a row of no case gets none. The headers of its
+// documents share one number, then ContadorSequencial advances once.
+struct CasoEcontas {
+    std::function<bool(const RegistroEcontas &documento, const ContextoEcontas &ctx)> condicao;
+    std::vector<DocumentoCasoEcontas> documentos;
+};
+
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
 enum class NumeracaoEcontas { NumeroPrimeiro, AvancoPrimeiro };
 enum class LadoEventoEcontas { Proprio, Invertido };
 
 // One pass over the documents of a builder.
 struct PasseConstrutorEcontas {
-    // A pass after the first may name its own Label8, signatory relation,
-    // key prefix and insert policy, and advance the sequence before it starts.
-    QString legenda;
-    QString prefixo;
-    QString relacaoAssinatura;
-    int avancoAntes = 0;
-    std::optional<TratamentoInsercaoEcontas> tratamento100;
-
     // "SELECT COUNT(*) FROM ... WHERE ..." and "SELECT ... FROM ... WHERE ...",
     // both with :DTI and :DTF; the frame adds the managing-unit condition on
     // the budget unit given by orgaoDocumento and unidadeDocumento, and then
@@ -167,6 +180,28 @@ struct PasseConstrutorEcontas {
     PosicaoLoteEcontas lote = PosicaoLoteEcontas::Ultimo;
     int fatorLote = 1;
     QString eventoLote;           // Primeiro: the fixed event; Ultimo copies the last row's
+
+    // A builder of several passes: each may start on its own (caption with
+    // the progress reset, ContadorSequencial + 1, ContadorLote 0), run only in
+    // some runs and take its own numbering, key, signatory relation, insert
+    // policy and checks.
+    std::function<bool(const ContextoEcontas &)> ativo;   // empty: always
+    QString legenda;
+    bool passoInicial = false;
+    int avancoAntes = 0;
+    bool reiniciaLote = false;
+    int totalRegistros = 0;       // > 0: the progress total instead of the count
+    bool passoDocumento = false;  // ContadorSequencial + 1 at each document's start
+    bool loteDuplo2021 = false;   // from 2021 ContadorLote advances twice per document
+    QString prefixo;              // the key's prefix; empty: the builder's
+    int digitos = 5;
+    std::optional<NumeracaoEcontas> numeracao;
+    std::optional<TratamentoInsercaoEcontas> tratamento100;
+    QString relacaoAssinatura;    // empty: the builder's
+    bool verificaConta = false;   // the account checked against the plan (also when the builder does not)
+    QString tabelaContaInexistente;
+    std::vector<CasoEcontas> casos;   // instead of linhasFixas
+    ColunasEcontas colunasLote;   // set over the type-090 row's content
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -231,6 +266,9 @@ QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
 // Runs a builder's click over the run's period.
 void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx,
                               platform::Database &db);
+
+// The bank-transfer builder ("nbtb").
+DescricaoConstrutorEcontas TransferenciasBancariasEcontas();
 
 // The builders of the module by button name; RegistraConstrutoresEcontas puts
 // each into RotinasEcontas().

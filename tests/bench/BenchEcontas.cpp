@@ -8,6 +8,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -105,23 +106,30 @@ struct CaixasContadas : platform::PromptService {
 const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 {
     static const std::vector<std::pair<QString, int>> construtores = {
-        {QStringLiteral("NBCEMP"), 3},  {QStringLiteral("NBaLIQ"), 3},   {QStringLiteral("liq2015"), 5},
-        {QStringLiteral("emp2015"), 3}, {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5},
-        {QStringLiteral("arec2015"), 5}};
+        {QStringLiteral("NBCEMP"), 3},    {QStringLiteral("NBaLIQ"), 3},  {QStringLiteral("nbtb"), 3},
+        {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3}, {QStringLiteral("odesp2015"), 3},
+        {QStringLiteral("rec2015"), 5},   {QStringLiteral("arec2015"), 5}};
     return construtores;
 }
 
-// A builder's floor: the floor of each of its passes over the month.
+ContextoEcontas contextoMarco();
+
+// A builder's floor: the floor of each of its passes that runs in the
+// consolidated month, every budget unit under a managing unit.
 double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas)
 {
+    const ContextoEcontas ctx = contextoMarco();
     double segundos = 0;
     linhas = 0;
     for (const PasseConstrutorEcontas &p : d.passes) {
-        QString selecao = p.sqlDocumentos
-                          + QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
-                                           "G.UOGUNIDADE = %2)")
-                                .arg(p.orgaoDocumento, p.unidadeDocumento)
-                          + p.ordemDocumentos;
+        if (p.ativo && !p.ativo(ctx))
+            continue;
+        QString selecao = p.sqlDocumentos;
+        if (!p.orgaoDocumento.isEmpty())
+            selecao += QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
+                                      "G.UOGUNIDADE = %2)")
+                           .arg(p.orgaoDocumento, p.unidadeDocumento);
+        selecao += p.ordemDocumentos;
         selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
         selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
         selecao.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
@@ -151,10 +159,10 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
-// The whole "Gera 2018" run of the month with the builders built so far
-// (the other routines of its order registered as doing nothing), each
-// routine's time; its floor: the builders' floors and the staged rows
-// read in the file's order and written as lines.
+// The whole "Gera 2018" run of the month with the builders and balance
+// routines built so far (the other routines of its order registered as doing
+// nothing), each routine's time; its floor: the builders' floors and the
+// staged rows read in the file's order and written as lines.
 void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
 {
     const QString pasta = pastaBase + QStringLiteral("/saida");
@@ -162,6 +170,7 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     std::map<QString, double> tempos;
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraSaldosEcontas();
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});

@@ -166,7 +166,9 @@ std::vector<Exportacao> exportacoes()
 {
     return {
         {u"SIAI"_s,
-         {u"UNIDADEGESTORA"_s, u"CONTA"_s, u"AGENCIA"_s, u"UND_ORC_UND_GES"_s},
+         {u"UNIDADEGESTORA"_s, u"CONTA"_s, u"AGENCIA"_s, u"UND_ORC_UND_GES"_s, u"ORCAMENTORECEITA"_s,
+          u"RECEITA_ORC"_s, u"NATUREZARECEITA"_s, u"DOTACOES"_s, u"CREDITOADICIONAL"_s,
+          u"CREDITOADICIONALDETALHE"_s, u"EMPENHO"_s, u"LIQUIDACAO"_s},
          {u"SIM_ERROS"_s},
          {u"CONTA"_s},
          false,

@@ -64,7 +64,7 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
 
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
-    // The builders not built yet do nothing.
+    // The routines not built yet do nothing.
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
@@ -97,11 +97,19 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
                         "SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'"))
               .toInt();
     EXPECT_GT(anulacoes, 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND "
-                                       "(REG090 LIKE '9ANE%' OR REG090 LIKE 'ALQ%')"))
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND (REG090 STARTING WITH '9ANE' "
+                                       "OR REG090 STARTING WITH 'ALQ')"))
                   .toInt(),
               3 * anulacoes);
     // The month's commitments staged too.
     EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND REG090 LIKE '8EP%'")).toInt(), 0);
+    // The month's bank transfers, each within a unit: two entries and its lot.
+    const int transferencias = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MOV_BANCO WHERE (MBATRANSFERENCIA = '1' OR "
+                                                        "MBATIPOMOVIMENTO = 'T') AND MBADATALANCA BETWEEN '2021-03-01' "
+                                                        "AND '2021-03-31'"))
+                                   .toInt();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND REG090 STARTING WITH 'TCB'"))
+                  .toInt(),
+              3 * transferencias);
     EXPECT_TRUE(QFile::exists(ArquivoPeriodoEcontas(ctx))) << ArquivoPeriodoEcontas(ctx).toStdString();
 }

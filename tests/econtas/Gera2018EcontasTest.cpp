@@ -4,7 +4,9 @@
 #include "AmbienteEcontas.h"
 
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/LancamentosEcontas.h"
 #include "econtas/ResponsaveisEcontas.h"
+#include "econtas/SaldosEcontas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -427,6 +429,56 @@ TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
                                    QStringLiteral("8::::000:0000000000:0000000000:142:10:48"),
                                    QStringLiteral("9::::001:0000000000:0000000000:142:10:48"),
                                    QStringLiteral("10:::::::142:10:48")}));
+}
+
+TEST_F(Gera2018, AMonthOf2021CarriesItsBalanceLinesAndTheTransferLotsValue)
+{
+    registraRotinas();
+    RegistraSaldosEcontas();
+    RegistraRotinaEcontas(QStringLiteral("nbtb"), [](ContextoEcontas &c, platform::Database &d) {
+        ExecutaConstrutorEcontas(ConstrutorEcontas(QStringLiteral("nbtb")), c, d);
+    });
+    db().runScript(QStringLiteral(
+        "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110101', '111110101', 'S', 'D');"
+        "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110201', '111110201', 'S', 'D');"
+        "INSERT INTO NBCASP_PCASP_SALDOS (CONTA, ORGAO, UNIDADE, LANCAMENTO, VALOR) VALUES ('111110101', '02', '01', 1, 1000);"
+        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+        "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+        "VALUES (10, 2, 1, '02', '01', '55501', '7', '111110101000000');"
+        "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+        "VALUES (11, 2, 1, '02', '01', '66601', '8', '111110201000000');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, MBATRANSFERENCIA, "
+        "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (1, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"));
+    ContextoEcontas &c = amb.ctx;
+    c.controles.periodoMensal = QStringLiteral("101 - Janeiro");
+    c.controles.indiceMensal = 0;
+    c.controles.dataInicio = QStringLiteral("01/01/2021");
+    c.controles.dataFim = QStringLiteral("31/01/2021");
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+
+    QFile f(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList linhas;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("080") || l.startsWith("090"))
+            linhas << QString::fromLatin1(l);
+    for (const QString &l : linhas) {
+        EXPECT_EQ(l.size(), 1201);
+        EXPECT_TRUE(l.endsWith(QLatin1String("*\r")));
+    }
+    const auto campos = [](const QString &l) {
+        if (l.startsWith(QLatin1String("080")))
+            return QStringList{l.left(3), l.mid(14, 10), l.mid(24, 4), l.mid(28, 9), l.mid(37, 15)}.join(QLatin1Char(' '));
+        return QStringList{l.left(3), l.mid(24, 10), l.mid(34, 8), l.mid(42, 4), l.mid(346, 15), l.mid(361, 1)}.join(
+            QLatin1Char(' '));
+    };
+    QStringList obtidas;
+    for (const QString &l : linhas)
+        obtidas << campos(l);
+    EXPECT_EQ(obtidas, (QStringList{QStringLiteral("080 0000000003 4901 111110101 000000000100000"),
+                                    QStringLiteral("080 0000000003 4911 111110101 000000000125000"),
+                                    QStringLiteral("080 0000000003 4912 111110201 000000000025000"),
+                                    QStringLiteral("090 0000000003 20012021 1701 000000000025000 1")}));
 }
 
 }
