@@ -218,7 +218,6 @@ private:
     {
         if (!p.legenda.isEmpty())
             m_ctx.controles.etapa = p.legenda;
-        m_ctx.ContadorSequencial += p.avancoAntes;
         m_ctx.RegistroAtual = 1;
         m_ctx.controles.progressoEtapa = 0;
         m_relacaoAssinatura = p.relacaoAssinatura.isEmpty() ? m_d.relacaoAssinatura : p.relacaoAssinatura;

@@ -187,8 +187,7 @@ struct PasseConstrutorEcontas {
     // policy and checks.
     std::function<bool(const ContextoEcontas &)> ativo;   // empty: always
     QString legenda;
-    bool passoInicial = false;
-    int avancoAntes = 0;
+    bool passoInicial = false;    // ContadorSequencial + 1 before the documents
     bool reiniciaLote = false;
     int totalRegistros = 0;       // > 0: the progress total instead of the count
     bool passoDocumento = false;  // ContadorSequencial + 1 at each document's start
