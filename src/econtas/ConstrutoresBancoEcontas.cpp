@@ -330,8 +330,10 @@ PasseConstrutorEcontas passeExtra(const QString &campoMovimento, const QString &
     p.passoInicial = true;
     p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     p.lote = PosicaoLoteEcontas::Ultimo;
-    p.verificaConta = true;
-    p.tabelaContaInexistente = QStringLiteral("Conta Extra");
+    VerificacaoContaEcontas plano;
+    plano.ativa = true;
+    plano.tabela = QStringLiteral("Conta Extra");
+    p.verificaConta = plano;
     AchadoLinhaEcontas semHistorico;
     semHistorico.quando = [](const FonteLinhaEcontas &f) {
         return f.linha.texto(QStringLiteral("COD_HISTORICO_PADRAO")).size() < 5;

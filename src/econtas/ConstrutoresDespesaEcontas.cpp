@@ -302,7 +302,7 @@ DescricaoConstrutorEcontas Empenho2015Econtas()
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
-    d.verificaConta = true;
+    d.verificaConta.ativa = true;
     d.verificaCredor.ativa = true;
     d.colunas100 = colunasCom({QStringLiteral("COD_LICITACAO")});
     return d;
@@ -367,10 +367,10 @@ DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas()
     d.tratamento100 = registrada(d.rotulo);
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.ordenadorPadraoVazio = true;
-    d.verificaConta = true;
-    d.tabelaContaInexistente = texto("Orçamento");
-    d.relacaoContaInexistente = QStringLiteral("PCASP");
-    d.erroContaInexistente = QStringLiteral("Conta Inexistente no PCASP");
-    d.contaInexistentePorLinha = true;
+    d.verificaConta.ativa = true;
+    d.verificaConta.tabela = texto("Orçamento");
+    d.verificaConta.relacao = QStringLiteral("PCASP");
+    d.verificaConta.erro = QStringLiteral("Conta Inexistente no PCASP");
+    d.verificaConta.cadaLinha = true;
     return d;
 }

@@ -64,7 +64,7 @@ DescricaoConstrutorEcontas anulacaoEmpenho()
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
-    d.verificaConta = true;
+    d.verificaConta.ativa = true;
     return d;
 }
 
@@ -101,7 +101,7 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
     d.tratamento100.ocorrencia2 = QStringLiteral("COD_CONTA");
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.ordenadorPadraoVazio = true;
-    d.verificaConta = true;
+    d.verificaConta.ativa = true;
     return d;
 }
 

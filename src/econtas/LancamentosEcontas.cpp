@@ -104,8 +104,9 @@ public:
         while (n.next())
             naturezas.insert(n.text(QStringLiteral("NATCOD")).trimmed(), n.text(QStringLiteral("NATCOD_TCMPA")));
 
-        if (d.verificaConta || std::any_of(d.passes.begin(), d.passes.end(),
-                                           [](const PasseConstrutorEcontas &p) { return p.verificaConta; })) {
+        if (d.verificaConta.ativa || std::any_of(d.passes.begin(), d.passes.end(), [](const PasseConstrutorEcontas &p) {
+                return p.verificaConta && p.verificaConta->ativa;
+            })) {
             platform::Query c = db.query(QStringLiteral("SELECT DISTINCT UDF_COPY(CODIGO, 1, 9) AS PREFIXO FROM NBCASP_PCASP"));
             c.exec();
             while (c.next())
@@ -373,12 +374,8 @@ private:
         const auto texto = [&](const RegraColunaEcontas &regra) {
             return regra ? regra(fonte).toString() : QString();
         };
-        const int linha = a.linhaAtual ? m_ctx.RegistroAtual : 0;
-        if (a.cadaLinha)
-            GravaErroSimEcontas(m_db, m_ctx, TextoErro, a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1),
-                                texto(a.ocorrencia2), linha);
-        else
-            achado(a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1), texto(a.ocorrencia2), linha);
+        achado(a.tabela, a.relacao, a.campo, a.erro, texto(a.ocorrencia1), texto(a.ocorrencia2),
+               a.linhaAtual ? m_ctx.RegistroAtual : 0, a.cadaLinha);
     }
 
     // The documents of the source row's case, each with its header after
@@ -517,14 +514,17 @@ private:
             r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico}));
     }
 
-    // A finding of the click, written once however often it recurs.
+    // A finding of the click, written once however often it recurs (with
+    // cadaLinha each time).
     void achado(const QString &tabela, const QString &relacao, const QString &campo, const QString &erro,
-                const QString &o1, const QString &o2, int linha)
+                const QString &o1, const QString &o2, int linha, bool cadaLinha = false)
     {
         const QString chave = QStringList{tabela, relacao, campo, erro, o1, o2, QString::number(linha)}.join(QChar(0x1f));
-        if (m_caches.achados.contains(chave))
-            return;
-        m_caches.achados.insert(chave);
+        if (!cadaLinha) {
+            if (m_caches.achados.contains(chave))
+                return;
+            m_caches.achados.insert(chave);
+        }
         GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
     }
 
@@ -597,15 +597,9 @@ private:
         for (const AchadoLinhaEcontas &a : p.achados)
             achadoDe(a, {doc, conta, r, m_ctx, historico});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
-        if ((m_d.verificaConta || p.verificaConta) && !m_caches.planos.contains(codConta.left(9))) {
-            const QString &tabela = p.tabelaContaInexistente.isEmpty() ? m_d.tabelaContaInexistente
-                                                                       : p.tabelaContaInexistente;
-            if (m_d.contaInexistentePorLinha)
-                GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, m_d.relacaoContaInexistente, QString(),
-                                    m_d.erroContaInexistente, codConta, codConta, 0);
-            else
-                achado(tabela, m_d.relacaoContaInexistente, QString(), m_d.erroContaInexistente, codConta, codConta, 0);
-        }
+        const VerificacaoContaEcontas &plano = p.verificaConta ? *p.verificaConta : m_d.verificaConta;
+        if (plano.ativa && !m_caches.planos.contains(codConta.left(9)))
+            achado(plano.tabela, plano.relacao, QString(), plano.erro, codConta, codConta, 0, plano.cadaLinha);
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);

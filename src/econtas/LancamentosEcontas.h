@@ -134,6 +134,17 @@ struct CasoEcontas {
     std::vector<DocumentoCasoEcontas> documentos;
 };
 
+// The entry row's account checked against the plan (its first nine
+// characters among the plan's codes): a finding of the account when none
+// starts so, once per click or for every row.
+struct VerificacaoContaEcontas {
+    bool ativa = false;
+    QString tabela = QStringLiteral("Empenho");
+    QString relacao = QStringLiteral("Plano de Contas");
+    QString erro = QStringLiteral("Conta Inexistente");
+    bool cadaLinha = false;
+};
+
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
 enum class NumeracaoEcontas { NumeroPrimeiro, AvancoPrimeiro };
 enum class LadoEventoEcontas { Proprio, Invertido };
@@ -197,8 +208,7 @@ struct PasseConstrutorEcontas {
     std::optional<NumeracaoEcontas> numeracao;
     std::optional<TratamentoInsercaoEcontas> tratamento100;
     QString relacaoAssinatura;    // empty: the builder's
-    bool verificaConta = false;   // the account checked against the plan (also when the builder does not)
-    QString tabelaContaInexistente;
+    std::optional<VerificacaoContaEcontas> verificaConta;   // empty: the builder's
     std::vector<CasoEcontas> casos;   // instead of linhasFixas
     ColunasEcontas colunasLote;   // set over the type-090 row's content
 };
@@ -237,12 +247,8 @@ struct DescricaoConstrutorEcontas {
     TratamentoInsercaoEcontas tratamento090;
 
     bool ordenadorPadraoVazio = false;   // CPF_ORDENADOR starts empty instead of the default
-    bool verificaConta = false;          // the account checked against the plan
-    QString tabelaContaInexistente = QStringLiteral("Empenho");
+    VerificacaoContaEcontas verificaConta;
     VerificacaoCredorEcontas verificaCredor;
-    QString relacaoContaInexistente = QStringLiteral("Plano de Contas");
-    QString erroContaInexistente = QStringLiteral("Conta Inexistente");
-    bool contaInexistentePorLinha = false;   // one finding per row, not once per click
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
