@@ -54,6 +54,25 @@ public:
     void Button1Click();
     void BitBtn1Click();
 
+    // The writers of the budget send.
+    void bOrgClick();
+    void BUOClick();
+    void bFuncClick();
+    void bProgClick();
+    void bPAClick();
+    void bFonteRecClick();
+    void bRubDespClick();
+    void bRubRecClick();
+    // The writers that open a bimester send, and of its movements.
+    void bCredorClick();
+    void bLeiClick();
+    void bLoaRecClick();
+    void loadespClick();
+    void metafisicaClick();
+    void InfoRemClick();
+    void MovContClick();
+    void MovExtraClick();
+    void CbancoClick();
     // The writers of the commitment documents.
     void EmpenhoClick();
     void LiquidacaoClick();

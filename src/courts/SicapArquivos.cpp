@@ -133,6 +133,53 @@ ValorSicap Regra(std::function<QVariant(const LinhaSicap &)> regra)
     return {ValorSicap::Origem::Regra, {}, std::move(regra)};
 }
 
+ColunaSicap ColunaTexto(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Texto, FormaSicap::Texto, std::move(valor)};
+}
+
+ColunaSicap ColunaNumero(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Numero, FormaSicap::Texto, std::move(valor)};
+}
+
+ColunaSicap ColunaData(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Data, FormaSicap::Data, std::move(valor)};
+}
+
+std::vector<ColunaSicap> ChavesSicap(ValorSicap unidade, std::vector<ColunaSicap> colunas, bool bimestre)
+{
+    std::vector<ColunaSicap> todas{ColunaTexto(QStringLiteral("IDUNIDADEGESTORA"), std::move(unidade))};
+    if (bimestre)
+        todas.push_back(ColunaTexto(QStringLiteral("BIMESTRE"), Bimestre()));
+    todas.push_back(ColunaTexto(QStringLiteral("EXERCICIO"), Exercicio()));
+    for (ColunaSicap &c : colunas)
+        todas.push_back(std::move(c));
+    return todas;
+}
+
+platform::Params ParametroUnidadeGestoraSicap(const ContextoSicap &ctx)
+{
+    return {{QStringLiteral("UG"), ctx.CodigoUnidadeGestora}};
+}
+
+TipoSicap DescreveTipoSicap(const QString &botao, const QString &raiz, const QString &tabela, const QString &progresso,
+                            const QString &fonte, std::vector<ColunaSicap> colunas,
+                            std::function<platform::Params(const ContextoSicap &)> parametros)
+{
+    TipoSicap tipo;
+    tipo.botao = botao;
+    tipo.arquivo = raiz + QStringLiteral(".xml");
+    tipo.raiz = raiz;
+    tipo.tabela = tabela;
+    tipo.progresso = progresso;
+    tipo.fonte = fonte;
+    tipo.parametrosFonte = std::move(parametros);
+    tipo.colunas = std::move(colunas);
+    return tipo;
+}
+
 QString DataSicap(const QVariant &data)
 {
     if (data.isNull() || !data.isValid())
@@ -248,6 +295,15 @@ QString listaColunas(const TipoSicap &tipo, const QString &prefixo)
     return nomes.join(QStringLiteral(", "));
 }
 
+// The position of a kind's column; past the last one for a name it lacks (or none).
+std::size_t posicaoDaColuna(const TipoSicap &tipo, const QString &nome)
+{
+    std::size_t i = 0;
+    while (i < tipo.colunas.size() && (nome.isEmpty() || tipo.colunas[i].nome != nome))
+        ++i;
+    return nome.isEmpty() ? tipo.colunas.size() : i;
+}
+
 QString nomeParametro(std::size_t i)
 {
     return QStringLiteral("PARAM") + QString::number(i + 1);
@@ -262,12 +318,16 @@ void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, 
     std::vector<QString> nomes;
     for (std::size_t i = 0; i < tipo.colunas.size(); ++i)
         nomes.push_back(nomeParametro(i));
+    const std::size_t item = ctx.mostraItem ? posicaoDaColuna(tipo, tipo.itemEstagio) : tipo.colunas.size();
     while (fonte.next()) {
         for (int ordem = 0; ordem < tipo.linhasPorFonte; ++ordem) {
             linha.defineOrdem(ordem);
             for (std::size_t i = 0; i < tipo.colunas.size(); ++i) {
                 const ColunaSicap &coluna = tipo.colunas[i];
-                insere.bind(nomes[i], vinculado(valorDaColuna(coluna, linha), coluna.vinculo));
+                const QVariant valor = vinculado(valorDaColuna(coluna, linha), coluna.vinculo);
+                if (i == item)
+                    ctx.mostraItem(valor.toString());
+                insere.bind(nomes[i], valor);
             }
             try {
                 insere.exec();
@@ -291,7 +351,7 @@ void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, 
 
 void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo)
 {
-    if (ctx.mostraProgresso)
+    if (ctx.mostraProgresso && !tipo.progresso.isEmpty())
         ctx.mostraProgresso(tipo.progresso, PosicaoPadrao);
     if (tipo.preparo == TipoSicap::Preparo::Tabela) {
         platform::inTransaction(db, [&] {
@@ -344,21 +404,39 @@ void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoS
             const LinhaSicap linha(nullptr, ctx);
             elementos([&](std::size_t i) { return valorDaColuna(tipo.colunas[i], linha); });
         }
+        const std::size_t item = ctx.mostraItem ? posicaoDaColuna(tipo, tipo.itemLeitura) : tipo.colunas.size();
         while (leitura && leitura->next()) {
             elementos([&](std::size_t i) { return leitura->value(int(i)); });
             entrega(TamanhoBloco);
+            if (item < tipo.colunas.size()) {
+                ctx.mostraItem(leitura->value(int(item)).toString());
+                if (ctx.processaEventos)
+                    ctx.processaEventos();
+            }
         }
         xml.writeEndElement();
         entrega(1);
     });
 }
 
+QString UnidadeGestoraDaUnidadeSicap(const QString &orgao, const QString &unidade)
+{
+    return QStringLiteral("(SELECT MIN(UG.UOGUNIDADEGESTORA) FROM UND_ORC_UND_GES UG WHERE UG.UOGORGAO = ") + orgao
+           + QStringLiteral(" AND UG.UOGUNIDADE = ") + unidade + u')';
+}
+
 // --- The run ----------------------------------------------------------------
 
 const std::vector<const TipoSicap *> &TiposSicap()
 {
-    static const std::vector<const TipoSicap *> tipos{&TipoEmpenhoSicap(), &TipoLiquidacaoSicap(),
-                                                      &TipoComprovanteLiquidacaoSicap()};
+    static const std::vector<const TipoSicap *> tipos{
+        &TipoOrgaoSicap(),          &TipoUnidadeOrcamentariaSicap(), &TipoFuncaoSicap(),
+        &TipoProgramaSicap(),       &TipoProjetoAtividadeSicap(),    &TipoRecursoVinculadoSicap(),
+        &TipoRubricaDespesaSicap(), &TipoRubricaReceitaSicap(),      &TipoCredorSicap(),
+        &TipoLeiOrcamentariaSicap(), &TipoLoaReceitaSicap(),         &TipoLoaDespesaSicap(),
+        &TipoMetaFiscalSicap(),     &TipoInfoRemessaSicap(),         &TipoMovimentoContabilSicap(),
+        &TipoReceitaDespesaExtraSicap(), &TipoTransferenciaSicap(),  &TipoEmpenhoSicap(),
+        &TipoLiquidacaoSicap(),     &TipoComprovanteLiquidacaoSicap()};
     return tipos;
 }
 

@@ -35,6 +35,8 @@ struct ContextoSicap {
     std::function<void(const QString &tipo, const QString &posicao)> mostraProgresso;
     std::function<void(int)> mostraBarra;
     std::function<void()> processaEventos;
+    // Edit1: the row a kind is at, for the kinds that name one.
+    std::function<void(const QString &)> mostraItem;
 };
 
 // The entries of the send list: -1 none chosen, 0 "Orçamento", 1..6 the bimesters.
@@ -108,13 +110,33 @@ struct TipoSicap {
     QString raiz;       // "Empenho"
     QString tabela;     // "SCP_EMPENHO"
     Preparo preparo = Preparo::Tabela;
-    QString progresso;  // the kind's text in Label3
+    QString progresso;  // the kind's text in Label3; empty shows no progress
     QString fonte;      // the source statement
     std::function<platform::Params(const ContextoSicap &)> parametrosFonte;
     std::vector<ColunaSicap> colunas;
     int linhasPorFonte = 1;
     std::vector<AtualizacaoSicap> atualizacoes;
+    // The columns whose value mostraItem shows: as each row is staged, and as
+    // each row read back is written (the window's messages then run).
+    QString itemEstagio = {};
+    QString itemLeitura = {};
 };
+
+// The columns of a description: bound as text, written as text; bound as a
+// number, written as text (the amount form); bound and written as a date.
+ColunaSicap ColunaTexto(const QString &nome, ValorSicap valor);
+ColunaSicap ColunaNumero(const QString &nome, ValorSicap valor);
+ColunaSicap ColunaData(const QString &nome, ValorSicap valor);
+// The send keys (IDUNIDADEGESTORA from the value given, BIMESTRE unless the
+// kind has none, EXERCICIO), then the kind's own columns.
+std::vector<ColunaSicap> ChavesSicap(ValorSicap unidade, std::vector<ColunaSicap> colunas, bool bimestre = true);
+// :UG, CodigoUnidadeGestora bound as an integer.
+platform::Params ParametroUnidadeGestoraSicap(const ContextoSicap &ctx);
+// A staged kind whose file is <raiz>.xml.
+TipoSicap DescreveTipoSicap(const QString &botao, const QString &raiz, const QString &tabela, const QString &progresso,
+                            const QString &fonte, std::vector<ColunaSicap> colunas,
+                            std::function<platform::Params(const ContextoSicap &)> parametros =
+                                ParametroUnidadeGestoraSicap);
 
 // The value forms of the files, pinned Brazilian.
 QString DataSicap(const QVariant &data);         // dd/mm/yyyy; null gives ""
@@ -147,6 +169,31 @@ const std::vector<const TipoSicap *> &TiposSicap();
 // one ends the run: "Gerador <button> indisponível"), then the closing message.
 void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento,
                        const EscritoresSicap &escritores = EscritoresDoSicap());
+
+// The managing unit of an organ and unit, as a column of a source statement:
+// the lowest UOGUNIDADEGESTORA linked to them, null when none is.
+QString UnidadeGestoraDaUnidadeSicap(const QString &orgao, const QString &unidade);
+
+// The registers of the budget send (SicapCadastros.cpp).
+const TipoSicap &TipoOrgaoSicap();
+const TipoSicap &TipoUnidadeOrcamentariaSicap();
+const TipoSicap &TipoFuncaoSicap();
+const TipoSicap &TipoProgramaSicap();
+const TipoSicap &TipoProjetoAtividadeSicap();
+const TipoSicap &TipoRecursoVinculadoSicap();
+const TipoSicap &TipoRubricaDespesaSicap();
+const TipoSicap &TipoRubricaReceitaSicap();
+// The kinds that open a bimester send (SicapCadastros.cpp).
+const TipoSicap &TipoCredorSicap();
+const TipoSicap &TipoLeiOrcamentariaSicap();
+const TipoSicap &TipoLoaReceitaSicap();
+const TipoSicap &TipoLoaDespesaSicap();
+const TipoSicap &TipoMetaFiscalSicap();
+const TipoSicap &TipoInfoRemessaSicap();
+// The movements of the bimester send (SicapMovimentos.cpp).
+const TipoSicap &TipoMovimentoContabilSicap();
+const TipoSicap &TipoReceitaDespesaExtraSicap();
+const TipoSicap &TipoTransferenciaSicap();
 
 // The kinds of the commitment documents (SicapEmpenhos.cpp).
 const TipoSicap &TipoEmpenhoSicap();
