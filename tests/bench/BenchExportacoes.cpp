@@ -99,13 +99,16 @@ QString executaSiai(platform::Database &db, const QString &pasta)
     return pasta;
 }
 
-// SICAP: the second bimester's send of 2023 (the kinds not built yet do nothing).
+// SICAP: the second bimester's send of 2023 for the month's managing unit (the kinds not
+// built yet do nothing).
 QString executaSicap(platform::Database &db, const QString &pasta)
 {
     QDir().mkpath(pasta);
     courts::ContextoSicap ctx;
     courts::DefinePeriodoSicap(ctx, 2, u"2023"_s);
     ctx.Exercicio = u"2023"_s;
+    ctx.CodigoUnidadeGestora = db.scalar(u"SELECT MIN(UNICOD) FROM UNIDADEGESTORA"_s).toLongLong();
+    ctx.CodigoDigitado = QString::number(ctx.CodigoUnidadeGestora);
     ctx.PastaSaida = pasta;
     ctx.DataGeracao = QDate(2023, 5, 10);
     ctx.processaEventos = processa;
@@ -173,8 +176,12 @@ std::vector<Exportacao> exportacoes()
          executaSiai},
         {u"SICAP"_s,
          {u"ENTIDADE"_s, u"UND_ORC_UND_GES"_s, u"EMPENHO"_s, u"DOTACOESPORFONTE"_s, u"PESSOA"_s, u"LICITACAO"_s,
-          u"CONTRATOS"_s, u"LIQUIDACAO"_s},
-         {u"SCP_EMPENHO"_s, u"SCP_LIQUIDACAO"_s, u"SCP_COMPROVANTELIQUIDACAO"_s},
+          u"CONTRATOS"_s, u"LIQUIDACAO"_s, u"LEIMUNICIPAL"_s, u"NATUREZARECEITA"_s, u"ORCAMENTORECEITA"_s,
+          u"PREVISAOFONTERECEITA"_s, u"DOTACOES"_s, u"SCP_MOVIMENTOCONTABIL"_s, u"MOVIMENTO_EXTRA"_s,
+          u"CONTAS_EXTRAORC"_s, u"MOV_BANCO"_s, u"CONTA"_s, u"AGENCIA"_s},
+         {u"SCP_CREDOR"_s, u"SCP_LEIORCAMENTARIA"_s, u"SCP_LOARECEITA"_s, u"SCP_LOADESPESA"_s, u"METAFISICA"_s,
+          u"SCP_DESPRECEXTRA"_s, u"SCP_TRANSFERENCIA"_s, u"SCP_EMPENHO"_s, u"SCP_LIQUIDACAO"_s,
+          u"SCP_COMPROVANTELIQUIDACAO"_s},
          {},
          true,
          executaSicap},
