@@ -263,6 +263,15 @@ void TFSicap::CbancoClick() { escreve(TipoTransferenciaSicap()); }
 void TFSicap::EmpenhoClick() { escreve(TipoEmpenhoSicap()); }
 void TFSicap::LiquidacaoClick() { escreve(TipoLiquidacaoSicap()); }
 void TFSicap::btnCompLiqClick() { escreve(TipoComprovanteLiquidacaoSicap()); }
+void TFSicap::AltLeiClick() { escreve(TipoAlteracaoLeiSicap()); }
+void TFSicap::DecretosClick() { escreve(TipoDecretoAlteracaoSicap()); }
+void TFSicap::BalDespClick() { escreve(TipoBalanceteDespesaSicap()); }
+void TFSicap::BalVeriClick() { escreve(TipoBalanceteVerificacaoSicap()); }
+void TFSicap::BalRecClick() { escreve(TipoBalanceteReceitaSicap()); }
+void TFSicap::PagamentoClick() { escreve(TipoPagamentoSicap()); }
+void TFSicap::DepPagamentoClick() { escreve(TipoDepositoPagamentoSicap()); }
+void TFSicap::btnChequesClick() { escreve(TipoPagamentoFinanceiroSicap()); }
+void TFSicap::ContasClick() { escreve(TipoContaDisponibilidadeSicap()); }
 
 }
 

@@ -73,10 +73,21 @@ public:
     void MovContClick();
     void MovExtraClick();
     void CbancoClick();
+    // The writers of the budget alterations and balances.
+    void AltLeiClick();
+    void DecretosClick();
+    void BalDespClick();
+    void BalVeriClick();
+    void BalRecClick();
     // The writers of the commitment documents.
     void EmpenhoClick();
     void LiquidacaoClick();
     void btnCompLiqClick();
+    // The writers of the payments and bank accounts.
+    void PagamentoClick();
+    void DepPagamentoClick();
+    void btnChequesClick();
+    void ContasClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

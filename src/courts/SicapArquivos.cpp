@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QIODevice>
+#include <QSqlRecord>
 #include <QXmlStreamWriter>
 
 #include <optional>
@@ -123,6 +124,52 @@ qint64 LinhaSicap::inteiro(const QString &campo) const
     return v.isNull() ? 0 : v.toLongLong();
 }
 
+QVariant LinhaSicap::consulta(const QString &consulta, const QString &chave, const QString &campo) const
+{
+    return m_consultas ? m_consultas->valor(consulta, chave, campo) : QVariant();
+}
+
+void ConsultasSicap::carrega(platform::Database &db, const ContextoSicap &ctx,
+                             const std::vector<ConsultaSicap> &consultas)
+{
+    m_tabelas.clear();
+    for (const ConsultaSicap &c : consultas) {
+        Tabela &tabela = m_tabelas[c.nome];
+        platform::Query q(db, c.sql);
+        if (c.parametros)
+            q.bind(c.parametros(ctx));
+        q.exec();
+        int colunas = -1;
+        while (q.next()) {
+            if (colunas < 0) {
+                const QSqlRecord registro = q.record();
+                colunas = registro.count();
+                for (int i = 0; i < colunas; ++i)
+                    tabela.campos.emplace(registro.fieldName(i), i);
+            }
+            const QString chave = q.value(0).toString();
+            if (tabela.linhas.count(chave))
+                continue;
+            std::vector<QVariant> valores;
+            for (int i = 0; i < colunas; ++i)
+                valores.push_back(q.value(i));
+            tabela.linhas.emplace(chave, std::move(valores));
+        }
+    }
+}
+
+QVariant ConsultasSicap::valor(const QString &consulta, const QString &chave, const QString &campo) const
+{
+    const auto tabela = m_tabelas.find(consulta);
+    if (tabela == m_tabelas.end())
+        return {};
+    const auto linha = tabela->second.linhas.find(chave);
+    const auto posicao = tabela->second.campos.find(campo);
+    if (linha == tabela->second.linhas.end() || posicao == tabela->second.campos.end())
+        return {};
+    return linha->second[std::size_t(posicao->second)];
+}
+
 ValorSicap Campo(const QString &campo) { return {ValorSicap::Origem::Campo, campo, {}}; }
 ValorSicap Constante(const QString &texto) { return {ValorSicap::Origem::Constante, texto, {}}; }
 ValorSicap Bimestre() { return {ValorSicap::Origem::Bimestre, {}, {}}; }
@@ -143,6 +190,16 @@ ColunaSicap ColunaNumero(const QString &nome, ValorSicap valor)
     return {nome, VinculoSicap::Numero, FormaSicap::Texto, std::move(valor)};
 }
 
+ColunaSicap ColunaValor(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Numero, FormaSicap::Valor, std::move(valor)};
+}
+
+platform::Params PeriodoSicap(const ContextoSicap &ctx)
+{
+    return {{QStringLiteral("INICIO"), ctx.DataInicialBimestre}, {QStringLiteral("FIM"), ctx.DataFinalBimestre}};
+}
+
 ColunaSicap ColunaData(const QString &nome, ValorSicap valor)
 {
     return {nome, VinculoSicap::Data, FormaSicap::Data, std::move(valor)};
@@ -157,6 +214,24 @@ std::vector<ColunaSicap> ChavesSicap(ValorSicap unidade, std::vector<ColunaSicap
     for (ColunaSicap &c : colunas)
         todas.push_back(std::move(c));
     return todas;
+}
+
+std::vector<ColunaSicap> ColunasDaDotacaoSicap(std::vector<ColunaSicap> depois,
+                                               std::function<ValorSicap(const QString &campo)> valor)
+{
+    static const std::pair<const char *, const char *> campos[] = {
+        {"IDORGAO", "DOTCODORGAO"},       {"IDUNIDADEORCAMENTARIA", "DOTCODUNIDADE"},
+        {"IDFUNCAO", "DOTCODFUNCAO"},     {"IDSUBFUNCAO", "DOTCODSUBFUNCAO"},
+        {"IDPROGRAMA", "DOTCODPROGRAMA"}, {"IDPROJETOATIVIDADE", "DOTNUMIDENT"},
+    };
+    std::vector<ColunaSicap> colunas;
+    for (const auto &[coluna, campo] : campos) {
+        const QString nome = QString::fromLatin1(campo);
+        colunas.push_back(ColunaTexto(QString::fromLatin1(coluna), valor ? valor(nome) : Campo(nome)));
+    }
+    for (ColunaSicap &c : depois)
+        colunas.push_back(std::move(c));
+    return colunas;
 }
 
 platform::Params ParametroUnidadeGestoraSicap(const ContextoSicap &ctx)
@@ -320,15 +395,20 @@ void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, 
         nomes.push_back(nomeParametro(i));
     const std::size_t item = ctx.mostraItem ? posicaoDaColuna(tipo, tipo.itemEstagio) : tipo.colunas.size();
     while (fonte.next()) {
-        for (int ordem = 0; ordem < tipo.linhasPorFonte; ++ordem) {
+        for (int ordem = 0; ordem < tipo.linhasPorFonte && (!tipo.aceita || tipo.aceita(linha)); ++ordem) {
             linha.defineOrdem(ordem);
-            for (std::size_t i = 0; i < tipo.colunas.size(); ++i) {
+            bool completa = true;
+            for (std::size_t i = 0; i < tipo.colunas.size() && completa; ++i) {
                 const ColunaSicap &coluna = tipo.colunas[i];
-                const QVariant valor = vinculado(valorDaColuna(coluna, linha), coluna.vinculo);
+                const QVariant dado = valorDaColuna(coluna, linha);
+                completa = dado.isValid();
+                const QVariant valor = vinculado(dado, coluna.vinculo);
                 if (i == item)
                     ctx.mostraItem(valor.toString());
                 insere.bind(nomes[i], valor);
             }
+            if (!completa)
+                continue;   // a parameter without value: the row is not staged
             try {
                 insere.exec();
             } catch (const DatabaseError &) {
@@ -358,8 +438,10 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
             platform::Query fonte(db, tipo.fonte);
             if (tipo.parametrosFonte)
                 fonte.bind(tipo.parametrosFonte(ctx));
+            ConsultasSicap consultas;
+            consultas.carrega(db, ctx, tipo.consultas);
             fonte.exec();
-            LinhaSicap linha(&fonte, ctx);
+            LinhaSicap linha(&fonte, ctx, &consultas);
             estagia(db, ctx, tipo, linha, fonte);
         });
     }
@@ -435,8 +517,11 @@ const std::vector<const TipoSicap *> &TiposSicap()
         &TipoRubricaDespesaSicap(), &TipoRubricaReceitaSicap(),      &TipoCredorSicap(),
         &TipoLeiOrcamentariaSicap(), &TipoLoaReceitaSicap(),         &TipoLoaDespesaSicap(),
         &TipoMetaFiscalSicap(),     &TipoInfoRemessaSicap(),         &TipoMovimentoContabilSicap(),
-        &TipoReceitaDespesaExtraSicap(), &TipoTransferenciaSicap(),  &TipoEmpenhoSicap(),
-        &TipoLiquidacaoSicap(),     &TipoComprovanteLiquidacaoSicap()};
+        &TipoReceitaDespesaExtraSicap(), &TipoTransferenciaSicap(),  &TipoAlteracaoLeiSicap(),
+        &TipoDecretoAlteracaoSicap(), &TipoBalanceteDespesaSicap(), &TipoBalanceteVerificacaoSicap(),
+        &TipoBalanceteReceitaSicap(), &TipoEmpenhoSicap(),           &TipoLiquidacaoSicap(),
+        &TipoComprovanteLiquidacaoSicap(), &TipoPagamentoSicap(),    &TipoDepositoPagamentoSicap(),
+        &TipoPagamentoFinanceiroSicap(), &TipoContaDisponibilidadeSicap()};
     return tipos;
 }
 

@@ -306,16 +306,11 @@ const TipoSicap &TipoLoaDespesaSicap()
     static const TipoSicap tipo = [] {
         std::vector<ColunaSicap> colunas =
             ChavesSicap(Campo(QStringLiteral("UOGUNIDADEGESTORA")),
-                        {ColunaTexto(QStringLiteral("IDORGAO"), Campo(QStringLiteral("DOTCODORGAO"))),
-                         ColunaTexto(QStringLiteral("IDUNIDADEORCAMENTARIA"), Campo(QStringLiteral("DOTCODUNIDADE"))),
-                         ColunaTexto(QStringLiteral("IDFUNCAO"), Campo(QStringLiteral("DOTCODFUNCAO"))),
-                         ColunaTexto(QStringLiteral("IDSUBFUNCAO"), Campo(QStringLiteral("DOTCODSUBFUNCAO"))),
-                         ColunaTexto(QStringLiteral("IDPROGRAMA"), Campo(QStringLiteral("DOTCODPROGRAMA"))),
-                         ColunaTexto(QStringLiteral("IDPROJETOATIVIDADE"), Campo(QStringLiteral("DOTNUMIDENT"))),
-                         ColunaTexto(QStringLiteral("IDRECURSOVINCULADO"), Campo(QStringLiteral("DPFCODFONTE"))),
-                         ColunaTexto(QStringLiteral("IDRUBRICADESPESA"), Campo(QStringLiteral("DOTELEMENTO"))),
-                         ColunaTexto(QStringLiteral("CONTACONTABIL"), Campo(QStringLiteral("DOTELEMENTO"))),
-                         ColunaNumero(QStringLiteral("DOTACAOINICIAL"), Campo(QStringLiteral("DOTVALOR")))},
+                        ColunasDaDotacaoSicap(
+                            {ColunaTexto(QStringLiteral("IDRECURSOVINCULADO"), Campo(QStringLiteral("DPFCODFONTE"))),
+                             ColunaTexto(QStringLiteral("IDRUBRICADESPESA"), Campo(QStringLiteral("DOTELEMENTO"))),
+                             ColunaTexto(QStringLiteral("CONTACONTABIL"), Campo(QStringLiteral("DOTELEMENTO"))),
+                             ColunaNumero(QStringLiteral("DOTACAOINICIAL"), Campo(QStringLiteral("DOTVALOR")))}),
                         false);
         for (const char *mes : {"JANEIRO", "FEVEREIRO", "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO",
                                 "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"})

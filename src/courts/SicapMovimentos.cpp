@@ -5,11 +5,6 @@ namespace courts {
 
 namespace {
 
-ColunaSicap colunaValor(const QString &nome, ValorSicap valor)
-{
-    return {nome, VinculoSicap::Numero, FormaSicap::Valor, std::move(valor)};
-}
-
 // The debit row of a movement comes first, then the credit row.
 QString lado(const LinhaSicap &l) { return l.ordem() == 0 ? QStringLiteral("D") : QStringLiteral("C"); }
 
@@ -80,7 +75,7 @@ const TipoSicap &TipoMovimentoContabilSicap()
                               "CONTACONTABIL", "IDENTIFICADOR"})
             colunas.push_back(ColunaTexto(QString::fromLatin1(c), Campo(QString::fromLatin1(c))));
         colunas.push_back(ColunaData(QStringLiteral("DATALANCAMENTO"), Campo(QStringLiteral("DATALANCAMENTO"))));
-        colunas.push_back(colunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("VALOR"))));
+        colunas.push_back(ColunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("VALOR"))));
         colunas.push_back(ColunaTexto(QStringLiteral("HISTORICO"), Campo(QStringLiteral("HISTORICO"))));
         TipoSicap t =
             DescreveTipoSicap(QStringLiteral("MovCont"), QStringLiteral("MovimentoContabil"),
@@ -116,7 +111,7 @@ const TipoSicap &TipoReceitaDespesaExtraSicap()
                          ColunaTexto(QStringLiteral("DESPESARECEITA"), porMovimento("D", "R")),
                          ColunaTexto(QStringLiteral("TIPOMOVIMENTACAO"), porMovimento("01", "02")),
                          ColunaData(QStringLiteral("DATA"), Campo(QStringLiteral("MOEDATA"))),
-                         colunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("MOEVALOR"))),
+                         ColunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("MOEVALOR"))),
                          ColunaTexto(QStringLiteral("CLASSIFICACAO"), Constante(QStringLiteral("06")))}));
         t.linhasPorFonte = 2;
         return t;
@@ -151,7 +146,7 @@ const TipoSicap &TipoTransferenciaSicap()
                                      })),
                          ColunaTexto(QStringLiteral("TIPOTRANSFERENCIA"), Constante(QStringLiteral("06"))),
                          ColunaData(QStringLiteral("DATA"), Campo(QStringLiteral("MBADATALANCA"))),
-                         colunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("MBAVALOR"))),
+                         ColunaValor(QStringLiteral("VALOR"), Campo(QStringLiteral("MBAVALOR"))),
                          ColunaTexto(QStringLiteral("DESCRICAO"), Campo(QStringLiteral("MBAHISTORICO")))}),
             [](const ContextoSicap &ctx) {
                 return platform::Params{{QStringLiteral("MOV"), QStringLiteral("1")},

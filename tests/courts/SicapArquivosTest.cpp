@@ -294,17 +294,17 @@ TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
     EXPECT_EQ(barras, (std::vector<int>{0, 12}));
 }
 
-TEST_F(SicapExecucaoTeste, OsEscritoresDoSistemaAteAgoraSaoOsDoOrcamentoDaAberturaEDosDocumentos)
+TEST_F(SicapExecucaoTeste, CadaEscritorDosDoisEnviosExisteEOEnvioVaiAteOFim)
 {
     const EscritoresSicap &e = EscritoresDoSicap();
-    QStringList existem = OrdemEnvioOrcamento() + OrdemEnvioBimestre().mid(0, 9);
-    existem << "Empenho" << "Liquidacao" << "btnCompLiq";
+    const QStringList existem = OrdemEnvioOrcamento() + OrdemEnvioBimestre();
     for (const QString &b : existem)
         EXPECT_TRUE(e.count(b)) << b.toStdString();
     EXPECT_EQ(e.size(), std::size_t(existem.size()));
     ScriptedPrompt prompt;
-    EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Gerador AltLei indisponível")});
+    EXPECT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 21);
 }
 
 }
