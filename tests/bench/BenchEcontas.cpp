@@ -88,7 +88,8 @@ ContextoEcontas contextoMarco();
 // The builders timed on their own and in the run's floor.
 QStringList Construtores()
 {
-    return {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ"), QStringLiteral("nbtb")};
+    return {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ"), QStringLiteral("nbtb"), QStringLiteral("NBaPG"),
+            QStringLiteral("nboREC"), QStringLiteral("nbac"), QStringLiteral("nbrp")};
 }
 
 // The documents a builder's floor reads: those of its first pass of the

@@ -66,15 +66,7 @@ struct Execucao : ::testing::Test {
         assinatura(QStringLiteral("2"), QStringLiteral("22222222222"), ano);
     }
 
-    void contaEvento(const QString &evento, const QString &conta, int lado)
-    {
-        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
-                                 "VALUES (:E, :C, :L, :T)"),
-                  {{QStringLiteral("E"), QStringLiteral("E") + evento},
-                   {QStringLiteral("C"), conta},
-                   {QStringLiteral("L"), lado},
-                   {QStringLiteral("T"), evento}});
-    }
+    void contaEvento(const QString &evento, const QString &conta, int lado) { amb.contaEvento(evento, conta, lado); }
 
     void assinatura(const QString &cargo, const QString &cpf, int ano = 2021)
     {
@@ -93,23 +85,7 @@ struct Execucao : ::testing::Test {
         return platform::runHandler([&] { ExecutaConstrutorEcontas(ConstrutorEcontas(botao), amb.ctx, db()); });
     }
 
-    // The REG100 rows by key and number: type, number, account, side,
-    // amount, key, event.
-    QStringList linhas(const QString &onde = QStringLiteral("1 = 1"))
-    {
-        QStringList r;
-        platform::Query q = db().query(
-            QStringLiteral("SELECT * FROM REG100 WHERE %1 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
-                .arg(onde));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TIPOREGISTRO")).trimmed(), q.text(QStringLiteral("SEQUENCIAL")).trimmed(),
-                             q.text(QStringLiteral("COD_CONTA")).trimmed(), q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
-                             q.text(QStringLiteral("VALOR")).trimmed(), q.text(QStringLiteral("REG090")).trimmed(),
-                             q.text(QStringLiteral("COD_EVENTO")).trimmed()}
-                     .join(QLatin1Char(' '));
-        return r;
-    }
+    QStringList linhas(const QString &onde = QStringLiteral("1 = 1")) { return amb.linhasLancamento(onde); }
 
     // Columns of the rows picked, one text per row.
     QStringList colunas(const QStringList &nomes, const QString &onde = QStringLiteral("TIPOREGISTRO = '100'"))
@@ -127,20 +103,7 @@ struct Execucao : ::testing::Test {
         return r;
     }
 
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1, LINHA"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
-                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2")),
-                             q.text(QStringLiteral("LINHA")).trimmed()}
-                     .join(QLatin1Char('|'));
-        return r;
-    }
+    QStringList achados() { return amb.achadosLancamento(true); }
 
     void limpa()
     {
