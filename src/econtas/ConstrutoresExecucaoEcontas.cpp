@@ -406,7 +406,9 @@ DescricaoConstrutorEcontas CreditoAdicionalEcontas()
         " JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE"
         " JOIN PROGRAMAS P ON P.PROCODIGO = D.DOTCODPROGRAMA"
         " JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = D.DOTNUMIDENT");
-    const QString filtro = QStringLiteral(" WHERE R.CRADATADECRETO BETWEEN :DTI AND :DTF");
+    // A reallocation ("W") is a detail of the decree but no credit opened.
+    const QString filtro = QStringLiteral(
+        " WHERE R.CRADATADECRETO BETWEEN :DTI AND :DTF AND T.CADTIPO IS DISTINCT FROM 'W'");
     PasseConstrutorEcontas p;
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas + filtro;
     // The appropriation's element gives the class through the frame's look-up.
@@ -604,6 +606,7 @@ PasseConstrutorEcontas saldosRestos()
     };
     p.passo = 2;
     p.prefixo = QStringLiteral("RPI");
+    p.tratamento100 = TratamentoInsercaoEcontas{};   // a refused balance row ends the run
     p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     p.campoValor = QStringLiteral("RPSVALOR");
     p.campoDocumento = QStringLiteral("RPENUMERO");

@@ -368,6 +368,7 @@ TEST_F(CreditoAdicional, AMissingOfficerIsLoggedPerRowAndADetailWithoutKindOrSou
     detalhe(QStringLiteral("A"), 100.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("Z"), 10.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("S"), 10.00, 0, 0, 0, 0);
+    detalhe(QStringLiteral("W"), 10.00, 0, 0, 0, 0);   // a reallocation: not a credit opened, left out
     ASSERT_TRUE(executa(QStringLiteral("nbac")));
     const QString ordenador = QStringLiteral("Abertura de Crédito|Ordenador|Data de Gestão|Não existe ordenador para data "
                                              "do lançamento|10032021|1|0");
@@ -563,6 +564,39 @@ TEST_F(RestosPagar, TheElementChoosesEventHistoryAndLiabilityAndTheLiabilityOfTh
     EXPECT_EQ(colunas({QStringLiteral("COD_CONTA"), QStringLiteral("COD_EVENTO"), QStringLiteral("COD_HISTORICO_PADRAO")},
                       QStringLiteral("SEQUENCIAL = '0000000001'")),
               QStringList{QStringLiteral("21143010100|2703|27044")});
+}
+
+TEST_F(RestosPagar, ARefusedBalanceRowEndsTheRunAndARefusedPaymentRowIsSkipped)
+{
+    ASSERT_TRUE(db().execSchema(QStringLiteral(
+        "ALTER TABLE REG100 ADD CONSTRAINT UQ_REG100_TESTE UNIQUE (TIPOREGISTRO, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000)")));
+    const auto ocupa = [&](const char *numero, const char *periodo) {
+        db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000) "
+                                 "VALUES ('100', '0000000003', :S, :P)"),
+                  {{QStringLiteral("S"), QString::fromLatin1(numero)}, {QStringLiteral("P"), QString::fromLatin1(periodo)}});
+    };
+    movimento(1, 420.00);
+    saldo(1, 300.00);
+    db().exec(QStringLiteral("UPDATE RPPAGAMENTO SET RPGDATA = '2021-01-12'"));
+    exercicio(2021, QStringLiteral("101 - Janeiro"));
+    ocupa("0000000003", "101");
+    EXPECT_FALSE(executa(QStringLiteral("nbrp")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
+
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.ContadorSequencial = 0;
+    amb.ctx.UltimoSequencialLancamento = 0;
+    db().exec(QStringLiteral("UPDATE RPPAGAMENTO SET RPGDATA = '2021-03-12'"));
+    exercicio(2021);
+    ocupa("0000000002", "103");
+    ASSERT_TRUE(executa(QStringLiteral("nbrp")));
+    EXPECT_EQ(linhas(QStringLiteral("REG090 IS NOT NULL")),
+              (QStringList{QStringLiteral("090 0000000004  1 000000000100000 RPG00001 2700"),
+                           QStringLiteral("100 0000000001 21321029900 D 000000000042000 RPG00001 2700"),
+                           QStringLiteral("100 0000000003 63220000000 C 000000000050000 RPG00001 2700"),
+                           QStringLiteral("100 0000000007 11111060200 C 000000000042000 RPG00001 2700"),
+                           QStringLiteral("100 0000000008 11111010000 C 000000000008000 RPG00001 2700"),
+                           QStringLiteral("100 0000000009 21321029900 D 000000000008000 RPG00001 2700")}));
 }
 
 TEST_F(RestosPagar, JanuaryRunsTheOpeningBalancesFirstAndFebruaryOnlyThePayments)
