@@ -19,8 +19,10 @@ const QString JuncoesDespesa = QStringLiteral(
     " JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = D.DOTNUMIDENT"
     " LEFT JOIN CENTROCUSTO C ON C.CENCOD = E.EMPCENTROCUSTO");
 
-PasseConstrutorEcontas passeDespesa(const QString &documentos, const QString &campos, const QString &filtro,
-                                    const QString &ordem)
+}
+
+PasseConstrutorEcontas PasseDespesaEcontas(const QString &documentos, const QString &campos, const QString &filtro,
+                                           const QString &ordem)
 {
     PasseConstrutorEcontas p;
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + documentos + JuncoesDespesa + QStringLiteral(" WHERE ") + filtro;
@@ -33,6 +35,8 @@ PasseConstrutorEcontas passeDespesa(const QString &documentos, const QString &ca
     return p;
 }
 
+namespace {
+
 DescricaoConstrutorEcontas anulacaoEmpenho()
 {
     DescricaoConstrutorEcontas d;
@@ -40,7 +44,7 @@ DescricaoConstrutorEcontas anulacaoEmpenho()
     d.legenda = QStringLiteral(" Reg100 Anulação de Empenhos");
     d.rotulo = QStringLiteral("Cancelamento Despesa Empenhada");
     d.relacaoAssinatura = QStringLiteral("Cancelamento Empenho");
-    PasseConstrutorEcontas p = passeDespesa(
+    PasseConstrutorEcontas p = PasseDespesaEcontas(
         QStringLiteral("EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO"),
         QStringLiteral("A.EMACOD, A.EMADATA, A.EMAHISTORICO, A.EMAVALOR, A.EMANOTA"),
         QStringLiteral("A.EMADATA BETWEEN :DTI AND :DTF"), QStringLiteral("A.EMADATA, A.EMACOD"));
@@ -71,7 +75,7 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
     d.legenda = QStringLiteral(" Reg100 Anulação Liquidacao de Despesa");
     d.rotulo = QStringLiteral("Cancelamento Despesa Liquidada");
     d.relacaoAssinatura = QStringLiteral("Estorno Liquidação");
-    PasseConstrutorEcontas p = passeDespesa(
+    PasseConstrutorEcontas p = PasseDespesaEcontas(
         QStringLiteral("LIQUIDACAOANULACAO Q JOIN LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO "
                        "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"),
         QStringLiteral("Q.LQACOD, Q.LQADATA, Q.LQAVALOR, L.LIQCOD, L.LIQHISTORICO"),
@@ -105,8 +109,9 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
 
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
 {
-    static const std::vector<DescricaoConstrutorEcontas> construtores = {anulacaoEmpenho(), anulacaoLiquidacao(),
-                                                                         TransferenciasBancariasEcontas()};
+    static const std::vector<DescricaoConstrutorEcontas> construtores = {
+        anulacaoEmpenho(), anulacaoLiquidacao(), TransferenciasBancariasEcontas(), EstornoPagamentoEcontas(),
+        OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(), RestosPagarEcontas()};
     return construtores;
 }
 

@@ -163,9 +163,18 @@ public:
         if (m_d.passoInicial)
             ++m_ctx.ContadorSequencial;
         m_ctx.atualizaTela();
-        for (const PasseConstrutorEcontas &passe : m_d.passes)
-            if (!passe.ativo || passe.ativo(m_ctx))
-                executaPasse(passe);
+        for (size_t i = 0; i < m_d.passes.size(); ++i) {
+            const PasseConstrutorEcontas &passe = m_d.passes[i];
+            if (passe.ativo && !passe.ativo(m_ctx))
+                continue;
+            // The field by which a later pass finds this pass's documents again.
+            m_campoRegistro.clear();
+            for (size_t j = i + 1; j < m_d.passes.size() && m_campoRegistro.isEmpty(); ++j)
+                m_campoRegistro = m_d.passes[j].campoChaveAnterior;
+            m_ctx.ContadorSequencial += passe.passo;
+            executaPasse(passe);
+            m_ctx.ContadorSequencial += passe.passoFinal;
+        }
         m_ctx.atualizaTela();
     }
 
@@ -247,10 +256,10 @@ private:
         }
     }
 
-    void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
+    void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, bool avancaLote)
     {
         ++m_ctx.RegistroAtual;
-        if (m_exercicio > 2020 || m_d.loteAntes2021)
+        if (avancaLote && (m_exercicio > 2020 || m_d.loteAntes2021))
             ++m_ctx.ContadorLote;
         m_ctx.controles.situacao = documento.texto(p.campoExibido);
         const int total = m_ctx.TotalRegistros;
@@ -265,13 +274,31 @@ private:
     {
         if (p.passoDocumento)
             ++m_ctx.ContadorSequencial;
-        progresso(p, documento);
+        const bool reaberto = !p.campoChaveAnterior.isEmpty();
+        m_anterior = nullptr;
+        if (reaberto) {
+            const auto anterior = m_anteriores.constFind(documento.texto(p.campoChaveAnterior));
+            if (anterior != m_anteriores.constEnd())
+                m_anterior = &*anterior;
+        }
+        const RegistroEcontas vazia;
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, m_anterior};
+        const bool recusado = p.recusaDocumento && p.recusaDocumento(fonte);
+        progresso(p, documento, !reaberto && !recusado);
+        for (const AchadoDocumentoEcontas &a : p.achadosDocumento)
+            if (!a.quando || a.quando(fonte))
+                achado(a.tabela, a.relacao, a.campo, a.erro, a.ocorrencia1 ? a.ocorrencia1(fonte).toString() : QString(),
+                       a.ocorrencia2 ? a.ocorrencia2(fonte).toString() : QString(), a.linhaAtual ? m_ctx.RegistroAtual : 0);
+        if (recusado)
+            return;
         if (m_d.verificaCredor.ativa)
             verificaCredor(documento);
         if (p.loteDuplo2021 && m_exercicio > 2020)
             ++m_ctx.ContadorLote;
-        const QString chave = p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
-                                                  : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
+        const QString chave = reaberto               ? (m_anterior ? m_anterior->chave : QString())
+                              : p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
+                                                    : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
+        m_atual = {chave, 0, Currency()};
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
@@ -300,9 +327,13 @@ private:
                 }
             }
         }
-        // A document that got no entry row gets no lot header after them.
-        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo && gravadas > 0)
+        // A document that got no entry row, here or in an earlier pass, gets
+        // no lot header after them.
+        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo
+            && (gravadas > 0 || (m_anterior && m_anterior->linhas > 0)))
             insere090(p, documento, m_ctx.UltimoLote, m_ctx.UltimaDataLancamento, m_ctx.UltimoEvento, valor);
+        if (!m_campoRegistro.isEmpty())
+            m_anteriores.insert(documento.texto(m_campoRegistro), m_atual);
     }
 
     void verificaCredor(const RegistroEcontas &doc)
@@ -462,36 +493,42 @@ private:
                 RegistroEcontas &r)
     {
         for (const auto &[coluna, valor] : colunas)
-            r.define(coluna, valor.avalia({doc, conta, r, m_ctx}));
+            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, m_anterior}));
     }
 
     // A finding of the click, written once however often it recurs.
     void achado(const QString &tabela, const QString &relacao, const QString &campo, const QString &erro,
-                const QString &o1, const QString &o2, int linha)
+                const QString &o1, const QString &o2, int linha, bool repetido = false)
     {
         const QString chave = QStringList{tabela, relacao, campo, erro, o1, o2, QString::number(linha)}.join(QChar(0x1f));
-        if (m_caches.achados.contains(chave))
-            return;
-        m_caches.achados.insert(chave);
+        if (!repetido) {
+            if (m_caches.achados.contains(chave))
+                return;
+            m_caches.achados.insert(chave);
+        }
         GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
     }
 
     void assinaturas(const PasseConstrutorEcontas &p, RegistroEcontas &r)
     {
         const QString &relacao = p.relacaoAssinatura.isEmpty() ? m_d.relacaoAssinatura : p.relacaoAssinatura;
+        const auto ou = [](const QString &texto, const QString &padrao) { return texto.isEmpty() ? padrao : texto; };
         const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
         else
-            achado(QStringLiteral("Ordenador"), relacao, QStringLiteral("Data de Gestão"),
-                   QStringLiteral("Não existe ordenador para data do lançamento"), data, ug, 0);
+            achado(ou(p.tabelaOrdenador, QStringLiteral("Ordenador")), ou(p.relacaoOrdenador, relacao),
+                   QStringLiteral("Data de Gestão"), QStringLiteral("Não existe ordenador para data do lançamento"), data,
+                   ug, 0, m_d.assinaturaPorLinha);
+        if (!m_d.procuraContador)
+            return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
         else
-            achado(QStringLiteral("Contador"), relacao, QStringLiteral("Data de Gestão"),
-                   QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0);
+            achado(QStringLiteral("Contador"), ou(p.relacaoContador, relacao), QStringLiteral("Data de Gestão"),
+                   QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0, m_d.assinaturaPorLinha);
     }
 
     // Values longer than their column: a creditor's name is cut to its width,
@@ -536,6 +573,11 @@ private:
     bool linha(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const ContaEventoEcontas *conta,
                const RegistroEcontas *historico, const LinhaFixaEcontas *fixa, const QString &chave)
     {
+        if (fixa && fixa->quando) {
+            const RegistroEcontas vazia;
+            if (!fixa->quando({doc, conta, vazia, m_ctx, m_anterior}))
+                return false;
+        }
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
         aplica(p.colunas, doc, conta, r);
         if (fixa)
@@ -562,7 +604,11 @@ private:
             return false;
         }
         ajustaLarguras(r, doc.texto(p.campoDocumento));
-        return insere(*m_insere100, m_colunas100, r, p.tratamento100 ? *p.tratamento100 : m_d.tratamento100);
+        if (!insere(*m_insere100, m_colunas100, r, p.tratamento100 ? *p.tratamento100 : m_d.tratamento100))
+            return false;
+        ++m_atual.linhas;
+        m_atual.maiorValor = std::max(m_atual.maiorValor, Currency::fromVariant(r.valor(QStringLiteral("VELOTESTE"))));
+        return true;
     }
 
     void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
@@ -659,6 +705,12 @@ private:
     std::unique_ptr<platform::Query> m_insere100;
     std::unique_ptr<platform::Query> m_insere090;
     QString m_ultimoOrgao;
+    // The documents of this click's earlier passes by the field a later pass
+    // finds them by, the current document's and the one found again.
+    QString m_campoRegistro;
+    QHash<QString, DocumentoAnteriorEcontas> m_anteriores;
+    DocumentoAnteriorEcontas m_atual;
+    const DocumentoAnteriorEcontas *m_anterior = nullptr;
 };
 
 }

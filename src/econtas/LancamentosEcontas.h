@@ -51,11 +51,20 @@ struct ContaEventoEcontas {
     QString eventoTcmpa;
 };
 
+// A document as an earlier pass of the click left it: its key, and the count
+// and largest amount of the entry rows it got there.
+struct DocumentoAnteriorEcontas {
+    QString chave;
+    int linhas = 0;
+    Currency maiorValor;
+};
+
 struct FonteLinhaEcontas {
     const RegistroEcontas &documento;
     const ContaEventoEcontas *conta;
     const RegistroEcontas &linha;
     const ContextoEcontas &ctx;
+    const DocumentoAnteriorEcontas *anterior = nullptr;   // a pass keyed by an earlier one
 };
 
 using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
@@ -75,9 +84,25 @@ struct ValorColunaEcontas {
 
 using ColunasEcontas = std::vector<std::pair<QString, ValorColunaEcontas>>;
 
+using CondicaoLinhaEcontas = std::function<bool(const FonteLinhaEcontas &)>;
+
 // A row of a case table: the columns it sets over the standard ones.
 struct LinhaFixaEcontas {
     ColunasEcontas colunas;
+    CondicaoLinhaEcontas quando;   // empty: always written
+};
+
+// A finding of a document: written when its condition holds (once per click
+// for the same texts), the document's rows still written.
+struct AchadoDocumentoEcontas {
+    CondicaoLinhaEcontas quando;
+    QString tabela;
+    QString relacao;
+    QString campo;
+    QString erro;
+    RegraColunaEcontas ocorrencia1;
+    RegraColunaEcontas ocorrencia2;
+    bool linhaAtual = false;       // LINHA the document's position, else 0
 };
 
 // A finding a pass reports for an entry row, each row on its own.
@@ -169,6 +194,23 @@ struct PasseConstrutorEcontas {
     VerificacaoLinhaEcontas verificacao;
     std::vector<CasoEcontas> casos;   // instead of linhasFixas
     ColunasEcontas colunasLote;   // set over the type-090 row's content
+
+    // Added to ContadorSequencial before the pass (after passoInicial) and after it.
+    int passo = 0;
+    int passoFinal = 0;
+    // Non-empty: the pass keys its documents as an earlier pass of the click
+    // keyed the document with the same value of this field (ContadorLote is
+    // not advanced).
+    QString campoChaveAnterior;
+    // Findings checked once per document before its rows; a document for
+    // which recusaDocumento holds gets no row nor lot.
+    std::vector<AchadoDocumentoEcontas> achadosDocumento;
+    CondicaoLinhaEcontas recusaDocumento;
+    // The signatory findings' TABELA and RELACAO; empty: "Ordenador" and
+    // "Contador" with the pass's or builder's relation.
+    QString tabelaOrdenador;
+    QString relacaoOrdenador;
+    QString relacaoContador;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -208,6 +250,8 @@ struct DescricaoConstrutorEcontas {
     bool verificaConta = false;          // the account checked against the plan
     QString tabelaContaInexistente = QStringLiteral("Empenho");
     VerificacaoCredorEcontas verificaCredor;
+    bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
+    bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
@@ -239,3 +283,25 @@ DescricaoConstrutorEcontas TransferenciasBancariasEcontas();
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas();
 const DescricaoConstrutorEcontas &ConstrutorEcontas(const QString &botao);
 void RegistraConstrutoresEcontas();
+
+// The pass of an expense document joined to its commitment (alias E), the
+// commitment's appropriation, budget unit, programme, project or activity and
+// cost centre, with the document's own fields and filter.
+PasseConstrutorEcontas PasseDespesaEcontas(const QString &documentos, const QString &campos, const QString &filtro,
+                                           const QString &ordem);
+
+// The builders of payment reversals, revenue forecast, additional credits and
+// remains to pay.
+DescricaoConstrutorEcontas EstornoPagamentoEcontas();
+DescricaoConstrutorEcontas OrcamentoReceitaEcontas();
+DescricaoConstrutorEcontas CreditoAdicionalEcontas();
+DescricaoConstrutorEcontas RestosPagarEcontas();
+
+// The event and standard history of a remains-to-pay payment by its expense
+// element (characters 5 and 6 of the nature), and its liability account.
+struct ElementoRestosEcontas {
+    QString evento;
+    QString historico;
+    QString conta;
+};
+ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);

@@ -12,6 +12,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Prompt.h"
 #include "demo/GeradorMesSim.h"
 #include "schema/Schema.h"
 
@@ -88,7 +89,8 @@ ContextoEcontas contextoMarco();
 // The builders timed on their own and in the run's floor.
 QStringList Construtores()
 {
-    return {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ"), QStringLiteral("nbtb")};
+    return {QStringLiteral("NBCEMP"), QStringLiteral("NBaLIQ"), QStringLiteral("nbtb"), QStringLiteral("NBaPG"),
+            QStringLiteral("nboREC"), QStringLiteral("nbac"), QStringLiteral("nbrp")};
 }
 
 // The documents a builder's floor reads: those of its first pass of the
@@ -220,11 +222,28 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
 }
 
+// The run's boxes, without a window: written to stderr, each question
+// answered by its default.
+class PromptBench : public platform::PromptService {
+public:
+    void message(const QString &caption, const QString &text, platform::PromptIcon) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
+    }
+    bool question(const QString &caption, const QString &text, bool defaultYes, platform::PromptIcon) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
+        return defaultYes;
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    PromptBench caixas;
+    platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
         return geraMes(args[2].toInt(), args[3]);
