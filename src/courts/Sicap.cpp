@@ -115,6 +115,7 @@ TFSicap::TFSicap(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
     };
     m_ctx.mostraBarra = [this](int valor) { ProgressBar2->setValue(valor); };
     m_ctx.processaEventos = EventosDaJanela();
+    m_ctx.mostraItem = [this](const QString &item) { Edit1->setText(item); };
 
     ComboBox1->installEventFilter(this);
     Edit5->installEventFilter(this);
@@ -242,9 +243,35 @@ void TFSicap::escreve(const TipoSicap &tipo)
     EscreveTipoSicap(m_db, m_ctx, tipo);
 }
 
+void TFSicap::bOrgClick() { escreve(TipoOrgaoSicap()); }
+void TFSicap::BUOClick() { escreve(TipoUnidadeOrcamentariaSicap()); }
+void TFSicap::bFuncClick() { escreve(TipoFuncaoSicap()); }
+void TFSicap::bProgClick() { escreve(TipoProgramaSicap()); }
+void TFSicap::bPAClick() { escreve(TipoProjetoAtividadeSicap()); }
+void TFSicap::bFonteRecClick() { escreve(TipoRecursoVinculadoSicap()); }
+void TFSicap::bRubDespClick() { escreve(TipoRubricaDespesaSicap()); }
+void TFSicap::bRubRecClick() { escreve(TipoRubricaReceitaSicap()); }
+void TFSicap::bCredorClick() { escreve(TipoCredorSicap()); }
+void TFSicap::bLeiClick() { escreve(TipoLeiOrcamentariaSicap()); }
+void TFSicap::bLoaRecClick() { escreve(TipoLoaReceitaSicap()); }
+void TFSicap::loadespClick() { escreve(TipoLoaDespesaSicap()); }
+void TFSicap::metafisicaClick() { escreve(TipoMetaFiscalSicap()); }
+void TFSicap::InfoRemClick() { escreve(TipoInfoRemessaSicap()); }
+void TFSicap::MovContClick() { escreve(TipoMovimentoContabilSicap()); }
+void TFSicap::MovExtraClick() { escreve(TipoReceitaDespesaExtraSicap()); }
+void TFSicap::CbancoClick() { escreve(TipoTransferenciaSicap()); }
 void TFSicap::EmpenhoClick() { escreve(TipoEmpenhoSicap()); }
 void TFSicap::LiquidacaoClick() { escreve(TipoLiquidacaoSicap()); }
 void TFSicap::btnCompLiqClick() { escreve(TipoComprovanteLiquidacaoSicap()); }
+void TFSicap::AltLeiClick() { escreve(TipoAlteracaoLeiSicap()); }
+void TFSicap::DecretosClick() { escreve(TipoDecretoAlteracaoSicap()); }
+void TFSicap::BalDespClick() { escreve(TipoBalanceteDespesaSicap()); }
+void TFSicap::BalVeriClick() { escreve(TipoBalanceteVerificacaoSicap()); }
+void TFSicap::BalRecClick() { escreve(TipoBalanceteReceitaSicap()); }
+void TFSicap::PagamentoClick() { escreve(TipoPagamentoSicap()); }
+void TFSicap::DepPagamentoClick() { escreve(TipoDepositoPagamentoSicap()); }
+void TFSicap::btnChequesClick() { escreve(TipoPagamentoFinanceiroSicap()); }
+void TFSicap::ContasClick() { escreve(TipoContaDisponibilidadeSicap()); }
 
 }
 

@@ -54,10 +54,40 @@ public:
     void Button1Click();
     void BitBtn1Click();
 
+    // The writers of the budget send.
+    void bOrgClick();
+    void BUOClick();
+    void bFuncClick();
+    void bProgClick();
+    void bPAClick();
+    void bFonteRecClick();
+    void bRubDespClick();
+    void bRubRecClick();
+    // The writers that open a bimester send, and of its movements.
+    void bCredorClick();
+    void bLeiClick();
+    void bLoaRecClick();
+    void loadespClick();
+    void metafisicaClick();
+    void InfoRemClick();
+    void MovContClick();
+    void MovExtraClick();
+    void CbancoClick();
+    // The writers of the budget alterations and balances.
+    void AltLeiClick();
+    void DecretosClick();
+    void BalDespClick();
+    void BalVeriClick();
+    void BalRecClick();
     // The writers of the commitment documents.
     void EmpenhoClick();
     void LiquidacaoClick();
     void btnCompLiqClick();
+    // The writers of the payments and bank accounts.
+    void PagamentoClick();
+    void DepPagamentoClick();
+    void btnChequesClick();
+    void ContasClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QIODevice>
+#include <QSqlRecord>
 #include <QXmlStreamWriter>
 
 #include <optional>
@@ -123,6 +124,52 @@ qint64 LinhaSicap::inteiro(const QString &campo) const
     return v.isNull() ? 0 : v.toLongLong();
 }
 
+QVariant LinhaSicap::consulta(const QString &consulta, const QString &chave, const QString &campo) const
+{
+    return m_consultas ? m_consultas->valor(consulta, chave, campo) : QVariant();
+}
+
+void ConsultasSicap::carrega(platform::Database &db, const ContextoSicap &ctx,
+                             const std::vector<ConsultaSicap> &consultas)
+{
+    m_tabelas.clear();
+    for (const ConsultaSicap &c : consultas) {
+        Tabela &tabela = m_tabelas[c.nome];
+        platform::Query q(db, c.sql);
+        if (c.parametros)
+            q.bind(c.parametros(ctx));
+        q.exec();
+        int colunas = -1;
+        while (q.next()) {
+            if (colunas < 0) {
+                const QSqlRecord registro = q.record();
+                colunas = registro.count();
+                for (int i = 0; i < colunas; ++i)
+                    tabela.campos.emplace(registro.fieldName(i), i);
+            }
+            const QString chave = q.value(0).toString();
+            if (tabela.linhas.count(chave))
+                continue;
+            std::vector<QVariant> valores;
+            for (int i = 0; i < colunas; ++i)
+                valores.push_back(q.value(i));
+            tabela.linhas.emplace(chave, std::move(valores));
+        }
+    }
+}
+
+QVariant ConsultasSicap::valor(const QString &consulta, const QString &chave, const QString &campo) const
+{
+    const auto tabela = m_tabelas.find(consulta);
+    if (tabela == m_tabelas.end())
+        return {};
+    const auto linha = tabela->second.linhas.find(chave);
+    const auto posicao = tabela->second.campos.find(campo);
+    if (linha == tabela->second.linhas.end() || posicao == tabela->second.campos.end())
+        return {};
+    return linha->second[std::size_t(posicao->second)];
+}
+
 ValorSicap Campo(const QString &campo) { return {ValorSicap::Origem::Campo, campo, {}}; }
 ValorSicap Constante(const QString &texto) { return {ValorSicap::Origem::Constante, texto, {}}; }
 ValorSicap Bimestre() { return {ValorSicap::Origem::Bimestre, {}, {}}; }
@@ -131,6 +178,81 @@ ValorSicap UnidadeGestora() { return {ValorSicap::Origem::UnidadeGestora, {}, {}
 ValorSicap Regra(std::function<QVariant(const LinhaSicap &)> regra)
 {
     return {ValorSicap::Origem::Regra, {}, std::move(regra)};
+}
+
+ColunaSicap ColunaTexto(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Texto, FormaSicap::Texto, std::move(valor)};
+}
+
+ColunaSicap ColunaNumero(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Numero, FormaSicap::Texto, std::move(valor)};
+}
+
+ColunaSicap ColunaValor(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Numero, FormaSicap::Valor, std::move(valor)};
+}
+
+platform::Params PeriodoSicap(const ContextoSicap &ctx)
+{
+    return {{QStringLiteral("INICIO"), ctx.DataInicialBimestre}, {QStringLiteral("FIM"), ctx.DataFinalBimestre}};
+}
+
+ColunaSicap ColunaData(const QString &nome, ValorSicap valor)
+{
+    return {nome, VinculoSicap::Data, FormaSicap::Data, std::move(valor)};
+}
+
+std::vector<ColunaSicap> ChavesSicap(ValorSicap unidade, std::vector<ColunaSicap> colunas, bool bimestre)
+{
+    std::vector<ColunaSicap> todas{ColunaTexto(QStringLiteral("IDUNIDADEGESTORA"), std::move(unidade))};
+    if (bimestre)
+        todas.push_back(ColunaTexto(QStringLiteral("BIMESTRE"), Bimestre()));
+    todas.push_back(ColunaTexto(QStringLiteral("EXERCICIO"), Exercicio()));
+    for (ColunaSicap &c : colunas)
+        todas.push_back(std::move(c));
+    return todas;
+}
+
+std::vector<ColunaSicap> ColunasDaDotacaoSicap(std::vector<ColunaSicap> depois,
+                                               std::function<ValorSicap(const QString &campo)> valor)
+{
+    static const std::pair<const char *, const char *> campos[] = {
+        {"IDORGAO", "DOTCODORGAO"},       {"IDUNIDADEORCAMENTARIA", "DOTCODUNIDADE"},
+        {"IDFUNCAO", "DOTCODFUNCAO"},     {"IDSUBFUNCAO", "DOTCODSUBFUNCAO"},
+        {"IDPROGRAMA", "DOTCODPROGRAMA"}, {"IDPROJETOATIVIDADE", "DOTNUMIDENT"},
+    };
+    std::vector<ColunaSicap> colunas;
+    for (const auto &[coluna, campo] : campos) {
+        const QString nome = QString::fromLatin1(campo);
+        colunas.push_back(ColunaTexto(QString::fromLatin1(coluna), valor ? valor(nome) : Campo(nome)));
+    }
+    for (ColunaSicap &c : depois)
+        colunas.push_back(std::move(c));
+    return colunas;
+}
+
+platform::Params ParametroUnidadeGestoraSicap(const ContextoSicap &ctx)
+{
+    return {{QStringLiteral("UG"), ctx.CodigoUnidadeGestora}};
+}
+
+TipoSicap DescreveTipoSicap(const QString &botao, const QString &raiz, const QString &tabela, const QString &progresso,
+                            const QString &fonte, std::vector<ColunaSicap> colunas,
+                            std::function<platform::Params(const ContextoSicap &)> parametros)
+{
+    TipoSicap tipo;
+    tipo.botao = botao;
+    tipo.arquivo = raiz + QStringLiteral(".xml");
+    tipo.raiz = raiz;
+    tipo.tabela = tabela;
+    tipo.progresso = progresso;
+    tipo.fonte = fonte;
+    tipo.parametrosFonte = std::move(parametros);
+    tipo.colunas = std::move(colunas);
+    return tipo;
 }
 
 QString DataSicap(const QVariant &data)
@@ -248,6 +370,15 @@ QString listaColunas(const TipoSicap &tipo, const QString &prefixo)
     return nomes.join(QStringLiteral(", "));
 }
 
+// The position of a kind's column; past the last one for a name it lacks (or none).
+std::size_t posicaoDaColuna(const TipoSicap &tipo, const QString &nome)
+{
+    std::size_t i = 0;
+    while (i < tipo.colunas.size() && (nome.isEmpty() || tipo.colunas[i].nome != nome))
+        ++i;
+    return nome.isEmpty() ? tipo.colunas.size() : i;
+}
+
 QString nomeParametro(std::size_t i)
 {
     return QStringLiteral("PARAM") + QString::number(i + 1);
@@ -262,13 +393,22 @@ void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, 
     std::vector<QString> nomes;
     for (std::size_t i = 0; i < tipo.colunas.size(); ++i)
         nomes.push_back(nomeParametro(i));
+    const std::size_t item = ctx.mostraItem ? posicaoDaColuna(tipo, tipo.itemEstagio) : tipo.colunas.size();
     while (fonte.next()) {
-        for (int ordem = 0; ordem < tipo.linhasPorFonte; ++ordem) {
+        for (int ordem = 0; ordem < tipo.linhasPorFonte && (!tipo.aceita || tipo.aceita(linha)); ++ordem) {
             linha.defineOrdem(ordem);
-            for (std::size_t i = 0; i < tipo.colunas.size(); ++i) {
+            bool completa = true;
+            for (std::size_t i = 0; i < tipo.colunas.size() && completa; ++i) {
                 const ColunaSicap &coluna = tipo.colunas[i];
-                insere.bind(nomes[i], vinculado(valorDaColuna(coluna, linha), coluna.vinculo));
+                const QVariant dado = valorDaColuna(coluna, linha);
+                completa = dado.isValid();
+                const QVariant valor = vinculado(dado, coluna.vinculo);
+                if (i == item)
+                    ctx.mostraItem(valor.toString());
+                insere.bind(nomes[i], valor);
             }
+            if (!completa)
+                continue;   // a parameter without value: the row is not staged
             try {
                 insere.exec();
             } catch (const DatabaseError &) {
@@ -291,15 +431,17 @@ void estagia(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo, 
 
 void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSicap &tipo)
 {
-    if (ctx.mostraProgresso)
+    if (ctx.mostraProgresso && !tipo.progresso.isEmpty())
         ctx.mostraProgresso(tipo.progresso, PosicaoPadrao);
     if (tipo.preparo == TipoSicap::Preparo::Tabela) {
         platform::inTransaction(db, [&] {
             platform::Query fonte(db, tipo.fonte);
             if (tipo.parametrosFonte)
                 fonte.bind(tipo.parametrosFonte(ctx));
+            ConsultasSicap consultas;
+            consultas.carrega(db, ctx, tipo.consultas);
             fonte.exec();
-            LinhaSicap linha(&fonte, ctx);
+            LinhaSicap linha(&fonte, ctx, &consultas);
             estagia(db, ctx, tipo, linha, fonte);
         });
     }
@@ -344,21 +486,42 @@ void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoS
             const LinhaSicap linha(nullptr, ctx);
             elementos([&](std::size_t i) { return valorDaColuna(tipo.colunas[i], linha); });
         }
+        const std::size_t item = ctx.mostraItem ? posicaoDaColuna(tipo, tipo.itemLeitura) : tipo.colunas.size();
         while (leitura && leitura->next()) {
             elementos([&](std::size_t i) { return leitura->value(int(i)); });
             entrega(TamanhoBloco);
+            if (item < tipo.colunas.size()) {
+                ctx.mostraItem(leitura->value(int(item)).toString());
+                if (ctx.processaEventos)
+                    ctx.processaEventos();
+            }
         }
         xml.writeEndElement();
         entrega(1);
     });
 }
 
+QString UnidadeGestoraDaUnidadeSicap(const QString &orgao, const QString &unidade)
+{
+    return QStringLiteral("(SELECT MIN(UG.UOGUNIDADEGESTORA) FROM UND_ORC_UND_GES UG WHERE UG.UOGORGAO = ") + orgao
+           + QStringLiteral(" AND UG.UOGUNIDADE = ") + unidade + u')';
+}
+
 // --- The run ----------------------------------------------------------------
 
 const std::vector<const TipoSicap *> &TiposSicap()
 {
-    static const std::vector<const TipoSicap *> tipos{&TipoEmpenhoSicap(), &TipoLiquidacaoSicap(),
-                                                      &TipoComprovanteLiquidacaoSicap()};
+    static const std::vector<const TipoSicap *> tipos{
+        &TipoOrgaoSicap(),          &TipoUnidadeOrcamentariaSicap(), &TipoFuncaoSicap(),
+        &TipoProgramaSicap(),       &TipoProjetoAtividadeSicap(),    &TipoRecursoVinculadoSicap(),
+        &TipoRubricaDespesaSicap(), &TipoRubricaReceitaSicap(),      &TipoCredorSicap(),
+        &TipoLeiOrcamentariaSicap(), &TipoLoaReceitaSicap(),         &TipoLoaDespesaSicap(),
+        &TipoMetaFiscalSicap(),     &TipoInfoRemessaSicap(),         &TipoMovimentoContabilSicap(),
+        &TipoReceitaDespesaExtraSicap(), &TipoTransferenciaSicap(),  &TipoAlteracaoLeiSicap(),
+        &TipoDecretoAlteracaoSicap(), &TipoBalanceteDespesaSicap(), &TipoBalanceteVerificacaoSicap(),
+        &TipoBalanceteReceitaSicap(), &TipoEmpenhoSicap(),           &TipoLiquidacaoSicap(),
+        &TipoComprovanteLiquidacaoSicap(), &TipoPagamentoSicap(),    &TipoDepositoPagamentoSicap(),
+        &TipoPagamentoFinanceiroSicap(), &TipoContaDisponibilidadeSicap()};
     return tipos;
 }
 

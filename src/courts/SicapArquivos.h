@@ -35,6 +35,8 @@ struct ContextoSicap {
     std::function<void(const QString &tipo, const QString &posicao)> mostraProgresso;
     std::function<void(int)> mostraBarra;
     std::function<void()> processaEventos;
+    // Edit1: the row a kind is at, for the kinds that name one.
+    std::function<void(const QString &)> mostraItem;
 };
 
 // The entries of the send list: -1 none chosen, 0 "Orçamento", 1..6 the bimesters.
@@ -53,15 +55,45 @@ const QStringList &OrdemEnvioBimestre();
 enum class VinculoSicap { Texto, Data, Numero, Inteiro };   // how a value is bound
 enum class FormaSicap { Texto, Data, Valor };               // how it is written
 
+// A look-up a kind reads once per run, before its source: the rows of a
+// statement by the text of their first column (the first row of a key is
+// kept, so the statement's order decides which), read by its rules.
+struct ConsultaSicap {
+    QString nome;
+    QString sql;
+    std::function<platform::Params(const ContextoSicap &)> parametros;
+};
+
+// The rows of a kind's look-ups, loaded by the frame.
+class ConsultasSicap {
+public:
+    void carrega(platform::Database &db, const ContextoSicap &ctx, const std::vector<ConsultaSicap> &consultas);
+    // The field of the key's row; null without the look-up, the key or the field.
+    QVariant valor(const QString &consulta, const QString &chave, const QString &campo) const;
+
+private:
+    struct Tabela {
+        std::map<QString, int> campos;
+        std::map<QString, std::vector<QVariant>> linhas;
+    };
+    std::map<QString, Tabela> m_tabelas;
+};
+
 // One source row while it is staged: its fields by name (positions found once
-// per kind), the context, and which of the kind's rows per source row it is.
+// per kind), the context, the kind's look-ups, and which of the kind's rows per
+// source row it is.
 class LinhaSicap {
 public:
     // No source (a kind without a table): every field is null.
-    LinhaSicap(const platform::Query *fonte, const ContextoSicap &ctx) : m_fonte(fonte), m_ctx(ctx) {}
+    LinhaSicap(const platform::Query *fonte, const ContextoSicap &ctx, const ConsultasSicap *consultas = nullptr)
+        : m_fonte(fonte), m_ctx(ctx), m_consultas(consultas)
+    {
+    }
     QVariant valor(const QString &campo) const;
     QString texto(const QString &campo) const;   // null gives ""
     qint64 inteiro(const QString &campo) const;  // null gives 0
+    // A field of the row a look-up has for the key (null when it has none).
+    QVariant consulta(const QString &consulta, const QString &chave, const QString &campo) const;
     const ContextoSicap &contexto() const { return m_ctx; }
     int ordem() const { return m_ordem; }       // 0, or 1 on the second row of a source row
     void defineOrdem(int ordem) { m_ordem = ordem; }
@@ -70,6 +102,7 @@ private:
     int posicao(const QString &campo) const;
     const platform::Query *m_fonte;
     const ContextoSicap &m_ctx;
+    const ConsultasSicap *m_consultas;
     mutable std::map<QString, int> m_posicoes;
     int m_ordem = 0;
 };
@@ -86,6 +119,8 @@ ValorSicap Constante(const QString &texto);
 ValorSicap Bimestre();
 ValorSicap Exercicio();
 ValorSicap UnidadeGestora();   // CodigoUnidadeGestora as a decimal
+// A rule that gives no value (an invalid QVariant) leaves its parameter unset,
+// so the row is not staged.
 ValorSicap Regra(std::function<QVariant(const LinhaSicap &)> regra);
 
 struct ColunaSicap {
@@ -108,13 +143,45 @@ struct TipoSicap {
     QString raiz;       // "Empenho"
     QString tabela;     // "SCP_EMPENHO"
     Preparo preparo = Preparo::Tabela;
-    QString progresso;  // the kind's text in Label3
+    QString progresso;  // the kind's text in Label3; empty shows no progress
     QString fonte;      // the source statement
     std::function<platform::Params(const ContextoSicap &)> parametrosFonte;
     std::vector<ColunaSicap> colunas;
     int linhasPorFonte = 1;
     std::vector<AtualizacaoSicap> atualizacoes;
+    // The columns whose value mostraItem shows: as each row is staged, and as
+    // each row read back is written (the window's messages then run).
+    QString itemEstagio = {};
+    QString itemLeitura = {};
+    std::vector<ConsultaSicap> consultas = {};
+    // Whether a source row is staged at all (every row when empty).
+    std::function<bool(const LinhaSicap &)> aceita = {};
 };
+
+// The columns of a description: bound as text, written as text; bound as a
+// number, written as text (the amount form); bound and written as a date.
+ColunaSicap ColunaTexto(const QString &nome, ValorSicap valor);
+ColunaSicap ColunaNumero(const QString &nome, ValorSicap valor);
+ColunaSicap ColunaData(const QString &nome, ValorSicap valor);
+// The send keys (IDUNIDADEGESTORA from the value given, BIMESTRE unless the
+// kind has none, EXERCICIO), then the kind's own columns.
+std::vector<ColunaSicap> ChavesSicap(ValorSicap unidade, std::vector<ColunaSicap> colunas, bool bimestre = true);
+// The organ, unit and functional classification of an appropriation (IDORGAO
+// to IDPROJETOATIVIDADE, from DOTCODORGAO to DOTNUMIDENT), then `depois`; each
+// value the field itself, or what `valor` makes of the field's name.
+std::vector<ColunaSicap> ColunasDaDotacaoSicap(std::vector<ColunaSicap> depois,
+                                               std::function<ValorSicap(const QString &campo)> valor = {});
+// :UG, CodigoUnidadeGestora bound as an integer.
+platform::Params ParametroUnidadeGestoraSicap(const ContextoSicap &ctx);
+// Bound as a number, written as an amount.
+ColunaSicap ColunaValor(const QString &nome, ValorSicap valor);
+// :INICIO and :FIM, the period's first and last day.
+platform::Params PeriodoSicap(const ContextoSicap &ctx);
+// A staged kind whose file is <raiz>.xml.
+TipoSicap DescreveTipoSicap(const QString &botao, const QString &raiz, const QString &tabela, const QString &progresso,
+                            const QString &fonte, std::vector<ColunaSicap> colunas,
+                            std::function<platform::Params(const ContextoSicap &)> parametros =
+                                ParametroUnidadeGestoraSicap);
 
 // The value forms of the files, pinned Brazilian.
 QString DataSicap(const QVariant &data);         // dd/mm/yyyy; null gives ""
@@ -147,6 +214,43 @@ const std::vector<const TipoSicap *> &TiposSicap();
 // one ends the run: "Gerador <button> indisponível"), then the closing message.
 void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento,
                        const EscritoresSicap &escritores = EscritoresDoSicap());
+
+// The managing unit of an organ and unit, as a column of a source statement:
+// the lowest UOGUNIDADEGESTORA linked to them, null when none is.
+QString UnidadeGestoraDaUnidadeSicap(const QString &orgao, const QString &unidade);
+
+// The registers of the budget send (SicapCadastros.cpp).
+const TipoSicap &TipoOrgaoSicap();
+const TipoSicap &TipoUnidadeOrcamentariaSicap();
+const TipoSicap &TipoFuncaoSicap();
+const TipoSicap &TipoProgramaSicap();
+const TipoSicap &TipoProjetoAtividadeSicap();
+const TipoSicap &TipoRecursoVinculadoSicap();
+const TipoSicap &TipoRubricaDespesaSicap();
+const TipoSicap &TipoRubricaReceitaSicap();
+// The kinds that open a bimester send (SicapCadastros.cpp).
+const TipoSicap &TipoCredorSicap();
+const TipoSicap &TipoLeiOrcamentariaSicap();
+const TipoSicap &TipoLoaReceitaSicap();
+const TipoSicap &TipoLoaDespesaSicap();
+const TipoSicap &TipoMetaFiscalSicap();
+const TipoSicap &TipoInfoRemessaSicap();
+// The movements of the bimester send (SicapMovimentos.cpp).
+const TipoSicap &TipoMovimentoContabilSicap();
+const TipoSicap &TipoReceitaDespesaExtraSicap();
+const TipoSicap &TipoTransferenciaSicap();
+
+// The budget alterations and balances (SicapBalancetes.cpp).
+const TipoSicap &TipoAlteracaoLeiSicap();
+const TipoSicap &TipoDecretoAlteracaoSicap();
+const TipoSicap &TipoBalanceteDespesaSicap();
+const TipoSicap &TipoBalanceteVerificacaoSicap();
+const TipoSicap &TipoBalanceteReceitaSicap();
+// The payments and bank accounts (SicapPagamentos.cpp).
+const TipoSicap &TipoPagamentoSicap();
+const TipoSicap &TipoDepositoPagamentoSicap();
+const TipoSicap &TipoPagamentoFinanceiroSicap();
+const TipoSicap &TipoContaDisponibilidadeSicap();
 
 // The kinds of the commitment documents (SicapEmpenhos.cpp).
 const TipoSicap &TipoEmpenhoSicap();

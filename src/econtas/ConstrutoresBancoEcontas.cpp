@@ -202,7 +202,7 @@ PasseConstrutorEcontas passeB()
     PasseConstrutorEcontas p = passeBancario();
     p.ativo = [](const ContextoEcontas &ctx) { return !ctx.controles.consolidada; };
     p.legenda = QStringLiteral("100 Transferência Bancária");
-    p.passoInicial = true;
+    p.passo = 1;
     p.reiniciaLote = true;
     p.loteDuplo2021 = true;
     p.prefixo = QStringLiteral("TBC");
@@ -327,7 +327,7 @@ PasseConstrutorEcontas passeExtra(const QString &campoMovimento, const QString &
                        })},
                       {QStringLiteral("NUM_TRANSACAO"), fixo(" ")},
                       {QStringLiteral("CLASS_REC_DESP"), fixo(" ")}});
-    p.passoInicial = true;
+    p.passo = 1;
     p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     p.lote = PosicaoLoteEcontas::Ultimo;
     VerificacaoContaEcontas plano;

@@ -110,9 +110,10 @@ DescricaoConstrutorEcontas anulacaoLiquidacao()
 const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
 {
     static const std::vector<DescricaoConstrutorEcontas> construtores = {
-        anulacaoEmpenho(),          anulacaoLiquidacao(),          TransferenciasBancariasEcontas(),
-        Liquidacao2015Econtas(),    Empenho2015Econtas(),          OrcamentoDespesa2015Econtas(),
-        Receita2015Econtas(),       AnulacaoReceita2015Econtas()};
+        anulacaoEmpenho(),          anulacaoLiquidacao(),      TransferenciasBancariasEcontas(),
+        EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
+        RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
+        OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas()};
     return construtores;
 }
 

@@ -356,7 +356,7 @@ DescricaoConstrutorEcontas Receita2015Econtas()
         QStringLiteral("RECEITA_ORC O") + juncoesReceita(LinhaPropria), QStringLiteral("O.REOVALOR"),
         QStringLiteral("O.REODATARECEITA BETWEEN :DTI AND :DTF"), QStringLiteral("O.REODATARECEITA, O.REOCOD"));
     arrecadacao.legenda = texto("100 Receita execução da arrecadação ");
-    arrecadacao.passoInicial = true;
+    arrecadacao.passo = 1;
     arrecadacao.prefixo = QStringLiteral("ORE");
     arrecadacao.campoData = QStringLiteral("REODATARECEITA");
     arrecadacao.campoValor = QStringLiteral("REOVALOR");

@@ -164,9 +164,18 @@ public:
         if (m_d.passoInicial)
             ++m_ctx.ContadorSequencial;
         m_ctx.atualizaTela();
-        for (const PasseConstrutorEcontas &passe : m_d.passes)
-            if (!passe.ativo || passe.ativo(m_ctx))
-                executaPasse(passe);
+        for (size_t i = 0; i < m_d.passes.size(); ++i) {
+            const PasseConstrutorEcontas &passe = m_d.passes[i];
+            if (passe.ativo && !passe.ativo(m_ctx))
+                continue;
+            // The field by which a later pass finds this pass's documents again.
+            m_campoRegistro.clear();
+            for (size_t j = i + 1; j < m_d.passes.size() && m_campoRegistro.isEmpty(); ++j)
+                m_campoRegistro = m_d.passes[j].campoChaveAnterior;
+            m_ctx.ContadorSequencial += passe.passo;
+            executaPasse(passe);
+            m_ctx.ContadorSequencial += passe.passoFinal;
+        }
         m_ctx.atualizaTela();
     }
 
@@ -229,8 +238,6 @@ private:
             m_ctx.TotalRegistros = p.totalRegistros;
         else
             m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
-        if (p.passoInicial)
-            ++m_ctx.ContadorSequencial;
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())
@@ -251,10 +258,10 @@ private:
         }
     }
 
-    void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento)
+    void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, bool avancaLote)
     {
         ++m_ctx.RegistroAtual;
-        if (m_exercicio > 2020 || m_d.loteAntes2021)
+        if (avancaLote && (m_exercicio > 2020 || m_d.loteAntes2021))
             ++m_ctx.ContadorLote;
         m_ctx.controles.situacao = documento.texto(p.campoExibido);
         const int total = m_ctx.TotalRegistros;
@@ -269,13 +276,29 @@ private:
     {
         if (p.passoDocumento)
             ++m_ctx.ContadorSequencial;
-        progresso(p, documento);
+        const bool reaberto = !p.campoChaveAnterior.isEmpty();
+        m_anterior = nullptr;
+        if (reaberto) {
+            const auto anterior = m_anteriores.constFind(documento.texto(p.campoChaveAnterior));
+            if (anterior != m_anteriores.constEnd())
+                m_anterior = &*anterior;
+        }
+        const RegistroEcontas vazia;
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior};
+        const bool recusado = p.recusaDocumento && p.recusaDocumento(fonte);
+        progresso(p, documento, !reaberto && !recusado);
+        for (const AchadoLinhaEcontas &a : p.achadosDocumento)
+            achadoDe(a, fonte);
+        if (recusado)
+            return;
         if (m_d.verificaCredor.ativa)
             verificaCredor(p, documento);
         if (p.loteDuplo2021 && m_exercicio > 2020)
             ++m_ctx.ContadorLote;
-        const QString chave = p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
-                                                  : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
+        const QString chave = reaberto               ? (m_anterior ? m_anterior->chave : QString())
+                              : p.prefixo.isEmpty() ? ChaveLoteEcontas(m_d.prefixo, m_d.digitos, m_ctx.ContadorLote)
+                                                    : ChaveLoteEcontas(p.prefixo, p.digitos, m_ctx.ContadorLote);
+        m_atual = {chave, 0, Currency()};
         const Currency valor = Currency::fromVariant(documento.valor(p.campoValor));
         const QString data = DataTextoEcontas(documento.valor(p.campoData).toDate());
         if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Primeiro)
@@ -317,9 +340,13 @@ private:
             if (!comContas)
                 semContas(p, documento);
         }
-        // A document that got no entry row gets no lot header after them.
-        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo && gravadas > 0)
+        // A document that got no entry row, here or in an earlier pass, gets
+        // no lot header after them.
+        if (m_exercicio > 2020 && p.lote == PosicaoLoteEcontas::Ultimo
+            && (gravadas > 0 || (m_anterior && m_anterior->linhas > 0)))
             insere090(p, documento, m_ctx.UltimoLote, m_ctx.UltimaDataLancamento, m_ctx.UltimoEvento, valor);
+        if (!m_campoRegistro.isEmpty())
+            m_anteriores.insert(documento.texto(m_campoRegistro), m_atual);
     }
 
     void verificaCredor(const PasseConstrutorEcontas &p, const RegistroEcontas &doc)
@@ -354,7 +381,7 @@ private:
     {
         const RegistroEcontas vazia;
         for (const AchadoLinhaEcontas &a : p.semContas.achados)
-            achadoDe(a, {documento, nullptr, vazia, m_ctx});
+            achadoDe(a, {documento, nullptr, vazia, m_ctx, nullptr, m_anterior});
         if (p.semContas.campoCaixa.isEmpty())
             return;
         const QString valor = documento.texto(p.semContas.campoUmaVez);
@@ -511,7 +538,7 @@ private:
                 const RegistroEcontas *historico, RegistroEcontas &r)
     {
         for (const auto &[coluna, valor] : colunas)
-            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico}));
+            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico, m_anterior}));
     }
 
     // A finding of the click, written once however often it recurs (with
@@ -528,21 +555,25 @@ private:
         GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
     }
 
-    void assinaturas(RegistroEcontas &r)
+    void assinaturas(const PasseConstrutorEcontas &p, RegistroEcontas &r)
     {
+        const auto ou = [](const QString &texto, const QString &padrao) { return texto.isEmpty() ? padrao : texto; };
         const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
         else
-            achado(QStringLiteral("Ordenador"), m_relacaoAssinatura, QStringLiteral("Data de Gestão"),
-                   QStringLiteral("Não existe ordenador para data do lançamento"), data, ug, 0);
+            achado(ou(p.tabelaOrdenador, QStringLiteral("Ordenador")), ou(p.relacaoOrdenador, m_relacaoAssinatura),
+                   QStringLiteral("Data de Gestão"), QStringLiteral("Não existe ordenador para data do lançamento"), data,
+                   ug, 0, m_d.assinaturaPorLinha);
+        if (!m_d.procuraContador)
+            return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
         else
-            achado(QStringLiteral("Contador"), m_relacaoAssinatura, QStringLiteral("Data de Gestão"),
-                   QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0);
+            achado(QStringLiteral("Contador"), ou(p.relacaoContador, m_relacaoAssinatura), QStringLiteral("Data de Gestão"),
+                   QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0, m_d.assinaturaPorLinha);
     }
 
     // Values longer than their column: a creditor's name is cut to its width,
@@ -587,15 +618,18 @@ private:
     bool linha(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const ContaEventoEcontas *conta,
                const RegistroEcontas *historico, const LinhaFixaEcontas *fixa, const QString &chave)
     {
+        if (fixa && fixa->quando) {
+            const RegistroEcontas vazia;
+            if (!fixa->quando({doc, conta, vazia, m_ctx, historico, m_anterior}))
+                return false;
+        }
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
-        if (fixa && fixa->quando && !fixa->quando({doc, conta, r, m_ctx, historico}))
-            return false;
         aplica(p.colunas, doc, conta, historico, r);
         if (fixa)
             aplica(fixa->colunas, doc, conta, historico, r);
-        assinaturas(r);
+        assinaturas(p, r);
         for (const AchadoLinhaEcontas &a : p.achados)
-            achadoDe(a, {doc, conta, r, m_ctx, historico});
+            achadoDe(a, {doc, conta, r, m_ctx, historico, m_anterior});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
         const VerificacaoContaEcontas &plano = p.verificaConta ? *p.verificaConta : m_d.verificaConta;
         if (plano.ativa && !m_caches.planos.contains(codConta.left(9)))
@@ -613,12 +647,13 @@ private:
             return false;
         }
         ajustaLarguras(r, doc.texto(p.campoDocumento));
-        if (fixa && fixa->recusaSilenciosa) {
-            TratamentoInsercaoEcontas silenciosa;
-            silenciosa.politica = PoliticaInsercaoEcontas::Silenciosa;
-            return insere(*m_insere100, m_colunas100, r, silenciosa);
-        }
-        return insere(*m_insere100, m_colunas100, r, m_tratamento100);
+        TratamentoInsercaoEcontas silenciosa;
+        silenciosa.politica = PoliticaInsercaoEcontas::Silenciosa;
+        if (!insere(*m_insere100, m_colunas100, r, fixa && fixa->recusaSilenciosa ? silenciosa : m_tratamento100))
+            return false;
+        ++m_atual.linhas;
+        m_atual.maiorValor = std::max(m_atual.maiorValor, Currency::fromVariant(r.valor(QStringLiteral("VELOTESTE"))));
+        return true;
     }
 
     void insere090(const PasseConstrutorEcontas &p, const RegistroEcontas &doc, const QString &chave,
@@ -719,6 +754,12 @@ private:
     QString m_relacaoAssinatura;
     TratamentoInsercaoEcontas m_tratamento100;
     QString m_ultimoOrgao;
+    // The documents of this click's earlier passes by the field a later pass
+    // finds them by, the current document's and the one found again.
+    QString m_campoRegistro;
+    QHash<QString, DocumentoAnteriorEcontas> m_anteriores;
+    DocumentoAnteriorEcontas m_atual;
+    const DocumentoAnteriorEcontas *m_anterior = nullptr;
 };
 
 }

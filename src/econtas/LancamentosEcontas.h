@@ -51,12 +51,21 @@ struct ContaEventoEcontas {
     QString eventoTcmpa;
 };
 
+// A document as an earlier pass of the click left it: its key, and the count
+// and largest amount of the entry rows it got there.
+struct DocumentoAnteriorEcontas {
+    QString chave;
+    int linhas = 0;
+    Currency maiorValor;
+};
+
 struct FonteLinhaEcontas {
     const RegistroEcontas &documento;
     const ContaEventoEcontas *conta;
     const RegistroEcontas &linha;
     const ContextoEcontas &ctx;
-    const RegistroEcontas *historico = nullptr;   // the standard history of an event row
+    const RegistroEcontas *historico = nullptr;           // the standard history of an event row
+    const DocumentoAnteriorEcontas *anterior = nullptr;   // a pass keyed by an earlier one
 };
 
 using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
@@ -198,7 +207,6 @@ struct PasseConstrutorEcontas {
     // policy and checks.
     std::function<bool(const ContextoEcontas &)> ativo;   // empty: always
     QString legenda;
-    bool passoInicial = false;    // ContadorSequencial + 1 before the documents
     bool reiniciaLote = false;
     int totalRegistros = 0;       // > 0: the progress total instead of the count
     bool passoDocumento = false;  // ContadorSequencial + 1 at each document's start
@@ -211,6 +219,24 @@ struct PasseConstrutorEcontas {
     std::optional<VerificacaoContaEcontas> verificaConta;   // empty: the builder's
     std::vector<CasoEcontas> casos;   // instead of linhasFixas
     ColunasEcontas colunasLote;   // set over the type-090 row's content
+
+    // Added to ContadorSequencial before the pass (after the builder's
+    // passoInicial) and after it.
+    int passo = 0;
+    int passoFinal = 0;
+    // Non-empty: the pass keys its documents as an earlier pass of the click
+    // keyed the document with the same value of this field (ContadorLote is
+    // not advanced).
+    QString campoChaveAnterior;
+    // Findings checked once per document before its rows; a document for
+    // which recusaDocumento holds gets no row nor lot.
+    std::vector<AchadoLinhaEcontas> achadosDocumento;
+    CondicaoLinhaEcontas recusaDocumento;
+    // The signatory findings' TABELA and RELACAO; empty: "Ordenador" and
+    // "Contador" with the pass's or builder's relation.
+    QString tabelaOrdenador;
+    QString relacaoOrdenador;
+    QString relacaoContador;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -249,6 +275,8 @@ struct DescricaoConstrutorEcontas {
     bool ordenadorPadraoVazio = false;   // CPF_ORDENADOR starts empty instead of the default
     VerificacaoContaEcontas verificaConta;
     VerificacaoCredorEcontas verificaCredor;
+    bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
+    bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
@@ -293,3 +321,19 @@ DescricaoConstrutorEcontas Empenho2015Econtas();
 DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas();
 DescricaoConstrutorEcontas Receita2015Econtas();
 DescricaoConstrutorEcontas AnulacaoReceita2015Econtas();
+
+// The builders of payment reversals, revenue forecast, additional credits and
+// remains to pay.
+DescricaoConstrutorEcontas EstornoPagamentoEcontas();
+DescricaoConstrutorEcontas OrcamentoReceitaEcontas();
+DescricaoConstrutorEcontas CreditoAdicionalEcontas();
+DescricaoConstrutorEcontas RestosPagarEcontas();
+
+// The event and standard history of a remains-to-pay payment by its expense
+// element (characters 5 and 6 of the nature), and its liability account.
+struct ElementoRestosEcontas {
+    QString evento;
+    QString historico;
+    QString conta;
+};
+ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);

@@ -106,9 +106,10 @@ struct CaixasContadas : platform::PromptService {
 const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 {
     static const std::vector<std::pair<QString, int>> construtores = {
-        {QStringLiteral("NBCEMP"), 3},    {QStringLiteral("NBaLIQ"), 3},  {QStringLiteral("nbtb"), 3},
-        {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3}, {QStringLiteral("odesp2015"), 3},
-        {QStringLiteral("rec2015"), 5},   {QStringLiteral("arec2015"), 5}};
+        {QStringLiteral("NBCEMP"), 3},  {QStringLiteral("NBaLIQ"), 3},    {QStringLiteral("nbtb"), 3},
+        {QStringLiteral("NBaPG"), 3},   {QStringLiteral("nboREC"), 3},    {QStringLiteral("nbac"), 3},
+        {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
+        {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5}};
     return construtores;
 }
 

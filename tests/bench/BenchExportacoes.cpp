@@ -99,13 +99,15 @@ QString executaSiai(platform::Database &db, const QString &pasta)
     return pasta;
 }
 
-// SICAP: the second bimester's send of 2023 (the kinds not built yet do nothing).
+// SICAP: the second bimester's whole send of 2023 for the month's managing unit.
 QString executaSicap(platform::Database &db, const QString &pasta)
 {
     QDir().mkpath(pasta);
     courts::ContextoSicap ctx;
     courts::DefinePeriodoSicap(ctx, 2, u"2023"_s);
     ctx.Exercicio = u"2023"_s;
+    ctx.CodigoUnidadeGestora = db.scalar(u"SELECT MIN(UNICOD) FROM UNIDADEGESTORA"_s).toLongLong();
+    ctx.CodigoDigitado = QString::number(ctx.CodigoUnidadeGestora);
     ctx.PastaSaida = pasta;
     ctx.DataGeracao = QDate(2023, 5, 10);
     ctx.processaEventos = processa;
@@ -175,8 +177,16 @@ std::vector<Exportacao> exportacoes()
          executaSiai},
         {u"SICAP"_s,
          {u"ENTIDADE"_s, u"UND_ORC_UND_GES"_s, u"EMPENHO"_s, u"DOTACOESPORFONTE"_s, u"PESSOA"_s, u"LICITACAO"_s,
-          u"CONTRATOS"_s, u"LIQUIDACAO"_s},
-         {u"SCP_EMPENHO"_s, u"SCP_LIQUIDACAO"_s, u"SCP_COMPROVANTELIQUIDACAO"_s},
+          u"CONTRATOS"_s, u"LIQUIDACAO"_s, u"LEIMUNICIPAL"_s, u"NATUREZARECEITA"_s, u"ORCAMENTORECEITA"_s,
+          u"PREVISAOFONTERECEITA"_s, u"DOTACOES"_s, u"SCP_MOVIMENTOCONTABIL"_s, u"MOVIMENTO_EXTRA"_s,
+          u"CONTAS_EXTRAORC"_s, u"MOV_BANCO"_s, u"CONTA"_s, u"AGENCIA"_s, u"SCP_ALTERACAOLEI"_s,
+          u"CREDITOADICIONAL"_s, u"CREDITOADICIONALDETALHE"_s, u"SCP_BALANCETEVERIFICACAO"_s, u"RECEITA_ORC"_s,
+          u"PAGAMENTO"_s},
+         {u"SCP_CREDOR"_s, u"SCP_LEIORCAMENTARIA"_s, u"SCP_LOARECEITA"_s, u"SCP_LOADESPESA"_s, u"METAFISICA"_s,
+          u"SCP_DESPRECEXTRA"_s, u"SCP_TRANSFERENCIA"_s, u"SCP_DECRETOALTERACAOORCAMENTARI"_s,
+          u"SCP_BALANCETEDESPESA"_s, u"SCP_BALANCETERECEITA"_s, u"SCP_EMPENHO"_s, u"SCP_LIQUIDACAO"_s,
+          u"SCP_COMPROVANTELIQUIDACAO"_s, u"SCP_PAGAMENTO"_s, u"SCP_DEPOSITOPAGAMENTO"_s,
+          u"SCP_PAGAMENTOFINANCEIRO"_s, u"SCP_CONTADISPONIBILIDADE"_s},
          {},
          true,
          executaSicap},
@@ -275,15 +285,21 @@ struct Piso {
     double total() const { return leitura + escrita; }
 };
 
+// The floor's copy of a staging table, within the 31 characters of a name.
+QString nomePiso(const QString &tabela)
+{
+    return u"\"%1_PISO\""_s.arg(tabela.left(26));
+}
+
 Piso piso(platform::Database &db, const Exportacao &e, const std::map<QString, qint64> &gravadas, const QString &pasta)
 {
     QDir().mkpath(pasta);
     int indices = 0;
     for (const auto &[tabela, n] : gravadas) {
-        db.execSchema(u"CREATE TABLE \"%1_PISO\" (%2)"_s.arg(tabela, definicaoColunas(db, tabela)));
+        db.execSchema(u"CREATE TABLE %1 (%2)"_s.arg(nomePiso(tabela), definicaoColunas(db, tabela)));
         for (const QString &colunas : colunasDosIndices(db, tabela))
-            db.execSchema(u"CREATE INDEX IX_PISO_%1_%2 ON \"%3_PISO\" (%4)"_s
-                              .arg(e.nome, QString::number(++indices), tabela, colunas));
+            db.execSchema(u"CREATE INDEX IX_PISO_%1_%2 ON %3 (%4)"_s
+                              .arg(e.nome, QString::number(++indices), nomePiso(tabela), colunas));
     }
     Piso p;
     const double cpu = cpuSegundos();
@@ -332,7 +348,7 @@ Piso piso(platform::Database &db, const Exportacao &e, const std::map<QString, q
             QStringList marcas;
             for (const QString &m : marcasInsercao(colunas))
                 marcas << u':' + m;
-            auto insercao = db.query(u"INSERT INTO \"%1_PISO\" VALUES (%2)"_s.arg(tabela, marcas.join(u',')));
+            auto insercao = db.query(u"INSERT INTO %1 VALUES (%2)"_s.arg(nomePiso(tabela), marcas.join(u',')));
             p.linhasGravadas += arquivo(tabela, &insercao, n);
         }
     });

@@ -128,7 +128,7 @@ protected:
 TEST_F(SicapFrameTeste, DuasLinhasDaoDezElementosNaOrdemDasColunas)
 {
     EscreveTipoSicap(banco.db(), ctx, tipo);
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
     EXPECT_EQ(validaXsd("Orgao.xml", "Orgao.xsd"), QString());
     EXPECT_EQ(progresso, QStringList{QStringLiteral("Órgãos Municipais|1/57")});
 }
@@ -140,7 +140,7 @@ TEST_F(SicapFrameTeste, NovaExecucaoNadaEstagiaEOsPrimeirosValoresFicam)
     QFile::remove(QDir(pasta.path()).filePath("Orgao.xml"));
     EscreveTipoSicap(banco.db(), ctx, tipo);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_SCP_ORGAO"), 2);
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
 }
 
 TEST_F(SicapFrameTeste, OutraUnidadeGestoraSeSomaAoArquivoESubstituiOAnterior)
@@ -154,7 +154,7 @@ TEST_F(SicapFrameTeste, OutraUnidadeGestoraSeSomaAoArquivoESubstituiOAnterior)
     orgao(1, "09", QStringLiteral("Fundo"), 8);
     ctx.NumeroBimestre = QStringLiteral("2");
     EscreveTipoSicap(banco.db(), ctx, tipo);
-    QByteArray esperados = esperado("Orgao.xml");
+    QByteArray esperados = esperado("quadro/Orgao.xml");
     esperados.chop(QByteArrayLiteral("</orgao>").size());
     esperados += "<IDUNIDADEGESTORA>8</IDUNIDADEGESTORA><BIMESTRE>2</BIMESTRE><EXERCICIO>2014</EXERCICIO>"
                  "<IDORGAO>09</IDORGAO><NOME>Fundo</NOME></orgao>";
@@ -221,7 +221,7 @@ TEST_F(SicapFrameTeste, PastaPadraoFicaNaRaizDoDisco)
     ctx.PastaSaida = QStringLiteral("\\quarvo");
     ASSERT_TRUE(QDir(raiz.path()).mkpath("quarvo"));
     EscreveTipoSicap(banco.db(), ctx, tipo);
-    EXPECT_EQ(testing_support::readAll(raiz.path() + QStringLiteral("/quarvo/Orgao.xml")), esperado("Orgao.xml"));
+    EXPECT_EQ(testing_support::readAll(raiz.path() + QStringLiteral("/quarvo/Orgao.xml")), esperado("quadro/Orgao.xml"));
 }
 
 // --- The run ----------------------------------------------------------------
@@ -287,21 +287,24 @@ TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
     e[QStringLiteral("BUO")] = [&](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, semTabela); };
     ScriptedPrompt prompt;
     EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("UnidadeOrcamentaria.xml")));
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_FALSE(prompt.texts().front().startsWith(QStringLiteral("Arquivos gerados")));
     EXPECT_EQ(barras, (std::vector<int>{0, 12}));
 }
 
-TEST_F(SicapExecucaoTeste, OsEscritoresDoSistemaAteAgoraSaoOsDosDocumentos)
+TEST_F(SicapExecucaoTeste, CadaEscritorDosDoisEnviosExisteEOEnvioVaiAteOFim)
 {
     const EscritoresSicap &e = EscritoresDoSicap();
-    for (const char *b : {"Empenho", "Liquidacao", "btnCompLiq"})
-        EXPECT_TRUE(e.count(QString::fromLatin1(b))) << b;
+    const QStringList existem = OrdemEnvioOrcamento() + OrdemEnvioBimestre();
+    for (const QString &b : existem)
+        EXPECT_TRUE(e.count(b)) << b.toStdString();
+    EXPECT_EQ(e.size(), std::size_t(existem.size()));
     ScriptedPrompt prompt;
-    EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Gerador bCredor indisponível")});
+    EXPECT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 21);
 }
 
 }

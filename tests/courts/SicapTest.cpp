@@ -91,10 +91,14 @@ TEST_F(SicapJanelaTeste, SairDaListaDefineOPeriodoEGerarExecutaOEnvio)
     EXPECT_EQ(janela->contexto().DataInicialBimestre, QDate(2016, 3, 1));
     EXPECT_EQ(janela->contexto().DataFinalBimestre, QDate(2016, 4, 30));
 
-    // The bimester send stops at its first writer still missing.
+    // The bimester send runs its 21 writers.
+    banco.db().exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ) VALUES (1, 'Loja', 1, '11222333000181')");
     ScriptedPrompt prompt;
     janela->Button1->click();
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Gerador bCredor indisponível")});
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("Loja"));   // the creditor written last
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta \\quarvo")});
+    EXPECT_EQ(janela->Label3->text(), QStringLiteral("ContaDisponibilidade"));   // the last writer
+    EXPECT_EQ(janela->Label4->text(), QStringLiteral("1/57"));
     EXPECT_EQ(janela->contexto().TipoEntidade, 1);
     EXPECT_EQ(janela->contexto().Exercicio, QStringLiteral("2016"));
     EXPECT_TRUE(janela->Button1->isEnabled());

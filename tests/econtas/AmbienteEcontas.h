@@ -60,4 +60,52 @@ struct AmbienteEcontas {
     {
         return db().scalar(sql, p).toInt();
     }
+
+    // An account of an event in the e-Contas event table, on side lado.
+    void contaEvento(const QString &evento, const QString &conta, int lado)
+    {
+        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
+                                 "VALUES (:E, :C, :L, :T)"),
+                  {{QStringLiteral("E"), QStringLiteral("E") + evento},
+                   {QStringLiteral("C"), conta},
+                   {QStringLiteral("L"), lado},
+                   {QStringLiteral("T"), evento}});
+    }
+
+    // The staged REG100 rows in file order: type, number, account, side,
+    // amount, key, event.
+    QStringList linhasLancamento(const QString &onde = QStringLiteral("1 = 1"))
+    {
+        QStringList r;
+        platform::Query q = db().query(
+            QStringLiteral("SELECT * FROM REG100 WHERE %1 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
+                .arg(onde));
+        q.exec();
+        while (q.next())
+            r << QStringList{q.text(QStringLiteral("TIPOREGISTRO")).trimmed(), q.text(QStringLiteral("SEQUENCIAL")).trimmed(),
+                             q.text(QStringLiteral("COD_CONTA")).trimmed(), q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
+                             q.text(QStringLiteral("VALOR")).trimmed(), q.text(QStringLiteral("REG090")).trimmed(),
+                             q.text(QStringLiteral("COD_EVENTO")).trimmed()}
+                     .join(QLatin1Char(' '));
+        return r;
+    }
+
+    // The e-Contas findings: TABELA|RELACAO|CAMPO|ERRO|OCORRENCIA1|OCORRENCIA2,
+    // and |LINHA when asked.
+    QStringList achadosLancamento(bool comLinha = false)
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1, LINHA"));
+        q.exec();
+        while (q.next()) {
+            QStringList campos{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
+                               q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
+                               q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))};
+            if (comLinha)
+                campos << q.text(QStringLiteral("LINHA")).trimmed();
+            r << campos.join(QLatin1Char('|'));
+        }
+        return r;
+    }
 };

@@ -13,15 +13,7 @@ struct LancamentosEcontasTeste : ::testing::Test {
 
     platform::Database &db() { return amb.db(); }
 
-    void contaEvento(const QString &evento, const QString &conta, int lado)
-    {
-        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
-                                 "VALUES (:E, :C, :L, :T)"),
-                  {{QStringLiteral("E"), QStringLiteral("E") + evento},
-                   {QStringLiteral("C"), conta},
-                   {QStringLiteral("L"), lado},
-                   {QStringLiteral("T"), evento}});
-    }
+    void contaEvento(const QString &evento, const QString &conta, int lado) { amb.contaEvento(evento, conta, lado); }
 
     void assinatura(const QString &cargo, const QString &cpf, const QString &inicio, const QString &fim,
                     const QString &orgao = QStringLiteral("0000000003"))
@@ -67,22 +59,7 @@ struct LancamentosEcontasTeste : ::testing::Test {
     }
     bool executa(const QString &botao) { return executa(ConstrutorEcontas(botao)); }
 
-    // The period's REG100 rows in file order: type, number, account, side,
-    // amount, key, event.
-    QStringList linhas()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM REG100 ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TIPOREGISTRO")).trimmed(), q.text(QStringLiteral("SEQUENCIAL")).trimmed(),
-                             q.text(QStringLiteral("COD_CONTA")).trimmed(), q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
-                             q.text(QStringLiteral("VALOR")).trimmed(), q.text(QStringLiteral("REG090")).trimmed(),
-                             q.text(QStringLiteral("COD_EVENTO")).trimmed()}
-                     .join(QLatin1Char(' '));
-        return r;
-    }
+    QStringList linhas() { return amb.linhasLancamento(); }
 
     // The given columns of the rows in the order of their numbers (a DISTINCT
     // list in its own order), one text per row.
@@ -110,17 +87,5 @@ struct LancamentosEcontasTeste : ::testing::Test {
             .trimmed();
     }
 
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
-                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
-                     .join(QLatin1Char('|'));
-        return r;
-    }
+    QStringList achados() { return amb.achadosLancamento(); }
 };
