@@ -83,19 +83,7 @@ struct Gera2018 : ::testing::Test {
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
 
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
-                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
-                     .join(QLatin1Char('|'));
-        return r;
-    }
+    QStringList achados() { return amb.achadosLancamento(); }
 
     QString arquivo() const
     {

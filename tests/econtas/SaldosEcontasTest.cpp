@@ -133,19 +133,7 @@ struct Saldos : ::testing::Test {
         return r;
     }
 
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(QStringLiteral(
-            "SELECT * FROM SIM_ERROS WHERE MODULO = 'ECONTAS' ORDER BY TABELA, ERRO, OCORRENCIA1"));
-        q.exec();
-        while (q.next())
-            r << QStringList{q.text(QStringLiteral("TABELA")), q.text(QStringLiteral("RELACAO")),
-                             q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                             q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2"))}
-                     .join(QLatin1Char('|'));
-        return r;
-    }
+    QStringList achados() { return amb.achadosLancamento(); }
 };
 
 // --- The rules --------------------------------------------------------------------------
