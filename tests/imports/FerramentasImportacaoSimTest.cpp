@@ -134,6 +134,30 @@ TEST_F(FerramentasImportacao, CreditsRegisterTheirTotalsAndOnlyPartialTotalsAbov
                            "702|FA202303.CRD|FONTE PARA ABERTURA DE CRÉDITOS POR ANULAÇÃO|B|25|1|300,00|032023|-"}));
 }
 
+// A damaged file of a hidden tool is refused whole, naming its file and
+// line; nothing of the tool's run stays.
+TEST_F(FerramentasImportacao, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao)});
+    const QString boa = QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao);
+    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 17)) {
+        SCOPED_TRACE(d.caso);
+        QFile f(QDir(pasta).filePath(QStringLiteral("FA202303.CRD")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(d.conteudo);
+        f.close();
+        const QStringList antes = testing_support::resumoTabelas(db());
+        EXPECT_FALSE(roda(BitBtn3ClickSim));
+        const QStringList ditas = mensagens();
+        ASSERT_EQ(ditas.size(), 1);
+        EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("Arquivo FA202303.CRD, linha 1, campo "))) << ditas[0].toStdString();
+        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
+    }
+}
+
 TEST_F(FerramentasImportacao, TendersOfTheOlderLineAreRegistered)
 {
     fonte(QStringLiteral("LI202303.LCO"),

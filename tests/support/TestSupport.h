@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Failure output shows texts, not their bytes.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -129,6 +131,17 @@ struct SemConferenciaDeLinhas {
 void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // A fixture file of tests/fixtures.
 QString fixturePath(const QString &relative);
+// The damaged forms of a good line that every import refuses whole: UTF-8
+// text, the line cut in its middle, three fields more, a letter in the amount
+// field `campoValor` (1-based; 0: none). Each content is windows-1252 with
+// CR LF but the UTF-8 one; the damaged line is the file's first.
+struct LinhaDanificada {
+    std::string caso;
+    QByteArray conteudo;
+};
+std::vector<LinhaDanificada> linhasDanificadas(const QString &linha, int campoValor, QChar separador = u',');
+// Every row of every user table, for a comparison before and after a run.
+QStringList resumoTabelas(platform::Database &db);
 // The rows a query returns, each as "value|value|...".
 QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // The same with each value as the row's text of it and a null as "-".
