@@ -172,18 +172,13 @@ TEST_F(Credores, AMissingFileAddsNobodyAndTheWindowShowsTheFile)
 // person is added (the other vendor's file: its field 1 is a number).
 TEST_F(Credores, ADamagedFileIsRefusedWholeNamingItsLine)
 {
-    const QString boa = campos(29, {{1, "1"}, {2, "F"}, {3, "ANA"}, {20, "111.222.333-44"}});
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 1)) {
-        SCOPED_TRACE(d.caso);
-        const QString caminho = raiz.write(QStringLiteral("quarvo/contabilidade/XXPESS.TXT"), d.conteudo);
-        const QStringList antes = testing_support::resumoTabelas(banco.db());
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(importa(OrigemCredores::Orvane, caminho));
-        ASSERT_EQ(prompt.texts().size(), 1);
-        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo XXPESS.TXT, linha 1, campo ")))
-            << prompt.texts()[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(banco.db()), antes);
-    }
+    const QString caminho = raiz.write(QStringLiteral("quarvo/contabilidade/XXPESS.TXT"), QByteArray());
+    testing_support::confereArquivosDanificados(
+        banco.db(), caminho, campos(29, {{1, "1"}, {2, "F"}, {3, "ANA"}, {20, "111.222.333-44"}}), 1,
+        QStringLiteral("Arquivo XXPESS.TXT, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa(OrigemCredores::Orvane, caminho) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }
 
 }

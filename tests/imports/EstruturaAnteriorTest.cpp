@@ -143,22 +143,14 @@ TEST_F(Estrutura, AProjectKindThatIsNoIntegerStopsTheRunWithNothingChanged)
 // nothing of the run stays (an earlier good file included).
 TEST_F(Estrutura, ADamagedFileIsRefusedWholeNamingItsLine)
 {
-    const QString boa = QStringLiteral("203,230,200801,02,01,04,122,0002,1,001,0000,x,x,PROJETO,10.50,x");
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 15)) {
-        SCOPED_TRACE(d.caso);
-        arquivo(QStringLiteral("OR200801.BAS"), {QStringLiteral("103,230,200801,02,x,SECRETARIA,,,,,,,")});
-        QFile f(pasta.filePath(QStringLiteral("PA200801.ORC")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(banco.db());
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(importa());
-        ASSERT_EQ(prompt.texts().size(), 1);
-        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo PA200801.ORC, linha 1, campo ")))
-            << prompt.texts()[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(banco.db()), antes);
-    }
+    arquivo(QStringLiteral("OR200801.BAS"), {QStringLiteral("103,230,200801,02,x,SECRETARIA,,,,,,,")});
+    testing_support::confereArquivosDanificados(
+        banco.db(), pasta.filePath(QStringLiteral("PA200801.ORC")),
+        QStringLiteral("203,230,200801,02,01,04,122,0002,1,001,0000,x,x,PROJETO,10.50,x"), 15,
+        QStringLiteral("Arquivo PA200801.ORC, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa() ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }
 
 }

@@ -142,20 +142,14 @@ TEST_F(FerramentasImportacao, ADamagedFileIsRefusedWholeNamingItsLine)
     fonte(QStringLiteral("CA202303.CRD"),
           {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
                           "1000.00,0.00,0.00,0.00").arg(dotacao)});
-    const QString boa = QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao);
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 17)) {
-        SCOPED_TRACE(d.caso);
-        QFile f(QDir(pasta).filePath(QStringLiteral("FA202303.CRD")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(db());
-        EXPECT_FALSE(roda(BitBtn3ClickSim));
-        const QStringList ditas = mensagens();
-        ASSERT_EQ(ditas.size(), 1);
-        EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("Arquivo FA202303.CRD, linha 1, campo "))) << ditas[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
-    }
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("FA202303.CRD")),
+        QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao), 17,
+        QStringLiteral("Arquivo FA202303.CRD, linha 1, campo "), [&](const std::string &) {
+            const bool feito = roda(BitBtn3ClickSim);
+            const QStringList ditas = mensagens();
+            return feito ? QString() : ditas.value(ditas.size() - 1);
+        });
 }
 
 TEST_F(FerramentasImportacao, TendersOfTheOlderLineAreRegistered)

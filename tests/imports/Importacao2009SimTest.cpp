@@ -934,21 +934,13 @@ TEST_F(Importacao2009, ADamagedFileIsRefusedWholeNamingItsLine)
     db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('022009', '101', '2')"));
     fonte(QStringLiteral("OR200903.BAS"),
           {q(R"("103","027",200900,"02","01","PREFEITURA","11222333000144","RUA A, 1","62000000","08533331111","08533332222","pm@x.br")")});
-    const QString boa = q(R"("106","027",200900,"01","01","0001","012345","0000123456",200903,20090101,1500.00)");
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 11)) {
-        SCOPED_TRACE(d.caso);
-        QFile f(QDir(pasta).filePath(QStringLiteral("CB200903.BAS")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(db());
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(importa(QStringLiteral("032009")));
-        ASSERT_EQ(prompt.texts().size(), 1);
-        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo CB200903.BAS, linha 1, campo ")))
-            << prompt.texts()[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
-    }
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("CB200903.BAS")),
+        q(R"("106","027",200900,"01","01","0001","012345","0000123456",200903,20090101,1500.00)"), 11,
+        QStringLiteral("Arquivo CB200903.BAS, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa(QStringLiteral("032009")) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }
 
 // The 2010 register checks: a later competence by year then month, the month
@@ -1633,19 +1625,11 @@ TEST_F(Importacao2010, ADecimalHoldingACommaEndsTheRun)
 TEST_F(Importacao2010, ADamagedFileIsRefusedWholeNamingItsLine)
 {
     fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QStringLiteral("PREFEITURA"))});
-    const QString boa = QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)");
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 8)) {
-        SCOPED_TRACE(d.caso);
-        QFile f(QDir(pasta).filePath(QStringLiteral("RE201001.ORC")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(db());
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(importa2010(QStringLiteral("012010"), -1));
-        ASSERT_EQ(prompt.texts().size(), 1);
-        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo RE201001.ORC, linha 1, campo ")))
-            << prompt.texts()[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
-    }
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("RE201001.ORC")),
+        QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)"), 8,
+        QStringLiteral("Arquivo RE201001.ORC, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa2010(QStringLiteral("012010"), -1) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }

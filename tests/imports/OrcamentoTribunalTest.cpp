@@ -349,26 +349,19 @@ TEST_F(OrcamentoTribunal, FaultyValuesStopTheRunBeforeOrAfterTheFilesAndChangeNo
 // amount that is no number says so in Portuguese with its field.
 TEST_F(OrcamentoTribunal, ADamagedFileIsRefusedWholeNamingItsLine)
 {
-    const QString nome = u8("202_DESPESA_CATEGORIA_ECONOMICA.SIG");
-    const QString boa = u8("202;057;2024;02;03;33903000;MATERIAL DE CONSUMO;5000.00");
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(boa, 8, u';')) {
-        SCOPED_TRACE(d.caso);
-        QFile f(QDir(pasta).filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(db());
-        ScriptedPrompt p;
-        EXPECT_FALSE(importa());
-        ASSERT_FALSE(p.texts().isEmpty());
-        EXPECT_TRUE(p.texts().last().startsWith(u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo ")))
-            << p.texts().last().toStdString();
-        if (d.caso == "letra no valor") {
-            EXPECT_EQ(p.texts().last(), u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo 8 (DE_FIXADO): "
-                                           "\"1O.00\" não é um valor"));
-        }
-        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
-    }
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(u8("202_DESPESA_CATEGORIA_ECONOMICA.SIG")),
+        u8("202;057;2024;02;03;33903000;MATERIAL DE CONSUMO;5000.00"), 8,
+        u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo "), [&](const std::string &caso) {
+            ScriptedPrompt p;
+            const QString mensagem = importa() ? QString() : p.texts().value(p.texts().size() - 1);
+            if (caso == "letra no valor") {
+                EXPECT_EQ(mensagem, u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo 8 (DE_FIXADO): "
+                                       "\"1O.00\" não é um valor"));
+            }
+            return mensagem;
+        },
+        u';');
 }
 
 TEST_F(OrcamentoTribunal, ARefusedAppropriationHistoryRowIsAFinding)

@@ -277,21 +277,13 @@ TEST_F(Restos, ADamagedFileIsRefusedWholeNamingItsLine)
     arquivo(QStringLiteral("NE200801.DCD"),
             {ne(QStringLiteral("00000001"), QStringLiteral("20080105"), QStringLiteral("100.00"), QStringLiteral("2"),
                 QStringLiteral("12345678909"), QStringLiteral("ANA"))});
-    const QString paga = np(QStringLiteral("00000001"), QStringLiteral("00000010"), QStringLiteral("100.00"));
-    for (const testing_support::LinhaDanificada &d : testing_support::linhasDanificadas(paga, 13)) {
-        SCOPED_TRACE(d.caso);
-        QFile f(pasta.filePath(QStringLiteral("NP200801.DCD")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(d.conteudo);
-        f.close();
-        const QStringList antes = testing_support::resumoTabelas(banco.db());
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(importa());
-        ASSERT_EQ(prompt.texts().size(), 1);
-        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Arquivo NP200801.DCD, linha 1, campo ")))
-            << prompt.texts()[0].toStdString();
-        EXPECT_EQ(testing_support::resumoTabelas(banco.db()), antes);
-    }
+    testing_support::confereArquivosDanificados(
+        banco.db(), pasta.filePath(QStringLiteral("NP200801.DCD")),
+        np(QStringLiteral("00000001"), QStringLiteral("00000010"), QStringLiteral("100.00")), 13,
+        QStringLiteral("Arquivo NP200801.DCD, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa() ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }
 
 }

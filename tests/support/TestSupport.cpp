@@ -326,6 +326,23 @@ QStringList resumoTabelas(platform::Database &db)
     return resumo;
 }
 
+void confereArquivosDanificados(platform::Database &db, const QString &caminho, const QString &linha, int campoValor,
+                                const QString &inicio, const std::function<QString(const std::string &caso)> &roda,
+                                QChar separador)
+{
+    for (const LinhaDanificada &d : linhasDanificadas(linha, campoValor, separador)) {
+        SCOPED_TRACE(d.caso);
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(d.conteudo);
+        f.close();
+        const QStringList antes = resumoTabelas(db);
+        const QString mensagem = roda(d.caso);
+        EXPECT_TRUE(mensagem.startsWith(inicio)) << mensagem.toStdString();
+        EXPECT_EQ(resumoTabelas(db), antes);
+    }
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -142,6 +143,12 @@ struct LinhaDanificada {
 std::vector<LinhaDanificada> linhasDanificadas(const QString &linha, int campoValor, QChar separador = u',');
 // Every row of every user table, for a comparison before and after a run.
 QStringList resumoTabelas(platform::Database &db);
+// For each damaged form of `linha` written to `caminho`: `roda` runs the
+// import and gives the last message it showed (empty when it succeeded); the
+// message must start with `inicio` and every user table be as it was.
+void confereArquivosDanificados(platform::Database &db, const QString &caminho, const QString &linha, int campoValor,
+                                const QString &inicio, const std::function<QString(const std::string &caso)> &roda,
+                                QChar separador = u',');
 // The rows a query returns, each as "value|value|...".
 QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // The same with each value as the row's text of it and a null as "-".
