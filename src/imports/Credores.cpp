@@ -27,6 +27,42 @@ QString pedacos(const QString &texto, std::initializer_list<std::pair<int, int>>
     return r;
 }
 
+// Fields named C1 .. Cn by position.
+platform::CsvLayout leiaute(std::initializer_list<std::pair<platform::CsvType, int>> campos, int naoLidos = 0)
+{
+    platform::CsvLayout l;
+    for (const auto &[tipo, largura] : campos)
+        l.columns.push_back({QStringLiteral("C%1").arg(l.columns.size() + 1), {tipo, largura}});
+    l.unread = naoLidos;
+    return l;
+}
+
+constexpr auto T = platform::CsvType::Text;
+constexpr auto I = platform::CsvType::Integer;
+
+// The other vendor's person file: 29 fields.
+const platform::CsvLayout &leiauteOrvane()
+{
+    static const platform::CsvLayout l = leiaute({{I, 0},  {T, 1},  {T, 60}, {T, 25}, {T, 50}, {T, 15}, {T, 30}, {T, 2},
+                                                  {T, 9},  {T, 4},  {T, 9},  {T, 9},  {T, 9},  {T, 50}, {T, 1},  {T, 1},
+                                                  {T, 1},  {I, 0},  {T, 20}, {T, 14}, {T, 1},  {T, 15}, {T, 8},  {T, 2},
+                                                  {T, 8},  {T, 15}, {T, 1},  {T, 18}, {T, 20}});
+    return l;
+}
+
+// The older product's creditor file: 25 fields read, more that are not.
+// Fields 19 and 25 give more characters than they are declared to hold, so
+// their width is not checked.
+const platform::CsvLayout &leiauteQuarvo()
+{
+    static const platform::CsvLayout l = leiaute({{T, 5},  {T, 60}, {T, 40}, {T, 0},  {T, 30}, {T, 5},  {T, 20},
+                                                  {T, 8},  {T, 30}, {T, 2},  {T, 11}, {T, 11}, {T, 14}, {T, 16},
+                                                  {T, 11}, {T, 13}, {T, 0},  {T, 0},  {T, 0},  {T, 0},  {T, 0},
+                                                  {T, 0},  {T, 0},  {T, 0},  {T, 0}},
+                                                 10000);
+    return l;
+}
+
 // A person row: the columns its kind fills.
 struct Credor {
     bool juridica = false;
@@ -136,7 +172,8 @@ void ImportaCredores(platform::Database &db, OrigemCredores origem, const QStrin
         return;
     }
     const CsvFile a = CsvFile::read(arquivo);
-    a.checkCodePage();
+    // A cut line or one of another layout ends the import before any row.
+    a.check(origem == OrigemCredores::Orvane ? leiauteOrvane() : leiauteQuarvo());
     barra.arquivo(arquivo);
     platform::inTransaction(db, [&] {
         const QString busca = QStringLiteral("SELECT FIRST 1 PESCOD FROM PESSOA WHERE %1 = :DOC");

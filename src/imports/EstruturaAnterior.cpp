@@ -19,18 +19,63 @@ ProgressoEstrutura semJanela;
 
 constexpr int Anos[] = {2005, 2006, 2007, 2008};
 
-// A text field of the window's lists: up to its width, a longer one cut.
+// A text field of the window's lists: up to its width, a longer one refused.
 CsvField texto(int largura)
 {
-    return CsvField{CsvType::Text, largura, true};
+    return CsvField{CsvType::Text, largura};
 }
 
-// The exercise of a line: the first four digits of its C3 (no number: 0).
+// The exercise of a line: the first four digits of its C3 (a whole number,
+// checked with the file).
 QString exercicioDe(const CsvFile &arquivo, int i)
 {
-    bool ok = false;
-    const qint64 v = arquivo.text(i, 3).trimmed().toLongLong(&ok);
-    return QString::number(ok ? v : 0).left(4);
+    const QString exercicio = arquivo.text(i, 3).trimmed();
+    if (exercicio.size() < 4 || exercicio.startsWith(u'-'))
+        throw arquivo.fieldError(i, 3, QStringLiteral("C3"),
+                                 QStringLiteral("\"%1\" não é um exercício AAAA ou AAAAMM").arg(exercicio));
+    return exercicio.left(4);
+}
+
+// A file's fields as the window's definition declares them: "$n" a text of
+// at most n characters, "%" a whole number, "&" a decimal, a bare name a text.
+platform::CsvLayout leiaute(const QString &definicao)
+{
+    platform::CsvLayout l;
+    for (const QString &parte : definicao.split(u',')) {
+        const QString nome = parte.section(u':', 0, 0), tipo = parte.section(u':', 1);
+        CsvField f;
+        if (tipo == u'%')
+            f.type = CsvType::Integer;
+        else if (tipo == u'&')
+            f.type = CsvType::Decimal;
+        else if (tipo.startsWith(u'$'))
+            f.width = tipo.mid(1).toInt();
+        l.columns.push_back({nome, f});
+    }
+    return l;
+}
+
+const platform::CsvLayout &leiauteOrgaos()
+{
+    static const platform::CsvLayout l =
+        leiaute(QStringLiteral("C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6,C7:$14,C8:$255,C9:$8,C10:$11,C11:$11,C12:$50,C13:$6"));
+    return l;
+}
+const platform::CsvLayout &leiauteUnidades()
+{
+    static const platform::CsvLayout l = leiaute(QStringLiteral("C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7,C8:$255,C9:$6"));
+    return l;
+}
+const platform::CsvLayout &leiauteProgramas()
+{
+    static const platform::CsvLayout l = leiaute(QStringLiteral("C1:$3,C2:$3,C3:%,C4:$4,C5:$120,C6:$6"));
+    return l;
+}
+const platform::CsvLayout &leiauteProjetos()
+{
+    static const platform::CsvLayout l = leiaute(QStringLiteral(
+        "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$2,C7:$3,C8:$4,C9:$1,C10:$3,C11:$4,C12:$1,C13:$120,C14:$255,C15:&,C16:$6"));
+    return l;
 }
 
 // Only lines whose kind, as it stands in the file, has three characters count.
@@ -44,13 +89,15 @@ QString campo(const CsvFile &arquivo, int i, int posicao, int largura)
     return arquivo.value(i, posicao, texto(largura)).toString();
 }
 
-// The lines of one file whose kind has three characters (a missing file has none).
+// The lines of one file whose kind has three characters (a missing file has
+// none), once the whole file is as its layout says.
 template <typename PorLinha>
-void leArquivo(ProgressoEstrutura &barra, const QString &caminho, PorLinha porLinha)
+void leArquivo(ProgressoEstrutura &barra, const QString &caminho, const platform::CsvLayout &campos, PorLinha porLinha)
 {
     if (caminho.isEmpty())
         return;
     const CsvFile arquivo = CsvFile::read(caminho);
+    arquivo.check(campos, tipoValido);
     for (int i = 0; i < arquivo.size(); ++i) {
         if (tipoValido(arquivo, i))
             porLinha(arquivo, i);
@@ -61,12 +108,13 @@ void leArquivo(ProgressoEstrutura &barra, const QString &caminho, PorLinha porLi
 // The files of one kind and block, year by year and month by month (00 to
 // 12); the folder is listed again before every file.
 template <typename PorLinha>
-void percorre(const ContextoEstrutura &c, const QString &tipo, const QString &bloco, PorLinha porLinha)
+void percorre(const ContextoEstrutura &c, const QString &tipo, const QString &bloco, const platform::CsvLayout &campos,
+              PorLinha porLinha)
 {
     ProgressoEstrutura &barra = c.progresso ? *c.progresso : semJanela;
     for (int ano : Anos)
         for (int mes = 0; mes <= 12; ++mes)
-            leArquivo(barra, ArquivoSim(c.pasta, tipo, ano, mes, bloco), porLinha);
+            leArquivo(barra, ArquivoSim(c.pasta, tipo, ano, mes, bloco), campos, porLinha);
 }
 
 } // namespace
@@ -91,7 +139,7 @@ void ImportaEstrutura(ContextoEstrutura &c)
             platform::Query insere = db.query(QStringLiteral(
                 "UPDATE OR INSERT INTO RPORGAO (RPOCOD, RPONOME, RPOEXERCICIO) VALUES (:COD, :NOME, :EXERCICIO) "
                 "MATCHING (RPOCOD, RPOEXERCICIO)"));
-            percorre(c, QStringLiteral("OR"), QStringLiteral("BAS"), [&](const CsvFile &a, int i) {
+            percorre(c, QStringLiteral("OR"), QStringLiteral("BAS"), leiauteOrgaos(), [&](const CsvFile &a, int i) {
                 insere.bind(QStringLiteral("COD"), campo(a, i, 4, 2))
                     .bind(QStringLiteral("NOME"), campo(a, i, 6, 80))
                     .bind(QStringLiteral("EXERCICIO"), exercicioDe(a, i))
@@ -118,7 +166,7 @@ void ImportaEstrutura(ContextoEstrutura &c)
                 "INSERT INTO RPUNIDADE (RPUORGAO, RPUUNIDADE, RPUUNIFICADO, RPUNOME, RPUEXERCICIO, RPUORGAOATUAL, "
                 "RPUUNIDADEATUAL) VALUES (:ORGAO, :UNIDADE, :UNIFICADO, :NOME, :EXERCICIO, :ORGAOATUAL, "
                 ":UNIDADEATUAL)"));
-            percorre(c, QStringLiteral("UO"), QStringLiteral("BAS"), [&](const CsvFile &a, int i) {
+            percorre(c, QStringLiteral("UO"), QStringLiteral("BAS"), leiauteUnidades(), [&](const CsvFile &a, int i) {
                 const QString orgao = campo(a, i, 4, 2), unidade = campo(a, i, 5, 2), nome = campo(a, i, 7, 80);
                 const QString exercicio = exercicioDe(a, i);
                 renomeia.bind(QStringLiteral("NOME"), nome)
@@ -155,7 +203,7 @@ void ImportaEstrutura(ContextoEstrutura &c)
             for (int ano : Anos)
                 for (int mes = 0; mes <= 12; ++mes) {
                     leArquivo(barra, ArquivoSim(c.pasta, QStringLiteral("PG"), ano, mes, QStringLiteral("ORC")),
-                              [&](const CsvFile &a, int i) {
+                              leiauteProgramas(), [&](const CsvFile &a, int i) {
                         const QString cod = campo(a, i, 4, 4);
                         programa.bind(QStringLiteral("COD"), cod)
                             .bind(QStringLiteral("NOME"), campo(a, i, 5, 120))
@@ -164,12 +212,13 @@ void ImportaEstrutura(ContextoEstrutura &c)
                     const QString projetos = ArquivoSim(c.pasta, QStringLiteral("PA"), ano, mes, QStringLiteral("ORC"));
                     if (!projetos.isEmpty())
                         barra.fase(QStringLiteral("Importando Unidades Orçamentárias PA-104"), QStringLiteral("3/3"));
-                    leArquivo(barra, projetos, [&](const CsvFile &a, int i) {
+                    leArquivo(barra, projetos, leiauteProjetos(), [&](const CsvFile &a, int i) {
                         const QString tipo = campo(a, i, 9, 1), numero = campo(a, i, 10, 3);
                         bool ok = false;
                         const int tipoInteiro = tipo.trimmed().toInt(&ok);
                         if (!ok)
-                            throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(tipo));
+                            throw a.fieldError(i, 9, QStringLiteral("C9"),
+                                               QStringLiteral("\"%1\" não é um número inteiro").arg(tipo));
                         const QString nome = campo(a, i, 14, 255), exercicio = exercicioDe(a, i);
                         renomeia.bind(QStringLiteral("NOME"), nome)
                             .bind(QStringLiteral("COD"), tipo + numero)

@@ -60,7 +60,10 @@ QString nomeArquivo(const ContextoHistoricoSim &ctx, const TipoImportacaoSim &t)
 platform::CsvFile arquivoDaPasta(const ContextoHistoricoSim &ctx, const QString &nome, QChar separador = u',')
 {
     const QString caminho = LocalizaArquivoSim(ctx.pasta, nome);
-    return platform::CsvFile::read(caminho.isEmpty() ? QDir(ctx.pasta).filePath(nome) : caminho, true, separador);
+    platform::CsvFile arquivo =
+        platform::CsvFile::read(caminho.isEmpty() ? QDir(ctx.pasta).filePath(nome) : caminho, true, separador);
+    arquivo.checkText();
+    return arquivo;
 }
 
 enum class Recusa { Para, Ignora };
@@ -275,6 +278,7 @@ namespace {
 platform::CsvFile arquivoApi(const ContextoHistoricoSim &ctx, const QString &caminho, const QString &nome)
 {
     platform::CsvFile arquivo = platform::CsvFile::read(caminho, true, u';');
+    arquivo.checkText();
     if (arquivo.size() == 0)
         ParaImportacaoSim(s("Arquivo ") + nome + s(" não localizado ou sem Infomações! "));
     return arquivo;

@@ -175,7 +175,7 @@ void formato(TipoHistoricoSim &t, int posicao, const platform::CsvField &f)
 
 platform::CsvField textoLido(int largura = 0)
 {
-    return {platform::CsvType::Text, largura, true};
+    return {platform::CsvType::Text, largura};
 }
 
 // A field declared a text whose column takes its whole number (an empty
@@ -198,11 +198,11 @@ qlonglong inteiroMaisProximo(const Currency &valor)
 
 platform::CsvField inteiroLido()
 {
-    return {platform::CsvType::Integer, 0, false};
+    return {platform::CsvType::Integer, 0};
 }
 platform::CsvField decimalLido()
 {
-    return {platform::CsvType::Decimal, 0, false};
+    return {platform::CsvType::Decimal, 0};
 }
 // A field read as a decimal into a text column: a whole number goes as
 // its digits.
@@ -428,8 +428,8 @@ void creditosFolhaPatrimonio2009(platform::Database &db, const PerfilSim &perfil
     vi.bloco = s("B");
     vi.ordem = s("23");
     tipos.push_back(std::move(vi));
-    // OS: the 32 fields of the later layout.
-    TipoHistoricoSim os = tipo2009(db, HistoricoObrasOS901(porGoverno), "Obras e Serviços de Engenharia OS-901",
+    // OS: the 2009 writer's 25 fields, so that a month it wrote comes back.
+    TipoHistoricoSim os = tipo2009(db, DescricaoObras2009OS901(), "Obras e Serviços de Engenharia OS-901",
                                    "46/66", "", "", "");
     os.registra = false;
     tipos.push_back(std::move(os));
@@ -819,7 +819,6 @@ void semCorte(platform::Database &db, TipoHistoricoSim &t)
     for (CampoImportacaoSim &c : t.tipo.campos) {
         if (c.formato.type != platform::CsvType::Text)
             continue;
-        c.formato.cut = false;
         const auto coluna = colunas.constFind(c.coluna.toUpper());
         // CHAR and VARCHAR.
         if (coluna != colunas.cend() && (coluna->tipo == 14 || coluna->tipo == 37) && coluna->caracteres > 0)

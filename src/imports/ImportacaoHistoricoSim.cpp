@@ -72,7 +72,14 @@ bool formaValor(FormaLinhaSim forma)
 platform::CsvField textoDaColuna(const QHash<QString, TipoColunaSim> &colunas, const QString &coluna)
 {
     const auto t = colunas.constFind(coluna);
-    return {platform::CsvType::Text, t == colunas.cend() ? 0 : t->caracteres, true};
+    return {platform::CsvType::Text, t == colunas.cend() ? 0 : t->caracteres};
+}
+
+// An unquoted number: where its column holds a date, a day or a month, so
+// that a date that is none is refused.
+platform::CsvType formatoNumerico(const QString &coluna)
+{
+    return coluna.contains(QLatin1String("DATA")) ? platform::CsvType::DayOrMonth : platform::CsvType::Integer;
 }
 
 } // namespace
@@ -111,9 +118,9 @@ std::vector<CampoImportacaoSim> LayoutLeituraSim(const DescricaoRegistroSim &d,
             || (e.fonte == FonteElementoSim::Fixo && e.fixo.typeId() == QMetaType::QString))
             formato = textoDaColuna(colunas, coluna);
         else if (formaValor(e.forma))
-            formato = {platform::CsvType::Decimal, 0, false};
+            formato = {platform::CsvType::Decimal, 0};
         else
-            formato = {platform::CsvType::Integer, 0, false};
+            formato = {formatoNumerico(coluna), 0};
         campos.push_back({coluna, formato});
     }
     for (const auto &[posicao, formato] : perfil.formatos)
@@ -205,10 +212,10 @@ PerfilLeituraSim PerfilDocumentoHistoricoSim(const QString &prefixo)
     if (prefixo == QLatin1String("NE"))
         p.nomes = {{16, s("GF")}, {17, s("EF")}, {18, s("TF")}};
     else if (prefixo == QLatin1String("NF"))
-        p.formatos = {{26, {platform::CsvType::Text, 60, true}}, {27, {platform::CsvType::Text, 60, true}}};
+        p.formatos = {{26, {platform::CsvType::Text, 60}}, {27, {platform::CsvType::Text, 60}}};
     else if (prefixo == QLatin1String("IF")) {
         p.colunas = {{11, s("IF_SEQ_ITEM")}, {15, s("IF_VALOR_UNITARIO")}};
-        p.formatos = {{11, {platform::CsvType::Text, 4, true}}, {15, {platform::CsvType::Decimal, 0, false}}};
+        p.formatos = {{11, {platform::CsvType::Text, 4}}, {15, {platform::CsvType::Decimal, 0}}};
     } else if (prefixo == QLatin1String("CP"))
         p.colunas = {{13, s("CP_CHEQUE")}};
     else if (prefixo == QLatin1String("XD"))
@@ -224,7 +231,7 @@ namespace {
 // complement (3).
 void divideRubrica(TipoHistoricoSim &t, const QString &prefixo)
 {
-    t.perfil.formatos[6] = {platform::CsvType::Text, 15, true};
+    t.perfil.formatos[6] = {platform::CsvType::Text, 15};
     t.tipo.campos[5].formato = t.perfil.formatos[6];
     const QString complemento = prefixo + s("_CD_RUBRICA_COM");
     t.ajusta = [complemento](RegistroImportacaoSim &r) {
@@ -249,7 +256,7 @@ std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Databas
     const QString I = s("I");
     // The managing unit's code is declared a decimal (stored whole).
     PerfilLeituraSim gestores;
-    gestores.formatos = {{4, {platform::CsvType::Decimal, 0, false}}};
+    gestores.formatos = {{4, {platform::CsvType::Decimal, 0}}};
     tipos.push_back(
         tipoDe(db, DescricaoGestoresGE101(perfil), s("Importando Gestores GE-101"), s("8/66"), I, gestores));
     tipos.push_back(tipoDe(db, DescricaoContasBancariasCB106(perfil), s("Importando Contas Bancárias  CB-106"),
@@ -475,7 +482,7 @@ std::vector<TipoHistoricoSim> TiposReceitaLicitacaoHistoricoSim(platform::Databa
         // The commissions' and members' lines of the per-governo writer end
         // with their reference month.
         if (t.tipo.prefixo == QLatin1String("CL") || t.tipo.prefixo == QLatin1String("MC"))
-            t.tipo.campos.push_back({t.tipo.prefixo + s("_DATA_REFERENCIA"), {platform::CsvType::Text, 6, true}});
+            t.tipo.campos.push_back({t.tipo.prefixo + s("_DATA_REFERENCIA"), {platform::CsvType::Text, 6}});
         if (t.tipo.prefixo == QLatin1String("LI"))
             t.recusa = RecusaHistoricoSim::Mostra;
         tipos.push_back(std::move(t));
@@ -518,7 +525,7 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
     const auto decimalEm = [](int campo, const char *coluna) {
         PerfilLeituraSim p;
         p.colunas = {{campo, s(coluna)}};
-        p.formatos = {{campo, {platform::CsvType::Decimal, 0, false}}};
+        p.formatos = {{campo, {platform::CsvType::Decimal, 0}}};
         return p;
     };
     TipoHistoricoSim rt = tipoDe(db, RegistroRemanejamentoRT703(),
@@ -669,7 +676,7 @@ std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db,
     // complement (3), split by the step.
     PerfilLeituraSim receita = umNaoLido();
     receita.nomes = {{7, s("GFONTE")}, {8, s("CFONTE")}};
-    receita.formatos = {{6, {platform::CsvType::Text, 15, true}}};
+    receita.formatos = {{6, {platform::CsvType::Text, 15}}};
     TipoHistoricoSim re = tipoDoOrcamento(db, HistoricoReceitaRE201(competencia.mid(2, 4)),
                                           s("Importando Receita  RE-201"), s("3/66"), receita);
     re.toma = daUnidade;
@@ -871,7 +878,7 @@ std::optional<platform::CsvFile> abreArquivo(const ContextoHistoricoSim &ctx, co
         return platform::CsvFile::read(QDir(ctx.pasta).filePath(nome));
     platform::CsvFile arquivo = platform::CsvFile::read(caminho);
     try {
-        arquivo.checkCodePage();
+        arquivo.checkText();
     } catch (const platform::CsvFieldError &e) {
         // "Arquivo X, linha L, campo F: why"
         const QString m = e.message();
@@ -1109,7 +1116,7 @@ std::vector<PatrimonioHistoricoSim> TiposPatrimonioHistoricoSim(LayoutBensSim la
 {
     PerfilLeituraSim classificacao;
     classificacao.colunas = {{7, s("BP_CLASSIFICACAO")}};
-    classificacao.formatos = {{7, {platform::CsvType::Integer, 0, false}}};
+    classificacao.formatos = {{7, {platform::CsvType::Integer, 0}}};
     return {{DescricaoBensBP980(layout), "importa Bens Incorporados BP-980", "56/66", "BENS PATRIMONIAS", "BP_VALOR_BEM",
              classificacao},
             {DescricaoBensEmpenhoBN983(), "Bens por Notas de Empenho BN-983", "57/66", "BENS POR NOTAS DE EMPENHO", "", {}},
@@ -1131,10 +1138,6 @@ TipoHistoricoSim TipoFolhaHistoricoSim(const TipoImportacaoSim &folha, const QSt
     t.tipo.textoVazio = true;
     t.tipo.comGoverno = comGoverno;
     t.tipo.extensao = s("CPF");
-    // Texts are cut to their columns, as every kind of the run.
-    for (CampoImportacaoSim &c : t.tipo.campos)
-        if (c.formato.type == platform::CsvType::Text)
-            c.formato.cut = true;
     t.bloco = s("B");
     t.ordem = s("3");
     t.registroPor = RegistroHistoricoSim::PeloPasso;
@@ -1241,7 +1244,21 @@ void ImportaHistoricoSim(ContextoHistoricoSim &ctx, platform::Database &db)
         if (escolha == B::No)
             para(s("Importação Cancelada"));
         if (escolha == B::Yes) {
-            LimpaHistoricoCompetenciaSim(limpeza, db);
+            // The clearing would keep or take the cadastral rows by the SIM
+            // window's entity and their send type; the import's own rows of
+            // the governo go whatever window opened it (an autarchy's, with
+            // no governo, stay), or the corrected lines would meet the old keys.
+            static const QSet<QString> cadastrais{s("GE"), s("CB"), s("XC"), s("UG"), s("OD")};
+            QSet<QString> tabelasCadastrais;
+            for (const TipoHistoricoSim &t : tipos)
+                if (cadastrais.contains(t.tipo.prefixo) && !t.tipo.colunaCompetencia.isEmpty())
+                    tabelasCadastrais.insert(t.tipo.tabela);
+            LimpaHistoricoCompetenciaSim(limpeza, db, tabelasCadastrais);
+            for (const TipoHistoricoSim &t : tipos)
+                if (tabelasCadastrais.contains(t.tipo.tabela))
+                    db.exec(s("DELETE FROM %1 WHERE %2 = :COMP AND GOVERNO = :PGOV")
+                                .arg(t.tipo.tabela, t.tipo.colunaCompetencia),
+                            {{s("COMP"), ctx.competencia}, {s("PGOV"), *governo}});
             db.exec(s("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :PARAM1 AND CODARQ = :CODARQ AND GOVERNO = :PGOV"),
                     {{s("PARAM1"), ctx.competencia}, {s("CODARQ"), s("000")}, {s("PGOV"), *governo}});
             substituida = true;

@@ -186,6 +186,17 @@ std::optional<QString> LinhasOrcamentoSim::executa(platform::Query &q, const QSt
     }
 }
 
+namespace {
+// Characters of a text; an empty text stays a text, only a null one is null.
+QString parte(const QString &texto, int inicio, int quantos)
+{
+    if (texto.isNull())
+        return {};
+    const QString r = texto.mid(inicio, quantos);
+    return r.isNull() ? QStringLiteral("") : r;
+}
+} // namespace
+
 void LinhasOrcamentoSim::orgao(const OrgaoSim &o)
 {
     m_q->orgao.bind({{s("COD"), o.codigo},
@@ -195,8 +206,8 @@ void LinhasOrcamentoSim::orgao(const OrgaoSim &o)
                      {s("CNPJ"), o.cnpj},
                      {s("END"), o.endereco.left(80)},
                      {s("CEP"), o.cep},
-                     {s("FONE"), o.fone.mid(1, 10)},
-                     {s("FAX"), o.fax.mid(1, 10)},
+                     {s("FONE"), parte(o.fone, 1, 10)},
+                     {s("FAX"), parte(o.fax, 1, 10)},
                      {s("EMAIL"), o.email}});
     if (abre("ORGAO"))
         m_q->orgao.bind(s("ABERTURA"), *m_modelo.abertura);
@@ -396,6 +407,12 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
             m_ultimaDotacao =
                 int(m_db.scalar(s("SELECT FIRST 1 DOTREDUZIDO FROM DOTACOES ORDER BY DOTREDUZIDO DESC")).toLongLong());
         reduzido = *m_ultimaDotacao + 1;
+        bool inteiro = false;
+        const int tipo = d.tipo.trimmed().toInt(&inteiro);
+        if (m_modelo.tipoInteiroExigido && !inteiro)
+            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(d.tipo));
+        if (dotacaoCriada)
+            dotacaoCriada();
         if (progresso)
             progresso(numero);
         if (processaEventos)
@@ -407,7 +424,7 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
                            {s("FUN"), d.funcao},
                            {s("SUB"), d.subfuncao},
                            {s("PROG"), d.programa},
-                           {s("TIPO"), d.tipo.toInt()},
+                           {s("TIPO"), tipo},
                            {s("PRJ"), d.projeto},
                            {s("SUBPRJ"), d.subprojeto},
                            {s("RED"), reduzido},
@@ -418,6 +435,8 @@ int LinhasOrcamentoSim::dotacao(const DotacaoSim &d)
         if (!executa(m_q->dotacao, s("DOTACOES"), {}))
             m_ultimaDotacao = reduzido;
     }
+    if (antesDaFonte)
+        antesDaFonte();
     m_q->dotacaoFonte.bind({{s("NUM"), numero},
                             {s("ELE"), d.elemento},
                             {s("FONTE"), d.fonte},

@@ -66,6 +66,9 @@ struct ModeloLinhasOrcamentoSim {
     // A row per source takes FONTERECURSO's name of its source; a source
     // missing there takes the ordinary one and is told "<code> - Fonte não Inexistente".
     bool fontesConferidas = false;
+    // An appropriation is created only with a whole-number project type; any
+    // other ends the run with the conversion error.
+    bool tipoInteiroExigido = false;
 };
 
 struct OrgaoSim {
@@ -104,6 +107,10 @@ public:
     std::function<void(const QString &)> linhaEditor;
     std::function<void()> processaEventos;
     std::function<void(const QString &)> progresso;   // Edit2
+    // Told before an appropriation is created, and before each of its rows
+    // per source is written (a caption of the step).
+    std::function<void()> dotacaoCriada;
+    std::function<void()> antesDaFonte;
     // Told of every refused statement (its name and the database's message),
     // after its guard.
     std::function<void(const QString &instrucao, const QString &mensagem)> recusado;

@@ -223,6 +223,12 @@ public:
         m_linhas.mensagem = [](const QString &texto) { MensagemImportacaoSim(texto); };
         m_linhas.processaEventos = ctx.janela.processaEventos;
         m_linhas.recusado = [this](const QString &instrucao, const QString &mensagem) { recusa(instrucao, mensagem); };
+        const auto rotulo = [&ctx](const QString &texto) {
+            if (ctx.janela.mostraArquivo)
+                ctx.janela.mostraArquivo(texto, QString());
+        };
+        m_linhas.dotacaoCriada = [rotulo] { rotulo(s("Importando Despesa  EP-204")); };
+        m_linhas.antesDaFonte = [rotulo] { rotulo(s("Importando Dotações por fonte")); };
     }
 
     void executa()
@@ -252,6 +258,7 @@ private:
         m.abertura = QDate(exercicio > 0 ? exercicio : ctx.janela.competencia.mid(2, 4).toInt(), 1, 1);
         m.tabelasAbertura = {s("UNIDADEORCAMENTARIA"), s("ORCAMENTORECEITA"), s("DOTACOES")};
         m.receitaPorNatureza = true;
+        m.tipoInteiroExigido = true;
         return m;
     }
 
@@ -328,7 +335,9 @@ private:
         const auto f = [&campos](int n) { return campos.value(n - 1); };
         const QString arrecadadora = m_ctx.janela.unidadeArrecadadora;
         if (tabela == QLatin1String("SIM_OR103")) {
-            m_linhas.orgao({f(3), f(5), f(4), f(6), {}, {}, {}, {}, {}});
+            // The court publishes no address: empty texts.
+            const QString vazio = QStringLiteral("");
+            m_linhas.orgao({f(3), f(5), f(4), f(6), vazio, vazio, vazio, vazio, vazio});
         } else if (tabela == QLatin1String("SIM_UO104")) {
             m_linhas.unidade({f(3), f(4).left(2), f(5), f(6), f(7)});
         } else if (tabela == QLatin1String("SIM_RE201")) {
@@ -360,7 +369,7 @@ private:
             m_linhas.programa(f(7), f(5), f(6), f(11));
             m_linhas.projeto({f(3), f(4).left(2), f(5), f(6), f(7), f(8), f(9), f(10), f(12), f(11)});
         } else if (tabela == QLatin1String("SIM_EP2004")) {
-            inteiro(f(8));
+            // C9 is checked where the row creates an appropriation.
             const QString projeto = f(5) + f(6) + f(7) + f(8) + f(9) + f(10);
             const std::optional<Fonte> achada = fonte(f(14), f(15));
             m_atual = {QString(), f(14) + u'-' + f(15), achada ? achada->codigo : QStringLiteral(""),

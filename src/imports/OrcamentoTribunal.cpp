@@ -267,7 +267,7 @@ TipoImportacaoSim TipoTribunal(const ArquivoTribunal &a)
     const auto lista = campos(a.definicao);
     for (std::size_t i = 0; i < lista.size(); ++i)
         t.campos.push_back({i < a.campos.size() ? a.campos[i].coluna : QString(),
-                            {platform::CsvType::Text, lista[i].second, true}});
+                            {platform::CsvType::Text, lista[i].second}});
     return t;
 }
 
@@ -356,6 +356,43 @@ qint64 inteiro(const QString &texto)
     return v;
 }
 
+// One field of a court line converted as its use says.
+void converteCampo(RegistroImportacaoSim &r, const CampoTribunal &campo, int pos, const QString &texto)
+{
+    switch (campo.uso) {
+    case U::Texto:
+        break;
+    case U::Inteiro:
+        r.define(pos, inteiro(texto));
+        break;
+    case U::Valor:
+        r.define(pos, QVariant::fromValue(ValorTribunal(texto)));
+        break;
+    case U::Dois:
+        r.define(pos, texto.left(2));
+        break;
+    case U::Rubrica:
+        r.define(pos, texto.left(12));
+        if (!campo.segunda.isEmpty())
+            r.acrescenta(campo.segunda, texto.mid(12, 3));
+        break;
+    case U::Data: {
+        const qint64 dia = inteiro(dataTribunal(texto));
+        r.define(pos, dia);
+        if (!campo.segunda.isEmpty())
+            r.acrescenta(campo.segunda, dia);
+        break;
+    }
+    case U::DataTexto:
+        r.define(pos, dataTribunal(texto));
+        break;
+    case U::DataMes:
+        r.define(pos, dataTribunal(texto));
+        r.acrescenta(campo.segunda, texto.mid(5, 2) + texto.mid(0, 4));
+        break;
+    }
+}
+
 } // namespace
 
 void ConverteLinhaTribunal(RegistroImportacaoSim &r, const ArquivoTribunal &a)
@@ -364,42 +401,24 @@ void ConverteLinhaTribunal(RegistroImportacaoSim &r, const ArquivoTribunal &a)
         const CampoTribunal &campo = a.campos[i];
         const int pos = int(i) + 1;
         const QString texto = r.texto(pos);
-        switch (campo.uso) {
-        case U::Texto:
-            break;
-        case U::Inteiro:
-            r.define(pos, inteiro(texto));
-            break;
-        case U::Valor:
-            r.define(pos, QVariant::fromValue(ValorTribunal(texto)));
-            break;
-        case U::Dois:
-            r.define(pos, texto.left(2));
-            break;
-        case U::Rubrica:
-            r.define(pos, texto.left(12));
-            if (!campo.segunda.isEmpty())
-                r.acrescenta(campo.segunda, texto.mid(12, 3));
-            break;
-        case U::Data: {
-            const qint64 dia = inteiro(dataTribunal(texto));
-            r.define(pos, dia);
-            if (!campo.segunda.isEmpty())
-                r.acrescenta(campo.segunda, dia);
-            break;
-        }
-        case U::DataTexto:
-            r.define(pos, dataTribunal(texto));
-            break;
-        case U::DataMes:
-            r.define(pos, dataTribunal(texto));
-            r.acrescenta(campo.segunda, texto.mid(5, 2) + texto.mid(0, 4));
-            break;
+        try {
+            converteCampo(r, campo, pos, texto);
+        } catch (const ConversionError &) {
+            const bool valor = campo.uso == U::Valor;
+            throw platform::CsvFieldError(
+                QStringLiteral("Arquivo %1, linha %2, campo %3 (%4): \"%5\" não é %6")
+                    .arg(a.arquivo)
+                    .arg(r.linhaArquivo())
+                    .arg(pos)
+                    .arg(campo.coluna.isEmpty() ? QStringLiteral("C%1").arg(pos) : campo.coluna, texto.left(100),
+                         valor ? QStringLiteral("um valor") : campo.uso == U::Inteiro ? QStringLiteral("um número inteiro")
+                                                                                   : QStringLiteral("uma data AAAA-MM-DD")));
         }
     }
     for (const auto &[coluna, valor] : a.constantes)
         r.acrescenta(coluna, valor);
 }
+
 
 namespace {
 
@@ -428,7 +447,7 @@ platform::CsvFile LeArquivoTribunal(const QString &pasta, const QString &nome)
     const QString caminho = LocalizaArquivoSim(pasta, nome);
     platform::CsvFile arquivo =
         platform::CsvFile::read(caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho, true, u';');
-    arquivo.checkCodePage();
+    arquivo.checkText();
     return arquivo;
 }
 
@@ -659,7 +678,7 @@ void ImportaLicitacoesTribunal(ContextoHistoricoSim &ctx, platform::Database &db
         const platform::CsvFile arquivo =
             ct ? [&] {
                 platform::CsvFile f = platform::CsvFile::read(contratados, true, u';');
-                f.checkCodePage();
+                f.checkText();
                 return f;
             }()
                : LeArquivoTribunal(ctx.pasta, a.arquivo);

@@ -31,9 +31,9 @@ struct Campo {
     CsvField formato;
 };
 
-constexpr CsvField T(int largura) { return CsvField{CsvType::Text, largura, false}; }
-constexpr CsvField I{CsvType::Integer, 0, false};
-constexpr CsvField D{CsvType::Decimal, 0, false};
+constexpr CsvField T(int largura) { return CsvField{CsvType::Text, largura}; }
+constexpr CsvField I{CsvType::Integer, 0};
+constexpr CsvField D{CsvType::Decimal, 0};
 
 // The kinds' fields by position (1-based in the files, 0-based here).
 const std::vector<Campo> CamposLQ = {
@@ -61,6 +61,11 @@ const std::vector<Campo> CamposAE = {
 // The reversal kinds' own fields 8 to 10 (their 1 to 7 are those of the kind they reverse).
 const Campo CamposEL[] = {{"EL_DATA_LIQUIDACAO", I}, {"EL_DATA_ESTORNO", I}, {"EL_DATA_REFERENCIA", I}};
 const Campo CamposEG[] = {{"EG_NP_ESTORNADA", T(8)}, {"EG_DATA_ESTORNO", I}, {"EG_DATA_REFERENCIA", I}};
+
+// The fields of each kind's line.
+const QHash<QString, int> CamposDoTipo = {{QStringLiteral("NE"), 38}, {QStringLiteral("LQ"), 16},
+                                          {QStringLiteral("EL"), 12}, {QStringLiteral("NP"), 14},
+                                          {QStringLiteral("EG"), 12}, {QStringLiteral("AE"), 15}};
 
 // One prepared insert of a work table: the kind's columns and TIPO when it has one.
 class Insercao {
@@ -149,7 +154,14 @@ private:
         if (caminho.isEmpty())
             return;
         const CsvFile arquivo = CsvFile::read(caminho);
-        arquivo.checkCodePage();
+        // A line cut short or of another layout ends the run before it
+        // counts a missing amount as zero.
+        arquivo.checkText();
+        const bool todas = tipo == QLatin1String("NE");
+        const int campos = CamposDoTipo.value(tipo);
+        for (int i = 0; i < arquivo.size(); ++i)
+            if (todas || tipoValido(arquivo, i))
+                arquivo.checkFieldCount(i, campos);
         m_barra.fase(caminho, mostraMes ? QStringLiteral("%1/12").arg(mes) : QString());
         for (int i = 0; i < arquivo.size(); ++i) {
             porLinha(arquivo, i);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace platform {
 
@@ -32,6 +33,18 @@ std::pair<int, int> placeOf(const QByteArray &bytes, qsizetype pos, char separat
     return {line, field};
 }
 
+// Text of two bytes a character: NUL bytes on one side of most of the pairs.
+bool looksUtf16(const QByteArray &bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 512) / 2;
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        even += bytes.at(2 * i) == 0;
+        odd += bytes.at(2 * i + 1) == 0;
+    }
+    return n > 0 && std::max(even, odd) * 4 >= n * 3;
+}
+
 bool validUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -41,7 +54,7 @@ bool validUtf8(const QByteArray &bytes)
 
 }
 
-QStringList CsvFile::splitLine(const QString &line, QChar separator)
+QStringList CsvFile::splitLine(const QString &line, QChar separator, bool *unclosed)
 {
     QStringList fields;
     QString current;
@@ -72,6 +85,8 @@ QStringList CsvFile::splitLine(const QString &line, QChar separator)
         }
     }
     fields << current;
+    if (unclosed)
+        *unclosed = quoted;
     return fields;
 }
 
@@ -92,21 +107,25 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
     const char sep = separator.toLatin1();
     const auto fault = [&](qsizetype pos, const QString &why) {
         const auto [line, field] = placeOf(bytes, pos, sep);
-        file.m_codePageFault = CodePageFault{line, field, why};
+        file.m_textFault = TextFault{line, field, why};
     };
+    const QString notAnsi = QStringLiteral("; o arquivo deve estar em windows-1252");
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        fault(0, QStringLiteral("texto UTF-16; o arquivo deve estar em windows-1252"));
+        fault(0, QStringLiteral("texto UTF-16") + notAnsi);
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        fault(0, QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252"));
+        fault(0, QStringLiteral("texto UTF-8") + notAnsi);
     } else {
         qsizetype firstHigh = -1;
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const auto b = static_cast<unsigned char>(bytes.at(i));
             if (b == 0) {
-                fault(i, QStringLiteral("texto UTF-16; o arquivo deve estar em windows-1252"));
+                fault(i, looksUtf16(bytes) ? QStringLiteral("texto UTF-16") + notAnsi
+                                           : QStringLiteral("caractere nulo (byte 0x00)"));
                 break;
             }
-            const bool control = (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+            // A carriage return only ends a line before its line feed.
+            const bool loneReturn = b == '\r' && (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n');
+            const bool control = (b < 0x20 && b != '\r' && b != '\n') || b == 0x7F || loneReturn;
             const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
             if (control || undefined) {
                 fault(i, QStringLiteral("caractere inválido (byte 0x%1)")
@@ -117,8 +136,8 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
                 firstHigh = i;
         }
         // windows-1252 text almost never reads as valid multi-byte UTF-8.
-        if (!file.m_codePageFault && firstHigh >= 0 && validUtf8(bytes))
-            fault(firstHigh, QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252"));
+        if (!file.m_textFault && firstHigh >= 0 && validUtf8(bytes))
+            fault(firstHigh, QStringLiteral("texto UTF-8") + notAnsi);
     }
     QString content = fromAnsi(bytes);
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -127,7 +146,11 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
         // Blank lines (the end of the last line among them) hold no record.
         if (lines.at(i).trimmed().isEmpty())
             continue;
-        file.m_records.push_back({i + 1, splitLine(lines.at(i), separator)});
+        bool unclosed = false;
+        file.m_records.push_back({i + 1, splitLine(lines.at(i), separator, &unclosed)});
+        if (unclosed && !file.m_textFault)
+            file.m_textFault = TextFault{i + 1, int(file.m_records.back().fields.size()),
+                                         QStringLiteral("aspas não fechadas (a linha termina dentro de um texto)")};
     }
     return file;
 }
@@ -165,15 +188,53 @@ void CsvFile::checkFieldCount(int index, int count, const std::function<QString(
                                   : QStringLiteral("campo a mais (a linha tem %1 campos; o registro tem %2)").arg(held).arg(count));
 }
 
-void CsvFile::checkCodePage() const
+void CsvFile::checkText() const
 {
-    if (!m_codePageFault)
+    if (!m_textFault)
         return;
     throw CsvFieldError(QStringLiteral("Arquivo %1, linha %2, campo %3: %4")
                             .arg(fileName())
-                            .arg(m_codePageFault->line)
-                            .arg(m_codePageFault->field)
-                            .arg(m_codePageFault->why));
+                            .arg(m_textFault->line)
+                            .arg(m_textFault->field)
+                            .arg(m_textFault->why));
+}
+
+void CsvFile::checkRecord(int index, const CsvLayout &layout) const
+{
+    const int count = int(layout.columns.size());
+    const QStringList &fields = record(index).fields;
+    const int held = int(fields.size());
+    const auto name = [&](int position) { return layout.columns[std::size_t(position - 1)].name; };
+    if (held > count + layout.unread) {
+        // An amount written with a decimal comma splits into two fields.
+        const auto digits = [](const QString &t, int most) {
+            const QString d = t.startsWith(u'-') ? t.mid(1) : t;
+            return !d.isEmpty() && d.size() <= most && std::all_of(d.begin(), d.end(), [](QChar c) { return c.isDigit(); });
+        };
+        for (int p = 1; p <= count && p < held; ++p)
+            if (layout.columns[std::size_t(p - 1)].field.type == CsvType::Decimal && digits(fields.at(p - 1), 18)
+                && digits(fields.at(p), 2) && !fields.at(p).startsWith(u'-'))
+                throw fieldError(index, p, name(p),
+                                 QStringLiteral("\"%1,%2\" não é um valor (o separador decimal é o ponto)")
+                                     .arg(fields.at(p - 1), fields.at(p)));
+    }
+    if (held < count || held > count + layout.unread)
+        checkFieldCount(index, count, name);
+    if (layout.unreadEmpty)
+        for (int p = count + 1; p <= held; ++p)
+            if (!fields.at(p - 1).isEmpty())
+                throw fieldError(index, p, QString(),
+                                 QStringLiteral("campo a mais (a linha tem %1 campos; o registro tem %2)").arg(held).arg(count));
+    for (int p = 1; p <= count; ++p)
+        value(index, p, layout.columns[std::size_t(p - 1)].field, name(p));
+}
+
+void CsvFile::check(const CsvLayout &layout, const std::function<bool(const CsvFile &, int)> &taken) const
+{
+    checkText();
+    for (int i = 0; i < size(); ++i)
+        if (!taken || taken(*this, i))
+            checkRecord(i, layout);
 }
 
 QVariant CsvFile::value(int index, int position, const CsvField &field, const QString &fieldName) const
@@ -183,11 +244,8 @@ QVariant CsvFile::value(int index, int position, const CsvField &field, const QS
     // A message quotes at most the first hundred characters of a field.
     const auto quoted = [](const QString &s) { return s.size() <= 100 ? s : s.left(100) + QStringLiteral("..."); };
     if (field.type == CsvType::Text) {
-        if (field.width > 0 && raw.size() > field.width) {
-            if (field.cut)
-                return raw.left(field.width);
+        if (field.width > 0 && raw.size() > field.width)
             throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(quoted(raw)).arg(field.width));
-        }
         return raw;
     }
     const QString number = raw.trimmed();
@@ -195,11 +253,17 @@ QVariant CsvFile::value(int index, int position, const CsvField &field, const QS
         return QVariant();
     if (field.width > 0 && number.size() > field.width)
         throw fail(QStringLiteral("\"%1\" excede %2 caracteres").arg(quoted(number)).arg(field.width));
-    if (field.type == CsvType::Integer) {
+    if (field.type == CsvType::Integer || field.type == CsvType::DayOrMonth) {
         bool ok = false;
         const qint64 v = number.toLongLong(&ok);
         if (!ok)
             throw fail(QStringLiteral("\"%1\" não é um número inteiro").arg(quoted(number)));
+        if (field.type == CsvType::DayOrMonth && number.at(0).isDigit()) {
+            if (number.size() == 8 && !QDate(int(v / 10000), int(v / 100 % 100), int(v % 100)).isValid())
+                throw fail(QStringLiteral("\"%1\" não é uma data AAAAMMDD").arg(number));
+            if (number.size() == 6 && (v % 100 < 1 || v % 100 > 12))
+                throw fail(QStringLiteral("\"%1\" não é um mês AAAAMM").arg(number));
+        }
         return v;
     }
     if (field.type == CsvType::Date || field.type == CsvType::Month) {

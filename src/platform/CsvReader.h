@@ -21,12 +21,29 @@ enum class CsvType {
     Decimal,   // a money amount with "." as decimal point; empty reads as null
     Date,      // a day YYYYMMDD read as an integer; empty (or 0: no date) reads as is
     Month,     // a month YYYYMM read as an integer; empty (or 0: no month) reads as is
+    // A whole number that, written with 8 digits, is a day YYYYMMDD and,
+    // with 6, a month YYYYMM; empty reads as null.
+    DayOrMonth,
 };
 
 struct CsvField {
     CsvType type = CsvType::Text;
-    int width = 0;       // characters allowed in the file (0: no limit)
-    bool cut = false;    // a longer text is cut to the width instead of refused
+    int width = 0;       // characters allowed in the file (0: no limit); a longer field is refused
+};
+
+// One field of a file's layout: its name in messages and its declaration.
+struct CsvColumn {
+    QString name;
+    CsvField field;
+};
+
+// The fields of a record kind by position (1-based in the file).
+struct CsvLayout {
+    std::vector<CsvColumn> columns;
+    // Fields that may follow the last one and are not read.
+    int unread = 0;
+    // Only the unread fields may be empty (a trailing separator).
+    bool unreadEmpty = false;
 };
 
 // A field of a record that does not hold what its declaration says.
@@ -45,8 +62,9 @@ public:
     // Reads path whole. A missing file reads as a file without records when
     // missingIsEmpty is set; otherwise, and for an unreadable file, FileError.
     static CsvFile read(const QString &path, bool missingIsEmpty = true, QChar separator = u',');
-    // Splits one line into its fields.
-    static QStringList splitLine(const QString &line, QChar separator = u',');
+    // Splits one line into its fields; unclosed, when given, is told whether
+    // a quote was left open (the line's last field then runs to its end).
+    static QStringList splitLine(const QString &line, QChar separator = u',', bool *unclosed = nullptr);
 
     const QString &path() const { return m_path; }
     QString fileName() const;
@@ -71,20 +89,27 @@ public:
     // field's name.
     void checkFieldCount(int index, int count, const std::function<QString(int)> &names = {}) const;
     // Throws CsvFieldError naming file, line and field when the file is not
-    // windows-1252 text: UTF-16 or UTF-8 text, or a control character or a
-    // byte that the code page leaves undefined.
-    void checkCodePage() const;
+    // windows-1252 text (UTF-16 or UTF-8 text, a NUL byte, a control
+    // character, a byte that the code page leaves undefined) or a quote is
+    // left open.
+    void checkText() const;
+    // Throws CsvFieldError when the record is not what the layout declares:
+    // its field count, then each field's type, width, date or number.
+    void checkRecord(int index, const CsvLayout &layout) const;
+    // The whole file before anything is stored: its text, then every record
+    // `taken` accepts (all when empty). Throws the first fault.
+    void check(const CsvLayout &layout, const std::function<bool(const CsvFile &, int)> &taken = {}) const;
 
 private:
     QString m_path;
     bool m_exists = false;
     std::vector<Record> m_records;
-    struct CodePageFault {
+    struct TextFault {
         int line = 0;
         int field = 0;
         QString why;
     };
-    std::optional<CodePageFault> m_codePageFault;
+    std::optional<TextFault> m_textFault;
 };
 
 }

@@ -168,4 +168,17 @@ TEST_F(Credores, AMissingFileAddsNobodyAndTheWindowShowsTheFile)
     EXPECT_EQ(pessoas().size(), 1);
 }
 
+// A damaged person file is refused whole, naming its file and line, and no
+// person is added (the other vendor's file: its field 1 is a number).
+TEST_F(Credores, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    const QString caminho = raiz.write(QStringLiteral("quarvo/contabilidade/XXPESS.TXT"), QByteArray());
+    testing_support::confereArquivosDanificados(
+        banco.db(), caminho, campos(29, {{1, "1"}, {2, "F"}, {3, "ANA"}, {20, "111.222.333-44"}}), 1,
+        QStringLiteral("Arquivo XXPESS.TXT, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa(OrigemCredores::Orvane, caminho) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
+}
+
 }

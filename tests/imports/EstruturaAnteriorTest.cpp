@@ -52,8 +52,8 @@ TEST_F(Estrutura, OneOrganFileGivesItsExerciseAndNoMessageAboutTheMissingFiles)
 {
     ScriptedPrompt prompt;
     arquivo(QStringLiteral("OR200701.BAS"),
-            {QStringLiteral("103,230,200701,01,x,\"CÂMARA MUNICIPAL\",07954480000179"),
-             QStringLiteral("103,230,200701,02,x,PREFEITURA")});
+            {QStringLiteral("103,230,200701,01,x,\"CÂMARA MUNICIPAL\",07954480000179,,,,,,"),
+             QStringLiteral("103,230,200701,02,x,PREFEITURA,,,,,,,")});
     ASSERT_TRUE(importa());
     EXPECT_EQ(prompt.texts(), QStringList{Sucesso});
     EXPECT_EQ(linhas(QStringLiteral("SELECT RPOCOD || '|' || RPONOME || '|' || RPOEXERCICIO FROM RPORGAO ORDER BY 1")),
@@ -65,10 +65,10 @@ TEST_F(Estrutura, OneOrganFileGivesItsExerciseAndNoMessageAboutTheMissingFiles)
 TEST_F(Estrutura, TheLaterMonthNamesTheOrganAndOnlyTwoDigitMonthsFrom00AreRead)
 {
     ScriptedPrompt prompt;
-    arquivo(QStringLiteral("OR200700.BAS"), {QStringLiteral("103,230,200700,03,x,ABERTURA")});
-    arquivo(QStringLiteral("OR200701.BAS"), {QStringLiteral("103,230,200701,01,x,NOME DE JANEIRO")});
-    arquivo(QStringLiteral("or200702.bas"), {QStringLiteral("103,230,200702,01,x,NOME DE FEVEREIRO")});
-    arquivo(QStringLiteral("OR20071.BAS"), {QStringLiteral("103,230,20071,04,x,MÊS DE UM DÍGITO")});
+    arquivo(QStringLiteral("OR200700.BAS"), {QStringLiteral("103,230,200700,03,x,ABERTURA,,,,,,,")});
+    arquivo(QStringLiteral("OR200701.BAS"), {QStringLiteral("103,230,200701,01,x,NOME DE JANEIRO,,,,,,,")});
+    arquivo(QStringLiteral("or200702.bas"), {QStringLiteral("103,230,200702,01,x,NOME DE FEVEREIRO,,,,,,,")});
+    arquivo(QStringLiteral("OR20071.BAS"), {QStringLiteral("103,230,20071,04,x,MÊS DE UM DÍGITO,,,,,,,")});
     // Kinds of four and two characters are passed over.
     arquivo(QStringLiteral("OR200703.BAS"),
             {QStringLiteral("1030,230,200703,05,x,QUATRO"), QStringLiteral("10,230,200703,06,x,DOIS")});
@@ -86,8 +86,8 @@ TEST_F(Estrutura, UnitsStandForTheFirstCurrentUnitAndKeepItWhenRenamed)
                         {{QStringLiteral("O"), QString::fromLatin1(u).left(2)},
                          {QStringLiteral("U"), QString::fromLatin1(u).mid(2)},
                          {QStringLiteral("UN"), QString::fromLatin1(u)}});
-    arquivo(QStringLiteral("UO200501.BAS"), {QStringLiteral("104,230,200501,04,01,x,SECRETARIA DE OBRAS")});
-    arquivo(QStringLiteral("UO200502.BAS"), {QStringLiteral("104,230,200502,04,01,x,SECRETARIA DE INFRAESTRUTURA")});
+    arquivo(QStringLiteral("UO200501.BAS"), {QStringLiteral("104,230,200501,04,01,x,SECRETARIA DE OBRAS,,")});
+    arquivo(QStringLiteral("UO200502.BAS"), {QStringLiteral("104,230,200502,04,01,x,SECRETARIA DE INFRAESTRUTURA,,")});
     ASSERT_TRUE(importa());
     EXPECT_EQ(linhas(QStringLiteral("SELECT RPUORGAO || RPUUNIDADE || '|' || RPUUNIFICADO || '|' || RPUNOME || '|' || "
                                     "RPUEXERCICIO || '|' || RPUORGAOATUAL || RPUUNIDADEATUAL FROM RPUNIDADE")),
@@ -104,7 +104,7 @@ TEST_F(Estrutura, ProgrammesAreAddedOnceAndProjectsAreRenamedWithinTheirExercise
     banco.db().exec(QStringLiteral("INSERT INTO PROGRAMAS (PROCODIGO, PRONOME, PROCODFUNCAO, PROCODSUBFUNCAO) "
                                    "VALUES ('0001', 'GESTÃO ATUAL', '12', '361')"));
     arquivo(QStringLiteral("PG200801.ORC"),
-            {QStringLiteral("205,230,200801,0001,ADMINISTRAÇÃO ANTIGA"), QStringLiteral("205,230,200801,0002,SAÚDE")});
+            {QStringLiteral("205,230,200801,0001,ADMINISTRAÇÃO ANTIGA,"), QStringLiteral("205,230,200801,0002,SAÚDE,")});
     const QString longo = QString(130, QLatin1Char('N'));
     arquivo(QStringLiteral("PA200801.ORC"),
             {QStringLiteral("203,230,200801,02,01,04,122,0002,1,001,0000,x,x,%1,0,x").arg(longo),
@@ -128,14 +128,29 @@ TEST_F(Estrutura, ProgrammesAreAddedOnceAndProjectsAreRenamedWithinTheirExercise
 TEST_F(Estrutura, AProjectKindThatIsNoIntegerStopsTheRunWithNothingChanged)
 {
     ScriptedPrompt prompt;
-    arquivo(QStringLiteral("OR200601.BAS"), {QStringLiteral("103,230,200601,01,x,CÂMARA")});
+    arquivo(QStringLiteral("OR200601.BAS"), {QStringLiteral("103,230,200601,01,x,CÂMARA,,,,,,,")});
     arquivo(QStringLiteral("PA200601.ORC"),
             {QStringLiteral("203,230,200601,02,01,04,122,0002,1,001,0000,x,x,PRIMEIRO,0,x"),
              QStringLiteral("203,230,200601,02,01,04,122,0002,P,002,0000,x,x,SEGUNDO,0,x")});
     EXPECT_FALSE(importa());
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("'P' não é um valor inteiro válido")});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Arquivo PA200601.ORC, linha 2, campo 9 (C9): \"P\" não é um número inteiro")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM RPORGAO")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM RPPROJETOATIVIDADE")), QStringList{QStringLiteral("0")});
+}
+
+// Every damaged form of a file is refused whole, naming its file and line;
+// nothing of the run stays (an earlier good file included).
+TEST_F(Estrutura, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    arquivo(QStringLiteral("OR200801.BAS"), {QStringLiteral("103,230,200801,02,x,SECRETARIA,,,,,,,")});
+    testing_support::confereArquivosDanificados(
+        banco.db(), pasta.filePath(QStringLiteral("PA200801.ORC")),
+        QStringLiteral("203,230,200801,02,01,04,122,0002,1,001,0000,x,x,PROJETO,10.50,x"), 15,
+        QStringLiteral("Arquivo PA200801.ORC, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa() ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }
 
 }

@@ -134,6 +134,24 @@ TEST_F(FerramentasImportacao, CreditsRegisterTheirTotalsAndOnlyPartialTotalsAbov
                            "702|FA202303.CRD|FONTE PARA ABERTURA DE CRÉDITOS POR ANULAÇÃO|B|25|1|300,00|032023|-"}));
 }
 
+// A damaged file of a hidden tool is refused whole, naming its file and
+// line; nothing of the tool's run stays.
+TEST_F(FerramentasImportacao, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    const QString dotacao = QStringLiteral("\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\"");
+    fonte(QStringLiteral("CA202303.CRD"),
+          {QStringLiteral("\"701\",\"123\",2023,20230305,1,%1,\"1\",\"500000000\",202303,\"LEI1\",\"DEC1\",\"S\",\"0100\","
+                          "1000.00,0.00,0.00,0.00").arg(dotacao)});
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("FA202303.CRD")),
+        QStringLiteral("\"702\",\"123\",2023,20230305,1,%1,\"2\",\"600000000\",300.00,202303").arg(dotacao), 17,
+        QStringLiteral("Arquivo FA202303.CRD, linha 1, campo "), [&](const std::string &) {
+            const bool feito = roda(BitBtn3ClickSim);
+            const QStringList ditas = mensagens();
+            return feito ? QString() : ditas.value(ditas.size() - 1);
+        });
+}
+
 TEST_F(FerramentasImportacao, TendersOfTheOlderLineAreRegistered)
 {
     fonte(QStringLiteral("LI202303.LCO"),

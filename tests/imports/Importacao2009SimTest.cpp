@@ -262,9 +262,9 @@ TEST(Importacao2009Sim, EachKindReadsItsDataSetsFields)
         {"DA", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$10,C8:%,C9:%,C10:$255,C11:$40,C12:$2,C13:%,C14:$10,C15:&,"
                "C16:&,C17:&,C18:%,C19:$8,C20:$3,C21:$8"},
         {"VI", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:%,C7:%,C8:%,C9:&,C10:$512"},
-        {"OS", "C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$9,C11:$1,C12:%,C13:&,C14:$25,C15:$15,"
-               "C16:$40,C17:$11,C18:%,C19:$25,C20:$60,C21:$25,C22:$11,C23:$255,C24:$8,C25:$30,C26:$2,C27:$20,C28:$20,"
-               "C29:$12,C30,C31:%,C32:$12"},
+        // OS: the 2009 writer's 25 fields, as the 2010 layout reads them.
+        {"OS", "C1:$3,C2:$3,C3:%,C4:$1,C5:$4,C6:%,C7:$2,C8:$2,C9:$510,C10:$1,C11:%,C12:&,C13:$25,C14:$15,C15:$40,"
+               "C16:$11,C17:%,C18:$25,C19:$60,C20:$25,C21:$11,C22:$255,C23:$8,C24:$2,C25:$2"},
         {"AP", "C1:$3,C2:$3,C3:%,C4:$2,C5:$2,C6:$11,C7:$1,C8:$1,C9:$10,C10:$1,C11:%,C12:$1,C13:$10,C14:%,C15:%,C16:%,"
                "C17:$15,C18:$1,C19:$1,C20:$1,C21:$6,C22:$2,C23:%,C24:$13,C25:$10,C26:$15,C27:$1,C28:$1,C29:$1,"
                "C30:$40,C31:$40,C32:$40,C33:$255,C34:$11,C35:%,C36:%,C37:%,C38:%,C39:$11"},
@@ -393,6 +393,7 @@ TEST_F(Importacao2009, ReadsBackTheFilesOfThe2009Writers)
                                                 "TL200904.LCO"}},
         {"sim/legacy/orcamento2009", "052009", {"CF200905.OUT", "DE200905.ORC", "EP200905.ORC", "OR200905.BAS",
                                                 "PA200905.ORC", "PG200905.ORC", "RE200905.ORC", "UO200905.BAS"}},
+        {"sim/legacy/obras2009", "032009", {"OS200903.OSE"}},
         {"sim/legacy/despesa2009", "062009", {"AE200906.DCD", "CP200906.DCD", "EG200906.DCD", "EL200906.DCD",
                                               "IF200906.DCD", "LQ200906.DCD", "NE200906.DCD", "NF200906.DCD",
                                               "NP200906.DCD", "PF200906.DCD", "RP200906.DCD", "XD200906.DCD"}},
@@ -495,9 +496,9 @@ TEST_F(Importacao2009, ImportsACompetenceWithTheRegisterRowsOfItsSteps)
     fonte(QStringLiteral("DT200903.CRD"), {q(R"("704","027",200900,20090305,1,%1,200903,75.25)").arg(q(Dotacao))});
     fonte(QStringLiteral("VI200903.OUT"), {q(R"("806","027",200900,"02","01",1001,20090310,200903,10.50,"VARIACAO")")});
     fonte(QStringLiteral("OS200903.OSE"),
-          {q(R"("901","027",20090301,"1","0001",200900,"02","01","PONTE","123456789","1",20091231,50000.00,"REG1",)"
+          {q(R"("901","027",20090301,"1","0001",200900,"02","01","PONTE","1",20091231,50000.00,"REG1",)"
              R"("CREA1","ENG","12345678901",20090301,"12345678000199","EMPRESA","REGE","8533330000","RUA E","62000000",)"
-             R"("CIDADE","CE","T1","T2","LIC1","ORG1",20090301,"CEI1")")});
+             R"("CIDADE","CE")")});
     fonte(QStringLiteral("AP200903.CPF"),
           {q(R"("951","027",200900,"02","01","12345678901","1","1","EXP1","1",20090101,"1","AMP1",20090101,20090102,)"
              R"(20090103,"MAT1","1","1","1","123456","01",40,"1234567","SSP","TE1","1","1","M","JOSE","MARIA","JOAO",)"
@@ -539,8 +540,9 @@ TEST_F(Importacao2009, ImportsACompetenceWithTheRegisterRowsOfItsSteps)
               QStringList{"75.25|032009"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT VI_CODIGO_CONTA_EXTRA, VI_VALOR, VI_HISTORICO, VI_COMPETENCIA FROM SIM_VI806")),
               QStringList{"1001|10.5|VARIACAO|032009"});
-    EXPECT_EQ(linhas(QStringLiteral("SELECT OS_DESCRICAO, OS_CEI, OS_COMPETENCIA FROM SIM_OS901")),
-              QStringList{"PONTE|CEI1|032009"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OS_DESCRICAO, OS_TIPO_EXECUCAO, OS_UF_EMPRESA, OS_CEI, OS_COMPETENCIA "
+                                    "FROM SIM_OS901")),
+              QStringList{"PONTE|1|CE|-|032009"});
     // AP: C25 not read, the issue date 0, no programme nor PIS/PASEP.
     EXPECT_EQ(linhas(QStringLiteral("SELECT AP_RG, AP_DATA_EXP_RG, AP_ORGAO_EXP_RG, AP_TE, AP_DATA_REFERENCIA, "
                                     "AP_TIPO_PROGRAMA, AP_PIS_PASEP, AP_COMPETENCIA FROM SIM_AP951")),
@@ -925,6 +927,22 @@ const QString Gestor2010 = QStringLiteral(R"("101","027",201000,%1,"02","01","%2
 
 } // namespace
 
+// A damaged file of the 2009 layout is refused whole, naming its file and
+// line; nothing of the run stays.
+TEST_F(Importacao2009, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    db().exec(QStringLiteral("INSERT INTO SIM_ARQUIVOS (MESANO, CODARQ, ORDEM) VALUES ('022009', '101', '2')"));
+    fonte(QStringLiteral("OR200903.BAS"),
+          {q(R"("103","027",200900,"02","01","PREFEITURA","11222333000144","RUA A, 1","62000000","08533331111","08533332222","pm@x.br")")});
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("CB200903.BAS")),
+        q(R"("106","027",200900,"01","01","0001","012345","0000123456",200903,20090101,1500.00)"), 11,
+        QStringLiteral("Arquivo CB200903.BAS, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa(QStringLiteral("032009")) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
+}
+
 // The 2010 register checks: a later competence by year then month, the month
 // before but in January; either stop changes nothing.
 TEST_F(Importacao2010, TheChecksCompareByYearThenMonth)
@@ -954,13 +972,14 @@ TEST_F(Importacao2010, TheChecksCompareByYearThenMonth)
     }
 }
 
-// The kinds' rows: OR under the competence, a name cut to its column, GE's
+// The kinds' rows: OR under the competence, a name as wide as its column
+// (a wider one ends the run, nothing cut), GE's
 // decimal unit rounded a half to the even number, CB's empty earmarking 0
 // and empty reference date an empty text; a guarded kind loses a refused
 // row, an unguarded one ends the run and nothing stays.
 TEST_F(Importacao2010, TheFirstKindsRowsAndTheirRefusals)
 {
-    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QString(90, u'N'))});
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QString(80, u'N'))});
     fonte(QStringLiteral("RE201001.ORC"), {QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)"),
                                            QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1.00)")});
     fonte(QStringLiteral("EP201001.ORC"),
@@ -993,6 +1012,18 @@ TEST_F(Importacao2010, TheFirstKindsRowsAndTheirRefusals)
     EXPECT_TRUE(denovo.texts()[0].startsWith(QStringLiteral("Arquivo OR201001.BAS, linha 1: "))) << denovo.texts()[0].toStdString();
     EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 1);
     EXPECT_EQ(conta(QStringLiteral("SIM_ARQUIVOS")), 2);
+
+    // A name wider than its column is refused, never cut.
+    db().exec(QStringLiteral("DELETE FROM SIM_OR103"));
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QString(90, u'N'))});
+    ScriptedPrompt largo;
+    EXPECT_FALSE(importa2010(QStringLiteral("012010"), 1));
+    ASSERT_EQ(largo.texts().size(), 1);
+    EXPECT_TRUE(largo.texts()[0].startsWith(QStringLiteral("Arquivo OR201001.BAS, linha 1, campo 6 (OR_NOME): \"NNN")))
+        << largo.texts()[0].toStdString();
+    EXPECT_TRUE(largo.texts()[0].endsWith(QStringLiteral("excede 80 caracteres"))) << largo.texts()[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SIM_RE201")), 1);
 }
 
 // Mode 0 asks before importing a registered competence again and clears it
@@ -1587,4 +1618,18 @@ TEST_F(Importacao2010, ADecimalHoldingACommaEndsTheRun)
         << prompt.texts()[0].toStdString();
     EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("\"10,50\" não é um valor"))) << prompt.texts()[0].toStdString();
     EXPECT_EQ(conta(QStringLiteral("SIM_OR103")), 0);
+}
+
+// A damaged file of the 2010 layout is refused whole, naming its file and
+// line; nothing of the run stays.
+TEST_F(Importacao2010, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    fonte(QStringLiteral("OR201001.BAS"), {Orgao2010.arg(QStringLiteral("PREFEITURA"))});
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(QStringLiteral("RE201001.ORC")),
+        QStringLiteral(R"("201","027",201000,"02","01","111202000000","IPTU",1000.50)"), 8,
+        QStringLiteral("Arquivo RE201001.ORC, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa2010(QStringLiteral("012010"), -1) ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
 }

@@ -148,7 +148,6 @@ TEST(LayoutLeituraSimTest, DerivedLayoutsMatchTheImportDataSets)
                 if (esperada[i].tipo == u'$') {
                     EXPECT_GE(derivada[i].largura, esperada[i].largura);
                 }
-                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
             } else {
                 EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
             }
@@ -469,6 +468,55 @@ TEST_F(ImportacaoHistorico, AddingKeepsTheStoredRowsAndReplacingClearsTheCompete
     EXPECT_EQ(linhas(QStringLiteral("SELECT LINHAS FROM SIM_ARQUIVOS WHERE CODARQ = '301'")), QStringList{"1"});
 }
 
+// "Substituir" with a corrected bank account and managers file: the old
+// cadastral rows of the governo go whatever window opened the import, the
+// corrected lines are stored and counted; an autarchy's rows (no governo) stay.
+TEST_F(ImportacaoHistorico, ReplacingStoresTheCorrectedCadastralRowsWhateverWindowOpenedTheImport)
+{
+    SimContexto janelaSim;
+    janelaSim.TipoGovernoSim = 1;
+    janelaSim.Exercicio = 2023;
+    janelaSim.PastaSaida = raiz.path() + QStringLiteral("/saida");
+    for (const SimContexto *sim : std::initializer_list<const SimContexto *>{nullptr, &janelaSim}) {
+        SCOPED_TRACE(sim ? "SIM window" : "main menu");
+        for (auto tabela = TabelasMensais.crbegin(); tabela != TabelasMensais.crend(); ++tabela)
+            sql(QStringLiteral("DELETE FROM %1").arg(*tabela));
+        sql(QStringLiteral("DELETE FROM FERIADO;"
+                           "INSERT INTO SIM_CB106 (CB_CONTA, CB_VALOR_ABERTURA, CB_COMPETENCIA, TPENVIO) "
+                           "VALUES ('777-7', 10, '032023', 'I');"
+                           "INSERT INTO SIM_GE101 (GE_CODIGO_UNIDADE, GE_CPF, GE_NOME, GE_COMPETENCIA, TPENVIO) "
+                           "VALUES ('09', '11122233344', 'AUTARQUIA', '032023', 'I')"));
+        QFile::remove(QDir(pasta).filePath(QStringLiteral("GE202303.BAS")));
+        QFile::copy(testing_support::fixturePath(QStringLiteral("imports/historico032023/GE202303.BAS")),
+                    QDir(pasta).filePath(QStringLiteral("GE202303.BAS")));
+        QFile::remove(QDir(pasta).filePath(QStringLiteral("CB202303.BAS")));
+        QFile::copy(testing_support::fixturePath(QStringLiteral("imports/historico032023/CB202303.BAS")),
+                    QDir(pasta).filePath(QStringLiteral("CB202303.BAS")));
+        ctx.sim = sim;
+        ASSERT_TRUE(importa());
+        // The month unlocked, the corrected files replace it.
+        sql(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE CODARQ = '000'; DELETE FROM FERIADO"));
+        fonte(QStringLiteral("CB202303.BAS"),
+              {QStringLiteral("\"106\",\"123\",202300,\"02\",\"01\",\"001\",\"1234-5\",\"12345-6\",202303,20230301,"
+                              "1600.00,2,\"\",\"\"")});
+        fonte(QStringLiteral("GE202303.BAS"),
+              {QStringLiteral("\"101\",\"123\",202300,1,\"02\",\"01\",\"12345678901\",\"1\",\"2\",\"Portaria 1\","
+                              "20230301,202303,\"JOSÉ DA SILVA SANTOS\",0,\"01\",1")});
+        const int antes = int(prompt.texts().size());
+        prompt.press(B::Yes);
+        ASSERT_TRUE(importa());
+        EXPECT_EQ(prompt.texts().mid(antes), (QStringList{Pergunta, "Importar Novamente", Sucesso}));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CB_CONTA, CB_VALOR_ABERTURA, TPENVIO, GOVERNO FROM SIM_CB106 "
+                                        "ORDER BY CB_CONTA")),
+                  (QStringList{"12345-6|1600|I|1", "777-7|10|I|-"}));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CODIGO_UNIDADE, GE_NOME, GOVERNO FROM SIM_GE101 ORDER BY 1")),
+                  (QStringList{"01|JOSÉ DA SILVA SANTOS|1", "09|AUTARQUIA|-"}));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, LINHAS FROM SIM_ARQUIVOS WHERE CODARQ IN ('101', '106') "
+                                        "ORDER BY 1")),
+                  (QStringList{"101|1", "106|1"}));
+    }
+}
+
 TEST_F(ImportacaoHistorico, TheTitleBarClosingTheQuestionGoesOnWithoutDeleting)
 {
     ASSERT_TRUE(importa());
@@ -639,7 +687,7 @@ void arquivosOrcamento(ImportacaoHistorico &t, const std::function<void(const QS
     fonte(QStringLiteral("UO202303.BAS"),
           {QStringLiteral("\"104\",\"123\",2023,\"02\",\"01\",\"01\",\"SECRETARIA DE ADMINISTRAÇÃO\",\"D\",\"000002\""),
            QStringLiteral("\"104\",\"123\",2023,\"02\",\"02\",\"01\",\"SECRETARIA DE OBRAS\",\"I\""),
-           QStringLiteral("\"1040\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\""), QStringLiteral("9999")});
+           QStringLiteral("\"105\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\""), QStringLiteral("9999")});
     fonte(QStringLiteral("RE202303.ORC"),
           {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1000.50,"
                           "\"000003\""),
@@ -684,7 +732,7 @@ TEST_F(ImportacaoHistorico, BudgetModeStoresTheBudgetKindsUnderTheYearAndClosesT
     EXPECT_EQ(linhas(QStringLiteral("SELECT UO_TIPO_DOCUMENTO, UO_CODIGO_UNIDADE, UO_NOME, UO_TIPO_ADM, UO_COMPETENCIA "
                                     "FROM SIM_UO104 ORDER BY 1, 2")),
               (QStringList{"104|01|SECRETARIA DE ADMINISTRAÇÃO|D|002023", "104|02|SECRETARIA DE OBRAS|I|002023",
-                           "104|03|OUTRO CÓDIGO|I|002023"}));
+                           "105|03|OUTRO CÓDIGO|I|002023"}));
     // The rubric and its complement split; "AA" kept.
     EXPECT_EQ(linhas(QStringLiteral("SELECT RE_CODIGO_ORGAO, RE_CODIGO_RUBRICA, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
                                     "RE_ESPECIFICA_FONTE, RE_PREVISAO, RE_COMPETENCIA, GOVERNO FROM SIM_RE201 "
@@ -1172,7 +1220,6 @@ TEST(LayoutLeituraSimTest, DocumentKindsMatchTheImportDataSetsAndReadTheirNewerF
                     EXPECT_EQ(derivada[i].largura, 20);
                 else
                     EXPECT_GE(derivada[i].largura, esperada[i].largura);
-                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
             } else {
                 EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
             }
@@ -1338,7 +1385,6 @@ TEST(LayoutLeituraSimTest, RevenueCreditPayrollAndPatrimonyKindsMatchTheImportDa
             if (esperada[i].tipo == u'$' || esperada[i].tipo == u' ') {
                 EXPECT_EQ(derivada[i].tipo, u'$');
                 EXPECT_GE(derivada[i].largura, esperada[i].largura);
-                EXPECT_TRUE(tipo.tipo.campos[i].formato.cut);
             } else {
                 EXPECT_EQ(derivada[i].tipo, esperada[i].tipo);
             }
@@ -1401,7 +1447,7 @@ TEST_F(ImportacaoHistorico, ReceiptsOfTheCollectingOrganTakeTheirEntrysCodesAndT
         "TR_DATA_TALAO, TR_VALOR, TR_COMPETENCIA, GOVERNO) VALUES ('401', '123', '2023', 'AA', '01', '111100000000', "
         "'000', '1', '500000000', 'T1', 20230201, 7.00, '022023', 1)"));
     fonte(QStringLiteral("TR202303.DCR"), {talao("401", "AA", "T1", 20230310, "100.50"),
-                                           talao("4010", "02", "T2", 20230311, "50.00"),
+                                           talao("410", "02", "T2", 20230311, "50.00"),
                                            talao("401", "AA", "T9", 20230312, "10.00")});
     fonte(QStringLiteral("AT202303.DCR"), {anulacao("AA", "T1")});
     ASSERT_TRUE(importa());
@@ -1411,7 +1457,7 @@ TEST_F(ImportacaoHistorico, ReceiptsOfTheCollectingOrganTakeTheirEntrysCodesAndT
                                     "FROM SIM_TR401 ORDER BY TR_COMPETENCIA, GOVERNO, TR_NUMERO_TALAO")),
               (QStringList{"401|T1|AA|01|111100000000|000|7|022023|-|1",
                            "401|T1|03|02|111100000000|000|100.5|032023|M|1",
-                           "401|T2|02|01|111100000000|000|50|032023|M|1",
+                           "410|T2|02|01|111100000000|000|50|032023|M|1",
                            "401|T9|AA|01|111100000000|000|10|032023|M|1",
                            "401|T1|AA|01|111100000000|000|1000|032023|-|2"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO, AT_CODIGO_ORGAO, AT_CODIGO_UNIDADE, "

@@ -165,7 +165,7 @@ TEST(JanelaEstrutura, ImportIsEnabledOnlyForAFolderWithSimFiles)
     QTemporaryDir vazia, comArquivos;
     QFile f(comArquivos.filePath(QStringLiteral("OR200701.BAS")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("103,230,200701,01,x,CAMARA\r\n");
+    f.write("103,230,200701,01,x,CAMARA,,,,,,,\r\n");
     f.close();
     TImpEstAdmAnterior janela(banco.db());
     janela.setPasta(vazia.path());
@@ -188,7 +188,7 @@ TEST(JanelaRestos, ListsTheExpenseDocumentsAndCarriesThem)
     for (const char *nome : {"NE200801.DCD", "OR200801.BAS"}) {
         QFile f(pasta.filePath(QString::fromLatin1(nome)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("601,230,200801,02,01,20080105,00000001,,04,122,0001,2,001,0000,33903000,1,x,,10.00\r\n");
+        f.write("601,230,200801,02,01,20080105,00000001,,04,122,0001,2,001,0000,33903000,1,x,,10.00,,,,,,,,,,,,,,,,,,,\r\n");
     }
     TImpRestosaPagar janela(banco.db());
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Importa Restos a Pagar"));

@@ -259,6 +259,24 @@ TEST_F(DadosAbertos, WithoutAMunicipalityCodeNothingIsAsked)
     EXPECT_TRUE(servidor.pedidos().empty());
 }
 
+// Label1 during the appropriation step: the step's caption before an
+// appropriation is created, "Importando Dotações por fonte" before each row
+// per source (the second row of an appropriation creates none).
+TEST_F(DadosAbertos, TheAppropriationStepShowsItsCaptionsOnLabel1)
+{
+    semHistorico();
+    QStringList rotulos;
+    ctx.janela.mostraArquivo = [&rotulos](const QString &titulo, const QString &) {
+        if (titulo == u8("Importando Despesa  EP-204") || titulo == u8("Importando Dotações por fonte"))
+            rotulos << titulo;
+    };
+    ctx.janela.inserirBanco = true;
+    prompt.answer(true);
+    executa();
+    const QString cria = u8("Importando Despesa  EP-204"), fonte = u8("Importando Dotações por fonte");
+    EXPECT_EQ(rotulos, (QStringList{cria, fonte, fonte, cria, fonte, cria, fonte}));
+}
+
 TEST_F(DadosAbertos, TheRebuildFillsTheRegistryAndBudgetWithItsFindings)
 {
     semHistorico();
@@ -281,8 +299,8 @@ TEST_F(DadosAbertos, TheRebuildFillsTheRegistryAndBudgetWithItsFindings)
               0);
     EXPECT_EQ(linhas("SELECT ORGCODIGO, ORGNOME, ORGABREV, ORGTIPOUNIDADEADM, ORGCNPJ, ORGENDERECO, ORGCEP, ORGFONE, "
                      "ORGFAX, ORGEMAIL FROM ORGAO ORDER BY 1"),
-              (QStringList{u8("01|CÂMARA MUNICIPAL|CÂMARA MUNICIPAL|01|12345678000280|-|-|-|-|-"),
-                           u8("02|SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS|SECRETARIA DE ADMINI|01|12345678000199|-|-|-|-|-")}));
+              (QStringList{u8("01|CÂMARA MUNICIPAL|CÂMARA MUNICIPAL|01|12345678000280|||||"),
+                           u8("02|SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS|SECRETARIA DE ADMINI|01|12345678000199|||||")}));
     EXPECT_EQ(linhas("SELECT UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDUNIFICADO, UNDABREV, UNDDATAABERTURA FROM "
                      "UNIDADEORCAMENTARIA ORDER BY 1"),
               (QStringList{u8("01|02|FUNDO DA CÂMARA|2|0102|FUNDO DA CÂMARA|2024-01-01"),

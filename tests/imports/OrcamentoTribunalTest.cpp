@@ -345,6 +345,25 @@ TEST_F(OrcamentoTribunal, FaultyValuesStopTheRunBeforeOrAfterTheFilesAndChangeNo
     }
 }
 
+// A damaged budget file is refused whole, naming its file and line; an
+// amount that is no number says so in Portuguese with its field.
+TEST_F(OrcamentoTribunal, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    testing_support::confereArquivosDanificados(
+        db(), QDir(pasta).filePath(u8("202_DESPESA_CATEGORIA_ECONOMICA.SIG")),
+        u8("202;057;2024;02;03;33903000;MATERIAL DE CONSUMO;5000.00"), 8,
+        u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo "), [&](const std::string &caso) {
+            ScriptedPrompt p;
+            const QString mensagem = importa() ? QString() : p.texts().value(p.texts().size() - 1);
+            if (caso == "letra no valor") {
+                EXPECT_EQ(mensagem, u8("Arquivo 202_DESPESA_CATEGORIA_ECONOMICA.SIG, linha 1, campo 8 (DE_FIXADO): "
+                                       "\"1O.00\" não é um valor"));
+            }
+            return mensagem;
+        },
+        u';');
+}
+
 TEST_F(OrcamentoTribunal, ARefusedAppropriationHistoryRowIsAFinding)
 {
     // A key of the test's own makes the database refuse the second row.
@@ -574,8 +593,8 @@ TEST_F(LicitacoesTribunal, CommissionsTendersContractsAndPartiesAreAddedToTheHis
     EXPECT_EQ(linhas("SELECT CL_TIPO_DOCUMENTO, CL_CODIGO_MUNICIPIO, CL_CPF_GESTOR, CL_DATA_CRIACAO, CL_SEQ_COMISSAO, "
                      "CL_PORTARIA_CRIA, CL_TIPO, CL_DATA_EXTINCAO, '[' || CL_COMPETENCIA || ']', GOVERNO, TPENVIO FROM "
                      "SIM_CL503 ORDER BY 4"),
-              (QStringList{u8("503|057|12345678901|20230201|01|PORTARIA 12/202|1|0|[ ]|-|-"),
-                           u8("503|057|98765432100|20230315|02|PORTARIA 30/202|1|0|[ ]|-|-")}));
+              (QStringList{u8("503|057|12345678901|20230201|01|PORT. 12/2023|1|0|[ ]|-|-"),
+                           u8("503|057|98765432100|20230315|02|PORT. 30/2023|1|0|[ ]|-|-")}));
     // Texts are cut to their field's width (the act to 15 characters).
     // A tender line whose kind is not 3 characters long is passed over.
     EXPECT_EQ(linhas("SELECT LI_TIPO_DOCUMENTO, LI_CODIGO_MUNICIPIO, LI_DATA_PROCESSO, LI_NUMERO, LI_HORA, "
@@ -618,8 +637,8 @@ TEST_F(LicitacoesTribunal, StopsAndEndingsTable)
     const std::vector<Caso> casos{
         {"a commission of another municipality after a valid one",
          [&] {
-             arquivo(u8("503_COMISSAO_DE_LICITACAO.SIG"), {u8("503;057;12345678901;2023-02-01;01;PORTARIA 12/2023"),
-                                                             u8("503;058;12345678901;2023-02-02;02;PORTARIA 13/2023")});
+             arquivo(u8("503_COMISSAO_DE_LICITACAO.SIG"), {u8("503;057;12345678901;2023-02-01;01;PORT. 12/2023"),
+                                                             u8("503;058;12345678901;2023-02-02;02;PORT. 13/2023")});
          },
          false,
          {u8("Código do município do CL importado diferente do município em uso")},

@@ -266,4 +266,24 @@ TEST_F(Restos, AFaultyLineChangesNothing)
     }
 }
 
+// A damaged payment file (a line cut before its amount among them) is
+// refused whole, naming its file and line: the commitment paid in full is
+// not carried as unpaid, nothing of the run stays.
+TEST_F(Restos, ADamagedFileIsRefusedWholeNamingItsLine)
+{
+    banco.db().exec(QStringLiteral(
+        "INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAO, RPEUNIDADE, RPEEXERCICIO, RPEVALOR) "
+        "VALUES (7, '00000009', '02', '01', 2007, 10)"));
+    arquivo(QStringLiteral("NE200801.DCD"),
+            {ne(QStringLiteral("00000001"), QStringLiteral("20080105"), QStringLiteral("100.00"), QStringLiteral("2"),
+                QStringLiteral("12345678909"), QStringLiteral("ANA"))});
+    testing_support::confereArquivosDanificados(
+        banco.db(), pasta.filePath(QStringLiteral("NP200801.DCD")),
+        np(QStringLiteral("00000001"), QStringLiteral("00000010"), QStringLiteral("100.00")), 13,
+        QStringLiteral("Arquivo NP200801.DCD, linha 1, campo "), [&](const std::string &) {
+            ScriptedPrompt prompt;
+            return importa() ? QString() : prompt.texts().value(prompt.texts().size() - 1);
+        });
+}
+
 }

@@ -57,7 +57,6 @@ TEST(CsvReader, ConvertsByDeclaredType)
     EXPECT_TRUE(f.value(0, 5, {CsvType::Integer}).isNull());
     EXPECT_TRUE(f.value(0, 5, {CsvType::Decimal}).isNull());
     EXPECT_EQ(f.value(0, 5, {CsvType::Text, 3}).toString(), QString());
-    EXPECT_EQ(f.value(0, 6, {CsvType::Text, 9, true}).toString(), QStringLiteral("123456789"));
 
     struct Falha {
         int campo;
@@ -91,6 +90,83 @@ TEST(CsvReader, AMessageQuotesAtMostAHundredCharactersOfAField)
             EXPECT_TRUE(e.message().contains(u'"' + (campo == 1 ? citado : u'7' + citado) + QStringLiteral("...\"")))
                 << campo;
             EXPECT_LT(e.message().size(), 200);
+        }
+    }
+}
+
+TEST(CsvReader, RefusesTextThatIsNoWindows1252OrLeavesAQuoteOpen)
+{
+    struct Caso {
+        const char *caso;
+        QByteArray conteudo;
+        QString mensagem;   // empty: the text is sound
+    };
+    QByteArray utf16;
+    for (char c : QByteArray("\"1\",\"A\"\r\n"))
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    const QString na = QStringLiteral("Arquivo XX202403.CPF, linha %1, campo %2: ");
+    const Caso casos[] = {
+        {"windows-1252", QByteArray("\"1\",\"JOS\xC9\"\r\n\"2\",\"A B\"\r\n"), QString()},
+        {"tabulação", QByteArray("\"1\",\"A\tB\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x09)")},
+        {"aspas abertas", QByteArray("\"1\",\"A\"\r\n\"2\",\"B,3\r\n\"4\",\"C\"\r\n"),
+         na.arg(2).arg(2) + QStringLiteral("aspas não fechadas (a linha termina dentro de um texto)")},
+        {"UTF-16 sem marca", utf16, na.arg(1).arg(1) + QStringLiteral("texto UTF-16; o arquivo deve estar em windows-1252")},
+        {"um byte nulo", QByteArray("\"1\",\"A\"\r\n\"2\",\"B", 16) + QByteArray(1, '\0') + "C\"\r\n",
+         na.arg(2).arg(2) + QStringLiteral("caractere nulo (byte 0x00)")},
+        {"controle", QByteArray("\"1\",\"A\x01\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x01)")},
+        {"retorno sozinho", QByteArray("\"1\",\"A\rB\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x0D)")},
+        {"indefinido", QByteArray("\"1\",\"A\x81\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x81)")},
+        {"UTF-8", QStringLiteral("\"1\",\"AÇÃO\"\r\n").toUtf8(),
+         na.arg(1).arg(2) + QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252")},
+    };
+    for (const Caso &c : casos) {
+        testing_support::TempRoot raiz;
+        const CsvFile f = CsvFile::read(raiz.write(QStringLiteral("XX202403.CPF"), c.conteudo));
+        try {
+            f.checkText();
+            EXPECT_TRUE(c.mensagem.isEmpty()) << c.caso;
+        } catch (const platform::CsvFieldError &e) {
+            EXPECT_EQ(e.message(), c.mensagem) << c.caso;
+        }
+    }
+}
+
+TEST(CsvReader, ChecksARecordAgainstItsLayout)
+{
+    platform::CsvLayout leiaute;
+    leiaute.columns = {{QStringLiteral("TIPO"), {CsvType::Text, 3}},
+                       {QStringLiteral("DATA"), {CsvType::Date}},
+                       {QStringLiteral("VALOR"), {CsvType::Decimal}},
+                       {QStringLiteral("NOME"), {CsvType::Text, 10}}};
+    struct Caso {
+        const char *linha;
+        int naoLidos;
+        bool naoLidosVazios;
+        QString mensagem;   // empty: the record is sound
+    };
+    const QString na = QStringLiteral("Arquivo XX202403.CPF, linha 1, campo %1");
+    const Caso casos[] = {
+        {R"("951",20240131,10.50,"ANA")", 0, false, QString()},
+        {R"("951",20240131,10.50,"ANA",)", 1, true, QString()},
+        {R"("951",20240131,10.50,"ANA","X")", 1, false, QString()},
+        {R"("951",20240131,10.50,"ANA","X")", 1, true, na.arg(5) + QStringLiteral(": campo a mais (a linha tem 5 campos; o registro tem 4)")},
+        {R"("951",20240131,10.50)", 0, false, na.arg(4) + QStringLiteral(" (NOME): campo ausente (a linha tem 3 campos; o registro tem 4)")},
+        {R"("951",20240131,10.50,"ANA","X","Y")", 1, false, na.arg(5) + QStringLiteral(": campo a mais (a linha tem 6 campos; o registro tem 4)")},
+        {R"("951",20240131,10,50,"ANA")", 0, false, na.arg(3) + QStringLiteral(" (VALOR): \"10,50\" não é um valor (o separador decimal é o ponto)")},
+        {R"("951",20241399,10.50,"ANA")", 0, false, na.arg(2) + QStringLiteral(" (DATA): \"20241399\" não é uma data AAAAMMDD")},
+        {R"("951",20240131,1O.50,"ANA")", 0, false, na.arg(3) + QStringLiteral(" (VALOR): \"1O.50\" não é um valor")},
+        {R"("951",20240131,10.50,"ANA MARIA SOUZA")", 0, false, na.arg(4) + QStringLiteral(" (NOME): \"ANA MARIA SOUZA\" excede 10 caracteres")},
+    };
+    for (const Caso &c : casos) {
+        testing_support::TempRoot raiz;
+        const CsvFile f = CsvFile::read(raiz.write(QStringLiteral("XX202403.CPF"), QByteArray(c.linha) + "\r\n"));
+        leiaute.unread = c.naoLidos;
+        leiaute.unreadEmpty = c.naoLidosVazios;
+        try {
+            f.check(leiaute);
+            EXPECT_TRUE(c.mensagem.isEmpty()) << c.linha;
+        } catch (const platform::CsvFieldError &e) {
+            EXPECT_EQ(e.message(), c.mensagem) << c.linha;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/AnsiText.h"
+#include "platform/CsvReader.h"
 #include "platform/Errors.h"
 
 #include <csignal>
@@ -268,6 +270,77 @@ QStringList linhasTextoConsulta(platform::Database &db, const QString &sql)
         linhas << campos.join(u'|');
     }
     return linhas;
+}
+
+std::vector<LinhaDanificada> linhasDanificadas(const QString &linha, int campoValor, QChar separador)
+{
+    QStringList campos = platform::CsvFile::splitLine(linha, separador);
+    // The fields again, each as it stood in the line.
+    QStringList brutos;
+    {
+        QString atual;
+        bool aspas = false;
+        for (const QChar c : linha) {
+            if (c == u'"')
+                aspas = !aspas;
+            if (c == separador && !aspas) {
+                brutos << atual;
+                atual.clear();
+            } else {
+                atual += c;
+            }
+        }
+        brutos << atual;
+    }
+    const auto ansi = [](const QString &l) { return platform::toAnsi(l + QStringLiteral("\r\n")); };
+    std::vector<LinhaDanificada> casos;
+    QStringList acentuada = brutos;
+    acentuada[1] = brutos[1].startsWith(u'"') ? QStringLiteral("\"Ã") + brutos[1].mid(1) : QStringLiteral("Ã") + brutos[1];
+    casos.push_back({"UTF-8", (acentuada.join(separador) + QStringLiteral("\r\n")).toUtf8()});
+    casos.push_back({"linha cortada", ansi(brutos.mid(0, int(brutos.size()) / 2).join(separador))});
+    casos.push_back({"três campos a mais",
+                     ansi(linha + separador + u'1' + separador + u'2' + separador + u'3')});
+    if (campoValor > 0) {
+        QStringList letra = brutos;
+        letra[campoValor - 1] = QStringLiteral("1O.00");
+        casos.push_back({"letra no valor", ansi(letra.join(separador))});
+    }
+    return casos;
+}
+
+QStringList resumoTabelas(platform::Database &db)
+{
+    QStringList resumo;
+    platform::Query tabelas = db.query(QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    tabelas.exec();
+    QStringList nomes;
+    while (tabelas.next())
+        nomes << tabelas.value(0).toString();
+    for (const QString &tabela : nomes) {
+        QStringList linhas = linhasTextoConsulta(db, QStringLiteral("SELECT * FROM %1").arg(tabela));
+        linhas.sort();
+        resumo << tabela + u':' + linhas.join(u'\n');
+    }
+    return resumo;
+}
+
+void confereArquivosDanificados(platform::Database &db, const QString &caminho, const QString &linha, int campoValor,
+                                const QString &inicio, const std::function<QString(const std::string &caso)> &roda,
+                                QChar separador)
+{
+    for (const LinhaDanificada &d : linhasDanificadas(linha, campoValor, separador)) {
+        SCOPED_TRACE(d.caso);
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(d.conteudo);
+        f.close();
+        const QStringList antes = resumoTabelas(db);
+        const QString mensagem = roda(d.caso);
+        EXPECT_TRUE(mensagem.startsWith(inicio)) << mensagem.toStdString();
+        EXPECT_EQ(resumoTabelas(db), antes);
+    }
 }
 
 QByteArray readAll(const QString &path)

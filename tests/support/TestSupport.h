@@ -10,9 +10,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Failure output shows texts, not their bytes.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -129,6 +132,23 @@ struct SemConferenciaDeLinhas {
 void ExecutaTeste(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // A fixture file of tests/fixtures.
 QString fixturePath(const QString &relative);
+// The damaged forms of a good line that every import refuses whole: UTF-8
+// text, the line cut in its middle, three fields more, a letter in the amount
+// field `campoValor` (1-based; 0: none). Each content is windows-1252 with
+// CR LF but the UTF-8 one; the damaged line is the file's first.
+struct LinhaDanificada {
+    std::string caso;
+    QByteArray conteudo;
+};
+std::vector<LinhaDanificada> linhasDanificadas(const QString &linha, int campoValor, QChar separador = u',');
+// Every row of every user table, for a comparison before and after a run.
+QStringList resumoTabelas(platform::Database &db);
+// For each damaged form of `linha` written to `caminho`: `roda` runs the
+// import and gives the last message it showed (empty when it succeeded); the
+// message must start with `inicio` and every user table be as it was.
+void confereArquivosDanificados(platform::Database &db, const QString &caminho, const QString &linha, int campoValor,
+                                const QString &inicio, const std::function<QString(const std::string &caso)> &roda,
+                                QChar separador = u',');
 // The rows a query returns, each as "value|value|...".
 QStringList linhasConsulta(platform::Database &db, const QString &sql, const platform::Params &params = {});
 // The same with each value as the row's text of it and a null as "-".

@@ -269,10 +269,11 @@ void apagaArquivos(const SimContexto &ctx)
 }
 
 template <std::size_t N>
-void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)[N], bool soEsta = false)
+void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)[N], bool soEsta = false,
+                 const QSet<QString> &mantidas = {})
 {
     for (Passo passo : passos) {
-        if (!aplica(passo.condicao, ctx))
+        if (!aplica(passo.condicao, ctx) || mantidas.contains(QString::fromLatin1(passo.tabela)))
             continue;
         if (soEsta)
             passo.alcance = Alcance::Esta;
@@ -299,16 +300,16 @@ void apagaPassos(SimContexto &ctx, platform::Database &db, const Passo (&passos)
     }
 }
 
-void apagaHistorico(SimContexto &ctx, platform::Database &db, bool soEsta = false)
+void apagaHistorico(SimContexto &ctx, platform::Database &db, bool soEsta = false, const QSet<QString> &mantidas = {})
 {
     if (!ctx.PorGoverno) {
-        apagaPassos(ctx, db, PassosAntigos, soEsta);
+        apagaPassos(ctx, db, PassosAntigos, soEsta, mantidas);
         db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
                                "AND (ORDEM <> '3' OR ORDEM IS NULL)"),
                 {{QStringLiteral("COMP"), ctx.Competencia}});
         return;
     }
-    apagaPassos(ctx, db, Passos, soEsta);
+    apagaPassos(ctx, db, Passos, soEsta, mantidas);
     db.exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS WHERE MESANO = :COMP AND CODARQ = '000' "
                            "AND (ORDEM <> '3' OR ORDEM IS NULL) AND (GOVERNO = :PGOV OR GOVERNO IS NULL)"),
             {{QStringLiteral("COMP"), ctx.Competencia}, {QStringLiteral("PGOV"), ctx.GovernoAtual}});
@@ -350,10 +351,10 @@ bool LimpezaAlcancaTabelaSim(const SimContexto &ctx, const QString &tabela)
     return !nomeada;
 }
 
-void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db)
+void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db, const QSet<QString> &mantidas)
 {
     recusaBloqueada(db, ctx);
-    platform::inTransaction(db, [&] { apagaHistorico(ctx, db); });
+    platform::inTransaction(db, [&] { apagaHistorico(ctx, db, false, mantidas); });
 }
 
 void ApagaArquivosCompetenciaSim(const SimContexto &ctx)

@@ -2,6 +2,9 @@
 // Clearing of one competence before it is generated, simulated or imported
 // again: its files in the output folder, its register rows and its SIM
 // history rows (for most kinds those of the later competences too).
+#include <QSet>
+#include <QString>
+
 namespace platform {
 class Database;
 }
@@ -29,7 +32,8 @@ void LimpaSoCompetenciaSim(SimContexto &ctx, platform::Database &db);
 // its own and removes the files only once it has committed: the lock test
 // (refused as above) and the rows, joining the transaction open on the
 // connection; then the competence's files of the output folder.
-void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db);
+// mantidas: tables the rows step leaves alone (the caller clears them).
+void LimpaHistoricoCompetenciaSim(SimContexto &ctx, platform::Database &db, const QSet<QString> &mantidas = {});
 void ApagaArquivosCompetenciaSim(const SimContexto &ctx);
 
 // Whether the per-governo clearing removes rows of the table for the

@@ -11,7 +11,7 @@ namespace {
 
 using platform::Params;
 
-CampoImportacaoSim t(const char *coluna, int largura = 0) { return texto(coluna, largura, true); }
+CampoImportacaoSim t(const char *coluna, int largura = 0) { return texto(coluna, largura); }
 
 TipoImportacaoSim tipo(const char *prefixo, const char *codigo, const char *extensao, const QString &titulo,
                        const char *passo, std::vector<CampoImportacaoSim> campos)

@@ -30,7 +30,7 @@ const TipoImportacaoSim &TipoPatrimonioBP980()
         "BP", "980", QStringLiteral("importa Bens Incorporados BP-980"), "1/4", QStringLiteral("BENS PATRIMONIAS"),
         {texto("BP_TIPO_DOCUMENTO", 3), texto("BP_CODIGO_MUNICIPIO", 3), texto("BP_REG_TOMBO", 20),
          mesAno("BP_DATA_REFERENCIA"), dia("BP_DATA_REGISTRO"), texto("BP_DESCRICAO", 510),
-         texto("BP_CLASSIFICACAO", 9, true), inteiro("BP_NATUREZA"), inteiro("BP_EXERCICIO"),
+         texto("BP_CLASSIFICACAO", 9), inteiro("BP_NATUREZA"), inteiro("BP_EXERCICIO"),
          texto("BP_CODIGO_ORGAO", 2), texto("BP_CODIGO_UNIDADE", 2), texto("BP_CPF_RESPONSAVEL", 11),
          texto("BP_FORMA_INGRESSO", 1), texto("BP_TIPO_RELACAO", 1), texto("BP_EXP_NOMEACAO", 10),
          decimal("BP_VALOR_BEM"), decimal("BP_VALOR_RESIDUAL"), decimal("BP_VALOR_DEPRECIAVEL"),

@@ -105,15 +105,21 @@ bool ChaveDuplicadaSim(const QString &mensagemBanco)
 
 // --- Records -------------------------------------------------------------------
 
+platform::CsvLayout LeiauteImportacaoSim(const TipoImportacaoSim &tipo)
+{
+    platform::CsvLayout leiaute;
+    leiaute.columns.reserve(tipo.campos.size());
+    for (const CampoImportacaoSim &c : tipo.campos)
+        leiaute.columns.push_back({c.coluna, c.formato});
+    leiaute.unread = tipo.camposNaoLidos;
+    return leiaute;
+}
+
 RegistroImportacaoSim::RegistroImportacaoSim(const platform::CsvFile &arquivo, int indice,
                                              const TipoImportacaoSim &tipo)
     : m_tipo(tipo), m_linha(arquivo.record(indice).line)
 {
-    const int lidos = int(arquivo.record(indice).fields.size());
-    if (tipo.camposNaoLidos == 0 || lidos < int(tipo.campos.size())
-        || lidos > int(tipo.campos.size()) + tipo.camposNaoLidos)
-        arquivo.checkFieldCount(indice, int(tipo.campos.size()),
-                                [&tipo](int posicao) { return tipo.campos[std::size_t(posicao - 1)].coluna; });
+    arquivo.checkRecord(indice, LeiauteImportacaoSim(tipo));
     m_valores.reserve(tipo.campos.size());
     for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
         const CampoImportacaoSim &c = tipo.campos[i];
@@ -193,7 +199,7 @@ void ImportacaoSim::verificaArquivo(const TipoImportacaoSim &tipo, const Tomado 
         return;
     const QString nadaGravado = QStringLiteral("\nA importação foi cancelada e nada foi gravado.");
     try {
-        arquivo.checkCodePage();
+        arquivo.checkText();
         int tomados = 0;
         for (int i = 0; i < arquivo.size(); ++i) {
             if (tomado && !tomado(arquivo, i))
@@ -233,6 +239,9 @@ int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoIm
                                   bool contaAnalisados, const Importa &importa, const Tomado &tomado,
                                   const Falha &falha)
 {
+    // A file that is no windows-1252 text, or leaves a quote open, ends the
+    // run before its first record.
+    arquivo.checkText();
     m_linhasImportadas = 0;
     if (m_ctx.progressoArquivo)
         m_ctx.progressoArquivo(0);

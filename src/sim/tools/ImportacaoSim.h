@@ -35,27 +35,27 @@ struct CampoImportacaoSim {
     platform::CsvField formato;   // declared type and width
 };
 
-inline CampoImportacaoSim texto(const char *coluna, int largura, bool corta = false)
+inline CampoImportacaoSim texto(const char *coluna, int largura)
 {
-    return {QString::fromLatin1(coluna), {platform::CsvType::Text, largura, corta}};
+    return {QString::fromLatin1(coluna), {platform::CsvType::Text, largura}};
 }
 inline CampoImportacaoSim inteiro(const char *coluna, int largura = 0)
 {
-    return {QString::fromLatin1(coluna), {platform::CsvType::Integer, largura, false}};
+    return {QString::fromLatin1(coluna), {platform::CsvType::Integer, largura}};
 }
 // A day YYYYMMDD.
 inline CampoImportacaoSim dia(const char *coluna)
 {
-    return {QString::fromLatin1(coluna), {platform::CsvType::Date, 0, false}};
+    return {QString::fromLatin1(coluna), {platform::CsvType::Date, 0}};
 }
 // A month YYYYMM.
 inline CampoImportacaoSim mesAno(const char *coluna)
 {
-    return {QString::fromLatin1(coluna), {platform::CsvType::Month, 0, false}};
+    return {QString::fromLatin1(coluna), {platform::CsvType::Month, 0}};
 }
 inline CampoImportacaoSim decimal(const char *coluna)
 {
-    return {QString::fromLatin1(coluna), {platform::CsvType::Decimal, 0, false}};
+    return {QString::fromLatin1(coluna), {platform::CsvType::Decimal, 0}};
 }
 
 struct TipoImportacaoSim {
@@ -80,6 +80,10 @@ struct TipoImportacaoSim {
     // Fields that may follow the last one, not read.
     int camposNaoLidos = 0;
 };
+
+// The kind's fields as the reader checks them: by position, named by their
+// column, the fields not read after them.
+platform::CsvLayout LeiauteImportacaoSim(const TipoImportacaoSim &tipo);
 
 // A kind of table SIM_<prefixo><codigo>, its competence column <prefixo>_COMPETENCIA
 // (none when the line carries the competence).

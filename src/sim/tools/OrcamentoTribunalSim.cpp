@@ -104,14 +104,16 @@ QVariant valorDoCampo(const platform::CsvFile &arquivo, int linha, const CampoOr
     using platform::CsvType;
     switch (c.regra) {
     case Regra::Valor:
-        return arquivo.value(linha, c.campo, CsvField{CsvType::Decimal, 0, false}, c.coluna);
+        return arquivo.value(linha, c.campo, CsvField{CsvType::Decimal, 0}, c.coluna);
     case Regra::Inteiro:
-        return arquivo.value(linha, c.campo, CsvField{CsvType::Integer, 0, false}, c.coluna);
+        return arquivo.value(linha, c.campo, CsvField{CsvType::Integer, 0}, c.coluna);
     default:
         break;
     }
-    const int largura = c.regra == Regra::Fonte && ano < 2019 ? 2 : c.largura;
-    const QString texto = arquivo.value(linha, c.campo, CsvField{CsvType::Text, largura, true}, c.coluna).toString();
+    QString texto = arquivo.value(linha, c.campo, CsvField{CsvType::Text, c.largura}, c.coluna).toString();
+    // Before 2019 the source specification keeps its first two characters.
+    if (c.regra == Regra::Fonte && ano < 2019)
+        texto = texto.left(2);
     switch (c.regra) {
     case Regra::DoisPrimeiros:
         return texto.left(2);

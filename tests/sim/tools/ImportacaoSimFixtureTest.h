@@ -78,6 +78,22 @@ inline std::vector<ArquivoDanificado> danificados(const TipoImportacaoSim &t, co
     acentuada[1] = QStringLiteral("ÇÃO");
     casos.push_back({"UTF-8", (junta(acentuada) + QStringLiteral("\r\n")).toUtf8(),
                      na(1, 2) + QStringLiteral("texto UTF-8")});
+    // A quote left open: the line's last text runs to its end.
+    casos.push_back({"aspas abertas", comPrimeira(linha + QStringLiteral(",\"ABERTO")),
+                     na(2, n + 1) + QStringLiteral("aspas não fechadas")});
+    QByteArray nulo = comPrimeira(linha);
+    nulo.insert(nulo.size() - 2, '\0');
+    casos.push_back({"byte nulo", nulo, na(2, n) + QStringLiteral("caractere nulo (byte 0x00)")});
+    int posicaoTexto = 0;
+    for (int i = 2; i < n && !posicaoTexto; ++i)
+        if (t.campos[std::size_t(i)].formato.type == platform::CsvType::Text && t.campos[std::size_t(i)].formato.width > 0)
+            posicaoTexto = i + 1;
+    if (posicaoTexto) {
+        QStringList enorme = campos;
+        enorme[posicaoTexto - 1] = QString(4 * 1024 * 1024, u'A');
+        casos.push_back({"campo de 4 MB", comPrimeira(junta(enorme)),
+                         na(2, posicaoTexto, t.campos[std::size_t(posicaoTexto - 1)].coluna) + u'"'});
+    }
     if (obrigatorio)
         casos.push_back({"vazio", QByteArray(),
                          QStringLiteral("Arquivo %1: nenhum registro %2 no arquivo obrigatório").arg(arquivo, t.codigo)});

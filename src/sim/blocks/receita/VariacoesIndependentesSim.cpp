@@ -6,10 +6,10 @@ const TipoImportacaoSim &TipoVariacoesIndependentesVI806()
         TipoImportacaoSim t = TipoImportacaoSimDe(
             "VI", "806", QString::fromUtf8("Variações Independentes da execução Orçamentária VI-806"), "45/66",
             QString::fromUtf8("VARIAÇÕES INDEPENDENTES"),
-            {texto("VI_TIPO_DOCUMENTO", 3, true), texto("VI_CODIGO_MUNICIPIO", 3, true), inteiro("VI_EXERCICIO"),
-             texto("VI_CODIGO_ORGAO", 2, true), texto("VI_CODIGO_UNIDADE", 2, true), inteiro("VI_CODIGO_CONTA_EXTRA"),
+            {texto("VI_TIPO_DOCUMENTO", 3), texto("VI_CODIGO_MUNICIPIO", 3), inteiro("VI_EXERCICIO"),
+             texto("VI_CODIGO_ORGAO", 2), texto("VI_CODIGO_UNIDADE", 2), inteiro("VI_CODIGO_CONTA_EXTRA"),
              inteiro("VI_DATA_LANCAMENTO"), inteiro("VI_DATA_REFERENCIA"), decimal("VI_VALOR"),
-             texto("VI_HISTORICO", 512, true)});
+             texto("VI_HISTORICO", 512)});
         t.extensao = QStringLiteral("OUT");
         t.comGoverno = false;
         t.textoVazio = true;
