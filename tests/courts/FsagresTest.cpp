@@ -2,6 +2,7 @@
 
 #include "app/FPrincipal.h"
 #include "platform/Report.h"
+#include "SagresFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -90,13 +91,7 @@ TEST_F(SagresJanelaTeste, GerarNeedsACompetenceAndAValidCode)
 
 TEST_F(SagresJanelaTeste, AValidCodeMakesTheFolderAndTheRunEndsWithTheReport)
 {
-    for (const char *sql : {"INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (1, '1', '2016-12-20', '1')",
-                            "INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (2, '2', '2016-06-20', '8')",
-                            "INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (3, '3', '2013-12-20', '7')"})
-        banco.db().exec(QString::fromLatin1(sql));
+    sagres_teste::LeisDoOrcamento(banco.db());
     auto j = abre();
     j->Edit1->setText(u"123456"_s);
     j->ComboBox1->setCurrentIndex(3);

@@ -303,13 +303,7 @@ TEST(SagresGeracao, AMissingWriterIsAnErrorAndNoSuccess)
 {
     Ambiente a;
     // The budget laws the run requires before it clears anything.
-    for (const char *sql : {"INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (1, '1', '2016-12-20', '1')",
-                            "INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (2, '2', '2016-06-20', '8')",
-                            "INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
-                            "VALUES (3, '3', '2013-12-20', '7')"})
-        a.sql(QString::fromLatin1(sql));
+    sagres_teste::LeisDoOrcamento(a.db());
     // The first writer of the order not built yet.
     QString faltando;
     for (const QString &botao : OrdemSagres(3))

@@ -49,6 +49,14 @@ struct Ambiente {
     }
 };
 
+// The annual budget, guidelines and multi-year plan laws a run requires.
+inline void LeisDoOrcamento(platform::Database &db)
+{
+    db.exec(u"INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) VALUES (1, '1', '2016-12-20', '1')"_s);
+    db.exec(u"INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) VALUES (2, '2', '2016-06-20', '8')"_s);
+    db.exec(u"INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) VALUES (3, '3', '2013-12-20', '7')"_s);
+}
+
 inline QByteArray esperado(const QString &nome)
 {
     return testing_support::readAll(testing_support::fixturePath(u"courts/sagres/"_s + nome));
