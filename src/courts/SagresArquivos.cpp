@@ -183,6 +183,42 @@ QString DataSagres(const QVariant &data)
     return data.toDate().toString(u"ddMMyyyy"_s);
 }
 
+CampoSagres CampoConstanteSagres(const QString &coluna, const QString &texto)
+{
+    return {coluna, TipoCampo::Texto, int(texto.size()), [texto](const LinhaSagres &) { return QVariant(texto); }};
+}
+
+CampoSagres CampoExercicioSagres(const QString &coluna)
+{
+    return {coluna, TipoCampo::Texto, 4,
+            [](const LinhaSagres &l) { return QVariant(TextoSagres(l.contexto().Exercicio, 4)); }};
+}
+
+CampoSagres CampoTextoSagres(const QString &coluna, const QString &campo, int largura)
+{
+    return {coluna, TipoCampo::Texto, largura,
+            [campo, largura](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(campo), largura)); }};
+}
+
+CampoSagres CampoNumeroSagres(const QString &coluna, const QString &campo, int largura)
+{
+    return {coluna, TipoCampo::Texto, largura,
+            [campo, largura](const LinhaSagres &l) { return QVariant(NumeroSagres(l.texto(campo), largura)); }};
+}
+
+CampoSagres CampoDigitosSagres(const QString &coluna, const QString &campo, int largura)
+{
+    return {coluna, TipoCampo::Texto, largura, [campo, largura](const LinhaSagres &l) {
+                return QVariant(NumeroSagres(SoNumeros(l.texto(campo)), largura));
+            }};
+}
+
+CampoSagres CampoValorSagres(const QString &coluna, const QString &campo)
+{
+    return {coluna, TipoCampo::ValorVirgula, 16,
+            [campo](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(campo))); }};
+}
+
 QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo)
 {
     return QDir(PastaLocalSagres(ctx.PastaSaida)).filePath(ctx.CodigoUnidadeTce + ctx.MesAno + arquivo);
@@ -214,6 +250,22 @@ namespace {
 QString nomeParametro(std::size_t i)
 {
     return u"P"_s + QString::number(i + 1);
+}
+
+// The line's columns, in order.
+std::vector<const CampoSagres *> camposDaLinha(const TipoSagres &tipo)
+{
+    std::vector<const CampoSagres *> campos;
+    for (const CampoSagres &c : tipo.campos)
+        if (c.naLinha)
+            campos.push_back(&c);
+    return campos;
+}
+
+// A staged value as the line takes it.
+QVariant lido(const CampoSagres &campo, const QVariant &valor)
+{
+    return campo.naLeitura ? campo.naLeitura(valor) : valor;
 }
 
 void progresso(const ContextoSagres &ctx, int linha)
@@ -310,8 +362,11 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
 
 QString LinhaArquivoSagres(const TipoSagres &tipo, const std::function<QVariant(const QString &coluna)> &valor)
 {
-    const QStringList nomes = ColunasLinhaSagres(tipo);
-    return MontaLinha(LayoutLinhaSagres(tipo), [&](const QString &fonte) { return valor(nomes.at(fonte.toInt())); });
+    const std::vector<const CampoSagres *> campos = camposDaLinha(tipo);
+    return MontaLinha(LayoutLinhaSagres(tipo), [&](const QString &fonte) {
+        const CampoSagres &c = *campos.at(fonte.toInt());
+        return lido(c, valor(c.coluna));
+    });
 }
 
 void EstagiaSagres(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
@@ -325,6 +380,7 @@ platform::AnsiLines LinhasSagres(platform::Database &db, ContextoSagres &ctx, co
     if (tipo.tabela.isEmpty())
         return linhas;
     const LayoutFixo layout = LayoutLinhaSagres(tipo);
+    const std::vector<const CampoSagres *> campos = camposDaLinha(tipo);
     platform::Query leitura(db, u"SELECT "_s + ColunasLinhaSagres(tipo).join(u", "_s) + u" FROM "_s + tipo.tabela
                                     + u" WHERE MESANO = :MESANO"_s
                                     + (tipo.ordem.isEmpty() ? QString() : u" ORDER BY "_s + tipo.ordem));
@@ -336,7 +392,8 @@ platform::AnsiLines LinhasSagres(platform::Database &db, ContextoSagres &ctx, co
         progresso(ctx, ctx.ContadorLinhas - 100);
         linha.clear();
         for (std::size_t i = 0; i < layout.size(); ++i)
-            AcrescentaCampo(linha, {layout[i].tipo, layout[i].largura, leitura.value(int(i)), {}});
+            AcrescentaCampo(linha,
+                            {layout[i].tipo, layout[i].largura, lido(*campos[i], leitura.value(int(i))), {}});
         linhas << linha;
         ctx.eventos();
     }
@@ -355,6 +412,8 @@ void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSa
 {
     if (ctx.mostraArquivo)
         ctx.mostraArquivo(tipo.titulo, tipo.posicao);
+    if (tipo.inicio)
+        tipo.inicio(ctx);
     std::vector<const TipoSagres *> todos{&tipo};
     todos.insert(todos.end(), tipo.partes.begin(), tipo.partes.end());
     for (const TipoSagres *parte : todos)
@@ -369,8 +428,21 @@ void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSa
 
 const std::vector<const TipoSagres *> &TiposSagres()
 {
-    static const std::vector<const TipoSagres *> tipos{&TipoEmpenhoSagres(), &TipoEstornoEmpenhoSagres(),
-                                                       &TipoReforcoEmpenhoSagres()};
+    static const std::vector<const TipoSagres *> tipos{
+        &TipoOrcamentoSagres(),
+        &TipoUnidadeOrcamentariaSagres(),
+        &TipoProgramasSagres(),
+        &TipoAcaoSagres(),
+        &TipoDotacaoSagres(),
+        &TipoRelacionamentoReceitaSagres(),
+        &TipoPrevisaoReceitaSagres(),
+        &TipoAtualizacaoOrcamentariaSagres(),
+        &TipoNormaAtualizacaoSagres(),
+        &TipoEmpenhoSagres(),
+        &TipoEstornoEmpenhoSagres(),
+        &TipoReforcoEmpenhoSagres(),
+        &TipoRelacionamentoFonteSagres(),
+    };
     return tipos;
 }
 

@@ -8,7 +8,10 @@
 // A kind is data on that frame. Besides its source, columns and refusal it may
 // have a requirement the run checks before it clears anything (`requisito`),
 // an order of its read-back (`ordem`) and further parts staged and written by
-// the same writer (`partes`: a second source, a second table, a second file).
+// the same writer (`partes`: a second source, a second table, a second file),
+// a change of the run's counters before it stages (`inicio`), and a column
+// may pass its staged value through a filter when the line is built
+// (`CampoSagres::naLeitura`).
 // A writer the frame cannot express is written by hand from the frame's
 // public steps: EstagiaSagres, LinhasSagres, GravaArquivoSagres and the line
 // helpers.
@@ -112,6 +115,9 @@ struct CampoSagres {
     int largura = 0;
     std::function<QVariant(const LinhaSagres &)> valor;
     bool naLinha = true;                  // a pure key column stays out of the line
+    // What the line makes of the staged value before its form (a filter of
+    // the characters); empty: the staged value as it is.
+    std::function<QVariant(const QVariant &)> naLeitura = {};
 };
 
 // The texts of a refusal's finding (TABELA, RELACAO, CAMPO, OCORRENCIA1, OCORRENCIA2).
@@ -120,23 +126,23 @@ struct TextosRecusaSagres {
 };
 
 struct TipoSagres {
-    QString botao;       // the writer's name in the run's orders
-    QString arquivo;     // the file name's ending ("Empenhos.txt")
-    QString titulo;      // Label3 ("14. Empenhos")
-    QString posicao;     // Label4 ("14/52")
-    QString tabela;      // the staging table; empty: the file is always empty
-    QString fonte;       // the source statement
-    std::function<platform::Params(const ContextoSagres &)> parametros;
-    QString contagem;          // the count of the source's rows, for the row bar (same parameters); empty: none
-    std::vector<CampoSagres> campos;
+    QString botao = {};         // the writer's name in the run's orders
+    QString arquivo = {};       // the file name's ending ("Empenhos.txt")
+    QString titulo = {};        // Label3 ("14. Empenhos")
+    QString posicao = {};       // Label4 ("14/52")
+    QString tabela = {};        // the staging table; empty: the file is always empty
+    QString fonte = {};         // the source statement
+    std::function<platform::Params(const ContextoSagres &)> parametros = {};
+    QString contagem = {};      // the count of the source's rows, for the row bar (same parameters); empty: none
+    std::vector<CampoSagres> campos = {};
     RecusaSagres recusa = RecusaSagres::Silencio;
-    std::function<TextosRecusaSagres(const LinhaSagres &)> textosRecusa;
-    QStringList chave;         // Acumula: the key columns
-    QString colunaValor;       // Acumula: the amount added
+    std::function<TextosRecusaSagres(const LinhaSagres &)> textosRecusa = {};
+    QStringList chave = {};     // Acumula: the key columns
+    QString colunaValor = {};   // Acumula: the amount added
     // The row's checks, before its insert (findings only; the row is still staged).
-    std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica;
+    std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica = {};
     // What the kind reads once before its rows (a registry kept in memory), handed to every row.
-    std::function<std::any(platform::Database &, const ContextoSagres &)> prepara;
+    std::function<std::any(platform::Database &, const ContextoSagres &)> prepara = {};
     // What the run requires before it clears the competence (a registry row the
     // file cannot do without): the message that ends the run, nothing cleared
     // or written; empty when the run may go on. A message only: no finding.
@@ -150,6 +156,8 @@ struct TipoSagres {
     // A part without a file stages only (a second source of a table, the rows
     // of a table another part writes); a part's title and requirement are not used.
     std::vector<const TipoSagres *> partes = {};
+    // What the writer does to the run's counters before it stages anything.
+    std::function<void(ContextoSagres &)> inicio = {};
 };
 
 // The current source row while it is staged: its fields by name (positions
@@ -180,6 +188,18 @@ private:
 QString NumeroSagres(const QString &valor, int largura);   // right-aligned, "0" on the left, never cut
 QString TextoSagres(const QString &valor, int largura);    // cut to the width (the line fills it)
 QString DataSagres(const QVariant &data);                   // ddmmyyyy; null gives ""
+
+// Fields most kinds share.
+CampoSagres CampoConstanteSagres(const QString &coluna, const QString &texto);   // a literal ("000000")
+CampoSagres CampoExercicioSagres(const QString &coluna);                          // the exercise, 4
+// A source text as stored, cut to the width.
+CampoSagres CampoTextoSagres(const QString &coluna, const QString &campo, int largura);
+// A source text zero-filled on the left to the width, its characters unchanged.
+CampoSagres CampoNumeroSagres(const QString &coluna, const QString &campo, int largura);
+// The digits of a source text, zero-filled on the left to the width.
+CampoSagres CampoDigitosSagres(const QString &coluna, const QString &campo, int largura);
+// A source amount (16 in the line).
+CampoSagres CampoValorSagres(const QString &coluna, const QString &campo);
 
 // The file of a kind: folder, code, MesAno and the ending run together.
 QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo);
@@ -270,5 +290,17 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
 const TipoSagres &TipoEmpenhoSagres();
 const TipoSagres &TipoEstornoEmpenhoSagres();
 const TipoSagres &TipoReforcoEmpenhoSagres();
+
+// The budget kinds (SagresOrcamento.cpp).
+const TipoSagres &TipoOrcamentoSagres();
+const TipoSagres &TipoUnidadeOrcamentariaSagres();
+const TipoSagres &TipoProgramasSagres();
+const TipoSagres &TipoAcaoSagres();
+const TipoSagres &TipoDotacaoSagres();
+const TipoSagres &TipoAtualizacaoOrcamentariaSagres();
+const TipoSagres &TipoNormaAtualizacaoSagres();
+const TipoSagres &TipoRelacionamentoReceitaSagres();
+const TipoSagres &TipoPrevisaoReceitaSagres();
+const TipoSagres &TipoRelacionamentoFonteSagres();
 
 }

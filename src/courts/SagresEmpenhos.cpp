@@ -22,24 +22,6 @@ platform::Params mesDaCompetencia(const ContextoSagres &ctx)
     return {{u"MES"_s, ctx.Competencia}};
 }
 
-CampoSagres constante(const QString &coluna, const QString &texto)
-{
-    return {coluna, TipoCampo::Texto, int(texto.size()), [texto](const LinhaSagres &) { return QVariant(texto); }};
-}
-
-CampoSagres exercicio(const QString &coluna)
-{
-    return {coluna, TipoCampo::Texto, 4,
-            [](const LinhaSagres &l) { return QVariant(TextoSagres(l.contexto().Exercicio, 4)); }};
-}
-
-// A text as stored, cut to its width.
-CampoSagres texto(const QString &coluna, const QString &campo, int largura)
-{
-    return {coluna, TipoCampo::Texto, largura,
-            [campo, largura](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(campo), largura)); }};
-}
-
 // Characters 1 to 4 and 6 to 8 of a document number.
 QString numeroDocumento(const QString &numero)
 {
@@ -159,18 +141,17 @@ const TipoSagres &TipoEmpenhoSagres()
         mesDaCompetencia,
         u"SELECT COUNT(*) FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
         {
-            constante(u"EMP_TCE"_s, u"000000"_s),
-            exercicio(u"EMP_ANO"_s),
+            CampoConstanteSagres(u"EMP_TCE"_s, u"000000"_s),
+            CampoExercicioSagres(u"EMP_ANO"_s),
             unidadeOrcamentaria(u"EMP_UORC"_s),
-            texto(u"EMP_FUNCAO"_s, u"EMPFUNCAO"_s, 2),
-            texto(u"EMP_SUBFUNCAO"_s, u"EMPSUBFUNCAO"_s, 3),
-            texto(u"EMP_PROGRAMA"_s, u"EMPPROGRAMA"_s, 4),
-            {u"EMP_ACAO"_s, TipoCampo::Texto, 6,
-             [](const LinhaSagres &l) { return QVariant(NumeroSagres(l.texto(u"EMPPA"_s), 6)); }},
-            texto(u"EMP_ID_ACAO"_s, u"EMPPA"_s, 1),
-            constante(u"EMP_TCEII"_s, u"000000"_s),
-            texto(u"EMP_NATUREZA"_s, u"EMPNATUREZA"_s, 6),
-            constante(u"EMP_SUBELEMENTO"_s, u"999"_s),
+            CampoTextoSagres(u"EMP_FUNCAO"_s, u"EMPFUNCAO"_s, 2),
+            CampoTextoSagres(u"EMP_SUBFUNCAO"_s, u"EMPSUBFUNCAO"_s, 3),
+            CampoTextoSagres(u"EMP_PROGRAMA"_s, u"EMPPROGRAMA"_s, 4),
+            CampoNumeroSagres(u"EMP_ACAO"_s, u"EMPPA"_s, 6),
+            CampoTextoSagres(u"EMP_ID_ACAO"_s, u"EMPPA"_s, 1),
+            CampoConstanteSagres(u"EMP_TCEII"_s, u"000000"_s),
+            CampoTextoSagres(u"EMP_NATUREZA"_s, u"EMPNATUREZA"_s, 6),
+            CampoConstanteSagres(u"EMP_SUBELEMENTO"_s, u"999"_s),
             {u"EMP_MOD_LICITACAO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(modalidadeLicitacao(l.texto(u"EMPTIPOLICITACAO"_s))); }},
             {u"EMP_NUMERO"_s, TipoCampo::Texto, 7,
@@ -179,8 +160,7 @@ const TipoSagres &TipoEmpenhoSagres()
              [](const LinhaSagres &l) { return tipoEmpenho(l.texto(u"EMPMODALIDADE"_s)); }},
             {u"EMP_DATA"_s, TipoCampo::Texto, 8,
              [](const LinhaSagres &l) { return QVariant(DataSagres(l.valor(u"EMPDATA"_s))); }},
-            {u"EMP_VALOR"_s, TipoCampo::ValorVirgula, 16,
-             [](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(u"EMPVALOR"_s))); }},
+            CampoValorSagres(u"EMP_VALOR"_s, u"EMPVALOR"_s),
             {u"EMP_HITORICO"_s, TipoCampo::Texto, 510,
              [](const LinhaSagres &l) {
                  return QVariant(TextoSagres(RemoveCaracteresInvalidos(l.texto(u"EMPHISTORICO"_s)), 510));
@@ -188,15 +168,14 @@ const TipoSagres &TipoEmpenhoSagres()
             {u"EMP_DOC_CREDOR"_s, TipoCampo::Texto, 14,
              [](const LinhaSagres &l) { return QVariant(NumeroSagres(l.texto(u"EMPDOCPESSOA"_s), 14)); }},
             {u"EMP_NUMERO_LIC"_s, TipoCampo::Texto, 9, numeroLicitacao},
-            {u"EMP_FONTERECURSO"_s, TipoCampo::Texto, 6,
-             [](const LinhaSagres &l) { return QVariant(NumeroSagres(SoNumeros(l.texto(u"EMPFONTERECURSO"_s)), 6)); }},
+            CampoDigitosSagres(u"EMP_FONTERECURSO"_s, u"EMPFONTERECURSO"_s, 6),
             {u"EMP_CPF_ORDENADOR"_s, TipoCampo::Texto, 11, [](const LinhaSagres &l) {
                  const Ordenador *o = ordenadorDe(l);
                  return QVariant(o ? TextoSagres(o->cpf, 11) : QString());
              }},
             {u"EMP_ELEMENTO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(l.texto(u"EMPNATUREZA"_s).mid(4, 2)); }},
-            constante(u"EMP_TCEIII"_s, u"000000"_s),
+            CampoConstanteSagres(u"EMP_TCEIII"_s, u"000000"_s),
         },
         RecusaSagres::Erro,
         [](const LinhaSagres &l) {
@@ -226,8 +205,8 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
         mesDaCompetencia,
         {},
         {
-            constante(u"ESTE_TCE"_s, u"000000"_s),
-            exercicio(u"ESTE_ANO"_s),
+            CampoConstanteSagres(u"ESTE_TCE"_s, u"000000"_s),
+            CampoExercicioSagres(u"ESTE_ANO"_s),
             unidadeOrcamentaria(u"ESTE_UROC"_s),
             {u"ESTE_NUMERO_EMPENHO"_s, TipoCampo::Texto, 7,
              [](const LinhaSagres &l) { return QVariant(numeroDocumento(l.texto(u"EMPNUMERO"_s))); }},
@@ -235,13 +214,12 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
              [](const LinhaSagres &l) { return QVariant(numeroDocumento(l.texto(u"EMANOTA"_s))); }},
             {u"ESTE_DATA"_s, TipoCampo::Texto, 8,
              [](const LinhaSagres &l) { return QVariant(DataSagres(l.valor(u"EMADATA"_s))); }},
-            {u"ESTE_VALOR"_s, TipoCampo::ValorVirgula, 16,
-             [](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(u"EMAVALOR"_s))); }},
+            CampoValorSagres(u"ESTE_VALOR"_s, u"EMAVALOR"_s),
             {u"ESTE_HISTORICO"_s, TipoCampo::Texto, 150,
              [](const LinhaSagres &l) {
                  return QVariant(TextoSagres(RemoveCaracteresInvalidos(l.texto(u"EMAHISTORICO"_s)), 150));
              }},
-            constante(u"ESTE_TCEII"_s, u"000000"_s),
+            CampoConstanteSagres(u"ESTE_TCEII"_s, u"000000"_s),
         },
         RecusaSagres::Silencio,
         {},

@@ -125,6 +125,12 @@ QString executaSicap(platform::Database &db, const QString &pasta)
 // log their finding).
 QString executaSagres(platform::Database &db, const QString &)
 {
+    // The budget laws the run requires: the month's law is the annual one.
+    db.exec(u"UPDATE LEIMUNICIPAL SET LEITIPO = '1' WHERE LEICOD = 1"_s);
+    db.exec(u"UPDATE OR INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
+            "VALUES (9001, '900/2022', '2022-06-30', '8') MATCHING (LEICOD)"_s);
+    db.exec(u"UPDATE OR INSERT INTO LEIMUNICIPAL (LEICOD, LEINUMERO, LEIDATA, LEITIPO) "
+            "VALUES (9002, '800/2021', '2021-12-20', '7') MATCHING (LEICOD)"_s);
     courts::ContextoSagres ctx;
     ctx.Competencia = 3;
     ctx.Exercicio = u"2023"_s;
@@ -192,8 +198,12 @@ std::vector<Exportacao> exportacoes()
          executaSicap},
         {u"SAGRES"_s,
          {u"CONTAS_EXTRAORC"_s, u"NBCASP_PCASP"_s, u"NBCASP_PCASP_TCEPE"_s, u"EMPENHO"_s, u"LICITACAO"_s,
-          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOANULACAO"_s},
-         {u"SGR_EMPENHO"_s, u"SGR_EMPENHO_ESTORNO"_s, u"SIM_ERROS"_s},
+          u"UND_ORC_ORD"_s, u"PESSOA"_s, u"EMPENHOANULACAO"_s, u"LEIMUNICIPAL"_s, u"UNIDADEORCAMENTARIA"_s,
+          u"PROGRAMAS"_s, u"PROJETOSATIVIDADES"_s, u"DOTACOES"_s, u"DOTACOESPORFONTE"_s, u"CREDITOADICIONAL"_s,
+          u"CREDITOADICIONALDETALHE"_s, u"NATUREZARECEITA"_s, u"ORCAMENTORECEITA"_s, u"FONTERECURSO"_s},
+         {u"SGR_EMPENHO"_s, u"SGR_EMPENHO_ESTORNO"_s, u"SGR_ORC"_s, u"SGR_UORC"_s, u"SGR_PROGRAMAS"_s, u"SGR_ACAO"_s,
+          u"SGR_DOTACAO"_s, u"SGR_ATUALIZACAOORC"_s, u"SGR_NORMA_ATU"_s, u"SGR_REL_RECEITA"_s, u"SGR_PREV_RECEITA"_s,
+          u"SGR_REL_FONTE"_s, u"SIM_ERROS"_s},
          {},
          false,
          executaSagres},

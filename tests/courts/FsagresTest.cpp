@@ -2,6 +2,7 @@
 
 #include "app/FPrincipal.h"
 #include "platform/Report.h"
+#include "SagresFixtureTest.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -90,6 +91,7 @@ TEST_F(SagresJanelaTeste, GerarNeedsACompetenceAndAValidCode)
 
 TEST_F(SagresJanelaTeste, AValidCodeMakesTheFolderAndTheRunEndsWithTheReport)
 {
+    sagres_teste::LeisDoOrcamento(banco.db());
     auto j = abre();
     j->Edit1->setText(u"123456"_s);
     j->ComboBox1->setCurrentIndex(3);

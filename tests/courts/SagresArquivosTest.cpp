@@ -1,8 +1,7 @@
-#include "courts/SagresArquivos.h"
+#include "SagresFixtureTest.h"
 
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,53 +9,11 @@
 
 using namespace courts;
 using namespace Qt::StringLiterals;
-using testing_support::ExecutaTeste;
-using testing_support::ScriptedPrompt;
-using testing_support::TempDatabase;
+using sagres_teste::Ambiente;
+using sagres_teste::esperado;
 using testing_support::TempRoot;
 
 namespace {
-
-struct Ambiente {
-    TempRoot root;
-    ScriptedPrompt prompt;
-    TempDatabase t;
-    ContextoSagres ctx;
-
-    Ambiente()
-    {
-        ctx.Competencia = 3;
-        ctx.Exercicio = u"2017"_s;
-        ctx.MesAno = u"032017"_s;
-        ctx.CodigoUnidadeTce = u"123456"_s;
-        ctx.PastaSaida = PastaSagres(u"123456"_s);
-        QDir().mkpath(pasta());
-    }
-    platform::Database &db() { return t.db(); }
-    void sql(const QString &texto) { ExecutaTeste(db(), texto); }
-    QString pasta() const { return root.path() + u"/sagres/sagres2017/123456/importar"_s; }
-    QByteArray arquivo(const QString &nome) const { return testing_support::readAll(pasta() + u'/' + nome); }
-    int conta(const QString &texto) { return db().scalar(texto).toInt(); }
-    QStringList achados()
-    {
-        QStringList r;
-        platform::Query q = db().query(u"SELECT OCORRENCIA3, TABELA, RELACAO, CAMPO, ERRO, OCORRENCIA1, OCORRENCIA2 "
-                                       "FROM SIM_ERROS WHERE MODULO = 'SAGRES' ORDER BY RDB$DB_KEY"_s);
-        q.exec();
-        while (q.next()) {
-            QStringList c;
-            for (int i = 0; i < 7; ++i)
-                c << q.value(i).toString();
-            r << c.join(u'|');
-        }
-        return r;
-    }
-};
-
-QByteArray esperado(const QString &nome)
-{
-    return testing_support::readAll(testing_support::fixturePath(u"courts/sagres/"_s + nome));
-}
 
 // The commitments of the fixture (March 2017 unless said): 1 whole, with its
 // bidding and officer; 2 of organ "2", no bidding, a history of 49 after
@@ -345,11 +302,19 @@ TEST(SagresGeracao, StubWritersRunInOrderAndTheEndFollowsTheFindings)
 TEST(SagresGeracao, AMissingWriterIsAnErrorAndNoSuccess)
 {
     Ambiente a;
+    // The budget laws the run requires before it clears anything.
+    sagres_teste::LeisDoOrcamento(a.db());
+    // The first writer of the order not built yet.
+    QString faltando;
+    for (const QString &botao : OrdemSagres(3))
+        if (faltando.isEmpty() && !EscritoresDoSagres().contains(botao))
+            faltando = botao;
+    ASSERT_FALSE(faltando.isEmpty());
     int relatorios = 0;
     EXPECT_EQ(GeraSagres(a.db(), a.ctx, [&] { ++relatorios; }), FimSagres::ComErros);
     EXPECT_EQ(relatorios, 1);
-    EXPECT_TRUE(a.achados().contains(u"Erro|Arquivos do SAGRES|Geradores|orc2017|Gerador orc2017 indisponível|"
-                                     "orc2017|"_s));
+    EXPECT_TRUE(
+        a.achados().contains(u"Erro|Arquivos do SAGRES|Geradores|%1|Gerador %1 indisponível|%1|"_s.arg(faltando)));
     EXPECT_TRUE(a.prompt.texts().isEmpty());
     // The writers built wrote their files.
     EXPECT_TRUE(QFile::exists(a.pasta() + u"/123456032017Empenhos.txt"_s));
