@@ -238,10 +238,10 @@ std::any preparaSaldoContabil(platform::Database &db, const ContextoSagres &ctx)
             throw VarneoError(u"Data inválida para a competência %1"_s.arg(ctx.MesAno));
         const QDate fim = UltimoDiaDoMes(inicio);
         db.exec(u"EXECUTE PROCEDURE SP_NBCASP_PROCESSAMENTO(:DATAINI, :DATAFIM, :UG, :ORGAO, :UNIDADE)"_s,
-                {{u"DATAINI"_s, inicio}, {u"DATAFIM"_s, fim}, {u"UG"_s, 0}, {u"ORGAO"_s, QString()},
-                 {u"UNIDADE"_s, QString()}});
+                {{u"DATAINI"_s, inicio}, {u"DATAFIM"_s, fim}, {u"UG"_s, 0}, {u"ORGAO"_s, u""_s},
+                 {u"UNIDADE"_s, u""_s}});
         db.exec(u"EXECUTE PROCEDURE SP_NBCASP_BALANCETE_CONTABIL(:DATAFIM, :UG, :ORGAO, :UNIDADE, 0)"_s,
-                {{u"DATAFIM"_s, fim}, {u"UG"_s, 0}, {u"ORGAO"_s, QString()}, {u"UNIDADE"_s, QString()}});
+                {{u"DATAFIM"_s, fim}, {u"UG"_s, 0}, {u"ORGAO"_s, u""_s}, {u"UNIDADE"_s, u""_s}});
     }
     SaldosAnteriores r;
     const QString anterior = mesAnoAnterior(ctx);
