@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <any>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -207,6 +208,22 @@ const TipoSagres &TipoConciliacaoCreditoSagres()
         linhasDoDebito,
     };
     return tipo;
+}
+
+// --- Opening and monthly bank balances --------------------------------------
+
+// The 41-character line of an account's registry balance: its number, the
+// opening balance and its subtype, under each file's column names.
+std::vector<CampoSagres> saldoDaConta(const std::array<QString, 5> &colunas, QString (*numero)(const LinhaSagres &))
+{
+    return {
+        fixo(colunas[0], u"000000"_s),
+        {colunas[1], TipoCampo::Texto, 12, [numero](const LinhaSagres &l) { return QVariant(numero(l)); }},
+        valor(colunas[2], [](const LinhaSagres &l) { return quantia(l.valor(u"CONSALDOINICIAL"_s)); }),
+        {colunas[3], TipoCampo::Texto, 1,
+         [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"CONSUBTIPO"_s), 1)); }},
+        fixo(colunas[4], u"000000"_s),
+    };
 }
 
 // --- Balances ----------------------------------------------------------------
@@ -550,14 +567,7 @@ const TipoSagres &TipoSaldoInicialSagres()
         u"SELECT CONNUMERO, CONDV, CONTIPO, CONSALDOINICIAL, CONSUBTIPO FROM CONTA ORDER BY CONCOD"_s,
         {},
         u"SELECT COUNT(*) FROM CONTA"_s,
-        {
-            fixo(u"SIN_TCE"_s, u"000000"_s),
-            {u"SIN_CONTA"_s, TipoCampo::Texto, 12, [](const LinhaSagres &l) { return QVariant(numeroOuCaixa(l)); }},
-            valor(u"SIN_VALOR"_s, [](const LinhaSagres &l) { return quantia(l.valor(u"CONSALDOINICIAL"_s)); }),
-            {u"SIN_TP_COTA"_s, TipoCampo::Texto, 1,
-             [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"CONSUBTIPO"_s), 1)); }},
-            fixo(u"SIN_TCEII"_s, u"000000"_s),
-        },
+        saldoDaConta({u"SIN_TCE"_s, u"SIN_CONTA"_s, u"SIN_VALOR"_s, u"SIN_TP_COTA"_s, u"SIN_TCEII"_s}, numeroOuCaixa),
         RecusaSagres::Aviso,
         [](const LinhaSagres &l) { return porNumero(u"Saldo Inicial"_s, u"Contas"_s, l); },
         {},
@@ -580,14 +590,7 @@ const TipoSagres &TipoSaldoMensalSagres()
         " JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1 ORDER BY C.CONCOD"_s,
         {},
         u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1"_s,
-        {
-            fixo(u"SLM_TCE"_s, u"000000"_s),
-            {u"SLM_CONTA"_s, TipoCampo::Texto, 12, [](const LinhaSagres &l) { return QVariant(numeroConta(l)); }},
-            valor(u"SLM_VALOR"_s, [](const LinhaSagres &l) { return quantia(l.valor(u"CONSALDOINICIAL"_s)); }),
-            {u"SLM_TIPO"_s, TipoCampo::Texto, 1,
-             [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"CONSUBTIPO"_s), 1)); }},
-            fixo(u"SLM_TCEII"_s, u"000000"_s),
-        },
+        saldoDaConta({u"SLM_TCE"_s, u"SLM_CONTA"_s, u"SLM_VALOR"_s, u"SLM_TIPO"_s, u"SLM_TCEII"_s}, numeroConta),
         RecusaSagres::Aviso,
         [](const LinhaSagres &l) { return porNumero(u"Saldo"_s, u"Saldo"_s, l); },
         {},

@@ -7,6 +7,7 @@
 
 using namespace courts;
 using namespace Qt::StringLiterals;
+using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
 using testing_support::TempRoot;
 
@@ -16,6 +17,7 @@ namespace {
 // competence each test sets.
 struct Contas {
     TempRoot root;
+    ScriptedPrompt prompt;
     TempDatabase t;
     ContextoSagres ctx;
 
@@ -339,4 +341,33 @@ TEST(SagresDividaFundada, LevelThreeAccountsWithMovementInCodeOrder)
     // No counter, no finding.
     EXPECT_EQ(c.ctx.ArquivosGerados, 0);
     EXPECT_TRUE(c.achados().isEmpty());
+}
+
+TEST(SagresSaldoBanco, ARunOfFebruaryOpensWithJanuarysRunAndWritesNoOpeningFile)
+{
+    Contas c;
+    plano(c);
+    contas(c);
+    c.sql({"INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO) "
+           "VALUES (1, 0.5, '2017-01-02', 1, NULL)",
+           "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO) "
+           "VALUES (2, 35, '2017-02-02', NULL, 1)"});
+    const EscritoresSagres &todos = EscritoresDoSagres();
+    EscritoresSagres escritores;
+    for (const char *botao : {"consini", "SalMes", "Salbanco"})
+        escritores[QString::fromUtf8(botao)] = todos.at(QString::fromUtf8(botao));
+    const QString saldo = u"SELECT SLB_SAL_INI, SLB_DEB, SLB_CERDITO, SLB_SAL_FINAL FROM SGR_SAL_BANCO "
+                          "WHERE MESANO = :MESANO AND SLB_CONTA = '0010012340000000567891'"_s;
+    for (int vez = 0; vez < 2; ++vez) {   // a rerun of both gives the same balances
+        c.competencia(1);
+        GeraSagres(c.db(), c.ctx, {}, escritores);
+        EXPECT_TRUE(QFileInfo::exists(c.pasta() + u"/123456012017SaldoInicial.txt"_s));
+        c.competencia(2);
+        GeraSagres(c.db(), c.ctx, {}, escritores);
+        EXPECT_EQ(c.linhas(saldo, u"012017"_s), QStringList{u"1234.5|0.5|0|1235"_s});
+        EXPECT_EQ(c.linhas(saldo, u"022017"_s), QStringList{u"1235|0|35|1200"_s});
+        EXPECT_FALSE(QFileInfo::exists(c.pasta() + u"/123456012017SaldoInicial.txt"_s));
+        EXPECT_FALSE(QFileInfo::exists(c.pasta() + u"/123456022017SaldoInicial.txt"_s));
+        EXPECT_EQ(c.arquivo(u"SaldoMensal.txt"_s), esperado(u"SaldoMensal.txt"_s));
+    }
 }
