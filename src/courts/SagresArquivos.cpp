@@ -318,6 +318,8 @@ void recusa(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo,
 
 void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo)
 {
+    // What the kind prepares comes first: it may compute what its source reads.
+    const std::any dados = tipo.prepara ? tipo.prepara(db, ctx) : std::any();
     const platform::Params parametros = tipo.parametros ? tipo.parametros(ctx) : platform::Params{};
     ctx.TotalRegistros = 0;
     if (!tipo.contagem.isEmpty())
@@ -336,7 +338,6 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
                                    + marcas.join(u", "_s) + u", :MESANO)"_s);
     std::optional<platform::Query> acumula;
     ctx.ContadorLinhas = 0;
-    const std::any dados = tipo.prepara ? tipo.prepara(db, ctx) : std::any();
     LinhaSagres linha(fonte, ctx, tipo, dados);
     while (fonte.next()) {
         ++ctx.ContadorLinhas;
@@ -442,6 +443,13 @@ const std::vector<const TipoSagres *> &TiposSagres()
         &TipoEstornoEmpenhoSagres(),
         &TipoReforcoEmpenhoSagres(),
         &TipoRelacionamentoFonteSagres(),
+        &TipoElencoContasSagres(),
+        &TipoContasBancoSagres(),
+        &TipoConciliacaoSagres(),
+        &TipoSaldoInicialSagres(),
+        &TipoSaldoMensalSagres(),
+        &TipoSaldoContabilSagres(),
+        &TipoSaldoBancoSagres(),
     };
     return tipos;
 }
@@ -463,6 +471,7 @@ const EscritoresSagres &EscritoresDoSagres()
         EscritoresSagres e;
         for (const TipoSagres *tipo : TiposSagres())
             e[tipo->botao] = EscritorDoTipoSagres(*tipo);
+        e[u"Button3"_s] = EscreveDividaFundadaSagres;
         return e;
     }();
     return escritores;

@@ -141,7 +141,8 @@ struct TipoSagres {
     QString colunaValor = {};   // Acumula: the amount added
     // The row's checks, before its insert (findings only; the row is still staged).
     std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)> verifica = {};
-    // What the kind reads once before its rows (a registry kept in memory), handed to every row.
+    // What the kind reads or computes once before its count and rows (a
+    // registry kept in memory, a table its source reads), handed to every row.
     std::function<std::any(platform::Database &, const ContextoSagres &)> prepara = {};
     // What the run requires before it clears the competence (a registry row the
     // file cannot do without): the message that ends the run, nothing cleared
@@ -302,5 +303,16 @@ const TipoSagres &TipoNormaAtualizacaoSagres();
 const TipoSagres &TipoRelacionamentoReceitaSagres();
 const TipoSagres &TipoPrevisaoReceitaSagres();
 const TipoSagres &TipoRelacionamentoFonteSagres();
+
+// The account registers, bank reconciliation and balance kinds and the
+// funded-debt writer "DF" (SagresContas.cpp).
+const TipoSagres &TipoElencoContasSagres();
+const TipoSagres &TipoContasBancoSagres();
+const TipoSagres &TipoConciliacaoSagres();
+const TipoSagres &TipoSaldoInicialSagres();
+const TipoSagres &TipoSaldoMensalSagres();
+const TipoSagres &TipoSaldoContabilSagres();
+const TipoSagres &TipoSaldoBancoSagres();
+void EscreveDividaFundadaSagres(platform::Database &db, ContextoSagres &ctx);
 
 }

@@ -124,3 +124,24 @@ TEST_F(SagresJanelaTeste, ExcluirAsksAndClearsOnlyOnYes)
     EXPECT_EQ(prompt.texts().last(), u"Competencia Excluida! "_s);
     EXPECT_TRUE(prompt.allAnswered());
 }
+
+TEST_F(SagresJanelaTeste, DfNamesItsFilesByTheCompetenceLastLeft)
+{
+    banco.db().exec(u"INSERT INTO NBCASP_BALANCETE_CONTABIL (CODIGO, TITULO, NIVEL, SALDOINICIAL_ATE, DEBITO_NO, "
+                    "CREDITO_NO, DEBITO_ATE, CREDITO_ATE, SALDOFINAL) VALUES ('222000000', 'Divida', 3, 0, 0, 0, 0, 0, "
+                    "1)"_s);
+    const QString pasta = root.path() + u"/sagres/sagres2017/123456/importar/"_s;
+    QDir().mkpath(pasta);
+    auto j = abre();
+    j->Edit1->setText(u"123456"_s);
+    j->Edit1Exit();
+    j->ComboBox1->setCurrentIndex(12);
+    j->ComboBox1Exit();
+    // Another competence chosen but not left: the names keep December's.
+    j->ComboBox1->setCurrentIndex(5);
+    j->Button3Click();
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files),
+              (QStringList{u"123456122017DividaFundada.txt"_s, u"123456122017DividaFundadaOutraOperacao.txt"_s}));
+    EXPECT_EQ(testing_support::readAll(pasta + u"123456122017DividaFundada.txt"_s).size(), 139 + 2);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
