@@ -6,6 +6,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <map>
+#include <utility>
 
 namespace courts {
 
@@ -277,6 +278,22 @@ const QString FontePrevidencia = u"SELECT ID, REGIME, TPFOLHA, BASECALCULO, VANT
                                  " FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 const QString ContagemPrevidencia = u"SELECT COUNT(*) FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 
+// A share's line: the regime, the payroll type and its amounts (column and
+// source), each copied unchanged; `p` is the table's prefix.
+std::vector<CampoSagres> camposPrevidencia(const QString &p,
+                                           std::initializer_list<std::pair<const char *, const char *>> valores)
+{
+    std::vector<CampoSagres> campos{
+        CampoConstanteSagres(p + u"_TCE"_s, u"000000"_s),
+        CampoTextoSagres(p + u"_REGIME"_s, u"REGIME"_s, 1),
+        CampoTextoSagres(p + u"_TP_FOLHA"_s, u"TPFOLHA"_s, 1),
+    };
+    for (const auto &[coluna, campo] : valores)
+        campos.push_back(CampoValorSagres(p + QString::fromLatin1(coluna), QString::fromLatin1(campo)));
+    campos.push_back(CampoConstanteSagres(p + u"_TCEII"_s, u"000000"_s));
+    return campos;
+}
+
 }
 
 const TipoSagres &TipoFornecedorSagres()
@@ -405,20 +422,13 @@ const TipoSagres &TipoPrevidenciaPatronalSagres()
         .fonte = FontePrevidencia,
         .parametros = referenciaDaCompetencia,
         .contagem = ContagemPrevidencia,
-        .campos =
-            {
-                CampoConstanteSagres(u"PSP_TCE"_s, u"000000"_s),
-                CampoTextoSagres(u"PSP_REGIME"_s, u"REGIME"_s, 1),
-                CampoTextoSagres(u"PSP_TP_FOLHA"_s, u"TPFOLHA"_s, 1),
-                CampoValorSagres(u"PSP_BASE_CALCULO"_s, u"BASECALCULO"_s),
-                CampoValorSagres(u"PSP_VANTAGENS"_s, u"VANTAGENS"_s),
-                CampoValorSagres(u"PSP_VL_DEVIDO"_s, u"DEVIDO"_s),
-                CampoValorSagres(u"PSP_VL_CONTABILIZADO"_s, u"CONTABILIZADO_P"_s),
-                CampoValorSagres(u"PSP_VL_PAGOS_DIRETO"_s, u"PAGODIRETO"_s),
-                CampoValorSagres(u"PSP_VL_RECOLHIDO_PRINCIPAL"_s, u"RECOLHIDOPRINCIPAL_P"_s),
-                CampoValorSagres(u"PSP_VL_RECOLHIDO_MJ"_s, u"RECOLHIDOMULTAS_P"_s),
-                CampoConstanteSagres(u"PSP_TCEII"_s, u"000000"_s),
-            },
+        .campos = camposPrevidencia(u"PSP"_s, {{"_BASE_CALCULO", "BASECALCULO"},
+                                               {"_VANTAGENS", "VANTAGENS"},
+                                               {"_VL_DEVIDO", "DEVIDO"},
+                                               {"_VL_CONTABILIZADO", "CONTABILIZADO_P"},
+                                               {"_VL_PAGOS_DIRETO", "PAGODIRETO"},
+                                               {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_P"},
+                                               {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_P"}}),
         .recusa = RecusaSagres::Aviso,
         .textosRecusa = [](const LinhaSagres &l) { return textos(u"Prev"_s, u"Prev"_s, l.texto(u"REGIME"_s)); },
         .ordem = u"PSP_REGIME, PSP_TP_FOLHA"_s,
@@ -437,18 +447,11 @@ const TipoSagres &TipoPrevidenciaSeguradoSagres()
         .fonte = FontePrevidencia,
         .parametros = referenciaDaCompetencia,
         .contagem = ContagemPrevidencia,
-        .campos =
-            {
-                CampoConstanteSagres(u"PSS_TCE"_s, u"000000"_s),
-                CampoTextoSagres(u"PSS_REGIME"_s, u"REGIME"_s, 1),
-                CampoTextoSagres(u"PSS_TP_FOLHA"_s, u"TPFOLHA"_s, 1),
-                CampoValorSagres(u"PSS_BASE_CALCULO"_s, u"BASECALCULO"_s),
-                CampoValorSagres(u"PSS_RETIDO"_s, u"RETIDO"_s),
-                CampoValorSagres(u"PSS_VL_CONTABILIZADO"_s, u"CONTABILIZADO_S"_s),
-                CampoValorSagres(u"PSS_VL_RECOLHIDO_PRINCIPAL"_s, u"RECOLHIDOPRINCIPAL_S"_s),
-                CampoValorSagres(u"PSS_VL_RECOLHIDO_MJ"_s, u"RECOLHIDOMULTAS_S"_s),
-                CampoConstanteSagres(u"PSS_TCEII"_s, u"000000"_s),
-            },
+        .campos = camposPrevidencia(u"PSS"_s, {{"_BASE_CALCULO", "BASECALCULO"},
+                                               {"_RETIDO", "RETIDO"},
+                                               {"_VL_CONTABILIZADO", "CONTABILIZADO_S"},
+                                               {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_S"},
+                                               {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_S"}}),
         .recusa = RecusaSagres::Aviso,
         .textosRecusa = [](const LinhaSagres &l) { return textos(u"Prev"_s, u"Prev"_s, l.texto(u"ID"_s)); },
         .ordem = u"PSS_REGIME, PSS_TP_FOLHA"_s,

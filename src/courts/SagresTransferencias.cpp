@@ -48,6 +48,23 @@ CampoSagres textoEmBranco(const QString &coluna, const QString &campo, int largu
             }};
 }
 
+// A side's line: the joined account's unit, the other account's unit, the
+// type "5", the amount and the joined account's source; the columns are
+// named by the table's prefix and its two unit columns.
+std::vector<CampoSagres> camposTransferencia(const QString &prefixo, const QString &unidadeJuntada,
+                                             const QString &outraUnidade)
+{
+    return {
+        CampoConstanteSagres(prefixo + u"_TCE"_s, u"000000"_s),
+        textoEmBranco(prefixo + unidadeJuntada, u"CODIGOJUNTADA"_s, 6),
+        textoEmBranco(prefixo + outraUnidade, u"CODIGOOUTRA"_s, 6),
+        CampoConstanteSagres(prefixo + u"_TIPO"_s, u"5"_s),
+        CampoValorSagres(prefixo + u"_VALOR"_s, u"VALOR"_s),
+        textoEmBranco(prefixo + u"_FONTE"_s, u"CONFONTERECURSO"_s, 4),
+        CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
+    };
+}
+
 TextosRecusaSagres textosTransferencia(const LinhaSagres &l)
 {
     const QString fonte = l.texto(u"CONFONTERECURSO"_s);
@@ -67,16 +84,7 @@ const TipoSagres &TipoTransferenciaRecebidaSagres()
         .fonte = candidatos(u"MBACONTADEBITO"_s, u"MBACONTACREDITO"_s),
         .parametros = mesDaCompetencia,
         .contagem = ContagemContas,
-        .campos =
-            {
-                CampoConstanteSagres(u"TRR_TCE"_s, u"000000"_s),
-                textoEmBranco(u"TRR_UND_BENEFICIADA"_s, u"CODIGOJUNTADA"_s, 6),
-                textoEmBranco(u"TRR_UND_CONCED"_s, u"CODIGOOUTRA"_s, 6),
-                CampoConstanteSagres(u"TRR_TIPO"_s, u"5"_s),
-                CampoValorSagres(u"TRR_VALOR"_s, u"VALOR"_s),
-                textoEmBranco(u"TRR_FONTE"_s, u"CONFONTERECURSO"_s, 4),
-                CampoConstanteSagres(u"TRR_TCEII"_s, u"000000"_s),
-            },
+        .campos = camposTransferencia(u"TRR"_s, u"_UND_BENEFICIADA"_s, u"_UND_CONCED"_s),
         // A key already staged in the competence takes the amount.
         .recusa = RecusaSagres::Acumula,
         .textosRecusa = textosTransferencia,
@@ -97,16 +105,7 @@ const TipoSagres &TipoTransferenciaConcedidaSagres()
         .fonte = candidatos(u"MBACONTACREDITO"_s, u"MBACONTADEBITO"_s),
         .parametros = mesDaCompetencia,
         .contagem = ContagemContas,
-        .campos =
-            {
-                CampoConstanteSagres(u"TRC_TCE"_s, u"000000"_s),
-                textoEmBranco(u"TRC_UND_TRANFERIDORA"_s, u"CODIGOJUNTADA"_s, 6),
-                textoEmBranco(u"TRC_UND_BENEFICIADA"_s, u"CODIGOOUTRA"_s, 6),
-                CampoConstanteSagres(u"TRC_TIPO"_s, u"5"_s),
-                CampoValorSagres(u"TRC_VALOR"_s, u"VALOR"_s),
-                textoEmBranco(u"TRC_FONTE"_s, u"CONFONTERECURSO"_s, 4),
-                CampoConstanteSagres(u"TRC_TCEII"_s, u"000000"_s),
-            },
+        .campos = camposTransferencia(u"TRC"_s, u"_UND_TRANFERIDORA"_s, u"_UND_BENEFICIADA"_s),
         .recusa = RecusaSagres::Aviso,
         .textosRecusa = textosTransferencia,
         // One row per candidate, in the order staged.
