@@ -290,9 +290,14 @@ void recusa(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo,
                             t.ocorrencia1, t.ocorrencia2, ctx.ContadorLinhas);
         }
         return;
-    case RecusaSagres::Erro: {
+    case RecusaSagres::Erro:
+    case RecusaSagres::AvisoOuErro:
+    case RecusaSagres::ErroSalvoDuplicado: {
+        if (duplicado && tipo.recusa == RecusaSagres::ErroSalvoDuplicado)
+            return;
+        const QString classe = duplicado && tipo.recusa == RecusaSagres::AvisoOuErro ? u"Aviso"_s : u"Erro"_s;
         const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
-        GravaErroSagres(ctx, db, u"Erro"_s, t.tabela, t.relacao, t.campo, texto, t.ocorrencia1, t.ocorrencia2,
+        GravaErroSagres(ctx, db, classe, t.tabela, t.relacao, t.campo, texto, t.ocorrencia1, t.ocorrencia2,
                         ctx.ContadorLinhas);
         return;
     }
@@ -337,11 +342,11 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
     platform::Query insere(db, u"INSERT INTO "_s + tipo.tabela + u" ("_s + colunas.join(u", "_s) + u", MESANO) VALUES ("_s
                                    + marcas.join(u", "_s) + u", :MESANO)"_s);
     std::optional<platform::Query> acumula;
-    ctx.ContadorLinhas = 0;
+    ctx.ContadorLinhas = tipo.primeiraLinha;
     LinhaSagres linha(fonte, ctx, tipo, dados);
     while (fonte.next()) {
         ++ctx.ContadorLinhas;
-        progresso(ctx, ctx.ContadorLinhas);
+        progresso(ctx, ctx.ContadorLinhas - tipo.primeiraLinha);
         for (std::size_t i = 0; i < tipo.campos.size(); ++i) {
             const QVariant v = tipo.campos[i].valor(linha);
             linha.defineEstagiado(i, v);
@@ -450,6 +455,14 @@ const std::vector<const TipoSagres *> &TiposSagres()
         &TipoSaldoMensalSagres(),
         &TipoSaldoContabilSagres(),
         &TipoSaldoBancoSagres(),
+        &TipoFornecedorSagres(),
+        &TipoTecnicoResponsavelSagres(),
+        &TipoOrdenadorSagres(),
+        &TipoGestorSagres(),
+        &TipoTransferenciaRecebidaSagres(),
+        &TipoTransferenciaConcedidaSagres(),
+        &TipoPrevidenciaPatronalSagres(),
+        &TipoPrevidenciaSeguradoSagres(),
     };
     return tipos;
 }

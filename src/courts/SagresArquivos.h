@@ -103,6 +103,8 @@ enum class RecusaSagres {
     Acumula,    // a duplicate key: its amount added to the staged row's; others dropped
     Erro,       // every refusal: finding "Erro" with the database's message
     Silencio,   // every refusal dropped
+    AvisoOuErro,        // finding "Aviso" for a duplicate key, "Erro" for any other, the database's message
+    ErroSalvoDuplicado, // a duplicate key dropped; any other: finding "Erro" with the database's message
 };
 
 class LinhaSagres;
@@ -159,6 +161,8 @@ struct TipoSagres {
     std::vector<const TipoSagres *> partes = {};
     // What the writer does to the run's counters before it stages anything.
     std::function<void(ContextoSagres &)> inicio = {};
+    // The row counter before the first source row (the LINHA of its findings).
+    int primeiraLinha = 0;
 };
 
 // The current source row while it is staged: its fields by name (positions
@@ -314,5 +318,15 @@ const TipoSagres &TipoSaldoMensalSagres();
 const TipoSagres &TipoSaldoContabilSagres();
 const TipoSagres &TipoSaldoBancoSagres();
 void EscreveDividaFundadaSagres(platform::Database &db, ContextoSagres &ctx);
+// The transfers between units (SagresTransferencias.cpp).
+const TipoSagres &TipoTransferenciaRecebidaSagres();
+const TipoSagres &TipoTransferenciaConcedidaSagres();
+// The suppliers, office holders, technical responsible and pension kinds (SagresPessoas.cpp).
+const TipoSagres &TipoFornecedorSagres();
+const TipoSagres &TipoOrdenadorSagres();
+const TipoSagres &TipoGestorSagres();
+const TipoSagres &TipoTecnicoResponsavelSagres();
+const TipoSagres &TipoPrevidenciaPatronalSagres();
+const TipoSagres &TipoPrevidenciaSeguradoSagres();
 
 }

@@ -402,6 +402,8 @@ TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
              {RecusaSagres::Acumula, "", "105.0000"},
              {RecusaSagres::Silencio, "", "100.0000"},
              {RecusaSagres::Erro, "Erro|T|R|C|", "100.0000"},
+             {RecusaSagres::AvisoOuErro, "Aviso|T|R|C|", "100.0000"},
+             {RecusaSagres::ErroSalvoDuplicado, "", "100.0000"},
          }) {
         Ambiente a;
         empenhosDoFixture(a);
