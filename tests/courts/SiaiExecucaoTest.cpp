@@ -1,5 +1,7 @@
 #include "courts/SiaiExecucao.h"
 
+#include "AmbienteSiai.h"
+
 #include "platform/Errors.h"
 #include "TestSupport.h"
 
@@ -10,38 +12,13 @@
 using namespace courts;
 using namespace Qt::StringLiterals;
 using testing_support::ExecutaTeste;
-using testing_support::TempDatabase;
-using testing_support::TempRoot;
 
 namespace {
 
 // The second bimester of 2024: 01/03 to 30/04.
-struct AmbienteExecucao {
-    TempRoot root;
-    TempDatabase t;
-    ContextoSiai ctx;
-
-    AmbienteExecucao()
-    {
-        ctx.relogio = [] { return QTime(10, 20, 30); };
-        ctx.Exercicio = 2024;
-        ctx.Bimestre = 2;
-        DefineBimestreSiai(ctx);
-        ctx.DataGeracao = u"15/05/2024"_s;
-        ctx.CodigoTcm = u"123"_s;
-        ctx.NomeUnidadeGestora = u"Secretaria de Finanças"_s;
-        ctx.PastaSaida = PastaPadraoSiai(u"123"_s);
-        ctx.TipoEntidadeSiai = u"1"_s;
-        QDir().mkpath(pasta());
-    }
-    platform::Database &db() { return t.db(); }
-    QString pasta() const { return root.path() + u"/quarvo/siai/123"_s; }
+struct AmbienteExecucao : AmbienteSiai {
+    AmbienteExecucao() : AmbienteSiai(2) {}
     QString arquivo(const AnexoSiai &anexo) const { return pasta() + u'/' + anexo.arquivo; }
-    void insere(std::initializer_list<const char *> comandos)
-    {
-        for (const char *sql : comandos)
-            ExecutaTeste(db(), QString::fromUtf8(sql));
-    }
     QStringList gera(void (*escritor)(ContextoSiai &, platform::Database &), const AnexoSiai &anexo)
     {
         escritor(ctx, db());
