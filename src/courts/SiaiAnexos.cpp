@@ -252,6 +252,7 @@ FimSiai GeraSiai(ContextoSiai &ctx, platform::Database &db, const RegistroEscrit
     // The steps run in one transaction. A failing step ends the run, but what
     // the earlier steps wrote (their findings, the stored code) is committed
     // before the failure goes on, as a statement-by-statement run would keep it.
+    ctx.execucaoDotacoes.reset();
     std::optional<platform::Transaction> transacao;
     if (!db.inTransaction())
         transacao.emplace(db);

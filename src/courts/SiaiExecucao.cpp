@@ -31,13 +31,15 @@ namespace {
 // --- Sections ------------------------------------------------------------------
 
 // One section of detail lines: its step text, the count of its rows as the
-// bar's scale, then a line per row of the selection in its order.
+// bar's scale (none when the annex does not count them), then a line per row
+// of the selection in its order.
 void secao(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Database &db, const QString &etapa,
            const QString &contagem, const QString &selecao, const platform::Params &parametros,
            const std::function<QString(const platform::Query &)> &linha)
 {
     ctx.etapa(etapa);
-    escrita.total(db.scalar(contagem, parametros).toInt());
+    // Without a count the bar stays full.
+    escrita.total(contagem.isEmpty() ? 0 : db.scalar(contagem, parametros).toInt());
     platform::Query q = db.query(selecao);
     q.bind(parametros).exec();
     while (q.next()) {
@@ -58,7 +60,7 @@ QVariant daLinha(const platform::Query &q, const QString &fonte, const QHash<QSt
 // The sums the seven amounts are made of.
 enum Soma : std::size_t {
     Dotado,              // DOTVALOR
-    Suplementado,        // credit details not of type "A", decreed up to the end
+    Suplementado,        // credit details not of type "A" (a detail without a type too), decreed up to the end
     Reduzido,            // credit details of type "A", decreed up to the end
     EmpenhadoBimestre,
     AnuladoBimestre,     // commitment annulments dated in the bimester
@@ -124,7 +126,7 @@ QHash<qint64, SomasDotacao> leExecucao(platform::Database &db, const ContextoSia
     QHash<qint64, SomasDotacao> somas;
     {
         platform::Query q = db.query(
-            u"SELECT D.CADDOTACAO, SUM(CASE WHEN D.CADTIPO <> 'A' THEN D.CADVALOR END) AS SUPLEMENTADO, "
+            u"SELECT D.CADDOTACAO, SUM(CASE WHEN COALESCE(D.CADTIPO, '') <> 'A' THEN D.CADVALOR END) AS SUPLEMENTADO, "
             "SUM(CASE WHEN D.CADTIPO = 'A' THEN D.CADVALOR END) AS REDUZIDO "
             "FROM CREDITOADICIONALDETALHE D JOIN CREDITOADICIONAL C ON C.CRACOD = D.CADCREDITOADICIONAL "
             "WHERE C.CRADATADECRETO <= :DTF AND D.CADDOTACAO IS NOT NULL GROUP BY D.CADDOTACAO"_s);
@@ -177,6 +179,26 @@ void acrescentaMontantes(LayoutFixo &layout)
         layout.push_back({TipoCampo::Valor, 14, nome, {}});
 }
 
+}
+
+// The execution of every appropriation over one bimester.
+struct ExecucaoDotacoesSiai {
+    QDate inicio, fim;
+    QHash<qint64, SomasDotacao> somas;
+};
+
+namespace {
+
+// The run's execution of the bimester, read once for annexes 1 and 2.
+const QHash<qint64, SomasDotacao> &execucaoDoBimestre(platform::Database &db, ContextoSiai &ctx)
+{
+    const auto &e = ctx.execucaoDotacoes;
+    if (!e || e->inicio != ctx.InicioBimestre || e->fim != ctx.FimBimestre)
+        ctx.execucaoDotacoes = std::make_shared<const ExecucaoDotacoesSiai>(
+            ExecucaoDotacoesSiai{ctx.InicioBimestre, ctx.FimBimestre, leExecucao(db, ctx)});
+    return ctx.execucaoDotacoes->somas;
+}
+
 const QString SelecaoDotacoes = u"SELECT DOTREDUZIDO, DOTELEMENTO, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
                                 "DOTCODTIPO, DOTNUMIDENT, DOTVALOR FROM DOTACOES ORDER BY DOTREDUZIDO"_s;
 const QString ContagemDotacoes = u"SELECT COUNT(*) FROM DOTACOES"_s;
@@ -185,7 +207,7 @@ const QString ContagemDotacoes = u"SELECT COUNT(*) FROM DOTACOES"_s;
 // the codes joined as stored.
 void dotacoes(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Database &db, const LayoutFixo &layout)
 {
-    const QHash<qint64, SomasDotacao> execucao = leExecucao(db, ctx);
+    const QHash<qint64, SomasDotacao> &execucao = execucaoDoBimestre(db, ctx);
     secao(escrita, ctx, db, u"Anexo01 DESPESA DETALHE DE CAMPO DOTAÇÕES"_s, ContagemDotacoes, SelecaoDotacoes, {},
           [&](const platform::Query &q) {
               QHash<QString, QVariant> proprios = montantesDe(execucao.value(q.value(0).toLongLong()), q.money(7));
@@ -521,8 +543,7 @@ void DRPrevClick(ContextoSiai &ctx, platform::Database &db)
     // The detail lines count from 1 again; the trailer takes the next number.
     ctx.SequenciaLinhaSiai = 0;
     const platform::Params bimestre = {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}};
-    secao(escrita, ctx, db, Anexo04.etapa,
-          u"SELECT COUNT(*) FROM RECEITA_ORC WHERE REODATARECEITA BETWEEN :DTI AND :DTF"_s,
+    secao(escrita, ctx, db, Anexo04.etapa, QString(),
           u"SELECT REOCOD, REODATARECEITA, REOVALOR FROM RECEITA_ORC "
           "WHERE REODATARECEITA BETWEEN :DTI AND :DTF ORDER BY REOCOD"_s,
           bimestre, [&ctx](const platform::Query &q) {

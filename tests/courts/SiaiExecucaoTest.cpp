@@ -32,8 +32,8 @@ struct AmbienteExecucao : AmbienteSiai {
 };
 
 // Programmes, projects (one number of 12 characters) and five appropriations:
-// one without movement; one with credits of type "A" and "S" decreed before
-// the end and one of type "A" after it; one with a liquidation annulled after
+// one without movement; one with credits of type "A", "S" and none decreed
+// before the end and one of type "A" after it; one with a liquidation annulled after
 // the bimester; one committed before it, liquidated partly before, partly in
 // it, with an annulment of the earlier liquidation; one with short codes,
 // committed on the last day with annulments on the first day and after it.
@@ -64,6 +64,8 @@ void despesas(AmbienteExecucao &a)
         "VALUES (2, 1, 2, 'S', 30.00)",
         "INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
         "VALUES (3, 2, 2, 'A', 50.00)",
+        "INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+        "VALUES (4, 1, 2, NULL, 5.00)",
         "INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPDATA, EMPVALOR) VALUES (3, 3, '2024-03-05', 800.00)",
         "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (3, 3, '2024-04-15', 500.00)",
         "INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 3, '2024-05-10', 200.00)",
@@ -124,7 +126,7 @@ TEST(SiaiAnexo02DespesaFuncao, EachAppropriationsSevenAmounts)
         std::vector<qint64> esperados;   // A1 to A7
     } casos[] = {
         {"no movement", "04122", {100000, 100000, 0, 0, 0, 0, 0}},
-        {"credits of type A before and after the end", "12361", {50000, 43000, 0, 0, 0, 0, 0}},
+        {"credits of type A before and after the end, one without a type", "12361", {50000, 43500, 0, 0, 0, 0, 0}},
         {"an annulment after the bimester of a liquidation in it", "12361", {90000, 90000, 80000, 80000, 30000, 30000, 30000}},
         {"committed before, liquidated 600 of which 100 annulled", "10301", {200000, 200000, 0, 100000, 20000, 50000, 40000}},
         {"committed on the last day, annulled on the first", "412", {0, 0, 28000, 28000, 0, 0, 28000}},
@@ -443,4 +445,19 @@ TEST(SiaiExecucao, AFailingStatementLeavesTheEarlierFile)
     ExecutaTeste(a.db(), u"ALTER TABLE LANCACONTABEIS DROP LANCDATA"_s);
     EXPECT_THROW(RN5Click(a.ctx, a.db()), DatabaseError);
     EXPECT_EQ(platform::readAnsiLines(a.arquivo(Anexo05)), QStringList{u"anterior"_s});
+}
+
+TEST(SiaiExecucao, ARerunAfterAChangeReadsTheExecutionAgain)
+{
+    AmbienteExecucao a;
+    testing_support::ScriptedPrompt prompt;
+    a.insere({"INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTVALOR) VALUES (1, '04', '122', 10)"});
+    GeraSiai(a.ctx, a.db(), EscritoresSiai(), [] {});
+    const QString antes = platform::readAnsiLines(a.arquivo(Anexo02DespesaFuncao)).at(1);
+    EXPECT_EQ(montantes(antes, 8)[2], 0);
+    a.insere({"INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPDATA, EMPVALOR) VALUES (1, 1, '2024-03-05', 4.00)"});
+    GeraSiai(a.ctx, a.db(), EscritoresSiai(), [] {});
+    const QStringList depois = platform::readAnsiLines(a.arquivo(Anexo02DespesaFuncao));
+    EXPECT_EQ(montantes(depois.at(1), 8), (std::vector<qint64>{1000, 1000, 400, 400, 0, 0, 400}));
+    EXPECT_EQ(montantes(platform::readAnsiLines(a.arquivo(Anexo01Despesa)).at(1), 36), montantes(depois.at(1), 8));
 }
