@@ -1,6 +1,7 @@
 #include "SiaiAnexos.h"
 
 #include "courts/SiaiAnexo11.h"
+#include "courts/SiaiExecucao.h"
 
 #include "platform/CurrencyQuotient.h"
 #include "platform/Database.h"
@@ -203,6 +204,12 @@ RegistroEscritoresSiai &EscritoresSiai()
     static RegistroEscritoresSiai registro = [] {
         RegistroEscritoresSiai r;
         r.registra(u"CC26"_s, CC26Click);
+        r.registra(u"Anexo1"_s, Anexo1Click);
+        r.registra(u"anexo2"_s, anexo2Click);
+        r.registra(u"despfunc"_s, despfuncClick);
+        r.registra(u"DRPrev"_s, DRPrevClick);
+        r.registra(u"RP7"_s, RP7Click);
+        r.registra(u"RN5"_s, RN5Click);
         r.registra(u"MDE11"_s, MDE11Click);
         return r;
     }();
@@ -245,6 +252,7 @@ FimSiai GeraSiai(ContextoSiai &ctx, platform::Database &db, const RegistroEscrit
     // The steps run in one transaction. A failing step ends the run, but what
     // the earlier steps wrote (their findings, the stored code) is committed
     // before the failure goes on, as a statement-by-statement run would keep it.
+    ctx.execucaoDotacoes.reset();
     std::optional<platform::Transaction> transacao;
     if (!db.inTransaction())
         transacao.emplace(db);

@@ -22,6 +22,8 @@ class InsercaoErrosSim;
 
 namespace courts {
 
+struct ExecucaoDotacoesSiai;
+
 // The module of the SIAI rows of SIM_ERROS.
 inline const QString ModuloSiai = QStringLiteral("SIAI");
 
@@ -55,6 +57,9 @@ struct ContextoSiai {
 
     // Left by annex 3 for annex 15.
     Currency RclDozeMeses;
+    // The appropriations' execution that annex 1 reads and annex 2 takes
+    // again; each run clears it.
+    std::shared_ptr<const ExecucaoDotacoesSiai> execucaoDotacoes;
 
     // The writer's working state.
     platform::AnsiLines ArquivoSiai;   // LinhasAnexo

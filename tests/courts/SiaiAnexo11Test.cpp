@@ -1,5 +1,7 @@
 #include "courts/SiaiAnexo11.h"
 
+#include "AmbienteSiai.h"
+
 #include "platform/CurrencyQuotient.h"
 #include "platform/Errors.h"
 #include "TestSupport.h"
@@ -11,38 +13,13 @@
 using namespace courts;
 using namespace Qt::StringLiterals;
 using testing_support::ExecutaTeste;
-using testing_support::TempDatabase;
-using testing_support::TempRoot;
 
 namespace {
 
 // The third bimester of 2024: 01/05 to 30/06.
-struct Ambiente11 {
-    TempRoot root;
-    TempDatabase t;
-    ContextoSiai ctx;
-
-    Ambiente11()
-    {
-        ctx.relogio = [] { return QTime(10, 20, 30); };
-        ctx.Exercicio = 2024;
-        ctx.Bimestre = 3;
-        DefineBimestreSiai(ctx);
-        ctx.DataGeracao = u"15/05/2024"_s;
-        ctx.CodigoTcm = u"123"_s;
-        ctx.NomeUnidadeGestora = u"Secretaria de Finanças"_s;
-        ctx.PastaSaida = PastaPadraoSiai(u"123"_s);
-        ctx.TipoEntidadeSiai = u"1"_s;
-        QDir().mkpath(pasta());
-    }
-    platform::Database &db() { return t.db(); }
-    QString pasta() const { return root.path() + u"/quarvo/siai/123"_s; }
+struct Ambiente11 : AmbienteSiai {
+    Ambiente11() : AmbienteSiai(3) {}
     QString arquivo() const { return pasta() + u"/A11BBAAS.TXT"_s; }
-    void insere(std::initializer_list<const char *> comandos)
-    {
-        for (const char *sql : comandos)
-            ExecutaTeste(db(), QString::fromUtf8(sql));
-    }
     QStringList gera()
     {
         MDE11Click(ctx, db());
