@@ -1,6 +1,7 @@
 #include "SiaiAnexos.h"
 
 #include "courts/SiaiAnexo11.h"
+#include "courts/SiaiReceitaPessoal.h"
 
 #include "platform/CurrencyQuotient.h"
 #include "platform/Database.h"
@@ -11,6 +12,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <optional>
@@ -182,7 +184,19 @@ void EscritaAnexoSiai::conclui()
     } else {
         m_ctx.ArquivoSiai << u"9"_s;
     }
-    platform::writeAnsiFile(PastaLocalSiai(m_ctx.PastaSaida) + u'/' + m_anexo.arquivo, m_ctx.ArquivoSiai);
+    platform::writeAnsiFile(caminho(), m_ctx.ArquivoSiai);
+}
+
+void EscritaAnexoSiai::descarta()
+{
+    const QString arquivo = caminho();
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw FileError(u"Não foi possível remover o arquivo %1"_s.arg(QDir::toNativeSeparators(arquivo)));
+}
+
+QString EscritaAnexoSiai::caminho() const
+{
+    return PastaLocalSiai(m_ctx.PastaSaida) + u'/' + m_anexo.arquivo;
 }
 
 // --- The run -------------------------------------------------------------------
@@ -203,7 +217,10 @@ RegistroEscritoresSiai &EscritoresSiai()
     static RegistroEscritoresSiai registro = [] {
         RegistroEscritoresSiai r;
         r.registra(u"CC26"_s, CC26Click);
+        r.registra(u"rcl3"_s, rcl3Click);
+        r.registra(u"CNV21"_s, CNV21Click);
         r.registra(u"MDE11"_s, MDE11Click);
+        r.registra(u"A15DP"_s, A15DPClick);
         return r;
     }();
     return registro;
